@@ -1,0 +1,27 @@
+# make run  — install what is missing, build a release build and start Kelto
+# make test — install what is missing, build with sanitizers and run every test
+JOBS ?= $(shell nproc)
+RELEASE_DIR ?= build/release
+TEST_DIR ?= build/test
+
+.PHONY: run test deps build-release build-test clean
+
+deps:
+	@scripts/install-deps
+
+build-release: deps
+	cmake -S . -B $(RELEASE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DKELTO_BUILD_TESTS=OFF
+	cmake --build $(RELEASE_DIR) --parallel $(JOBS)
+
+run: build-release
+	@scripts/run-kelto $(RELEASE_DIR)/src/kelto
+
+build-test: deps
+	cmake -S . -B $(TEST_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKELTO_SANITIZE=ON -DKELTO_BUILD_BENCH=ON
+	cmake --build $(TEST_DIR) --parallel $(JOBS)
+
+test: build-test
+	ctest --test-dir $(TEST_DIR) --output-on-failure --parallel $(JOBS)
+
+clean:
+	rm -rf build

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QDateTime>
+
+namespace kelto {
+
+// The program's clocks, injectable so tests can run in virtual time.
+class Clock {
+public:
+    virtual ~Clock() = default;
+
+    // Wall-clock time.
+    virtual QDateTime now() const = 0;
+    // Seconds of a clock that never jumps and stops during suspend.
+    virtual double monotonicSeconds() const = 0;
+    // Seconds of a clock that never jumps and runs on through suspend.
+    virtual double bootSeconds() const = 0;
+
+    // The real clocks of the machine.
+    static Clock& system();
+};
+
+// The machine's clocks: the wall clock, CLOCK_MONOTONIC and CLOCK_BOOTTIME.
+class SystemClock final : public Clock {
+public:
+    QDateTime now() const override;
+    double monotonicSeconds() const override;
+    double bootSeconds() const override;
+};
+
+// A clock that moves only when told to; for tests.
+class ManualClock final : public Clock {
+public:
+    explicit ManualClock(QDateTime start = QDateTime::fromSecsSinceEpoch(1'800'000'000, Qt::UTC));
+
+    QDateTime now() const override { return m_now; }
+    double monotonicSeconds() const override { return m_monotonic; }
+    double bootSeconds() const override { return m_boot; }
+
+    // Moves every clock forward.
+    void advance(double seconds);
+    // Moves only the boot clock, as a suspend of that length does.
+    void suspend(double seconds);
+    // Sets the wall clock alone, as a clock change does.
+    void setNow(const QDateTime& now) { m_now = now; }
+
+private:
+    QDateTime m_now;
+    double m_monotonic = 1000.0;
+    double m_boot = 1000.0;
+};
+
+}  // namespace kelto

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <optional>
+
+namespace kelto::test {
+
+// A fresh, empty home for one test: HOME and every XDG folder point into a
+// temporary folder that is removed afterwards, so nothing a test does can
+// reach the real user's files. The previous values come back on destruction.
+class TestHome {
+public:
+    TestHome();
+    ~TestHome();
+    TestHome(const TestHome&) = delete;
+    TestHome& operator=(const TestHome&) = delete;
+
+    QString home() const;          // $HOME
+    QString configHome() const;    // $XDG_CONFIG_HOME
+    QString dataHome() const;      // $XDG_DATA_HOME
+    QString cacheHome() const;     // $XDG_CACHE_HOME
+    QString runtimeDir() const;    // $XDG_RUNTIME_DIR (0700)
+    QString path(const QString& relative) const;  // a path below $HOME
+
+    // Writes a file below $HOME, creating its folders.
+    void writeFile(const QString& relative, const QByteArray& content) const;
+
+private:
+    void setVariable(const char* name, const QString& value);
+
+    QTemporaryDir m_dir;
+    QHash<QByteArray, std::optional<QByteArray>> m_saved;
+};
+
+}  // namespace kelto::test
