@@ -1,11 +1,11 @@
 #include "core/DragLog.h"
+#include "support/GermanNumbers.h"
 #include "support/TestHome.h"
 #include "support/TestRegistry.h"
 
 #include <QFile>
 #include <QTest>
 
-#include <clocale>
 #include <thread>
 
 using namespace kelto;
@@ -52,12 +52,9 @@ private Q_SLOTS:
     void pointIsTheDecimalSeparatorInEveryLocale() {
         test::TestHome home;
         const QString path = home.path("drag.txt");
-        const QLocale previous;
-        QLocale::setDefault(QLocale(QLocale::German));
-        std::setlocale(LC_NUMERIC, "de_DE.UTF-8");
+        const test::GermanNumbers german;
+        REQUIRE_GERMAN_NUMBERS(german);
         DragLog::append(path, 3.5, "ß ✓");
-        std::setlocale(LC_NUMERIC, "C");
-        QLocale::setDefault(previous);
         QCOMPARE(read(path), QString("3.50  ß ✓\n").toUtf8());
     }
 
