@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/SecretStore.h"
+
+#include <QHash>
+#include <QPair>
+
+#include <mutex>
+
+namespace kelto {
+
+// Secrets in memory; can play a missing secret service. Thread-safe.
+class FakeSecretStore : public SecretStore {
+public:
+    ReadResult read(const QString& service, const QString& account) override;
+    Status write(const QString& service, const QString& account, const QByteArray& secret) override;
+    Status remove(const QString& service, const QString& account) override;
+
+    void setAvailable(bool available);
+    int itemCount() const;
+
+private:
+    mutable std::mutex m_mutex;
+    bool m_available = true;
+    QHash<QPair<QString, QString>, QByteArray> m_items;
+};
+
+}  // namespace kelto

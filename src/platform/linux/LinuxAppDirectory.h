@@ -1,0 +1,48 @@
+#pragma once
+
+#include "platform/AppDirectory.h"
+#include "platform/linux/LinuxDesktopEntry.h"
+
+#include <QStringList>
+
+#include <optional>
+
+namespace kelto {
+
+// Applications as desktop entries: an application is installed when one of
+// its desktop files is found in the applications folders and is neither
+// hidden nor missing its program (TryExec). Identifiers of other platforms
+// are mapped to the desktop-file ids their Linux builds use; any other
+// identifier is taken as a desktop-file id itself.
+class LinuxAppDirectory : public AppDirectory {
+public:
+    // The applications folders of the environment, in order of precedence.
+    LinuxAppDirectory();
+    // These applications folders, in order of precedence.
+    explicit LinuxAppDirectory(QStringList applicationFolders);
+
+    // $XDG_DATA_HOME/applications, then each of $XDG_DATA_DIRS/applications;
+    // unset, empty or relative entries fall back or are skipped.
+    static QStringList applicationFoldersFromEnvironment();
+
+    // The desktop-file ids that may stand for `appId`, in order of preference;
+    // empty for an id that cannot name a desktop file.
+    static QStringList desktopIds(const QString& appId);
+
+    bool isInstalled(const QString& appId) const override;
+    QString desktopFile(const QString& appId) const override;
+    QString displayName(const QString& appId) const override;
+    QString iconName(const QString& appId) const override;
+    QIcon icon(const QString& appId) const override;
+    bool launch(const QString& appId, const QList<QUrl>& urls = {}) override;
+
+private:
+    std::optional<LinuxDesktopEntry> installedEntry(const QString& appId) const;
+    QString findDesktopFile(const QString& desktopId) const;
+    static bool isUsable(const LinuxDesktopEntry& entry);
+    static QString findProgram(const QString& program);
+
+    QStringList m_folders;
+};
+
+}  // namespace kelto

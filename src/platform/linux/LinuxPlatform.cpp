@@ -1,0 +1,18 @@
+#include "platform/linux/LinuxPlatform.h"
+
+#include "platform/Platform.h"
+#include "platform/linux/LinuxAppDirectory.h"
+#include "platform/linux/LinuxHaptics.h"
+#include "platform/linux/LinuxSecretStore.h"
+#include "platform/linux/LinuxWorkspace.h"
+
+namespace kelto {
+
+void installLinuxPlatform(const QDBusConnection& sessionBus) {
+    Platform::install<Haptics>(std::make_shared<LinuxHaptics>());
+    Platform::install<Workspace>(std::make_shared<LinuxWorkspace>(sessionBus));
+    Platform::install<AppDirectory>(std::make_shared<LinuxAppDirectory>());
+    Platform::install<SecretStore>(std::make_shared<LinuxSecretStore>());
+}
+
+}  // namespace kelto
