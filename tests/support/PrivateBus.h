@@ -14,7 +14,13 @@ namespace kelto::test {
 
 // A private D-Bus daemon for one test, with python3-dbusmock services on it.
 // Services under test take a QDBusConnection; tests hand them `connection()`.
-// Every process started here is stopped (and reaped) on destruction.
+// The bus stands in for both the session and the system bus: while it lives,
+// DBUS_SESSION_BUS_ADDRESS and DBUS_SYSTEM_BUS_ADDRESS point at it (for this
+// process and every child started here), so libraries that read the
+// environment use it too; the previous values come back on destruction.
+// Nothing on it is activated from the system's service files.
+// Every process started here is stopped (and reaped) on destruction, and dies
+// with the test process if that is killed. Start-up waits at most ~10 s.
 class PrivateBus {
 public:
     PrivateBus();
@@ -41,7 +47,10 @@ public:
     QStringList calls(const QString& busName, const QString& objectPath);
 
     // Starts any program with this bus as its session bus; when `waitForName`
-    // is given, waits until that name is owned. Returns null on failure.
+    // is given, waits until that name is owned. Returns null on failure. The
+    // process belongs to the bus; its output is left in its pipes. Start
+    // programs in the foreground: one that detaches into a session of its
+    // own escapes the process-group stop.
     QProcess* startProcess(const QString& program, const QStringList& arguments,
                            const QString& waitForName = {});
 

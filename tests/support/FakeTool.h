@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+namespace kelto::test {
+
+// A stand-in for a command-line program: an executable script at
+// $HOME/.local/bin/<name> (HOME as it is when the FakeTool is made, normally a
+// TestHome). Each run records its arguments and working folder, waits if told
+// to, prints the canned output and exits with the set code. Answers can be
+// changed between runs; the script is removed on destruction.
+//
+// While waiting the script runs no child process, so stopping it leaves
+// nothing behind.
+class FakeTool {
+public:
+    struct Call {
+        QStringList arguments;
+        QString workingDirectory;
+    };
+
+    explicit FakeTool(const QString& name);
+    ~FakeTool();
+    FakeTool(const FakeTool&) = delete;
+    FakeTool& operator=(const FakeTool&) = delete;
+
+    QString path() const;
+
+    void setStdout(const QByteArray& output);
+    void setStderr(const QByteArray& output);
+    void setExitCode(int code);
+    // Waits this long after recording the call, before printing.
+    void setDelayMs(int milliseconds);
+
+    // Every recorded call, oldest first (runs still recording are left out).
+    QList<Call> calls() const;
+
+private:
+    void writeState(const QString& file, const QByteArray& content) const;
+
+    QString m_path;
+    QTemporaryDir m_state;
+};
+
+}  // namespace kelto::test
