@@ -1,0 +1,91 @@
+#include "model/shell/AppLanguage.h"
+
+#include "core/Defaults.h"
+
+#include <QStringList>
+#include <QVariant>
+
+namespace kelto {
+
+namespace {
+
+const QString languagesKey = QStringLiteral("AppleLanguages");
+
+// The stored list of language codes; empty unless a list of texts is stored.
+QStringList storedLanguages(const Defaults& defaults) {
+    const QVariant stored = defaults.storedValue(languagesKey);
+    if (stored.typeId() != QMetaType::QVariantList)
+        return {};
+    QStringList codes;
+    for (const QVariant& element : stored.toList()) {
+        if (element.typeId() != QMetaType::QString)
+            return {};
+        codes.append(element.toString());
+    }
+    return codes;
+}
+
+// The language of a code or of its shorter forms, trailing subtags dropped
+// one at a time.
+std::optional<AppLanguage> languageOfTag(QString tag) {
+    tag.replace(u'_', u'-');
+    while (!tag.isEmpty()) {
+        for (const AppLanguage language : allCases<AppLanguage>())
+            if (toRaw(language).compare(tag, Qt::CaseInsensitive) == 0)
+                return language;
+        const qsizetype dash = tag.lastIndexOf(u'-');
+        tag = dash < 0 ? QString() : tag.left(dash);
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+template <>
+QList<AppLanguage> allCases<AppLanguage>() {
+    return {AppLanguage::English,  AppLanguage::German, AppLanguage::French,   AppLanguage::Spanish,
+            AppLanguage::Italian,  AppLanguage::Portuguese, AppLanguage::Dutch, AppLanguage::Polish,
+            AppLanguage::Japanese, AppLanguage::Korean, AppLanguage::SimplifiedChinese,
+            AppLanguage::TraditionalChinese};
+}
+
+QString toRaw(AppLanguage language) {
+    switch (language) {
+    case AppLanguage::English: return QStringLiteral("en");
+    case AppLanguage::German: return QStringLiteral("de");
+    case AppLanguage::French: return QStringLiteral("fr");
+    case AppLanguage::Spanish: return QStringLiteral("es");
+    case AppLanguage::Italian: return QStringLiteral("it");
+    case AppLanguage::Portuguese: return QStringLiteral("pt-BR");
+    case AppLanguage::Dutch: return QStringLiteral("nl");
+    case AppLanguage::Polish: return QStringLiteral("pl");
+    case AppLanguage::Japanese: return QStringLiteral("ja");
+    case AppLanguage::Korean: return QStringLiteral("ko");
+    case AppLanguage::SimplifiedChinese: return QStringLiteral("zh-Hans");
+    case AppLanguage::TraditionalChinese: return QStringLiteral("zh-Hant");
+    }
+    return {};
+}
+
+template <>
+std::optional<AppLanguage> fromRaw<AppLanguage>(QStringView raw) {
+    for (const AppLanguage language : allCases<AppLanguage>())
+        if (toRaw(language) == raw)
+            return language;
+    return std::nullopt;
+}
+
+void prepareAppLanguage(Defaults& defaults) {
+    if (defaults.storedValue(languagesKey).isValid())
+        return;
+    defaults.set(languagesKey, QVariantList{toRaw(AppLanguage::English)});
+}
+
+AppLanguage selectedAppLanguage(const Defaults& defaults) {
+    const QStringList codes = storedLanguages(defaults);
+    if (codes.isEmpty())
+        return AppLanguage::English;
+    return languageOfTag(codes.first()).value_or(AppLanguage::English);
+}
+
+}  // namespace kelto

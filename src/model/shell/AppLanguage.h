@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringView>
+
+#include <optional>
+
+namespace kelto {
+
+class Defaults;
+
+// The interface languages. The raw text is the language code, stored as the
+// one-element list under "AppleLanguages"; a language has no label of its
+// own (the language page shows each by its own name).
+enum class AppLanguage {
+    English,             // "en"
+    German,              // "de"
+    French,              // "fr"
+    Spanish,             // "es"
+    Italian,             // "it"
+    Portuguese,          // "pt-BR"
+    Dutch,               // "nl"
+    Polish,              // "pl"
+    Japanese,            // "ja"
+    Korean,              // "ko"
+    SimplifiedChinese,   // "zh-Hans"
+    TraditionalChinese,  // "zh-Hant"
+};
+
+template <typename T>
+QList<T> allCases();
+template <typename T>
+std::optional<T> fromRaw(QStringView raw);
+
+// The cases in the order the language page offers them, English first.
+template <>
+QList<AppLanguage> allCases<AppLanguage>();
+QString toRaw(AppLanguage language);
+// None for a text that is not exactly a case's code.
+template <>
+std::optional<AppLanguage> fromRaw<AppLanguage>(QStringView raw);
+
+// Makes English the interface language when the store holds no
+// "AppleLanguages" value at all; any stored value, even one that is not a
+// list, is left as it is. Call before any text is made.
+void prepareAppLanguage(Defaults& defaults);
+
+// The language now in force: the first code of the stored "AppleLanguages"
+// list, matched as the catalogue loader matches it (the code itself, else
+// its shorter forms: "de-AT" is German, "zh-Hant-TW" Traditional Chinese).
+// English when nothing, a non-list or a list with a non-text is stored, when
+// the list is empty, and when its first code matches no language.
+AppLanguage selectedAppLanguage(const Defaults& defaults);
+
+}  // namespace kelto
