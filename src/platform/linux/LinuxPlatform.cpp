@@ -2,6 +2,7 @@
 
 #include "platform/Platform.h"
 #include "platform/linux/LinuxAppDirectory.h"
+#include "platform/linux/LinuxGlobalHotKey.h"
 #include "platform/linux/LinuxHaptics.h"
 #include "platform/linux/LinuxSecretStore.h"
 #include "platform/linux/LinuxWorkspace.h"
@@ -13,6 +14,7 @@ void installLinuxPlatform(const QDBusConnection& sessionBus) {
     Platform::install<Workspace>(std::make_shared<LinuxWorkspace>(sessionBus));
     Platform::install<AppDirectory>(std::make_shared<LinuxAppDirectory>());
     Platform::install<SecretStore>(std::make_shared<LinuxSecretStore>());
+    Platform::install<GlobalHotKey>(std::make_shared<LinuxGlobalHotKey>());
 }
 
 }  // namespace kelto
