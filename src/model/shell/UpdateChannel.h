@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+#include <optional>
+
+namespace kelto {
+
+// Which way this build is updated.
+enum class UpdateChannel {
+    Preview,  // a local preview build: it never looks for updates
+    Public,   // the published build: it checks the update feed
+};
+
+// "preview" and "public".
+QString toRaw(UpdateChannel channel);
+std::optional<UpdateChannel> updateChannelFromRaw(QStringView raw);
+
+// The channel of a build setting: exactly "public" gives the public channel;
+// every other text, also "Public" or an empty one, gives the preview.
+UpdateChannel updateChannelFromSetting(QStringView setting);
+
+}  // namespace kelto

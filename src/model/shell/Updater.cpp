@@ -1,0 +1,199 @@
+#include "model/shell/Updater.h"
+
+#include "core/Clock.h"
+#include "core/Dates.h"
+#include "core/Defaults.h"
+#include "model/shell/UpdateVersion.h"
+#include "platform/Platform.h"
+#include "platform/Workspace.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+
+namespace kelto {
+
+namespace {
+
+// The daily timer wakes at least this often and compares the wall clock with
+// the due time, so a suspend or a clock change delays a check by an hour at most.
+constexpr qint64 kLongestTimerWaitMs = 60 * 60 * 1000;
+
+}  // namespace
+
+Updater::Updater(const Setup& setup, Defaults& defaults, const Clock& clock, QObject* parent)
+    : QObject(parent),
+      m_channel(setup.channel),
+      m_installedVersion(setup.installedVersion),
+      m_defaults(defaults),
+      m_clock(clock) {
+    m_dailyTimer.setSingleShot(true);
+    connect(&m_dailyTimer, &QTimer::timeout, this, &Updater::dailyCheckDue);
+    connect(&m_defaults, &Defaults::changed, this, &Updater::settingChanged);
+    if (m_channel != UpdateChannel::Public)
+        return;
+    m_feed = new UpdateFeed(setup.feed, setup.transport, setup.fetchTimeout, this);
+    if (!m_feed->isUsable())
+        qCWarning(logUpdater, "The public build has no https update feed address; it cannot look for updates");
+    connect(m_feed, &UpdateFeed::fetched, this, &Updater::takeEntry);
+    connect(m_feed, &UpdateFeed::failed, this, &Updater::takeFailure);
+}
+
+Updater& Updater::shared() {
+    static Updater* const instance = [] {
+        Setup setup;
+        setup.channel = updateChannelFromSetting(QStringLiteral(KELTO_UPDATE_CHANNEL));
+        setup.feed = QUrl(QStringLiteral(KELTO_UPDATE_FEED), QUrl::StrictMode);
+        setup.installedVersion = version();
+        return new Updater(setup, Defaults::shared(), Clock::system(), QCoreApplication::instance());
+    }();
+    return *instance;
+}
+
+QString Updater::version() {
+    return QStringLiteral(KELTO_VERSION);
+}
+
+bool Updater::canCheck() const {
+    return m_feed && m_feed->isUsable() && m_running != Running::UserCheck;
+}
+
+std::optional<QString> Updater::availableVersion() const {
+    if (!m_available)
+        return std::nullopt;
+    return m_available->version;
+}
+
+std::optional<QDateTime> Updater::lastCheck() const {
+    if (m_channel != UpdateChannel::Public)
+        return std::nullopt;
+    const QVariant stored = m_defaults.value(lastCheckKey);
+    if (stored.typeId() != QMetaType::Double && stored.typeId() != QMetaType::LongLong)
+        return std::nullopt;
+    return Dates::fromReferenceSeconds(stored.toDouble());
+}
+
+bool Updater::automaticChecks() const {
+    return m_defaults.contains(automaticChecksKey) ? m_defaults.boolean(automaticChecksKey) : true;
+}
+
+void Updater::setAutomaticChecks(bool on) {
+    m_defaults.set(automaticChecksKey, on);
+}
+
+QDateTime Updater::nextAutomaticCheck() const {
+    const QDateTime now = m_clock.now();
+    QDateTime latest = m_lastAttempt;
+    if (const std::optional<QDateTime> last = lastCheck(); last && (!latest.isValid() || *last > latest))
+        latest = *last;
+    if (!latest.isValid())
+        return now;
+    // A check dated in the future (the clock was set back) counts as now.
+    return std::min(latest, now).addSecs(std::chrono::seconds(checkInterval).count());
+}
+
+void Updater::start() {
+    if (m_channel != UpdateChannel::Public || qEnvironmentVariableIsSet("XCTestConfigurationFilePath"))
+        return;
+    m_started = true;
+    scheduleDailyCheck();
+}
+
+void Updater::check() {
+    if (m_channel != UpdateChannel::Public) {
+        Q_EMIT generalSettingsRequested();
+        return;
+    }
+    if (m_available) {
+        openAvailableUpdate();
+        return;
+    }
+    if (canCheck())
+        begin(Running::UserCheck);
+}
+
+void Updater::begin(Running kind) {
+    setRunning(kind);
+    m_feed->fetch();
+}
+
+void Updater::setRunning(Running kind) {
+    const bool couldCheck = canCheck();
+    m_running = kind;
+    if (canCheck() != couldCheck)
+        Q_EMIT canCheckChanged(canCheck());
+}
+
+void Updater::takeEntry(const UpdateFeedEntry& entry) {
+    const Running kind = m_running;
+    setRunning(Running::Nothing);
+    m_lastAttempt = m_clock.now();
+    m_defaults.set(lastCheckKey, Dates::toReferenceSeconds(m_lastAttempt));
+    const bool newer = UpdateVersion::isNewer(entry.version, m_installedVersion);
+    if (kind == Running::UserCheck) {
+        // The user is waiting for the answer: show the update at once.
+        if (newer)
+            openPage(entry.page);
+    } else {
+        setAvailable(newer ? std::optional(entry) : std::nullopt);
+        if (newer)
+            Q_EMIT reminderRequested(entry.version);
+    }
+    scheduleDailyCheck();
+}
+
+void Updater::takeFailure() {
+    setRunning(Running::Nothing);
+    m_lastAttempt = m_clock.now();
+    scheduleDailyCheck();
+}
+
+void Updater::setAvailable(std::optional<UpdateFeedEntry> entry) {
+    const bool versionChanged = availableVersion() != (entry ? std::optional(entry->version) : std::nullopt);
+    m_available = std::move(entry);
+    if (versionChanged)
+        Q_EMIT availableVersionChanged();
+}
+
+void Updater::openAvailableUpdate() {
+    const QUrl page = m_available->page;
+    setAvailable(std::nullopt);
+    openPage(page);
+}
+
+void Updater::openPage(const QUrl& page) {
+    if (!Platform::get<Workspace>().openUrl(page))
+        qCWarning(logUpdater, "The download page of the new version could not be opened");
+}
+
+void Updater::settingChanged(const QString& key) {
+    if (key == automaticChecksKey) {
+        if (!automaticChecks() && m_running == Running::DailyCheck) {
+            m_feed->cancel();
+            setRunning(Running::Nothing);
+        }
+        scheduleDailyCheck();
+        Q_EMIT automaticChecksChanged(automaticChecks());
+    } else if (key == lastCheckKey && m_channel == UpdateChannel::Public) {
+        Q_EMIT lastCheckChanged();
+    }
+}
+
+void Updater::scheduleDailyCheck() {
+    m_dailyTimer.stop();
+    if (!m_started || !automaticChecks() || !m_feed->isUsable())
+        return;
+    const qint64 untilDue = m_clock.now().msecsTo(nextAutomaticCheck());
+    m_dailyTimer.start(int(std::clamp<qint64>(untilDue, 0, kLongestTimerWaitMs)));
+}
+
+void Updater::dailyCheckDue() {
+    // A running check schedules the next one when it ends.
+    if (m_running != Running::Nothing)
+        return;
+    if (m_clock.now() < nextAutomaticCheck())
+        return scheduleDailyCheck();
+    begin(Running::DailyCheck);
+}
+
+}  // namespace kelto
