@@ -1,4 +1,118 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
+<context>
+    <name></name>
+    <message id="5 Stunden + Woche (gekoppelt)">
+        <source></source>
+        <translation>5 Stunden + Woche (gekoppelt)</translation>
+    </message>
+    <message id="Immer 5 Stunden">
+        <source></source>
+        <translation>Immer 5 Stunden</translation>
+    </message>
+    <message id="Immer die Woche">
+        <source></source>
+        <translation>Immer die Woche</translation>
+    </message>
+    <message id="Leertaste">
+        <source></source>
+        <translation>Leertaste</translation>
+    </message>
+    <message id="Wie das System">
+        <source></source>
+        <translation>Wie das System</translation>
+    </message>
+    <message id="Immer reduziert">
+        <source></source>
+        <translation>Immer reduziert</translation>
+    </message>
+    <message id="Weiß">
+        <source></source>
+        <translation>Weiß</translation>
+    </message>
+    <message id="Schwarz">
+        <source></source>
+        <translation>Schwarz</translation>
+    </message>
+    <message id="Rosa">
+        <source></source>
+        <translation>Rosa</translation>
+    </message>
+    <message id="Rot">
+        <source></source>
+        <translation>Rot</translation>
+    </message>
+    <message id="Blau">
+        <source></source>
+        <translation>Blau</translation>
+    </message>
+    <message id="Gelb">
+        <source></source>
+        <translation>Gelb</translation>
+    </message>
+    <message id="Erste Seite">
+        <source></source>
+        <translation>Erste Seite</translation>
+    </message>
+    <message id="Zuletzt geöffnete Seite">
+        <source></source>
+        <translation>Zuletzt geöffnete Seite</translation>
+    </message>
+    <message id="Niedrig">
+        <source></source>
+        <translation>Niedrig</translation>
+    </message>
+    <message id="Mittel">
+        <source></source>
+        <translation>Mittel</translation>
+    </message>
+    <message id="Hoch">
+        <source></source>
+        <translation>Hoch</translation>
+    </message>
+    <message id="Jetzt suchen …">
+        <source></source>
+        <translation>Jetzt suchen …</translation>
+    </message>
+    <message id="Updates">
+        <source></source>
+        <translation>Updates</translation>
+    </message>
+    <message id="Einstellungen …">
+        <source></source>
+        <translation>Einstellungen …</translation>
+    </message>
+    <message id="Anbieter-Ordner öffnen">
+        <source></source>
+        <translation>Anbieter-Ordner öffnen</translation>
+    </message>
+    <message id="kelto beenden">
+        <source></source>
+        <translation>kelto beenden</translation>
+    </message>
+    <message id="kelto">
+        <source></source>
+        <translation>kelto</translation>
+    </message>
+    <message id="Updates stehen ab der öffentlichen Veröffentlichung zur Verfügung. Diese lokale Vorschau wird direkt auf deinem Rechner aktualisiert.">
+        <source></source>
+        <translation>Updates stehen ab der öffentlichen Veröffentlichung zur Verfügung. Diese lokale Vorschau wird direkt auf deinem Rechner aktualisiert.</translation>
+    </message>
+    <message id="Automatisch nach Updates suchen">
+        <source></source>
+        <translation>Automatisch nach Updates suchen</translation>
+    </message>
+    <message id="Einmal am Tag. Installiert wird erst, wenn du zustimmst.">
+        <source></source>
+        <translation>Einmal am Tag. Installiert wird erst, wenn du zustimmst.</translation>
+    </message>
+    <message id="Zuletzt gesucht: %@" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>Zuletzt gesucht: %@</numerusform>
+            <numerusform>Zuletzt gesucht: %@</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>

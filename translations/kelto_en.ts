@@ -1,4 +1,118 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
+<context>
+    <name></name>
+    <message id="5 Stunden + Woche (gekoppelt)">
+        <source></source>
+        <translation>5 hours + week (linked)</translation>
+    </message>
+    <message id="Immer 5 Stunden">
+        <source></source>
+        <translation>Always 5 hours</translation>
+    </message>
+    <message id="Immer die Woche">
+        <source></source>
+        <translation>Always the week</translation>
+    </message>
+    <message id="Leertaste">
+        <source></source>
+        <translation>Space</translation>
+    </message>
+    <message id="Wie das System">
+        <source></source>
+        <translation>Same as the system</translation>
+    </message>
+    <message id="Immer reduziert">
+        <source></source>
+        <translation>Always reduced</translation>
+    </message>
+    <message id="Weiß">
+        <source></source>
+        <translation>White</translation>
+    </message>
+    <message id="Schwarz">
+        <source></source>
+        <translation>Black</translation>
+    </message>
+    <message id="Rosa">
+        <source></source>
+        <translation>Pink</translation>
+    </message>
+    <message id="Rot">
+        <source></source>
+        <translation>Red</translation>
+    </message>
+    <message id="Blau">
+        <source></source>
+        <translation>Blue</translation>
+    </message>
+    <message id="Gelb">
+        <source></source>
+        <translation>Yellow</translation>
+    </message>
+    <message id="Erste Seite">
+        <source></source>
+        <translation>First page</translation>
+    </message>
+    <message id="Zuletzt geöffnete Seite">
+        <source></source>
+        <translation>Last opened page</translation>
+    </message>
+    <message id="Niedrig">
+        <source></source>
+        <translation>Low</translation>
+    </message>
+    <message id="Mittel">
+        <source></source>
+        <translation>Medium</translation>
+    </message>
+    <message id="Hoch">
+        <source></source>
+        <translation>High</translation>
+    </message>
+    <message id="Jetzt suchen …">
+        <source></source>
+        <translation>Check Now…</translation>
+    </message>
+    <message id="Updates">
+        <source></source>
+        <translation>Updates</translation>
+    </message>
+    <message id="Einstellungen …">
+        <source></source>
+        <translation>Settings …</translation>
+    </message>
+    <message id="Anbieter-Ordner öffnen">
+        <source></source>
+        <translation>Open Providers Folder</translation>
+    </message>
+    <message id="kelto beenden">
+        <source></source>
+        <translation>Quit kelto</translation>
+    </message>
+    <message id="kelto">
+        <source></source>
+        <translation>kelto</translation>
+    </message>
+    <message id="Updates stehen ab der öffentlichen Veröffentlichung zur Verfügung. Diese lokale Vorschau wird direkt auf deinem Rechner aktualisiert.">
+        <source></source>
+        <translation>Updates are available from the public release onwards. This local preview is updated directly on your computer.</translation>
+    </message>
+    <message id="Automatisch nach Updates suchen">
+        <source></source>
+        <translation>Check for updates automatically</translation>
+    </message>
+    <message id="Einmal am Tag. Installiert wird erst, wenn du zustimmst.">
+        <source></source>
+        <translation>Once a day. Nothing is installed until you agree.</translation>
+    </message>
+    <message id="Zuletzt gesucht: %@" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>Last checked: %@</numerusform>
+            <numerusform>Last checked: %@</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>

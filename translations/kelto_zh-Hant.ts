@@ -1,4 +1,117 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_TW">
+<context>
+    <name></name>
+    <message id="5 Stunden + Woche (gekoppelt)">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Immer 5 Stunden">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Immer die Woche">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Leertaste">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Wie das System">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Immer reduziert">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Weiß">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Schwarz">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Rosa">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Rot">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Blau">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Gelb">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Erste Seite">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Zuletzt geöffnete Seite">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Niedrig">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Mittel">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Hoch">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Jetzt suchen …">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Updates">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Einstellungen …">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Anbieter-Ordner öffnen">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="kelto beenden">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="kelto">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Updates stehen ab der öffentlichen Veröffentlichung zur Verfügung. Diese lokale Vorschau wird direkt auf deinem Rechner aktualisiert.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Automatisch nach Updates suchen">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Einmal am Tag. Installiert wird erst, wenn du zustimmst.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Zuletzt gesucht: %@" numerus="yes">
+        <source></source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
 </TS>
