@@ -1,11 +1,15 @@
+#include "app/KeltoBus.h"
+#include "app/KeltoDelegate.h"
 #include "core/Defaults.h"
 #include "core/Localization.h"
 #include "core/Log.h"
 #include "core/Symbols.h"
+#include "model/shell/AppLanguage.h"
 #include "platform/linux/LinuxPlatform.h"
 
 #include <QApplication>
 #include <QDBusConnection>
+#include <QLoggingCategory>
 
 #include <cstdio>
 #include <cstring>
@@ -20,11 +24,20 @@ bool asksForVersion(int argc, char** argv) {
     return false;
 }
 
-void loadInterfaceLanguage() {
-    const QStringList languages =
-        kelto::Defaults::shared().stringArray("AppleLanguages").value_or(QStringList{"en"});
-    const QString loaded = kelto::Localization::install(languages);
-    if (loaded.isEmpty())
+// The URLs the program was started with ("kelto %u" in its desktop file).
+QStringList urlArguments(const QStringList& arguments) {
+    QStringList urls;
+    for (const QString& argument : arguments.mid(1)) {
+        if (argument.startsWith(QLatin1String("kelto:"), Qt::CaseInsensitive))
+            urls << argument;
+    }
+    return urls;
+}
+
+void loadInterfaceLanguage(kelto::Defaults& defaults) {
+    kelto::prepareAppLanguage(defaults);
+    const QStringList languages = defaults.stringArray("AppleLanguages").value_or(QStringList{"en"});
+    if (kelto::Localization::install(languages).isEmpty())
         qCWarning(kelto::logCore) << "no translation catalogue could be loaded";
 }
 
@@ -40,15 +53,38 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "xcb");
 
+    // Kelto's own diagnostics are quiet unless asked for with QT_LOGGING_RULES,
+    // which takes precedence over these rules.
+    QLoggingCategory::setFilterRules(QStringLiteral("app.kelto.mac.*.debug=false\napp.kelto.mac.*.info=false"));
+
     QApplication app(argc, argv);
     QApplication::setApplicationName("kelto");
     QApplication::setApplicationVersion(KELTO_VERSION);
     QApplication::setQuitOnLastWindowClosed(false);
+    const QStringList urls = urlArguments(QApplication::arguments());
 
+    kelto::Defaults& defaults = kelto::Defaults::shared();
+    kelto::KeltoDelegate delegate(defaults);
+    kelto::KeltoBus bus(QDBusConnection::sessionBus(), delegate);
+    switch (bus.claim()) {
+    case kelto::KeltoBus::Claim::Secondary:
+        // One Kelto per user: hand the URLs (or a reopen) to the running one.
+        return kelto::KeltoBus::forward(QDBusConnection::sessionBus(), urls) ? 0 : 1;
+    case kelto::KeltoBus::Claim::NoBus:
+        qCWarning(kelto::logCore) << "no session bus: intents and URL forwarding are off";
+        break;
+    case kelto::KeltoBus::Claim::Primary:
+        break;
+    }
+
+    loadInterfaceLanguage(defaults);
     kelto::installLinuxPlatform(QDBusConnection::sessionBus());
-    loadInterfaceLanguage();
     if (!kelto::Symbols::loadFont())
         qCWarning(kelto::logCore) << "the symbol font is missing; symbols will not be drawn";
 
+    delegate.willFinishLaunching();
+    delegate.didFinishLaunching();
+    if (!urls.isEmpty())
+        delegate.openUrls(urls);
     return app.exec();
 }

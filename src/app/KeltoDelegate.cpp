@@ -1,0 +1,125 @@
+#include "app/KeltoDelegate.h"
+
+#include "core/AppPaths.h"
+#include "core/Defaults.h"
+#include "core/Localization.h"
+#include "core/Log.h"
+#include "model/alerts/AlertCenter.h"
+#include "model/alerts/NotchAlert.h"
+#include "model/shell/LaunchPlan.h"
+#include "model/shell/NotchIntents.h"
+#include "model/shell/Prefs.h"
+#include "model/shell/Updater.h"
+#include "platform/Platform.h"
+#include "platform/Workspace.h"
+#include "ui/shell/StatusItem.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QUrl>
+
+namespace kelto {
+
+namespace {
+const QString showStatusItemKey = QStringLiteral("keltoShowStatusItem");
+}  // namespace
+
+KeltoDelegate::KeltoDelegate(Defaults& defaults, QObject* parent) : QObject(parent), m_defaults(defaults) {}
+
+KeltoDelegate::~KeltoDelegate() = default;
+
+void KeltoDelegate::willFinishLaunching() { Prefs::registerDefaults(m_defaults); }
+
+void KeltoDelegate::didFinishLaunching() {
+    if (qEnvironmentVariableIsSet("XCTestConfigurationFilePath"))
+        return;
+    const LaunchPlan plan = LaunchPlan::decide(m_defaults, qEnvironmentVariableIsSet("KELTO_ONBOARDING"));
+    qCInfo(logCore) << "launch: start model" << plan.startModel << "onboarding" << plan.showOnboarding;
+
+    Updater& updater = Updater::shared();
+    connect(&updater, &Updater::reminderRequested, this, &KeltoDelegate::postUpdateReminder);
+    updater.start();
+    installStatusItem();
+}
+
+void KeltoDelegate::installStatusItem() {
+    Updater& updater = Updater::shared();
+    QPointer<Updater> weakUpdater(&updater);
+    StatusItem::Actions actions{
+        [] { qCInfo(logCore) << "the settings window is not part of this build yet"; },
+        [this] { openProvidersFolder(); },
+        [weakUpdater] {
+            if (weakUpdater)
+                weakUpdater->check();
+        },
+        [] { QApplication::quit(); },
+    };
+    m_statusItem = std::make_unique<StatusItem>(std::move(actions), updater.channel() == UpdateChannel::Public);
+
+    const auto showVersion = [this, weakUpdater] {
+        if (weakUpdater && m_statusItem)
+            m_statusItem->setAvailableVersion(weakUpdater->availableVersion());
+    };
+    showVersion();
+    connect(&updater, &Updater::availableVersionChanged, this, showVersion);
+
+    m_statusItem->setShown(m_defaults.boolean(showStatusItemKey));
+    connect(&m_defaults, &Defaults::changed, this, [this](const QString& key) {
+        if (key == showStatusItemKey && m_statusItem)
+            m_statusItem->setShown(m_defaults.boolean(showStatusItemKey));
+    });
+}
+
+void KeltoDelegate::openProvidersFolder() {
+    const QString folder = AppPaths::applicationFolder() + QStringLiteral("/Providers");
+    if (!AppPaths::ensureFolder(folder)) {
+        qCWarning(logCore) << "cannot create the providers folder" << folder;
+        return;
+    }
+    Platform::get<Workspace>().openFile(folder);
+}
+
+void KeltoDelegate::postNotifyUrl(const QUrl& url) {
+    const auto alert = NotchAlert::fromUrl(url);
+    if (!alert)
+        return;
+    qCInfo(logCore) << "alert posted:" << alert->title;
+    AlertCenter::shared().post(*alert);
+}
+
+void KeltoDelegate::postUpdateReminder(const QString& version) {
+    QPointer<Updater> updater(&Updater::shared());
+    NotchAlert reminder;
+    reminder.symbol = QStringLiteral("arrow.down.circle.fill");
+    reminder.title = L("Updates");
+    reminder.subtitle = QStringLiteral("kelto ") + version;
+    reminder.tint = NotchAlert::Tint::Blue;
+    reminder.action = [updater] {
+        if (updater)
+            updater->check();
+    };
+    AlertCenter::shared().post(reminder);
+}
+
+void KeltoDelegate::showNotchMessage(const QString& title, const QString& subtitle, const QString& symbol) {
+    postNotifyUrl(NotchIntents::messageUrl(title, subtitle, symbol.isEmpty() ? NotchIntents::defaultSymbol : symbol));
+}
+
+void KeltoDelegate::openUrls(const QStringList& urls) {
+    for (const QString& text : urls)
+        postNotifyUrl(QUrl(text, QUrl::StrictMode));
+}
+
+// The panel, the focus timer and the settings window are not part of this
+// build yet; these requests are acknowledged and logged until they are.
+void KeltoDelegate::openNotch(std::optional<int> page) {
+    qCInfo(logCore) << "open notch requested, page" << page.value_or(0);
+}
+
+void KeltoDelegate::startTimer(int minutes) { qCInfo(logCore) << "timer requested for" << minutes << "minutes"; }
+
+void KeltoDelegate::openSettings() { qCInfo(logCore) << "settings requested"; }
+
+void KeltoDelegate::reopen() { qCInfo(logCore) << "reopen requested"; }
+
+}  // namespace kelto

@@ -1,0 +1,65 @@
+#include "support/PrivateBus.h"
+#include "support/TestHome.h"
+#include "support/TestRegistry.h"
+
+#include <QProcess>
+#include <QTest>
+
+using namespace kelto;
+
+namespace {
+
+QString keltoBinary() { return qEnvironmentVariable("KELTO_BINARY_DIR") + QStringLiteral("/src/kelto"); }
+
+QProcessEnvironment keltoEnvironment() {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    environment.insert("QT_LOGGING_RULES", "app.kelto.mac.core.info=true");
+    return environment;
+}
+
+// Runs a second kelto to its end, keeping the event loop going.
+int runToEnd(QProcess& process, const QStringList& arguments) {
+    process.setProcessEnvironment(keltoEnvironment());
+    process.start(keltoBinary(), arguments);
+    if (!process.waitForFinished(30000))
+        return -1;
+    return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+}
+
+}  // namespace
+
+// Two real kelto processes on a private session bus: the second start hands
+// its URLs (or a reopen) to the first and exits.
+class SecondStartTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void urlsAndReopenReachTheRunningProgram() {
+        test::TestHome home;
+        test::PrivateBus bus;
+        QProcess first;
+        first.setProcessEnvironment(keltoEnvironment());
+        first.setProcessChannelMode(QProcess::MergedChannels);
+        first.start(keltoBinary(), {});
+        QVERIFY(first.waitForStarted());
+        QVERIFY(bus.waitForName("app.kelto.mac", 30000));
+
+        QProcess second;
+        QCOMPARE(runToEnd(second, {"kelto://notify?title=Hallo%20Welt", "kelto://notify?subtitle=no-title"}), 0);
+        QProcess third;
+        QCOMPARE(runToEnd(third, {}), 0);
+
+        QByteArray output;
+        QTRY_VERIFY_WITH_TIMEOUT((output += first.readAll()).contains("reopen requested"), 10000);
+        QVERIFY2(output.contains("alert posted: \"Hallo Welt\""), output.constData());
+        QCOMPARE(output.count("alert posted:"), 1);  // the URL without a title is dropped
+        QCOMPARE(first.state(), QProcess::Running);
+
+        first.terminate();
+        QVERIFY(first.waitForFinished(10000));
+    }
+};
+
+KELTO_TEST(SecondStartTest)
+#include "SecondStartTest.moc"
