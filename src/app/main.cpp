@@ -1,5 +1,6 @@
 #include "app/KeltoBus.h"
 #include "app/KeltoDelegate.h"
+#include "app/TerminationSignals.h"
 #include "core/Defaults.h"
 #include "core/Localization.h"
 #include "core/Log.h"
@@ -62,6 +63,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationVersion(KELTO_VERSION);
     QApplication::setQuitOnLastWindowClosed(false);
     const QStringList urls = urlArguments(QApplication::arguments());
+    kelto::TerminationSignals terminationSignals;
 
     kelto::Defaults& defaults = kelto::Defaults::shared();
     kelto::KeltoDelegate delegate(defaults);

@@ -2,6 +2,7 @@
 #include "support/TestHome.h"
 #include "support/TestRegistry.h"
 
+#include <QFile>
 #include <QProcess>
 #include <QTest>
 
@@ -58,6 +59,24 @@ private Q_SLOTS:
 
         first.terminate();
         QVERIFY(first.waitForFinished(10000));
+    }
+
+    // A logout ends the program with SIGTERM: it quits in order and its
+    // settings are on disk.
+    void terminationQuitsInOrderAndKeepsSettings() {
+        test::TestHome home;
+        test::PrivateBus bus;
+        QProcess kelto;
+        kelto.setProcessEnvironment(keltoEnvironment());
+        kelto.start(keltoBinary(), {});
+        QVERIFY(bus.waitForName("app.kelto.mac", 30000));
+        kelto.terminate();
+        QVERIFY(kelto.waitForFinished(10000));
+        QCOMPARE(kelto.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(kelto.exitCode(), 0);
+        QFile settings(home.configHome() + "/kelto/defaults.json");
+        QVERIFY(settings.open(QIODevice::ReadOnly));
+        QVERIFY(settings.readAll().contains("\"keltoLaunchedBefore\" : true"));
     }
 };
 
