@@ -114,5 +114,85 @@
             <numerusform>Zuletzt gesucht: %@</numerusform>
         </translation>
     </message>
+    <message id="Anbieter">
+        <source></source>
+        <translation>Anbieter</translation>
+    </message>
+    <message id="Allgemein">
+        <source></source>
+        <translation>Allgemein</translation>
+    </message>
+    <message id="Sprache">
+        <source></source>
+        <translation>Sprache</translation>
+    </message>
+    <message id="Aussehen">
+        <source></source>
+        <translation>Aussehen</translation>
+    </message>
+    <message id="Verhalten">
+        <source></source>
+        <translation>Verhalten</translation>
+    </message>
+    <message id="Neben der Notch">
+        <source></source>
+        <translation>Neben der Notch</translation>
+    </message>
+    <message id="Seiten &amp; Widgets">
+        <source></source>
+        <translation>Seiten &amp; Widgets</translation>
+    </message>
+    <message id="Mitteilungen">
+        <source></source>
+        <translation>Mitteilungen</translation>
+    </message>
+    <message id="Tastatur &amp; Trackpad">
+        <source></source>
+        <translation>Tastatur &amp; Trackpad</translation>
+    </message>
+    <message id="Nutzungsanzeige">
+        <source></source>
+        <translation>Nutzungsanzeige</translation>
+    </message>
+    <message id="Chat">
+        <source></source>
+        <translation>Chat</translation>
+    </message>
+    <message id="Ablage">
+        <source></source>
+        <translation>Ablage</translation>
+    </message>
+    <message id="Zwischenablage">
+        <source></source>
+        <translation>Zwischenablage</translation>
+    </message>
+    <message id="Geräte-Batterien">
+        <source></source>
+        <translation>Geräte-Batterien</translation>
+    </message>
+    <message id="Berechtigungen">
+        <source></source>
+        <translation>Berechtigungen</translation>
+    </message>
+    <message id="Über kelto">
+        <source></source>
+        <translation>Über kelto</translation>
+    </message>
+    <message id="kelto einrichten">
+        <source></source>
+        <translation>kelto einrichten</translation>
+    </message>
+    <message id="Einrichtung später">
+        <source></source>
+        <translation>Einrichtung später</translation>
+    </message>
+    <message id="Zur Notch">
+        <source></source>
+        <translation>Zur Notch</translation>
+    </message>
+    <message id="kelto – Einstellungen">
+        <source></source>
+        <translation>kelto – Einstellungen</translation>
+    </message>
 </context>
 </TS>

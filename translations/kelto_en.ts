@@ -114,5 +114,85 @@
             <numerusform>Last checked: %@</numerusform>
         </translation>
     </message>
+    <message id="Anbieter">
+        <source></source>
+        <translation>Providers</translation>
+    </message>
+    <message id="Allgemein">
+        <source></source>
+        <translation>General</translation>
+    </message>
+    <message id="Sprache">
+        <source></source>
+        <translation>Language</translation>
+    </message>
+    <message id="Aussehen">
+        <source></source>
+        <translation>Appearance</translation>
+    </message>
+    <message id="Verhalten">
+        <source></source>
+        <translation>Behaviour</translation>
+    </message>
+    <message id="Neben der Notch">
+        <source></source>
+        <translation>Beside the Notch</translation>
+    </message>
+    <message id="Seiten &amp; Widgets">
+        <source></source>
+        <translation>Pages &amp; Widgets</translation>
+    </message>
+    <message id="Mitteilungen">
+        <source></source>
+        <translation>Notifications</translation>
+    </message>
+    <message id="Tastatur &amp; Trackpad">
+        <source></source>
+        <translation>Keyboard &amp; Trackpad</translation>
+    </message>
+    <message id="Nutzungsanzeige">
+        <source></source>
+        <translation>Usage Display</translation>
+    </message>
+    <message id="Chat">
+        <source></source>
+        <translation>Chat</translation>
+    </message>
+    <message id="Ablage">
+        <source></source>
+        <translation>Shelf</translation>
+    </message>
+    <message id="Zwischenablage">
+        <source></source>
+        <translation>Clipboard</translation>
+    </message>
+    <message id="Geräte-Batterien">
+        <source></source>
+        <translation>Device Batteries</translation>
+    </message>
+    <message id="Berechtigungen">
+        <source></source>
+        <translation>Permissions</translation>
+    </message>
+    <message id="Über kelto">
+        <source></source>
+        <translation>About kelto</translation>
+    </message>
+    <message id="kelto einrichten">
+        <source></source>
+        <translation>Set up kelto</translation>
+    </message>
+    <message id="Einrichtung später">
+        <source></source>
+        <translation>Set Up Later</translation>
+    </message>
+    <message id="Zur Notch">
+        <source></source>
+        <translation>Go to the Notch</translation>
+    </message>
+    <message id="kelto – Einstellungen">
+        <source></source>
+        <translation>kelto – Settings</translation>
+    </message>
 </context>
 </TS>

@@ -114,5 +114,85 @@
             <numerusform></numerusform>
         </translation>
     </message>
+    <message id="Anbieter">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Allgemein">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Sprache">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Aussehen">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Verhalten">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Neben der Notch">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Seiten &amp; Widgets">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Mitteilungen">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Tastatur &amp; Trackpad">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Nutzungsanzeige">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Chat">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Ablage">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Zwischenablage">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Geräte-Batterien">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Berechtigungen">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Über kelto">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="kelto einrichten">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Einrichtung später">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Zur Notch">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="kelto – Einstellungen">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

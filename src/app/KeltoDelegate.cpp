@@ -1,5 +1,6 @@
 #include "app/KeltoDelegate.h"
 
+#include "app/AppModel.h"
 #include "core/AppPaths.h"
 #include "core/Defaults.h"
 #include "core/Localization.h"
@@ -36,17 +37,23 @@ void KeltoDelegate::didFinishLaunching() {
     const LaunchPlan plan = LaunchPlan::decide(m_defaults, qEnvironmentVariableIsSet("KELTO_ONBOARDING"));
     qCInfo(logCore) << "launch: start model" << plan.startModel << "onboarding" << plan.showOnboarding;
 
+    if (plan.startModel)
+        AppModel::shared().start();
     Updater& updater = Updater::shared();
     connect(&updater, &Updater::reminderRequested, this, &KeltoDelegate::postUpdateReminder);
+    connect(&updater, &Updater::generalSettingsRequested, this,
+            [] { AppModel::shared().showSettings(SettingsPage::General); });
     updater.start();
     installStatusItem();
+    if (plan.showOnboarding)
+        AppModel::shared().showOnboarding();
 }
 
 void KeltoDelegate::installStatusItem() {
     Updater& updater = Updater::shared();
     QPointer<Updater> weakUpdater(&updater);
     StatusItem::Actions actions{
-        [] { qCInfo(logCore) << "the settings window is not part of this build yet"; },
+        [] { AppModel::shared().showSettings(std::nullopt); },
         [this] { openProvidersFolder(); },
         [weakUpdater] {
             if (weakUpdater)
@@ -110,16 +117,19 @@ void KeltoDelegate::openUrls(const QStringList& urls) {
         postNotifyUrl(QUrl(text, QUrl::StrictMode));
 }
 
-// The panel, the focus timer and the settings window are not part of this
-// build yet; these requests are acknowledged and logged until they are.
+// The panel and the focus timer are not part of this build yet; these
+// requests are logged until they are.
 void KeltoDelegate::openNotch(std::optional<int> page) {
     qCInfo(logCore) << "open notch requested, page" << page.value_or(0);
 }
 
 void KeltoDelegate::startTimer(int minutes) { qCInfo(logCore) << "timer requested for" << minutes << "minutes"; }
 
-void KeltoDelegate::openSettings() { qCInfo(logCore) << "settings requested"; }
+void KeltoDelegate::openSettings() { AppModel::shared().showSettings(std::nullopt); }
 
-void KeltoDelegate::reopen() { qCInfo(logCore) << "reopen requested"; }
+void KeltoDelegate::reopen() {
+    qCInfo(logCore) << "reopen requested";
+    AppModel::shared().reopen();
+}
 
 }  // namespace kelto

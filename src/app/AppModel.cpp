@@ -1,0 +1,129 @@
+#include "app/AppModel.h"
+
+#include "core/Defaults.h"
+#include "core/Log.h"
+#include "model/shell/Prefs.h"
+#include "platform/GlobalHotKey.h"
+#include "platform/Platform.h"
+#include "ui/onboarding/OnboardingWindow.h"
+#include "ui/settings/SettingsWindow.h"
+
+namespace kelto {
+
+namespace {
+const QString lastPageKey = QStringLiteral("settingsLastPage");
+
+void bringForward(QWidget& window) {
+    window.show();
+    window.raise();
+    window.activateWindow();
+}
+}  // namespace
+
+AppModel::AppModel(Defaults& defaults, std::optional<QString> settingsPageOverride, QObject* parent)
+    : QObject(parent),
+      m_defaults(defaults),
+      m_settingsPage(initialSettingsPage(defaults, settingsPageOverride)),
+      m_hotKey(HotKeyCombo::load(defaults)) {}
+
+AppModel::~AppModel() = default;
+
+AppModel& AppModel::shared() {
+    static AppModel* model = [] {
+        const std::optional<QString> override = qEnvironmentVariableIsSet("KELTO_SETTINGS_PAGE")
+            ? std::optional<QString>(qEnvironmentVariable("KELTO_SETTINGS_PAGE"))
+            : std::nullopt;
+        // Lives for the whole process, like the windows it owns.
+        return new AppModel(Defaults::shared(), override);
+    }();
+    return *model;
+}
+
+SettingsPage AppModel::initialSettingsPage(const Defaults& defaults, const std::optional<QString>& override) {
+    if (override) {
+        if (const auto page = fromRaw<SettingsPage>(*override))
+            return *page;
+    }
+    if (const auto stored = defaults.string(lastPageKey)) {
+        if (const auto page = fromRaw<SettingsPage>(*stored))
+            return *page;
+    }
+    return SettingsPage::Accounts;
+}
+
+void AppModel::start() {
+    if (m_started)
+        return;
+    m_started = true;
+    Prefs::migrateCopiedImagesOffShelf(m_defaults);
+    registerHotKey();
+}
+
+void AppModel::registerHotKey() {
+    if (!Platform::has<GlobalHotKey>())
+        return;
+    GlobalHotKey& hotKey = Platform::get<GlobalHotKey>();
+    if (!m_hotKey) {
+        hotKey.unregister();
+        return;
+    }
+    const auto result = hotKey.registerCombo(*m_hotKey);
+    if (result != GlobalHotKey::Registration::Registered)
+        qCWarning(logCore) << "the global hot key" << m_hotKey->display() << "could not be registered";
+}
+
+void AppModel::setSettingsPage(std::optional<SettingsPage> page) {
+    m_settingsPage = page;
+    Q_EMIT settingsPageChanged();
+    if (!page)
+        return;
+    m_defaults.set(lastPageKey, toRaw(*page));
+    if (m_settingsWindow)
+        m_settingsWindow->showPage(*page);
+}
+
+void AppModel::setHotKey(const std::optional<HotKeyCombo>& combo) {
+    m_hotKey = combo;
+    Q_EMIT hotKeyChanged();
+    HotKeyCombo::save(m_defaults, combo);
+    registerHotKey();
+}
+
+void AppModel::showSettings(std::optional<SettingsPage> page) {
+    if (page)
+        setSettingsPage(page);
+    if (!m_settingsWindow) {
+        m_settingsWindow = std::make_unique<SettingsWindow>();
+        m_settingsWindow->showPage(m_settingsPage.value_or(SettingsPage::Accounts));
+        connect(m_settingsWindow.get(), &SettingsWindow::pageChosen, this,
+                [this](SettingsPage chosen) { setSettingsPage(chosen); });
+    }
+    bringForward(*m_settingsWindow);
+}
+
+void AppModel::showOnboarding() {
+    if (!m_onboardingWindow) {
+        m_onboardingWindow = std::make_unique<OnboardingWindow>();
+        connect(m_onboardingWindow.get(), &OnboardingWindow::finished, this, [this] { finishOnboarding(); });
+        connect(m_onboardingWindow.get(), &OnboardingWindow::postponed, this, [this] { finishOnboarding(); });
+        connect(m_onboardingWindow.get(), &OnboardingWindow::closing, this, [this] { start(); });
+    }
+    bringForward(*m_onboardingWindow);
+}
+
+// Finishing and putting off both mean the onboarding is no longer due at
+// launch; closing the window alone leaves it due.
+void AppModel::finishOnboarding() {
+    m_defaults.set(QStringLiteral("keltoOnboardingDone"), true);
+    start();
+}
+
+void AppModel::reopen() {
+    if (m_onboardingWindow && m_onboardingWindow->isVisible()) {
+        bringForward(*m_onboardingWindow);
+        return;
+    }
+    showSettings(std::nullopt);
+}
+
+}  // namespace kelto

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringView>
+
+#include <optional>
+
+namespace kelto {
+
+// The pages of the settings window, in sidebar order. Their raw texts name a
+// page when the window is opened from elsewhere, in KELTO_SETTINGS_PAGE and
+// under "settingsLastPage".
+enum class SettingsPage {
+    Accounts,
+    General,
+    Language,
+    Appearance,
+    Notch,
+    Sides,
+    Sections,
+    Notifications,
+    Keyboard,
+    Agents,
+    Chat,
+    Shelf,
+    Clipboard,
+    Batteries,
+    Access,
+    About,
+};
+
+template <typename T>
+QList<T> allCases();
+template <typename T>
+std::optional<T> fromRaw(QStringView raw);
+
+template <>
+QList<SettingsPage> allCases<SettingsPage>();
+QString toRaw(SettingsPage page);
+// None for a text that is not exactly a page's raw text.
+template <>
+std::optional<SettingsPage> fromRaw<SettingsPage>(QStringView raw);
+// The page's title in the sidebar.
+QString title(SettingsPage page);
+
+}  // namespace kelto

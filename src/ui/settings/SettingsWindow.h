@@ -1,0 +1,36 @@
+#pragma once
+
+#include "model/settings/SettingsPage.h"
+
+#include <QWidget>
+
+class QListWidget;
+class QStackedWidget;
+
+namespace kelto {
+
+// The settings window: a sidebar of the pages and the chosen page beside it.
+// It is made once and kept; closing it only hides it.
+class SettingsWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit SettingsWindow(QWidget* parent = nullptr);
+
+    // Shows `page` in the sidebar and the content.
+    void showPage(SettingsPage page);
+    SettingsPage page() const { return m_page; }
+
+Q_SIGNALS:
+    // The user chose a page in the sidebar.
+    void pageChosen(SettingsPage page);
+
+private:
+    QWidget* makeContent(SettingsPage page);
+
+    SettingsPage m_page = SettingsPage::Accounts;
+    QListWidget* m_sidebar = nullptr;
+    QStackedWidget* m_content = nullptr;
+};
+
+}  // namespace kelto

@@ -1,0 +1,129 @@
+#include "app/AppModel.h"
+#include "core/Defaults.h"
+#include "platform/Platform.h"
+#include "platform/fake/FakeGlobalHotKey.h"
+#include "support/TestHome.h"
+#include "support/TestRegistry.h"
+#include "ui/onboarding/OnboardingWindow.h"
+#include "ui/settings/SettingsWindow.h"
+
+#include <QPushButton>
+#include <QTest>
+
+using namespace kelto;
+
+class AppModelTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<test::TestHome> m_home;
+    std::unique_ptr<Defaults> m_defaults;
+    std::shared_ptr<FakeGlobalHotKey> m_hotKey;
+
+private Q_SLOTS:
+    void init() {
+        m_home = std::make_unique<test::TestHome>();
+        m_defaults = std::make_unique<Defaults>(m_home->path("defaults.json"), QStringList{"kelto"});
+        m_hotKey = std::make_shared<FakeGlobalHotKey>();
+        Platform::install<GlobalHotKey>(m_hotKey);
+    }
+
+    void cleanup() {
+        Platform::clear();
+        m_hotKey.reset();
+        m_defaults.reset();
+        m_home.reset();
+    }
+
+    void initialSettingsPage_data() {
+        QTest::addColumn<QString>("stored");       // empty: nothing stored
+        QTest::addColumn<QString>("environment");  // "-": not set
+        QTest::addColumn<SettingsPage>("expected");
+        QTest::newRow("nothing") << "" << "-" << SettingsPage::Accounts;
+        QTest::newRow("stored page") << "shelf" << "-" << SettingsPage::Shelf;
+        QTest::newRow("stored unknown") << "nonsense" << "-" << SettingsPage::Accounts;
+        QTest::newRow("environment wins") << "shelf" << "about" << SettingsPage::About;
+        QTest::newRow("unknown environment ignored") << "shelf" << "nope" << SettingsPage::Shelf;
+    }
+
+    void initialSettingsPage() {
+        QFETCH(QString, stored);
+        QFETCH(QString, environment);
+        QFETCH(SettingsPage, expected);
+        if (!stored.isEmpty())
+            m_defaults->set("settingsLastPage", stored);
+        const AppModel model(*m_defaults, environment == "-" ? std::nullopt : std::optional<QString>(environment));
+        QCOMPARE(model.settingsPage(), std::optional<SettingsPage>(expected));
+    }
+
+    void showSettingsKeepsOrStoresThePage() {
+        AppModel model(*m_defaults, std::nullopt);
+        model.showSettings(SettingsPage::Chat);
+        SettingsWindow* window = model.settingsWindow();
+        QVERIFY(window && window->isVisible());
+        QCOMPARE(window->windowTitle(), QStringLiteral("kelto – Einstellungen"));
+        QCOMPARE(window->page(), SettingsPage::Chat);
+        QCOMPARE(m_defaults->string("settingsLastPage"), std::optional<QString>("chat"));
+
+        window->close();
+        model.showSettings(std::nullopt);
+        QCOMPARE(model.settingsWindow(), window);  // the same window, kept
+        QVERIFY(window->isVisible());
+        QCOMPARE(window->page(), SettingsPage::Chat);
+
+        Q_EMIT window->pageChosen(SettingsPage::Keyboard);
+        QCOMPARE(m_defaults->string("settingsLastPage"), std::optional<QString>("keyboard"));
+    }
+
+    void startRunsOnceAndRegistersTheHotKey() {
+        const HotKeyCombo combo{40, 0x100000 | 0x20000, "K"};
+        HotKeyCombo::save(*m_defaults, combo);
+        AppModel model(*m_defaults, std::nullopt);
+        model.start();
+        model.start();
+        QCOMPARE(m_hotKey->requests(), QList<HotKeyCombo>{combo});
+        model.setHotKey(std::nullopt);
+        QVERIFY(!m_hotKey->registered());
+        QVERIFY(!m_defaults->contains("notchHotKey"));
+    }
+
+    void onboardingEndings_data() {
+        QTest::addColumn<QString>("ending");  // button name, or "close"
+        QTest::addColumn<bool>("doneStored");
+        QTest::newRow("finish") << "finish" << true;
+        QTest::newRow("later") << "later" << true;
+        QTest::newRow("close button") << "close" << false;
+    }
+
+    void onboardingEndings() {
+        QFETCH(QString, ending);
+        QFETCH(bool, doneStored);
+        AppModel model(*m_defaults, std::nullopt);
+        model.showOnboarding();
+        OnboardingWindow* window = model.onboardingWindow();
+        QVERIFY(window && window->isVisible());
+        QVERIFY(!model.started());
+        if (ending == "close")
+            window->close();
+        else
+            window->findChild<QPushButton*>(ending)->click();
+        QVERIFY(model.started());
+        QVERIFY(!window->isVisible());
+        QCOMPARE(m_defaults->boolean("keltoOnboardingDone"), doneStored);
+
+        model.showOnboarding();
+        QCOMPARE(model.onboardingWindow(), window);
+    }
+
+    void reopenPrefersAVisibleOnboarding() {
+        AppModel model(*m_defaults, std::nullopt);
+        model.showOnboarding();
+        model.reopen();
+        QVERIFY(!model.settingsWindow());
+        model.onboardingWindow()->close();
+        model.reopen();
+        QVERIFY(model.settingsWindow() && model.settingsWindow()->isVisible());
+    }
+};
+
+KELTO_TEST(AppModelTest)
+#include "AppModelTest.moc"

@@ -1,0 +1,38 @@
+#include "model/settings/SettingsPage.h"
+#include "support/TestRegistry.h"
+
+#include <QTest>
+
+using namespace kelto;
+
+class SettingsPageTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void pagesInSidebarOrderWithTheirRawTexts() {
+        QStringList raws;
+        for (const SettingsPage page : allCases<SettingsPage>()) {
+            raws << toRaw(page);
+            QCOMPARE(fromRaw<SettingsPage>(toRaw(page)), std::optional<SettingsPage>(page));
+        }
+        QCOMPARE(raws, (QStringList{"accounts", "general", "language", "appearance", "notch", "sides", "sections",
+                                    "notifications", "keyboard", "agents", "chat", "shelf", "clipboard", "batteries",
+                                    "access", "about"}));
+    }
+
+    void unknownTextsNameNoPage_data() {
+        QTest::addColumn<QString>("raw");
+        QTest::newRow("empty") << "";
+        QTest::newRow("capitalised") << "General";
+        QTest::newRow("trailing blank") << "general ";
+        QTest::newRow("title instead of raw") << "Allgemein";
+    }
+
+    void unknownTextsNameNoPage() {
+        QFETCH(QString, raw);
+        QCOMPARE(fromRaw<SettingsPage>(raw), std::nullopt);
+    }
+};
+
+KELTO_TEST(SettingsPageTest)
+#include "SettingsPageTest.moc"
