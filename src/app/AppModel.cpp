@@ -4,6 +4,7 @@
 #include "core/Log.h"
 #include "model/shell/Prefs.h"
 #include "platform/GlobalHotKey.h"
+#include "platform/LoginItem.h"
 #include "platform/Platform.h"
 #include "ui/onboarding/OnboardingWindow.h"
 #include "ui/settings/SettingsWindow.h"
@@ -87,6 +88,16 @@ void AppModel::setHotKey(const std::optional<HotKeyCombo>& combo) {
     Q_EMIT hotKeyChanged();
     HotKeyCombo::save(m_defaults, combo);
     registerHotKey();
+}
+
+bool AppModel::launchesAtLogin() const {
+    return Platform::has<LoginItem>() && Platform::get<LoginItem>().isEnabled();
+}
+
+void AppModel::setLaunchesAtLogin(bool enabled) {
+    if (Platform::has<LoginItem>())
+        Platform::get<LoginItem>().setEnabled(enabled);
+    Q_EMIT launchesAtLoginChanged();
 }
 
 void AppModel::showSettings(std::optional<SettingsPage> page) {

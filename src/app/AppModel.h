@@ -47,12 +47,18 @@ public:
     // Stores the combination and registers it as the global hot key.
     void setHotKey(const std::optional<HotKeyCombo>& combo);
 
+    // Whether the program starts at login; setting it registers or
+    // unregisters it (a failure is dropped: the status is read again).
+    bool launchesAtLogin() const;
+    void setLaunchesAtLogin(bool enabled);
+
     SettingsWindow* settingsWindow() const { return m_settingsWindow.get(); }
     OnboardingWindow* onboardingWindow() const { return m_onboardingWindow.get(); }
 
 Q_SIGNALS:
     void settingsPageChanged();
     void hotKeyChanged();
+    void launchesAtLoginChanged();
 
 private:
     static SettingsPage initialSettingsPage(const Defaults& defaults, const std::optional<QString>& override);

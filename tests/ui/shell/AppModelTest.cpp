@@ -2,12 +2,15 @@
 #include "core/Defaults.h"
 #include "platform/Platform.h"
 #include "platform/fake/FakeGlobalHotKey.h"
+#include "platform/linux/LinuxLoginItem.h"
 #include "support/TestHome.h"
 #include "support/TestRegistry.h"
 #include "ui/onboarding/OnboardingWindow.h"
 #include "ui/settings/SettingsWindow.h"
 
+#include <QFile>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace kelto;
@@ -112,6 +115,19 @@ private Q_SLOTS:
 
         model.showOnboarding();
         QCOMPARE(model.onboardingWindow(), window);
+    }
+
+    void launchAtLoginFollowsTheAutostartEntry() {
+        Platform::install<LoginItem>(std::make_shared<LinuxLoginItem>("/usr/bin/kelto"));
+        AppModel model(*m_defaults, std::nullopt);
+        QSignalSpy changed(&model, &AppModel::launchesAtLoginChanged);
+        QVERIFY(!model.launchesAtLogin());
+        model.setLaunchesAtLogin(true);
+        QVERIFY(model.launchesAtLogin());
+        QVERIFY(QFile::exists(m_home->configHome() + "/autostart/kelto.desktop"));
+        model.setLaunchesAtLogin(false);
+        QVERIFY(!model.launchesAtLogin());
+        QCOMPARE(changed.count(), 2);
     }
 
     void reopenPrefersAVisibleOnboarding() {

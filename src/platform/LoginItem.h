@@ -1,0 +1,15 @@
+#pragma once
+
+namespace kelto {
+
+// Whether the program starts when the user logs in.
+class LoginItem {
+public:
+    virtual ~LoginItem() = default;
+
+    virtual bool isEnabled() const = 0;
+    // Registers or unregisters the program; false when that failed.
+    virtual bool setEnabled(bool enabled) = 0;
+};
+
+}  // namespace kelto
