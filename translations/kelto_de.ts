@@ -194,5 +194,24 @@
         <source></source>
         <translation>kelto – Einstellungen</translation>
     </message>
+    <message id="Timer abgelaufen">
+        <source></source>
+        <translation>Timer abgelaufen</translation>
+    </message>
+    <message id="%lld min · %@" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%lld min · %@</numerusform>
+            <numerusform>%lld min · %@</numerusform>
+        </translation>
+    </message>
+    <message id="Fokus">
+        <source></source>
+        <translation>Fokus</translation>
+    </message>
+    <message id="Pause">
+        <source></source>
+        <translation>Pause</translation>
+    </message>
 </context>
 </TS>

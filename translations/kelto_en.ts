@@ -194,5 +194,24 @@
         <source></source>
         <translation>kelto – Settings</translation>
     </message>
+    <message id="Timer abgelaufen">
+        <source></source>
+        <translation>Timer done</translation>
+    </message>
+    <message id="%lld min · %@" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%lld min · %@</numerusform>
+            <numerusform>%lld min · %@</numerusform>
+        </translation>
+    </message>
+    <message id="Fokus">
+        <source></source>
+        <translation>Focus</translation>
+    </message>
+    <message id="Pause">
+        <source></source>
+        <translation>Break</translation>
+    </message>
 </context>
 </TS>

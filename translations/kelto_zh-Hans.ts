@@ -193,5 +193,23 @@
         <source></source>
         <translation type="unfinished"></translation>
     </message>
+    <message id="Timer abgelaufen">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="%lld min · %@" numerus="yes">
+        <source></source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message id="Fokus">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Pause">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>
