@@ -11,6 +11,7 @@
 #include "model/shell/NotchIntents.h"
 #include "model/shell/Prefs.h"
 #include "model/shell/Updater.h"
+#include "model/timer/FocusTimer.h"
 #include "platform/Platform.h"
 #include "platform/Workspace.h"
 #include "ui/shell/StatusItem.h"
@@ -117,13 +118,12 @@ void KeltoDelegate::openUrls(const QStringList& urls) {
         postNotifyUrl(QUrl(text, QUrl::StrictMode));
 }
 
-// The panel and the focus timer are not part of this build yet; these
-// requests are logged until they are.
+// The panel is not part of this build yet; its request is logged until it is.
 void KeltoDelegate::openNotch(std::optional<int> page) {
     qCInfo(logCore) << "open notch requested, page" << page.value_or(0);
 }
 
-void KeltoDelegate::startTimer(int minutes) { qCInfo(logCore) << "timer requested for" << minutes << "minutes"; }
+void KeltoDelegate::startTimer(int minutes) { FocusTimer::shared().start(double(minutes), FocusTimer::Phase::Focus); }
 
 void KeltoDelegate::openSettings() { AppModel::shared().showSettings(std::nullopt); }
 

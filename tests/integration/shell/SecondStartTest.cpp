@@ -62,7 +62,7 @@ private Q_SLOTS:
     }
 
     // A logout ends the program with SIGTERM: it quits in order and its
-    // settings are on disk.
+    // settings, the timer an intent started among them, are on disk.
     void terminationQuitsInOrderAndKeepsSettings() {
         test::TestHome home;
         test::PrivateBus bus;
@@ -70,13 +70,19 @@ private Q_SLOTS:
         kelto.setProcessEnvironment(keltoEnvironment());
         kelto.start(keltoBinary(), {});
         QVERIFY(bus.waitForName("app.kelto.mac", 30000));
+        // The timer intent reaches the running program's focus timer.
+        QCOMPARE(QProcess::execute("gdbus", {"call", "--session", "--dest", "app.kelto.mac", "--object-path",
+                                             "/app/kelto/mac", "--method", "app.kelto.mac.Intents.StartTimer", "25"}),
+                 0);
         kelto.terminate();
         QVERIFY(kelto.waitForFinished(10000));
         QCOMPARE(kelto.exitStatus(), QProcess::NormalExit);
         QCOMPARE(kelto.exitCode(), 0);
         QFile settings(home.configHome() + "/kelto/defaults.json");
         QVERIFY(settings.open(QIODevice::ReadOnly));
-        QVERIFY(settings.readAll().contains("\"keltoLaunchedBefore\" : true"));
+        const QByteArray stored = settings.readAll();
+        QVERIFY(stored.contains("\"keltoLaunchedBefore\" : true"));
+        QVERIFY2(stored.contains("\"notchTimerLength\" : 1500"), stored.constData());
     }
 };
 
