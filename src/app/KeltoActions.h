@@ -17,7 +17,8 @@ public:
     // Shows a message in the notch, built the way a notify URL is.
     virtual void showNotchMessage(const QString& title, const QString& subtitle, const QString& symbol) = 0;
     // Opens the card pinned with keyboard focus, at a page counted from 1.
-    virtual void openNotch(std::optional<int> page) = 0;
+    // False when there is no card to open, so the caller hears of it.
+    virtual bool openNotch(std::optional<int> page) = 0;
     // Starts the focus timer for that many minutes.
     virtual void startTimer(int minutes) = 0;
     // Opens or raises the settings window without choosing a page.

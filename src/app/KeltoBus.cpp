@@ -72,6 +72,8 @@ bool KeltoBus::admitCaller() {
     return false;
 }
 
+void KeltoBus::refuseUnavailable(const QString& why) { sendErrorReply(QDBusError::NotSupported, why); }
+
 bool KeltoBus::checkRange(const char* name, int value, int low, int high) {
     if (value >= low && value <= high)
         return true;

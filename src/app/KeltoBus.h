@@ -44,6 +44,8 @@ public:
     // lies in its range (otherwise the call is refused as invalid).
     bool admitCaller();
     bool checkRange(const char* name, int value, int low, int high);
+    // Answers the call with an error: what it asks for cannot be done now.
+    void refuseUnavailable(const QString& why);
 
 private:
     QDBusConnection m_connection;

@@ -16,7 +16,8 @@ void IntentsAdaptor::ShowNotchMessage(const QString& title, const QString& subti
 void IntentsAdaptor::OpenNotch(int page) {
     if (!m_bus.admitCaller() || (page != 0 && !m_bus.checkRange("page", page, minPage, maxPage)))
         return;
-    m_bus.actions().openNotch(page == 0 ? std::nullopt : std::optional<int>(page));
+    if (!m_bus.actions().openNotch(page == 0 ? std::nullopt : std::optional<int>(page)))
+        m_bus.refuseUnavailable(QStringLiteral("the notch panel is not available"));
 }
 
 void IntentsAdaptor::StartTimer(int minutes) {

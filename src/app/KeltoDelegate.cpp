@@ -118,9 +118,11 @@ void KeltoDelegate::openUrls(const QStringList& urls) {
         postNotifyUrl(QUrl(text, QUrl::StrictMode));
 }
 
-// The panel is not part of this build yet; its request is logged until it is.
-void KeltoDelegate::openNotch(std::optional<int> page) {
-    qCInfo(logCore) << "open notch requested, page" << page.value_or(0);
+// There is no notch panel in this build yet: the request is refused rather
+// than reported as done.
+bool KeltoDelegate::openNotch(std::optional<int> page) {
+    qCInfo(logCore) << "open notch requested, page" << page.value_or(0) << "- no panel yet";
+    return false;
 }
 
 void KeltoDelegate::startTimer(int minutes) { FocusTimer::shared().start(double(minutes), FocusTimer::Phase::Focus); }

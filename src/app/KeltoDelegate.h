@@ -32,7 +32,7 @@ public:
 
     // KeltoActions
     void showNotchMessage(const QString& title, const QString& subtitle, const QString& symbol) override;
-    void openNotch(std::optional<int> page) override;
+    bool openNotch(std::optional<int> page) override;
     void startTimer(int minutes) override;
     void openSettings() override;
     void openUrls(const QStringList& urls) override;

@@ -16,8 +16,11 @@ public:
     void showNotchMessage(const QString& title, const QString& subtitle, const QString& symbol) override {
         calls << QStringList{"message", title, subtitle, symbol}.join('|');
     }
-    void openNotch(std::optional<int> page) override {
+    bool panelAvailable = true;
+
+    bool openNotch(std::optional<int> page) override {
         calls << (page ? QString("open|%1").arg(*page) : QString("open|none"));
+        return panelAvailable;
     }
     void startTimer(int minutes) override { calls << QString("timer|%1").arg(minutes); }
     void openSettings() override { calls << "settings"; }
@@ -114,6 +117,18 @@ private Q_SLOTS:
             QVERIFY2(result.exitCode == 0, qPrintable(result.error));
             QCOMPARE(actions.calls, QStringList{expected});
         }
+    }
+
+    void openNotchWithoutAPanelIsAnError() {
+        test::PrivateBus bus;
+        RecordingActions actions;
+        actions.panelAvailable = false;
+        KeltoBus primary(bus.connection(), actions);
+        QCOMPARE(primary.claim(), KeltoBus::Claim::Primary);
+        const GdbusResult result = gdbusCall("app.kelto.mac.Intents.OpenNotch", {"2"});
+        QVERIFY(result.exitCode != 0);
+        QVERIFY2(result.error.contains("NotSupported"), qPrintable(result.error));
+        QCOMPARE(actions.calls, QStringList{"open|2"});
     }
 
     void secondStartForwardsUrlsOrReopen() {
