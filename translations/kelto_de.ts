@@ -213,5 +213,65 @@
         <source></source>
         <translation>Pause</translation>
     </message>
+    <message id="Liquid Glass">
+        <source></source>
+        <translation>Liquid Glass</translation>
+    </message>
+    <message id="Liquid Glass Verlauf">
+        <source></source>
+        <translation>Liquid Glass Verlauf</translation>
+    </message>
+    <message id="Rauchglas">
+        <source></source>
+        <translation>Rauchglas</translation>
+    </message>
+    <message id="Rauchglas klar">
+        <source></source>
+        <translation>Rauchglas klar</translation>
+    </message>
+    <message id="Reines Schwarz, wie die Hardware-Notch">
+        <source></source>
+        <translation>Reines Schwarz, wie die Hardware-Notch</translation>
+    </message>
+    <message id="Apples klares Glas, die Farben dahinter weich">
+        <source></source>
+        <translation>Apples klares Glas, die Farben dahinter weich</translation>
+    </message>
+    <message id="Oben Schwarz, nach unten in Liquid Glass auslaufend">
+        <source></source>
+        <translation>Oben Schwarz, nach unten in Liquid Glass auslaufend</translation>
+    </message>
+    <message id="Oben Schwarz, nach unten in farbiges Glas auslaufend">
+        <source></source>
+        <translation>Oben Schwarz, nach unten in farbiges Glas auslaufend</translation>
+    </message>
+    <message id="Oben Schwarz, nach unten in klares Glas auslaufend">
+        <source></source>
+        <translation>Oben Schwarz, nach unten in klares Glas auslaufend</translation>
+    </message>
+    <message id="Links">
+        <source></source>
+        <translation>Links</translation>
+    </message>
+    <message id="Rechts">
+        <source></source>
+        <translation>Rechts</translation>
+    </message>
+    <message id="Links außen">
+        <source></source>
+        <translation>Links außen</translation>
+    </message>
+    <message id="Rechts außen">
+        <source></source>
+        <translation>Rechts außen</translation>
+    </message>
+    <message id="Links innen">
+        <source></source>
+        <translation>Links innen</translation>
+    </message>
+    <message id="Rechts innen">
+        <source></source>
+        <translation>Rechts innen</translation>
+    </message>
 </context>
 </TS>

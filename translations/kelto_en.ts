@@ -213,5 +213,65 @@
         <source></source>
         <translation>Break</translation>
     </message>
+    <message id="Liquid Glass">
+        <source></source>
+        <translation>Liquid Glass</translation>
+    </message>
+    <message id="Liquid Glass Verlauf">
+        <source></source>
+        <translation>Liquid Glass Fade</translation>
+    </message>
+    <message id="Rauchglas">
+        <source></source>
+        <translation>Smoked Glass</translation>
+    </message>
+    <message id="Rauchglas klar">
+        <source></source>
+        <translation>Clear Smoked Glass</translation>
+    </message>
+    <message id="Reines Schwarz, wie die Hardware-Notch">
+        <source></source>
+        <translation>Pure black, like the hardware notch</translation>
+    </message>
+    <message id="Apples klares Glas, die Farben dahinter weich">
+        <source></source>
+        <translation>Apple’s clear glass, the colours behind it softened</translation>
+    </message>
+    <message id="Oben Schwarz, nach unten in Liquid Glass auslaufend">
+        <source></source>
+        <translation>Black at the top, fading into Liquid Glass below</translation>
+    </message>
+    <message id="Oben Schwarz, nach unten in farbiges Glas auslaufend">
+        <source></source>
+        <translation>Black at the top, fading into tinted glass below</translation>
+    </message>
+    <message id="Oben Schwarz, nach unten in klares Glas auslaufend">
+        <source></source>
+        <translation>Black at the top, fading into clear glass below</translation>
+    </message>
+    <message id="Links">
+        <source></source>
+        <translation>Left</translation>
+    </message>
+    <message id="Rechts">
+        <source></source>
+        <translation>Right</translation>
+    </message>
+    <message id="Links außen">
+        <source></source>
+        <translation>Outer Left</translation>
+    </message>
+    <message id="Rechts außen">
+        <source></source>
+        <translation>Outer Right</translation>
+    </message>
+    <message id="Links innen">
+        <source></source>
+        <translation>Inner Left</translation>
+    </message>
+    <message id="Rechts innen">
+        <source></source>
+        <translation>Inner Right</translation>
+    </message>
 </context>
 </TS>

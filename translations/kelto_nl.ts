@@ -213,5 +213,65 @@
         <source></source>
         <translation type="unfinished"></translation>
     </message>
+    <message id="Liquid Glass">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Liquid Glass Verlauf">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Rauchglas">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Rauchglas klar">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Reines Schwarz, wie die Hardware-Notch">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Apples klares Glas, die Farben dahinter weich">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Oben Schwarz, nach unten in Liquid Glass auslaufend">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Oben Schwarz, nach unten in farbiges Glas auslaufend">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Oben Schwarz, nach unten in klares Glas auslaufend">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Links">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Rechts">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Links außen">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Rechts außen">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Links innen">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Rechts innen">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

@@ -2,6 +2,7 @@
 
 #include "core/Defaults.h"
 #include "core/Log.h"
+#include "model/pages/OpenComplicationLayout.h"
 #include "model/shell/Prefs.h"
 #include "platform/GlobalHotKey.h"
 #include "platform/LoginItem.h"
@@ -56,6 +57,7 @@ void AppModel::start() {
     if (m_started)
         return;
     m_started = true;
+    OpenComplicationLayout::migrate(m_defaults);
     Prefs::migrateCopiedImagesOffShelf(m_defaults);
     registerHotKey();
 }

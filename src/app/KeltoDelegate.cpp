@@ -7,6 +7,9 @@
 #include "core/Log.h"
 #include "model/alerts/AlertCenter.h"
 #include "model/alerts/NotchAlert.h"
+#include "model/notchview/NotchDesign.h"
+#include "model/pages/NotchAppearance.h"
+#include "model/pages/NotchSlotPlace.h"
 #include "model/shell/LaunchPlan.h"
 #include "model/shell/NotchIntents.h"
 #include "model/shell/Prefs.h"
@@ -30,7 +33,12 @@ KeltoDelegate::KeltoDelegate(Defaults& defaults, QObject* parent) : QObject(pare
 
 KeltoDelegate::~KeltoDelegate() = default;
 
-void KeltoDelegate::willFinishLaunching() { Prefs::registerDefaults(m_defaults); }
+void KeltoDelegate::willFinishLaunching() {
+    Prefs::registerDefaults(m_defaults);
+    migrateNotchDesign(m_defaults);
+    migrateAutomaticSlotPlaces(m_defaults);
+    applyNotchAppearance(m_defaults);
+}
 
 void KeltoDelegate::didFinishLaunching() {
     if (qEnvironmentVariableIsSet("XCTestConfigurationFilePath"))

@@ -22,7 +22,8 @@ public:
     explicit KeltoDelegate(Defaults& defaults, QObject* parent = nullptr);
     ~KeltoDelegate() override;
 
-    // Registers the shared defaults; runs in every launch.
+    // Registers the shared defaults, migrates retired values and applies
+    // the appearance; runs in every launch, also under a test host.
     void willFinishLaunching();
     // Decides the launch and starts what it needs; returns at once under a
     // test host (XCTestConfigurationFilePath set).

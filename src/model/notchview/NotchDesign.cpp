@@ -1,0 +1,75 @@
+#include "model/notchview/NotchDesign.h"
+
+#include "core/Defaults.h"
+#include "core/Localization.h"
+
+namespace kelto {
+
+namespace {
+const QString designKey = QStringLiteral("notchDesign");
+constexpr NotchDesign everyDesign[] = {NotchDesign::Black, NotchDesign::LiquidGlass, NotchDesign::LiquidFade,
+                                       NotchDesign::Smoke, NotchDesign::ClearSmoke};
+}  // namespace
+
+template <>
+QList<NotchDesign> allCases<NotchDesign>() {
+    return {NotchDesign::Black, NotchDesign::LiquidGlass, NotchDesign::LiquidFade, NotchDesign::Smoke};
+}
+
+QString toRaw(NotchDesign design) {
+    switch (design) {
+    case NotchDesign::Black: return QStringLiteral("black");
+    case NotchDesign::LiquidGlass: return QStringLiteral("liquidGlass");
+    case NotchDesign::LiquidFade: return QStringLiteral("liquidFade");
+    case NotchDesign::Smoke: return QStringLiteral("glass");
+    case NotchDesign::ClearSmoke: return QStringLiteral("clearGlass");
+    }
+    return {};
+}
+
+template <>
+std::optional<NotchDesign> fromRaw<NotchDesign>(QStringView raw) {
+    for (const NotchDesign design : everyDesign) {
+        if (raw == toRaw(design))
+            return design;
+    }
+    return std::nullopt;
+}
+
+QString label(NotchDesign design) {
+    switch (design) {
+    case NotchDesign::Black: return L("Schwarz");
+    case NotchDesign::LiquidGlass: return L("Liquid Glass");
+    case NotchDesign::LiquidFade: return L("Liquid Glass Verlauf");
+    case NotchDesign::Smoke: return L("Rauchglas");
+    case NotchDesign::ClearSmoke: return L("Rauchglas klar");
+    }
+    return {};
+}
+
+QString detail(NotchDesign design) {
+    switch (design) {
+    case NotchDesign::Black: return L("Reines Schwarz, wie die Hardware-Notch");
+    case NotchDesign::LiquidGlass: return L("Apples klares Glas, die Farben dahinter weich");
+    case NotchDesign::LiquidFade: return L("Oben Schwarz, nach unten in Liquid Glass auslaufend");
+    case NotchDesign::Smoke: return L("Oben Schwarz, nach unten in farbiges Glas auslaufend");
+    case NotchDesign::ClearSmoke: return L("Oben Schwarz, nach unten in klares Glas auslaufend");
+    }
+    return {};
+}
+
+bool isLiquid(NotchDesign design) { return design == NotchDesign::LiquidGlass || design == NotchDesign::LiquidFade; }
+
+bool isSmoke(NotchDesign design) { return design == NotchDesign::Smoke || design == NotchDesign::ClearSmoke; }
+
+NotchDesign currentNotchDesign(const Defaults& defaults) {
+    return fromRaw<NotchDesign>(defaults.string(designKey).value_or(QString())).value_or(NotchDesign::Black);
+}
+
+void migrateNotchDesign(Defaults& defaults) {
+    const QVariant stored = defaults.storedValue(designKey);
+    if (stored.typeId() == QMetaType::QString && stored.toString() == toRaw(NotchDesign::ClearSmoke))
+        defaults.set(designKey, toRaw(NotchDesign::Smoke));
+}
+
+}  // namespace kelto

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+#include <optional>
+
+namespace kelto {
+
+class Defaults;
+
+// The appearance of the program's windows (the notch panel always draws
+// dark). Stored under "notchAppearance"; missing or unknown means System.
+enum class NotchAppearance {
+    System,  // "system": follow the desktop
+    Light,   // "light"
+    Dark,    // "dark"
+};
+
+template <typename T>
+std::optional<T> fromRaw(QStringView raw);
+
+QString toRaw(NotchAppearance appearance);
+template <>
+std::optional<NotchAppearance> fromRaw<NotchAppearance>(QStringView raw);
+
+NotchAppearance currentNotchAppearance(const Defaults& defaults);
+
+// Applies the stored appearance to the application's palette: a light or a
+// dark palette, or the desktop's own for System.
+void applyNotchAppearance(const Defaults& defaults);
+
+}  // namespace kelto

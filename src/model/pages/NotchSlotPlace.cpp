@@ -1,0 +1,103 @@
+#include "model/pages/NotchSlotPlace.h"
+
+#include "core/Defaults.h"
+#include "core/Localization.h"
+
+namespace kelto {
+
+namespace {
+
+constexpr NotchSlotPlace everyPlace[] = {NotchSlotPlace::ClosedLeft,    NotchSlotPlace::ClosedRight,
+                                         NotchSlotPlace::OpenLeft,      NotchSlotPlace::OpenRight,
+                                         NotchSlotPlace::OpenLeftInner, NotchSlotPlace::OpenRightInner};
+
+QString slotKey(NotchSlotPlace place) { return QStringLiteral("notchSlot.") + toRaw(place); }
+
+// The outer place on the other side of the same state; inner places have none.
+std::optional<NotchSlotPlace> outerMirror(NotchSlotPlace place) {
+    switch (place) {
+    case NotchSlotPlace::ClosedLeft: return NotchSlotPlace::ClosedRight;
+    case NotchSlotPlace::ClosedRight: return NotchSlotPlace::ClosedLeft;
+    case NotchSlotPlace::OpenLeft: return NotchSlotPlace::OpenRight;
+    case NotchSlotPlace::OpenRight: return NotchSlotPlace::OpenLeft;
+    default: return std::nullopt;
+    }
+}
+
+std::optional<QString> storedText(const Defaults& defaults, const QString& key) {
+    const QVariant value = defaults.storedValue(key);
+    if (value.typeId() != QMetaType::QString)
+        return std::nullopt;
+    return value.toString();
+}
+
+}  // namespace
+
+template <>
+QList<NotchSlotPlace> allCases<NotchSlotPlace>() {
+    return QList<NotchSlotPlace>(std::begin(everyPlace), std::end(everyPlace));
+}
+
+QString toRaw(NotchSlotPlace place) {
+    switch (place) {
+    case NotchSlotPlace::ClosedLeft: return QStringLiteral("closedLeft");
+    case NotchSlotPlace::ClosedRight: return QStringLiteral("closedRight");
+    case NotchSlotPlace::OpenLeft: return QStringLiteral("openLeft");
+    case NotchSlotPlace::OpenRight: return QStringLiteral("openRight");
+    case NotchSlotPlace::OpenLeftInner: return QStringLiteral("openLeftInner");
+    case NotchSlotPlace::OpenRightInner: return QStringLiteral("openRightInner");
+    }
+    return {};
+}
+
+template <>
+std::optional<NotchSlotPlace> fromRaw<NotchSlotPlace>(QStringView raw) {
+    for (const NotchSlotPlace place : everyPlace) {
+        if (raw == toRaw(place))
+            return place;
+    }
+    return std::nullopt;
+}
+
+QString label(NotchSlotPlace place) {
+    switch (place) {
+    case NotchSlotPlace::ClosedLeft: return L("Links");
+    case NotchSlotPlace::ClosedRight: return L("Rechts");
+    case NotchSlotPlace::OpenLeft: return L("Links außen");
+    case NotchSlotPlace::OpenRight: return L("Rechts außen");
+    case NotchSlotPlace::OpenLeftInner: return L("Links innen");
+    case NotchSlotPlace::OpenRightInner: return L("Rechts innen");
+    }
+    return {};
+}
+
+bool isLeading(NotchSlotPlace place) {
+    return place == NotchSlotPlace::ClosedLeft || place == NotchSlotPlace::OpenLeft ||
+           place == NotchSlotPlace::OpenLeftInner;
+}
+
+void migrateAutomaticSlotPlaces(Defaults& defaults) {
+    const QString automatic = QStringLiteral("automatic");
+    for (const NotchSlotPlace place : everyPlace) {
+        const auto mirror = outerMirror(place);
+        if (!mirror || storedText(defaults, slotKey(place)) != automatic)
+            continue;
+        // Read now: an earlier place of this run may have rewritten the mirror.
+        const std::optional<QString> mirrorValue = storedText(defaults, slotKey(*mirror));
+        QString kind;
+        if (mirrorValue == automatic) {
+            kind = isLeading(place) ? QStringLiteral("primaryPercent") : QStringLiteral("agentBars");
+        } else {
+            for (const char* candidate : {"agentBars", "primaryPercent", "clock"}) {
+                if (mirrorValue != QLatin1String(candidate)) {
+                    kind = QLatin1String(candidate);
+                    break;
+                }
+            }
+        }
+        defaults.set(QStringLiteral("notchSlotAuto.") + toRaw(place), true);
+        defaults.set(slotKey(place), kind);
+    }
+}
+
+}  // namespace kelto

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringView>
+
+#include <optional>
+
+namespace kelto {
+
+class Defaults;
+
+// The six places beside the notch that hold a small live indicator: two
+// beside the closed notch, four beside the open card. The raw text is the
+// case name; per-place settings are "notchSlot.", "notchSlotAuto." and
+// "notchSlotLarge." followed by it.
+enum class NotchSlotPlace {
+    ClosedLeft,
+    ClosedRight,
+    OpenLeft,
+    OpenRight,
+    OpenLeftInner,
+    OpenRightInner,
+};
+
+template <typename T>
+QList<T> allCases();
+template <typename T>
+std::optional<T> fromRaw(QStringView raw);
+
+template <>
+QList<NotchSlotPlace> allCases<NotchSlotPlace>();
+QString toRaw(NotchSlotPlace place);
+template <>
+std::optional<NotchSlotPlace> fromRaw<NotchSlotPlace>(QStringView raw);
+QString label(NotchSlotPlace place);
+// Whether the place lies left of the notch.
+bool isLeading(NotchSlotPlace place);
+
+// Earlier versions stored the pseudo-kind "automatic" in the outer places;
+// now a place holds a real kind and a separate automatic flag. Rewrites
+// such places once per launch, before anything reads the side-slot keys.
+void migrateAutomaticSlotPlaces(Defaults& defaults);
+
+}  // namespace kelto
