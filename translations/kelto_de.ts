@@ -273,5 +273,53 @@
         <source></source>
         <translation>Rechts innen</translation>
     </message>
+    <message id="Schmal">
+        <source></source>
+        <translation>Schmal</translation>
+    </message>
+    <message id="Normal">
+        <source></source>
+        <translation>Normal</translation>
+    </message>
+    <message id="Breit">
+        <source></source>
+        <translation>Breit</translation>
+    </message>
+    <message id="Sehr breit">
+        <source></source>
+        <translation>Sehr breit</translation>
+    </message>
+    <message id="Oben links">
+        <source></source>
+        <translation>Oben links</translation>
+    </message>
+    <message id="Oben Mitte (Notch)">
+        <source></source>
+        <translation>Oben Mitte (Notch)</translation>
+    </message>
+    <message id="Oben rechts">
+        <source></source>
+        <translation>Oben rechts</translation>
+    </message>
+    <message id="Unten links">
+        <source></source>
+        <translation>Unten links</translation>
+    </message>
+    <message id="Unten Mitte">
+        <source></source>
+        <translation>Unten Mitte</translation>
+    </message>
+    <message id="Unten rechts">
+        <source></source>
+        <translation>Unten rechts</translation>
+    </message>
+    <message id="Linke Kante">
+        <source></source>
+        <translation>Linke Kante</translation>
+    </message>
+    <message id="Rechte Kante">
+        <source></source>
+        <translation>Rechte Kante</translation>
+    </message>
 </context>
 </TS>

@@ -273,5 +273,53 @@
         <source></source>
         <translation>Inner Right</translation>
     </message>
+    <message id="Schmal">
+        <source></source>
+        <translation>Narrow</translation>
+    </message>
+    <message id="Normal">
+        <source></source>
+        <translation>Normal</translation>
+    </message>
+    <message id="Breit">
+        <source></source>
+        <translation>Wide</translation>
+    </message>
+    <message id="Sehr breit">
+        <source></source>
+        <translation>Very wide</translation>
+    </message>
+    <message id="Oben links">
+        <source></source>
+        <translation>Top left</translation>
+    </message>
+    <message id="Oben Mitte (Notch)">
+        <source></source>
+        <translation>Top centre (notch)</translation>
+    </message>
+    <message id="Oben rechts">
+        <source></source>
+        <translation>Top right</translation>
+    </message>
+    <message id="Unten links">
+        <source></source>
+        <translation>Bottom left</translation>
+    </message>
+    <message id="Unten Mitte">
+        <source></source>
+        <translation>Bottom centre</translation>
+    </message>
+    <message id="Unten rechts">
+        <source></source>
+        <translation>Bottom right</translation>
+    </message>
+    <message id="Linke Kante">
+        <source></source>
+        <translation>Left edge</translation>
+    </message>
+    <message id="Rechte Kante">
+        <source></source>
+        <translation>Right edge</translation>
+    </message>
 </context>
 </TS>

@@ -273,5 +273,53 @@
         <source></source>
         <translation type="unfinished"></translation>
     </message>
+    <message id="Schmal">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Normal">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Breit">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Sehr breit">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Oben links">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Oben Mitte (Notch)">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Oben rechts">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Unten links">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Unten Mitte">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Unten rechts">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Linke Kante">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Rechte Kante">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

@@ -1,0 +1,21 @@
+#include "model/panel/NotchMotion.h"
+
+#include "core/Defaults.h"
+#include "model/shell/MotionPreference.h"
+
+namespace kelto::NotchMotion {
+
+bool reduced(const Defaults& defaults, bool desktopReducesMotion) {
+    const std::optional<QString> stored = defaults.string(QStringLiteral("notchMotion"));
+    if (stored && fromRaw<MotionPreference>(*stored) == MotionPreference::Reduced)
+        return true;
+    return desktopReducesMotion;
+}
+
+std::optional<Animation> hover(bool pageStripMoving) {
+    if (pageStripMoving)
+        return std::nullopt;
+    return Animation{150, QEasingCurve::OutQuad};
+}
+
+}  // namespace kelto::NotchMotion

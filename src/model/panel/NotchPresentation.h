@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringView>
+
+#include <optional>
+
+namespace kelto {
+
+class Defaults;
+
+// How the notch is drawn. Stored under "notchPresentation" as its raw text.
+enum class NotchPresentation {
+    Automatic,  // "automatic": attached where the display has a camera housing, else an island
+    Notch,      // "notch": always attached to the edge
+    Island,     // "island": always floating away from the edge
+};
+
+template <typename T>
+QList<T> allCases();
+template <typename T>
+std::optional<T> fromRaw(QStringView raw);
+
+template <>
+QList<NotchPresentation> allCases<NotchPresentation>();
+QString toRaw(NotchPresentation presentation);
+// None for a text that is not exactly a case's raw text.
+template <>
+std::optional<NotchPresentation> fromRaw<NotchPresentation>(QStringView raw);
+
+// The stored presentation; Automatic when none or an unknown text is stored.
+NotchPresentation currentNotchPresentation(const Defaults& defaults);
+
+// Whether the notch floats as an island on a display with (or without) a
+// camera housing.
+bool usesIsland(NotchPresentation presentation, bool hasHardware);
+
+}  // namespace kelto
