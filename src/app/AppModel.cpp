@@ -10,10 +10,31 @@
 #include "ui/onboarding/OnboardingWindow.h"
 #include "ui/settings/SettingsWindow.h"
 
+#include <limits>
+
 namespace kelto {
 
 namespace {
 const QString lastPageKey = QStringLiteral("settingsLastPage");
+const QString placementKey = QStringLiteral("notchPlacement");
+const QString screenIdKey = QStringLiteral("notchScreenID");
+const QString triggerSpanKey = QStringLiteral("notchTriggerSpan");
+const QString triggerDepthKey = QStringLiteral("notchTriggerDepth");
+
+// A stored number, or 1.0 when none (or something else) is stored.
+double storedFraction(const Defaults& defaults, const QString& key) {
+    const QVariant value = defaults.value(key);
+    const bool isNumber = value.typeId() == QMetaType::Double || value.typeId() == QMetaType::LongLong;
+    return isNumber ? value.toDouble() : 1.0;
+}
+
+// A display id is a non-zero 32-bit number; anything else means none.
+std::optional<quint32> storedScreenId(const Defaults& defaults) {
+    const qint64 id = defaults.integer(screenIdKey);
+    if (id < 1 || id > qint64(std::numeric_limits<quint32>::max()))
+        return std::nullopt;
+    return quint32(id);
+}
 
 void bringForward(QWidget& window) {
     window.show();
@@ -25,6 +46,12 @@ void bringForward(QWidget& window) {
 AppModel::AppModel(Defaults& defaults, std::optional<QString> settingsPageOverride, QObject* parent)
     : QObject(parent),
       m_defaults(defaults),
+      m_notchPlacement(fromRaw<NotchPlacement>(defaults.string(placementKey).value_or(QString()))
+                           .value_or(NotchPlacement::Center)),
+      m_notchPresentation(currentNotchPresentation(defaults)),
+      m_notchScreenId(storedScreenId(defaults)),
+      m_notchTriggerSpan(storedFraction(defaults, triggerSpanKey)),
+      m_notchTriggerDepth(storedFraction(defaults, triggerDepthKey)),
       m_settingsPage(initialSettingsPage(defaults, settingsPageOverride)),
       m_hotKey(HotKeyCombo::load(defaults)) {}
 
@@ -73,6 +100,38 @@ void AppModel::registerHotKey() {
     const auto result = hotKey.registerCombo(*m_hotKey);
     if (result != GlobalHotKey::Registration::Registered)
         qCWarning(logCore) << "the global hot key" << m_hotKey->display() << "could not be registered";
+}
+
+// The panel follows these settings once it exists; until then they are
+// stored and announced.
+void AppModel::setNotchPlacement(NotchPlacement placement) {
+    m_notchPlacement = placement;
+    Q_EMIT notchPlacementChanged();
+    m_defaults.set(placementKey, toRaw(placement));
+}
+
+void AppModel::setNotchPresentation(NotchPresentation presentation) {
+    m_notchPresentation = presentation;
+    Q_EMIT notchPresentationChanged();
+    m_defaults.set(QStringLiteral("notchPresentation"), toRaw(presentation));
+}
+
+void AppModel::setNotchScreenId(std::optional<quint32> id) {
+    m_notchScreenId = id;
+    Q_EMIT notchScreenIdChanged();
+    m_defaults.set(screenIdKey, qint64(id.value_or(0)));
+}
+
+void AppModel::setNotchTriggerSpan(double span) {
+    m_notchTriggerSpan = span;
+    Q_EMIT notchTriggerChanged();
+    m_defaults.set(triggerSpanKey, span);
+}
+
+void AppModel::setNotchTriggerDepth(double depth) {
+    m_notchTriggerDepth = depth;
+    Q_EMIT notchTriggerChanged();
+    m_defaults.set(triggerDepthKey, depth);
 }
 
 void AppModel::setSettingsPage(std::optional<SettingsPage> page) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "model/panel/NotchPlacement.h"
+#include "model/panel/NotchPresentation.h"
+#include "model/panel/NotchTrigger.h"
 #include "model/settings/SettingsPage.h"
 #include "model/shell/HotKeyCombo.h"
 
@@ -39,6 +42,22 @@ public:
     // Raises a visible onboarding window, otherwise opens the settings.
     void reopen();
 
+    // Where the notch sits, how it is presented, on which display (none:
+    // automatic) and the hover zone's fractions as stored. Each set writes
+    // its key back, also when the value is unchanged.
+    NotchPlacement notchPlacement() const { return m_notchPlacement; }
+    void setNotchPlacement(NotchPlacement placement);
+    NotchPresentation notchPresentation() const { return m_notchPresentation; }
+    void setNotchPresentation(NotchPresentation presentation);
+    std::optional<quint32> notchScreenId() const { return m_notchScreenId; }
+    void setNotchScreenId(std::optional<quint32> id);
+    double notchTriggerSpan() const { return m_notchTriggerSpan; }
+    void setNotchTriggerSpan(double span);
+    double notchTriggerDepth() const { return m_notchTriggerDepth; }
+    void setNotchTriggerDepth(double depth);
+    // The hover zone with both fractions clamped into 0.3 … 1.0.
+    NotchTrigger notchTrigger() const { return NotchTrigger::clamped(m_notchTriggerSpan, m_notchTriggerDepth); }
+
     std::optional<SettingsPage> settingsPage() const { return m_settingsPage; }
     // Setting a page also stores it under "settingsLastPage".
     void setSettingsPage(std::optional<SettingsPage> page);
@@ -57,6 +76,10 @@ public:
 
 Q_SIGNALS:
     void settingsPageChanged();
+    void notchPlacementChanged();
+    void notchPresentationChanged();
+    void notchScreenIdChanged();
+    void notchTriggerChanged();
     void hotKeyChanged();
     void launchesAtLoginChanged();
 
@@ -67,6 +90,11 @@ private:
 
     Defaults& m_defaults;
     bool m_started = false;
+    NotchPlacement m_notchPlacement = NotchPlacement::Center;
+    NotchPresentation m_notchPresentation = NotchPresentation::Automatic;
+    std::optional<quint32> m_notchScreenId;
+    double m_notchTriggerSpan = 1.0;
+    double m_notchTriggerDepth = 1.0;
     std::optional<SettingsPage> m_settingsPage;
     std::optional<HotKeyCombo> m_hotKey;
     std::unique_ptr<SettingsWindow> m_settingsWindow;

@@ -58,6 +58,55 @@ private Q_SLOTS:
         QCOMPARE(model.settingsPage(), std::optional<SettingsPage>(expected));
     }
 
+    void panelSettingsFromTheStore_data() {
+        QTest::addColumn<QVariantMap>("stored");
+        QTest::addColumn<NotchPlacement>("placement");
+        QTest::addColumn<std::optional<quint32>>("screen");
+        QTest::addColumn<NotchTrigger>("trigger");
+
+        QTest::newRow("nothing stored") << QVariantMap{} << NotchPlacement::Center << std::optional<quint32>()
+                                        << NotchTrigger{1.0, 1.0};
+        QTest::newRow("stored values")
+            << QVariantMap{{"notchPlacement", "bottomLeft"}, {"notchScreenID", 42}, {"notchTriggerSpan", 0.5},
+                           {"notchTriggerDepth", 0.75}}
+            << NotchPlacement::BottomLeft << std::optional<quint32>(42) << NotchTrigger{0.5, 0.75};
+        QTest::newRow("fractions clamped") << QVariantMap{{"notchTriggerSpan", 0.1}, {"notchTriggerDepth", 1.7}}
+                                           << NotchPlacement::Center << std::optional<quint32>()
+                                           << NotchTrigger{0.3, 1.0};
+        QTest::newRow("unusable values")
+            << QVariantMap{{"notchPlacement", "Center"}, {"notchScreenID", 0}, {"notchTriggerSpan", "0.5"}}
+            << NotchPlacement::Center << std::optional<quint32>() << NotchTrigger{1.0, 1.0};
+        QTest::newRow("id beyond 32 bits") << QVariantMap{{"notchScreenID", qint64(1) << 33}}
+                                           << NotchPlacement::Center << std::optional<quint32>()
+                                           << NotchTrigger{1.0, 1.0};
+    }
+
+    void panelSettingsFromTheStore() {
+        QFETCH(QVariantMap, stored);
+        QFETCH(NotchPlacement, placement);
+        QFETCH(std::optional<quint32>, screen);
+        QFETCH(NotchTrigger, trigger);
+        for (auto it = stored.cbegin(); it != stored.cend(); ++it)
+            m_defaults->set(it.key(), it.value());
+        const AppModel model(*m_defaults, std::nullopt);
+        QCOMPARE(model.notchPlacement(), placement);
+        QCOMPARE(model.notchScreenId(), screen);
+        QCOMPARE(model.notchTrigger(), trigger);
+    }
+
+    void panelSettingsWriteBackAsSet() {
+        AppModel model(*m_defaults, std::nullopt);
+        model.setNotchPlacement(NotchPlacement::SideRight);
+        model.setNotchPresentation(NotchPresentation::Island);
+        model.setNotchScreenId(std::nullopt);
+        model.setNotchTriggerSpan(0.1);
+        QCOMPARE(m_defaults->string("notchPlacement"), std::optional<QString>("sideRight"));
+        QCOMPARE(m_defaults->string("notchPresentation"), std::optional<QString>("island"));
+        QCOMPARE(m_defaults->storedValue("notchScreenID"), QVariant(qint64(0)));
+        QCOMPARE(m_defaults->storedValue("notchTriggerSpan"), QVariant(0.1));  // kept unclamped
+        QCOMPARE(model.notchTrigger().span, 0.3);
+    }
+
     void showSettingsKeepsOrStoresThePage() {
         AppModel model(*m_defaults, std::nullopt);
         model.showSettings(SettingsPage::Chat);
