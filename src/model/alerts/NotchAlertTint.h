@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/RawEnum.h"
+
 #include <QColor>
 #include <QString>
 #include <QStringView>
@@ -21,8 +23,6 @@ struct NotchAlertTintGradient {
 // "white", "orange", "green", "blue" or "red".
 QString toRaw(NotchAlertTint tint);
 
-template <class T>
-std::optional<T> fromRaw(QStringView raw);
 // The tint whose raw text equals `raw` exactly (lower case); none otherwise.
 template <>
 std::optional<NotchAlertTint> fromRaw<NotchAlertTint>(QStringView raw);

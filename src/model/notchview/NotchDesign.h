@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/RawEnum.h"
+
 #include <QList>
 #include <QString>
 #include <QStringView>
@@ -19,11 +21,6 @@ enum class NotchDesign {
     Smoke,        // "glass"
     ClearSmoke,   // "clearGlass": still read and drawn, no longer offered
 };
-
-template <typename T>
-QList<T> allCases();
-template <typename T>
-std::optional<T> fromRaw(QStringView raw);
 
 // The designs the settings offer, in order (without ClearSmoke).
 template <>

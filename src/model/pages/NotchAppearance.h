@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/RawEnum.h"
+
 #include <QString>
 #include <QStringView>
 
@@ -16,9 +18,6 @@ enum class NotchAppearance {
     Light,   // "light"
     Dark,    // "dark"
 };
-
-template <typename T>
-std::optional<T> fromRaw(QStringView raw);
 
 QString toRaw(NotchAppearance appearance);
 template <>

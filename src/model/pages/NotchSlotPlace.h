@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/RawEnum.h"
+
 #include <QList>
 #include <QString>
 #include <QStringView>
@@ -22,11 +24,6 @@ enum class NotchSlotPlace {
     OpenLeftInner,
     OpenRightInner,
 };
-
-template <typename T>
-QList<T> allCases();
-template <typename T>
-std::optional<T> fromRaw(QStringView raw);
 
 template <>
 QList<NotchSlotPlace> allCases<NotchSlotPlace>();

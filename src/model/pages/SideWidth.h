@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/RawEnum.h"
+
 #include <QList>
 #include <QString>
 #include <QStringView>
@@ -18,11 +20,6 @@ enum class SideWidth {
     Wide,    // "wide"
     Wider,   // "wider"
 };
-
-template <typename T>
-QList<T> allCases();
-template <typename T>
-std::optional<T> fromRaw(QStringView raw);
 
 // The cases in the order the settings offer them.
 template <>

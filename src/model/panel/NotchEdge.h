@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/RawEnum.h"
+
 #include <QList>
 #include <QString>
 #include <QStringView>
@@ -15,11 +17,6 @@ enum class NotchEdge {
     Leading,   // "leading": the left edge
     Trailing,  // "trailing": the right edge
 };
-
-template <typename T>
-QList<T> allCases();
-template <typename T>
-std::optional<T> fromRaw(QStringView raw);
 
 template <>
 QList<NotchEdge> allCases<NotchEdge>();

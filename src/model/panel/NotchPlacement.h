@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/RawEnum.h"
+
 #include "model/panel/NotchEdge.h"
 #include "model/panel/NotchPlacementGroup.h"
 
@@ -23,11 +25,6 @@ enum class NotchPlacement {
     SideLeft,     // "sideLeft"
     SideRight,    // "sideRight"
 };
-
-template <typename T>
-QList<T> allCases();
-template <typename T>
-std::optional<T> fromRaw(QStringView raw);
 
 // The cases in the order the settings offer them.
 template <>

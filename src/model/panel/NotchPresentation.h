@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/RawEnum.h"
+
 #include <QList>
 #include <QString>
 #include <QStringView>
@@ -16,11 +18,6 @@ enum class NotchPresentation {
     Notch,      // "notch": always attached to the edge
     Island,     // "island": always floating away from the edge
 };
-
-template <typename T>
-QList<T> allCases();
-template <typename T>
-std::optional<T> fromRaw(QStringView raw);
 
 template <>
 QList<NotchPresentation> allCases<NotchPresentation>();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/RawEnum.h"
+
 #include <QList>
 #include <QString>
 #include <QStringView>
@@ -29,11 +31,6 @@ enum class SettingsPage {
     Access,
     About,
 };
-
-template <typename T>
-QList<T> allCases();
-template <typename T>
-std::optional<T> fromRaw(QStringView raw);
 
 template <>
 QList<SettingsPage> allCases<SettingsPage>();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/RawEnum.h"
+
 #include <QList>
 #include <QString>
 #include <QStringView>
@@ -15,11 +17,6 @@ enum class AgentWindowPreference {
     FiveHours,  // "fiveHours": always the five-hour window
     Week,       // "week": always the week window
 };
-
-template <typename T>
-QList<T> allCases();
-template <typename T>
-std::optional<T> fromRaw(QStringView raw);
 
 // The cases in the order the settings offer them.
 template <>

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/RawEnum.h"
+
 #include <QList>
 #include <QString>
 #include <QStringView>
@@ -27,11 +29,6 @@ enum class AppLanguage {
     SimplifiedChinese,   // "zh-Hans"
     TraditionalChinese,  // "zh-Hant"
 };
-
-template <typename T>
-QList<T> allCases();
-template <typename T>
-std::optional<T> fromRaw(QStringView raw);
 
 // The cases in the order the language page offers them, English first.
 template <>

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/RawEnum.h"
+
 #include <QColor>
 #include <QList>
 #include <QString>
@@ -19,11 +21,6 @@ enum class RezirBackground {
     Blue,    // "blue"
     Yellow,  // "yellow"
 };
-
-template <typename T>
-QList<T> allCases();
-template <typename T>
-std::optional<T> fromRaw(QStringView raw);
 
 // The cases in the order the settings offer them.
 template <>

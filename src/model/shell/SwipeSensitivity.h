@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/RawEnum.h"
+
 #include <QList>
 #include <QString>
 #include <QStringView>
@@ -18,11 +20,6 @@ enum class SwipeSensitivity {
     Medium,  // "medium"
     High,    // "high"
 };
-
-template <typename T>
-QList<T> allCases();
-template <typename T>
-std::optional<T> fromRaw(QStringView raw);
 
 // The cases in the order the settings offer them.
 template <>

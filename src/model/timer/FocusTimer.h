@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/RawEnum.h"
+
 #include "model/alerts/NotchAlert.h"
 
 #include <QDateTime>
@@ -118,8 +120,6 @@ private:
 
 // "focus" or "rest".
 QString toRaw(FocusTimer::Phase phase);
-template <class T>
-std::optional<T> fromRaw(QStringView raw);
 // The phase whose raw text equals `raw` exactly; none otherwise.
 template <>
 std::optional<FocusTimer::Phase> fromRaw<FocusTimer::Phase>(QStringView raw);
