@@ -321,5 +321,169 @@
         <source></source>
         <translation>Rechte Kante</translation>
     </message>
+    <message id="Timer">
+        <source></source>
+        <translation>Timer</translation>
+    </message>
+    <message id="Musik">
+        <source></source>
+        <translation>Musik</translation>
+    </message>
+    <message id="Agenten">
+        <source></source>
+        <translation>Agenten</translation>
+    </message>
+    <message id="Kopiert">
+        <source></source>
+        <translation>Kopiert</translation>
+    </message>
+    <message id="Kalender">
+        <source></source>
+        <translation>Kalender</translation>
+    </message>
+    <message id="Wetter">
+        <source></source>
+        <translation>Wetter</translation>
+    </message>
+    <message id="Wach">
+        <source></source>
+        <translation>Wach</translation>
+    </message>
+    <message id="Chats &amp; Sitzungen">
+        <source></source>
+        <translation>Chats &amp; Sitzungen</translation>
+    </message>
+    <message id="Sitzungen">
+        <source></source>
+        <translation>Sitzungen</translation>
+    </message>
+    <message id="Notiz">
+        <source></source>
+        <translation>Notiz</translation>
+    </message>
+    <message id="To-do">
+        <source></source>
+        <translation>To-do</translation>
+    </message>
+    <message id="System">
+        <source></source>
+        <translation>System</translation>
+    </message>
+    <message id="Kontrolle">
+        <source></source>
+        <translation>Kontrolle</translation>
+    </message>
+    <message id="Batterien">
+        <source></source>
+        <translation>Batterien</translation>
+    </message>
+    <message id="Pomodoro: Fokus und Pause">
+        <source></source>
+        <translation>Pomodoro: Fokus und Pause</translation>
+    </message>
+    <message id="Was Spotify spielt">
+        <source></source>
+        <translation>Was Spotify spielt</translation>
+    </message>
+    <message id="Wie viel bei jedem Agenten noch übrig ist">
+        <source></source>
+        <translation>Wie viel bei jedem Agenten noch übrig ist</translation>
+    </message>
+    <message id="Abgelegte Dateien">
+        <source></source>
+        <translation>Abgelegte Dateien</translation>
+    </message>
+    <message id="Zuletzt Kopiertes">
+        <source></source>
+        <translation>Zuletzt Kopiertes</translation>
+    </message>
+    <message id="Heutige und morgige Termine">
+        <source></source>
+        <translation>Heutige und morgige Termine</translation>
+    </message>
+    <message id="Temperatur und Himmel">
+        <source></source>
+        <translation>Temperatur und Himmel</translation>
+    </message>
+    <message id="Den Mac wach halten">
+        <source></source>
+        <translation>Den Mac wach halten</translation>
+    </message>
+    <message id="Letzte Chats, Projekte und direkte Fortsetzung mit Claude Code oder Codex">
+        <source></source>
+        <translation>Letzte Chats, Projekte und direkte Fortsetzung mit Claude Code oder Codex</translation>
+    </message>
+    <message id="Laufende Claude- und Codex-Sitzungen">
+        <source></source>
+        <translation>Laufende Claude- und Codex-Sitzungen</translation>
+    </message>
+    <message id="Eine Notiz, die bleibt">
+        <source></source>
+        <translation>Eine Notiz, die bleibt</translation>
+    </message>
+    <message id="Offene Erinnerungen abhaken">
+        <source></source>
+        <translation>Offene Erinnerungen abhaken</translation>
+    </message>
+    <message id="Prozessor, Speicher, Festplatte">
+        <source></source>
+        <translation>Prozessor, Speicher, Festplatte</translation>
+    </message>
+    <message id="Kontrollzentrum: Helligkeit, Ton, WLAN, Bluetooth, Dunkelmodus">
+        <source></source>
+        <translation>Kontrollzentrum: Helligkeit, Ton, WLAN, Bluetooth, Dunkelmodus</translation>
+    </message>
+    <message id="Ladestand und heutiger Akkuverlauf">
+        <source></source>
+        <translation>Ladestand und heutiger Akkuverlauf</translation>
+    </message>
+    <message id="Zuletzt empfangene Banner anderer Apps">
+        <source></source>
+        <translation>Zuletzt empfangene Banner anderer Apps</translation>
+    </message>
+    <message id="Symbol">
+        <source></source>
+        <translation>Symbol</translation>
+    </message>
+    <message id="Halb klein">
+        <source></source>
+        <translation>Halb klein</translation>
+    </message>
+    <message id="Klein halb">
+        <source></source>
+        <translation>Klein halb</translation>
+    </message>
+    <message id="Klein">
+        <source></source>
+        <translation>Klein</translation>
+    </message>
+    <message id="Groß">
+        <source></source>
+        <translation>Groß</translation>
+    </message>
+    <message id="Groß mittelbreit">
+        <source></source>
+        <translation>Groß mittelbreit</translation>
+    </message>
+    <message id="Breit groß">
+        <source></source>
+        <translation>Breit groß</translation>
+    </message>
+    <message id="Notch geöffnet">
+        <source></source>
+        <translation>Notch geöffnet</translation>
+    </message>
+    <message id="Die Ablage hat die Dateien nicht angenommen">
+        <source></source>
+        <translation>Die Ablage hat die Dateien nicht angenommen</translation>
+    </message>
+    <message id="Du hast keine Ablage">
+        <source></source>
+        <translation>Du hast keine Ablage</translation>
+    </message>
+    <message id="Füge das Ablage-Widget auf einer Seite hinzu.">
+        <source></source>
+        <translation>Füge das Ablage-Widget auf einer Seite hinzu.</translation>
+    </message>
 </context>
 </TS>

@@ -321,5 +321,169 @@
         <source></source>
         <translation>Right edge</translation>
     </message>
+    <message id="Timer">
+        <source></source>
+        <translation>Timer</translation>
+    </message>
+    <message id="Musik">
+        <source></source>
+        <translation>Music</translation>
+    </message>
+    <message id="Agenten">
+        <source></source>
+        <translation>Agents</translation>
+    </message>
+    <message id="Kopiert">
+        <source></source>
+        <translation>Copied</translation>
+    </message>
+    <message id="Kalender">
+        <source></source>
+        <translation>Calendar</translation>
+    </message>
+    <message id="Wetter">
+        <source></source>
+        <translation>Weather</translation>
+    </message>
+    <message id="Wach">
+        <source></source>
+        <translation>Awake</translation>
+    </message>
+    <message id="Chats &amp; Sitzungen">
+        <source></source>
+        <translation>Chats &amp; Sessions</translation>
+    </message>
+    <message id="Sitzungen">
+        <source></source>
+        <translation>Sessions</translation>
+    </message>
+    <message id="Notiz">
+        <source></source>
+        <translation>Note</translation>
+    </message>
+    <message id="To-do">
+        <source></source>
+        <translation>To-do</translation>
+    </message>
+    <message id="System">
+        <source></source>
+        <translation>System</translation>
+    </message>
+    <message id="Kontrolle">
+        <source></source>
+        <translation>Controls</translation>
+    </message>
+    <message id="Batterien">
+        <source></source>
+        <translation>Batteries</translation>
+    </message>
+    <message id="Pomodoro: Fokus und Pause">
+        <source></source>
+        <translation>Pomodoro: focus and break</translation>
+    </message>
+    <message id="Was Spotify spielt">
+        <source></source>
+        <translation>What Spotify is playing</translation>
+    </message>
+    <message id="Wie viel bei jedem Agenten noch übrig ist">
+        <source></source>
+        <translation>How much is left with each agent</translation>
+    </message>
+    <message id="Abgelegte Dateien">
+        <source></source>
+        <translation>Files put on the shelf</translation>
+    </message>
+    <message id="Zuletzt Kopiertes">
+        <source></source>
+        <translation>Recently copied</translation>
+    </message>
+    <message id="Heutige und morgige Termine">
+        <source></source>
+        <translation>Today&apos;s and tomorrow&apos;s events</translation>
+    </message>
+    <message id="Temperatur und Himmel">
+        <source></source>
+        <translation>Temperature and sky</translation>
+    </message>
+    <message id="Den Mac wach halten">
+        <source></source>
+        <translation>Keep the computer awake</translation>
+    </message>
+    <message id="Letzte Chats, Projekte und direkte Fortsetzung mit Claude Code oder Codex">
+        <source></source>
+        <translation>Recent chats and projects, resumed straight in Claude Code or Codex</translation>
+    </message>
+    <message id="Laufende Claude- und Codex-Sitzungen">
+        <source></source>
+        <translation>Running Claude and Codex sessions</translation>
+    </message>
+    <message id="Eine Notiz, die bleibt">
+        <source></source>
+        <translation>A note that stays</translation>
+    </message>
+    <message id="Offene Erinnerungen abhaken">
+        <source></source>
+        <translation>Tick off open reminders</translation>
+    </message>
+    <message id="Prozessor, Speicher, Festplatte">
+        <source></source>
+        <translation>Processor, memory, disk</translation>
+    </message>
+    <message id="Kontrollzentrum: Helligkeit, Ton, WLAN, Bluetooth, Dunkelmodus">
+        <source></source>
+        <translation>Controls: brightness, sound, Wi-Fi, Bluetooth, dark mode</translation>
+    </message>
+    <message id="Ladestand und heutiger Akkuverlauf">
+        <source></source>
+        <translation>Charge level and today&apos;s battery history</translation>
+    </message>
+    <message id="Zuletzt empfangene Banner anderer Apps">
+        <source></source>
+        <translation>Recent banners from other apps</translation>
+    </message>
+    <message id="Symbol">
+        <source></source>
+        <translation>Icon</translation>
+    </message>
+    <message id="Halb klein">
+        <source></source>
+        <translation>Half small</translation>
+    </message>
+    <message id="Klein halb">
+        <source></source>
+        <translation>Tall half</translation>
+    </message>
+    <message id="Klein">
+        <source></source>
+        <translation>Small</translation>
+    </message>
+    <message id="Groß">
+        <source></source>
+        <translation>Large</translation>
+    </message>
+    <message id="Groß mittelbreit">
+        <source></source>
+        <translation>Large, medium width</translation>
+    </message>
+    <message id="Breit groß">
+        <source></source>
+        <translation>Large, full width</translation>
+    </message>
+    <message id="Notch geöffnet">
+        <source></source>
+        <translation>Notch open</translation>
+    </message>
+    <message id="Die Ablage hat die Dateien nicht angenommen">
+        <source></source>
+        <translation>The shelf did not take the files</translation>
+    </message>
+    <message id="Du hast keine Ablage">
+        <source></source>
+        <translation>You have no shelf</translation>
+    </message>
+    <message id="Füge das Ablage-Widget auf einer Seite hinzu.">
+        <source></source>
+        <translation>Add the shelf widget to a page.</translation>
+    </message>
 </context>
 </TS>

@@ -319,5 +319,169 @@
         <source></source>
         <translation type="unfinished"></translation>
     </message>
+    <message id="Timer">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Musik">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Agenten">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Kopiert">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Kalender">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Wetter">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Wach">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Chats &amp; Sitzungen">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Sitzungen">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Notiz">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="To-do">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="System">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Kontrolle">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Batterien">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Pomodoro: Fokus und Pause">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Was Spotify spielt">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Wie viel bei jedem Agenten noch übrig ist">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Abgelegte Dateien">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Zuletzt Kopiertes">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Heutige und morgige Termine">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Temperatur und Himmel">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Den Mac wach halten">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Letzte Chats, Projekte und direkte Fortsetzung mit Claude Code oder Codex">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Laufende Claude- und Codex-Sitzungen">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Eine Notiz, die bleibt">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Offene Erinnerungen abhaken">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Prozessor, Speicher, Festplatte">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Kontrollzentrum: Helligkeit, Ton, WLAN, Bluetooth, Dunkelmodus">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Ladestand und heutiger Akkuverlauf">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Zuletzt empfangene Banner anderer Apps">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Symbol">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Halb klein">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Klein halb">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Klein">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Groß">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Groß mittelbreit">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Breit groß">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Notch geöffnet">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Die Ablage hat die Dateien nicht angenommen">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Du hast keine Ablage">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Füge das Ablage-Widget auf einer Seite hinzu.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

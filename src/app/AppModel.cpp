@@ -1,14 +1,26 @@
 #include "app/AppModel.h"
 
+#include "core/Clock.h"
 #include "core/Defaults.h"
 #include "core/Log.h"
+#include "model/alerts/AlertCenter.h"
+#include "model/pages/NotchPages.h"
 #include "model/pages/OpenComplicationLayout.h"
+#include "model/pages/PageEditing.h"
+#include "model/panel/NotchDisplays.h"
+#include "model/panel/NotchFileDrags.h"
+#include "model/panel/NotchKeys.h"
+#include "model/panel/NotchPanelController.h"
 #include "model/shell/Prefs.h"
 #include "platform/GlobalHotKey.h"
 #include "platform/LoginItem.h"
 #include "platform/Platform.h"
 #include "ui/onboarding/OnboardingWindow.h"
+#include "ui/panel/NotchEventFilter.h"
+#include "ui/panel/NotchPanelWindow.h"
 #include "ui/settings/SettingsWindow.h"
+
+#include <QCoreApplication>
 
 #include <limits>
 
@@ -86,7 +98,64 @@ void AppModel::start() {
     m_started = true;
     OpenComplicationLayout::migrate(m_defaults);
     Prefs::migrateCopiedImagesOffShelf(m_defaults);
+    showNotchPanel();
+    if (Platform::has<GlobalHotKey>()) {
+        QPointer<AppModel> model(this);
+        Platform::get<GlobalHotKey>().setOnPress([model] {
+            if (model)
+                model->notchPanel().togglePinned();
+        });
+    }
     registerHotKey();
+}
+
+NotchPanelController& AppModel::notchPanel() {
+    if (!m_notchPanel) {
+        m_displays = std::make_unique<NotchDisplays>();
+        m_notchPanel = std::make_unique<NotchPanelController>(m_notchPlacement, m_notchScreenId, notchTrigger(),
+                                                              m_defaults, *m_displays, Clock::system(),
+                                                              PageEditing::shared());
+        wireNotchPanel(*m_notchPanel);
+    }
+    return *m_notchPanel;
+}
+
+// The panel reaches the page list, the alerts and (once it exists) the
+// shelf only through these hooks.
+void AppModel::wireNotchPanel(NotchPanelController& panel) {
+    NotchPages& pages = NotchPages::shared();
+    panel.keys().pageCount = [&pages] { return int(pages.pages().size()); };
+    NotchFileDrags& drags = panel.fileDrags();
+    drags.hasShelf = [&pages] { return pages.hasShelf(); };
+    drags.shelfPageExtra = [&pages]() -> std::optional<qreal> {
+        for (const NotchPage& page : pages.pages())
+            if (page.widgets.contains(NotchWidget::Shelf))
+                return pages.extra(page.id);
+        return std::nullopt;
+    };
+    drags.postAlert = [](const NotchAlert& alert) { AlertCenter::shared().post(alert); };
+}
+
+void AppModel::showNotchPanel() {
+    NotchPanelController& panel = notchPanel();
+    panel.show([this](NotchPanelController& controller) {
+        auto window = std::make_unique<NotchPanelWindow>(controller, NotchPages::shared());
+        m_panelEvents = std::make_unique<NotchEventFilter>(controller, *window);
+        QCoreApplication::instance()->installEventFilter(m_panelEvents.get());
+        return window;
+    });
+}
+
+void AppModel::applyHiddenFromCapture() {
+    if (m_notchPanel && m_notchPanel->panel())
+        m_notchPanel->panel()->setHiddenFromCapture(m_defaults.boolean(QStringLiteral("notchHideFromCapture")));
+}
+
+// Windows of the program opened on purpose keep the keyboard: the panel must
+// not hand it back elsewhere when its card closes.
+void AppModel::forgetPanelFocus() {
+    if (m_notchPanel)
+        m_notchPanel->forgetFocusReturn();
 }
 
 void AppModel::registerHotKey() {
@@ -102,36 +171,40 @@ void AppModel::registerHotKey() {
         qCWarning(logCore) << "the global hot key" << m_hotKey->display() << "could not be registered";
 }
 
-// The panel follows these settings once it exists; until then they are
-// stored and announced.
 void AppModel::setNotchPlacement(NotchPlacement placement) {
     m_notchPlacement = placement;
     Q_EMIT notchPlacementChanged();
     m_defaults.set(placementKey, toRaw(placement));
+    notchPanel().apply(m_notchPlacement, m_notchScreenId, false);
 }
 
 void AppModel::setNotchPresentation(NotchPresentation presentation) {
     m_notchPresentation = presentation;
     Q_EMIT notchPresentationChanged();
     m_defaults.set(QStringLiteral("notchPresentation"), toRaw(presentation));
+    // The geometry changes even though place and display stay.
+    notchPanel().apply(m_notchPlacement, m_notchScreenId, true);
 }
 
 void AppModel::setNotchScreenId(std::optional<quint32> id) {
     m_notchScreenId = id;
     Q_EMIT notchScreenIdChanged();
     m_defaults.set(screenIdKey, qint64(id.value_or(0)));
+    notchPanel().apply(m_notchPlacement, m_notchScreenId, false);
 }
 
 void AppModel::setNotchTriggerSpan(double span) {
     m_notchTriggerSpan = span;
     Q_EMIT notchTriggerChanged();
     m_defaults.set(triggerSpanKey, span);
+    notchPanel().setTrigger(notchTrigger());
 }
 
 void AppModel::setNotchTriggerDepth(double depth) {
     m_notchTriggerDepth = depth;
     Q_EMIT notchTriggerChanged();
     m_defaults.set(triggerDepthKey, depth);
+    notchPanel().setTrigger(notchTrigger());
 }
 
 void AppModel::setSettingsPage(std::optional<SettingsPage> page) {
@@ -162,6 +235,7 @@ void AppModel::setLaunchesAtLogin(bool enabled) {
 }
 
 void AppModel::showSettings(std::optional<SettingsPage> page) {
+    forgetPanelFocus();
     if (page)
         setSettingsPage(page);
     if (!m_settingsWindow) {
@@ -174,9 +248,13 @@ void AppModel::showSettings(std::optional<SettingsPage> page) {
 }
 
 void AppModel::showOnboarding() {
+    forgetPanelFocus();
     if (!m_onboardingWindow) {
         m_onboardingWindow = std::make_unique<OnboardingWindow>();
-        connect(m_onboardingWindow.get(), &OnboardingWindow::finished, this, [this] { finishOnboarding(); });
+        connect(m_onboardingWindow.get(), &OnboardingWindow::finished, this, [this] {
+            finishOnboarding();
+            notchPanel().setPinned(true, true);
+        });
         connect(m_onboardingWindow.get(), &OnboardingWindow::postponed, this, [this] { finishOnboarding(); });
         connect(m_onboardingWindow.get(), &OnboardingWindow::closing, this, [this] { start(); });
     }
@@ -192,6 +270,7 @@ void AppModel::finishOnboarding() {
 
 void AppModel::reopen() {
     if (m_onboardingWindow && m_onboardingWindow->isVisible()) {
+        forgetPanelFocus();
         bringForward(*m_onboardingWindow);
         return;
     }

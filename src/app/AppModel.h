@@ -15,6 +15,9 @@
 namespace kelto {
 
 class Defaults;
+class NotchDisplays;
+class NotchEventFilter;
+class NotchPanelController;
 class OnboardingWindow;
 class SettingsWindow;
 
@@ -71,6 +74,14 @@ public:
     bool launchesAtLogin() const;
     void setLaunchesAtLogin(bool enabled);
 
+    // The one panel controller, made on first use with the stored place,
+    // display and hover zone.
+    NotchPanelController& notchPanel();
+    bool hasNotchPanel() const { return m_notchPanel != nullptr; }
+    // Lets the panel window appear in screen captures or not, as
+    // "notchHideFromCapture" says; nothing before the window exists.
+    void applyHiddenFromCapture();
+
     SettingsWindow* settingsWindow() const { return m_settingsWindow.get(); }
     OnboardingWindow* onboardingWindow() const { return m_onboardingWindow.get(); }
 
@@ -87,6 +98,9 @@ private:
     static SettingsPage initialSettingsPage(const Defaults& defaults, const std::optional<QString>& override);
     void registerHotKey();
     void finishOnboarding();
+    void showNotchPanel();
+    void wireNotchPanel(NotchPanelController& panel);
+    void forgetPanelFocus();
 
     Defaults& m_defaults;
     bool m_started = false;
@@ -97,6 +111,9 @@ private:
     double m_notchTriggerDepth = 1.0;
     std::optional<SettingsPage> m_settingsPage;
     std::optional<HotKeyCombo> m_hotKey;
+    std::unique_ptr<NotchDisplays> m_displays;
+    std::unique_ptr<NotchPanelController> m_notchPanel;
+    std::unique_ptr<NotchEventFilter> m_panelEvents;
     std::unique_ptr<SettingsWindow> m_settingsWindow;
     std::unique_ptr<OnboardingWindow> m_onboardingWindow;
 };

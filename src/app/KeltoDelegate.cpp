@@ -18,6 +18,8 @@
 #include "platform/Platform.h"
 #include "platform/Workspace.h"
 #include "ui/shell/StatusItem.h"
+#include "model/panel/NotchChrome.h"
+#include "model/panel/NotchPanelController.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -126,11 +128,19 @@ void KeltoDelegate::openUrls(const QStringList& urls) {
         postNotifyUrl(QUrl(text, QUrl::StrictMode));
 }
 
-// There is no notch panel in this build yet: the request is refused rather
-// than reported as done.
+// Before the model has started (the onboarding is still open) there is no
+// panel window: the request is refused rather than reported as done.
 bool KeltoDelegate::openNotch(std::optional<int> page) {
-    qCInfo(logCore) << "open notch requested, page" << page.value_or(0) << "- no panel yet";
-    return false;
+    AppModel& model = AppModel::shared();
+    if (!model.hasNotchPanel() || !model.notchPanel().panel()) {
+        qCInfo(logCore) << "open notch requested before the panel exists";
+        return false;
+    }
+    NotchPanelController& panel = model.notchPanel();
+    panel.setPinned(true, true);
+    if (page)
+        panel.chrome().requestSection(NotchChrome::SectionRequest::jump(*page));
+    return true;
 }
 
 void KeltoDelegate::startTimer(int minutes) { FocusTimer::shared().start(double(minutes), FocusTimer::Phase::Focus); }

@@ -293,6 +293,11 @@ QRectF shapeFrame(QSizeF size, const NotchDisplay* display, NotchPlacement place
     return {};
 }
 
+bool containsClosed(const QRectF& rect, QPointF p) {
+    return rect.x() <= p.x() && p.x() <= rect.x() + rect.width() && rect.y() <= p.y() &&
+           p.y() <= rect.y() + rect.height();
+}
+
 QRectF toScreenCoordinates(const QRectF& rect, const QRectF& primaryScreenGeometry) {
     const qreal primaryBottom = primaryScreenGeometry.y() + primaryScreenGeometry.height();
     return {rect.x() + primaryScreenGeometry.x(), primaryBottom - maxY(rect), rect.width(), rect.height()};

@@ -62,6 +62,9 @@ QRectF triggerScreenRect(const NotchDisplay* display, NotchPlacement placement, 
 // centred along it.
 QRectF shapeFrame(QSizeF size, const NotchDisplay* display, NotchPlacement placement, const Defaults& defaults);
 
+// Whether `point` lies in `rect`, its edges included (Qt's rectangles leave
+// out their right and top edges).
+bool containsClosed(const QRectF& rect, QPointF point);
 // The same rectangle in Qt's screen coordinates (y growing downwards), given
 // the primary display's geometry in those coordinates. The primary display
 // need not sit at Qt's origin: on X11 a monitor left of or above it moves it.

@@ -1,6 +1,7 @@
 #include "platform/linux/LinuxGlobalHotKey.h"
 
 #include "core/Log.h"
+#include "platform/linux/XcbConnection.h"
 #include "model/shell/MacKeyCodes.h"
 
 #include <QGuiApplication>
@@ -31,21 +32,6 @@ using KeySymbols = std::unique_ptr<xcb_key_symbols_t, KeySymbolsDeleter>;
 // The eight core modifier bits: Shift, Lock, Control, Mod1 … Mod5. Higher
 // bits of a key event's state are pointer buttons and the keyboard group.
 constexpr uint16_t kCoreModifierBits = 0xff;
-
-xcb_connection_t* qtX11Connection() {
-    auto* application = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
-    if (!application)
-        return nullptr;
-    auto* x11 = application->nativeInterface<QNativeInterface::QX11Application>();
-    return x11 ? x11->connection() : nullptr;
-}
-
-QList<xcb_window_t> rootWindows(xcb_connection_t* connection) {
-    QList<xcb_window_t> roots;
-    for (auto screens = xcb_setup_roots_iterator(xcb_get_setup(connection)); screens.rem; xcb_screen_next(&screens))
-        roots.append(screens.data->root);
-    return roots;
-}
 
 // The first key of the keyboard that produces `keysym`, 0 when none does.
 xcb_keycode_t keycodeFor(xcb_key_symbols_t* symbols, xcb_keysym_t keysym) {

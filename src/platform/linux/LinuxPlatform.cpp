@@ -4,21 +4,33 @@
 
 #include <QCoreApplication>
 #include "platform/linux/LinuxAppDirectory.h"
+#include "platform/linux/LinuxCursorControl.h"
+#include "platform/linux/LinuxDragPasteboard.h"
 #include "platform/linux/LinuxGlobalHotKey.h"
+#include "platform/linux/LinuxGlobalInput.h"
 #include "platform/linux/LinuxHaptics.h"
 #include "platform/linux/LinuxLoginItem.h"
+#include "platform/linux/LinuxPanelWindowHints.h"
+#include "platform/linux/LinuxProcessActivities.h"
 #include "platform/linux/LinuxSecretStore.h"
+#include "platform/linux/LinuxWindowFocus.h"
 #include "platform/linux/LinuxWorkspace.h"
 
 namespace kelto {
 
 void installLinuxPlatform(const QDBusConnection& sessionBus) {
     Platform::install<Haptics>(std::make_shared<LinuxHaptics>());
+    Platform::install<ProcessActivities>(std::make_shared<LinuxProcessActivities>());
     Platform::install<Workspace>(std::make_shared<LinuxWorkspace>(sessionBus));
     Platform::install<AppDirectory>(std::make_shared<LinuxAppDirectory>());
     Platform::install<SecretStore>(std::make_shared<LinuxSecretStore>());
     Platform::install<GlobalHotKey>(std::make_shared<LinuxGlobalHotKey>());
+    Platform::install<CursorControl>(std::make_shared<LinuxCursorControl>());
     Platform::install<LoginItem>(std::make_shared<LinuxLoginItem>(QCoreApplication::applicationFilePath()));
+    Platform::install<GlobalInput>(std::make_shared<LinuxGlobalInput>());
+    Platform::install<DragPasteboard>(std::make_shared<LinuxDragPasteboard>());
+    Platform::install<WindowFocus>(std::make_shared<LinuxWindowFocus>());
+    Platform::install<PanelWindowHints>(std::make_shared<LinuxPanelWindowHints>());
 }
 
 }  // namespace kelto

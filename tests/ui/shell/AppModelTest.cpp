@@ -1,7 +1,12 @@
 #include "app/AppModel.h"
 #include "core/Defaults.h"
 #include "platform/Platform.h"
+#include "model/panel/NotchChrome.h"
+#include "model/panel/NotchPanelController.h"
+#include "platform/fake/FakeCursorControl.h"
 #include "platform/fake/FakeGlobalHotKey.h"
+#include "platform/fake/FakeGlobalInput.h"
+#include "platform/fake/FakeProcessActivities.h"
 #include "platform/linux/LinuxLoginItem.h"
 #include "support/TestHome.h"
 #include "support/TestRegistry.h"
@@ -28,6 +33,9 @@ private Q_SLOTS:
         m_defaults = std::make_unique<Defaults>(m_home->path("defaults.json"), QStringList{"kelto"});
         m_hotKey = std::make_shared<FakeGlobalHotKey>();
         Platform::install<GlobalHotKey>(m_hotKey);
+        Platform::install<GlobalInput>(std::make_shared<FakeGlobalInput>());
+        Platform::install<CursorControl>(std::make_shared<FakeCursorControl>());
+        Platform::install<ProcessActivities>(std::make_shared<FakeProcessActivities>());
     }
 
     void cleanup() {
@@ -105,6 +113,23 @@ private Q_SLOTS:
         QCOMPARE(m_defaults->storedValue("notchScreenID"), QVariant(qint64(0)));
         QCOMPARE(m_defaults->storedValue("notchTriggerSpan"), QVariant(0.1));  // kept unclamped
         QCOMPARE(model.notchTrigger().span, 0.3);
+    }
+
+    void thePanelFollowsThePlacementAndTheHotKeyPinsIt() {
+        HotKeyCombo::save(*m_defaults, HotKeyCombo{40, 0x100000, "K"});
+        AppModel model(*m_defaults, std::nullopt);
+        model.start();
+        NotchPanelController& panel = model.notchPanel();
+        QVERIFY(panel.panel());
+        QTRY_VERIFY(!panel.warmingUp());
+        m_hotKey->press();
+        QTRY_VERIFY(panel.chrome().pinned());
+        m_hotKey->press();
+        QTRY_VERIFY(!panel.chrome().pinned());
+        model.setNotchPlacement(NotchPlacement::BottomLeft);
+        QCOMPARE(panel.placement(), NotchPlacement::BottomLeft);
+        model.setNotchTriggerDepth(0.5);
+        QCOMPARE(panel.trigger().depth, 0.5);
     }
 
     void showSettingsKeepsOrStoresThePage() {

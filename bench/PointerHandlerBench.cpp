@@ -1,0 +1,106 @@
+// The cost of one pointer move as the notch panel sees it: far from the notch
+// (the quick reject every move of the desktop pays) and near it (the full
+// hover check). Run with QT_QPA_PLATFORM=offscreen when no display is around.
+#include "core/Clock.h"
+#include "core/Defaults.h"
+#include "model/pages/PageEditing.h"
+#include "model/panel/NotchDisplays.h"
+#include "model/panel/NotchPanelController.h"
+#include "model/panel/PanelWindow.h"
+#include "model/shell/Prefs.h"
+#include "platform/Platform.h"
+#include "platform/fake/FakeCursorControl.h"
+#include "platform/fake/FakeGlobalInput.h"
+#include "platform/fake/FakeHaptics.h"
+
+#include <QGuiApplication>
+#include <QTemporaryDir>
+#include <QWindow>
+
+#include <benchmark/benchmark.h>
+
+using namespace kelto;
+
+namespace {
+
+class BenchWindow : public PanelWindow {
+public:
+    QWindow* nativeWindow() override { return &m_window; }
+    void orderFront() override { m_window.show(); }
+    void setFrame(const QRectF& frame, bool) override { m_window.setGeometry(frame.toAlignedRect()); }
+    void clearFirstResponder() override {}
+    bool hasIncomingDrag() const override { return false; }
+    void setHiddenFromCapture(bool) override {}
+
+private:
+    QWindow m_window;
+};
+
+struct Panel {
+    QTemporaryDir home;
+    Defaults defaults{home.filePath("defaults.json"), QStringList{"kelto"}};
+    std::shared_ptr<FakeGlobalInput> input = std::make_shared<FakeGlobalInput>();
+    ManualClock clock;
+    NotchDisplays displays;
+    PageEditing editing;
+    std::unique_ptr<NotchPanelController> controller;
+
+    Panel() {
+        Prefs::registerDefaults(defaults);
+        Platform::install<GlobalInput>(input);
+        Platform::install<Haptics>(std::make_shared<FakeHaptics>());
+        Platform::install<CursorControl>(std::make_shared<FakeCursorControl>());
+        NotchDisplay display;
+        display.frame = QRectF(0, 0, 1920, 1080);
+        display.visibleFrame = QRectF(0, 0, 1920, 1055);
+        display.id = 1;
+        displays.setFixed({display}, display.frame);
+        controller = std::make_unique<NotchPanelController>(NotchPlacement::Center, std::nullopt, NotchTrigger{},
+                                                            defaults, displays, clock, editing);
+        controller->setWarmUpDurations(0, 0);
+        controller->show([](NotchPanelController&) { return std::make_unique<BenchWindow>(); });
+        while (controller->warmingUp())
+            QCoreApplication::processEvents();
+    }
+};
+
+Panel& panel() {
+    static Panel shared;
+    return shared;
+}
+
+// Zig-zags between two points so every event is a real move.
+void movesBetween(benchmark::State& state, QPointF a, QPointF b) {
+    Panel& p = panel();
+    bool flip = false;
+    for (auto _ : state) {
+        p.input->moveTo(flip ? a : b);
+        flip = !flip;
+    }
+    p.controller->setPinned(false, true);
+}
+
+void BM_PointerMoveFarFromTheNotch(benchmark::State& state) { movesBetween(state, {200, 900}, {260, 880}); }
+
+// Beside the trigger zone but inside the area that is never rejected early:
+// every move runs the hover checks without opening the card.
+void BM_PointerMoveNearTheNotch(benchmark::State& state) {
+    const QRectF zone = panel().controller->triggerZone();
+    const qreal qtBelow = 1080 - zone.y() + 4;
+    movesBetween(state, {zone.center().x() - 2, qtBelow}, {zone.center().x() + 2, qtBelow});
+}
+
+}  // namespace
+
+BENCHMARK(BM_PointerMoveFarFromTheNotch);
+BENCHMARK(BM_PointerMoveNearTheNotch);
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,275 @@
+#include "model/pages/NotchPages.h"
+
+#include "core/Defaults.h"
+#include "model/pages/PageEditing.h"
+#include "model/pages/PageGrid.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QSet>
+#include <QUuid>
+
+#include <algorithm>
+#include <utility>
+
+namespace kelto {
+
+namespace {
+
+const QString pagesKey = QStringLiteral("notchPages");
+const QString backupKey = QStringLiteral("notchPages.backup");
+const QString legacyKey = QStringLiteral("notchHomeWidgets");
+const QString standardID = QStringLiteral("start");
+
+constexpr int gridCells = PageGrid::columnCount * PageGrid::rowCount;
+constexpr qreal unknownPageExtra = 44;
+constexpr qreal editedPageLeast = 44;
+constexpr qreal editorExtra = 76;
+
+std::optional<QString> environmentOverride() {
+    if (!qEnvironmentVariableIsSet("KELTO_PAGES"))
+        return std::nullopt;
+    return qEnvironmentVariable("KELTO_PAGES");
+}
+
+QString newPageID() { return QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper(); }
+
+// The cells the widgets need at their smallest offered sizes.
+int leastCells(const QList<NotchWidget>& widgets) {
+    int cells = 0;
+    for (const NotchWidget widget : widgets)
+        cells += cellCount(offeredSizes(widget).constFirst());
+    return cells;
+}
+
+// The widget to shrink next and its next smaller size: of the widgets that
+// offer a smaller size, the one covering the most cells, the earliest on a tie.
+std::optional<std::pair<NotchWidget, WidgetSize>> nextShrink(const QList<NotchWidget>& widgets,
+                                                             const PageGrid::Sizes& sizes) {
+    std::optional<std::pair<NotchWidget, WidgetSize>> best;
+    int bestCells = 0;
+    for (const NotchWidget widget : widgets) {
+        const int current = cellCount(PageGrid::sizeIn(sizes, widget));
+        const QList<WidgetSize> offered = offeredSizes(widget);
+        const auto smaller = std::find_if(offered.crbegin(), offered.crend(),
+                                          [&](WidgetSize size) { return cellCount(size) < current; });
+        if (smaller != offered.crend() && (!best || current > bestCells)) {
+            best = {widget, *smaller};
+            bestCells = current;
+        }
+    }
+    return best;
+}
+
+// One page cleaned up: its widgets not in `used` (which takes them in), as
+// many as the grid can hold at their smallest sizes, placed on the grid;
+// widgets are shrunk until all find room or none can shrink further, and
+// those still without room leave the page.
+NotchPage sanitizedPage(const QString& id, const NotchPage& page, QSet<NotchWidget>& used) {
+    QList<NotchWidget> kept;
+    for (const NotchWidget widget : page.widgets)
+        if (!used.contains(widget)) {
+            kept.append(widget);
+            used.insert(widget);
+        }
+    while (leastCells(kept) > gridCells)
+        used.remove(kept.takeLast());
+
+    PageGrid::Sizes sizes = NotchPage::allSizes(kept, page.sizes);
+    PageGrid::Resolved resolved = PageGrid::resolve(kept, sizes, page.spots);
+    while (!resolved.homeless.isEmpty()) {
+        const auto shrink = nextShrink(kept, sizes);
+        if (!shrink)
+            break;
+        sizes.insert(shrink->first, shrink->second);
+        resolved = PageGrid::resolve(kept, sizes, {});
+    }
+    for (const NotchWidget widget : std::as_const(resolved.homeless)) {
+        kept.removeAll(widget);
+        used.remove(widget);
+    }
+    return NotchPage(id, kept, NotchPage::trimmed(sizes, kept), resolved.layout);
+}
+
+}  // namespace
+
+NotchPages::NotchPages(Defaults& defaults, PageEditing& editing, QObject* parent)
+    : QObject(parent), m_defaults(defaults), m_editing(editing), m_override(environmentOverride()) {
+    m_pages = load();
+}
+
+NotchPages& NotchPages::shared() {
+    static NotchPages instance(Defaults::shared(), PageEditing::shared());
+    return instance;
+}
+
+std::optional<NotchPage> NotchPages::page(const QString& id) const {
+    if (const std::optional<int> position = index(id))
+        return m_pages.at(*position);
+    return std::nullopt;
+}
+
+std::optional<int> NotchPages::index(const QString& id) const {
+    for (int position = 0; position < m_pages.size(); ++position)
+        if (m_pages.at(position).id == id)
+            return position;
+    return std::nullopt;
+}
+
+void NotchPages::replace(QList<NotchPage> pages) {
+    QList<NotchPage> cleaned = sanitized(std::move(pages));
+    if (cleaned == m_pages)
+        return;
+    const QList<NotchPage> previous = std::exchange(m_pages, std::move(cleaned));
+    Q_EMIT pagesChanged();
+    save();
+    m_editing.endIfChanged(previous, m_pages);
+}
+
+std::optional<QString> NotchPages::add() { return insertEmptyPage(m_pages.size()); }
+
+std::optional<QString> NotchPages::addAfter(const QString& id) {
+    const std::optional<int> position = index(id);
+    return insertEmptyPage(position ? *position + 1 : m_pages.size());
+}
+
+std::optional<QString> NotchPages::insertEmptyPage(qsizetype position) {
+    if (m_pages.size() >= maxPages)
+        return std::nullopt;
+    const QString id = newPageID();
+    QList<NotchPage> pages = m_pages;
+    pages.insert(position, NotchPage(id, {}));
+    replace(pages);
+    return id;
+}
+
+void NotchPages::remove(const QString& id) {
+    if (m_pages.size() < 2)
+        return;
+    QList<NotchPage> pages = m_pages;
+    pages.removeIf([&](const NotchPage& page) { return page.id == id; });
+    replace(pages);
+}
+
+void NotchPages::move(const QString& id, int by) {
+    const std::optional<int> from = index(id);
+    if (!from || by == 0)
+        return;
+    const qint64 to = std::clamp<qint64>(qint64(*from) + by, 0, m_pages.size() - 1);
+    if (to == *from)
+        return;
+    QList<NotchPage> pages = m_pages;
+    pages.move(*from, to);
+    replace(pages);
+}
+
+void NotchPages::order(const QStringList& ids) {
+    QList<NotchPage> pages;
+    for (const QString& id : ids)
+        if (const std::optional<NotchPage> listed = page(id))
+            pages.append(*listed);
+    for (const NotchPage& other : std::as_const(m_pages))
+        if (!ids.contains(other.id))
+            pages.append(other);
+    replace(pages);
+}
+
+bool NotchPages::hasShelf() const { return hasShelf(m_pages, m_editing.pageID(), m_editing.draft()); }
+
+qreal NotchPages::extra(const QString& id) const {
+    if (m_editing.pageID() == id) {
+        const qreal draftExtra = NotchPage::extra(m_editing.draft(), m_editing.draftSizes(), m_editing.layout());
+        return std::max(editedPageLeast, draftExtra) + editorExtra;
+    }
+    const std::optional<NotchPage> shown = page(id);
+    if (!shown)
+        return unknownPageExtra;
+    return NotchPage::extra(shown->widgets, shown->sizes, shown->resolved().layout);
+}
+
+QList<NotchPage> NotchPages::standard() {
+    return {NotchPage(standardID, {NotchWidget::Timer, NotchWidget::Music})};
+}
+
+QList<NotchPage> NotchPages::sanitized(QList<NotchPage> pages) {
+    if (pages.size() > maxPages)
+        pages.resize(maxPages);
+    QSet<QString> seenIDs;
+    QSet<NotchWidget> used;
+    QList<NotchPage> result;
+    for (const NotchPage& page : std::as_const(pages)) {
+        QString id = page.id;
+        if (seenIDs.contains(id))
+            id = newPageID();
+        else
+            seenIDs.insert(id);
+        result.append(sanitizedPage(id, page, used));
+    }
+    return result.isEmpty() ? standard() : result;
+}
+
+std::optional<NotchPages::Parsed> NotchPages::parse(const QString& text) {
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(text.toUtf8(), &error);
+    if (error.error != QJsonParseError::NoError || !document.isArray())
+        return std::nullopt;
+    Parsed parsed;
+    for (const QJsonValue& element : document.array()) {
+        if (std::optional<NotchPage> page = NotchPage::fromJson(element))
+            parsed.pages.append(std::move(*page));
+        else
+            parsed.dropped = true;
+    }
+    return parsed;
+}
+
+bool NotchPages::hasShelf(const QList<NotchPage>& pages, const std::optional<QString>& editedID,
+                          const QList<NotchWidget>& draft) {
+    return std::any_of(pages.cbegin(), pages.cend(), [&](const NotchPage& page) {
+        return page.widgets.contains(NotchWidget::Shelf) &&
+               (page.id != editedID || draft.contains(NotchWidget::Shelf));
+    });
+}
+
+QList<NotchPage> NotchPages::load() {
+    const std::optional<QString> text = m_override ? m_override : m_defaults.string(pagesKey);
+    if (!text)
+        return loadLegacy();
+    const std::optional<Parsed> parsed = parse(*text);
+    if (!parsed || parsed->dropped)
+        keepBackup(*text);
+    if (!parsed || parsed->pages.isEmpty())
+        return standard();
+    return sanitized(parsed->pages);
+}
+
+// Earlier versions kept one page, as widget names separated by commas.
+QList<NotchPage> NotchPages::loadLegacy() const {
+    const std::optional<QString> text = m_defaults.string(legacyKey);
+    if (!text)
+        return standard();
+    QList<NotchWidget> widgets;
+    for (const QString& name : text->split(QLatin1Char(','), Qt::SkipEmptyParts))
+        if (const std::optional<NotchWidget> widget = fromRaw<NotchWidget>(name))
+            widgets.append(*widget);
+    return sanitized({NotchPage(standardID, widgets)});
+}
+
+// Keeps the first text that could not be read in full, for the user to
+// recover by hand; later ones never replace it.
+void NotchPages::keepBackup(const QString& text) {
+    if (m_override || m_defaults.string(backupKey))
+        return;
+    m_defaults.set(backupKey, text);
+}
+
+void NotchPages::save() {
+    if (m_override)
+        return;
+    QJsonArray array;
+    for (const NotchPage& page : std::as_const(m_pages))
+        array.append(page.toJson());
+    m_defaults.set(pagesKey, QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Compact)));
+}
+
+}  // namespace kelto

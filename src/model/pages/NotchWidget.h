@@ -1,0 +1,68 @@
+#pragma once
+
+#include "core/RawEnum.h"
+#include "core/Symbols.h"
+
+#include "model/pages/WidgetSize.h"
+
+#include <QHashFunctions>
+#include <QList>
+#include <QString>
+#include <QStringView>
+
+#include <optional>
+
+namespace kelto {
+
+// The kinds of widget a page of the open card can hold. Pages store a kind by
+// its raw text, the case name; each kind is on at most one page.
+enum class NotchWidget {
+    Timer,          // "timer"
+    Music,          // "music"
+    Agents,         // "agents"
+    Shelf,          // "shelf"
+    Clipboard,      // "clipboard"
+    Calendar,       // "calendar"
+    Weather,        // "weather"
+    HighAlert,      // "highAlert": keeps the computer awake
+    Chat,           // "chat"
+    Sessions,       // "sessions"
+    Notes,          // "notes"
+    Reminders,      // "reminders"
+    System,         // "system"
+    Controls,       // "controls"
+    Battery,        // "battery"
+    Notifications,  // "notifications"
+};
+
+// The kinds in the order the widget picker offers them.
+template <>
+QList<NotchWidget> allCases<NotchWidget>();
+QString toRaw(NotchWidget widget);
+// None for a text that is not exactly a case's raw text (letter case counts).
+template <>
+std::optional<NotchWidget> fromRaw<NotchWidget>(QStringView raw);
+QString label(NotchWidget widget);
+// One line telling what the widget shows.
+QString help(NotchWidget widget);
+SymbolName symbol(NotchWidget widget);
+
+// The sizes the kind offers, smallest first (in WidgetSize order). Read at
+// the moment of the call: the agents widget follows widgetAgentCount().
+QList<WidgetSize> offeredSizes(NotchWidget widget);
+bool offers(NotchWidget widget, WidgetSize size);
+// The size the kind takes when none is asked for; always one it offers.
+WidgetSize defaultSize(NotchWidget widget);
+// `size` when the kind offers it, otherwise the kind's default size.
+WidgetSize fitting(NotchWidget widget, std::optional<WidgetSize> size);
+
+// The number of agent providers shown, 0 at start, kept up to date by the
+// status model. While it is exactly 1 the agents widget has room for one
+// provider only: it offers icon, halfSmall and tallHalf and defaults to
+// halfSmall. Main thread.
+int widgetAgentCount();
+void setWidgetAgentCount(int count);
+
+inline size_t qHash(NotchWidget widget, size_t seed = 0) noexcept { return ::qHash(int(widget), seed); }
+
+}  // namespace kelto

@@ -1,0 +1,248 @@
+#include "model/panel/NotchFileDrags.h"
+
+#include "core/Defaults.h"
+#include "core/DragLog.h"
+#include "core/Localization.h"
+#include "model/alerts/NotchAlert.h"
+#include "model/panel/NotchChrome.h"
+#include "model/panel/NotchEdge.h"
+#include "model/panel/NotchGeometry.h"
+#include "model/panel/NotchPanelController.h"
+#include "model/panel/PanelWindow.h"
+#include "platform/DragPasteboard.h"
+#include "platform/Haptics.h"
+#include "platform/Platform.h"
+
+namespace kelto {
+
+namespace {
+constexpr int kWatchMs = 250;
+constexpr int kCleanUpMs = 200;
+constexpr int kFetchTimeoutMs = 1000;
+constexpr qreal kShelfWidth = 520;
+constexpr qreal kShelfChrome = 148;
+constexpr qreal kShelflessHeight = 266;
+
+}  // namespace
+
+NotchFileDrags::NotchFileDrags(NotchPanelController& controller) : m_controller(controller) {
+    m_watch.setInterval(kWatchMs);
+    connect(&m_watch, &QTimer::timeout, this, [this] {
+        if (!m_controller.mouseButtonPressed())
+            fileDragEnded();
+    });
+}
+
+bool NotchFileDrags::receivingFiles() const { return m_controller.chrome().fileDrag() || m_nativeFileDrag; }
+
+QRectF NotchFileDrags::approachZone() const {
+    const QSizeF resting =
+        NotchGeometry::restingSize(m_controller.chrome().metrics(), edge(m_controller.placement()));
+    const NotchEdge placementEdge = edge(m_controller.placement());
+    const bool horizontal = placementEdge == NotchEdge::Top || placementEdge == NotchEdge::Bottom;
+    const QSizeF size = horizontal ? QSizeF(resting.width() + 76, resting.height() + 30)
+                                   : QSizeF(resting.width() + 30, resting.height() + 76);
+    return NotchGeometry::shapeFrame(size, m_controller.display(), m_controller.placement(), m_controller.defaults())
+        .adjusted(-28, -28, 28, 28);
+}
+
+QRectF NotchFileDrags::shelfDropFrame() const {
+    const std::optional<qreal> extra = shelfPageExtra();
+    const qreal height = extra ? *extra + kShelfChrome : kShelflessHeight;
+    return NotchGeometry::shapeFrame(QSizeF(kShelfWidth, height), m_controller.display(), m_controller.placement(),
+                                     m_controller.defaults());
+}
+
+// MARK: drop view
+
+void NotchFileDrags::tracking(const QList<QUrl>& files, QPointF screenPoint) {
+    m_nativeFileDrag = true;
+    m_dragFiles = files;
+    if (m_controller.chrome().fileDrag() || beginFileDrag())
+        updateFileDragLocation(screenPoint);
+}
+
+void NotchFileDrags::entered(const QList<QUrl>& files) { dropBegan(files); }
+
+void NotchFileDrags::moved(std::optional<QPointF> contentPoint) { dropHovered(contentPoint); }
+
+void NotchFileDrags::nativeFileDragExited() {
+    if (!m_controller.mouseButtonPressed()) {
+        fileDragEnded();
+        return;
+    }
+    const QPointF pointer = m_controller.pointerLocation();
+    if (NotchGeometry::containsClosed(m_controller.panelFrame(), pointer))
+        return;
+    m_nativeFileDrag = false;
+    m_controller.chrome().setDropping(false);
+}
+
+bool NotchFileDrags::dropped(const QList<QUrl>& files, QPointF contentPoint) {
+    NotchChrome& chrome = m_controller.chrome();
+    if (!hasShelf()) {
+        refuse();
+        return false;
+    }
+    const std::optional<QString> action = dropTargetAt(contentPoint);
+    clearDropTarget();
+    if (action)
+        DragLog::note(QStringLiteral("dropped on quick action ") + *action);
+    if (accept(files, action)) {
+        m_nativeDropCompleted = true;
+        chrome.setHovering(true);
+        chrome.setDropping(false);
+        DragLog::note(QStringLiteral("dropped on the card (") + chrome.sectionName + QStringLiteral(")"));
+        return true;
+    }
+    DragLog::note(QStringLiteral("file drop not taken; the shelf did not accept the files"));
+    NotchAlert alert;
+    alert.symbol = QStringLiteral("tray");
+    alert.title = L("Die Ablage hat die Dateien nicht angenommen");
+    alert.tint = NotchAlert::Tint::Orange;
+    postAlert(alert);
+    return false;
+}
+
+// MARK: global pointer
+
+void NotchFileDrags::pressed() {
+    if (Platform::has<DragPasteboard>())
+        m_dragBaseline = Platform::get<DragPasteboard>().changeCount();
+    m_buttonDown = true;
+}
+
+void NotchFileDrags::fileDragMoved() {
+    if (!m_buttonDown || !m_controller.panelVisible())
+        return;
+    if (!m_controller.chrome().fileDrag()) {
+        if (!Platform::has<DragPasteboard>() || m_fetching)
+            return;
+        auto& pasteboard = Platform::get<DragPasteboard>();
+        if (pasteboard.changeCount() == m_dragBaseline)
+            return;
+        m_dragBaseline = pasteboard.changeCount();
+        // Asking the drag source for its files takes a round trip; the drag
+        // is picked up when the answer comes.
+        m_fetching = true;
+        pasteboard.fetchFiles(this, kFetchTimeoutMs, [this](QList<QUrl> files) {
+            m_fetching = false;
+            if (files.isEmpty() || !m_buttonDown || m_controller.chrome().fileDrag())
+                return;
+            m_dragFiles = files;
+            if (beginFileDrag())
+                updateFileDragLocation(m_controller.pointerLocation());
+        });
+        return;
+    }
+    updateFileDragLocation(m_controller.pointerLocation());
+}
+
+bool NotchFileDrags::beginFileDrag() {
+    m_nativeDropCompleted = false;
+    m_refusedThisDrag = false;
+    m_shelfless = !hasShelf();
+    if (!m_shelfless) {
+        m_controller.chrome().setInstant(false);
+        m_controller.chrome().setFileDrag(true);
+        DragLog::note(QStringLiteral("file drag began — notch grows"));
+    }
+    m_watch.start();
+    return !m_shelfless;
+}
+
+void NotchFileDrags::updateFileDragLocation(QPointF p) {
+    NotchChrome& chrome = m_controller.chrome();
+    const QRectF zone = chrome.dropping() ? dropZone() : approachZone();
+    const bool over = NotchGeometry::containsClosed(zone, p);
+    if (over == chrome.dropping())
+        return;
+    chrome.setDropping(over);
+    if (!over) {
+        DragLog::note(QStringLiteral("left the card"));
+        return;
+    }
+    if (m_controller.defaults().boolean(QStringLiteral("notchHaptics")) && Platform::has<Haptics>())
+        Platform::get<Haptics>().perform(HapticPattern::Alignment, HapticTiming::Now);
+    DragLog::note(QStringLiteral("over the notch — card opens"));
+    if (DragLog::file()) {
+        QTimer::singleShot(400, this, [this] {
+            DragLog::note(QStringLiteral("showing: ") + m_controller.chrome().sectionName);
+        });
+    }
+}
+
+void NotchFileDrags::fileDragEnded() {
+    PanelWindow* panel = m_controller.panel();
+    if (panel && panel->hasIncomingDrag())
+        return;
+    NotchChrome& chrome = m_controller.chrome();
+    const QPointF pointer = m_controller.pointerLocation();
+    if (!m_nativeDropCompleted && chrome.fileDrag() && !m_shelfless)
+        rescueUnclaimedDrop(pointer);
+    m_nativeFileDrag = false;
+    m_buttonDown = false;
+    m_watch.stop();
+    if (m_shelfless) {
+        m_shelfless = false;
+        if (!m_refusedThisDrag && NotchGeometry::containsClosed(approachZone(), pointer))
+            refuse();
+    }
+    if (chrome.fileDrag()) {
+        chrome.setFileDrag(false);
+        DragLog::note(QStringLiteral("file drag ended"));
+    }
+    m_nativeDropCompleted = false;
+    m_refusedThisDrag = false;
+    m_dragFiles.clear();
+    scheduleCleanUp();
+}
+
+// A release that the window's drop messages never saw still lands on the
+// shelf, but only over the open card or the panel itself: a release beside
+// the notch is the user letting go elsewhere.
+void NotchFileDrags::rescueUnclaimedDrop(QPointF pointer) {
+    const bool overCard = m_controller.chrome().dropping() && NotchGeometry::containsClosed(dropZone(), pointer);
+    const bool overPanel = NotchGeometry::containsClosed(m_controller.panelFrame(), pointer);
+    if (!(overCard || overPanel) || m_dragFiles.isEmpty())
+        return;
+    if (accept(m_dragFiles, std::nullopt)) {
+        m_nativeDropCompleted = true;
+        DragLog::note(QStringLiteral("drop kept from the drag pasteboard"));
+    }
+}
+
+void NotchFileDrags::scheduleCleanUp() {
+    QTimer::singleShot(kCleanUpMs, this, [this] {
+        if (m_controller.chrome().fileDrag() || m_nativeFileDrag)
+            return;
+        m_controller.chrome().setDropping(false);
+        if (m_controller.isHovered())
+            m_controller.takeNotchFocus();
+        else
+            m_controller.returnNotchFocus();
+    });
+}
+
+void NotchFileDrags::refuse() {
+    m_refusedThisDrag = true;
+    DragLog::note(QStringLiteral("dropped on the notch, but no page has a shelf"));
+    if (m_controller.defaults().boolean(QStringLiteral("notchHaptics")) && Platform::has<Haptics>())
+        Platform::get<Haptics>().perform(HapticPattern::Alignment, HapticTiming::Now);
+    m_controller.chrome().addRefusal();
+    NotchAlert alert;
+    alert.symbol = QStringLiteral("tray");
+    alert.title = L("Du hast keine Ablage");
+    alert.subtitle = L("Füge das Ablage-Widget auf einer Seite hinzu.");
+    alert.tint = NotchAlert::Tint::Orange;
+    alert.duration = 4.5;
+    postAlert(alert);
+}
+
+void NotchFileDrags::shelfDragMoved(QPointF p) {
+    const NotchChrome& chrome = m_controller.chrome();
+    if ((chrome.hovering() || chrome.pinned()) && !NotchGeometry::containsClosed(shelfDropFrame(), p))
+        m_controller.holdForDragOut();
+}
+
+}  // namespace kelto

@@ -1,0 +1,183 @@
+#include "model/panel/PageMotion.h"
+
+#include "core/Clock.h"
+#include "core/Defaults.h"
+#include "core/FrameClock.h"
+#include "model/shell/SwipeSensitivity.h"
+#include "platform/Haptics.h"
+#include "platform/Platform.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace kelto {
+
+namespace {
+
+// A critically damped spring whose natural period is 0.24 s.
+constexpr double kOmega = 2.0 * std::numbers::pi / 0.24;
+// How much of a drag or a velocity past the neighbouring pages counts.
+constexpr qreal kRubberBand = 0.3;
+// Seconds of the release velocity added to the dragged distance.
+constexpr qreal kProjection = 0.2;
+// The spring is at rest within this many points of its target …
+constexpr qreal kRestDistance = 0.25;
+// … and below this speed in points per second.
+constexpr qreal kRestSpeed = 4;
+
+QPointer<PageMotion>& latestInstance() {
+    static QPointer<PageMotion> instance;
+    return instance;
+}
+
+// The fraction of a page's width a released swipe must travel.
+qreal thresholdFraction(SwipeSensitivity sensitivity) {
+    switch (sensitivity) {
+    case SwipeSensitivity::Low: return 0.38;
+    case SwipeSensitivity::Medium: return 0.19;
+    case SwipeSensitivity::High: return 0.11;
+    }
+    return 0.19;
+}
+
+}  // namespace
+
+PageMotion::PageMotion(qreal width, Defaults& defaults, FrameClock& frames, Clock& clock, QObject* parent)
+    : QObject(parent), m_width(width), m_defaults(defaults), m_frames(&frames), m_clock(clock) {
+    connect(&frames, &FrameClock::frame, this, &PageMotion::frame);
+    latestInstance() = this;
+}
+
+PageMotion::~PageMotion() {
+    // A spring cut short must not leave the frame clock ticking for nobody.
+    if (m_spring)
+        stopSpring();
+}
+
+PageMotion* PageMotion::current() { return latestInstance(); }
+
+void PageMotion::show(int page) {
+    stopSpring();
+    m_grab.reset();
+    m_page = clampedPage(page);
+    publish(restingX(m_page));
+}
+
+void PageMotion::began() {
+    stopSpring();
+    m_grab = Grab{m_x, m_page};
+}
+
+void PageMotion::moved(qreal distance) {
+    if (!m_grab)
+        return;
+    const Range range = bounds(*m_grab);
+    qreal offset = m_grab->x + distance;
+    if (offset > range.upper)
+        offset = range.upper + (offset - range.upper) * kRubberBand;
+    else if (offset < range.lower)
+        offset = range.lower + (offset - range.lower) * kRubberBand;
+    if (offset != m_x)
+        publish(offset);
+}
+
+void PageMotion::ended(qreal velocity) {
+    if (!m_grab)
+        return;
+    const Grab grab = *m_grab;
+    m_grab.reset();
+    // Pulled past a neighbour or past either end, the fingers' speed is
+    // mostly spent against the rubber band.
+    if (!bounds(grab).contains(m_x))
+        velocity *= kRubberBand;
+    const int landing = landingPage(grab, velocity);
+    if (landing != m_page)
+        giveLandingFeedback();
+    m_page = landing;
+    startSpring(velocity);
+}
+
+void PageMotion::frame(double targetTime) {
+    if (!m_spring) {
+        stopSpring();
+        return;
+    }
+    const Spring spring = *m_spring;
+    const double t = std::max(0.0, targetTime - spring.start);
+    const double decay = std::exp(-kOmega * t);
+    const double offset = spring.c1 + spring.c2 * t;
+    const qreal position = spring.target + offset * decay;
+    const qreal speed = decay * (spring.c2 - kOmega * offset);
+    if (std::abs(position - spring.target) < kRestDistance && std::abs(speed) < kRestSpeed) {
+        stopSpring();
+        if (m_x != spring.target)
+            publish(spring.target);
+        if (onLand)
+            onLand(m_page);
+        return;
+    }
+    if (position != m_x)
+        publish(position);
+}
+
+int PageMotion::clampedPage(int page) const { return std::clamp(page, 0, std::max(0, m_count - 1)); }
+
+// The offsets between the grabbed page's neighbours, widened to include the
+// offset the drag started from.
+PageMotion::Range PageMotion::bounds(const Grab& grab) const {
+    const qreal next = restingX(clampedPage(grab.page + 1));
+    const qreal previous = restingX(clampedPage(grab.page - 1));
+    return {std::min(grab.x, next), std::max(grab.x, previous)};
+}
+
+// At most one page further in either direction, however fast the swipe.
+int PageMotion::landingPage(const Grab& grab, qreal velocity) const {
+    const qreal projected = (m_x - grab.x) + kProjection * velocity;
+    const qreal threshold = swipeThreshold();
+    int page = grab.page;
+    if (projected < -threshold)
+        page = grab.page + 1;
+    else if (projected > threshold)
+        page = grab.page - 1;
+    return clampedPage(page);
+}
+
+qreal PageMotion::swipeThreshold() const {
+    return thresholdFraction(currentSwipeSensitivity(m_defaults)) * m_width;
+}
+
+void PageMotion::giveLandingFeedback() {
+    if (m_defaults.boolean(QStringLiteral("notchHaptics")) && Platform::has<Haptics>())
+        Platform::get<Haptics>().perform(HapticPattern::Alignment, HapticTiming::DrawCompleted);
+}
+
+// The start velocity is limited so that the strip never shoots past the
+// target: towards it at most as fast as the spring itself would move.
+void PageMotion::startSpring(qreal velocity) {
+    const qreal target = restingX(m_page);
+    const qreal c1 = m_x - target;
+    qreal startVelocity = 0;
+    if (c1 > 0)
+        startVelocity = std::max<qreal>(velocity, -kOmega * c1);
+    else if (c1 < 0)
+        startVelocity = std::min<qreal>(velocity, -kOmega * c1);
+    m_spring = Spring{target, c1, startVelocity + kOmega * c1, m_clock.monotonicSeconds()};
+    if (m_frames)
+        m_frames->start();
+}
+
+void PageMotion::stopSpring() {
+    m_spring.reset();
+    if (m_frames)
+        m_frames->stop();
+}
+
+void PageMotion::publish(qreal x) {
+    m_x = x;
+    if (onMove)
+        onMove(x);
+    Q_EMIT xChanged(x);
+}
+
+}  // namespace kelto

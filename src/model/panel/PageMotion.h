@@ -1,0 +1,109 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+
+#include <functional>
+#include <optional>
+
+namespace kelto {
+
+class Clock;
+class Defaults;
+class FrameClock;
+
+// The position and physics of the open card's page strip. Pages lie side by
+// side; page p rests at x = -width × p. A two-finger swipe drags the strip
+// (began / moved / ended); a release picks the page to land on and a
+// critically damped spring carries the strip there, one step per frame of
+// `frames`. The frame clock runs exactly while the spring does.
+//
+// The swipe sensitivity ("notchSwipeSensitivity") and the haptic setting
+// ("notchHaptics") are read from `defaults` at each release.
+class PageMotion : public QObject {
+    Q_OBJECT
+
+public:
+    PageMotion(qreal width, Defaults& defaults, FrameClock& frames, Clock& clock, QObject* parent = nullptr);
+    ~PageMotion() override;
+
+    qreal x() const { return m_x; }
+    qreal width() const { return m_width; }
+    int count() const { return m_count; }
+    void setCount(int count) { m_count = count; }
+    int page() const { return m_page; }
+
+    // Dragged or springing; other animations hold back meanwhile.
+    bool isMoving() const { return m_grab.has_value() || m_spring.has_value(); }
+    bool isSpringing() const { return m_spring.has_value(); }
+
+    // Called with the new offset whenever the motion changes it.
+    std::function<void(qreal)> onMove;
+    // Called with the page each time a spring comes to rest.
+    std::function<void(int)> onLand;
+
+    // The most recently created strip while it exists, otherwise null.
+    static PageMotion* current();
+
+    // Jumps to `page` (clamped) without animation, ending any drag or spring.
+    // Reports the offset even when it did not change; never calls onLand.
+    void show(int page);
+    // Starts a drag from where the strip is, stopping a running spring.
+    void began();
+    // Follows a drag: `distance` is the travel since began(), in points,
+    // positive to the right. Beyond the neighbouring pages the strip gives
+    // way only 0.3 of the travel. Ignored without a drag.
+    void moved(qreal distance);
+    // Releases a drag with `velocity` (points per second, positive to the
+    // right) and springs to the chosen page. Ignored without a drag.
+    void ended(qreal velocity);
+    // One spring step for the frame shown at `targetTime` (seconds of the
+    // monotonic clock).
+    void frame(double targetTime);
+
+Q_SIGNALS:
+    // Emitted exactly when onMove is called.
+    void xChanged(qreal x);
+
+private:
+    struct Grab {
+        qreal x = 0;
+        int page = 0;
+    };
+
+    // x(t) = target + (c1 + c2·t)·e^(−ω·t), t seconds after `start`.
+    struct Spring {
+        qreal target = 0;
+        qreal c1 = 0;
+        qreal c2 = 0;
+        double start = 0;
+    };
+
+    struct Range {
+        qreal lower = 0;
+        qreal upper = 0;
+        bool contains(qreal value) const { return value >= lower && value <= upper; }
+    };
+
+    int clampedPage(int page) const;
+    qreal restingX(int page) const { return -m_width * page; }
+    Range bounds(const Grab& grab) const;
+    int landingPage(const Grab& grab, qreal velocity) const;
+    qreal swipeThreshold() const;
+    void giveLandingFeedback();
+    void startSpring(qreal velocity);
+    void stopSpring();
+    void publish(qreal x);
+
+    const qreal m_width;
+    Defaults& m_defaults;
+    QPointer<FrameClock> m_frames;
+    Clock& m_clock;
+    qreal m_x = 0;
+    int m_count = 1;
+    int m_page = 0;
+    std::optional<Grab> m_grab;
+    std::optional<Spring> m_spring;
+};
+
+}  // namespace kelto

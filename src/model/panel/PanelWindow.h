@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QRectF>
+
+class QWindow;
+
+namespace kelto {
+
+// The notch's one window as the panel controller drives it. The view layer
+// makes it (with the root view and the drop view inside) and hands it over.
+class PanelWindow {
+public:
+    virtual ~PanelWindow() = default;
+
+    // The native window: visibility, opacity, activation.
+    virtual QWindow* nativeWindow() = 0;
+    // Shows the window above the others without taking the keyboard.
+    virtual void orderFront() = 0;
+    // Moves the window to `frame` (Qt screen coordinates); `animated` slides it
+    // there with the panel's arriving curve.
+    virtual void setFrame(const QRectF& frame, bool animated) = 0;
+    // Takes keyboard focus away from the content's controls, leaving the
+    // window itself key.
+    virtual void clearFirstResponder() = 0;
+    // A drag with files is over the window right now (its drop messages will
+    // still come).
+    virtual bool hasIncomingDrag() const = 0;
+    // Whether the window must be left out of screen captures.
+    virtual void setHiddenFromCapture(bool hidden) = 0;
+};
+
+}  // namespace kelto

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QObject>
+#include <QPointF>
+
+namespace kelto {
+
+// What happened to the pointer: a move with no button held, a move with the
+// left or the right button held, or a press or release of either button.
+enum class PointerEventKind { Moved, LeftDragged, RightDragged, LeftDown, LeftUp, RightDown, RightUp };
+
+// Watches the pointer, its buttons and the keyboard modifiers of the whole
+// desktop, whichever application's window they act on. Event driven: while
+// nothing moves and nothing is pressed, nothing runs. Locations are in Qt's
+// global coordinates (device-independent pixels, y down). Main thread only.
+class GlobalInput : public QObject {
+    Q_OBJECT
+
+public:
+    // False when the session offers no global input monitoring (no X11, or
+    // an X server without the input extension it needs).
+    virtual bool isAvailable() const = 0;
+    // Begins watching; calling it again while watching changes nothing.
+    virtual void start() = 0;
+    virtual void stop() = 0;
+
+    // The last known state, as of the latest event (no round trip).
+    virtual QPointF pointerLocation() const = 0;
+    virtual Qt::MouseButtons pressedButtons() const = 0;
+    virtual Qt::KeyboardModifiers modifiers() const = 0;
+
+    // How a move with `buttons` held counts: a left drag when the left
+    // button is held, else a right drag when the right one is, else a move.
+    static PointerEventKind motionKind(Qt::MouseButtons buttons);
+
+Q_SIGNALS:
+    // `buttons` are the buttons held after the event.
+    void pointerEvent(kelto::PointerEventKind kind, QPointF location, Qt::MouseButtons buttons);
+    // Only when the held modifiers differ from the last reported ones.
+    void modifiersChanged(Qt::KeyboardModifiers modifiers);
+};
+
+}  // namespace kelto

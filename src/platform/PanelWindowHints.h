@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QRegion>
+#include <QtGlobal>
+
+namespace kelto {
+
+// What makes a top-level window behave as the notch panel towards the
+// window manager and the pointer. Windows are native window ids (a
+// QWindow's winId()). Main thread only.
+class PanelWindowHints {
+public:
+    virtual ~PanelWindowHints() = default;
+
+    // Shown on every workspace, above other windows, left out of task bars
+    // and pagers. Call once the window exists; calling it again (after each
+    // time it is shown) is harmless.
+    virtual void applyPanelHints(quint64 window) = 0;
+    // Only `region` (window coordinates, device-independent pixels) takes
+    // pointer input; presses elsewhere in the window reach whatever lies
+    // below it. An empty region takes no input at all.
+    virtual void setInputRegion(quint64 window, const QRegion& region) = 0;
+    // Whether a compositing manager runs, so translucent drawing shows.
+    virtual bool compositing() const = 0;
+};
+
+}  // namespace kelto

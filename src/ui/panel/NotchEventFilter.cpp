@@ -1,0 +1,145 @@
+#include "ui/panel/NotchEventFilter.h"
+
+#include "core/Clock.h"
+#include "model/panel/NotchDisplayCoordinates.h"
+#include "model/panel/NotchDisplays.h"
+#include "model/panel/NotchKeys.h"
+#include "model/panel/NotchPanelController.h"
+#include "model/panel/NotchScrollInput.h"
+#include "model/panel/ScrollSample.h"
+#include "ui/panel/NotchPanelWindow.h"
+#include "ui/panel/TaggedWheelEvent.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QNativeGestureEvent>
+#include <QScreen>
+#include <QWindow>
+
+namespace kelto {
+
+namespace {
+// One notch of a mouse wheel.
+constexpr double kDegreesPerLine = 120;
+
+ScrollPhase phaseOf(Qt::ScrollPhase phase) {
+    switch (phase) {
+    case Qt::ScrollBegin:
+        return ScrollPhase::Began;
+    case Qt::ScrollUpdate:
+        return ScrollPhase::Changed;
+    case Qt::ScrollEnd:
+        return ScrollPhase::Ended;
+    case Qt::NoScrollPhase:
+    case Qt::ScrollMomentum:
+        break;
+    }
+    return ScrollPhase::None;
+}
+}  // namespace
+
+NotchEventFilter::NotchEventFilter(NotchPanelController& controller, NotchPanelWindow& panel, QObject* parent)
+    : QObject(parent), m_controller(controller), m_panel(panel) {
+    // Claimed scroll events go back to the panel, tagged, at the end of the
+    // event queue.
+    controller.repostScroll = [this](const ScrollSample&, QPointF) {
+        if (!m_current)
+            return;
+        QWindow* target = m_panel.nativeWindow();
+        QCoreApplication::postEvent(target, new TaggedWheelEvent(*m_current, NotchScrollInput::tag));
+    };
+}
+
+ScrollSample NotchEventFilter::sample(const QWheelEvent& event) {
+    ScrollSample sample;
+    const QPoint pixels = event.pixelDelta();
+    sample.precise = !pixels.isNull();
+    if (sample.precise) {
+        sample.dx = pixels.x();
+        sample.dy = pixels.y();
+    } else {
+        sample.dx = event.angleDelta().x() / kDegreesPerLine;
+        sample.dy = event.angleDelta().y() / kDegreesPerLine;
+    }
+    if (event.phase() == Qt::ScrollMomentum)
+        sample.momentum = ScrollPhase::Changed;
+    else
+        sample.phase = phaseOf(event.phase());
+    // The X server's event times are 32-bit milliseconds that wrap after
+    // about 50 days; the arrival on the monotonic clock never goes back.
+    sample.time = Clock::system().monotonicSeconds();
+    return sample;
+}
+
+bool NotchEventFilter::onPanel(QObject* watched) const {
+    auto* window = qobject_cast<QWindow*>(watched);
+    if (!window)
+        return false;
+    QWindow* panel = m_panel.windowHandle();
+    return window == panel || (window->transientParent() == panel && panel);
+}
+
+QList<DisplayBounds> NotchEventFilter::screens() const {
+    QList<QRectF> geometries;
+    QScreen* primary = QGuiApplication::primaryScreen();
+    if (primary)
+        geometries.append(primary->geometry());
+    for (QScreen* screen : QGuiApplication::screens())
+        if (screen != primary)
+            geometries.append(screen->geometry());
+    return NotchDisplayCoordinates::fromQt(geometries);
+}
+
+bool NotchEventFilter::wheel(QObject* watched, QWheelEvent* event) {
+    const ScrollSample scroll = sample(*event);
+    if (auto* tagged = dynamic_cast<TaggedWheelEvent*>(event))
+        return m_controller.localScroll(scroll, NotchScrollInput::isQueued(tagged->tag()));
+    if (!onPanel(watched))
+        return false;
+    NotchScrollInput& input = m_controller.scrollInput();
+    if (input.isRunning()) {
+        m_current = event;
+        const bool taken = input.consume(scroll, event->globalPosition(), screens());
+        m_current = nullptr;
+        if (taken)
+            return true;
+    }
+    return m_controller.localScroll(scroll, false);
+}
+
+bool NotchEventFilter::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::MouseButtonPress: {
+        // Each press reaches the native window first; widgets see it later.
+        if (!qobject_cast<QWindow*>(watched))
+            break;
+        const Qt::MouseButton button = static_cast<QMouseEvent*>(event)->button();
+        if (button == Qt::LeftButton || button == Qt::RightButton)
+            m_controller.localPress(onPanel(watched), button == Qt::LeftButton);
+        break;
+    }
+    case QEvent::KeyPress: {
+        if (!onPanel(watched))
+            break;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        return m_controller.keys().keyPressed({key->key(), key->modifiers(), key->text()});
+    }
+    case QEvent::Wheel:
+        if (qobject_cast<QWindow*>(watched))
+            return wheel(watched, static_cast<QWheelEvent*>(event));
+        break;
+    case QEvent::NativeGesture: {
+        const auto* gesture = static_cast<QNativeGestureEvent*>(event);
+        if (gesture->gestureType() == Qt::SwipeNativeGesture && onPanel(watched))
+            return m_controller.handleSwipe(gesture->delta().x() != 0 ? gesture->delta().x() : gesture->value());
+        break;
+    }
+    default:
+        break;
+    }
+    return false;
+}
+
+}  // namespace kelto

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QRectF>
+
+class QWheelEvent;
+
+namespace kelto {
+
+class NotchPanelController;
+class NotchPanelWindow;
+struct DisplayBounds;
+struct ScrollSample;
+
+// The panel's local monitors: presses, keys and scroll events in this
+// program's own windows reach the panel controller before the windows'
+// controls see them. Presses anywhere in the program count (a click in
+// another of its windows closes a pinned card); keys and scrolls count only
+// on the panel.
+class NotchEventFilter : public QObject {
+    Q_OBJECT
+
+public:
+    NotchEventFilter(NotchPanelController& controller, NotchPanelWindow& panel, QObject* parent = nullptr);
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    static ScrollSample sample(const QWheelEvent& event);
+
+private:
+    bool onPanel(QObject* watched) const;
+    bool wheel(QObject* watched, QWheelEvent* event);
+    QList<DisplayBounds> screens() const;
+
+    NotchPanelController& m_controller;
+    NotchPanelWindow& m_panel;
+    QWheelEvent* m_current = nullptr;
+};
+
+}  // namespace kelto

@@ -1,0 +1,119 @@
+#include "ui/panel/NotchPanelWindow.h"
+
+#include "model/panel/NotchChrome.h"
+#include "model/panel/NotchDisplays.h"
+#include "model/panel/NotchFileDrags.h"
+#include "model/panel/NotchPanelController.h"
+#include "platform/PanelWindowHints.h"
+#include "platform/Platform.h"
+#include "ui/panel/NotchDropView.h"
+#include "ui/panel/NotchView.h"
+
+#include <QEasingCurve>
+#include <QPainter>
+#include <QPropertyAnimation>
+#include <QVBoxLayout>
+#include <QWindow>
+
+namespace kelto {
+
+namespace {
+constexpr int kMoveMs = 340;
+
+// The window's arrival: it overshoots a little and settles.
+QEasingCurve arrivingCurve() {
+    QEasingCurve curve(QEasingCurve::BezierSpline);
+    curve.addCubicBezierSegment(QPointF(0.22, 1.2), QPointF(0.36, 1.0), QPointF(1, 1));
+    return curve;
+}
+}  // namespace
+
+NotchPanelWindow::NotchPanelWindow(NotchPanelController& controller, NotchPages& pages)
+    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::NoDropShadowWindowHint),
+      m_controller(controller) {
+    setWindowTitle(QStringLiteral("kelto"));
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    m_compositing = Platform::has<PanelWindowHints>() && Platform::get<PanelWindowHints>().compositing();
+    setAttribute(Qt::WA_TranslucentBackground, m_compositing);
+    m_dropView = new NotchDropView(this);
+    m_notchView = new NotchView(controller, pages, m_dropView);
+    auto* dropLayout = new QVBoxLayout(m_dropView);
+    dropLayout->setContentsMargins(0, 0, 0, 0);
+    dropLayout->addWidget(m_notchView);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_dropView);
+    wireDrops();
+    connect(&controller.chrome(), &NotchChrome::inputPathChanged, this, &NotchPanelWindow::followInputPath);
+}
+
+NotchPanelWindow::~NotchPanelWindow() = default;
+
+QWindow* NotchPanelWindow::nativeWindow() {
+    if (!windowHandle())
+        create();
+    return windowHandle();
+}
+
+void NotchPanelWindow::orderFront() {
+    show();
+    raise();
+}
+
+void NotchPanelWindow::setFrame(const QRectF& frame, bool animated) {
+    const QRect target = frame.toAlignedRect();
+    if (m_move)
+        m_move->stop();
+    if (!animated) {
+        setGeometry(target);
+        return;
+    }
+    m_move = new QPropertyAnimation(this, "geometry", this);
+    m_move->setDuration(kMoveMs);
+    m_move->setEasingCurve(arrivingCurve());
+    m_move->setEndValue(target);
+    m_move->start(QAbstractAnimation::DeleteWhenStopped);
+}
+
+void NotchPanelWindow::clearFirstResponder() {
+    if (QWidget* focused = focusWidget())
+        focused->clearFocus();
+}
+
+bool NotchPanelWindow::hasIncomingDrag() const { return m_dropView->incomingSession(); }
+
+void NotchPanelWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (Platform::has<PanelWindowHints>())
+        Platform::get<PanelWindowHints>().applyPanelHints(winId());
+    followInputPath();
+}
+
+void NotchPanelWindow::paintEvent(QPaintEvent*) {
+    // Without a compositing manager there is no transparency to draw on.
+    if (!m_compositing)
+        QPainter(this).fillRect(rect(), Qt::black);
+}
+
+void NotchPanelWindow::followInputPath() {
+    if (!Platform::has<PanelWindowHints>() || !windowHandle())
+        return;
+    const auto& path = m_controller.chrome().inputPath();
+    const QRegion region = path ? QRegion(path->toFillPolygon().toPolygon()) : QRegion();
+    Platform::get<PanelWindowHints>().setInputRegion(winId(), region);
+}
+
+void NotchPanelWindow::wireDrops() {
+    NotchFileDrags& drags = m_controller.fileDrags();
+    NotchDisplays& displays = m_controller.displays();
+    m_dropView->receivingFiles = [&drags] { return drags.receivingFiles(); };
+    m_dropView->perform = [&drags](const QList<QUrl>& files, QPointF point) { return drags.dropped(files, point); };
+    m_dropView->tracking = [&drags, &displays](const QList<QUrl>& files, QPointF global) {
+        drags.tracking(files, displays.toYUp(global));
+    };
+    m_dropView->exited = [&drags] { drags.nativeFileDragExited(); };
+    m_dropView->entered = [&drags](const QList<QUrl>& files) { drags.entered(files); };
+    m_dropView->moved = [&drags](std::optional<QPointF> point) { drags.moved(point); };
+}
+
+}  // namespace kelto

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "model/panel/PanelWindow.h"
+
+#include <QPointer>
+#include <QWidget>
+
+class QPropertyAnimation;
+
+namespace kelto {
+
+class NotchDropView;
+class NotchPages;
+class NotchPanelController;
+class NotchView;
+
+// The notch's one window: frameless, above other windows, on every
+// workspace, out of the task bar, drawn with an alpha channel (on black
+// without a compositing manager). Only the drawn notch takes pointer input;
+// clicks beside it reach the windows below.
+class NotchPanelWindow : public QWidget, public PanelWindow {
+    Q_OBJECT
+
+public:
+    NotchPanelWindow(NotchPanelController& controller, NotchPages& pages);
+    ~NotchPanelWindow() override;
+
+    QWindow* nativeWindow() override;
+    void orderFront() override;
+    void setFrame(const QRectF& frame, bool animated) override;
+    void clearFirstResponder() override;
+    bool hasIncomingDrag() const override;
+    void setHiddenFromCapture(bool) override {}
+
+    NotchDropView& dropView() const { return *m_dropView; }
+    NotchView& notchView() const { return *m_notchView; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void wireDrops();
+    void followInputPath();
+
+    NotchPanelController& m_controller;
+    NotchDropView* m_dropView;
+    NotchView* m_notchView;
+    QPointer<QPropertyAnimation> m_move;
+    bool m_compositing = false;
+};
+
+}  // namespace kelto

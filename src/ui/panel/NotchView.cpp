@@ -1,0 +1,127 @@
+#include "ui/panel/NotchView.h"
+
+#include "model/pages/NotchPages.h"
+#include "model/panel/NotchChrome.h"
+#include "model/panel/NotchDisplays.h"
+#include "model/panel/NotchFileDrags.h"
+#include "model/panel/NotchGeometry.h"
+#include "model/panel/NotchPanelController.h"
+#include "model/panel/PageMotion.h"
+
+#include <QPainter>
+
+namespace kelto {
+
+namespace {
+constexpr qreal kClosedRadius = 10;
+constexpr qreal kOpenRadius = 24;
+// How far the notch grows towards a file drag before it opens.
+constexpr qreal kGrowAlong = 76;
+constexpr qreal kGrowAcross = 30;
+}  // namespace
+
+NotchView::NotchView(NotchPanelController& controller, NotchPages& pages, QWidget* parent)
+    : QWidget(parent), m_controller(controller), m_pages(pages) {
+    setAttribute(Qt::WA_TranslucentBackground);
+    NotchChrome& chrome = controller.chrome();
+    auto repaint = [this] {
+        reportOutline();
+        update();
+    };
+    for (auto signal : {&NotchChrome::hoveringChanged, &NotchChrome::droppingChanged, &NotchChrome::fileDragChanged,
+                        &NotchChrome::pinnedChanged, &NotchChrome::typingChanged, &NotchChrome::editingChanged,
+                        &NotchChrome::presentingChanged})
+        connect(&chrome, signal, this, repaint);
+    connect(&chrome, &NotchChrome::metricsChanged, this, repaint);
+    connect(&chrome, &NotchChrome::sectionRequested, this, [this](NotchChrome::SectionRequest request) {
+        if (!m_controller.isHovered())
+            return;
+        const int count = int(m_pages.pages().size());
+        if (request.kind == NotchChrome::SectionRequest::Kind::Jump) {
+            if (request.value >= 1 && request.value <= count)
+                showPage(request.value - 1);
+            return;
+        }
+        showPage(std::clamp(m_current + request.value, 0, std::max(0, count - 1)));
+    });
+    PageMotion& strip = chrome.pages();
+    strip.onMove = [this](qreal) { update(); };
+    strip.onLand = [this](int page) {
+        m_current = page;
+        pagesChanged();
+    };
+    connect(&m_pages, &NotchPages::pagesChanged, this, &NotchView::pagesChanged);
+    pagesChanged();
+}
+
+void NotchView::pagesChanged() {
+    const auto& pages = m_pages.pages();
+    m_current = std::clamp(m_current, 0, std::max(0, int(pages.size()) - 1));
+    NotchChrome& chrome = m_controller.chrome();
+    chrome.pages().setCount(int(pages.size()));
+    if (pages.isEmpty()) {
+        chrome.sectionName.clear();
+        chrome.showingSessions = chrome.showingShelf = false;
+    } else {
+        const NotchPage& page = pages.at(m_current);
+        chrome.sectionName = page.id;
+        chrome.showingSessions = page.widgets.contains(NotchWidget::Sessions);
+        chrome.showingShelf = page.widgets.contains(NotchWidget::Shelf);
+    }
+    update();
+}
+
+void NotchView::showPage(int page) {
+    m_current = page;
+    m_controller.chrome().pages().show(page);
+    pagesChanged();
+}
+
+QRectF NotchView::shapeRect() const {
+    const QRectF panel = m_controller.panelFrame();
+    QRectF shape;
+    if (m_controller.isHovered()) {
+        shape = m_controller.cardFrame();
+    } else {
+        shape = NotchGeometry::restingFrame(m_controller.display(), m_controller.placement(),
+                                            m_controller.defaults());
+        if (m_controller.chrome().fileDrag())
+            shape = m_controller.fileDrags().approachZone().adjusted(28, 28, -28, -28);
+    }
+    // From the displays' y-up coordinates into this view's (origin top left).
+    const qreal panelTop = panel.y() + panel.height();
+    return {shape.x() - panel.x(), panelTop - (shape.y() + shape.height()), shape.width(), shape.height()};
+}
+
+QPainterPath NotchView::outline() const {
+    QPainterPath path;
+    const qreal radius = m_controller.isHovered() ? kOpenRadius : kClosedRadius;
+    path.addRoundedRect(shapeRect(), radius, radius);
+    return path;
+}
+
+void NotchView::reportOutline() { m_controller.chrome().setInputPath(outline()); }
+
+void NotchView::resizeEvent(QResizeEvent*) { reportOutline(); }
+
+void NotchView::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QPainterPath path = outline();
+    painter.fillPath(path, Qt::black);
+    if (!m_controller.isHovered())
+        return;
+    // Each page's name on the strip, so paging can be followed.
+    painter.setClipPath(path);
+    painter.setPen(Qt::white);
+    const QRectF card = path.boundingRect();
+    const PageMotion& strip = m_controller.chrome().pages();
+    const auto& pages = m_pages.pages();
+    for (int i = 0; i < pages.size(); ++i) {
+        const QRectF slot = card.translated(strip.x() + i * strip.width(), 0);
+        if (slot.intersects(card))
+            painter.drawText(slot, Qt::AlignCenter, pages.at(i).id);
+    }
+}
+
+}  // namespace kelto

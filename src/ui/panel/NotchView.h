@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QPainterPath>
+#include <QWidget>
+
+namespace kelto {
+
+class NotchPages;
+class NotchPanelController;
+
+// The panel's root view as far as the panel needs one: it draws the notch,
+// closed or open, in black, reports the outline it hit-tests to the shared
+// view state, and shows which page the card is on. It keeps the page strip
+// in step with the page list and performs the requests to show a section.
+class NotchView : public QWidget {
+    Q_OBJECT
+
+public:
+    NotchView(NotchPanelController& controller, NotchPages& pages, QWidget* parent = nullptr);
+
+    // The page shown, counted from 0.
+    int currentPage() const { return m_current; }
+    // The outline of what is drawn, in this view's coordinates.
+    QPainterPath outline() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void pagesChanged();
+    void showPage(int page);
+    void reportOutline();
+    QRectF shapeRect() const;
+
+    NotchPanelController& m_controller;
+    NotchPages& m_pages;
+    int m_current = 0;
+};
+
+}  // namespace kelto

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QList>
+#include <QPoint>
+#include <QStringList>
+
+#include <xcb/xcb.h>
+
+#include <functional>
+
+namespace kelto::test {
+
+// Runs xdotool with `arguments` on the test's display; true when it succeeded.
+bool runXdotool(const QStringList& arguments);
+
+// Another program on the test's X display: a connection of its own, with
+// the few requests the tests play another client (a drag source, a window
+// manager, a compositor) with.
+class X11Client {
+public:
+    X11Client();
+    ~X11Client();
+    X11Client(const X11Client&) = delete;
+    X11Client& operator=(const X11Client&) = delete;
+
+    bool connected() const;
+    xcb_connection_t* get() const { return m_connection; }
+    xcb_window_t root() const { return m_root; }
+    xcb_atom_t atom(const char* name) const;
+
+    // A 1x1 window at the top-left corner, mapped or not.
+    xcb_window_t createWindow(bool mapped);
+    void destroyWindow(xcb_window_t window);
+    // Watches the root window as a window manager does, without taking
+    // over the mapping of windows.
+    void watchRootWindow();
+
+    void setProperty(xcb_window_t window, xcb_atom_t property, xcb_atom_t type, const QList<uint32_t>& values);
+    void deleteProperty(xcb_window_t window, xcb_atom_t property);
+    // The 32-bit values of `property`, empty when it is missing or of another type.
+    QList<uint32_t> property(xcb_window_t window, xcb_atom_t property, xcb_atom_t type) const;
+
+    // Moves the pointer to `position` on the root window as a device would
+    // (through the X test extension), so input monitors see the motion.
+    void movePointer(QPoint position);
+
+    // Returns once the server has handled every request sent so far.
+    void sync() const;
+    // Hands every event that has arrived to `handle`.
+    void drainEvents(const std::function<void(const xcb_generic_event_t&)>& handle);
+
+private:
+    xcb_connection_t* m_connection;
+    xcb_window_t m_root = XCB_WINDOW_NONE;
+};
+
+}  // namespace kelto::test

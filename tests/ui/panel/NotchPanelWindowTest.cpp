@@ -1,0 +1,131 @@
+#include "support/TestHome.h"
+#include "support/X11Client.h"
+#include "support/TestRegistry.h"
+
+#include "core/Clock.h"
+#include "core/Defaults.h"
+#include "model/pages/NotchPages.h"
+#include "model/pages/PageEditing.h"
+#include "model/panel/NotchChrome.h"
+#include "model/panel/NotchDisplays.h"
+#include "model/panel/NotchPanelController.h"
+#include "model/shell/Prefs.h"
+#include "platform/Platform.h"
+#include "platform/fake/FakeHaptics.h"
+#include "platform/fake/FakeProcessActivities.h"
+#include "platform/linux/LinuxPlatform.h"
+#include "ui/panel/NotchEventFilter.h"
+#include "ui/panel/NotchPanelWindow.h"
+
+#include <QDBusConnection>
+#include <QMouseEvent>
+#include <QProcess>
+#include <QTest>
+#include <QWidget>
+
+using namespace kelto;
+
+namespace {
+
+// Moves the pointer as a device would, so the input monitor sees it.
+bool moveTo(QPointF qt) {
+    test::X11Client pointer;
+    if (!pointer.connected())
+        return false;
+    pointer.movePointer(qt.toPoint());
+    pointer.sync();
+    return true;
+}
+
+// An ordinary window of another kind that counts the presses reaching it.
+class PressRecorder : public QWidget {
+public:
+    int presses = 0;
+
+protected:
+    void mousePressEvent(QMouseEvent*) override { ++presses; }
+};
+
+}  // namespace
+
+// The notch panel with its real window on a virtual X server, driven by the
+// real pointer.
+class NotchPanelWindowTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<test::TestHome> m_home;
+    std::unique_ptr<Defaults> m_defaults;
+    std::unique_ptr<PageEditing> m_editing;
+    std::unique_ptr<NotchPages> m_pages;
+    std::unique_ptr<NotchDisplays> m_displays;
+    std::unique_ptr<NotchPanelController> m_controller;
+    std::unique_ptr<NotchEventFilter> m_events;
+    NotchPanelWindow* m_window = nullptr;
+
+    QPointF qt(QPointF yUp) const { return m_displays->toQt(QRectF(yUp, QSizeF(0, 0))).topLeft(); }
+
+private Q_SLOTS:
+    void init() {
+        m_home = std::make_unique<test::TestHome>();
+        installLinuxPlatform(QDBusConnection::sessionBus());
+        Platform::install<ProcessActivities>(std::make_shared<FakeProcessActivities>());
+        m_defaults = std::make_unique<Defaults>(m_home->path("defaults.json"), QStringList{"kelto"});
+        Prefs::registerDefaults(*m_defaults);
+        m_defaults->set(QStringLiteral("notchOpenDelay"), 0.1);
+        m_editing = std::make_unique<PageEditing>();
+        m_pages = std::make_unique<NotchPages>(*m_defaults, *m_editing);
+        m_displays = std::make_unique<NotchDisplays>();
+        m_controller = std::make_unique<NotchPanelController>(NotchPlacement::Center, std::nullopt, NotchTrigger{},
+                                                              *m_defaults, *m_displays, Clock::system(), *m_editing);
+        m_controller->setWarmUpDurations(10, 10);
+        QVERIFY(moveTo({5, 900}));
+        m_controller->show([this](NotchPanelController& controller) {
+            auto window = std::make_unique<NotchPanelWindow>(controller, *m_pages);
+            m_window = window.get();
+            m_events = std::make_unique<NotchEventFilter>(controller, *window);
+            QCoreApplication::instance()->installEventFilter(m_events.get());
+            return window;
+        });
+        QVERIFY(QTest::qWaitForWindowExposed(m_window));
+        QTRY_VERIFY(!m_controller->warmingUp());
+    }
+
+    void cleanup() {
+        m_events.reset();
+        m_controller.reset();
+        m_displays.reset();
+        m_pages.reset();
+        m_editing.reset();
+        m_defaults.reset();
+        Platform::clear();
+    }
+
+    void restingInTheTriggerZoneOpensTheCardAndLeavingClosesIt() {
+        const QPointF zone = qt(m_controller->triggerZone().center());
+        QVERIFY(moveTo(zone));
+        QTRY_VERIFY_WITH_TIMEOUT(m_controller->chrome().hovering(), 3000);
+        QTRY_VERIFY(m_controller->chrome().inputPath().has_value());
+        QVERIFY(moveTo({5, 900}));
+        QTRY_VERIFY_WITH_TIMEOUT(!m_controller->chrome().hovering(), 3000);
+    }
+
+    void aClickBesideTheDrawnNotchReachesTheWindowBelow() {
+        const QRect panel = m_window->geometry();
+        PressRecorder below;
+        below.setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+        below.setGeometry(panel);
+        below.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&below));
+        m_window->nativeWindow()->raise();
+        QTest::qWait(100);
+        // The lower left corner of the panel window is never drawn on while
+        // the card is closed.
+        const QPointF beside(panel.x() + 5, panel.y() + panel.height() - 5);
+        QVERIFY(moveTo(beside));
+        QVERIFY(test::runXdotool({"click", "1"}));
+        QTRY_COMPARE(below.presses, 1);
+    }
+};
+
+KELTO_TEST_X11(NotchPanelWindowTest)
+#include "NotchPanelWindowTest.moc"

@@ -1,0 +1,120 @@
+#include "support/X11Client.h"
+#include "platform/linux/LinuxWindowFocus.h"
+#include "support/TestRegistry.h"
+
+#include <QTest>
+#include <QWidget>
+
+#include <optional>
+
+using namespace kelto;
+using kelto::test::X11Client;
+
+namespace {
+
+// An activation request as a window manager receives it.
+struct ActivationRequest {
+    xcb_window_t window;
+    uint32_t source;
+};
+
+}  // namespace
+
+// The active window on a private X server. The server runs no window
+// manager, so the test plays one where needed: it publishes the active
+// window on the root and receives the activation requests; that the
+// request then activates the window is the window manager's part.
+class WindowFocusTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void existsWhileMapped_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<bool>("exists");
+        QTest::newRow("our shown window") << "shown" << true;
+        QTest::newRow("our hidden window") << "hidden" << false;
+        QTest::newRow("another program's mapped window") << "other mapped" << true;
+        QTest::newRow("another program's unmapped window") << "other unmapped" << false;
+        QTest::newRow("a destroyed window") << "destroyed" << false;
+        QTest::newRow("none") << "none" << false;
+    }
+    void existsWhileMapped() {
+        QFETCH(QString, window);
+        QFETCH(bool, exists);
+        X11Client other;
+        QVERIFY(other.connected());
+        QWidget widget;
+        widget.setGeometry(50, 50, 200, 100);
+        quint64 id = 0;
+        if (window == "shown" || window == "hidden") {
+            widget.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&widget));
+            id = widget.winId();
+            if (window == "hidden")
+                widget.hide();
+        } else if (window == "other mapped" || window == "other unmapped") {
+            id = other.createWindow(window == "other mapped");
+        } else if (window == "destroyed") {
+            id = other.createWindow(true);
+            other.destroyWindow(xcb_window_t(id));
+        }
+        LinuxWindowFocus focus;
+        QCOMPARE(focus.exists(id), exists);
+    }
+
+    void activeWindowIsTheOneTheWindowManagerPublishes() {
+        LinuxWindowFocus focus;
+        X11Client manager;
+        QVERIFY(manager.connected());
+        const xcb_atom_t active = manager.atom("_NET_ACTIVE_WINDOW");
+        manager.deleteProperty(manager.root(), active);
+        QCOMPARE(focus.activeWindow(), quint64(0));
+
+        const xcb_window_t window = manager.createWindow(true);
+        manager.setProperty(manager.root(), active, XCB_ATOM_WINDOW, {window});
+        QCOMPARE(focus.activeWindow(), quint64(window));
+        // A property of the wrong type names no window.
+        manager.setProperty(manager.root(), active, XCB_ATOM_CARDINAL, {window});
+        QCOMPARE(focus.activeWindow(), quint64(0));
+        manager.setProperty(manager.root(), active, XCB_ATOM_WINDOW, {});
+        QCOMPARE(focus.activeWindow(), quint64(0));
+        manager.deleteProperty(manager.root(), active);
+    }
+
+    // Activating asks the window manager, on the user's behalf, for a window
+    // that exists; for none or one that is gone nothing is sent.
+    void activateAsksTheWindowManager() {
+        X11Client manager;
+        QVERIFY(manager.connected());
+        manager.watchRootWindow();
+        const xcb_atom_t active = manager.atom("_NET_ACTIVE_WINDOW");
+        const xcb_window_t window = manager.createWindow(true);
+        const xcb_window_t gone = manager.createWindow(true);
+        manager.destroyWindow(gone);
+
+        LinuxWindowFocus focus;
+        focus.activate(0);
+        focus.activate(gone);
+        focus.activate(window);
+
+        QList<ActivationRequest> requests;
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                manager.drainEvents([&](const xcb_generic_event_t& event) {
+                    if ((event.response_type & 0x7f) != XCB_CLIENT_MESSAGE)
+                        return;
+                    const auto& message = reinterpret_cast<const xcb_client_message_event_t&>(event);
+                    if (message.type == active && message.format == 32)
+                        requests.append({message.window, message.data.data32[0]});
+                });
+                return !requests.isEmpty();
+            },
+            5000));
+        QCOMPARE(requests.size(), 1);
+        QCOMPARE(requests.first().window, window);
+        QCOMPARE(requests.first().source, 2u);
+    }
+};
+
+KELTO_TEST_X11(WindowFocusTest)
+#include "WindowFocusTest.moc"

@@ -1,0 +1,153 @@
+#include "support/PanelFixture.h"
+#include "support/TestRegistry.h"
+
+#include "model/alerts/NotchAlert.h"
+#include "model/panel/NotchChrome.h"
+#include "model/panel/NotchFileDrags.h"
+
+#include <QTest>
+
+using namespace kelto;
+using kelto::test::PanelFixture;
+
+namespace {
+const QList<QUrl> kFiles{QUrl::fromLocalFile(QStringLiteral("/tmp/a.txt"))};
+
+// A panel with a shelf page (or none) whose shelf records what it takes.
+struct DragFixture {
+    explicit DragFixture(bool withShelf, bool shelfTakes = true) {
+        NotchFileDrags& drags = f.controller().fileDrags();
+        drags.hasShelf = [withShelf] { return withShelf; };
+        drags.shelfPageExtra = [withShelf]() -> std::optional<qreal> {
+            return withShelf ? std::optional<qreal>(118) : std::nullopt;
+        };
+        drags.accept = [this, shelfTakes](const QList<QUrl>& files, std::optional<QString>) {
+            accepted.append(files);
+            return shelfTakes;
+        };
+        drags.postAlert = [this](const NotchAlert& alert) { alerts.append(alert.title); };
+        drags.setWatchInterval(10);
+    }
+    NotchFileDrags& drags() { return f.controller().fileDrags(); }
+    // A file drag from another program, followed by the global pointer.
+    void dragFrom(QPointF start, QPointF to) {
+        f.moveTo(start);
+        f.press(start);
+        f.pasteboard().beginDrag(kFiles);
+        f.moveTo(to);
+    }
+
+    PanelFixture f;
+    QList<QUrl> accepted;
+    QStringList alerts;
+};
+}  // namespace
+
+class NotchFileDragsTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void aFileDragNearTheNotchOpensTheCardAndStaysUntilWellOutside() {
+        DragFixture d(true);
+        const QRectF approach = d.drags().approachZone();
+        d.dragFrom(d.f.farAway(), {approach.center().x(), approach.y() + 2});
+        QTRY_VERIFY(d.f.chrome().fileDrag());
+        QVERIFY(d.f.chrome().dropping());
+        QVERIFY(d.f.controller().isHovered());
+        // Inside the shelf frame but beyond the approach zone: still open.
+        const QRectF shelf = d.drags().shelfDropFrame();
+        d.f.moveTo({shelf.x() + 4, shelf.y() + 4});
+        QVERIFY(d.f.chrome().dropping());
+        d.f.moveTo({shelf.x() - 20, shelf.y() - 20});
+        QVERIFY(!d.f.chrome().dropping());
+    }
+
+    void aPlainPressAndDragIsNoFileDrag() {
+        DragFixture d(true);
+        const QPointF near = d.drags().approachZone().center();
+        d.f.moveTo(d.f.farAway());
+        d.f.press(d.f.farAway());
+        d.f.moveTo(near);
+        QTest::qWait(20);
+        QVERIFY(!d.f.chrome().fileDrag());
+        QCOMPARE(d.f.pasteboard().fetchCount(), 0);
+    }
+
+    void aDropOnTheCardLandsOnTheShelfAndKeepsItOpen() {
+        DragFixture d(true);
+        d.drags().tracking(kFiles, d.f.controller().cardFrame().center());
+        QVERIFY(d.f.chrome().fileDrag());
+        QVERIFY(d.drags().dropped(kFiles, QPointF(300, 100)));
+        QCOMPARE(d.accepted, kFiles);
+        QVERIFY(d.f.chrome().hovering());
+        QVERIFY(!d.f.chrome().dropping());
+    }
+
+    void aDropTheShelfRefusesIsNotReportedAsDone() {
+        DragFixture d(true, false);
+        d.drags().tracking(kFiles, d.f.controller().cardFrame().center());
+        QVERIFY(!d.drags().dropped(kFiles, QPointF(300, 100)));
+        QCOMPARE(d.alerts.size(), 1);
+    }
+
+    void withoutAShelfTheDropIsRefusedOnce() {
+        DragFixture d(false);
+        const QPointF over = d.drags().approachZone().center();
+        d.dragFrom(d.f.farAway(), over);
+        QTRY_VERIFY(d.drags().shelfless());
+        QVERIFY(!d.f.chrome().fileDrag());
+        // The window's drop refuses; the end of the drag must not refuse again.
+        QVERIFY(!d.drags().dropped(kFiles, QPointF(300, 100)));
+        d.f.release(over);
+        QCOMPARE(d.f.chrome().refusals(), 1);
+        QCOMPARE(d.alerts, QStringList{QStringLiteral("Du hast keine Ablage")});
+        QVERIFY(d.accepted.isEmpty());
+    }
+
+    void aReleaseOverThePanelThatTheWindowMissedIsKept() {
+        DragFixture d(true);
+        const QPointF over = d.f.controller().panelFrame().center();
+        d.dragFrom(d.f.farAway(), over);
+        QTRY_VERIFY(d.f.chrome().fileDrag());
+        d.f.release(over);
+        QCOMPARE(d.accepted, kFiles);
+        QVERIFY(!d.f.chrome().fileDrag());
+        QTRY_VERIFY(!d.f.chrome().dropping());
+    }
+
+    void aReleaseBesideTheNotchIsNotTaken() {
+        DragFixture d(true);
+        const QRectF approach = d.drags().approachZone();
+        const QRectF panel = d.f.controller().panelFrame();
+        // In the approach zone's margin but outside the panel window.
+        const QPointF beside(approach.center().x(), panel.y() + panel.height() + 2);
+        QVERIFY(approach.contains(beside));
+        QVERIFY(!panel.contains(beside));
+        d.dragFrom(d.f.farAway(), {approach.center().x(), approach.y() + approach.height() - 1});
+        QTRY_VERIFY(d.f.chrome().fileDrag());
+        d.f.moveTo(beside);
+        d.f.chrome().setDropping(false);
+        d.f.release(beside);
+        QVERIFY(d.accepted.isEmpty());
+    }
+
+    void theWatchEndsADragWhoseReleaseWasMissed() {
+        DragFixture d(true);
+        d.drags().tracking(kFiles, d.f.controller().cardFrame().center());
+        QVERIFY(d.f.chrome().fileDrag());
+        QTRY_VERIFY(!d.f.chrome().fileDrag());
+    }
+
+    void aShelfItemDraggedOutOfTheShelfFrameHoldsTheCard() {
+        DragFixture d(true);
+        d.f.controller().setPinned(true, false);
+        d.f.chrome().shelfDragMoved = [&](QPointF p) { d.drags().shelfDragMoved(p); };
+        d.f.chrome().shelfDragMoved(d.drags().shelfDropFrame().center());
+        QCOMPARE(d.f.controller().dragOutHold(), DragOutHold::None);
+        d.f.chrome().shelfDragMoved(d.f.farAway());
+        QCOMPARE(d.f.controller().dragOutHold(), DragOutHold::Holding);
+    }
+};
+
+KELTO_TEST(NotchFileDragsTest)
+#include "NotchFileDragsTest.moc"

@@ -1,0 +1,299 @@
+#include "support/PanelFixture.h"
+#include "support/TestRegistry.h"
+
+#include "model/panel/NotchChrome.h"
+#include "model/panel/NotchPanelController.h"
+#include "model/panel/ScrollSample.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace kelto;
+using kelto::test::PanelFixture;
+
+class NotchPanelControllerTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void restingPointerOpensAfterTheDelayOnly() {
+        PanelFixture f;
+        f.moveTo(f.farAway());
+        f.moveTo(f.triggerCentre());
+        QVERIFY(f.controller().hoverPending());
+        QVERIFY(!f.chrome().hovering());
+        // No further move is needed: the delay alone opens the card.
+        QTRY_VERIFY(f.chrome().hovering());
+        QCOMPARE(f.haptics().calls().size(), 1);
+        QCOMPARE(f.activities().running(), 1);
+    }
+
+    void leavingBeforeTheDelayNeverOpens() {
+        PanelFixture f;
+        f.moveTo(f.farAway());
+        f.moveTo(f.triggerCentre());
+        f.moveTo(f.farAway());
+        QVERIFY(!f.controller().hoverPending());
+        QTest::qWait(120);
+        QVERIFY(!f.chrome().hovering());
+    }
+
+    void slidingAlongTheEdgeOpensAtOnce() {
+        PanelFixture f;
+        const QRectF zone = f.controller().triggerZone();
+        f.moveTo({zone.x() - 3, zone.center().y()});
+        f.moveTo(zone.center());
+        QVERIFY(f.chrome().hovering());
+        QVERIFY(!f.controller().hoverPending());
+    }
+
+    void sideEntryOffWaitsForTheDelay() {
+        PanelFixture f;
+        f.defaults().set(QStringLiteral("notchSideEntry"), false);
+        const QRectF zone = f.controller().triggerZone();
+        f.moveTo({zone.x() - 3, zone.center().y()});
+        f.moveTo(zone.center());
+        QVERIFY(!f.chrome().hovering());
+        QVERIFY(f.controller().hoverPending());
+    }
+
+    void aSweepAcrossTheZoneIntoTheCardOpens() {
+        PanelFixture f;
+        const QRectF zone = f.controller().triggerZone();
+        const QRectF card = f.controller().cardFrame();
+        // One event from far left of the zone to inside the card, beside it,
+        // running along the edge.
+        const qreal y = zone.center().y();
+        f.moveTo({card.x() - 200, y});
+        f.moveTo({zone.x() + zone.width() + 20, y});
+        QVERIFY(card.contains(QPointF(zone.x() + zone.width() + 20, y)));
+        QVERIFY(f.chrome().hovering());
+    }
+
+    void aHoverOpenedCardClosesOnTheFirstMoveOutside() {
+        PanelFixture f;
+        f.moveTo(f.triggerCentre());
+        QTRY_VERIFY(f.chrome().hovering());
+        f.moveTo(f.controller().cardFrame().center());
+        QVERIFY(f.chrome().hovering());
+        f.moveTo(f.farAway());
+        QVERIFY(!f.chrome().hovering());
+        QCOMPARE(f.activities().running(), 0);
+    }
+
+    void aPinnedCardStaysWhenThePointerLeaves() {
+        PanelFixture f;
+        f.moveTo(f.triggerCentre());
+        QTRY_VERIFY(f.chrome().hovering());
+        f.controller().setPinned(true, true);
+        f.moveTo(f.farAway());
+        QVERIFY(f.chrome().pinned());
+        QVERIFY(!f.chrome().hovering());
+        QVERIFY(f.controller().isHovered());
+    }
+
+    void aPressBegunInTheCardKeepsItOpenUntilRelease() {
+        PanelFixture f;
+        f.moveTo(f.triggerCentre());
+        QTRY_VERIFY(f.chrome().hovering());
+        const QPointF inCard = f.controller().cardFrame().center();
+        f.moveTo(inCard);
+        f.controller().localPress(true, true);
+        f.press(inCard);
+        f.moveTo(f.farAway());
+        QVERIFY(f.chrome().hovering());
+        f.release(f.farAway());
+        QVERIFY(!f.chrome().hovering());
+    }
+
+    void theHotKeyTogglesThePinnedCard() {
+        PanelFixture f;
+        f.controller().togglePinned();
+        QVERIFY(f.chrome().pinned());
+        QTRY_COMPARE(QGuiApplication::focusWindow(), f.window().nativeWindow());
+        QVERIFY(f.controller().outsideClickArmed());
+        f.controller().togglePinned();
+        QVERIFY(!f.chrome().pinned());
+        QVERIFY(!f.controller().isHovered());
+        QVERIFY(!f.controller().outsideClickArmed());
+        // A hover-opened card closes too.
+        f.moveTo(f.triggerCentre());
+        QTRY_VERIFY(f.chrome().hovering());
+        f.controller().togglePinned();
+        QVERIFY(!f.chrome().hovering());
+        QVERIFY(!f.chrome().pinned());
+    }
+
+    void theHotKeyDoesNothingWhileThePanelIsHidden() {
+        PanelFixture f;
+        f.window().nativeWindow()->hide();
+        f.controller().togglePinned();
+        QVERIFY(!f.chrome().pinned());
+    }
+
+    void unpinningAClosedCardOnlyEndsTheEditAndTheClickWatch() {
+        PanelFixture f;
+        const int begun = f.activities().begun();
+        f.editing().begin(NotchPage(QStringLiteral("start"), {NotchWidget::Timer}), false);
+        QVERIFY(f.editing().pageID());
+        f.controller().setPinned(false, true);
+        QVERIFY(!f.editing().pageID());
+        QCOMPARE(f.activities().begun(), begun);
+    }
+
+    void aClickOutsideClosesAPinnedCardButNotAClickInIt() {
+        PanelFixture f;
+        f.controller().setPinned(true, true);
+        f.controller().localPress(true, true);
+        QVERIFY(f.chrome().pinned());
+        f.controller().localPress(false, true);
+        QVERIFY(!f.chrome().pinned());
+    }
+
+    void aShelfItemDraggedOutKeepsTheCardUntilBackInAndOutAgain() {
+        PanelFixture f;
+        f.moveTo(f.triggerCentre());
+        QTRY_VERIFY(f.chrome().hovering());
+        f.controller().holdForDragOut();
+        QVERIFY(f.chrome().pinned());
+        QCOMPARE(f.controller().dragOutHold(), DragOutHold::Holding);
+        f.moveTo(f.farAway());
+        QVERIFY(f.chrome().pinned());
+        f.moveTo(f.controller().cardFrame().center());
+        QCOMPARE(f.controller().dragOutHold(), DragOutHold::Back);
+        f.moveTo(f.farAway());
+        QVERIFY(!f.chrome().pinned());
+        QCOMPARE(f.controller().dragOutHold(), DragOutHold::None);
+    }
+
+    void theLatencyActivityRunsOnceWhileOpen() {
+        PanelFixture f;
+        const int begun = f.activities().begun();
+        f.chrome().setHovering(true);
+        f.chrome().setHovering(true);
+        f.chrome().setPinned(true);
+        QCOMPARE(f.activities().running(), 1);
+        QCOMPARE(f.activities().begun(), begun + 1);
+        f.chrome().setHovering(false);
+        QCOMPARE(f.activities().running(), 1);
+        f.chrome().setPinned(false);
+        QCOMPARE(f.activities().running(), 0);
+    }
+
+    void theWarmUpLeavesTheCardClosedAndVisible() {
+        PanelFixture f;
+        QVERIFY(!f.chrome().pinned());
+        QVERIFY(!f.chrome().instant());
+        QCOMPARE(f.window().nativeWindow()->opacity(), 1.0);
+        QCOMPARE(f.activities().running(), 0);
+    }
+
+    void aPinDuringTheWarmUpSurvivesIt() {
+        PanelFixture f;
+        NotchPanelController& c = f.controller();
+        // A second controller whose warm-up is still running.
+        ManualClock clock;
+        NotchPanelController late(NotchPlacement::Center, std::nullopt, NotchTrigger{}, f.defaults(),
+                                  c.displays(), clock, f.editing());
+        late.setWarmUpDurations(30, 10);
+        late.show([](NotchPanelController&) { return std::make_unique<test::FakePanelWindow>(); });
+        late.setPinned(true, true);
+        QTRY_VERIFY(!late.warmingUp());
+        QVERIFY(late.chrome().pinned());
+    }
+
+    void applyMovesOnlyOnChangeOrForce() {
+        PanelFixture f;
+        const int frames = f.window().frames;
+        f.controller().apply(NotchPlacement::Center, std::nullopt, false);
+        QCOMPARE(f.window().frames, frames);
+        f.controller().apply(NotchPlacement::Center, std::nullopt, true);
+        QCOMPARE(f.window().frames, frames + 1);
+        QVERIFY(f.window().lastFrameAnimated);
+        f.defaults().set(QStringLiteral("notchMotion"), QStringLiteral("reduced"));
+        f.controller().apply(NotchPlacement::Left, std::nullopt, false);
+        QVERIFY(!f.window().lastFrameAnimated);
+        QCOMPARE(f.controller().placement(), NotchPlacement::Left);
+    }
+
+    void wheelStepsPageTheOpenCard() {
+        PanelFixture f;
+        f.controller().setPinned(true, true);
+        QSignalSpy requests(&f.chrome(), &NotchChrome::sectionRequested);
+        ScrollSample line;
+        line.dx = -1;  // one notch of a sideways wheel
+        line.time = 1;
+        QVERIFY(!f.controller().handleScroll(line));
+        QCOMPARE(requests.size(), 1);
+        QCOMPARE(requests.at(0).at(0).value<NotchChrome::SectionRequest>(), NotchChrome::SectionRequest::step(1));
+        ScrollSample vertical;
+        vertical.dy = -1;
+        vertical.time = 2;
+        QVERIFY(f.controller().handleScroll(vertical));
+        QCOMPARE(requests.size(), 1);
+        f.defaults().set(QStringLiteral("notchSwipe"), false);
+        line.time = 3;
+        QVERIFY(f.controller().handleScroll(line));
+        QCOMPARE(requests.size(), 1);
+    }
+
+    void scrollingPassesThroughWhileAPageIsEdited() {
+        PanelFixture f;
+        f.controller().setPinned(true, true);
+        f.editing().begin(NotchPage(QStringLiteral("start"), {NotchWidget::Timer}), false);
+        QSignalSpy requests(&f.chrome(), &NotchChrome::sectionRequested);
+        ScrollSample line;
+        line.dx = -1;
+        QVERIFY(f.controller().handleScroll(line));
+        QCOMPARE(requests.size(), 0);
+    }
+
+    void aTaggedScrollWhileClosedIsSwallowed() {
+        PanelFixture f;
+        ScrollSample line;
+        line.dy = 1;
+        QVERIFY(f.controller().localScroll(line, true));
+        QVERIFY(!f.controller().localScroll(line, false));
+    }
+
+    void verticalScrollStepsTheAgentWindowOnlyWhileOpen() {
+        PanelFixture f;
+        QStringList stepped;
+        f.controller().onStepAgentWindow = [&](const QString& page) { stepped.append(page); };
+        f.chrome().sectionName = QStringLiteral("start");
+        ScrollSample vertical;
+        vertical.dy = -1;
+        vertical.time = 1;
+        f.controller().handleScroll(vertical);
+        QVERIFY(stepped.isEmpty());
+        f.controller().setPinned(true, true);
+        vertical.time = 2;
+        f.controller().handleScroll(vertical);
+        QCOMPARE(stepped, QStringList{QStringLiteral("start")});
+    }
+
+    void focusGoesBackToTheWindowThatHadIt() {
+        PanelFixture f;
+        QWindow other;
+        other.resize(200, 200);
+        other.show();
+        other.requestActivate();
+        QTRY_COMPARE(QGuiApplication::focusWindow(), &other);
+        f.controller().setPinned(true, true);
+        QTRY_COMPARE(QGuiApplication::focusWindow(), f.window().nativeWindow());
+        f.controller().setPinned(false, true);
+        QTRY_COMPARE(QGuiApplication::focusWindow(), &other);
+    }
+
+    void focusReturnSkipsUnusableWindows() {
+        QWindow panel, hidden, tool, normal;
+        normal.show();
+        tool.setFlags(Qt::Tool);
+        tool.show();
+        QCOMPARE(NotchPanelController::focusReturnWindow(&panel, &hidden, nullptr, nullptr, {&panel, &tool, &normal}),
+                 &normal);
+        QCOMPARE(NotchPanelController::focusReturnWindow(&panel, nullptr, &panel, nullptr, {&panel}), nullptr);
+    }
+};
+
+KELTO_TEST(NotchPanelControllerTest)
+#include "NotchPanelControllerTest.moc"
