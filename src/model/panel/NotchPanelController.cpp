@@ -5,6 +5,7 @@
 #include "core/DragLog.h"
 #include "core/FrameClock.h"
 #include "model/pages/PageEditing.h"
+#include "model/panel/DragOut.h"
 #include "model/panel/NotchChrome.h"
 #include "model/panel/NotchDisplays.h"
 #include "model/panel/NotchFileDrags.h"
@@ -52,9 +53,10 @@ NotchPanelController::NotchPanelController(NotchPlacement placement, std::option
     m_chrome = std::make_unique<NotchChrome>(
         NotchGeometry::metrics(display(), placement, currentNotchPresentation(defaults), defaults), defaults,
         *m_frames, clock);
-    m_passThrough = std::make_unique<NotchPassThrough>(Platform::get<CursorControl>(), clock);
+    m_passThrough = std::make_unique<NotchPassThrough>(Platform::get<CursorControl>());
     m_fileDrags = std::make_unique<NotchFileDrags>(*this);
     m_keys = std::make_unique<NotchKeys>(*this);
+    m_chrome->shelfDragMoved = [this](QPointF p) { m_fileDrags->shelfDragMoved(p); };
 
     m_hoverTimer.setSingleShot(true);
     connect(&m_hoverTimer, &QTimer::timeout, this, [this] {
@@ -160,6 +162,13 @@ void NotchPanelController::show(const WindowFactory& makeWindow) {
                 else
                     applicationResigned();
             });
+        QPointer<NotchPanelController> self(this);
+        DragOut::began() = [self] {
+            if (self)
+                self->holdForDragOut();
+        };
+        connect(&Platform::get<GlobalInput>(), &GlobalInput::modifiersChanged, this,
+                [this](Qt::KeyboardModifiers modifiers) { m_keys->modifiersChanged(modifiers); });
         m_chrome->releaseKeyboard = [this] {
             if (!m_panel)
                 return;

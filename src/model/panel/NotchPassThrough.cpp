@@ -26,7 +26,7 @@ bool backgroundControlAttempted = false;
 
 }  // namespace
 
-NotchPassThrough::NotchPassThrough(CursorControl& cursor, Clock& /*clock*/, QObject* parent)
+NotchPassThrough::NotchPassThrough(CursorControl& cursor, QObject* parent)
     : QObject(parent), m_cursor(cursor) {
     m_watchdog.setSingleShot(true);
     m_watchdog.setInterval(kWatchdogMs);

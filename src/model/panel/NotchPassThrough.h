@@ -9,7 +9,6 @@
 
 namespace kelto {
 
-class Clock;
 class CursorControl;
 
 // Carries the pointer across a camera housing at the top of a display, so
@@ -29,7 +28,7 @@ class NotchPassThrough : public QObject {
 public:
     // `cursor` must outlive this object. The watchdog runs on a Qt timer;
     // `clock` is not consulted.
-    NotchPassThrough(CursorControl& cursor, Clock& clock, QObject* parent = nullptr);
+    explicit NotchPassThrough(CursorControl& cursor, QObject* parent = nullptr);
     ~NotchPassThrough() override;
 
     // Takes one mouse movement: `delta` with x positive to the right and y

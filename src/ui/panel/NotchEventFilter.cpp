@@ -13,6 +13,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QNativeGestureEvent>
 #include <QScreen>
@@ -129,6 +130,13 @@ bool NotchEventFilter::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::Wheel:
         if (qobject_cast<QWindow*>(watched))
             return wheel(watched, static_cast<QWheelEvent*>(event));
+        break;
+    case QEvent::Show:
+    case QEvent::Hide:
+        // A menu of the program is open: the notch leaves the scroll wheel
+        // to it.
+        if (qobject_cast<QMenu*>(watched))
+            m_controller.setMenuTracking(event->type() == QEvent::Show);
         break;
     case QEvent::NativeGesture: {
         const auto* gesture = static_cast<QNativeGestureEvent*>(event);

@@ -101,6 +101,11 @@ void NotchPanelWindow::followInputPath() {
     const auto& path = m_controller.chrome().inputPath();
     const QRegion region = path ? QRegion(path->toFillPolygon().toPolygon()) : QRegion();
     Platform::get<PanelWindowHints>().setInputRegion(winId(), region);
+    // Without a compositing manager nothing of the window is transparent:
+    // its shape itself is cut to the drawn notch, or it would cover the top
+    // of the screen with a black block.
+    if (!m_compositing)
+        setMask(region.isEmpty() ? QRegion(0, 0, 1, 1) : region);
 }
 
 void NotchPanelWindow::wireDrops() {

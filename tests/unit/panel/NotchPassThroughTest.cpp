@@ -1,4 +1,3 @@
-#include "core/Clock.h"
 #include "model/panel/NotchPassThrough.h"
 #include "platform/fake/FakeCursorControl.h"
 #include "support/TestRegistry.h"
@@ -27,7 +26,6 @@ class NotchPassThroughTest : public QObject {
     Q_OBJECT
 
 private:
-    ManualClock m_clock;
     std::unique_ptr<FakeCursorControl> m_cursor;
     std::unique_ptr<NotchPassThrough> m_pass;
     // Attempts to control the cursor in the background made by earlier test
@@ -69,7 +67,7 @@ private:
 private Q_SLOTS:
     void init() {
         m_cursor = std::make_unique<FakeCursorControl>();
-        m_pass = std::make_unique<NotchPassThrough>(*m_cursor, m_clock);
+        m_pass = std::make_unique<NotchPassThrough>(*m_cursor);
     }
 
     void cleanup() {
@@ -263,7 +261,7 @@ private Q_SLOTS:
 
     void backgroundControlIsAskedForOncePerProcess() {
         for (int round = 0; round < 2; ++round) {
-            NotchPassThrough other(*m_cursor, m_clock);
+            NotchPassThrough other(*m_cursor);
             for (NotchPassThrough* passThrough : {m_pass.get(), &other}) {
                 m_cursor->setLocation({657, kMenuBarY});
                 QVERIFY(passThrough->handle({3, 0}, std::nullopt, kHousing));
