@@ -4,6 +4,7 @@
 #include "core/Defaults.h"
 #include "core/Log.h"
 #include "model/alerts/AlertCenter.h"
+#include "model/pages/NotchAppearance.h"
 #include "model/pages/NotchPages.h"
 #include "model/pages/OpenComplicationLayout.h"
 #include "model/pages/PageEditing.h"
@@ -144,6 +145,20 @@ void AppModel::showNotchPanel() {
         QCoreApplication::instance()->installEventFilter(m_panelEvents.get());
         return window;
     });
+}
+
+void AppModel::resetPreferences() {
+    Prefs::reset(m_defaults, [] { NotchPages::shared().replace(NotchPages::standard()); });
+    setNotchPresentation(NotchPresentation::Automatic);
+    setNotchPlacement(NotchPlacement::Center);
+    setNotchScreenId(std::nullopt);
+    setNotchTriggerSpan(1.0);
+    setNotchTriggerDepth(1.0);
+    setHotKey(std::nullopt);
+    applyHiddenFromCapture();
+    notchPanel().refreshMetrics();
+    applyNotchAppearance(m_defaults);
+    Q_EMIT preferencesReset();
 }
 
 void AppModel::applyHiddenFromCapture() {

@@ -78,6 +78,10 @@ public:
     // display and hover zone.
     NotchPanelController& notchPanel();
     bool hasNotchPanel() const { return m_notchPanel != nullptr; }
+    // Resets the resettable settings (and the pages, shortly after) and puts
+    // the model's own settings back to their defaults, re-applying each.
+    void resetPreferences();
+
     // Lets the panel window appear in screen captures or not, as
     // "notchHideFromCapture" says; nothing before the window exists.
     void applyHiddenFromCapture();
@@ -93,6 +97,8 @@ Q_SIGNALS:
     void notchTriggerChanged();
     void hotKeyChanged();
     void launchesAtLoginChanged();
+    // Views re-read what lives only in the settings store.
+    void preferencesReset();
 
 private:
     static SettingsPage initialSettingsPage(const Defaults& defaults, const std::optional<QString>& override);

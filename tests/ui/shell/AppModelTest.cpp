@@ -132,6 +132,23 @@ private Q_SLOTS:
         QCOMPARE(panel.trigger().depth, 0.5);
     }
 
+    void resettingPutsThePanelSettingsBack() {
+        HotKeyCombo::save(*m_defaults, HotKeyCombo{40, 0x100000, "K"});
+        m_defaults->set("notchOpenDelay", 2.0);
+        AppModel model(*m_defaults, std::nullopt);
+        model.setNotchPlacement(NotchPlacement::SideLeft);
+        model.setNotchScreenId(42);
+        model.setNotchTriggerSpan(0.5);
+        model.resetPreferences();
+        QCOMPARE(model.notchPlacement(), NotchPlacement::Center);
+        QCOMPARE(model.notchScreenId(), std::nullopt);
+        QCOMPARE(model.notchTrigger(), NotchTrigger{});
+        QVERIFY(!model.hotKey());
+        QVERIFY(!m_defaults->contains("notchHotKey"));
+        QCOMPARE(m_defaults->storedValue("notchOpenDelay"), QVariant());
+        QCOMPARE(model.notchPanel().placement(), NotchPlacement::Center);
+    }
+
     void showSettingsKeepsOrStoresThePage() {
         AppModel model(*m_defaults, std::nullopt);
         model.showSettings(SettingsPage::Chat);
