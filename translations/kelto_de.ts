@@ -485,5 +485,190 @@
         <source></source>
         <translation>Füge das Ablage-Widget auf einer Seite hinzu.</translation>
     </message>
+    <message id="Fertig — dieses Fenster kann zu. kelto liest die Anmeldung gleich neu.">
+        <source></source>
+        <translation>Fertig — dieses Fenster kann zu. kelto liest die Anmeldung gleich neu.</translation>
+    </message>
+    <message id="Claude %@" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>Claude %@</numerusform>
+            <numerusform>Claude %@</numerusform>
+        </translation>
+    </message>
+    <message id="„%@“ fehlt" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>„%@“ fehlt</numerusform>
+            <numerusform>„%@“ fehlt</numerusform>
+        </translation>
+    </message>
+    <message id="„%@“ hat den falschen Typ" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>„%@“ hat den falschen Typ</numerusform>
+            <numerusform>„%@“ hat den falschen Typ</numerusform>
+        </translation>
+    </message>
+    <message id="nicht auf diesem Mac">
+        <source></source>
+        <translation>nicht auf diesem Mac</translation>
+    </message>
+    <message id="nur Chat">
+        <source></source>
+        <translation>nur Chat</translation>
+    </message>
+    <message id="Claude">
+        <source></source>
+        <translation>Claude</translation>
+    </message>
+    <message id="Codex">
+        <source></source>
+        <translation>Codex</translation>
+    </message>
+    <message id="Grok">
+        <source></source>
+        <translation>Grok</translation>
+    </message>
+    <message id="%@: kein gültiges JSON (%@)" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%@: kein gültiges JSON (%@)</numerusform>
+            <numerusform>%@: kein gültiges JSON (%@)</numerusform>
+        </translation>
+    </message>
+    <message id="keine gewöhnliche Datei">
+        <source></source>
+        <translation>keine gewöhnliche Datei</translation>
+    </message>
+    <message id="%@: Die Datei ist zu groß" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%@: Die Datei ist zu groß</numerusform>
+            <numerusform>%@: Die Datei ist zu groß</numerusform>
+        </translation>
+    </message>
+    <message id="kein JSON-Objekt">
+        <source></source>
+        <translation>kein JSON-Objekt</translation>
+    </message>
+    <message id="%@: „%@“ ist eingebaut" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%@: „%@“ ist eingebaut</numerusform>
+            <numerusform>%@: „%@“ ist eingebaut</numerusform>
+        </translation>
+    </message>
+    <message id="%@: „%@“ taugt nicht als Kennung" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%@: „%@“ taugt nicht als Kennung</numerusform>
+            <numerusform>%@: „%@“ taugt nicht als Kennung</numerusform>
+        </translation>
+    </message>
+    <message id="%@: „%@“ gibt es schon" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%@: „%@“ gibt es schon</numerusform>
+            <numerusform>%@: „%@“ gibt es schon</numerusform>
+        </translation>
+    </message>
+    <message id="„%@“ ist keine gewöhnliche Datei." numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>„%@“ ist keine gewöhnliche Datei.</numerusform>
+            <numerusform>„%@“ ist keine gewöhnliche Datei.</numerusform>
+        </translation>
+    </message>
+    <message id="Die Datei „%@“ gibt es schon." numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>Die Datei „%@“ gibt es schon.</numerusform>
+            <numerusform>Die Datei „%@“ gibt es schon.</numerusform>
+        </translation>
+    </message>
+    <message id="„%@“ taugt nicht als Kennung" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>„%@“ taugt nicht als Kennung</numerusform>
+            <numerusform>„%@“ taugt nicht als Kennung</numerusform>
+        </translation>
+    </message>
+    <message id="Der Ordner „%@“ ließ sich nicht anlegen." numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>Der Ordner „%@“ ließ sich nicht anlegen.</numerusform>
+            <numerusform>Der Ordner „%@“ ließ sich nicht anlegen.</numerusform>
+        </translation>
+    </message>
+    <message id="Die Datei ließ sich nicht schreiben: %@" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>Die Datei ließ sich nicht schreiben: %@</numerusform>
+            <numerusform>Die Datei ließ sich nicht schreiben: %@</numerusform>
+        </translation>
+    </message>
+    <message id="Der Anbieter braucht einen Namen.">
+        <source></source>
+        <translation>Der Anbieter braucht einen Namen.</translation>
+    </message>
+    <message id="Der Schlüsselbund hat den Schlüssel nicht angenommen.">
+        <source></source>
+        <translation>Der Schlüsselbund hat den Schlüssel nicht angenommen.</translation>
+    </message>
+    <message id="voll">
+        <source></source>
+        <translation>voll</translation>
+    </message>
+    <message id="%lld %%" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%lld %%</numerusform>
+            <numerusform>%lld %%</numerusform>
+        </translation>
+    </message>
+    <message id="Limit">
+        <source></source>
+        <translation>Limit</translation>
+    </message>
+    <message id="Woche">
+        <source></source>
+        <translation>Woche</translation>
+    </message>
+    <message id="%lld min" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%lld min</numerusform>
+            <numerusform>%lld min</numerusform>
+        </translation>
+    </message>
+    <message id="%lld h" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%lld h</numerusform>
+            <numerusform>%lld h</numerusform>
+        </translation>
+    </message>
+    <message id="%lld Tage" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%lld Tage</numerusform>
+            <numerusform>%lld Tage</numerusform>
+        </translation>
+    </message>
+    <message id="%lld Minuten" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%lld Minuten</numerusform>
+            <numerusform>%lld Minuten</numerusform>
+        </translation>
+    </message>
+    <message id="%lld Stunden" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%lld Stunden</numerusform>
+            <numerusform>%lld Stunden</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

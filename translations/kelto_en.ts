@@ -485,5 +485,190 @@
         <source></source>
         <translation>Add the shelf widget to a page.</translation>
     </message>
+    <message id="Fertig — dieses Fenster kann zu. kelto liest die Anmeldung gleich neu.">
+        <source></source>
+        <translation>Done — you can close this window. kelto will check the sign-in again shortly.</translation>
+    </message>
+    <message id="Claude %@" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>Claude %@</numerusform>
+            <numerusform>Claude %@</numerusform>
+        </translation>
+    </message>
+    <message id="„%@“ fehlt" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>“%@” is missing</numerusform>
+            <numerusform>“%@” is missing</numerusform>
+        </translation>
+    </message>
+    <message id="„%@“ hat den falschen Typ" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>“%@” has the wrong type</numerusform>
+            <numerusform>“%@” has the wrong type</numerusform>
+        </translation>
+    </message>
+    <message id="nicht auf diesem Mac">
+        <source></source>
+        <translation>not on this computer</translation>
+    </message>
+    <message id="nur Chat">
+        <source></source>
+        <translation>chat only</translation>
+    </message>
+    <message id="Claude">
+        <source></source>
+        <translation>Claude</translation>
+    </message>
+    <message id="Codex">
+        <source></source>
+        <translation>Codex</translation>
+    </message>
+    <message id="Grok">
+        <source></source>
+        <translation>Grok</translation>
+    </message>
+    <message id="%@: kein gültiges JSON (%@)" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%@: not valid JSON (%@)</numerusform>
+            <numerusform>%@: not valid JSON (%@)</numerusform>
+        </translation>
+    </message>
+    <message id="keine gewöhnliche Datei">
+        <source></source>
+        <translation>not a regular file</translation>
+    </message>
+    <message id="%@: Die Datei ist zu groß" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%@: the file is too large</numerusform>
+            <numerusform>%@: the file is too large</numerusform>
+        </translation>
+    </message>
+    <message id="kein JSON-Objekt">
+        <source></source>
+        <translation>not a JSON object</translation>
+    </message>
+    <message id="%@: „%@“ ist eingebaut" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%@: “%@” is built in</numerusform>
+            <numerusform>%@: “%@” is built in</numerusform>
+        </translation>
+    </message>
+    <message id="%@: „%@“ taugt nicht als Kennung" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%@: “%@” cannot be used as an id</numerusform>
+            <numerusform>%@: “%@” cannot be used as an id</numerusform>
+        </translation>
+    </message>
+    <message id="%@: „%@“ gibt es schon" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%@: “%@” already exists</numerusform>
+            <numerusform>%@: “%@” already exists</numerusform>
+        </translation>
+    </message>
+    <message id="„%@“ ist keine gewöhnliche Datei." numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>“%@” is not a regular file.</numerusform>
+            <numerusform>“%@” is not a regular file.</numerusform>
+        </translation>
+    </message>
+    <message id="Die Datei „%@“ gibt es schon." numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>The file “%@” already exists.</numerusform>
+            <numerusform>The file “%@” already exists.</numerusform>
+        </translation>
+    </message>
+    <message id="„%@“ taugt nicht als Kennung" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>“%@” cannot be used as an id</numerusform>
+            <numerusform>“%@” cannot be used as an id</numerusform>
+        </translation>
+    </message>
+    <message id="Der Ordner „%@“ ließ sich nicht anlegen." numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>The folder “%@” could not be created.</numerusform>
+            <numerusform>The folder “%@” could not be created.</numerusform>
+        </translation>
+    </message>
+    <message id="Die Datei ließ sich nicht schreiben: %@" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>The file could not be written: %@</numerusform>
+            <numerusform>The file could not be written: %@</numerusform>
+        </translation>
+    </message>
+    <message id="Der Anbieter braucht einen Namen.">
+        <source></source>
+        <translation>The provider needs a name.</translation>
+    </message>
+    <message id="Der Schlüsselbund hat den Schlüssel nicht angenommen.">
+        <source></source>
+        <translation>The keyring did not accept the key.</translation>
+    </message>
+    <message id="voll">
+        <source></source>
+        <translation>full</translation>
+    </message>
+    <message id="%lld %%" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%lld%%</numerusform>
+            <numerusform>%lld%%</numerusform>
+        </translation>
+    </message>
+    <message id="Limit">
+        <source></source>
+        <translation>Limit</translation>
+    </message>
+    <message id="Woche">
+        <source></source>
+        <translation>Week</translation>
+    </message>
+    <message id="%lld min" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%lld min</numerusform>
+            <numerusform>%lld min</numerusform>
+        </translation>
+    </message>
+    <message id="%lld h" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%lld h</numerusform>
+            <numerusform>%lld h</numerusform>
+        </translation>
+    </message>
+    <message id="%lld Tage" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%lld day</numerusform>
+            <numerusform>%lld days</numerusform>
+        </translation>
+    </message>
+    <message id="%lld Minuten" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%lld minute</numerusform>
+            <numerusform>%lld minutes</numerusform>
+        </translation>
+    </message>
+    <message id="%lld Stunden" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%lld hour</numerusform>
+            <numerusform>%lld hours</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -483,5 +483,171 @@
         <source></source>
         <translation type="unfinished"></translation>
     </message>
+    <message id="Fertig — dieses Fenster kann zu. kelto liest die Anmeldung gleich neu.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Claude %@" numerus="yes">
+        <source></source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message id="„%@“ fehlt" numerus="yes">
+        <source></source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message id="„%@“ hat den falschen Typ" numerus="yes">
+        <source></source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message id="nicht auf diesem Mac">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="nur Chat">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Claude">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Codex">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Grok">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="%@: kein gültiges JSON (%@)" numerus="yes">
+        <source></source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message id="keine gewöhnliche Datei">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="%@: Die Datei ist zu groß" numerus="yes">
+        <source></source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message id="kein JSON-Objekt">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="%@: „%@“ ist eingebaut" numerus="yes">
+        <source></source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message id="%@: „%@“ taugt nicht als Kennung" numerus="yes">
+        <source></source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message id="%@: „%@“ gibt es schon" numerus="yes">
+        <source></source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message id="„%@“ ist keine gewöhnliche Datei." numerus="yes">
+        <source></source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message id="Die Datei „%@“ gibt es schon." numerus="yes">
+        <source></source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message id="„%@“ taugt nicht als Kennung" numerus="yes">
+        <source></source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message id="Der Ordner „%@“ ließ sich nicht anlegen." numerus="yes">
+        <source></source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message id="Die Datei ließ sich nicht schreiben: %@" numerus="yes">
+        <source></source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message id="Der Anbieter braucht einen Namen.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Der Schlüsselbund hat den Schlüssel nicht angenommen.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="voll">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="%lld %%" numerus="yes">
+        <source></source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message id="Limit">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Woche">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="%lld min" numerus="yes">
+        <source></source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message id="%lld h" numerus="yes">
+        <source></source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message id="%lld Tage" numerus="yes">
+        <source></source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message id="%lld Minuten" numerus="yes">
+        <source></source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message id="%lld Stunden" numerus="yes">
+        <source></source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

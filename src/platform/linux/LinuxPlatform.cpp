@@ -3,6 +3,7 @@
 #include "platform/Platform.h"
 
 #include <QCoreApplication>
+#include "platform/linux/LinuxAccessibility.h"
 #include "platform/linux/LinuxAppDirectory.h"
 #include "platform/linux/LinuxCursorControl.h"
 #include "platform/linux/LinuxDragPasteboard.h"
@@ -12,7 +13,9 @@
 #include "platform/linux/LinuxLoginItem.h"
 #include "platform/linux/LinuxPanelWindowHints.h"
 #include "platform/linux/LinuxProcessActivities.h"
+#include "platform/linux/LinuxRunningApplications.h"
 #include "platform/linux/LinuxSecretStore.h"
+#include "platform/linux/LinuxTerminalLauncher.h"
 #include "platform/linux/LinuxWindowFocus.h"
 #include "platform/linux/LinuxWorkspace.h"
 
@@ -31,6 +34,9 @@ void installLinuxPlatform(const QDBusConnection& sessionBus) {
     Platform::install<DragPasteboard>(std::make_shared<LinuxDragPasteboard>());
     Platform::install<WindowFocus>(std::make_shared<LinuxWindowFocus>());
     Platform::install<PanelWindowHints>(std::make_shared<LinuxPanelWindowHints>());
+    Platform::install<Accessibility>(std::make_shared<LinuxAccessibility>(sessionBus));
+    Platform::install<RunningApplications>(std::make_shared<LinuxRunningApplications>());
+    Platform::install<TerminalLauncher>(std::make_shared<LinuxTerminalLauncher>());
 }
 
 }  // namespace kelto

@@ -1,0 +1,77 @@
+#include "model/providers/AccountScope.h"
+
+#include "core/Defaults.h"
+#include "core/Json.h"
+#include "core/Text.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QJsonDocument>
+
+namespace kelto::AccountScope {
+
+std::optional<QString> fingerprint(const std::optional<QString>& identity) {
+    if (!identity)
+        return std::nullopt;
+    const QString normalised = Text::trimBlanksAndNewlines(*identity).toLower();
+    if (normalised.isEmpty())
+        return std::nullopt;
+    const QByteArray digest = QCryptographicHash::hash(normalised.toUtf8(), QCryptographicHash::Sha256);
+    return QString::fromLatin1(digest.left(4).toHex());
+}
+
+std::optional<QVariantMap> storedBindings(const Defaults& defaults) {
+    const auto map = defaults.dictionary(QString::fromLatin1(bindingsKey));
+    if (!map)
+        return std::nullopt;
+    for (const QVariant& value : *map) {
+        if (value.typeId() != QMetaType::QString)
+            return std::nullopt;
+    }
+    return map;
+}
+
+std::optional<QString> stored(const QString& agent, const Defaults& defaults) {
+    const auto map = storedBindings(defaults);
+    if (!map || !map->contains(agent))
+        return std::nullopt;
+    return map->value(agent).toString();
+}
+
+QStringList chatKeys(const QString& agent) {
+    QStringList keys{QString("notchChatLines." % agent), QString("notchChatSession." % agent),
+                     QString("notchChatModel." % agent)};
+    if (agent == QLatin1String("claude"))
+        keys << QStringLiteral("claudeUsageLastReading");
+    return keys;
+}
+
+void adopt(const QString& agent, const QString& fingerprint, Defaults& defaults) {
+    if (fingerprint == QLatin1String(unknownFingerprint))
+        return;
+    for (const QString& key : chatKeys(agent)) {
+        const QString scoped = key % u'.' % fingerprint;
+        if (defaults.contains(scoped) || !defaults.contains(key))
+            continue;
+        if (defaults.set(scoped, defaults.value(key)))
+            defaults.remove(key);
+    }
+}
+
+std::optional<QString> codexIdentity(const QString& authFile) {
+    QFile file(authFile);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QJsonDocument document = QJsonDocument::fromJson(file.readAll());
+    if (!document.isObject())
+        return std::nullopt;
+    const auto tokens = Json::object(document.object(), QStringLiteral("tokens"));
+    if (!tokens)
+        return std::nullopt;
+    const auto accountId = Json::text(*tokens, QStringLiteral("account_id"));
+    if (!accountId || accountId->isEmpty())
+        return std::nullopt;
+    return QString(QLatin1String("codex:") % *accountId);
+}
+
+}  // namespace kelto::AccountScope

@@ -1,0 +1,71 @@
+#include "model/providers/AgentSignInLinkFinder.h"
+
+
+namespace kelto {
+
+namespace {
+
+// The characters a URL may hold (RFC 3986: unreserved, reserved and "%").
+bool isUrlCharacter(QChar c) {
+    if (c.unicode() >= 0x80)
+        return false;
+    const char a = char(c.unicode());
+    return (a >= 'a' && a <= 'z') || (a >= 'A' && a <= 'Z') || (a >= '0' && a <= '9') ||
+           QByteArrayView("-._~:/?#[]@!$&'()*+,;=%").contains(a);
+}
+
+// Punctuation that ends a sentence around a link is not part of it; a
+// closing bracket is, when the link opened it.
+QString withoutTrailingPunctuation(QString link) {
+    while (!link.isEmpty()) {
+        const QChar last = link.back();
+        const bool unbalancedParen = last == u')' && link.count(u')') > link.count(u'(');
+        const bool unbalancedBracket = last == u']' && link.count(u']') > link.count(u'[');
+        if (!QStringView(u".,;:!?'").contains(last) && !unbalancedParen && !unbalancedBracket)
+            break;
+        link.chop(1);
+    }
+    return link;
+}
+
+bool isLoginPage(const QString& link) {
+    const QUrl url(link, QUrl::StrictMode);
+    return url.isValid() && !url.host().startsWith(QLatin1String("localhost"));
+}
+
+}  // namespace
+
+std::optional<QUrl> AgentSignInLinkFinder::firstUrl(const QString& text) {
+    // Only secure links count, so their scheme is all there is to look for;
+    // the text before it may be anything (a colour code, a word, a colon).
+    const QLatin1String scheme("https://");
+    qsizetype start = text.indexOf(scheme);
+    while (start >= 0) {
+        qsizetype end = start + scheme.size();
+        while (end < text.size() && isUrlCharacter(text.at(end)))
+            ++end;
+        const QString link = withoutTrailingPunctuation(text.mid(start, end - start));
+        if (isLoginPage(link))
+            return QUrl(link, QUrl::StrictMode);
+        start = text.indexOf(scheme, end);
+    }
+    return std::nullopt;
+}
+
+std::optional<QUrl> AgentSignInLinkFinder::feed(const QByteArray& chunk) {
+    m_pending += m_decoder.decode(chunk);
+    qsizetype complete = m_pending.size();
+    while (complete > 0 && isUrlCharacter(m_pending.at(complete - 1)))
+        --complete;
+    if (complete == 0 && m_pending.size() <= pendingLimit)
+        return std::nullopt;
+    if (complete == 0)
+        complete = m_pending.size();
+    const std::optional<QUrl> found = firstUrl(m_pending.left(complete));
+    m_pending.remove(0, complete);
+    if (m_pending.size() > pendingLimit)
+        m_pending.clear();
+    return found;
+}
+
+}  // namespace kelto

@@ -1,0 +1,206 @@
+#include "model/providers/ChildProcess.h"
+
+#include <QThread>
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <csignal>
+#include <fcntl.h>
+#include <poll.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <utility>
+#include <vector>
+
+namespace kelto {
+
+namespace {
+
+constexpr int stopGraceMs = 500;
+constexpr int exitPollMs = 10;
+constexpr size_t readChunk = 64 * 1024;
+
+class SpawnFileActions {
+public:
+    SpawnFileActions() { m_ok = posix_spawn_file_actions_init(&m_actions) == 0; }
+    ~SpawnFileActions() {
+        if (m_ok)
+            posix_spawn_file_actions_destroy(&m_actions);
+    }
+    SpawnFileActions(const SpawnFileActions&) = delete;
+    SpawnFileActions& operator=(const SpawnFileActions&) = delete;
+
+    // Standard output onto the pipe first, so a pipe end that happens to sit
+    // on descriptor 0 or 2 is copied before those are reopened.
+    bool prepare(int outputFd, const QByteArray& folder, bool mergeErrors) {
+        return m_ok && posix_spawn_file_actions_adddup2(&m_actions, outputFd, STDOUT_FILENO) == 0 &&
+               posix_spawn_file_actions_addopen(&m_actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0) == 0 &&
+               (mergeErrors ? posix_spawn_file_actions_adddup2(&m_actions, STDOUT_FILENO, STDERR_FILENO) == 0
+                            : posix_spawn_file_actions_addopen(&m_actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0) ==
+                                  0) &&
+               posix_spawn_file_actions_addchdir_np(&m_actions, folder.constData()) == 0;
+    }
+    const posix_spawn_file_actions_t* get() const { return &m_actions; }
+
+private:
+    posix_spawn_file_actions_t m_actions;
+    bool m_ok = false;
+};
+
+class SpawnAttributes {
+public:
+    SpawnAttributes() { m_ok = posix_spawnattr_init(&m_attributes) == 0; }
+    ~SpawnAttributes() {
+        if (m_ok)
+            posix_spawnattr_destroy(&m_attributes);
+    }
+    SpawnAttributes(const SpawnAttributes&) = delete;
+    SpawnAttributes& operator=(const SpawnAttributes&) = delete;
+
+    // A group of its own, so a stop reaches whatever the tool starts; no
+    // blocked or ignored signals inherited from the calling thread.
+    bool prepare() {
+        sigset_t none;
+        sigset_t all;
+        sigemptyset(&none);
+        sigfillset(&all);
+        return m_ok &&
+               posix_spawnattr_setflags(&m_attributes, POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGMASK |
+                                                           POSIX_SPAWN_SETSIGDEF) == 0 &&
+               posix_spawnattr_setpgroup(&m_attributes, 0) == 0 &&
+               posix_spawnattr_setsigmask(&m_attributes, &none) == 0 &&
+               posix_spawnattr_setsigdefault(&m_attributes, &all) == 0;
+    }
+    const posix_spawnattr_t* get() const { return &m_attributes; }
+
+private:
+    posix_spawnattr_t m_attributes;
+    bool m_ok = false;
+};
+
+// A null-terminated array of pointers into `texts`, which must outlive it.
+std::vector<char*> pointerArray(QByteArrayList& texts) {
+    std::vector<char*> pointers;
+    pointers.reserve(size_t(texts.size()) + 1);
+    for (QByteArray& text : texts)
+        pointers.push_back(text.data());
+    pointers.push_back(nullptr);
+    return pointers;
+}
+
+int statusOf(int waitStatus) {
+    // A signal's number stands for the status, as the tool's callers expect
+    // from a child ended by an uncaught signal.
+    if (WIFSIGNALED(waitStatus))
+        return WTERMSIG(waitStatus);
+    return WEXITSTATUS(waitStatus);
+}
+
+}  // namespace
+
+std::unique_ptr<ChildProcess> ChildProcess::start(const Launch& launch) {
+    // Close-on-exec from the start: a tool started by another thread at the
+    // same moment must not inherit this pipe and hold it open.
+    int pipeFds[2];
+    if (pipe2(pipeFds, O_CLOEXEC) != 0)
+        return nullptr;
+    const int readFd = pipeFds[0];
+    const int writeFd = pipeFds[1];
+
+    SpawnFileActions actions;
+    SpawnAttributes attributes;
+    QByteArrayList argumentTexts = QByteArrayList{launch.program} + launch.arguments;
+    QByteArrayList environmentTexts = launch.environment;
+    std::vector<char*> argv = pointerArray(argumentTexts);
+    std::vector<char*> envp = pointerArray(environmentTexts);
+
+    pid_t pid = -1;
+    const bool started = actions.prepare(writeFd, launch.folder, launch.mergeErrors) && attributes.prepare() &&
+                         posix_spawn(&pid, launch.program.constData(), actions.get(), attributes.get(),
+                                     argv.data(), envp.data()) == 0;
+    // glibc reports a failed chdir or exec from the child and reaps it itself.
+    ::close(writeFd);
+    if (!started) {
+        ::close(readFd);
+        return nullptr;
+    }
+    return std::unique_ptr<ChildProcess>(new ChildProcess(pid, readFd));
+}
+
+ChildProcess::ChildProcess(pid_t pid, int outputFd) : m_pid(pid), m_outputFd(outputFd) {}
+
+ChildProcess::~ChildProcess() {
+    if (!m_reaped)
+        stop();
+    closeOutput();
+}
+
+bool ChildProcess::readUntilEnd(const QDeadlineTimer& deadline) {
+    std::vector<char> buffer(readChunk);
+    pollfd output{m_outputFd, POLLIN, 0};
+    while (m_outputFd >= 0) {
+        const qint64 remainingMs = deadline.remainingTime();  // -1: no deadline
+        if (remainingMs == 0)
+            return false;
+        const int ready = ::poll(&output, 1, int(std::min<qint64>(remainingMs, INT_MAX)));
+        if (ready < 0 && errno != EINTR)
+            return false;
+        if (ready <= 0)
+            continue;
+        const ssize_t count = ::read(m_outputFd, buffer.data(), buffer.size());
+        if (count < 0 && (errno == EINTR || errno == EAGAIN))
+            continue;
+        if (count <= 0)
+            break;
+        const qsizetype room = outputLimit - m_output.size();
+        m_output.append(buffer.data(), std::min<qsizetype>(room, count));
+    }
+    closeOutput();
+    return true;
+}
+
+QByteArray ChildProcess::takeOutput() { return std::exchange(m_output, {}); }
+
+int ChildProcess::waitForExit() { return reap(); }
+
+void ChildProcess::stop() {
+    if (m_reaped)
+        return;
+    closeOutput();
+    ::kill(-m_pid, SIGTERM);
+    // Until it is reaped the child keeps its pid, so the group id cannot be
+    // handed to anyone else before the kill below.
+    const QDeadlineTimer grace(stopGraceMs);
+    while (!hasExited() && !grace.hasExpired())
+        QThread::msleep(exitPollMs);
+    ::kill(-m_pid, SIGKILL);
+    // Also the child itself, should it have left its group: the reap below
+    // must not wait for ever.
+    ::kill(m_pid, SIGKILL);
+    reap();
+}
+
+bool ChildProcess::hasExited() const {
+    siginfo_t info{};
+    return ::waitid(P_PID, id_t(m_pid), &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid != 0;
+}
+
+int ChildProcess::reap() {
+    int waitStatus = 0;
+    pid_t result;
+    do
+        result = ::waitpid(m_pid, &waitStatus, 0);
+    while (result < 0 && errno == EINTR);
+    m_reaped = true;
+    return result == m_pid ? statusOf(waitStatus) : -1;
+}
+
+void ChildProcess::closeOutput() {
+    if (m_outputFd >= 0)
+        ::close(m_outputFd);
+    m_outputFd = -1;
+}
+
+}  // namespace kelto

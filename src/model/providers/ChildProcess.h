@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayList>
+#include <QDeadlineTimer>
+
+#include <memory>
+#include <sys/types.h>
+
+namespace kelto {
+
+// A program started without a shell, in a process group of its own, with
+// standard input and error on the null device (or error merged into the
+// output, when asked) and standard output on a pipe
+// that its owner drains. Destroying it stops and reaps whatever is left, so no
+// child outlives its owner.
+class ChildProcess {
+public:
+    struct Launch {
+        QByteArray program;         // an absolute path
+        QByteArrayList arguments;   // without the program itself
+        QByteArrayList environment; // "NAME=value" entries
+        QByteArray folder;          // working folder
+        bool mergeErrors = false;   // standard error onto the output pipe too
+    };
+
+    // Output beyond this many bytes is read and dropped, so a runaway tool
+    // cannot exhaust memory; every caller's tool writes far less.
+    static constexpr qsizetype outputLimit = qsizetype(64) * 1024 * 1024;
+
+    // Null when the program could not be started, the folder not entered or a
+    // descriptor not made; nothing is left running then.
+    static std::unique_ptr<ChildProcess> start(const Launch& launch);
+
+    ~ChildProcess();
+    ChildProcess(const ChildProcess&) = delete;
+    ChildProcess& operator=(const ChildProcess&) = delete;
+
+    // Reads standard output until its end. False when the deadline came
+    // first; the output then stays incomplete.
+    bool readUntilEnd(const QDeadlineTimer& deadline);
+    QByteArray takeOutput();
+
+    // Waits for the child to exit; its exit code, or the number of the
+    // signal that ended it.
+    int waitForExit();
+
+    // Asks the whole group to terminate, kills it after a short grace and
+    // reaps the child.
+    void stop();
+
+private:
+    ChildProcess(pid_t pid, int outputFd);
+
+    bool hasExited() const;
+    int reap();
+    void closeOutput();
+
+    pid_t m_pid;
+    int m_outputFd;
+    bool m_reaped = false;
+    QByteArray m_output;
+};
+
+}  // namespace kelto

@@ -1,0 +1,199 @@
+#include "model/providers/ProviderKind.h"
+
+#include "core/Localization.h"
+#include "core/Text.h"
+#include "model/providers/ProviderRegistry.h"
+#include "model/providers/TildePath.h"
+#include "platform/AppDirectory.h"
+#include "platform/Platform.h"
+
+#include <QCoreApplication>
+#include <QHash>
+#include <QImageReader>
+#include <QPixmap>
+#include <QThread>
+
+#include <array>
+
+namespace kelto {
+
+namespace {
+
+struct BuiltInInfo {
+    const char* raw;
+    const char* monogram;  // not localised
+    std::array<const char*, 2> appIDs;
+};
+
+const std::array<BuiltInInfo, 3> builtIns{{
+    {"claude", "CL", {"com.anthropic.claudefordesktop", "com.anthropic.claude"}},
+    {"codex", "CX", {"com.openai.codex", "com.openai.chat"}},
+    {"grok", "GK", {"com.anysphere.sand", nullptr}},
+}};
+
+QString builtInLabel(QStringView raw) {
+    if (raw == QLatin1String("claude"))
+        return L("Claude");
+    if (raw == QLatin1String("codex"))
+        return L("Codex");
+    return L("Grok");
+}
+
+const BuiltInInfo* builtInInfo(QStringView raw) {
+    for (const BuiltInInfo& info : builtIns) {
+        if (raw == QLatin1String(info.raw))
+            return &info;
+    }
+    return nullptr;
+}
+
+QString firstTwoUpperCased(const QString& text) {
+    return Text::graphemePrefix(text, 2).toUpper();
+}
+
+bool onMainThread() {
+    return QCoreApplication::instance() && QThread::currentThread() == QCoreApplication::instance()->thread();
+}
+
+// Absent icons are cached too, so a kind without one is not looked up again.
+QHash<QString, std::optional<QIcon>>& iconCache() {
+    static QHash<QString, std::optional<QIcon>> cache;
+    return cache;
+}
+
+QHash<QString, std::optional<QImage>>& imageCache() {
+    static QHash<QString, std::optional<QImage>> cache;
+    return cache;
+}
+
+std::optional<QIcon> installedAppIcon(const QStringList& appIDs) {
+    if (!Platform::has<AppDirectory>())
+        return std::nullopt;
+    const AppDirectory& apps = Platform::get<AppDirectory>();
+    for (const QString& appID : appIDs) {
+        if (!apps.isInstalled(appID))
+            continue;
+        const QIcon icon = apps.icon(appID);
+        return icon.isNull() ? std::nullopt : std::optional<QIcon>(icon);
+    }
+    return std::nullopt;
+}
+
+std::optional<QIcon> imageFileIcon(const QString& path) {
+    QImageReader reader(TildePath::expand(path));
+    const QImage image = reader.read();
+    if (image.isNull())
+        return std::nullopt;
+    return QIcon(QPixmap::fromImage(image));
+}
+
+}  // namespace
+
+ProviderKind ProviderKind::claude() {
+    return ProviderKind(QStringLiteral("claude"));
+}
+
+ProviderKind ProviderKind::codex() {
+    return ProviderKind(QStringLiteral("codex"));
+}
+
+ProviderKind ProviderKind::grok() {
+    return ProviderKind(QStringLiteral("grok"));
+}
+
+QList<ProviderKind> ProviderKind::builtIn() {
+    return {claude(), codex(), grok()};
+}
+
+bool ProviderKind::isBuiltIn(QStringView rawValue) {
+    return builtInInfo(rawValue) != nullptr;
+}
+
+QList<ProviderKind> ProviderKind::allCases() {
+    QList<ProviderKind> kinds = builtIn();
+    for (const CustomProvider& provider : ProviderRegistry::all())
+        kinds.append(ProviderKind(provider.id));
+    return kinds;
+}
+
+std::optional<ProviderKind> ProviderKind::fromRaw(const QString& rawValue) {
+    if (isBuiltIn(rawValue) || ProviderRegistry::definition(rawValue))
+        return ProviderKind(rawValue);
+    return std::nullopt;
+}
+
+QString ProviderKind::label() const {
+    if (isBuiltIn(m_rawValue))
+        return builtInLabel(m_rawValue);
+    if (const std::optional<CustomProvider> provider = ProviderRegistry::definition(m_rawValue))
+        return provider->name;
+    return m_rawValue;
+}
+
+QString ProviderKind::monogram() const {
+    if (const BuiltInInfo* info = builtInInfo(m_rawValue))
+        return QString::fromLatin1(info->monogram);
+    if (const std::optional<CustomProvider> provider = ProviderRegistry::definition(m_rawValue))
+        return provider->monogram ? *provider->monogram : firstTwoUpperCased(provider->name);
+    return firstTwoUpperCased(m_rawValue);
+}
+
+QStringList ProviderKind::appBundleIDs() const {
+    if (const BuiltInInfo* info = builtInInfo(m_rawValue)) {
+        QStringList ids;
+        for (const char* id : info->appIDs) {
+            if (id)
+                ids.append(QString::fromLatin1(id));
+        }
+        return ids;
+    }
+    const std::optional<CustomProvider> provider = ProviderRegistry::definition(m_rawValue);
+    if (provider && provider->app)
+        return {*provider->app};
+    return {};
+}
+
+bool ProviderKind::hasAllowance() const {
+    if (isBuiltIn(m_rawValue))
+        return true;
+    const std::optional<CustomProvider> provider = ProviderRegistry::definition(m_rawValue);
+    return provider && provider->usage;
+}
+
+std::optional<QIcon> ProviderKind::appIcon() const {
+    Q_ASSERT(onMainThread());
+    const auto cached = iconCache().constFind(m_rawValue);
+    if (cached != iconCache().cend())
+        return *cached;
+    std::optional<QIcon> icon = installedAppIcon(appBundleIDs());
+    if (!icon && !isBuiltIn(m_rawValue)) {
+        const std::optional<CustomProvider> provider = ProviderRegistry::definition(m_rawValue);
+        if (provider && provider->icon)
+            icon = imageFileIcon(*provider->icon);
+    }
+    iconCache().insert(m_rawValue, icon);
+    return icon;
+}
+
+std::optional<QImage> ProviderKind::iconImage() const {
+    Q_ASSERT(onMainThread());
+    const auto cached = imageCache().constFind(m_rawValue);
+    if (cached != imageCache().cend())
+        return *cached;
+    std::optional<QImage> image;
+    if (const std::optional<QIcon> icon = appIcon()) {
+        const QImage bitmap = icon->pixmap(QSize(64, 64), 2.0).toImage();
+        if (!bitmap.isNull())
+            image = bitmap;
+    }
+    imageCache().insert(m_rawValue, image);
+    return image;
+}
+
+void ProviderKind::resetIconCaches() {
+    Q_ASSERT(onMainThread());
+    iconCache().clear();
+    imageCache().clear();
+}
+
+}  // namespace kelto

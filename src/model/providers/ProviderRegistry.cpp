@@ -1,0 +1,200 @@
+#include "model/providers/ProviderRegistry.h"
+
+#include "core/AppPaths.h"
+#include "core/AtomicFile.h"
+#include "core/Localization.h"
+#include "model/providers/ProviderKind.h"
+#include "model/providers/TildePath.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonParseError>
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <memory>
+#include <mutex>
+
+namespace kelto::ProviderRegistry {
+
+namespace {
+
+// What one reload found; replaced as a whole, never changed in place.
+struct Documents {
+    QList<CustomProvider> all;
+    QStringList problems;
+    QHash<QString, QString> files;
+};
+
+std::mutex documentsMutex;
+std::shared_ptr<const Documents> loadedDocuments = std::make_shared<const Documents>();
+
+std::shared_ptr<const Documents> documents() {
+    std::lock_guard lock(documentsMutex);
+    return loadedDocuments;
+}
+
+void replaceDocuments(std::shared_ptr<const Documents> found) {
+    std::lock_guard lock(documentsMutex);
+    loadedDocuments = std::move(found);
+}
+
+constexpr char exampleText[] = R"({
+  "id": "mein-agent",
+  "name": "Mein Agent",
+  "monogram": "MA",
+  "color": "#8B5CF6",
+  "app": "com.example.meinagent",
+  "usage": { "command": ["/usr/local/bin/mein-agent", "usage", "--json"] },
+  "chat": {
+    "command": ["/usr/local/bin/mein-agent", "ask", "{message}"],
+    "resume": ["/usr/local/bin/mein-agent", "ask", "--session", "{session}", "{message}"]
+  }
+})";
+
+// The providers folder's entries whose names end in ".json" in any case,
+// hidden ones included, sorted by name (character codes: "A" before "a").
+QStringList documentNames(const QString& folderPath) {
+    const QDir::Filters everyEntry = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
+    QStringList names;
+    for (const QString& name : QDir(folderPath).entryList(everyEntry, QDir::Unsorted)) {
+        if (QFileInfo(name).suffix().toLower() == QLatin1String("json"))
+            names.append(name);
+    }
+    std::stable_sort(names.begin(), names.end(), [](const QString& a, const QString& b) { return a < b; });
+    return names;
+}
+
+bool isRegularFile(const QString& path) {
+    struct stat info {};
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+// Why a document could not be decoded, or none when it was.
+struct Decoded {
+    std::optional<CustomProvider> provider;
+    QString problem;
+};
+
+Decoded decodeFile(const QString& path, const QString& name) {
+    const auto notJson = [&name](const QString& reason) {
+        return Decoded{std::nullopt, L("%@: kein gültiges JSON (%@)", name, reason)};
+    };
+    // Only regular files are opened: a named pipe or a device would block or
+    // never end.
+    if (!isRegularFile(path))
+        return notJson(L("keine gewöhnliche Datei"));
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return notJson(file.errorString());
+    const QByteArray bytes = file.read(documentSizeLimit + 1);
+    if (bytes.size() > documentSizeLimit)
+        return Decoded{std::nullopt, L("%@: Die Datei ist zu groß", name)};
+    QJsonParseError parseError{};
+    const QJsonDocument document = QJsonDocument::fromJson(bytes, &parseError);
+    if (parseError.error != QJsonParseError::NoError)
+        return notJson(parseError.errorString());
+    if (!document.isObject())
+        return notJson(L("kein JSON-Objekt"));
+    QString reason;
+    std::optional<CustomProvider> provider = CustomProvider::decode(document.object(), &reason);
+    if (!provider)
+        return notJson(reason);
+    return Decoded{std::move(provider), QString()};
+}
+
+std::optional<QByteArray> readUsageBytes(const CustomProvider::Usage& usage) {
+    if (usage.file) {
+        QFile file(TildePath::expand(*usage.file));
+        if (!file.open(QIODevice::ReadOnly))
+            return std::nullopt;
+        return file.readAll();
+    }
+    if (usage.command) {
+        const RunResult result = run(*usage.command, 10.0);
+        if (result.status != 0)
+            return std::nullopt;
+        return result.output;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+QString folder() {
+    return AppPaths::applicationFolder() + QStringLiteral("/Providers");
+}
+
+void reload() {
+    const QString folderPath = folder();
+    AppPaths::ensureFolder(folderPath);
+    auto found = std::make_shared<Documents>();
+    for (const QString& name : documentNames(folderPath)) {
+        const QString path = folderPath + u'/' + name;
+        Decoded decoded = decodeFile(path, name);
+        if (!decoded.provider) {
+            found->problems.append(decoded.problem);
+            continue;
+        }
+        const QString id = decoded.provider->id;
+        if (ProviderKind::isBuiltIn(id))
+            found->problems.append(L("%@: „%@“ ist eingebaut", name, id));
+        else if (!isUsableID(id))
+            found->problems.append(L("%@: „%@“ taugt nicht als Kennung", name, id));
+        else if (found->files.contains(id))
+            found->problems.append(L("%@: „%@“ gibt es schon", name, id));
+        else {
+            found->all.append(*decoded.provider);
+            found->files.insert(id, path);
+        }
+    }
+    replaceDocuments(std::move(found));
+}
+
+QList<CustomProvider> all() {
+    return documents()->all;
+}
+
+QStringList problems() {
+    return documents()->problems;
+}
+
+QHash<QString, QString> files() {
+    return documents()->files;
+}
+
+std::optional<CustomProvider> definition(const QString& id) {
+    const std::shared_ptr<const Documents> loaded = documents();
+    for (const CustomProvider& provider : loaded->all) {
+        if (provider.id == id)
+            return provider;
+    }
+    return std::nullopt;
+}
+
+bool isUsableID(const QString& id) {
+    return !id.isEmpty() && !id.contains(u'/') && !id.contains(u'\\') && !id.contains(u'.') &&
+           !id.contains(QChar(0));
+}
+
+QString writeExample() {
+    const QString path = folder() + QStringLiteral("/beispiel.json.txt");
+    AtomicFile::write(path, QByteArray(exampleText), AtomicFile::ownerReadWrite(), AtomicFile::Folders::Create);
+    return path;
+}
+
+std::optional<QJsonObject> usageDocument(const CustomProvider::Usage& usage) {
+    const std::optional<QByteArray> bytes = readUsageBytes(usage);
+    if (!bytes)
+        return std::nullopt;
+    QJsonParseError error{};
+    const QJsonDocument document = QJsonDocument::fromJson(*bytes, &error);
+    if (error.error != QJsonParseError::NoError || !document.isObject())
+        return std::nullopt;
+    return document.object();
+}
+
+}  // namespace kelto::ProviderRegistry

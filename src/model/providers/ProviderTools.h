@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace kelto {
+
+// What a run of a command-line tool gave back. `status` is the tool's exit
+// code (or, when a signal ended it, the signal's number); -1 means nothing was
+// started and -2 that the time-out passed first. Output is empty for both.
+struct RunResult {
+    int status = -1;
+    QByteArray output;
+};
+
+// The one way the program finds and runs command-line tools.
+namespace ProviderRegistry {
+
+// The folders searched for a tool, in order; computed from the current home
+// folder on every call.
+QStringList searchFolders();
+
+// The path to run for a tool name, or for a path (anything containing "/",
+// after expanding a leading "~"): only an executable regular file counts.
+std::optional<QString> executable(const QString& nameOrPath);
+
+// The program's environment with PATH starting with the search folders.
+QHash<QString, QString> environment();
+
+// Blocking: call it off the main thread. status -1 = not started, -2 = timed out.
+// Runs the tool without a shell in the given folder (the home folder when none
+// is given) and returns its exit status and everything it wrote to standard
+// output. The time-out covers how long standard output stays open.
+RunResult run(const QStringList& commandLine, double timeoutSeconds,
+              const std::optional<QString>& folder = std::nullopt);
+// Like run(), with what the tool writes to standard error in the output too
+// (some tools report their state there).
+RunResult runWithErrors(const QStringList& commandLine, double timeoutSeconds,
+                        const std::optional<QString>& folder = std::nullopt);
+
+}  // namespace ProviderRegistry
+
+}  // namespace kelto

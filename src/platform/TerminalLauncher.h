@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+namespace kelto {
+
+// Runs a program in a new window of the user's terminal emulator, where the
+// user can watch and answer it.
+class TerminalLauncher {
+public:
+    virtual ~TerminalLauncher() = default;
+
+    // Starts a terminal that runs the executable file at `program` (an
+    // absolute path), without a shell in between. False when no terminal
+    // could be started.
+    virtual bool run(const QString& program) = 0;
+};
+
+}  // namespace kelto

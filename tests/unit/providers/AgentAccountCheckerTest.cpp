@@ -1,0 +1,64 @@
+#include "model/providers/AgentAccountChecker.h"
+#include "platform/Platform.h"
+#include "platform/fake/FakeAccessibility.h"
+#include "platform/fake/FakeAppDirectory.h"
+#include "platform/fake/FakeRunningApplications.h"
+#include "support/TestRegistry.h"
+
+#include <QTest>
+
+using namespace kelto;
+
+Q_DECLARE_METATYPE(AgentAccountState)
+
+class AgentAccountCheckerTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void cleanup() { Platform::clear(); }
+
+    // The Grok Bot application counts when it is installed or runs.
+    void grok_data() {
+        QTest::addColumn<bool>("installed");
+        QTest::addColumn<bool>("running");
+        QTest::addColumn<bool>("trusted");
+        QTest::addColumn<AgentAccountState>("state");
+        QTest::newRow("neither installed nor running") << false << false << true << AgentAccountState::missing();
+        QTest::newRow("installed, accessibility off") << true << false << false
+                                                      << AgentAccountState::needsPermission();
+        QTest::newRow("installed, accessibility on") << true << false << true << AgentAccountState::signedIn();
+        QTest::newRow("only running, accessibility on") << false << true << true << AgentAccountState::signedIn();
+        QTest::newRow("only running, accessibility off") << false << true << false
+                                                         << AgentAccountState::needsPermission();
+    }
+
+    void grok() {
+        QFETCH(bool, installed);
+        QFETCH(bool, running);
+        QFETCH(bool, trusted);
+        QFETCH(AgentAccountState, state);
+        const QString appId = AgentAccountChecker::grokAppId;
+        auto apps = std::make_shared<FakeAppDirectory>();
+        if (installed)
+            apps->install(appId, {"Grok Bot", {}, {}});
+        auto processes = std::make_shared<FakeRunningApplications>();
+        if (running)
+            processes->setProcessIds(appId, {4242});
+        auto accessibility = std::make_shared<FakeAccessibility>();
+        accessibility->setTrusted(trusted);
+        Platform::install<AppDirectory>(apps);
+        Platform::install<RunningApplications>(processes);
+        Platform::install<Accessibility>(accessibility);
+
+        const AgentAccountChecked checked = AgentAccountChecker::check(ProviderKind::grok());
+        QCOMPARE(checked.state, state);
+        QCOMPARE(checked.identity, std::optional<QString>());
+    }
+
+    void userDefinedProviderIsUnknown() {
+        QCOMPARE(AgentAccountChecker::check(ProviderKind("mine")).state, AgentAccountState::unknown());
+    }
+};
+
+KELTO_TEST(AgentAccountCheckerTest)
+#include "AgentAccountCheckerTest.moc"

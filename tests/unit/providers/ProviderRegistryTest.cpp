@@ -1,0 +1,296 @@
+#include "model/providers/ProviderRegistry.h"
+#include "support/FakeTool.h"
+#include "support/TestHome.h"
+#include "support/TestRegistry.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QTest>
+
+#include <sys/stat.h>
+
+using namespace kelto;
+
+namespace {
+
+QString providersFolder() {
+    return ProviderRegistry::folder();
+}
+
+void writeDocument(const QString& name, const QByteArray& content) {
+    QDir().mkpath(providersFolder());
+    QFile file(providersFolder() + u'/' + name);
+    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
+        qFatal("cannot write the fixture %s", qPrintable(name));
+}
+
+QByteArray provider(const char* id, const char* name) {
+    return QByteArray(R"({"id": ")") + id + R"(", "name": ")" + name + R"("})";
+}
+
+QStringList ids(const QList<CustomProvider>& providers) {
+    QStringList result;
+    for (const CustomProvider& provider : providers)
+        result << provider.id;
+    return result;
+}
+
+// One document per kind of problem, with names that also show the order in
+// which documents are read.
+struct FixtureFile {
+    const char* name;
+    QByteArray content;
+    const char* problem;  // a prefix of the expected problem; empty when accepted or not read
+};
+
+QList<FixtureFile> fixtureFiles() {
+    return {
+        {".hidden.json", provider("hidden", "Versteckt"), ""},
+        {"A.json", provider("alpha", "Alpha"), ""},
+        {"a.JSON", provider("beta", "Beta"), ""},
+        {"b.json", provider("alpha", "Alpha again"), "b.json: „alpha“ gibt es schon"},
+        {"c-builtin.json", provider("grok", "Grok"), "c-builtin.json: „grok“ ist eingebaut"},
+        {"d-syntax.json", "{\"id\": \"d\", ", "d-syntax.json: kein gültiges JSON ("},
+        {"e-no-name.json", R"({"id": "e"})", "e-no-name.json: kein gültiges JSON („name“ fehlt)"},
+        {"f-number-name.json", R"({"id": "f", "name": 5})",
+         "f-number-name.json: kein gültiges JSON („name“ hat den falschen Typ)"},
+        {"g-keychain-text.json",
+         R"({"id": "g", "name": "G", "chat": {"http": {"url": "https://x", "tokenKeychain": "true"}}})",
+         "g-keychain-text.json: kein gültiges JSON („chat.http.tokenKeychain“ hat den falschen Typ)"},
+        {"h-command-text.json", R"({"id": "h", "name": "H", "usage": {"command": "mein-agent"}})",
+         "h-command-text.json: kein gültiges JSON („usage.command“ hat den falschen Typ)"},
+        {"i-body-number.json",
+         R"({"id": "i", "name": "I", "chat": {"http": {"url": "https://x", "body": {"q": "{message}", "n": 1}}}})",
+         "i-body-number.json: kein gültiges JSON („chat.http.body.n“ hat den falschen Typ)"},
+        {"j-no-url.json", R"({"id": "j", "name": "J", "chat": {"http": {"token": "t"}}})",
+         "j-no-url.json: kein gültiges JSON („chat.http.url“ fehlt)"},
+        {"k-array.json", "[]", "k-array.json: kein gültiges JSON (kein JSON-Objekt)"},
+        {"l-null-element.json", R"({"id": "l", "name": "L", "chat": {"command": ["x", null]}})",
+         "l-null-element.json: kein gültiges JSON („chat.command[1]“ hat den falschen Typ)"},
+        {"m-climbs.json", provider("../../escape", "Escape"), "m-climbs.json: „../../escape“ taugt nicht als Kennung"},
+        {"n-dot.json", provider("mein.agent", "Dot"), "n-dot.json: „mein.agent“ taugt nicht als Kennung"},
+        {"o-empty-id.json", provider("", "Empty"), "o-empty-id.json: „“ taugt nicht als Kennung"},
+        {"p-backslash.json", provider("a\\\\b", "Backslash"), "p-backslash.json: „a\\b“ taugt nicht als Kennung"},
+        {"q-too-large.json",
+         provider("large", "Large") + QByteArray(ProviderRegistry::documentSizeLimit, ' '),
+         "q-too-large.json: Die Datei ist zu groß"},
+        {"s-extra-keys.json", R"({"id": "extra", "name": "Extra", "monogram": null, "later": {"x": 1}})", ""},
+        {"beispiel.json.txt", provider("example", "Example"), ""},
+        {"notes.txt", "not a provider", ""},
+    };
+}
+
+}  // namespace
+
+class ProviderRegistryTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<test::TestHome> m_home;
+
+private Q_SLOTS:
+    void init() {
+        m_home = std::make_unique<test::TestHome>();
+        ProviderRegistry::reload();
+    }
+    void cleanup() {
+        m_home.reset();
+        ProviderRegistry::reload();
+    }
+
+    void missingFolderIsMadeAndGivesNothing() {
+        QVERIFY(QDir(providersFolder()).removeRecursively());
+        ProviderRegistry::reload();
+        QVERIFY(QFileInfo(providersFolder()).isDir());
+        QCOMPARE(providersFolder(), m_home->dataHome() + "/kelto/Providers");
+        QVERIFY(ProviderRegistry::all().isEmpty());
+        QVERIFY(ProviderRegistry::problems().isEmpty());
+        QVERIFY(ProviderRegistry::files().isEmpty());
+    }
+
+    void fixtureFolderLoadsWhatItCanAndNamesEveryProblem() {
+        for (const FixtureFile& file : fixtureFiles())
+            writeDocument(QString::fromUtf8(file.name), file.content);
+        QVERIFY(QDir(providersFolder()).mkdir("r-folder.json"));
+        const QString fifo = providersFolder() + "/t-pipe.json";
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        // A link to a document elsewhere is read like the document itself.
+        QDir().mkpath(m_home->path("elsewhere"));
+        m_home->writeFile("elsewhere/linked.json", provider("linked", "Linked"));
+        QVERIFY(QFile::link(m_home->path("elsewhere/linked.json"), providersFolder() + "/u-link.json"));
+
+        ProviderRegistry::reload();
+
+        QCOMPARE(ids(ProviderRegistry::all()), QStringList({"hidden", "alpha", "beta", "extra", "linked"}));
+        QStringList expected;
+        for (const FixtureFile& file : fixtureFiles()) {
+            if (*file.problem)
+                expected << QString::fromUtf8(file.problem);
+        }
+        expected << "r-folder.json: kein gültiges JSON (keine gewöhnliche Datei)"
+                 << "t-pipe.json: kein gültiges JSON (keine gewöhnliche Datei)";
+        const QStringList problems = ProviderRegistry::problems();
+        QCOMPARE(problems.size(), expected.size());
+        for (qsizetype index = 0; index < problems.size(); ++index) {
+            QVERIFY2(problems[index].startsWith(expected[index]), qPrintable(problems[index]));
+            QVERIFY2(problems[index].size() == expected[index].size() || expected[index].endsWith(u'('),
+                     qPrintable(problems[index]));
+        }
+        QVERIFY(problems[expected.indexOf("d-syntax.json: kein gültiges JSON (")].endsWith(u')'));
+
+        QCOMPARE(ProviderRegistry::files().value("alpha"), providersFolder() + "/A.json");
+        QCOMPARE(ProviderRegistry::files().value("beta"), providersFolder() + "/a.JSON");
+        QCOMPARE(ProviderRegistry::files().size(), 5);
+        QCOMPARE(ProviderRegistry::definition("alpha")->name, QStringLiteral("Alpha"));
+        QVERIFY(!ProviderRegistry::definition("extra")->monogram);
+    }
+
+    void definitionMatchesTheIdExactly() {
+        writeDocument("a.json", provider("mein-agent", "Mein Agent"));
+        ProviderRegistry::reload();
+        QVERIFY(ProviderRegistry::definition("mein-agent"));
+        QVERIFY(!ProviderRegistry::definition("Mein-Agent"));
+        QVERIFY(!ProviderRegistry::definition("mein-agent "));
+        QVERIFY(!ProviderRegistry::definition(""));
+    }
+
+    void aDocumentGoneFromTheFolderStaysUntilTheNextReload() {
+        writeDocument("a.json", provider("mein-agent", "Mein Agent"));
+        ProviderRegistry::reload();
+        QVERIFY(QFile::remove(providersFolder() + "/a.json"));
+        QVERIFY(ProviderRegistry::definition("mein-agent"));
+        ProviderRegistry::reload();
+        QVERIFY(!ProviderRegistry::definition("mein-agent"));
+    }
+
+    void documentWithEveryFieldReadsThem() {
+        writeDocument("full.json",
+                      R"({"id": "voll", "name": "Voll", "monogram": "v", "color": "#112233", "app": "org.example.voll",)"
+                      R"( "icon": "~/voll.png", "usage": {"file": "~/usage.json", "command": ["voll", "usage"]},)"
+                      R"( "chat": {"command": ["voll", "{message}"], "resume": ["voll", "-r", "{session}"],)"
+                      R"( "http": {"url": "https://example.org/chat", "token": "", "tokenKeychain": false,)"
+                      R"( "tokenFile": "~/t", "body": {"q": "{message}"}, "reply": "a", "session": "s"}}})");
+        ProviderRegistry::reload();
+        QVERIFY2(ProviderRegistry::problems().isEmpty(), qPrintable(ProviderRegistry::problems().join('\n')));
+        CustomProvider expected;
+        expected.id = "voll";
+        expected.name = "Voll";
+        expected.monogram = "v";
+        expected.color = "#112233";
+        expected.app = "org.example.voll";
+        expected.icon = "~/voll.png";
+        expected.usage = CustomProvider::Usage{"~/usage.json", QStringList{"voll", "usage"}};
+        CustomProvider::HTTP http;
+        http.url = "https://example.org/chat";
+        http.token = "";
+        http.tokenKeychain = false;
+        http.tokenFile = "~/t";
+        http.body = QMap<QString, QString>{{"q", "{message}"}};
+        http.reply = "a";
+        http.session = "s";
+        expected.chat = CustomProvider::Chat{QStringList{"voll", "{message}"}, QStringList{"voll", "-r", "{session}"},
+                                             http};
+        QCOMPARE(ProviderRegistry::definition("voll"), std::optional<CustomProvider>(expected));
+    }
+
+    void exampleIsWrittenButNeverLoaded() {
+        const QString path = ProviderRegistry::writeExample();
+        QCOMPARE(path, providersFolder() + "/beispiel.json.txt");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray text = file.readAll();
+        QCOMPARE(text.size(), 373);
+        // Twelve lines, two blanks per level, no final line break.
+        QCOMPARE(text, QByteArray("{\n"
+                                  "  \"id\": \"mein-agent\",\n"
+                                  "  \"name\": \"Mein Agent\",\n"
+                                  "  \"monogram\": \"MA\",\n"
+                                  "  \"color\": \"#8B5CF6\",\n"
+                                  "  \"app\": \"com.example.meinagent\",\n"
+                                  "  \"usage\": { \"command\": [\"/usr/local/bin/mein-agent\", \"usage\", \"--json\"] },\n"
+                                  "  \"chat\": {\n"
+                                  "    \"command\": [\"/usr/local/bin/mein-agent\", \"ask\", \"{message}\"],\n"
+                                  "    \"resume\": [\"/usr/local/bin/mein-agent\", \"ask\", \"--session\", "
+                                  "\"{session}\", \"{message}\"]\n"
+                                  "  }\n"
+                                  "}"));
+        ProviderRegistry::reload();
+        QVERIFY(ProviderRegistry::all().isEmpty());
+
+        QVERIFY(QFile::copy(path, providersFolder() + "/mein-agent.json"));
+        ProviderRegistry::reload();
+        const std::optional<CustomProvider> example = ProviderRegistry::definition("mein-agent");
+        QVERIFY(example);
+        QCOMPARE(example->name, QStringLiteral("Mein Agent"));
+        QCOMPARE(example->usage->command,
+                 std::optional<QStringList>({"/usr/local/bin/mein-agent", "usage", "--json"}));
+        QCOMPARE(example->chat->resume, std::optional<QStringList>({"/usr/local/bin/mein-agent", "ask", "--session",
+                                                                    "{session}", "{message}"}));
+    }
+
+    void exampleReplacesAnEarlierOne() {
+        writeDocument("beispiel.json.txt", "changed by the user");
+        QCOMPARE(QFileInfo(ProviderRegistry::writeExample()).size(), 373);
+    }
+
+    void usageDocumentFromAFile_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("read");
+        QTest::newRow("object") << "~/usage.json" << QByteArray(R"({"windows": []})") << true;
+        QTest::newRow("home alone is no file") << "~" << QByteArray() << false;
+        QTest::newRow("array") << "~/usage.json" << QByteArray(R"([{"windows": []}])") << false;
+        QTest::newRow("not JSON") << "~/usage.json" << QByteArray("windows: []") << false;
+        QTest::newRow("missing") << "~/missing.json" << QByteArray() << false;
+    }
+    void usageDocumentFromAFile() {
+        QFETCH(QString, file);
+        QFETCH(QByteArray, content);
+        QFETCH(bool, read);
+        if (!content.isEmpty())
+            m_home->writeFile("usage.json", content);
+        test::FakeTool tool("mein-agent");
+        tool.setStdout(R"({"windows": [], "from": "command"})");
+        const CustomProvider::Usage usage{file, QStringList{"mein-agent", "usage"}};
+        const std::optional<QJsonObject> document = ProviderRegistry::usageDocument(usage);
+        QCOMPARE(document.has_value(), read);
+        if (read)
+            QCOMPARE(*document, QJsonDocument::fromJson(content).object());
+        QVERIFY(tool.calls().isEmpty());
+    }
+
+    void usageDocumentFromACommand_data() {
+        QTest::addColumn<QByteArray>("output");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<bool>("read");
+        QTest::newRow("object") << QByteArray(R"({"windows": [{"used_percent": 5}]})") << 0 << true;
+        QTest::newRow("object but status 1") << QByteArray(R"({"windows": []})") << 1 << false;
+        QTest::newRow("array") << QByteArray("[]") << 0 << false;
+        QTest::newRow("not JSON") << QByteArray("5 %") << 0 << false;
+        QTest::newRow("nothing") << QByteArray() << 0 << false;
+    }
+    void usageDocumentFromACommand() {
+        QFETCH(QByteArray, output);
+        QFETCH(int, exitCode);
+        QFETCH(bool, read);
+        test::FakeTool tool("mein-agent");
+        tool.setStdout(output);
+        tool.setExitCode(exitCode);
+        const CustomProvider::Usage usage{std::nullopt, QStringList{"mein-agent", "usage", "--json"}};
+        const std::optional<QJsonObject> document = ProviderRegistry::usageDocument(usage);
+        QCOMPARE(document.has_value(), read);
+        QCOMPARE(tool.calls().size(), 1);
+        QCOMPARE(tool.calls().first().arguments, QStringList({"usage", "--json"}));
+        QCOMPARE(tool.calls().first().workingDirectory, m_home->home());
+    }
+
+    void usageDocumentWithoutSourceOrWithAMissingToolIsNone() {
+        QVERIFY(!ProviderRegistry::usageDocument(CustomProvider::Usage{}));
+        QVERIFY(!ProviderRegistry::usageDocument(CustomProvider::Usage{std::nullopt, QStringList{"no-such-tool"}}));
+        QVERIFY(!ProviderRegistry::usageDocument(CustomProvider::Usage{std::nullopt, QStringList{}}));
+    }
+};
+
+KELTO_TEST(ProviderRegistryTest)
+#include "ProviderRegistryTest.moc"
