@@ -7,6 +7,9 @@
 #include "model/pages/NotchAppearance.h"
 #include "model/pages/NotchPages.h"
 #include "model/pages/OpenComplicationLayout.h"
+#include "model/providers/AgentAccounts.h"
+#include "model/providers/ProviderBoard.h"
+#include "model/providers/ProviderRegistry.h"
 #include "model/pages/PageEditing.h"
 #include "model/panel/NotchDisplays.h"
 #include "model/panel/NotchFileDrags.h"
@@ -66,7 +69,8 @@ AppModel::AppModel(Defaults& defaults, std::optional<QString> settingsPageOverri
       m_notchTriggerSpan(storedFraction(defaults, triggerSpanKey)),
       m_notchTriggerDepth(storedFraction(defaults, triggerDepthKey)),
       m_settingsPage(initialSettingsPage(defaults, settingsPageOverride)),
-      m_hotKey(HotKeyCombo::load(defaults)) {}
+      m_hotKey(HotKeyCombo::load(defaults)),
+      m_providerRoster(ProviderRoster::load(defaults)) {}
 
 AppModel::~AppModel() = default;
 
@@ -97,6 +101,8 @@ void AppModel::start() {
     if (m_started)
         return;
     m_started = true;
+    // User-defined providers are loaded before anything reads the kinds.
+    ProviderRegistry::reload();
     OpenComplicationLayout::migrate(m_defaults);
     Prefs::migrateCopiedImagesOffShelf(m_defaults);
     showNotchPanel();
@@ -108,7 +114,78 @@ void AppModel::start() {
         });
     }
     registerHotKey();
+    QPointer<AppModel> model(this);
+    AgentAccounts::shared().setHooks({{}, [model] {
+                                          if (model)
+                                              model->accountsChanged();
+                                      }});
+    refreshProviders(false);
 }
+
+void AppModel::setProviderRoster(const ProviderRoster& roster) {
+    if (roster == m_providerRoster)
+        return;
+    m_providerRoster = roster;
+    m_providerRoster.save(m_defaults);
+    Q_EMIT providerRosterChanged();
+    if (m_started)
+        refreshProviders(true);
+}
+
+// The readings come from the usage round; until one has run the board holds
+// a placeholder card for each enabled provider.
+void AppModel::refreshProviders(bool) {
+    const QList<ProviderStatus> composed = ProviderBoard::compose(m_providerReadings, m_providerRoster);
+    if (composed == m_providers)
+        return;
+    m_providers = composed;
+    Q_EMIT providersChanged();
+}
+
+void AppModel::connectProvider(const ProviderKind& kind) {
+    ProviderRoster roster = m_providerRoster;
+    roster.set(kind, true);
+    setProviderRoster(roster);
+    if (!ProviderKind::builtIn().contains(kind))
+        return;
+    QPointer<AppModel> model(this);
+    AgentAccounts::shared().refresh([model, kind] {
+        if (!model)
+            return;
+        AgentAccounts& accounts = AgentAccounts::shared();
+        using State = AgentAccountState::Kind;
+        const std::optional<AgentAccountState> state = accounts.state(kind);
+        const bool needsSignIn = state && (state->kind == State::Missing || state->kind == State::SignedOut ||
+                                           state->kind == State::NeedsPermission);
+        if (needsSignIn)
+            accounts.signIn(kind);
+        else
+            model->accountsChanged();
+    });
+}
+
+void AppModel::disconnectProvider(const ProviderKind& kind) {
+    ProviderRoster roster = m_providerRoster;
+    roster.enabled.removeAll(kind);
+    if (roster.primary == kind && !roster.enabled.isEmpty())
+        roster.primary = roster.enabled.first();
+    setProviderRoster(roster);
+}
+
+void AppModel::reloadCustomProviders() {
+    ProviderRegistry::reload();
+    ProviderKind::resetIconCaches();
+    const QList<ProviderKind> known = ProviderKind::allCases();
+    ProviderRoster roster = m_providerRoster;
+    roster.enabled.removeIf([&known](const ProviderKind& kind) { return !known.contains(kind); });
+    if (!roster.enabled.contains(roster.primary) && !roster.enabled.isEmpty())
+        roster.primary = roster.enabled.first();
+    setProviderRoster(roster);
+    Q_EMIT customProvidersReloaded();
+    refreshProviders(false);
+}
+
+void AppModel::accountsChanged() { refreshProviders(false); }
 
 NotchPanelController& AppModel::notchPanel() {
     if (!m_notchPanel) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "model/panel/NotchPlacement.h"
+#include "model/providers/ProviderRoster.h"
+#include "model/providers/ProviderStatus.h"
 #include "model/panel/NotchPresentation.h"
 #include "model/panel/NotchTrigger.h"
 #include "model/settings/SettingsPage.h"
@@ -78,6 +80,24 @@ public:
     // display and hover zone.
     NotchPanelController& notchPanel();
     bool hasNotchPanel() const { return m_notchPanel != nullptr; }
+    // Which providers the notch shows and which is first. Setting it stores
+    // it and recomposes the board, unless it is the same roster.
+    const ProviderRoster& providerRoster() const { return m_providerRoster; }
+    void setProviderRoster(const ProviderRoster& roster);
+    // What the notch draws, one card per enabled provider, primary first.
+    const QList<ProviderStatus>& providers() const { return m_providers; }
+    // Recomposes the board from the last readings.
+    void refreshProviders(bool force);
+    // Enables a provider; a built-in agent's account is checked, and one
+    // that is missing or signed out starts its sign-in instead.
+    void connectProvider(const ProviderKind& kind);
+    void disconnectProvider(const ProviderKind& kind);
+    // Reads the user-defined providers again and drops vanished ones from
+    // the roster.
+    void reloadCustomProviders();
+    // An agent's account changed: the usage is read anew.
+    void accountsChanged();
+
     // Resets the resettable settings (and the pages, shortly after) and puts
     // the model's own settings back to their defaults, re-applying each.
     void resetPreferences();
@@ -99,6 +119,10 @@ Q_SIGNALS:
     void launchesAtLoginChanged();
     // Views re-read what lives only in the settings store.
     void preferencesReset();
+    void providerRosterChanged();
+    void providersChanged();
+    // Provider names or icons may have changed.
+    void customProvidersReloaded();
 
 private:
     static SettingsPage initialSettingsPage(const Defaults& defaults, const std::optional<QString>& override);
@@ -117,6 +141,9 @@ private:
     double m_notchTriggerDepth = 1.0;
     std::optional<SettingsPage> m_settingsPage;
     std::optional<HotKeyCombo> m_hotKey;
+    ProviderRoster m_providerRoster;
+    QList<ProviderStatus> m_providerReadings;
+    QList<ProviderStatus> m_providers;
     std::unique_ptr<NotchDisplays> m_displays;
     std::unique_ptr<NotchPanelController> m_notchPanel;
     std::unique_ptr<NotchEventFilter> m_panelEvents;

@@ -19,10 +19,13 @@
 #include "platform/Workspace.h"
 #include "ui/shell/StatusItem.h"
 #include "model/panel/NotchChrome.h"
+#include "model/providers/AgentAccounts.h"
+#include "model/providers/ProviderRegistry.h"
 #include "model/panel/NotchPanelController.h"
 
 #include <QApplication>
 #include <QPointer>
+#include <QTimer>
 #include <QUrl>
 
 namespace kelto {
@@ -58,6 +61,9 @@ void KeltoDelegate::didFinishLaunching() {
     installStatusItem();
     if (plan.showOnboarding)
         AppModel::shared().showOnboarding();
+    // The agents' accounts are checked in the background; nothing waits.
+    if (plan.refreshAccounts)
+        QTimer::singleShot(0, this, [] { AgentAccounts::shared().refresh(); });
 }
 
 void KeltoDelegate::installStatusItem() {
@@ -88,13 +94,10 @@ void KeltoDelegate::installStatusItem() {
     });
 }
 
+// Reloading also makes the folder when it is missing.
 void KeltoDelegate::openProvidersFolder() {
-    const QString folder = AppPaths::applicationFolder() + QStringLiteral("/Providers");
-    if (!AppPaths::ensureFolder(folder)) {
-        qCWarning(logCore) << "cannot create the providers folder" << folder;
-        return;
-    }
-    Platform::get<Workspace>().openFile(folder);
+    ProviderRegistry::reload();
+    Platform::get<Workspace>().openFile(ProviderRegistry::folder());
 }
 
 void KeltoDelegate::postNotifyUrl(const QUrl& url) {

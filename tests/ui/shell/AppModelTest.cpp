@@ -3,6 +3,7 @@
 #include "platform/Platform.h"
 #include "model/panel/NotchChrome.h"
 #include "model/panel/NotchPanelController.h"
+#include "model/providers/ProviderRoster.h"
 #include "platform/fake/FakeCursorControl.h"
 #include "platform/fake/FakeGlobalHotKey.h"
 #include "platform/fake/FakeGlobalInput.h"
@@ -147,6 +148,32 @@ private Q_SLOTS:
         QVERIFY(!m_defaults->contains("notchHotKey"));
         QCOMPARE(m_defaults->storedValue("notchOpenDelay"), QVariant());
         QCOMPARE(model.notchPanel().placement(), NotchPlacement::Center);
+    }
+
+    void theRosterIsStoredAndComposedIntoTheBoard() {
+        AppModel model(*m_defaults, std::nullopt);
+        model.start();
+        QVERIFY(model.providers().isEmpty());
+        QSignalSpy stored(m_defaults.get(), &Defaults::changed);
+        ProviderRoster roster;
+        roster.set(ProviderKind::codex(), true);
+        roster.set(ProviderKind::claude(), true);
+        model.setProviderRoster(roster);
+        QCOMPARE(ProviderRoster::load(*m_defaults), roster);
+        QCOMPARE(model.providers().size(), 2);
+        QCOMPARE(model.providers().first().id, roster.primary.rawValue());
+        stored.clear();
+        model.setProviderRoster(roster);
+        QCOMPARE(stored.size(), 0);  // the same roster is neither stored nor recomposed
+
+        model.disconnectProvider(roster.primary);
+        QCOMPARE(model.providerRoster().enabled.size(), 1);
+        QCOMPARE(model.providerRoster().primary, model.providerRoster().enabled.first());
+        QCOMPARE(model.providers().size(), 1);
+        const ProviderKind last = model.providerRoster().primary;
+        model.disconnectProvider(last);
+        QVERIFY(model.providerRoster().enabled.isEmpty());
+        QCOMPARE(model.providerRoster().primary, last);  // the old primary stays
     }
 
     void showSettingsKeepsOrStoresThePage() {
