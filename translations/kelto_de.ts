@@ -670,5 +670,148 @@
             <numerusform>%lld Stunden</numerusform>
         </translation>
     </message>
+    <message id="Über Codex: die Codex-Kommandozeile von OpenAI, angemeldet mit deinem ChatGPT-Konto. Chats aus der ChatGPT-App selbst liest kelto nicht.">
+        <source></source>
+        <translation>Über Codex: die Codex-Kommandozeile von OpenAI, angemeldet mit deinem ChatGPT-Konto. Chats aus der ChatGPT-App selbst liest kelto nicht.</translation>
+    </message>
+    <message id="Über Claude Code, angemeldet mit deinem Claude-Konto. Chats auf %@ und Cowork liest kelto nicht." numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>Über Claude Code, angemeldet mit deinem Claude-Konto. Chats auf %@ und Cowork liest kelto nicht.</numerusform>
+            <numerusform>Über Claude Code, angemeldet mit deinem Claude-Konto. Chats auf %@ und Cowork liest kelto nicht.</numerusform>
+        </translation>
+    </message>
+    <message id="Es gibt eine offizielle Gemini-Kommandozeile mit Google-Anmeldung; kelto bindet sie noch nicht an.">
+        <source></source>
+        <translation>Es gibt eine offizielle Gemini-Kommandozeile mit Google-Anmeldung; kelto bindet sie noch nicht an.</translation>
+    </message>
+    <message id="Nur die Wochennutzung, aus der Grok-Bot-App mit Bedienungshilfen. Kein Chat.">
+        <source></source>
+        <translation>Nur die Wochennutzung, aus der Grok-Bot-App mit Bedienungshilfen. Kein Chat.</translation>
+    </message>
+    <message id="Amazon Q hat eine offizielle Kommandozeile; kelto bindet sie noch nicht an.">
+        <source></source>
+        <translation>Amazon Q hat eine offizielle Kommandozeile; kelto bindet sie noch nicht an.</translation>
+    </message>
+    <message id="Werkzeug nicht installiert">
+        <source></source>
+        <translation>Werkzeug nicht installiert</translation>
+    </message>
+    <message id="Anmeldung nötig">
+        <source></source>
+        <translation>Anmeldung nötig</translation>
+    </message>
+    <message id="Freigabe „Bedienungshilfen“ nötig">
+        <source></source>
+        <translation>Freigabe „Bedienungshilfen“ nötig</translation>
+    </message>
+    <message id="Anmeldung läuft …">
+        <source></source>
+        <translation>Anmeldung läuft …</translation>
+    </message>
+    <message id="Nutzung aus einer Datei">
+        <source></source>
+        <translation>Nutzung aus einer Datei</translation>
+    </message>
+    <message id="Nutzung aus einem Befehl">
+        <source></source>
+        <translation>Nutzung aus einem Befehl</translation>
+    </message>
+    <message id="Chat über HTTP">
+        <source></source>
+        <translation>Chat über HTTP</translation>
+    </message>
+    <message id="Chat über einen Befehl">
+        <source></source>
+        <translation>Chat über einen Befehl</translation>
+    </message>
+    <message id="Ohne Nutzung und Chat">
+        <source></source>
+        <translation>Ohne Nutzung und Chat</translation>
+    </message>
+    <message id="In kelto eingebaut">
+        <source></source>
+        <translation>In kelto eingebaut</translation>
+    </message>
+    <message id="Von dir hinzugefügt">
+        <source></source>
+        <translation>Von dir hinzugefügt</translation>
+    </message>
+    <message id="Nur im Browser">
+        <source></source>
+        <translation>Nur im Browser</translation>
+    </message>
+    <message id="Anmeldung">
+        <source></source>
+        <translation>Anmeldung</translation>
+    </message>
+    <message id="Nutzung">
+        <source></source>
+        <translation>Nutzung</translation>
+    </message>
+    <message id="kelto prüft, ob und mit welchem Konto das Werkzeug angemeldet ist, und meldet es an.">
+        <source></source>
+        <translation>kelto prüft, ob und mit welchem Konto das Werkzeug angemeldet ist, und meldet es an.</translation>
+    </message>
+    <message id="Die Notch zeigt, wie viel vom Limit verbraucht ist.">
+        <source></source>
+        <translation>Die Notch zeigt, wie viel vom Limit verbraucht ist.</translation>
+    </message>
+    <message id="In der Notch mit diesem Anbieter schreiben.">
+        <source></source>
+        <translation>In der Notch mit diesem Anbieter schreiben.</translation>
+    </message>
+    <message id="Laufende Sitzungen auf diesem Mac erscheinen in der Notch.">
+        <source></source>
+        <translation>Laufende Sitzungen auf diesem Mac erscheinen in der Notch.</translation>
+    </message>
+    <message id="Verbunden">
+        <source></source>
+        <translation>Verbunden</translation>
+    </message>
+    <message id="Status nicht geprüft">
+        <source></source>
+        <translation>Status nicht geprüft</translation>
+    </message>
+    <message id="Verfügbar — noch nicht eingerichtet">
+        <source></source>
+        <translation>Verfügbar — noch nicht eingerichtet</translation>
+    </message>
+    <message id="Demnächst">
+        <source></source>
+        <translation>Demnächst</translation>
+    </message>
+    <message id="Eingerichtet">
+        <source></source>
+        <translation>Eingerichtet</translation>
+    </message>
+    <message id="Wird geprüft …">
+        <source></source>
+        <translation>Wird geprüft …</translation>
+    </message>
+    <message id="Anmeldung im Browser abschließen …">
+        <source></source>
+        <translation>Anmeldung im Browser abschließen …</translation>
+    </message>
+    <message id="Hinzugefügt · Verbindung nicht prüfbar">
+        <source></source>
+        <translation>Hinzugefügt · Verbindung nicht prüfbar</translation>
+    </message>
+    <message id="Noch nicht eingerichtet">
+        <source></source>
+        <translation>Noch nicht eingerichtet</translation>
+    </message>
+    <message id="Über Claude Code (Kommandozeile), mit deinem Claude-Konto">
+        <source></source>
+        <translation>Über Claude Code (Kommandozeile), mit deinem Claude-Konto</translation>
+    </message>
+    <message id="Über die Codex-Kommandozeile von OpenAI, angemeldet mit deinem ChatGPT-Konto">
+        <source></source>
+        <translation>Über die Codex-Kommandozeile von OpenAI, angemeldet mit deinem ChatGPT-Konto</translation>
+    </message>
+    <message id="Liest die Wochennutzung aus der Grok-Bot-App; braucht die Bedienungshilfen">
+        <source></source>
+        <translation>Liest die Wochennutzung aus der Grok-Bot-App; braucht die Bedienungshilfen</translation>
+    </message>
 </context>
 </TS>

@@ -670,5 +670,148 @@
             <numerusform>%lld hours</numerusform>
         </translation>
     </message>
+    <message id="Über Codex: die Codex-Kommandozeile von OpenAI, angemeldet mit deinem ChatGPT-Konto. Chats aus der ChatGPT-App selbst liest kelto nicht.">
+        <source></source>
+        <translation>Through Codex: OpenAI&apos;s Codex command line, signed in with your ChatGPT account. kelto does not read chats from the ChatGPT app itself.</translation>
+    </message>
+    <message id="Über Claude Code, angemeldet mit deinem Claude-Konto. Chats auf %@ und Cowork liest kelto nicht." numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>Through Claude Code, signed in with your Claude account. kelto does not read chats on %@ or Cowork.</numerusform>
+            <numerusform>Through Claude Code, signed in with your Claude account. kelto does not read chats on %@ or Cowork.</numerusform>
+        </translation>
+    </message>
+    <message id="Es gibt eine offizielle Gemini-Kommandozeile mit Google-Anmeldung; kelto bindet sie noch nicht an.">
+        <source></source>
+        <translation>There is an official Gemini command line with Google sign-in; kelto does not connect to it yet.</translation>
+    </message>
+    <message id="Nur die Wochennutzung, aus der Grok-Bot-App mit Bedienungshilfen. Kein Chat.">
+        <source></source>
+        <translation>Weekly usage only, read from the Grok Bot app through accessibility. No chat.</translation>
+    </message>
+    <message id="Amazon Q hat eine offizielle Kommandozeile; kelto bindet sie noch nicht an.">
+        <source></source>
+        <translation>Amazon Q has an official command line; kelto does not connect to it yet.</translation>
+    </message>
+    <message id="Werkzeug nicht installiert">
+        <source></source>
+        <translation>Tool not installed</translation>
+    </message>
+    <message id="Anmeldung nötig">
+        <source></source>
+        <translation>Sign-in needed</translation>
+    </message>
+    <message id="Freigabe „Bedienungshilfen“ nötig">
+        <source></source>
+        <translation>“Accessibility” access needed</translation>
+    </message>
+    <message id="Anmeldung läuft …">
+        <source></source>
+        <translation>Signing in …</translation>
+    </message>
+    <message id="Nutzung aus einer Datei">
+        <source></source>
+        <translation>Usage from a file</translation>
+    </message>
+    <message id="Nutzung aus einem Befehl">
+        <source></source>
+        <translation>Usage from a command</translation>
+    </message>
+    <message id="Chat über HTTP">
+        <source></source>
+        <translation>Chat over HTTP</translation>
+    </message>
+    <message id="Chat über einen Befehl">
+        <source></source>
+        <translation>Chat through a command</translation>
+    </message>
+    <message id="Ohne Nutzung und Chat">
+        <source></source>
+        <translation>No usage or chat</translation>
+    </message>
+    <message id="In kelto eingebaut">
+        <source></source>
+        <translation>Built into kelto</translation>
+    </message>
+    <message id="Von dir hinzugefügt">
+        <source></source>
+        <translation>Added by you</translation>
+    </message>
+    <message id="Nur im Browser">
+        <source></source>
+        <translation>Browser only</translation>
+    </message>
+    <message id="Anmeldung">
+        <source></source>
+        <translation>Sign-in</translation>
+    </message>
+    <message id="Nutzung">
+        <source></source>
+        <translation>Usage</translation>
+    </message>
+    <message id="kelto prüft, ob und mit welchem Konto das Werkzeug angemeldet ist, und meldet es an.">
+        <source></source>
+        <translation>kelto checks whether and with which account the tool is signed in, and signs it in.</translation>
+    </message>
+    <message id="Die Notch zeigt, wie viel vom Limit verbraucht ist.">
+        <source></source>
+        <translation>The notch shows how much of the limit is used.</translation>
+    </message>
+    <message id="In der Notch mit diesem Anbieter schreiben.">
+        <source></source>
+        <translation>Write with this provider in the notch.</translation>
+    </message>
+    <message id="Laufende Sitzungen auf diesem Mac erscheinen in der Notch.">
+        <source></source>
+        <translation>Running sessions on this computer appear in the notch.</translation>
+    </message>
+    <message id="Verbunden">
+        <source></source>
+        <translation>Connected</translation>
+    </message>
+    <message id="Status nicht geprüft">
+        <source></source>
+        <translation>Status not checked</translation>
+    </message>
+    <message id="Verfügbar — noch nicht eingerichtet">
+        <source></source>
+        <translation>Available — not set up yet</translation>
+    </message>
+    <message id="Demnächst">
+        <source></source>
+        <translation>Coming soon</translation>
+    </message>
+    <message id="Eingerichtet">
+        <source></source>
+        <translation>Set up</translation>
+    </message>
+    <message id="Wird geprüft …">
+        <source></source>
+        <translation>Checking …</translation>
+    </message>
+    <message id="Anmeldung im Browser abschließen …">
+        <source></source>
+        <translation>Finish signing in in the browser …</translation>
+    </message>
+    <message id="Hinzugefügt · Verbindung nicht prüfbar">
+        <source></source>
+        <translation>Added · connection cannot be checked</translation>
+    </message>
+    <message id="Noch nicht eingerichtet">
+        <source></source>
+        <translation>Not set up yet</translation>
+    </message>
+    <message id="Über Claude Code (Kommandozeile), mit deinem Claude-Konto">
+        <source></source>
+        <translation>Through Claude Code (command line), with your Claude account</translation>
+    </message>
+    <message id="Über die Codex-Kommandozeile von OpenAI, angemeldet mit deinem ChatGPT-Konto">
+        <source></source>
+        <translation>Through OpenAI&apos;s Codex command line, signed in with your ChatGPT account</translation>
+    </message>
+    <message id="Liest die Wochennutzung aus der Grok-Bot-App; braucht die Bedienungshilfen">
+        <source></source>
+        <translation>Reads the weekly usage from the Grok Bot app; needs accessibility access</translation>
+    </message>
 </context>
 </TS>

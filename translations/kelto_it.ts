@@ -670,5 +670,148 @@
             <numerusform></numerusform>
         </translation>
     </message>
+    <message id="Über Codex: die Codex-Kommandozeile von OpenAI, angemeldet mit deinem ChatGPT-Konto. Chats aus der ChatGPT-App selbst liest kelto nicht.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Über Claude Code, angemeldet mit deinem Claude-Konto. Chats auf %@ und Cowork liest kelto nicht." numerus="yes">
+        <source></source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message id="Es gibt eine offizielle Gemini-Kommandozeile mit Google-Anmeldung; kelto bindet sie noch nicht an.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Nur die Wochennutzung, aus der Grok-Bot-App mit Bedienungshilfen. Kein Chat.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Amazon Q hat eine offizielle Kommandozeile; kelto bindet sie noch nicht an.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Werkzeug nicht installiert">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Anmeldung nötig">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Freigabe „Bedienungshilfen“ nötig">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Anmeldung läuft …">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Nutzung aus einer Datei">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Nutzung aus einem Befehl">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Chat über HTTP">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Chat über einen Befehl">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Ohne Nutzung und Chat">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="In kelto eingebaut">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Von dir hinzugefügt">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Nur im Browser">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Anmeldung">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Nutzung">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="kelto prüft, ob und mit welchem Konto das Werkzeug angemeldet ist, und meldet es an.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Die Notch zeigt, wie viel vom Limit verbraucht ist.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="In der Notch mit diesem Anbieter schreiben.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Laufende Sitzungen auf diesem Mac erscheinen in der Notch.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Verbunden">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Status nicht geprüft">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Verfügbar — noch nicht eingerichtet">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Demnächst">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Eingerichtet">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Wird geprüft …">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Anmeldung im Browser abschließen …">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Hinzugefügt · Verbindung nicht prüfbar">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Noch nicht eingerichtet">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Über Claude Code (Kommandozeile), mit deinem Claude-Konto">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Über die Codex-Kommandozeile von OpenAI, angemeldet mit deinem ChatGPT-Konto">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Liest die Wochennutzung aus der Grok-Bot-App; braucht die Bedienungshilfen">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>
