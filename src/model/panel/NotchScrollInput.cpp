@@ -7,18 +7,9 @@ namespace {
 // A phased event this long after the previous one starts a new decision.
 constexpr double ownershipGap = 0.35;
 
-bool begins(ScrollPhase phase) {
-    return phase == ScrollPhase::Began || phase == ScrollPhase::MayBegin;
-}
-
-bool finishes(ScrollPhase phase) {
-    return phase == ScrollPhase::Ended || phase == ScrollPhase::Cancelled;
-}
-
 bool isPlainWheel(const ScrollSample& event) {
     return !event.precise && event.phase == ScrollPhase::None && event.momentum == ScrollPhase::None;
 }
-
 }  // namespace
 
 bool NotchScrollInput::start() {
@@ -93,5 +84,4 @@ bool NotchScrollInput::consumePhased(const ScrollSample& event, QPointF point) {
         ownership_.reset();
     return owned && take(event, point);
 }
-
 }  // namespace kelto

@@ -15,14 +15,6 @@ constexpr double axisLockDistance = 4;
 // The release velocity is measured over about this window.
 constexpr double velocityWindow = 0.1;
 
-bool begins(ScrollPhase phase) {
-    return phase == ScrollPhase::Began || phase == ScrollPhase::MayBegin;
-}
-
-bool finishes(ScrollPhase phase) {
-    return phase == ScrollPhase::Ended || phase == ScrollPhase::Cancelled;
-}
-
 Action move(double travel) {
     return {Action::Kind::Move, travel};
 }
@@ -34,7 +26,6 @@ Action end(double velocity) {
 Action begin() {
     return {Action::Kind::Begin, 0};
 }
-
 }  // namespace
 
 void NotchSwipeGesture::reset() {
@@ -175,5 +166,4 @@ double NotchSwipeGesture::sampleVelocity(double time) const {
         return 0;
     return (newest.second - oldest.second) / (time - oldest.first);
 }
-
 }  // namespace kelto

@@ -12,15 +12,6 @@ constexpr double pageTravel = 70;
 constexpr double idleGap = 0.35;
 // The least time between two phase-less vertical steps.
 constexpr double verticalStepGap = 0.3;
-
-bool begins(ScrollPhase phase) {
-    return phase == ScrollPhase::Began || phase == ScrollPhase::MayBegin;
-}
-
-bool finishes(ScrollPhase phase) {
-    return phase == ScrollPhase::Ended || phase == ScrollPhase::Cancelled;
-}
-
 }  // namespace
 
 WheelAccumulator::WheelAccumulator(bool vertical) : vertical_(vertical) {}
@@ -91,5 +82,4 @@ int WheelAccumulator::step(const ScrollSample& event) {
     travel_ = 0;
     return direction;
 }
-
 }  // namespace kelto
