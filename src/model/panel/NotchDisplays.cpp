@@ -33,6 +33,7 @@ void NotchDisplays::setFixed(const QList<NotchDisplay>& displays, const QRectF& 
     m_fixed = true;
     m_displays = displays;
     m_primaryGeometry = primaryGeometry;
+    keepQtGeometries();
     Q_EMIT changed();
 }
 
@@ -55,10 +56,17 @@ QList<NotchDisplay> NotchDisplays::fromScreens(QRectF* primaryGeometry) {
     return displays;
 }
 
+void NotchDisplays::keepQtGeometries() {
+    m_qtGeometries.clear();
+    for (const NotchDisplay& display : m_displays)
+        m_qtGeometries.append(toQt(display.frame));
+}
+
 void NotchDisplays::reload() {
     if (m_fixed || !qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
         return;
     m_displays = fromScreens(&m_primaryGeometry);
+    keepQtGeometries();
 }
 
 void NotchDisplays::watchScreens() {

@@ -22,6 +22,8 @@ public:
     explicit NotchDisplays(QObject* parent = nullptr);
 
     const QList<NotchDisplay>& list() const { return m_displays; }
+    // The same displays' whole areas in Qt's coordinates, in the same order.
+    const QList<QRectF>& qtGeometries() const { return m_qtGeometries; }
     // The primary display's geometry in Qt's coordinates; the pivot of every
     // conversion.
     QRectF primaryGeometry() const { return m_primaryGeometry; }
@@ -43,9 +45,11 @@ Q_SIGNALS:
 
 private:
     void reload();
+    void keepQtGeometries();
     void watchScreens();
 
     QList<NotchDisplay> m_displays;
+    QList<QRectF> m_qtGeometries;
     QRectF m_primaryGeometry;
     bool m_fixed = false;
 };

@@ -16,7 +16,6 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QNativeGestureEvent>
-#include <QScreen>
 #include <QWindow>
 
 namespace kelto {
@@ -82,17 +81,6 @@ bool NotchEventFilter::onPanel(QObject* watched) const {
     return window == panel || (window->transientParent() == panel && panel);
 }
 
-QList<DisplayBounds> NotchEventFilter::screens() const {
-    QList<QRectF> geometries;
-    QScreen* primary = QGuiApplication::primaryScreen();
-    if (primary)
-        geometries.append(primary->geometry());
-    for (QScreen* screen : QGuiApplication::screens())
-        if (screen != primary)
-            geometries.append(screen->geometry());
-    return NotchDisplayCoordinates::fromQt(geometries);
-}
-
 bool NotchEventFilter::wheel(QObject* watched, QWheelEvent* event) {
     const ScrollSample scroll = sample(*event);
     if (auto* tagged = dynamic_cast<TaggedWheelEvent*>(event))
@@ -102,7 +90,8 @@ bool NotchEventFilter::wheel(QObject* watched, QWheelEvent* event) {
     NotchScrollInput& input = m_controller.scrollInput();
     if (input.isRunning()) {
         m_current = event;
-        const bool taken = input.consume(scroll, event->globalPosition(), screens());
+        const bool taken = input.consume(scroll, event->globalPosition(),
+                                         NotchDisplayCoordinates::fromQt(m_controller.displays().qtGeometries()));
         m_current = nullptr;
         if (taken)
             return true;

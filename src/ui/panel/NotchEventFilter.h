@@ -10,7 +10,6 @@ namespace kelto {
 
 class NotchPanelController;
 class NotchPanelWindow;
-struct DisplayBounds;
 struct ScrollSample;
 
 // The panel's local monitors: presses, keys and scroll events in this
@@ -31,7 +30,6 @@ public:
 private:
     bool onPanel(QObject* watched) const;
     bool wheel(QObject* watched, QWheelEvent* event);
-    QList<DisplayBounds> screens() const;
 
     NotchPanelController& m_controller;
     NotchPanelWindow& m_panel;
