@@ -1,10 +1,9 @@
 #include "model/alerts/AlertCenter.h"
 
+#include "model/shell/HapticFeedback.h"
 #include "core/Clock.h"
 #include "core/Defaults.h"
 #include "core/DragLog.h"
-#include "platform/Haptics.h"
-#include "platform/Platform.h"
 
 #include <QPointer>
 
@@ -154,8 +153,7 @@ void AlertCenter::cancelTimeout() {
 }
 
 void AlertCenter::giveFeedback() {
-    if (m_defaults.boolean(QStringLiteral("notchHaptics")))
-        Platform::get<Haptics>().perform(HapticPattern::Alignment, HapticTiming::Now);
+    giveHapticFeedback(m_defaults);
 }
 
 void AlertCenter::removeListMonitors() {

@@ -1,5 +1,6 @@
 #include "model/panel/NotchFileDrags.h"
 
+#include "model/shell/HapticFeedback.h"
 #include "core/Defaults.h"
 #include "core/DragLog.h"
 #include "core/Localization.h"
@@ -10,7 +11,6 @@
 #include "model/panel/NotchPanelController.h"
 #include "model/panel/PanelWindow.h"
 #include "platform/DragPasteboard.h"
-#include "platform/Haptics.h"
 #include "platform/Platform.h"
 
 namespace kelto {
@@ -162,8 +162,7 @@ void NotchFileDrags::updateFileDragLocation(QPointF p) {
         DragLog::note(QStringLiteral("left the card"));
         return;
     }
-    if (m_controller.defaults().boolean(QStringLiteral("notchHaptics")) && Platform::has<Haptics>())
-        Platform::get<Haptics>().perform(HapticPattern::Alignment, HapticTiming::Now);
+    giveHapticFeedback(m_controller.defaults());
     DragLog::note(QStringLiteral("over the notch — card opens"));
     if (DragLog::file()) {
         QTimer::singleShot(400, this, [this] {
@@ -227,8 +226,7 @@ void NotchFileDrags::scheduleCleanUp() {
 void NotchFileDrags::refuse() {
     m_refusedThisDrag = true;
     DragLog::note(QStringLiteral("dropped on the notch, but no page has a shelf"));
-    if (m_controller.defaults().boolean(QStringLiteral("notchHaptics")) && Platform::has<Haptics>())
-        Platform::get<Haptics>().perform(HapticPattern::Alignment, HapticTiming::Now);
+    giveHapticFeedback(m_controller.defaults());
     m_controller.chrome().addRefusal();
     NotchAlert alert;
     alert.symbol = QStringLiteral("tray");

@@ -1,5 +1,6 @@
 #include "model/panel/NotchPanelController.h"
 
+#include "model/shell/HapticFeedback.h"
 #include "core/Clock.h"
 #include "core/Defaults.h"
 #include "core/DragLog.h"
@@ -21,7 +22,6 @@
 #include "model/panel/ScrollSample.h"
 #include "platform/CursorControl.h"
 #include "platform/GlobalInput.h"
-#include "platform/Haptics.h"
 #include "platform/Platform.h"
 #include "platform/WindowFocus.h"
 
@@ -317,8 +317,7 @@ bool NotchPanelController::followDragOutHold(bool inZone) {
 }
 
 void NotchPanelController::playHaptic() {
-    if (m_defaults.boolean(QStringLiteral("notchHaptics")) && Platform::has<Haptics>())
-        Platform::get<Haptics>().perform(HapticPattern::Alignment, HapticTiming::Now);
+    giveHapticFeedback(m_defaults);
 }
 
 void NotchPanelController::releasePassThrough() { m_passThrough->release(); }

@@ -1,11 +1,10 @@
 #include "model/panel/PageMotion.h"
 
+#include "model/shell/HapticFeedback.h"
 #include "core/Clock.h"
 #include "core/Defaults.h"
 #include "core/FrameClock.h"
 #include "model/shell/SwipeSensitivity.h"
-#include "platform/Haptics.h"
-#include "platform/Platform.h"
 
 #include <algorithm>
 #include <cmath>
@@ -148,8 +147,7 @@ qreal PageMotion::swipeThreshold() const {
 }
 
 void PageMotion::giveLandingFeedback() {
-    if (m_defaults.boolean(QStringLiteral("notchHaptics")) && Platform::has<Haptics>())
-        Platform::get<Haptics>().perform(HapticPattern::Alignment, HapticTiming::DrawCompleted);
+    giveHapticFeedback(m_defaults, HapticTiming::DrawCompleted);
 }
 
 // The start velocity is limited so that the strip never shoots past the

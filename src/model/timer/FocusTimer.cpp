@@ -1,11 +1,10 @@
 #include "model/timer/FocusTimer.h"
 
+#include "model/shell/HapticFeedback.h"
 #include "core/Clock.h"
 #include "core/Defaults.h"
 #include "core/Localization.h"
 #include "model/alerts/AlertCenter.h"
-#include "platform/Haptics.h"
-#include "platform/Platform.h"
 
 #include <algorithm>
 #include <cmath>
@@ -20,7 +19,6 @@ const QString phaseKey = QStringLiteral("notchTimerPhase");
 const QString endKey = QStringLiteral("notchTimerEnd");
 const QString pausedKey = QStringLiteral("notchTimerPaused");
 const QString soundKey = QStringLiteral("notchTimerSound");
-const QString hapticsKey = QStringLiteral("notchHaptics");
 
 constexpr double shortestMinutes = 1;
 constexpr double longestMinutes = 720;
@@ -179,8 +177,7 @@ void FocusTimer::playSound() {
 }
 
 void FocusTimer::giveHapticFeedback() {
-    if (m_defaults.boolean(hapticsKey) && Platform::has<Haptics>())
-        Platform::get<Haptics>().perform(HapticPattern::Alignment, HapticTiming::Now);
+    kelto::giveHapticFeedback(m_defaults);
 }
 
 void FocusTimer::postRunOutAlert() {
