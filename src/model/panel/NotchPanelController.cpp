@@ -432,7 +432,6 @@ void NotchPanelController::reveal() {
     takeNotchFocus();
     updateScrollInput();
     playHaptic();
-    Q_EMIT revealed();
 }
 
 void NotchPanelController::pressChanged(bool down) {

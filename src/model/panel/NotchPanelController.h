@@ -163,10 +163,6 @@ public:
         m_warmUpSettleMs = settleMs;
     }
 
-Q_SIGNALS:
-    // The card opened by hovering (after the delay or by sliding in).
-    void revealed();
-
 private:
     friend class NotchFileDrags;
     friend class NotchKeys;
