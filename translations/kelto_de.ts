@@ -813,5 +813,160 @@
         <source></source>
         <translation>Liest die Wochennutzung aus der Grok-Bot-App; braucht die Bedienungshilfen</translation>
     </message>
+    <message id="Claude-Code-Anmeldedatei ist für andere zugänglich (chmod 600 ~/.claude/.credentials.json)">
+        <source></source>
+        <translation>Claude-Code-Anmeldedatei ist für andere zugänglich (chmod 600 ~/.claude/.credentials.json)</translation>
+    </message>
+    <message id="Claude-Code-Anmeldedatei ist keine eigene, reguläre Datei (~/.claude/.credentials.json)">
+        <source></source>
+        <translation>Claude-Code-Anmeldedatei ist keine eigene, reguläre Datei (~/.claude/.credentials.json)</translation>
+    </message>
+    <message id="Claude-Code-Anmeldedatei nicht lesbar (~/.claude/.credentials.json)">
+        <source></source>
+        <translation>Claude-Code-Anmeldedatei nicht lesbar (~/.claude/.credentials.json)</translation>
+    </message>
+    <message id="Claude Code ist nicht angemeldet">
+        <source></source>
+        <translation>Claude Code ist nicht angemeldet</translation>
+    </message>
+    <message id="Claude-Schlüsselbundzugriff unter Einstellungen → Berechtigungen freigeben">
+        <source></source>
+        <translation>Claude-Schlüsselbundzugriff unter Einstellungen → Berechtigungen freigeben</translation>
+    </message>
+    <message id="Claude-Code-Login abgelaufen seit %@" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>Claude-Code-Login abgelaufen seit %@</numerusform>
+            <numerusform>Claude-Code-Login abgelaufen seit %@</numerusform>
+        </translation>
+    </message>
+    <message id="Zugriff erlaubt. kelto kann Claudes Limits abrufen.">
+        <source></source>
+        <translation>Zugriff erlaubt. kelto kann Claudes Limits abrufen.</translation>
+    </message>
+    <message id="Zugriff erlaubt. Deine Claude-Code-Anmeldung ist abgelaufen; melde dich beim Anbieter erneut an.">
+        <source></source>
+        <translation>Zugriff erlaubt. Deine Claude-Code-Anmeldung ist abgelaufen; melde dich beim Anbieter erneut an.</translation>
+    </message>
+    <message id="Anthropic nicht erreichbar">
+        <source></source>
+        <translation>Anthropic nicht erreichbar</translation>
+    </message>
+    <message id="Claude-Login abgelaufen">
+        <source></source>
+        <translation>Claude-Login abgelaufen</translation>
+    </message>
+    <message id="Anthropic antwortet %lld" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>Anthropic antwortet %lld</numerusform>
+            <numerusform>Anthropic antwortet %lld</numerusform>
+        </translation>
+    </message>
+    <message id="Limit erreicht · frei ab %@" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>Limit erreicht · frei ab %@</numerusform>
+            <numerusform>Limit erreicht · frei ab %@</numerusform>
+        </translation>
+    </message>
+    <message id="von %@ in 5 Stunden" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>von %@ in 5 Stunden</numerusform>
+            <numerusform>von %@ in 5 Stunden</numerusform>
+        </translation>
+    </message>
+    <message id="in 5 Stunden nichts verbraucht">
+        <source></source>
+        <translation>in 5 Stunden nichts verbraucht</translation>
+    </message>
+    <message id="in 5 Stunden · kein Limit hinterlegt">
+        <source></source>
+        <translation>in 5 Stunden · kein Limit hinterlegt</translation>
+    </message>
+    <message id="nicht angemeldet">
+        <source></source>
+        <translation>nicht angemeldet</translation>
+    </message>
+    <message id="frei ab ">
+        <source></source>
+        <translation>frei ab </translation>
+    </message>
+    <message id="bis ">
+        <source></source>
+        <translation>bis </translation>
+    </message>
+    <message id="nicht verbunden">
+        <source></source>
+        <translation>nicht verbunden</translation>
+    </message>
+    <message id="keine Nutzungsdaten">
+        <source></source>
+        <translation>keine Nutzungsdaten</translation>
+    </message>
+    <message id="kein Fensterlimit">
+        <source></source>
+        <translation>kein Fensterlimit</translation>
+    </message>
+    <message id="frei ab %@" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>frei ab %@</numerusform>
+            <numerusform>frei ab %@</numerusform>
+        </translation>
+    </message>
+    <message id="bis %@" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>bis %@</numerusform>
+            <numerusform>bis %@</numerusform>
+        </translation>
+    </message>
+    <message id=" · %@ %lld %%" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform> · %@ %lld %%</numerusform>
+            <numerusform> · %@ %lld %%</numerusform>
+        </translation>
+    </message>
+    <message id="%@ zurückgesetzt" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%@ zurückgesetzt</numerusform>
+            <numerusform>%@ zurückgesetzt</numerusform>
+        </translation>
+    </message>
+    <message id="noch keine Nutzung gelesen">
+        <source></source>
+        <translation>noch keine Nutzung gelesen</translation>
+    </message>
+    <message id="Bedienungshilfen für kelto fehlen">
+        <source></source>
+        <translation>Bedienungshilfen für kelto fehlen</translation>
+    </message>
+    <message id="keine Nutzung gemeldet">
+        <source></source>
+        <translation>keine Nutzung gemeldet</translation>
+    </message>
+    <message id="Limit erreicht · keine Freigabezeit gemeldet">
+        <source></source>
+        <translation>Limit erreicht · keine Freigabezeit gemeldet</translation>
+    </message>
+    <message id="↻">
+        <source></source>
+        <translation>↻</translation>
+    </message>
+    <message id="Freigabezeit erreicht · Nutzungsdaten werden aktualisiert">
+        <source></source>
+        <translation>Freigabezeit erreicht · Nutzungsdaten werden aktualisiert</translation>
+    </message>
+    <message id="Wieder verfügbar ab %@" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>Wieder verfügbar ab %@</numerusform>
+            <numerusform>Wieder verfügbar ab %@</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

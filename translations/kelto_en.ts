@@ -813,5 +813,160 @@
         <source></source>
         <translation>Reads the weekly usage from the Grok Bot app; needs accessibility access</translation>
     </message>
+    <message id="Claude-Code-Anmeldedatei ist für andere zugänglich (chmod 600 ~/.claude/.credentials.json)">
+        <source></source>
+        <translation>Claude Code’s login file is open to other users (chmod 600 ~/.claude/.credentials.json)</translation>
+    </message>
+    <message id="Claude-Code-Anmeldedatei ist keine eigene, reguläre Datei (~/.claude/.credentials.json)">
+        <source></source>
+        <translation>Claude Code’s login file is not a regular file of your own (~/.claude/.credentials.json)</translation>
+    </message>
+    <message id="Claude-Code-Anmeldedatei nicht lesbar (~/.claude/.credentials.json)">
+        <source></source>
+        <translation>Claude Code’s login file cannot be read (~/.claude/.credentials.json)</translation>
+    </message>
+    <message id="Claude Code ist nicht angemeldet">
+        <source></source>
+        <translation>Claude Code is not signed in</translation>
+    </message>
+    <message id="Claude-Schlüsselbundzugriff unter Einstellungen → Berechtigungen freigeben">
+        <source></source>
+        <translation>Allow access to Claude’s login under Settings → Permissions</translation>
+    </message>
+    <message id="Claude-Code-Login abgelaufen seit %@" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>Claude Code login expired since %@</numerusform>
+            <numerusform>Claude Code login expired since %@</numerusform>
+        </translation>
+    </message>
+    <message id="Zugriff erlaubt. kelto kann Claudes Limits abrufen.">
+        <source></source>
+        <translation>Access allowed. kelto can read Claude’s limits.</translation>
+    </message>
+    <message id="Zugriff erlaubt. Deine Claude-Code-Anmeldung ist abgelaufen; melde dich beim Anbieter erneut an.">
+        <source></source>
+        <translation>Access allowed. Your Claude Code login has expired; sign in again with the provider.</translation>
+    </message>
+    <message id="Anthropic nicht erreichbar">
+        <source></source>
+        <translation>Anthropic not reachable</translation>
+    </message>
+    <message id="Claude-Login abgelaufen">
+        <source></source>
+        <translation>Claude login expired</translation>
+    </message>
+    <message id="Anthropic antwortet %lld" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>Anthropic answers %lld</numerusform>
+            <numerusform>Anthropic answers %lld</numerusform>
+        </translation>
+    </message>
+    <message id="Limit erreicht · frei ab %@" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>Limit reached · free from %@</numerusform>
+            <numerusform>Limit reached · free from %@</numerusform>
+        </translation>
+    </message>
+    <message id="von %@ in 5 Stunden" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>of %@ in 5 hours</numerusform>
+            <numerusform>of %@ in 5 hours</numerusform>
+        </translation>
+    </message>
+    <message id="in 5 Stunden nichts verbraucht">
+        <source></source>
+        <translation>nothing used in 5 hours</translation>
+    </message>
+    <message id="in 5 Stunden · kein Limit hinterlegt">
+        <source></source>
+        <translation>in 5 hours · no limit set</translation>
+    </message>
+    <message id="nicht angemeldet">
+        <source></source>
+        <translation>not signed in</translation>
+    </message>
+    <message id="frei ab ">
+        <source></source>
+        <translation>free from </translation>
+    </message>
+    <message id="bis ">
+        <source></source>
+        <translation>until </translation>
+    </message>
+    <message id="nicht verbunden">
+        <source></source>
+        <translation>not connected</translation>
+    </message>
+    <message id="keine Nutzungsdaten">
+        <source></source>
+        <translation>no usage data</translation>
+    </message>
+    <message id="kein Fensterlimit">
+        <source></source>
+        <translation>no window limit</translation>
+    </message>
+    <message id="frei ab %@" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>free from %@</numerusform>
+            <numerusform>free from %@</numerusform>
+        </translation>
+    </message>
+    <message id="bis %@" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>until %@</numerusform>
+            <numerusform>until %@</numerusform>
+        </translation>
+    </message>
+    <message id=" · %@ %lld %%" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform> · %@ %lld %%</numerusform>
+            <numerusform> · %@ %lld %%</numerusform>
+        </translation>
+    </message>
+    <message id="%@ zurückgesetzt" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%@ reset</numerusform>
+            <numerusform>%@ reset</numerusform>
+        </translation>
+    </message>
+    <message id="noch keine Nutzung gelesen">
+        <source></source>
+        <translation>no usage read yet</translation>
+    </message>
+    <message id="Bedienungshilfen für kelto fehlen">
+        <source></source>
+        <translation>kelto lacks accessibility access</translation>
+    </message>
+    <message id="keine Nutzung gemeldet">
+        <source></source>
+        <translation>no usage reported</translation>
+    </message>
+    <message id="Limit erreicht · keine Freigabezeit gemeldet">
+        <source></source>
+        <translation>Limit reached · no release time reported</translation>
+    </message>
+    <message id="↻">
+        <source></source>
+        <translation>↻</translation>
+    </message>
+    <message id="Freigabezeit erreicht · Nutzungsdaten werden aktualisiert">
+        <source></source>
+        <translation>Release time reached · usage data is being updated</translation>
+    </message>
+    <message id="Wieder verfügbar ab %@" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>Available again from %@</numerusform>
+            <numerusform>Available again from %@</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -791,5 +791,151 @@
         <source></source>
         <translation type="unfinished"></translation>
     </message>
+    <message id="Claude-Code-Anmeldedatei ist für andere zugänglich (chmod 600 ~/.claude/.credentials.json)">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Claude-Code-Anmeldedatei ist keine eigene, reguläre Datei (~/.claude/.credentials.json)">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Claude-Code-Anmeldedatei nicht lesbar (~/.claude/.credentials.json)">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Claude Code ist nicht angemeldet">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Claude-Schlüsselbundzugriff unter Einstellungen → Berechtigungen freigeben">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Claude-Code-Login abgelaufen seit %@" numerus="yes">
+        <source></source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message id="Zugriff erlaubt. kelto kann Claudes Limits abrufen.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Zugriff erlaubt. Deine Claude-Code-Anmeldung ist abgelaufen; melde dich beim Anbieter erneut an.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Anthropic nicht erreichbar">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Claude-Login abgelaufen">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Anthropic antwortet %lld" numerus="yes">
+        <source></source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message id="Limit erreicht · frei ab %@" numerus="yes">
+        <source></source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message id="von %@ in 5 Stunden" numerus="yes">
+        <source></source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message id="in 5 Stunden nichts verbraucht">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="in 5 Stunden · kein Limit hinterlegt">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="nicht angemeldet">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="frei ab ">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="bis ">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="nicht verbunden">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="keine Nutzungsdaten">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="kein Fensterlimit">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="frei ab %@" numerus="yes">
+        <source></source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message id="bis %@" numerus="yes">
+        <source></source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message id=" · %@ %lld %%" numerus="yes">
+        <source></source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message id="%@ zurückgesetzt" numerus="yes">
+        <source></source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message id="noch keine Nutzung gelesen">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Bedienungshilfen für kelto fehlen">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="keine Nutzung gemeldet">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Limit erreicht · keine Freigabezeit gemeldet">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="↻">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Freigabezeit erreicht · Nutzungsdaten werden aktualisiert">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Wieder verfügbar ab %@" numerus="yes">
+        <source></source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -11,11 +11,14 @@
 #include "model/providers/ProviderBoard.h"
 #include "model/providers/ProviderRegistry.h"
 #include "model/pages/PageEditing.h"
+#include "model/panel/NotchChrome.h"
 #include "model/panel/NotchDisplays.h"
 #include "model/panel/NotchFileDrags.h"
 #include "model/panel/NotchKeys.h"
 #include "model/panel/NotchPanelController.h"
 #include "model/shell/Prefs.h"
+#include "model/usage/ClaudeUsageAPI.h"
+#include "model/usage/ProviderUsageReader.h"
 #include "platform/GlobalHotKey.h"
 #include "platform/LoginItem.h"
 #include "platform/Platform.h"
@@ -26,6 +29,7 @@
 
 #include <QCoreApplication>
 
+#include <cmath>
 #include <limits>
 
 namespace kelto {
@@ -36,6 +40,14 @@ const QString placementKey = QStringLiteral("notchPlacement");
 const QString screenIdKey = QStringLiteral("notchScreenID");
 const QString triggerSpanKey = QStringLiteral("notchTriggerSpan");
 const QString triggerDepthKey = QStringLiteral("notchTriggerDepth");
+const QString tokenBudgetKey = QStringLiteral("claudeTokenBudget");
+
+// The card reads usage more often while it is open; the stored intervals
+// cannot make it read more often than this.
+constexpr double minimumOpenInterval = 10;
+constexpr double minimumRestingInterval = 30;
+// A loop started soon after a reading still waits this long before its first.
+constexpr double loopStartDelay = 0.6;
 
 // A stored number, or 1.0 when none (or something else) is stored.
 double storedFraction(const Defaults& defaults, const QString& key) {
@@ -70,7 +82,14 @@ AppModel::AppModel(Defaults& defaults, std::optional<QString> settingsPageOverri
       m_notchTriggerDepth(storedFraction(defaults, triggerDepthKey)),
       m_settingsPage(initialSettingsPage(defaults, settingsPageOverride)),
       m_hotKey(HotKeyCombo::load(defaults)),
-      m_providerRoster(ProviderRoster::load(defaults)) {}
+      m_providerRoster(ProviderRoster::load(defaults)),
+      m_claudeTokenBudget(defaults.integer(tokenBudgetKey)),
+      m_usageRound([this](qint64 budget, std::function<void(const QList<ProviderStatus>&)> done) {
+          ProviderUsageReader::read(budget, this, std::move(done));
+      }) {
+    m_providerTimer.setSingleShot(true);
+    connect(&m_providerTimer, &QTimer::timeout, this, &AppModel::runProviderLoop);
+}
 
 AppModel::~AppModel() = default;
 
@@ -115,11 +134,14 @@ void AppModel::start() {
     }
     registerHotKey();
     QPointer<AppModel> model(this);
-    AgentAccounts::shared().setHooks({{}, [model] {
-                                          if (model)
-                                              model->accountsChanged();
-                                      }});
+    AgentAccounts::shared().setHooks(
+        {[](const std::optional<QString>& fingerprint) { ClaudeUsageAPI::shared().useAccount(fingerprint); },
+         [model] {
+             if (model)
+                 model->accountsChanged();
+         }});
     refreshProviders(false);
+    followCardForUpdates(notchPanel().isHovered());
 }
 
 void AppModel::setProviderRoster(const ProviderRoster& roster) {
@@ -132,14 +154,88 @@ void AppModel::setProviderRoster(const ProviderRoster& roster) {
         refreshProviders(true);
 }
 
-// The readings come from the usage round; until one has run the board holds
-// a placeholder card for each enabled provider.
-void AppModel::refreshProviders(bool) {
+void AppModel::refreshProviders(bool force) {
+    if (force && !m_providerReadings.isEmpty())
+        composeProviders();
+    else
+        readProviders({});
+}
+
+void AppModel::readProviders(std::function<void()> then) {
+    const quint64 round = ++m_providerRoundsStarted;
+    QPointer<AppModel> model(this);
+    m_usageRound(m_claudeTokenBudget, [model, round, then = std::move(then)](const QList<ProviderStatus>& found) {
+        if (!model)
+            return;
+        // Rounds can overlap (a budget change while the loop reads); only a
+        // round started after the one on the board may replace it.
+        if (round > model->m_providerRoundShown) {
+            model->m_providerRoundShown = round;
+            model->m_providerReadings = found;
+            model->m_providerReadAt = QDateTime::currentDateTimeUtc();
+            model->composeProviders();
+        }
+        if (then)
+            then();
+    });
+}
+
+// Until a round has read anything the board holds a placeholder card for
+// each enabled provider.
+void AppModel::composeProviders() {
     const QList<ProviderStatus> composed = ProviderBoard::compose(m_providerReadings, m_providerRoster);
     if (composed == m_providers)
         return;
     m_providers = composed;
     Q_EMIT providersChanged();
+}
+
+void AppModel::beginProviderUpdates(double interval) {
+    if (m_providerLoopRunning && interval == m_providerInterval)
+        return;
+    stopProviderUpdates();
+    m_providerInterval = interval;
+    m_providerLoopRunning = true;
+    double delay = 0;
+    if (m_providerReadAt.isValid()) {
+        const double since = double(m_providerReadAt.msecsTo(QDateTime::currentDateTimeUtc())) / 1000;
+        delay = std::max(loopStartDelay, interval - since);
+    }
+    m_providerTimer.start(int(std::ceil(delay * 1000)));
+}
+
+void AppModel::stopProviderUpdates() {
+    m_providerTimer.stop();
+    m_providerLoopRunning = false;
+    m_providerInterval = 0;
+    // A reading still under way must not re-arm a stopped or replaced loop.
+    ++m_providerLoopGeneration;
+}
+
+void AppModel::runProviderLoop() {
+    const quint64 loop = m_providerLoopGeneration;
+    readProviders([this, loop] {
+        if (loop == m_providerLoopGeneration && m_providerLoopRunning)
+            m_providerTimer.start(int(std::ceil(m_providerInterval * 1000)));
+    });
+}
+
+// The card reads usage at the open pace while it is open and at the resting
+// pace while it is closed.
+void AppModel::followCardForUpdates(bool open) {
+    const double interval = open ? std::max(minimumOpenInterval, m_defaults.number(QStringLiteral("notchOpenInterval")))
+                                 : std::max(minimumRestingInterval,
+                                            m_defaults.number(QStringLiteral("notchRestingInterval")));
+    beginProviderUpdates(interval);
+}
+
+void AppModel::setClaudeTokenBudget(qint64 budget) {
+    if (budget == m_claudeTokenBudget)
+        return;
+    m_claudeTokenBudget = budget;
+    m_defaults.set(tokenBudgetKey, budget);
+    Q_EMIT claudeTokenBudgetChanged();
+    refreshProviders(false);
 }
 
 void AppModel::connectProvider(const ProviderKind& kind) {
@@ -185,7 +281,12 @@ void AppModel::reloadCustomProviders() {
     refreshProviders(false);
 }
 
-void AppModel::accountsChanged() { refreshProviders(false); }
+void AppModel::accountsChanged() {
+    // The account may have changed: the next attempt must not wait out the
+    // previous account's clocks.
+    ClaudeUsageAPI::shared().resetClocks();
+    refreshProviders(false);
+}
 
 NotchPanelController& AppModel::notchPanel() {
     if (!m_notchPanel) {
@@ -212,6 +313,15 @@ void AppModel::wireNotchPanel(NotchPanelController& panel) {
         return std::nullopt;
     };
     drags.postAlert = [](const NotchAlert& alert) { AlertCenter::shared().post(alert); };
+    NotchChrome& chrome = panel.chrome();
+    const auto follow = [this, &panel] {
+        if (m_started)
+            followCardForUpdates(panel.isHovered());
+    };
+    for (const auto signal : {&NotchChrome::hoveringChanged, &NotchChrome::droppingChanged,
+                              &NotchChrome::typingChanged, &NotchChrome::pinnedChanged, &NotchChrome::editingChanged,
+                              &NotchChrome::presentingChanged})
+        connect(&chrome, signal, this, follow);
 }
 
 void AppModel::showNotchPanel() {

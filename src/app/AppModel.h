@@ -2,15 +2,18 @@
 
 #include "model/panel/NotchPlacement.h"
 #include "model/providers/ProviderRoster.h"
-#include "model/providers/ProviderStatus.h"
+#include "model/usage/ProviderStatus.h"
 #include "model/panel/NotchPresentation.h"
 #include "model/panel/NotchTrigger.h"
 #include "model/settings/SettingsPage.h"
 #include "model/shell/HotKeyCombo.h"
 
+#include <QDateTime>
 #include <QObject>
 #include <QPointer>
+#include <QTimer>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -86,8 +89,30 @@ public:
     void setProviderRoster(const ProviderRoster& roster);
     // What the notch draws, one card per enabled provider, primary first.
     const QList<ProviderStatus>& providers() const { return m_providers; }
-    // Recomposes the board from the last readings.
+    // With `force` and earlier readings: recomposes the board from them.
+    // Otherwise reads every provider's usage anew and then recomposes. A
+    // reading that finishes after a later-started one is dropped, so an old
+    // answer never replaces a newer board.
     void refreshProviders(bool force);
+    // When the last reading finished; invalid before the first.
+    QDateTime providerReadAt() const { return m_providerReadAt; }
+
+    // Reads usage every `interval` seconds, starting once the rest of the
+    // interval since the last reading has passed (at least 0.6 s after a
+    // reading, at once before the first). The same interval again keeps the
+    // running loop.
+    void beginProviderUpdates(double interval);
+    void stopProviderUpdates();
+    double providerInterval() const { return m_providerInterval; }
+
+    // The token budget of Claude's local estimate (0: none). A new value is
+    // stored and read with at once; the same value again changes nothing.
+    qint64 claudeTokenBudget() const { return m_claudeTokenBudget; }
+    void setClaudeTokenBudget(qint64 budget);
+
+    // How a usage round is read; tests put in their own.
+    using UsageRound = std::function<void(qint64 budget, std::function<void(const QList<ProviderStatus>&)> done)>;
+    void setUsageRound(UsageRound round) { m_usageRound = std::move(round); }
     // Enables a provider; a built-in agent's account is checked, and one
     // that is missing or signed out starts its sign-in instead.
     void connectProvider(const ProviderKind& kind);
@@ -121,6 +146,7 @@ Q_SIGNALS:
     void preferencesReset();
     void providerRosterChanged();
     void providersChanged();
+    void claudeTokenBudgetChanged();
     // Provider names or icons may have changed.
     void customProvidersReloaded();
 
@@ -131,6 +157,10 @@ private:
     void showNotchPanel();
     void wireNotchPanel(NotchPanelController& panel);
     void forgetPanelFocus();
+    void readProviders(std::function<void()> then);
+    void composeProviders();
+    void followCardForUpdates(bool open);
+    void runProviderLoop();
 
     Defaults& m_defaults;
     bool m_started = false;
@@ -144,6 +174,15 @@ private:
     ProviderRoster m_providerRoster;
     QList<ProviderStatus> m_providerReadings;
     QList<ProviderStatus> m_providers;
+    QDateTime m_providerReadAt;
+    quint64 m_providerRoundsStarted = 0;
+    quint64 m_providerRoundShown = 0;
+    double m_providerInterval = 0;
+    bool m_providerLoopRunning = false;
+    quint64 m_providerLoopGeneration = 0;
+    QTimer m_providerTimer;
+    qint64 m_claudeTokenBudget = 0;
+    UsageRound m_usageRound;
     std::unique_ptr<NotchDisplays> m_displays;
     std::unique_ptr<NotchPanelController> m_notchPanel;
     std::unique_ptr<NotchEventFilter> m_panelEvents;

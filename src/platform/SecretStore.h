@@ -28,6 +28,11 @@ public:
     virtual ~SecretStore() = default;
 
     virtual ReadResult read(const QString& service, const QString& account) = 0;
+    // The item of `service` under any account, whoever filed it (another
+    // program's item, with its own schema): the most recently changed one
+    // when there are several. Never asks to unlock a keyring: an item that is
+    // only in a locked keyring reads as Unavailable.
+    virtual ReadResult readAnyAccount(const QString& service) = 0;
     // Stores `secret`, replacing an item of the same service and account.
     virtual Status write(const QString& service, const QString& account, const QByteArray& secret) = 0;
     virtual Status remove(const QString& service, const QString& account) = 0;

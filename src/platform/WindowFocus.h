@@ -18,6 +18,11 @@ public:
     // Asks the window manager to activate `window`, as a pager or task bar
     // would on the user's behalf; nothing for 0 or a window that is gone.
     virtual void activate(quint64 window) = 0;
+
+    // The process the active window names as its own (_NET_WM_PID); 0 when
+    // there is no active window or it names none. Unlike the calls above,
+    // this one may be made on any thread.
+    virtual qint64 activeProcessId() const = 0;
 };
 
 }  // namespace kelto

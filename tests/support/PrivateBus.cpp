@@ -370,6 +370,18 @@ QStringList PrivateBus::calls(const QString& busName, const QString& objectPath)
     return describeCalls(reply.arguments().constFirst().value<QDBusArgument>());
 }
 
+bool PrivateBus::startSecretService() {
+    QProcess* keyring = startProcess(QStringLiteral("gnome-keyring-daemon"),
+                                     {QStringLiteral("--foreground"), QStringLiteral("--components=secrets"),
+                                      QStringLiteral("--unlock")});
+    if (!keyring)
+        return false;
+    // The new keyring's password, read from standard input.
+    keyring->write("kelto-test-keyring");
+    keyring->closeWriteChannel();
+    return waitForName(QStringLiteral("org.freedesktop.secrets"));
+}
+
 QProcess* PrivateBus::startProcess(const QString& program, const QStringList& arguments,
                                    const QString& waitForName) {
     if (!isRunning())

@@ -54,6 +54,11 @@ public:
     QProcess* startProcess(const QString& program, const QStringList& arguments,
                            const QString& waitForName = {});
 
+    // Starts a secret service (gnome-keyring) with a fresh keyring in the
+    // current home, created and unlocked with a throwaway password, and waits
+    // until it answers. False when it could not be started.
+    bool startSecretService();
+
     // Waits (running the event loop) until `name` is owned on this bus.
     bool waitForName(const QString& name, int timeoutMs = 10000) const;
 

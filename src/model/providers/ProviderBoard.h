@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/providers/ProviderRoster.h"
-#include "model/providers/ProviderStatus.h"
+#include "model/usage/ProviderStatus.h"
 
 #include <QList>
 

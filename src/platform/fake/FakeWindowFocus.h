@@ -5,6 +5,8 @@
 #include <QList>
 #include <QSet>
 
+#include <atomic>
+
 namespace kelto {
 
 // A desktop of made-up windows: a test opens and closes them and sets the
@@ -15,11 +17,14 @@ public:
     quint64 activeWindow() const override { return m_active; }
     bool exists(quint64 window) const override { return window != 0 && m_windows.contains(window); }
     void activate(quint64 window) override;
+    qint64 activeProcessId() const override { return m_activeProcessId; }
 
     void openWindow(quint64 window) { m_windows.insert(window); }
     // Closing the active window leaves none active.
     void closeWindow(quint64 window);
     void setActiveWindow(quint64 window) { m_active = window; }
+    // The process of the active window, set on its own (any thread).
+    void setActiveProcessId(qint64 processId) { m_activeProcessId = processId; }
     // The windows asked for, in order; requests for missing windows are not among them.
     QList<quint64> activations() const { return m_activations; }
 
@@ -27,6 +32,7 @@ private:
     QSet<quint64> m_windows;
     quint64 m_active = 0;
     QList<quint64> m_activations;
+    std::atomic<qint64> m_activeProcessId = 0;
 };
 
 }  // namespace kelto

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include "platform/linux/LinuxAccessibility.h"
+#include "platform/linux/LinuxAccessibleTree.h"
 #include "platform/linux/LinuxAppDirectory.h"
 #include "platform/linux/LinuxCursorControl.h"
 #include "platform/linux/LinuxDragPasteboard.h"
@@ -35,6 +36,7 @@ void installLinuxPlatform(const QDBusConnection& sessionBus) {
     Platform::install<WindowFocus>(std::make_shared<LinuxWindowFocus>());
     Platform::install<PanelWindowHints>(std::make_shared<LinuxPanelWindowHints>());
     Platform::install<Accessibility>(std::make_shared<LinuxAccessibility>(sessionBus));
+    Platform::install<AccessibleTree>(std::make_shared<LinuxAccessibleTree>(sessionBus));
     Platform::install<RunningApplications>(std::make_shared<LinuxRunningApplications>());
     Platform::install<TerminalLauncher>(std::make_shared<LinuxTerminalLauncher>());
 }

@@ -48,6 +48,46 @@ SecretStore::ReadResult LinuxSecretStore::read(const QString& service, const QSt
     return result;
 }
 
+SecretStore::ReadResult LinuxSecretStore::readAnyAccount(const QString& service) {
+    GError* error = nullptr;
+    SecretService* secretService = secret_service_get_sync(SECRET_SERVICE_NONE, nullptr, &error);
+    if (!secretService)
+        return {unavailable("connecting", service, error), {}};
+    // No schema: items of every schema match on their "service" attribute.
+    // Without SECRET_SEARCH_UNLOCK a locked keyring is searched but never
+    // unlocked, so no prompt can appear; its items come back without secrets.
+    const QByteArray serviceName = service.toUtf8();
+    GHashTable* attributes = g_hash_table_new(g_str_hash, g_str_equal);
+    g_hash_table_insert(attributes, const_cast<char*>("service"), const_cast<char*>(serviceName.constData()));
+    GList* items = secret_service_search_sync(
+        secretService, nullptr, attributes, SecretSearchFlags(SECRET_SEARCH_ALL | SECRET_SEARCH_LOAD_SECRETS),
+        nullptr, &error);
+    g_hash_table_unref(attributes);
+    g_object_unref(secretService);
+    if (error)
+        return {unavailable("searching", service, error), {}};
+    ReadResult result{items ? Status::Unavailable : Status::NotFound, {}};
+    guint64 newest = 0;
+    for (GList* entry = items; entry; entry = entry->next) {
+        SecretItem* item = SECRET_ITEM(entry->data);
+        SecretValue* value = secret_item_get_secret(item);
+        if (!value)
+            continue;
+        const guint64 modified = secret_item_get_modified(item);
+        if (result.status != Status::Ok || modified > newest) {
+            gsize length = 0;
+            const gchar* bytes = secret_value_get(value, &length);
+            result = {Status::Ok, QByteArray(bytes, qsizetype(length))};
+            newest = modified;
+        }
+        secret_value_unref(value);
+    }
+    g_list_free_full(items, g_object_unref);
+    if (result.status == Status::Unavailable)
+        qCWarning(logPlatform, "Secret service: the item for \"%s\" is in a locked keyring", qPrintable(service));
+    return result;
+}
+
 SecretStore::Status LinuxSecretStore::write(const QString& service, const QString& account,
                                             const QByteArray& secret) {
     const QByteArray label = QString(service % QLatin1String(" (") % account % u')').toUtf8();

@@ -11,6 +11,7 @@ namespace kelto {
 class LinuxSecretStore : public SecretStore {
 public:
     ReadResult read(const QString& service, const QString& account) override;
+    ReadResult readAnyAccount(const QString& service) override;
     Status write(const QString& service, const QString& account, const QByteArray& secret) override;
     Status remove(const QString& service, const QString& account) override;
 };

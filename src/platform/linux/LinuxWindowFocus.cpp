@@ -24,6 +24,7 @@ LinuxWindowFocus::LinuxWindowFocus() : m_application(QCoreApplication::instance(
         return;
     m_root = firstRoot(m_connection);
     m_activeWindowAtom = internAtom(m_connection, "_NET_ACTIVE_WINDOW");
+    m_processIdAtom = internAtom(m_connection, "_NET_WM_PID");
 }
 
 xcb_connection_t* LinuxWindowFocus::connection() const {
@@ -40,6 +41,23 @@ quint64 LinuxWindowFocus::activeWindow() const {
         xcb_get_property_value_length(reply.get()) < int(sizeof(xcb_window_t)))
         return 0;
     return *static_cast<const xcb_window_t*>(xcb_get_property_value(reply.get()));
+}
+
+// xcb connections may be used from several threads at once, and the atoms
+// are set once in the constructor, so this is safe off the main thread.
+qint64 LinuxWindowFocus::activeProcessId() const {
+    const quint64 window = activeWindow();
+    xcb_connection_t* x = connection();
+    if (!x || window == 0 || window > UINT32_MAX || m_processIdAtom == XCB_ATOM_NONE)
+        return 0;
+    xcb_generic_error_t* error = nullptr;  // a window that is gone answers with an error
+    const XcbReply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
+        x, xcb_get_property(x, 0, xcb_window_t(window), m_processIdAtom, XCB_ATOM_CARDINAL, 0, 1), &error));
+    std::free(error);
+    if (!reply || reply->type != XCB_ATOM_CARDINAL || reply->format != 32 ||
+        xcb_get_property_value_length(reply.get()) < int(sizeof(uint32_t)))
+        return 0;
+    return *static_cast<const uint32_t*>(xcb_get_property_value(reply.get()));
 }
 
 bool LinuxWindowFocus::exists(quint64 window) const {

@@ -22,6 +22,7 @@ public:
     quint64 activeWindow() const override;
     bool exists(quint64 window) const override;
     void activate(quint64 window) override;
+    qint64 activeProcessId() const override;
 
 private:
     xcb_connection_t* connection() const;
@@ -30,6 +31,7 @@ private:
     xcb_connection_t* m_connection = nullptr;
     xcb_window_t m_root = XCB_WINDOW_NONE;
     xcb_atom_t m_activeWindowAtom = XCB_ATOM_NONE;
+    xcb_atom_t m_processIdAtom = XCB_ATOM_NONE;
 };
 
 }  // namespace kelto

@@ -33,14 +33,7 @@ private Q_SLOTS:
         m_home = std::make_unique<test::TestHome>();
         m_bus = std::make_unique<test::PrivateBus>();
         QVERIFY(m_bus->isRunning());
-        // A fresh keyring in the test home, created and unlocked with this
-        // throwaway password read from standard input.
-        QProcess* keyring = m_bus->startProcess("gnome-keyring-daemon",
-                                                {"--foreground", "--components=secrets", "--unlock"});
-        QVERIFY(keyring);
-        keyring->write("kelto-test-keyring");
-        keyring->closeWriteChannel();
-        QVERIFY(m_bus->waitForName("org.freedesktop.secrets"));
+        QVERIFY(m_bus->startSecretService());
     }
 
     void cleanupTestCase() {

@@ -21,6 +21,35 @@
 
 using namespace kelto;
 
+namespace {
+
+// A usage round that finds nothing, at once: these tests are not about usage.
+AppModel::UsageRound quietRound() {
+    return [](qint64, std::function<void(const QList<ProviderStatus>&)> done) { done({}); };
+}
+
+// A usage round whose answers the test gives, in any order.
+struct ScriptedRounds {
+    QList<qint64> budgets;
+    QList<std::function<void(const QList<ProviderStatus>&)>> pending;
+
+    AppModel::UsageRound round() {
+        return [this](qint64 budget, std::function<void(const QList<ProviderStatus>&)> done) {
+            budgets.append(budget);
+            pending.append(std::move(done));
+        };
+    }
+};
+
+ProviderStatus card(const QString& id, const QString& headline) {
+    ProviderStatus status;
+    status.id = id;
+    status.headline = headline;
+    return status;
+}
+
+}  // namespace
+
 class AppModelTest : public QObject {
     Q_OBJECT
 
@@ -105,6 +134,7 @@ private Q_SLOTS:
 
     void panelSettingsWriteBackAsSet() {
         AppModel model(*m_defaults, std::nullopt);
+        model.setUsageRound(quietRound());
         model.setNotchPlacement(NotchPlacement::SideRight);
         model.setNotchPresentation(NotchPresentation::Island);
         model.setNotchScreenId(std::nullopt);
@@ -119,6 +149,7 @@ private Q_SLOTS:
     void thePanelFollowsThePlacementAndTheHotKeyPinsIt() {
         HotKeyCombo::save(*m_defaults, HotKeyCombo{40, 0x100000, "K"});
         AppModel model(*m_defaults, std::nullopt);
+        model.setUsageRound(quietRound());
         model.start();
         NotchPanelController& panel = model.notchPanel();
         QVERIFY(panel.panel());
@@ -137,6 +168,7 @@ private Q_SLOTS:
         HotKeyCombo::save(*m_defaults, HotKeyCombo{40, 0x100000, "K"});
         m_defaults->set("notchOpenDelay", 2.0);
         AppModel model(*m_defaults, std::nullopt);
+        model.setUsageRound(quietRound());
         model.setNotchPlacement(NotchPlacement::SideLeft);
         model.setNotchScreenId(42);
         model.setNotchTriggerSpan(0.5);
@@ -152,6 +184,7 @@ private Q_SLOTS:
 
     void theRosterIsStoredAndComposedIntoTheBoard() {
         AppModel model(*m_defaults, std::nullopt);
+        model.setUsageRound(quietRound());
         model.start();
         QVERIFY(model.providers().isEmpty());
         QSignalSpy stored(m_defaults.get(), &Defaults::changed);
@@ -176,8 +209,72 @@ private Q_SLOTS:
         QCOMPARE(model.providerRoster().primary, last);  // the old primary stays
     }
 
+    void aLateRoundNeverReplacesANewerBoard() {
+        ProviderRoster roster;
+        roster.set(ProviderKind::claude(), true);
+        roster.save(*m_defaults);
+        AppModel model(*m_defaults, std::nullopt);
+        ScriptedRounds rounds;
+        model.setUsageRound(rounds.round());
+        model.refreshProviders(false);
+        model.refreshProviders(false);
+        QCOMPARE(rounds.pending.size(), 2);
+        rounds.pending[1]({card("claude", "20 %")});
+        QCOMPARE(model.providers().first().headline, QStringLiteral("20 %"));
+        const QDateTime readAt = model.providerReadAt();
+        QVERIFY(readAt.isValid());
+        rounds.pending[0]({card("claude", "90 %")});  // started first, finished last
+        QCOMPARE(model.providers().first().headline, QStringLiteral("20 %"));
+        QCOMPARE(model.providerReadAt(), readAt);
+
+        model.refreshProviders(true);  // readings exist: only a recomposition
+        QCOMPARE(rounds.pending.size(), 2);
+    }
+
+    void theTokenBudgetReadsAnewOnlyWhenItChanges() {
+        AppModel model(*m_defaults, std::nullopt);
+        ScriptedRounds rounds;
+        model.setUsageRound(rounds.round());
+        QCOMPARE(model.claudeTokenBudget(), 0);
+        model.setClaudeTokenBudget(0);
+        QVERIFY(rounds.budgets.isEmpty());
+        model.setClaudeTokenBudget(500000);
+        QCOMPARE(rounds.budgets, QList<qint64>{500000});
+        QCOMPARE(m_defaults->integer("claudeTokenBudget"), 500000);
+        model.setClaudeTokenBudget(500000);
+        QCOMPARE(rounds.budgets.size(), 1);
+        QCOMPARE(AppModel(*m_defaults, std::nullopt).claudeTokenBudget(), 500000);
+    }
+
+    void theUpdateLoopFollowsItsInterval() {
+        AppModel model(*m_defaults, std::nullopt);
+        ScriptedRounds rounds;
+        model.setUsageRound(rounds.round());
+        model.beginProviderUpdates(0.05);  // never read: the first round at once
+        QTRY_COMPARE_WITH_TIMEOUT(rounds.pending.size(), 1, 1000);
+        model.beginProviderUpdates(0.05);  // the same interval keeps the loop
+        QTest::qWait(200);
+        QCOMPARE(rounds.pending.size(), 1);  // the loop waits for its round
+        rounds.pending[0]({});
+        QTRY_COMPARE_WITH_TIMEOUT(rounds.pending.size(), 2, 1000);
+        rounds.pending[1]({});
+
+        // Just read: a new loop waits at least 0.6 s before its first round.
+        model.beginProviderUpdates(0.1);
+        QTest::qWait(400);
+        QCOMPARE(rounds.pending.size(), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(rounds.pending.size(), 3, 2000);
+
+        model.stopProviderUpdates();
+        QCOMPARE(model.providerInterval(), 0.0);
+        rounds.pending[2]({});  // a round finishing after the stop starts no other
+        QTest::qWait(300);
+        QCOMPARE(rounds.pending.size(), 3);
+    }
+
     void showSettingsKeepsOrStoresThePage() {
         AppModel model(*m_defaults, std::nullopt);
+        model.setUsageRound(quietRound());
         model.showSettings(SettingsPage::Chat);
         SettingsWindow* window = model.settingsWindow();
         QVERIFY(window && window->isVisible());
@@ -199,6 +296,7 @@ private Q_SLOTS:
         const HotKeyCombo combo{40, 0x100000 | 0x20000, "K"};
         HotKeyCombo::save(*m_defaults, combo);
         AppModel model(*m_defaults, std::nullopt);
+        model.setUsageRound(quietRound());
         model.start();
         model.start();
         QCOMPARE(m_hotKey->requests(), QList<HotKeyCombo>{combo});
@@ -219,6 +317,7 @@ private Q_SLOTS:
         QFETCH(QString, ending);
         QFETCH(bool, doneStored);
         AppModel model(*m_defaults, std::nullopt);
+        model.setUsageRound(quietRound());
         model.showOnboarding();
         OnboardingWindow* window = model.onboardingWindow();
         QVERIFY(window && window->isVisible());
@@ -238,6 +337,7 @@ private Q_SLOTS:
     void launchAtLoginFollowsTheAutostartEntry() {
         Platform::install<LoginItem>(std::make_shared<LinuxLoginItem>("/usr/bin/kelto"));
         AppModel model(*m_defaults, std::nullopt);
+        model.setUsageRound(quietRound());
         QSignalSpy changed(&model, &AppModel::launchesAtLoginChanged);
         QVERIFY(!model.launchesAtLogin());
         model.setLaunchesAtLogin(true);
@@ -250,6 +350,7 @@ private Q_SLOTS:
 
     void reopenPrefersAVisibleOnboarding() {
         AppModel model(*m_defaults, std::nullopt);
+        model.setUsageRound(quietRound());
         model.showOnboarding();
         model.reopen();
         QVERIFY(!model.settingsWindow());

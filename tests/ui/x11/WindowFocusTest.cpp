@@ -3,6 +3,7 @@
 #include "support/TestRegistry.h"
 
 #include <QTest>
+#include <QtConcurrent>
 #include <QWidget>
 
 #include <optional>
@@ -78,6 +79,38 @@ private Q_SLOTS:
         QCOMPARE(focus.activeWindow(), quint64(0));
         manager.setProperty(manager.root(), active, XCB_ATOM_WINDOW, {});
         QCOMPARE(focus.activeWindow(), quint64(0));
+        manager.deleteProperty(manager.root(), active);
+    }
+
+    // The process the active window names as its own, asked off the main
+    // thread as the usage reader does.
+    void activeProcessIsTheActiveWindowsOwner_data() {
+        QTest::addColumn<bool>("hasActiveWindow");
+        QTest::addColumn<QString>("processProperty");
+        QTest::addColumn<qint64>("processId");
+        QTest::newRow("named process") << true << "cardinal" << qint64(4321);
+        QTest::newRow("window names no process") << true << "none" << qint64(0);
+        QTest::newRow("property of the wrong type") << true << "window" << qint64(0);
+        QTest::newRow("no active window") << false << "cardinal" << qint64(0);
+    }
+    void activeProcessIsTheActiveWindowsOwner() {
+        QFETCH(bool, hasActiveWindow);
+        QFETCH(QString, processProperty);
+        QFETCH(qint64, processId);
+        X11Client manager;
+        QVERIFY(manager.connected());
+        const xcb_atom_t active = manager.atom("_NET_ACTIVE_WINDOW");
+        const xcb_window_t window = manager.createWindow(true);
+        if (processProperty != "none")
+            manager.setProperty(window, manager.atom("_NET_WM_PID"),
+                                processProperty == "cardinal" ? XCB_ATOM_CARDINAL : XCB_ATOM_WINDOW, {4321});
+        if (hasActiveWindow)
+            manager.setProperty(manager.root(), active, XCB_ATOM_WINDOW, {window});
+        else
+            manager.deleteProperty(manager.root(), active);
+
+        LinuxWindowFocus focus;
+        QCOMPARE(QtConcurrent::run([&] { return focus.activeProcessId(); }).result(), processId);
         manager.deleteProperty(manager.root(), active);
     }
 

@@ -1,4 +1,4 @@
-#include "model/providers/ProviderUsageReader.h"
+#include "model/usage/ProviderUsageReader.h"
 
 #include "core/Dates.h"
 #include "core/Json.h"
@@ -6,6 +6,7 @@
 #include "core/Text.h"
 
 #include <QJsonArray>
+#include <QLocale>
 
 #include <cmath>
 #include <limits>
@@ -23,22 +24,6 @@ double clampPercent(double percent) {
     if (percent > 100)
         return 100;
     return percent;
-}
-
-// A whole number taken from any double without undefined behaviour: NaN
-// gives 0, values beyond the 64-bit range give its ends.
-qint64 wholeNumber(double value) {
-    if (std::isnan(value))
-        return 0;
-    if (value >= 9.2e18)
-        return std::numeric_limits<qint64>::max();
-    if (value <= -9.2e18)
-        return std::numeric_limits<qint64>::min();
-    return qint64(value);
-}
-
-qint64 roundedHalfAway(double value) {
-    return wholeNumber(std::round(value));
 }
 
 // The elements of "windows" when it is an array of objects only.
@@ -72,6 +57,24 @@ std::optional<UsageWindow> readWindow(const QJsonObject& element, qsizetype posi
 
 }  // namespace
 
+qint64 wholeNumber(double value) {
+    if (std::isnan(value))
+        return 0;
+    if (value >= 9.2e18)
+        return std::numeric_limits<qint64>::max();
+    if (value <= -9.2e18)
+        return std::numeric_limits<qint64>::min();
+    return qint64(value);
+}
+
+qint64 roundedHalfAway(double value) {
+    return wholeNumber(std::round(value));
+}
+
+QString percentText(double percent) {
+    return L("%lld %%", roundedHalfAway(percent));
+}
+
 UsageWindow window(const QString& id, const QString& label, double usedPercent,
                    const std::optional<QDateTime>& resets) {
     const double percent = clampPercent(usedPercent);
@@ -80,7 +83,7 @@ UsageWindow window(const QString& id, const QString& label, double usedPercent,
     result.label = label;
     result.fraction = percent / 100;
     result.blocked = percent >= 100;
-    result.headline = result.blocked ? L("voll") : L("%lld %%", roundedHalfAway(percent));
+    result.headline = result.blocked ? L("voll") : percentText(percent);
     result.resets = resets;
     return result;
 }
@@ -164,6 +167,13 @@ QString compact(qint64 count) {
 
 QString clockText(const QDateTime& time) {
     return time.toLocalTime().toString(QStringLiteral("HH:mm"));
+}
+
+QString resetText(const QDateTime& time, const QDateTime& now) {
+    const QDateTime local = time.toLocalTime();
+    if (local.date() == now.toLocalTime().date())
+        return clockText(time);
+    return QLocale().toString(local, QStringLiteral("ddd HH:mm"));
 }
 
 }  // namespace kelto::ProviderUsageReader

@@ -1,4 +1,4 @@
-#include "model/providers/ProviderAccent.h"
+#include "model/usage/ProviderAccent.h"
 
 #include <array>
 

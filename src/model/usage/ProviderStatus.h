@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/providers/ProviderAccent.h"
-#include "model/providers/UsageWindow.h"
+#include "model/usage/ProviderAccent.h"
+#include "model/usage/UsageWindow.h"
 
 #include <QList>
 #include <QString>

@@ -1,5 +1,5 @@
 #include "core/Clock.h"
-#include "model/providers/ProviderUsageReader.h"
+#include "model/usage/ProviderUsageReader.h"
 #include "support/TestRegistry.h"
 
 #include <QJsonDocument>

@@ -1,0 +1,112 @@
+#include "model/usage/ProviderUsageReader.h"
+
+#include "core/AppPaths.h"
+#include "core/AtomicFile.h"
+#include "core/Dates.h"
+#include "core/Json.h"
+#include "core/Localization.h"
+#include "model/providers/AgentAccountChecker.h"
+#include "model/providers/ProviderRegistry.h"
+#include "model/usage/GrokBotScreen.h"
+#include "platform/Accessibility.h"
+#include "platform/AppDirectory.h"
+#include "platform/Platform.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+
+namespace kelto::ProviderUsageReader {
+
+namespace {
+
+ProviderStatus baseGrokCard() {
+    ProviderStatus card;
+    card.id = QStringLiteral("grok");
+    card.label = QStringLiteral("Grok");
+    card.monogram = QStringLiteral("GK");
+    card.accent = ProviderAccent::Grok;
+    card.headline = QStringLiteral("—");
+    card.detail = L("noch keine Nutzung gelesen");
+    return card;
+}
+
+ProviderStatus noAccessCard() {
+    ProviderStatus card = baseGrokCard();
+    card.headline = QStringLiteral("freigeben");
+    card.detail = L("Bedienungshilfen für kelto fehlen");
+    card.signIn = true;
+    return card;
+}
+
+ProviderStatus cacheUnreadableCard() {
+    ProviderStatus card = baseGrokCard();
+    card.headline = L("nicht verbunden");
+    return card;
+}
+
+// Beside the providers folder, in the program's application folder.
+QString cachePath() {
+    return QFileInfo(ProviderRegistry::folder()).absolutePath() + QStringLiteral("/grok-usage.json");
+}
+
+// Where a companion tool may leave a reading before the program has one.
+QString queuedDocumentPath() {
+    return QDir::homePath() + QStringLiteral("/.morvik/grok-queue/usage.json");
+}
+
+// The first reading may come from the queue; once there is a cache the queue
+// is not looked at again.
+void seedCache() {
+    const QString cache = cachePath();
+    const QString queued = queuedDocumentPath();
+    if (QFileInfo::exists(cache) || !QFileInfo::exists(queued))
+        return;
+    AppPaths::ensureFolder(QFileInfo(cache).absolutePath());
+    QFile::copy(queued, cache);
+}
+
+// A failed write leaves the previous cache as it was.
+void writeCache(double percent, const Clock& clock) {
+    const QJsonObject window{{QStringLiteral("label"), QStringLiteral("Woche")},
+                             {QStringLiteral("used_percent"), percent}};
+    const QJsonObject document{{QStringLiteral("updated_at"), Dates::formatUtc(clock.now())},
+                               {QStringLiteral("source"), QStringLiteral("Grok Bot app")},
+                               {QStringLiteral("windows"), QJsonArray{window}}};
+    AtomicFile::write(cachePath(), Json::compact(document), AtomicFile::ownerReadWrite(),
+                      AtomicFile::Folders::Create);
+}
+
+// The cache as a usage document: an object whose "windows" is an array of objects.
+std::optional<QJsonObject> cachedDocument() {
+    QFile file(cachePath());
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QJsonDocument parsed = QJsonDocument::fromJson(file.readAll());
+    if (!parsed.isObject())
+        return std::nullopt;
+    const std::optional<QJsonArray> windows = Json::array(parsed.object(), QStringLiteral("windows"));
+    if (!windows || !std::all_of(windows->begin(), windows->end(), [](const QJsonValue& v) { return v.isObject(); }))
+        return std::nullopt;
+    return parsed.object();
+}
+
+}  // namespace
+
+std::optional<ProviderStatus> grok(const Clock& clock) {
+    const bool installed =
+        Platform::get<AppDirectory>().isInstalled(QString::fromLatin1(AgentAccountChecker::grokAppId));
+    if (installed && !Platform::get<Accessibility>().isTrusted())
+        return noAccessCard();
+    seedCache();
+    if (const std::optional<double> percent = GrokBotScreen::weeklyPercent(clock))
+        writeCache(*percent, clock);
+    if (!installed && !QFileInfo::exists(cachePath()))
+        return std::nullopt;
+    if (const std::optional<QJsonObject> document = cachedDocument())
+        return usage(*document, baseGrokCard(), true, clock);
+    return cacheUnreadableCard();
+}
+
+}  // namespace kelto::ProviderUsageReader

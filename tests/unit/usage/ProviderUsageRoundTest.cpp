@@ -1,0 +1,99 @@
+#include "core/AppPaths.h"
+#include "model/providers/ProviderRegistry.h"
+#include "model/usage/ProviderUsageReader.h"
+#include "support/TestHome.h"
+#include "support/TestRegistry.h"
+
+#include <QTest>
+
+using namespace kelto;
+using kelto::test::TestHome;
+
+namespace {
+
+ProviderStatus card(const QString& id) {
+    ProviderStatus status;
+    status.id = id;
+    return status;
+}
+
+QStringList ids(const QList<ProviderStatus>& cards) {
+    QStringList result;
+    for (const ProviderStatus& status : cards)
+        result.append(status.id);
+    return result;
+}
+
+void writeProvider(const TestHome& home, const QString& id, const QByteArray& usage) {
+    const QString relative = QDir(home.home()).relativeFilePath(ProviderRegistry::folder()) + u'/' + id + ".json";
+    home.writeFile(relative, "{\"id\":\"" + id.toUtf8() + "\",\"name\":\"" + id.toUtf8() + " Agent\"" +
+                                 (usage.isEmpty() ? QByteArray() : ",\"usage\":" + usage) + "}");
+}
+
+}  // namespace
+
+class ProviderUsageRoundTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void cardsComeCodexFirstAndReadClaudeFirst() {
+        QStringList calls;
+        ProviderUsageReader::Readers readers;
+        readers.claude = [&](const ClaudeUsageAttempt&, qint64 budget) {
+            calls << QStringLiteral("claude %1").arg(budget);
+            return std::optional<ProviderStatus>(card("claude"));
+        };
+        readers.codex = [&] {
+            calls << "codex";
+            return std::optional<ProviderStatus>(card("codex"));
+        };
+        readers.grok = [&] {
+            calls << "grok";
+            return std::optional<ProviderStatus>();
+        };
+        readers.custom = [&] {
+            calls << "custom";
+            return QList<ProviderStatus>{card("b"), card("a")};
+        };
+        QCOMPARE(ids(ProviderUsageReader::cards({}, 5000, readers)), QStringList({"codex", "claude", "b", "a"}));
+        QCOMPARE(calls, QStringList({"claude 5000", "codex", "grok", "custom"}));
+    }
+
+    void emptyHomeGivesNoCards() {
+        TestHome home;
+        ProviderRegistry::reload();
+        ProviderUsageReader::Readers readers = ProviderUsageReader::Readers::standard();
+        readers.grok = [] { return std::optional<ProviderStatus>(); };  // read on its own elsewhere
+        QVERIFY(ProviderUsageReader::cards({}, 0, readers).isEmpty());
+    }
+
+    void customCards() {
+        TestHome home;
+        home.writeFile("usage-empty.json", "{\"windows\": [], \"updated_at\": \"2000-01-01T00:00:00Z\"}");
+        home.writeFile("usage-full.json", "{\"windows\": [{\"used_percent\": 64, \"label\": \"week\"}]}");
+        home.writeFile("usage-text.txt", "kein JSON");
+        home.writeFile("usage-plain.json", "{\"used\": 5}");
+        writeProvider(home, "a-empty", "{\"file\":\"~/usage-empty.json\"}");
+        writeProvider(home, "b-full", "{\"file\":\"~/usage-full.json\"}");
+        writeProvider(home, "c-none", QByteArray());
+        writeProvider(home, "d-text", "{\"file\":\"~/usage-text.txt\"}");
+        writeProvider(home, "e-plain", "{\"file\":\"~/usage-plain.json\"}");
+        ProviderRegistry::reload();
+        const QList<ProviderStatus> cards = ProviderUsageReader::custom();
+        QCOMPARE(ids(cards), QStringList({"a-empty", "b-full", "d-text", "e-plain"}));
+        QCOMPARE(cards[0].headline, QStringLiteral("nicht verbunden"));
+        QCOMPARE(cards[0].detail, QStringLiteral("keine Nutzung gemeldet"));
+        QVERIFY(cards[0].stale);
+        QCOMPARE(cards[0].monogram, QStringLiteral("A-"));
+        QCOMPARE(cards[1].headline, QStringLiteral("64 %"));
+        QCOMPARE(cards[1].detail, QStringLiteral("Woche"));
+        QCOMPARE(cards[1].accent, ProviderAccent::Neutral);
+        for (const ProviderStatus& base : {cards[2], cards[3]}) {
+            QCOMPARE(base.headline, QStringLiteral("nicht verbunden"));
+            QVERIFY(base.windows.isEmpty());
+        }
+    }
+};
+
+KELTO_TEST(ProviderUsageRoundTest)
+#include "ProviderUsageRoundTest.moc"
