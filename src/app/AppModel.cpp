@@ -30,9 +30,12 @@
 #include <QCoreApplication>
 
 #include <cmath>
+#include <utility>
 #include <limits>
 
 namespace kelto {
+
+KELTO_LOG_CATEGORY(logProviders, "providers")
 
 namespace {
 const QString lastPageKey = QStringLiteral("settingsLastPage");
@@ -161,23 +164,36 @@ void AppModel::refreshProviders(bool force) {
         readProviders({});
 }
 
+// Rounds never overlap: a reading asked for while one runs is made once
+// right after it, so every answer lands in the order it was asked for and a
+// change made meanwhile (a budget, an account) is read with for sure.
 void AppModel::readProviders(std::function<void()> then) {
-    const quint64 round = ++m_providerRoundsStarted;
+    if (then)
+        m_providerWaiters.append(std::move(then));
+    if (m_providerRoundRunning) {
+        m_providerReadAgain = true;
+        return;
+    }
+    startProviderRound();
+}
+
+void AppModel::startProviderRound() {
+    m_providerRoundRunning = true;
+    m_providerReadAgain = false;
     QPointer<AppModel> model(this);
-    m_usageRound(m_claudeTokenBudget, [model, round, then = std::move(then)](const QList<ProviderStatus>& found) {
-        if (!model)
-            return;
-        // Rounds can overlap (a budget change while the loop reads); only a
-        // round started after the one on the board may replace it.
-        if (round > model->m_providerRoundShown) {
-            model->m_providerRoundShown = round;
-            model->m_providerReadings = found;
-            model->m_providerReadAt = QDateTime::currentDateTimeUtc();
-            model->composeProviders();
-        }
-        if (then)
-            then();
-    });
+    m_usageRound(m_claudeTokenBudget,
+                 [model, waiters = std::exchange(m_providerWaiters, {})](const QList<ProviderStatus>& found) {
+                     if (!model)
+                         return;
+                     model->m_providerRoundRunning = false;
+                     model->m_providerReadings = found;
+                     model->m_providerReadAt = QDateTime::currentDateTimeUtc();
+                     model->composeProviders();
+                     for (const std::function<void()>& waiter : waiters)
+                         waiter();
+                     if (model && model->m_providerReadAgain && !model->m_providerRoundRunning)
+                         model->startProviderRound();
+                 });
 }
 
 // Until a round has read anything the board holds a placeholder card for
@@ -187,6 +203,9 @@ void AppModel::composeProviders() {
     if (composed == m_providers)
         return;
     m_providers = composed;
+    for (const ProviderStatus& card : m_providers)
+        qCDebug(logProviders, "card %s: %s · %s%s", qPrintable(card.id), qPrintable(card.headline),
+                qPrintable(card.detail), card.stale ? " (stale)" : "");
     Q_EMIT providersChanged();
 }
 

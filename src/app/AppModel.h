@@ -90,9 +90,8 @@ public:
     // What the notch draws, one card per enabled provider, primary first.
     const QList<ProviderStatus>& providers() const { return m_providers; }
     // With `force` and earlier readings: recomposes the board from them.
-    // Otherwise reads every provider's usage anew and then recomposes. A
-    // reading that finishes after a later-started one is dropped, so an old
-    // answer never replaces a newer board.
+    // Otherwise reads every provider's usage anew and then recomposes. One
+    // reading runs at a time; one asked for meanwhile follows it.
     void refreshProviders(bool force);
     // When the last reading finished; invalid before the first.
     QDateTime providerReadAt() const { return m_providerReadAt; }
@@ -158,6 +157,7 @@ private:
     void wireNotchPanel(NotchPanelController& panel);
     void forgetPanelFocus();
     void readProviders(std::function<void()> then);
+    void startProviderRound();
     void composeProviders();
     void followCardForUpdates(bool open);
     void runProviderLoop();
@@ -175,8 +175,9 @@ private:
     QList<ProviderStatus> m_providerReadings;
     QList<ProviderStatus> m_providers;
     QDateTime m_providerReadAt;
-    quint64 m_providerRoundsStarted = 0;
-    quint64 m_providerRoundShown = 0;
+    bool m_providerRoundRunning = false;
+    bool m_providerReadAgain = false;
+    QList<std::function<void()>> m_providerWaiters;
     double m_providerInterval = 0;
     bool m_providerLoopRunning = false;
     quint64 m_providerLoopGeneration = 0;

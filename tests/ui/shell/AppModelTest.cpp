@@ -209,7 +209,7 @@ private Q_SLOTS:
         QCOMPARE(model.providerRoster().primary, last);  // the old primary stays
     }
 
-    void aLateRoundNeverReplacesANewerBoard() {
+    void readingsAskedForDuringARoundFollowIt() {
         ProviderRoster roster;
         roster.set(ProviderKind::claude(), true);
         roster.save(*m_defaults);
@@ -217,15 +217,16 @@ private Q_SLOTS:
         ScriptedRounds rounds;
         model.setUsageRound(rounds.round());
         model.refreshProviders(false);
+        model.setClaudeTokenBudget(1000);  // asked for while the first round runs
         model.refreshProviders(false);
-        QCOMPARE(rounds.pending.size(), 2);
+        QCOMPARE(rounds.pending.size(), 1);
+        rounds.pending[0]({card("claude", "90 %")});
+        QCOMPARE(model.providers().first().headline, QStringLiteral("90 %"));
+        QCOMPARE(rounds.budgets, QList<qint64>({0, 1000}));  // one more round, with the new budget
         rounds.pending[1]({card("claude", "20 %")});
         QCOMPARE(model.providers().first().headline, QStringLiteral("20 %"));
-        const QDateTime readAt = model.providerReadAt();
-        QVERIFY(readAt.isValid());
-        rounds.pending[0]({card("claude", "90 %")});  // started first, finished last
-        QCOMPARE(model.providers().first().headline, QStringLiteral("20 %"));
-        QCOMPARE(model.providerReadAt(), readAt);
+        QCOMPARE(rounds.pending.size(), 2);
+        QVERIFY(model.providerReadAt().isValid());
 
         model.refreshProviders(true);  // readings exist: only a recomposition
         QCOMPARE(rounds.pending.size(), 2);
