@@ -8,7 +8,7 @@
 //   --home=DIR         measure the session files of an existing home folder
 //   --corpus-size=MB   otherwise generate a corpus of this size (default 1024)
 //                      into a temporary folder, removed afterwards
-#include "AgentCorpus.h"
+#include "BenchHome.h"
 
 #include "model/usage/ProviderUsageReader.h"
 #include "platform/Platform.h"
@@ -17,17 +17,11 @@
 #include "platform/fake/FakeRunningApplications.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
-#include <QFileInfo>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <cstring>
-#include <optional>
 
 using namespace kelto;
 
@@ -39,77 +33,12 @@ constexpr qint64 tokenBudget = 5'000'000;
 // megabyte gives some thousand files per gigabyte.
 constexpr qint64 filesPerThousandMegabytes = 1500;
 
-struct Flags {
-    QString home;
-    qint64 corpusMegabytes = 1024;
-    QString problem;
-};
-
-// Takes this program's own flags out of argv, leaving the others for the
-// benchmark library.
-Flags takeOwnFlags(int& argc, char** argv) {
-    Flags flags;
-    int kept = 1;
-    for (int i = 1; i < argc; ++i) {
-        const QString argument = QString::fromLocal8Bit(argv[i]);
-        if (argument.startsWith(QLatin1String("--home="))) {
-            flags.home = QDir(argument.mid(7)).absolutePath();
-        } else if (argument.startsWith(QLatin1String("--corpus-size="))) {
-            bool ok = false;
-            flags.corpusMegabytes = argument.mid(14).toLongLong(&ok);
-            if (!ok || flags.corpusMegabytes < 1)
-                flags.problem = QStringLiteral("--corpus-size takes a whole number of megabytes (at least 1)");
-        } else {
-            argv[kept++] = argv[i];
-        }
-    }
-    argc = kept;
-    argv[argc] = nullptr;
-    if (!flags.home.isEmpty() && !QFileInfo(flags.home).isDir())
-        flags.problem = QStringLiteral("no folder at %1").arg(flags.home);
-    return flags;
-}
-
-// The readers find everything through the home folder and the XDG folders,
-// which follow it.
-void useHome(const QString& home) {
-    qputenv("HOME", QFile::encodeName(home));
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home + QStringLiteral("/.config")));
-    qputenv("XDG_DATA_HOME", QFile::encodeName(home + QStringLiteral("/.local/share")));
-    qputenv("XDG_CACHE_HOME", QFile::encodeName(home + QStringLiteral("/.cache")));
-}
-
 // The round also asks for Grok's desktop application; here it is simply not
 // installed, a quick answer that keeps the figures about the session files.
 void installPlatformServices() {
     Platform::install<AppDirectory>(std::make_shared<FakeAppDirectory>());
     Platform::install<RunningApplications>(std::make_shared<FakeRunningApplications>());
     Platform::install<Accessibility>(std::make_shared<FakeAccessibility>());
-}
-
-QString generate(const QString& home, qint64 megabytes) {
-    AgentCorpus::Options options;
-    options.totalBytes = megabytes << 20;
-    options.claudeFiles = int(std::max<qint64>(40, megabytes * filesPerThousandMegabytes / 1000));
-    options.codexFiles = options.claudeFiles;
-    std::printf("generating %lld MB into %s …\n", static_cast<long long>(megabytes), qPrintable(home));
-    std::fflush(stdout);
-    QElapsedTimer timer;
-    timer.start();
-    const QString error = AgentCorpus(options).write(home);
-    if (error.isEmpty()) {
-        const double seconds = double(timer.elapsed()) / 1000;
-        std::printf("generated in %.1f s (%.0f MB/s)\n", seconds, double(megabytes) / std::max(seconds, 0.001));
-    }
-    return error;
-}
-
-void printCorpus(const QString& home) {
-    const AgentCorpus::Size size = AgentCorpus::measure(home);
-    const auto megabytes = [](qint64 bytes) { return double(bytes) / double(1 << 20); };
-    std::printf("corpus %s: %.0f MB in %d files; Claude Code %d files, %.0f MB; Codex %d files, %.0f MB\n",
-                qPrintable(home), megabytes(size.claudeBytes + size.codexBytes), size.claudeFiles + size.codexFiles,
-                size.claudeFiles, megabytes(size.claudeBytes), size.codexFiles, megabytes(size.codexBytes));
 }
 
 QString describe(const ProviderStatus& card) {
@@ -159,7 +88,7 @@ void registerBenchmarks() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const Flags flags = takeOwnFlags(argc, argv);
+    const BenchHome::Flags flags = BenchHome::takeOwnFlags(argc, argv, 1024);
     if (!flags.problem.isEmpty()) {
         std::fprintf(stderr, "%s\n", qPrintable(flags.problem));
         return 2;
@@ -169,23 +98,17 @@ int main(int argc, char** argv) {
         return 2;
     QCoreApplication app(argc, argv);
 
-    std::optional<QTemporaryDir> generated;
-    QString home = flags.home;
-    if (home.isEmpty()) {
-        generated.emplace(QDir::tempPath() + QStringLiteral("/kelto-usage-corpus-XXXXXX"));
-        if (!generated->isValid()) {
-            std::fprintf(stderr, "cannot create a temporary folder: %s\n", qPrintable(generated->errorString()));
-            return 1;
-        }
-        home = generated->path();
-        if (const QString error = generate(home, flags.corpusMegabytes); !error.isEmpty()) {
-            std::fprintf(stderr, "generating the corpus failed: %s\n", qPrintable(error));
-            return 1;
-        }
+    BenchHome home;
+    AgentCorpus::Options options;
+    options.claudeFiles = int(std::max<qint64>(40, flags.corpusMegabytes * filesPerThousandMegabytes / 1000));
+    options.codexFiles = options.claudeFiles;
+    if (const QString error = home.prepare(flags, options, QStringLiteral("kelto-usage-corpus")); !error.isEmpty()) {
+        std::fprintf(stderr, "generating the corpus failed: %s\n", qPrintable(error));
+        return 1;
     }
-    useHome(home);
+    home.use();
     installPlatformServices();
-    printCorpus(home);
+    home.printSize();
 
     // The first round warms the page cache and shows what the readers found.
     QElapsedTimer timer;
@@ -198,7 +121,7 @@ int main(int argc, char** argv) {
     std::printf("sanity: %s\n", found ? "Codex card with windows and a Claude estimate"
                                       : "MISSING the Codex windows or the Claude estimate");
     std::fflush(stdout);
-    if (generated && !found)
+    if (home.generated() && !found)
         return 1;
 
     registerBenchmarks();

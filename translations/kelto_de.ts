@@ -968,5 +968,58 @@
             <numerusform>Wieder verfügbar ab %@</numerusform>
         </translation>
     </message>
+    <message id="in der Warteschlange">
+        <source></source>
+        <translation>in der Warteschlange</translation>
+    </message>
+    <message id="läuft">
+        <source></source>
+        <translation>läuft</translation>
+    </message>
+    <message id="wartet auf dich">
+        <source></source>
+        <translation>wartet auf dich</translation>
+    </message>
+    <message id="fertig">
+        <source></source>
+        <translation>fertig</translation>
+    </message>
+    <message id="Fehler">
+        <source></source>
+        <translation>Fehler</translation>
+    </message>
+    <message id="abgebrochen">
+        <source></source>
+        <translation>abgebrochen</translation>
+    </message>
+    <message id="%@: Fehler" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%@: Fehler</numerusform>
+            <numerusform>%@: Fehler</numerusform>
+        </translation>
+    </message>
+    <message id="%@: abgebrochen" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%@: abgebrochen</numerusform>
+            <numerusform>%@: abgebrochen</numerusform>
+        </translation>
+    </message>
+    <message id="%@ ist fertig" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%@ ist fertig</numerusform>
+            <numerusform>%@ ist fertig</numerusform>
+        </translation>
+    </message>
+    <message id="Werkzeug">
+        <source></source>
+        <translation>Werkzeug</translation>
+    </message>
+    <message id="Ohne Titel">
+        <source></source>
+        <translation>Ohne Titel</translation>
+    </message>
 </context>
 </TS>

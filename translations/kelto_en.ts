@@ -968,5 +968,58 @@
             <numerusform>Available again from %@</numerusform>
         </translation>
     </message>
+    <message id="in der Warteschlange">
+        <source></source>
+        <translation>queued</translation>
+    </message>
+    <message id="läuft">
+        <source></source>
+        <translation>running</translation>
+    </message>
+    <message id="wartet auf dich">
+        <source></source>
+        <translation>waiting for you</translation>
+    </message>
+    <message id="fertig">
+        <source></source>
+        <translation>done</translation>
+    </message>
+    <message id="Fehler">
+        <source></source>
+        <translation>error</translation>
+    </message>
+    <message id="abgebrochen">
+        <source></source>
+        <translation>cancelled</translation>
+    </message>
+    <message id="%@: Fehler" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%@: error</numerusform>
+            <numerusform>%@: error</numerusform>
+        </translation>
+    </message>
+    <message id="%@: abgebrochen" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%@: cancelled</numerusform>
+            <numerusform>%@: cancelled</numerusform>
+        </translation>
+    </message>
+    <message id="%@ ist fertig" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%@ is done</numerusform>
+            <numerusform>%@ is done</numerusform>
+        </translation>
+    </message>
+    <message id="Werkzeug">
+        <source></source>
+        <translation>Tool</translation>
+    </message>
+    <message id="Ohne Titel">
+        <source></source>
+        <translation>Untitled</translation>
+    </message>
 </context>
 </TS>

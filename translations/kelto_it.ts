@@ -968,5 +968,58 @@
             <numerusform></numerusform>
         </translation>
     </message>
+    <message id="in der Warteschlange">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="läuft">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="wartet auf dich">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="fertig">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Fehler">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="abgebrochen">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="%@: Fehler" numerus="yes">
+        <source></source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message id="%@: abgebrochen" numerus="yes">
+        <source></source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message id="%@ ist fertig" numerus="yes">
+        <source></source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message id="Werkzeug">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Ohne Titel">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

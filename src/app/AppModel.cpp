@@ -1,5 +1,7 @@
 #include "app/AppModel.h"
 
+#include "app/AgentTaskPresenter.h"
+
 #include "core/Clock.h"
 #include "core/Defaults.h"
 #include "core/Log.h"
@@ -144,6 +146,7 @@ void AppModel::start() {
                  model->accountsChanged();
          }});
     refreshProviders(false);
+    AgentTaskPresenter::startTracker(*this);
     followCardForUpdates(notchPanel().isHovered());
 }
 

@@ -1,15 +1,12 @@
 #include "model/usage/ProviderUsageReader.h"
 
+#include "core/FileTreeWalk.h"
+
 #include <QFile>
 
 #include <simdjson.h>
 
-#include <dirent.h>
-#include <fcntl.h>
-#include <sys/stat.h>
-
 #include <algorithm>
-#include <string_view>
 
 namespace kelto::ProviderUsageReader {
 
@@ -18,58 +15,16 @@ namespace {
 // How much of a session file's end is read: the newest lines are at the end.
 constexpr qint64 tailBytes = 524288;
 
-struct DatedFile {
-    QByteArray path;
-    qint64 modifiedMs = 0;
-};
-
-bool isSessionFileName(std::string_view name) {
-    // The extension must be exact: an upper-case one is not a session file.
-    constexpr std::string_view extension = ".jsonl";
-    return name.size() > extension.size() && name.substr(name.size() - extension.size()) == extension;
-}
-
-// Walks a folder tree with one status call per session file, made relative
-// to its folder: the walk runs every usage round over folders that hold
-// thousands of files, and a full path lookup per file would cost more than
-// everything else the round does. Hidden entries are left out, and links are
-// neither followed into folders nor taken as files.
-void collectRecent(const QByteArray& folder, qint64 cutoffMs, QList<DatedFile>& kept) {
-    DIR* directory = opendir(folder.constData());
-    if (!directory)
-        return;
-    const int descriptor = dirfd(directory);
-    while (const dirent* entry = readdir(directory)) {
-        const std::string_view name(entry->d_name);
-        if (name.empty() || name.front() == '.')
-            continue;
-        unsigned char type = entry->d_type;
-        struct stat status {};
-        if (type == DT_UNKNOWN || (type == DT_REG && isSessionFileName(name))) {
-            if (fstatat(descriptor, entry->d_name, &status, AT_SYMLINK_NOFOLLOW) != 0)
-                continue;
-            type = S_ISDIR(status.st_mode) ? DT_DIR : S_ISREG(status.st_mode) ? DT_REG : DT_UNKNOWN;
-        }
-        const QByteArray path = folder + '/' + QByteArray(name.data(), qsizetype(name.size()));
-        if (type == DT_DIR) {
-            collectRecent(path, cutoffMs, kept);
-        } else if (type == DT_REG && isSessionFileName(name)) {
-            const qint64 modifiedMs = qint64(status.st_mtim.tv_sec) * 1000 + status.st_mtim.tv_nsec / 1000000;
-            if (modifiedMs >= cutoffMs)
-                kept.append({path, modifiedMs});
-        }
-    }
-    closedir(directory);
-}
-
 }  // namespace
 
 QStringList recentFiles(const QString& folder, double maxAgeSeconds, int limit, const Clock& clock) {
     const qint64 cutoffMs = clock.now().toMSecsSinceEpoch() - qint64(maxAgeSeconds * 1000);
-    QList<DatedFile> kept;
-    collectRecent(folder.toLocal8Bit(), cutoffMs, kept);
-    std::stable_sort(kept.begin(), kept.end(),
-                     [](const DatedFile& a, const DatedFile& b) { return a.modifiedMs > b.modifiedMs; });
+    // Hidden entries are left out: the agents keep no sessions there.
+    QList<FileTreeWalk::File> kept = FileTreeWalk(FileTreeWalk::isJsonLines).files(folder.toLocal8Bit());
+    kept.removeIf([cutoffMs](const FileTreeWalk::File& file) { return file.modifiedMs() < cutoffMs; });
+    std::stable_sort(kept.begin(), kept.end(), [](const FileTreeWalk::File& a, const FileTreeWalk::File& b) {
+        return a.modifiedMs() > b.modifiedMs();
+    });
     QStringList paths;
     for (qsizetype i = 0; i < kept.size() && i < limit; ++i)
         paths.append(QString::fromLocal8Bit(kept[i].path));

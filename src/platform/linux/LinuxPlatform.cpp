@@ -16,6 +16,7 @@
 #include "platform/linux/LinuxProcessActivities.h"
 #include "platform/linux/LinuxRunningApplications.h"
 #include "platform/linux/LinuxSecretStore.h"
+#include "platform/linux/LinuxSystemNotifications.h"
 #include "platform/linux/LinuxTerminalLauncher.h"
 #include "platform/linux/LinuxWindowFocus.h"
 #include "platform/linux/LinuxWorkspace.h"
@@ -39,6 +40,7 @@ void installLinuxPlatform(const QDBusConnection& sessionBus) {
     Platform::install<AccessibleTree>(std::make_shared<LinuxAccessibleTree>(sessionBus));
     Platform::install<RunningApplications>(std::make_shared<LinuxRunningApplications>());
     Platform::install<TerminalLauncher>(std::make_shared<LinuxTerminalLauncher>());
+    Platform::install<SystemNotifications>(std::make_shared<LinuxSystemNotifications>(sessionBus));
 }
 
 }  // namespace kelto

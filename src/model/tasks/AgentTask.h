@@ -1,0 +1,56 @@
+#pragma once
+
+#include "core/RawEnum.h"
+#include "model/tasks/ArchiveSession.h"
+
+#include <QMetaType>
+#include <QString>
+#include <QStringView>
+
+#include <optional>
+
+namespace kelto {
+
+// The latest turn of one coding-agent session as its session file shows it.
+struct AgentTask {
+    // The raw texts are the case names; they are the stored form.
+    enum class State {
+        Queued,
+        Running,
+        WaitingForInput,
+        Completed,
+        Failed,
+        Cancelled,
+    };
+
+    ArchiveSession session;
+    State state = State::Running;
+    // What separates one turn from the next in the same session; empty when
+    // the file named none.
+    QString turn;
+    // The account fingerprint under which the tracker first saw the session,
+    // or "?" when no account was known then; never set by the reader.
+    std::optional<QString> account;
+
+    bool operator==(const AgentTask&) const = default;
+
+    // The agent's raw value, ":" and the session id.
+    QString id() const { return session.workspaceID(); }
+    // The key under which an announced turn is remembered: id, "#", turn.
+    QString ledgerKey() const { return id() + u'#' + turn; }
+
+    // Only finished, failed and cancelled turns are announced.
+    static bool isTerminal(State state);
+};
+
+QString toRaw(AgentTask::State state);
+// The localised label shown beside a task.
+QString label(AgentTask::State state);
+template <>
+QList<AgentTask::State> allCases<AgentTask::State>();
+template <>
+std::optional<AgentTask::State> fromRaw<AgentTask::State>(QStringView raw);
+
+}  // namespace kelto
+
+Q_DECLARE_METATYPE(kelto::AgentTask)

@@ -1,0 +1,359 @@
+#include "model/tasks/AgentTaskTracker.h"
+
+#include "core/Clock.h"
+#include "core/Defaults.h"
+#include "core/DragLog.h"
+#include "core/Localization.h"
+#include "core/MainThread.h"
+#include "model/pages/NotchPages.h"
+#include "model/providers/AccountScope.h"
+#include "model/sessions/SessionMirror.h"
+#include "model/tasks/AgentTaskReader.h"
+#include "model/tasks/ClaudeCodeArchive.h"
+#include "model/tasks/CodexArchive.h"
+#include "model/tasks/TaskNotificationLedger.h"
+#include "model/tasks/TaskScopes.h"
+#include "platform/Platform.h"
+#include "platform/SystemNotifications.h"
+
+#include <QPointer>
+#include <QThreadPool>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <algorithm>
+#include <map>
+
+namespace kelto {
+
+const QString AgentTaskTracker::notifyKey = QStringLiteral("agentTasksNotify");
+
+namespace {
+
+const QString noAccount = QStringLiteral("?");
+
+QString agentName(ArchiveAgent agent) {
+    return agent == ArchiveAgent::Claude ? QStringLiteral("Claude") : QStringLiteral("Codex");
+}
+
+QString notificationTitle(const AgentTask& task) {
+    const QString name = agentName(task.session.agent);
+    switch (task.state) {
+    case AgentTask::State::Failed:
+        return L("%@: Fehler", name);
+    case AgentTask::State::Cancelled:
+        return L("%@: abgebrochen", name);
+    default:
+        return L("%@ ist fertig", name);
+    }
+}
+
+// The project's folder name: the last component of the working folder.
+QString lastPathComponent(const QString& folder) {
+    QString path = folder;
+    while (path.size() > 1 && path.endsWith(u'/'))
+        path.chop(1);
+    if (path == u"/")
+        return path;
+    return path.section(u'/', -1);
+}
+
+std::optional<QString> lookup(const AgentTaskTracker::Fingerprints& map, ArchiveAgent agent) {
+    const auto found = map.constFind(toRaw(agent));
+    if (found == map.constEnd())
+        return std::nullopt;
+    return *found;
+}
+
+}  // namespace
+
+AgentTaskTracker::AgentTaskTracker(Defaults& defaults, Dependencies dependencies, QObject* parent)
+    : QObject(parent), m_defaults(defaults), m_deps(std::move(dependencies)) {
+    m_firstLook = !m_defaults.contains(TaskNotificationLedger::key);
+    if (!m_deps.clock)
+        m_deps.clock = &Clock::system();
+    if (!m_deps.accountDefaults)
+        m_deps.accountDefaults = &Defaults::shared();
+    if (!m_deps.lister)
+        m_deps.lister = &AgentTaskTracker::archiveSessions;
+    if (!m_deps.note)
+        m_deps.note = &DragLog::note;
+    m_presenter.pages = [] { return NotchPages::shared().pages(); };
+    m_timer.setInterval(passIntervalMs);
+    // Lets the system group the tick with other work.
+    m_timer.setTimerType(Qt::CoarseTimer);
+    connect(&m_timer, &QTimer::timeout, this, &AgentTaskTracker::refresh);
+}
+
+AgentTaskTracker::~AgentTaskTracker() {
+    // Background work holds a copy of the lister and this tracker's address;
+    // let it end first.
+    m_background.waitForFinished();
+    for (QFuture<void>& lookup : m_lookups)
+        lookup.waitForFinished();
+}
+
+AgentTaskTracker& AgentTaskTracker::shared() {
+    static AgentTaskTracker* tracker = [] {
+        Dependencies dependencies;
+        if (Platform::has<SystemNotifications>())
+            dependencies.notifications = &Platform::get<SystemNotifications>();
+        dependencies.mirror = &SessionMirror::shared();
+        // Lives until the process ends, like the notifications it answers.
+        return new AgentTaskTracker(Defaults::shared(), std::move(dependencies));
+    }();
+    return *tracker;
+}
+
+QList<ArchiveSession> AgentTaskTracker::archiveSessions(ArchiveAgent agent, int limit) {
+    return agent == ArchiveAgent::Claude ? ClaudeCodeArchive::sessions(limit) : CodexArchive::sessions(limit);
+}
+
+void AgentTaskTracker::start() {
+    if (m_timer.isActive())
+        return;
+    if (m_deps.notifications) {
+        QPointer<AgentTaskTracker> tracker(this);
+        m_deps.notifications->setActivated([tracker](const QHash<QString, QString>& userInfo) {
+            if (tracker)
+                tracker->activate(userInfo);
+        });
+    }
+    m_timer.start();
+    if (!m_deps.notifications) {
+        refresh();
+        return;
+    }
+    // The first pass waits for the permission: a turn it records while the
+    // permission is still unknown would never be announced.
+    QPointer<AgentTaskTracker> tracker(this);
+    m_deps.notifications->readPermission([tracker](bool allowed) {
+        if (!tracker)
+            return;
+        tracker->setNotificationsAllowed(allowed);
+        tracker->refresh();
+    });
+}
+
+AgentTaskTracker::Fingerprints AgentTaskTracker::currentFingerprints() const {
+    Fingerprints fingerprints;
+    const std::optional<QVariantMap> stored = AccountScope::storedBindings(*m_deps.accountDefaults);
+    if (!stored)
+        return fingerprints;
+    for (auto it = stored->cbegin(); it != stored->cend(); ++it)
+        fingerprints.insert(it.key(), it.value().toString());
+    return fingerprints;
+}
+
+std::optional<QString> AgentTaskTracker::currentFingerprint(ArchiveAgent agent) const {
+    return lookup(currentFingerprints(), agent);
+}
+
+void AgentTaskTracker::refresh() {
+    if (m_passRunning)
+        return;
+    m_passRunning = true;
+    const Fingerprints scopes = currentFingerprints();
+    const QHash<QString, QDateTime> checked = m_checked;
+    const QDateTime now = m_deps.clock->now();
+    const Lister lister = m_deps.lister;
+    AgentTaskTracker* tracker = this;
+    m_background = QtConcurrent::run(QThreadPool::globalInstance(), [tracker, lister, checked, now, scopes] {
+        const QList<Result> results = readPass(lister, checked, now);
+        runOnMain(tracker, [tracker, results, scopes] {
+            tracker->m_passRunning = false;
+            tracker->apply(results, scopes);
+        });
+    });
+}
+
+QList<AgentTaskTracker::Result> AgentTaskTracker::readPass(const Lister& lister,
+                                                           const QHash<QString, QDateTime>& checked,
+                                                           const QDateTime& now) {
+    QList<Result> results;
+    for (const ArchiveAgent agent : allCases<ArchiveAgent>()) {
+        for (const ArchiveSession& session : lister(agent, listLimit)) {
+            const auto seen = checked.constFind(session.workspaceID());
+            if (seen != checked.constEnd() && *seen >= session.updated)
+                results.append({session, std::nullopt});
+            else
+                results.append({session, AgentTaskReader::task(session, now)});
+        }
+    }
+    return results;
+}
+
+void AgentTaskTracker::apply(const QList<Result>& results, const Fingerprints& scopes) {
+    TaskScopes scopeMap = TaskScopes::load(m_defaults);
+    const TaskNotificationLedger ledger(m_defaults);
+    for (const auto& [session, found] : results) {
+        const QString key = session.workspaceID();
+        scopeMap.touch(key);
+        if (found && found->state == AgentTask::State::Running)
+            m_checked.remove(key);
+        else
+            m_checked.insert(key, session.updated);
+        if (!found)
+            continue;
+        AgentTask task = *found;
+        scopeMap.add(key, lookup(scopes, session.agent).value_or(noAccount));
+        task.account = scopeMap.scope(key);
+        m_known.insert(key, task);
+        if (ledger.shouldAnnounce(task, m_firstLook) && belongs(task.account, lookup(scopes, session.agent)))
+            announce(task);
+    }
+    m_firstLook = false;
+    scopeMap.save(m_defaults);
+    publish(scopes);
+    noteCounts();
+}
+
+void AgentTaskTracker::publish(const Fingerprints& scopes) {
+    const QDateTime cutoff = m_deps.clock->now().addSecs(-publishedSeconds);
+    QList<AgentTask> tasks;
+    for (const AgentTask& task : std::as_const(m_known)) {
+        if (task.session.updated > cutoff && belongs(task.account, lookup(scopes, task.session.agent)))
+            tasks.append(task);
+    }
+    std::stable_sort(tasks.begin(), tasks.end(), [](const AgentTask& a, const AgentTask& b) {
+        if (a.session.updated != b.session.updated)
+            return a.session.updated > b.session.updated;
+        return a.id() < b.id();
+    });
+    if (tasks == m_tasks)
+        return;
+    m_tasks = tasks;
+    Q_EMIT tasksChanged();
+}
+
+// "tasks: " and the count of each state among the published tasks, as
+// "<raw state> <count>" sorted as text.
+void AgentTaskTracker::noteCounts() {
+    std::map<QString, int> counts;
+    for (const AgentTask& task : std::as_const(m_tasks))
+        ++counts[toRaw(task.state)];
+    QStringList entries;
+    for (const auto& [state, count] : counts)
+        entries << state + u' ' + QString::number(count);
+    entries.sort();
+    m_deps.note(QStringLiteral("tasks: ") + entries.join(QStringLiteral(", ")));
+}
+
+bool AgentTaskTracker::notifies() const {
+    const QVariant value = m_defaults.value(notifyKey);
+    return value.typeId() != QMetaType::Bool || value.toBool();
+}
+
+bool AgentTaskTracker::belongs(const std::optional<QString>& account, const std::optional<QString>& current) {
+    if (!account || *account == noAccount)
+        return !current;
+    return current && *current == *account;
+}
+
+void AgentTaskTracker::announce(const AgentTask& task) {
+    if (!m_deps.notifications || !notifies() || m_notificationsAllowed != true)
+        return;
+    if (!AgentTask::isTerminal(task.state))
+        return;
+    SystemNotification notification;
+    notification.identifier = task.ledgerKey();
+    notification.title = notificationTitle(task);
+    notification.subtitle = lastPathComponent(task.session.folder);
+    notification.body = task.session.title;
+    notification.sound = task.state == AgentTask::State::Completed;
+    notification.thread = task.id();
+    notification.userInfo = {{QStringLiteral("agent"), toRaw(task.session.agent)},
+                             {QStringLiteral("session"), task.session.id}};
+    m_deps.notifications->post(notification);
+}
+
+void AgentTaskTracker::setNotificationsAllowed(std::optional<bool> allowed) {
+    if (allowed == m_notificationsAllowed)
+        return;
+    m_notificationsAllowed = allowed;
+    Q_EMIT notificationsAllowedChanged();
+}
+
+void AgentTaskTracker::refreshPermission() {
+    if (!m_deps.notifications)
+        return;
+    QPointer<AgentTaskTracker> tracker(this);
+    m_deps.notifications->readPermission([tracker](bool allowed) {
+        if (tracker)
+            tracker->setNotificationsAllowed(allowed);
+    });
+}
+
+void AgentTaskTracker::requestPermission() {
+    if (!m_deps.notifications)
+        return;
+    QPointer<AgentTaskTracker> tracker(this);
+    m_deps.notifications->requestPermission([tracker] {
+        if (tracker)
+            tracker->refreshPermission();
+    });
+}
+
+void AgentTaskTracker::activate(const QHash<QString, QString>& userInfo) {
+    const std::optional<ArchiveAgent> agent = fromRaw<ArchiveAgent>(userInfo.value(QStringLiteral("agent")));
+    const auto session = userInfo.constFind(QStringLiteral("session"));
+    if (!agent || session == userInfo.constEnd())
+        return;
+    open(*agent, *session);
+}
+
+void AgentTaskTracker::open(ArchiveAgent agent, const QString& sessionId) {
+    const auto published = std::find_if(m_tasks.cbegin(), m_tasks.cend(), [&](const AgentTask& task) {
+        return task.session.agent == agent && task.session.id == sessionId;
+    });
+    const std::optional<QString> current = currentFingerprint(agent);
+    if (published != m_tasks.cend()) {
+        show(published->session);
+        return;
+    }
+    const ArchiveSession wanted{agent, sessionId, {}, {}, {}, {}, false};
+    if (!belongs(TaskScopes::stored(m_defaults, wanted.workspaceID()), current))
+        return;
+    // Not published (too old, say): look for it among the agent's newest
+    // sessions, off the main thread.
+    const Lister lister = m_deps.lister;
+    AgentTaskTracker* tracker = this;
+    m_lookups.removeIf([](const QFuture<void>& lookup) { return lookup.isFinished(); });
+    m_lookups << QtConcurrent::run(QThreadPool::globalInstance(), [tracker, lister, agent, sessionId, current] {
+        std::optional<ArchiveSession> found;
+        for (const ArchiveSession& session : lister(agent, lookupLimit)) {
+            if (session.id == sessionId) {
+                found = session;
+                break;
+            }
+        }
+        if (!found)
+            return;
+        runOnMain(tracker, [tracker, session = *found, agent, current] {
+            // The account that was current at the click must still be.
+            if (tracker->currentFingerprint(agent) == current)
+                tracker->show(session);
+        });
+    });
+}
+
+void AgentTaskTracker::show(const ArchiveSession& session) {
+    const QList<NotchPage> pages = m_presenter.pages ? m_presenter.pages() : QList<NotchPage>();
+    const auto chatPage = std::find_if(pages.cbegin(), pages.cend(),
+                                       [](const NotchPage& page) { return page.widgets.contains(NotchWidget::Chat); });
+    if (chatPage == pages.cend()) {
+        if (m_presenter.showSettings)
+            m_presenter.showSettings(SettingsPage::Sections);
+        return;
+    }
+    if (m_deps.mirror) {
+        m_deps.mirror->setAgent(session.agent);
+        m_deps.mirror->setOpen(true);
+        m_deps.mirror->show(session);
+    }
+    if (m_presenter.pinCard)
+        m_presenter.pinCard();
+    if (m_presenter.jumpToPage)
+        m_presenter.jumpToPage(int(chatPage - pages.cbegin()) + 1);
+}
+
+}  // namespace kelto

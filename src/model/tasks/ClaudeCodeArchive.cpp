@@ -1,0 +1,189 @@
+#include "model/tasks/ClaudeCodeArchive.h"
+
+#include "core/FileTreeWalk.h"
+#include "core/Localization.h"
+#include "core/Text.h"
+#include "model/tasks/ArchiveLine.h"
+#include "model/tasks/ClaudeCodeArchiveTail.h"
+#include "model/tasks/SessionMemo.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <mutex>
+
+namespace kelto::ClaudeCodeArchive {
+
+namespace {
+
+// How much of a session file's head and of its end is read: the head names
+// the working folder and the first request, the end the latest custom title.
+constexpr qint64 chunkBytes = 96000;
+// Characters of the first request that make a title.
+constexpr qsizetype titleLength = 80;
+
+std::mutex rootMutex;
+std::optional<QString> rootOverride;
+
+SessionMemo<std::optional<ArchiveSession>>& memo() {
+    static SessionMemo<std::optional<ArchiveSession>> remembered;
+    return remembered;
+}
+
+QString root() {
+    std::lock_guard lock(rootMutex);
+    return rootOverride.value_or(QString(QDir::homePath() % u"/.claude/projects"));
+}
+
+struct Candidate {
+    QString path;
+    QDateTime updated;
+};
+
+// Every root entry is taken as a project folder; its own files (not those
+// of deeper folders) are the candidates. Files directly in the root are not.
+QList<Candidate> candidates() {
+    QList<FileTreeWalk::File> files;
+    const QString folder = root();
+    const QStringList projects =
+        QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Unsorted);
+    const FileTreeWalk walk = FileTreeWalk(FileTreeWalk::isJsonLines).includingHidden(true).descending(0);
+    for (const QString& project : projects)
+        files.append(walk.files(QFile::encodeName(folder + u'/' + project)));
+    files.removeIf([](const FileTreeWalk::File& file) { return file.status.st_size < 1; });
+    std::stable_sort(files.begin(), files.end(), [](const FileTreeWalk::File& a, const FileTreeWalk::File& b) {
+        return a.modifiedMs() > b.modifiedMs();
+    });
+    QList<Candidate> result;
+    result.reserve(files.size());
+    for (const FileTreeWalk::File& file : files)
+        result.append({QFile::decodeName(file.path), QDateTime::fromMSecsSinceEpoch(file.modifiedMs(), Qt::UTC)});
+    return result;
+}
+
+struct Head {
+    std::optional<QString> folder;
+    std::optional<QString> entryPoint;
+    std::optional<QString> firstRequest;
+};
+
+// The working folder, the entry point and the first request, each from the
+// first line that has it.
+Head scanHead(JsonLineParser& parser, const QByteArray& utf8) {
+    Head head;
+    forEachLine(QByteArrayView(utf8), false, [&](QByteArrayView raw) {
+        const std::optional<JsonLineParser::Object> line = parser.object(raw);
+        if (!line)
+            return true;
+        if (!head.folder)
+            head.folder = ArchiveLine::text(*line, "cwd");
+        if (!head.entryPoint)
+            head.entryPoint = ArchiveLine::text(*line, "entrypoint");
+        const bool request = ArchiveLine::text(*line, "type") == QStringLiteral("user");
+        if (!head.firstRequest && request && !ArchiveLine::isTrue(*line, "isMeta")) {
+            const std::optional<QString> text = messageText(*line);
+            if (text && !text->startsWith(u'<'))
+                head.firstRequest = text;
+        }
+        return !(head.folder && head.entryPoint && head.firstRequest);
+    });
+    return head;
+}
+
+// The latest non-empty custom title of the file's end.
+std::optional<QString> customTitle(JsonLineParser& parser, const QByteArray& utf8) {
+    std::optional<QString> title;
+    forEachLine(QByteArrayView(utf8), true, [&](QByteArrayView raw) {
+        if (!raw.contains(QByteArrayView("\"custom-title\"")))
+            return true;
+        if (const std::optional<JsonLineParser::Object> line = parser.object(raw)) {
+            const std::optional<QString> text = ArchiveLine::text(*line, "customTitle");
+            if (text && !text->isEmpty())
+                title = text;
+        }
+        return !title;
+    });
+    return title;
+}
+
+std::optional<ArchiveSession> read(const QString& path, const QDateTime& updated) {
+    JsonLineParser parser;
+    const Head head = scanHead(parser, ClaudeCodeArchiveTail::chunk(path, false, chunkBytes).toUtf8());
+    if (!head.folder)
+        return std::nullopt;
+    ArchiveSession session;
+    session.agent = ArchiveAgent::Claude;
+    session.id = QFileInfo(path).completeBaseName();
+    session.file = path;
+    session.folder = *head.folder;
+    const QByteArray tail = ClaudeCodeArchiveTail::chunk(path, true, chunkBytes).toUtf8();
+    if (std::optional<QString> custom = customTitle(parser, tail))
+        session.title = *custom;
+    else if (head.firstRequest)
+        session.title = Text::graphemePrefix(*head.firstRequest, titleLength);
+    else
+        session.title = L("Ohne Titel");
+    session.updated = updated;
+    session.fromApp = head.entryPoint == QStringLiteral("claude-desktop");
+    return session;
+}
+
+}  // namespace
+
+QList<ArchiveSession> sessions(int limit) {
+    QList<ArchiveSession> result;
+    if (limit <= 0)
+        return result;
+    for (const Candidate& candidate : candidates()) {
+        std::optional<ArchiveSession> found = session(candidate.path, candidate.updated);
+        if (!found || isInTemporaryFolder(found->folder))
+            continue;
+        result.append(std::move(*found));
+        if (result.size() >= limit)
+            break;
+    }
+    return result;
+}
+
+std::optional<ArchiveSession> session(const QString& path, const QDateTime& updated) {
+    return memo().value(path, updated, [&] { return read(path, updated); });
+}
+
+void setRootOverride(const std::optional<QString>& folder) {
+    std::lock_guard lock(rootMutex);
+    rootOverride = folder;
+}
+
+bool isInTemporaryFolder(const QString& folder) {
+    QString temporary = QDir::tempPath();
+    if (!temporary.isEmpty() && !temporary.endsWith(u'/'))
+        temporary += u'/';
+    for (const QString& prefix : {temporary, QStringLiteral("/tmp/"), QStringLiteral("/var/tmp/")}) {
+        if (!prefix.isEmpty() && folder.startsWith(prefix))
+            return true;
+    }
+    return false;
+}
+
+std::optional<QString> messageText(const JsonLineParser::Object& line) {
+    const std::optional<JsonLineParser::Object> message = JsonLineParser::objectMember(line, "message");
+    if (!message)
+        return std::nullopt;
+    QString text;
+    if (const std::optional<QString> content = ArchiveLine::text(*message, "content")) {
+        text = Text::trimBlanksAndNewlines(*content);
+    } else if (const std::optional<QList<ArchiveLine::Object>> blocks = ArchiveLine::objects(*message, "content")) {
+        QList<ArchiveLine::Object> textBlocks;
+        for (const ArchiveLine::Object& block : *blocks) {
+            if (ArchiveLine::text(block, "type") == QStringLiteral("text"))
+                textBlocks.append(block);
+        }
+        text = Text::trimBlanksAndNewlines(ArchiveLine::texts(textBlocks).join(u'\n'));
+    }
+    if (text.isEmpty())
+        return std::nullopt;
+    return text;
+}
+
+}  // namespace kelto::ClaudeCodeArchive

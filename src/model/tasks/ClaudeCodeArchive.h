@@ -1,0 +1,51 @@
+#pragma once
+
+#include "core/JsonLineParser.h"
+#include "model/tasks/ArchiveMessage.h"
+#include "model/tasks/ArchiveSession.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+namespace kelto {
+
+// Claude Code's session files turned into sessions and transcripts. Claude
+// Code writes one JSON Lines file per session, `<session id>.jsonl`, into one
+// folder per project under ~/.claude/projects. Nothing here writes to those
+// files, nothing throws, and every call blocks on file input: run them off
+// the main thread. Safe to call from several threads at once.
+namespace ClaudeCodeArchive {
+
+// At most `limit` sessions, newest file first. Only files one level below a
+// project folder count; sessions of temporary folders are left out.
+QList<ArchiveSession> sessions(int limit);
+
+// The session of one file, read at most once per file and modification
+// date: asked again under the same date, the result of the first reading
+// comes back (also when it was none) without opening the file.
+std::optional<ArchiveSession> session(const QString& path, const QDateTime& updated);
+
+// The last `limit` messages of the session's file, oldest first.
+QList<ArchiveMessage> transcript(const ArchiveSession& session, int limit);
+
+// Reads `folder` in place of ~/.claude/projects while set.
+void setRootOverride(const std::optional<QString>& folder);
+
+// Whether a working folder lies in a temporary folder: "/tmp/", "/var/tmp/"
+// or the process's temporary folder. Sessions there are the agents' own
+// short-lived runs, not the person's work.
+bool isInTemporaryFolder(const QString& folder);
+
+// The text of a line's "message": its "content" text, or the text blocks of
+// its content joined by line breaks, trimmed; none when empty.
+std::optional<QString> messageText(const JsonLineParser::Object& line);
+
+// The one-line text of a "tool_use" block: its name and its most telling
+// argument (a command, a file name, a pattern, a description or a URL).
+QString toolLine(const JsonLineParser::Object& block);
+
+}  // namespace ClaudeCodeArchive
+}  // namespace kelto

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "platform/SystemNotifications.h"
+
+#include <QList>
+
+namespace kelto {
+
+// Records what was posted; the permission and clicks are set by the test.
+class FakeSystemNotifications : public SystemNotifications {
+public:
+    void post(const SystemNotification& notification, std::function<void(std::optional<quint32>)> done) override {
+        m_posted << notification;
+        if (done)
+            done(quint32(m_posted.size()));
+    }
+    void readPermission(std::function<void(bool)> done) override {
+        ++m_permissionReads;
+        if (m_allowed && done)
+            done(*m_allowed);
+    }
+    void requestPermission(std::function<void()> done) override {
+        ++m_permissionRequests;
+        if (m_grantOnRequest)
+            m_allowed = true;
+        if (done)
+            done();
+    }
+
+    // None: the answer never comes (the user has not decided).
+    void setAllowed(std::optional<bool> allowed) { m_allowed = allowed; }
+    void setGrantOnRequest(bool grant) { m_grantOnRequest = grant; }
+    void click(const QHash<QString, QString>& userInfo) const { activate(userInfo); }
+
+    const QList<SystemNotification>& posted() const { return m_posted; }
+    void clearPosted() { m_posted.clear(); }
+    int permissionReads() const { return m_permissionReads; }
+    int permissionRequests() const { return m_permissionRequests; }
+
+private:
+    QList<SystemNotification> m_posted;
+    std::optional<bool> m_allowed = true;
+    bool m_grantOnRequest = false;
+    int m_permissionReads = 0;
+    int m_permissionRequests = 0;
+};
+
+}  // namespace kelto
