@@ -435,6 +435,18 @@ private Q_SLOTS:
         QCOMPARE(m_archive->listings.load(), 2);
     }
 
+    void theFirstPassWaitsForThePermission() {
+        m_defaults->set(TaskNotificationLedger::key, QStringList());  // a later launch: turns are announced
+        list({session(ArchiveAgent::Claude, "s", claudeTurn("u", "end_turn"), 600)});
+        m_notifications->setDeferred(true);
+        auto tracker = makeTracker();
+        tracker->start();
+        QTest::qWait(100);
+        QCOMPARE(m_archive->listings.load(), 0);  // nothing is read while the answer is out
+        m_notifications->answerPermission(true);
+        QTRY_COMPARE(m_notifications->posted().size(), 1);
+    }
+
     void openingAPublishedTask_data() {
         QTest::addColumn<bool>("chatPlaced");
         QTest::addColumn<int>("jump");  // 0: the settings open instead
