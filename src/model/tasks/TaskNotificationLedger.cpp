@@ -15,8 +15,17 @@ bool TaskNotificationLedger::shouldAnnounce(const AgentTask& task, bool firstLoo
         return false;
     QStringList ledger = keys();
     const QString ledgerKey = task.ledgerKey();
-    if (ledger.contains(ledgerKey))
+    // A turn seen again moves to the newest end: the ledger drops the turns
+    // seen longest ago, so the latest turn of a session still listed is never
+    // dropped and announced a second time after a restart.
+    const qsizetype known = ledger.indexOf(ledgerKey);
+    if (known >= 0) {
+        if (known != ledger.size() - 1) {
+            ledger.move(known, ledger.size() - 1);
+            m_defaults.set(key, ledger);
+        }
         return false;
+    }
     ledger.append(ledgerKey);
     if (ledger.size() > capacity)
         ledger = ledger.mid(ledger.size() - capacity);

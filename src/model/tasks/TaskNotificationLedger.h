@@ -7,8 +7,8 @@ namespace kelto {
 class Defaults;
 
 // The finished turns already recorded, kept in the defaults so that no turn
-// is announced twice, also across launches: the newest 400 ledger keys,
-// oldest first, under "agentTasksNotified".
+// is announced twice, also across launches: the 400 ledger keys seen last,
+// the one seen longest ago first, under "agentTasksNotified".
 class TaskNotificationLedger {
 public:
     static constexpr qsizetype capacity = 400;

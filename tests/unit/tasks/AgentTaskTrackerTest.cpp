@@ -291,18 +291,20 @@ private Q_SLOTS:
         QCOMPARE(m_notifications->posted().size(), 1);
     }
 
-    void ledgerKeepsTheNewest400() {
+    // The turn seen longest ago goes: one seen again (the latest turn of a
+    // session still listed) stays, so a restart cannot announce it twice.
+    void ledgerKeepsThe400SeenLast() {
         QStringList full;
         for (int i = 0; i < 400; ++i)
             full << QStringLiteral("claude:k%1#t").arg(i);
         m_defaults->set(TaskNotificationLedger::key, full);
         auto tracker = makeTracker();
-        tracker->apply(results({task("new", State::Cancelled), task("k5", State::Completed)}), {});
+        tracker->apply(results({task("k0", State::Completed), task("new", State::Cancelled)}), {});
         const QStringList ledger = TaskNotificationLedger(*m_defaults).keys();
         QCOMPARE(ledger.size(), 400);
-        QCOMPARE(ledger.constFirst(), QString("claude:k1#t"));
-        QCOMPARE(ledger.constLast(), QString("claude:new#t"));
-        QCOMPARE(postedTitles(), QStringList{"Claude: abgebrochen"});  // k5 was recorded before
+        QCOMPARE(ledger.constFirst(), QString("claude:k2#t"));
+        QCOMPARE(ledger.mid(398), QStringList({"claude:k0#t", "claude:new#t"}));
+        QCOMPARE(postedTitles(), QStringList{"Claude: abgebrochen"});  // k0 was recorded before
     }
 
     // Sessions still listed keep their scope when the map is full; the one
