@@ -6,6 +6,7 @@
 #include "core/Defaults.h"
 #include "core/Log.h"
 #include "model/alerts/AlertCenter.h"
+#include "model/chat/NotchChatProvider.h"
 #include "model/pages/NotchAppearance.h"
 #include "model/pages/NotchPages.h"
 #include "model/pages/OpenComplicationLayout.h"
@@ -264,6 +265,7 @@ void AppModel::connectProvider(const ProviderKind& kind) {
     ProviderRoster roster = m_providerRoster;
     roster.set(kind, true);
     setProviderRoster(roster);
+    syncChatProvider();
     if (!ProviderKind::builtIn().contains(kind))
         return;
     QPointer<AppModel> model(this);
@@ -288,6 +290,19 @@ void AppModel::disconnectProvider(const ProviderKind& kind) {
     if (roster.primary == kind && !roster.enabled.isEmpty())
         roster.primary = roster.enabled.first();
     setProviderRoster(roster);
+    syncChatProvider();
+}
+
+void AppModel::syncChatProvider() {
+    const QList<NotchChatProvider> connected = NotchChatProvider::connected(m_providerRoster);
+    if (connected.isEmpty())
+        return;
+    const std::optional<QString> stored = m_defaults.string(QStringLiteral("notchChatProvider"));
+    for (const NotchChatProvider& provider : connected) {
+        if (stored == provider.rawValue)
+            return;
+    }
+    m_defaults.set(QStringLiteral("notchChatProvider"), connected.first().rawValue);
 }
 
 void AppModel::reloadCustomProviders() {
@@ -299,6 +314,7 @@ void AppModel::reloadCustomProviders() {
     if (!roster.enabled.contains(roster.primary) && !roster.enabled.isEmpty())
         roster.primary = roster.enabled.first();
     setProviderRoster(roster);
+    syncChatProvider();
     Q_EMIT customProvidersReloaded();
     refreshProviders(false);
 }

@@ -116,6 +116,10 @@ public:
     // that is missing or signed out starts its sign-in instead.
     void connectProvider(const ProviderKind& kind);
     void disconnectProvider(const ProviderKind& kind);
+    // Keeps the chat's provider under "notchChatProvider" one that is
+    // switched on: when it is not, the first one that is takes its place
+    // (nothing changes while none is switched on).
+    void syncChatProvider();
     // Reads the user-defined providers again and drops vanished ones from
     // the roster.
     void reloadCustomProviders();

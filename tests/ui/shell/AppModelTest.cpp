@@ -273,6 +273,45 @@ private Q_SLOTS:
         QCOMPARE(rounds.pending.size(), 3);
     }
 
+    void theChatProviderStaysOneThatIsSwitchedOn_data() {
+        QTest::addColumn<QStringList>("enabled");
+        QTest::addColumn<QString>("stored");  // empty: nothing stored
+        QTest::addColumn<QString>("expected");  // empty: nothing stored afterwards
+        QTest::newRow("stored one switched off") << QStringList{"codex"} << "claude" << "codex";
+        QTest::newRow("stored one switched on") << QStringList{"claude", "codex"} << "codex" << "codex";
+        QTest::newRow("nothing stored") << QStringList{"codex", "claude"} << "" << "claude";
+        QTest::newRow("unknown id") << QStringList{"claude"} << "gone" << "claude";
+        QTest::newRow("no chat provider on") << QStringList{"grok"} << "codex" << "codex";
+        QTest::newRow("nothing on") << QStringList{} << "" << "";
+    }
+
+    void theChatProviderStaysOneThatIsSwitchedOn() {
+        QFETCH(QStringList, enabled);
+        QFETCH(QString, stored);
+        ProviderRoster roster;
+        for (const QString& id : enabled)
+            roster.set(*ProviderKind::fromRaw(id), true);
+        roster.save(*m_defaults);
+        if (!stored.isEmpty())
+            m_defaults->set("notchChatProvider", stored);
+        AppModel model(*m_defaults, std::nullopt);
+        model.syncChatProvider();
+        QFETCH(QString, expected);
+        QCOMPARE(m_defaults->string("notchChatProvider").value_or(QString()), expected);
+    }
+
+    void disconnectingTheChatProviderMovesTheChat() {
+        ProviderRoster roster;
+        roster.set(ProviderKind::claude(), true);
+        roster.set(ProviderKind::codex(), true);
+        roster.save(*m_defaults);
+        m_defaults->set("notchChatProvider", QStringLiteral("codex"));
+        AppModel model(*m_defaults, std::nullopt);
+        model.setUsageRound(quietRound());
+        model.disconnectProvider(ProviderKind::codex());
+        QCOMPARE(m_defaults->string("notchChatProvider"), std::optional<QString>("claude"));
+    }
+
     void showSettingsKeepsOrStoresThePage() {
         AppModel model(*m_defaults, std::nullopt);
         model.setUsageRound(quietRound());
