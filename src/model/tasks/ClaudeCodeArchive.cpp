@@ -4,6 +4,7 @@
 #include "core/Localization.h"
 #include "core/Text.h"
 #include "model/tasks/ArchiveLine.h"
+#include "model/tasks/ArchiveRoot.h"
 #include "model/tasks/ClaudeCodeArchiveTail.h"
 #include "model/tasks/SessionMemo.h"
 
@@ -11,7 +12,6 @@
 #include <QFileInfo>
 
 #include <algorithm>
-#include <mutex>
 
 namespace kelto::ClaudeCodeArchive {
 
@@ -23,17 +23,14 @@ constexpr qint64 chunkBytes = 96000;
 // Characters of the first request that make a title.
 constexpr qsizetype titleLength = 80;
 
-std::mutex rootMutex;
-std::optional<QString> rootOverride;
+ArchiveRoot& archiveRoot() {
+    static ArchiveRoot root(QStringLiteral(".claude/projects"));
+    return root;
+}
 
 SessionMemo<std::optional<ArchiveSession>>& memo() {
     static SessionMemo<std::optional<ArchiveSession>> remembered;
     return remembered;
-}
-
-QString root() {
-    std::lock_guard lock(rootMutex);
-    return rootOverride.value_or(QString(QDir::homePath() % u"/.claude/projects"));
 }
 
 struct Candidate {
@@ -45,7 +42,7 @@ struct Candidate {
 // of deeper folders) are the candidates. Files directly in the root are not.
 QList<Candidate> candidates() {
     QList<FileTreeWalk::File> files;
-    const QString folder = root();
+    const QString folder = archiveRoot().path();
     const QStringList projects =
         QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Unsorted);
     const FileTreeWalk walk = FileTreeWalk(FileTreeWalk::isJsonLines).includingHidden(true).descending(0);
@@ -151,8 +148,7 @@ std::optional<ArchiveSession> session(const QString& path, const QDateTime& upda
 }
 
 void setRootOverride(const std::optional<QString>& folder) {
-    std::lock_guard lock(rootMutex);
-    rootOverride = folder;
+    archiveRoot().setOverride(folder);
 }
 
 bool isInTemporaryFolder(const QString& folder) {

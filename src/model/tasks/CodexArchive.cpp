@@ -5,6 +5,7 @@
 #include "core/Text.h"
 #include "model/tasks/ArchiveLine.h"
 #include "model/tasks/ClaudeCodeArchive.h"
+#include "model/tasks/ArchiveRoot.h"
 #include "model/tasks/ClaudeCodeArchiveTail.h"
 #include "model/tasks/SessionMemo.h"
 
@@ -12,7 +13,6 @@
 #include <QFile>
 
 #include <algorithm>
-#include <mutex>
 
 namespace kelto::CodexArchive {
 
@@ -24,12 +24,9 @@ constexpr qint64 headBytes = 400000;
 // Characters of the first request that make a title.
 constexpr qsizetype titleLength = 80;
 
-std::mutex rootMutex;
-std::optional<QString> rootOverride;
-
-QString root() {
-    std::lock_guard lock(rootMutex);
-    return rootOverride.value_or(QString(QDir::homePath() % u"/.codex"));
+ArchiveRoot& archiveRoot() {
+    static ArchiveRoot root(QStringLiteral(".codex"));
+    return root;
 }
 
 // What a session file's head says. The title is not part of it: the index
@@ -87,7 +84,7 @@ struct Candidate {
 QList<Candidate> candidates() {
     QList<FileTreeWalk::File> files = FileTreeWalk(FileTreeWalk::isJsonLines)
                                           .includingHidden(true)
-                                          .files(QFile::encodeName(root() + QStringLiteral("/sessions")));
+                                          .files(QFile::encodeName(archiveRoot().path() + QStringLiteral("/sessions")));
     std::stable_sort(files.begin(), files.end(), [](const FileTreeWalk::File& a, const FileTreeWalk::File& b) {
         return a.modifiedMs() > b.modifiedMs();
     });
@@ -140,7 +137,7 @@ std::optional<ArchiveSession> session(const QString& path, const QDateTime& upda
 
 QHash<QString, QString> threadNames() {
     QHash<QString, QString> names;
-    QFile file(root() + QStringLiteral("/session_index.jsonl"));
+    QFile file(archiveRoot().path() + QStringLiteral("/session_index.jsonl"));
     if (!file.open(QIODevice::ReadOnly))
         return names;
     QByteArray utf8 = file.readAll();
@@ -160,8 +157,7 @@ QHash<QString, QString> threadNames() {
 }
 
 void setRootOverride(const std::optional<QString>& folder) {
-    std::lock_guard lock(rootMutex);
-    rootOverride = folder;
+    archiveRoot().setOverride(folder);
 }
 
 std::optional<QString> userText(const JsonLineParser::Object& payload) {
