@@ -1021,5 +1021,180 @@
         <source></source>
         <translation>Ohne Titel</translation>
     </message>
+    <message id="Neue Mitteilung">
+        <source></source>
+        <translation>Neue Mitteilung</translation>
+    </message>
+    <message id="bereit">
+        <source></source>
+        <translation>bereit</translation>
+    </message>
+    <message id="%1 schreibt">
+        <source></source>
+        <translation>%1 schreibt</translation>
+    </message>
+    <message id="Ton-Ausgabe">
+        <source></source>
+        <translation>Ton-Ausgabe</translation>
+    </message>
+    <message id="Netzteil verbunden">
+        <source></source>
+        <translation>Netzteil verbunden</translation>
+    </message>
+    <message id="Netzteil getrennt">
+        <source></source>
+        <translation>Netzteil getrennt</translation>
+    </message>
+    <message id="Feststelltaste">
+        <source></source>
+        <translation>Feststelltaste</translation>
+    </message>
+    <message id="An">
+        <source></source>
+        <translation>An</translation>
+    </message>
+    <message id="Aus">
+        <source></source>
+        <translation>Aus</translation>
+    </message>
+    <message id="Nichts">
+        <source></source>
+        <translation>Nichts</translation>
+    </message>
+    <message id="Agenten-Balken">
+        <source></source>
+        <translation>Agenten-Balken</translation>
+    </message>
+    <message id="Agenten-Ringe">
+        <source></source>
+        <translation>Agenten-Ringe</translation>
+    </message>
+    <message id="Haupt-Agent %">
+        <source></source>
+        <translation>Haupt-Agent %</translation>
+    </message>
+    <message id="Haupt-Agent Ring">
+        <source></source>
+        <translation>Haupt-Agent Ring</translation>
+    </message>
+    <message id="Nächster Reset">
+        <source></source>
+        <translation>Nächster Reset</translation>
+    </message>
+    <message id="Chat-Status">
+        <source></source>
+        <translation>Chat-Status</translation>
+    </message>
+    <message id="Uhrzeit">
+        <source></source>
+        <translation>Uhrzeit</translation>
+    </message>
+    <message id="Datum">
+        <source></source>
+        <translation>Datum</translation>
+    </message>
+    <message id="Kalenderwoche">
+        <source></source>
+        <translation>Kalenderwoche</translation>
+    </message>
+    <message id="Zweite Zeitzone">
+        <source></source>
+        <translation>Zweite Zeitzone</translation>
+    </message>
+    <message id="Countdown">
+        <source></source>
+        <translation>Countdown</translation>
+    </message>
+    <message id="Tagesfortschritt">
+        <source></source>
+        <translation>Tagesfortschritt</translation>
+    </message>
+    <message id="Jahresfortschritt">
+        <source></source>
+        <translation>Jahresfortschritt</translation>
+    </message>
+    <message id="Sonne auf/unter">
+        <source></source>
+        <translation>Sonne auf/unter</translation>
+    </message>
+    <message id="Mondphase">
+        <source></source>
+        <translation>Mondphase</translation>
+    </message>
+    <message id="Nächster Termin">
+        <source></source>
+        <translation>Nächster Termin</translation>
+    </message>
+    <message id="Erinnerungen">
+        <source></source>
+        <translation>Erinnerungen</translation>
+    </message>
+    <message id="Lesezeichen">
+        <source></source>
+        <translation>Lesezeichen</translation>
+    </message>
+    <message id="Spotify">
+        <source></source>
+        <translation>Spotify</translation>
+    </message>
+    <message id="Eigener Text">
+        <source></source>
+        <translation>Eigener Text</translation>
+    </message>
+    <message id="Akku">
+        <source></source>
+        <translation>Akku</translation>
+    </message>
+    <message id="CPU">
+        <source></source>
+        <translation>CPU</translation>
+    </message>
+    <message id="Arbeitsspeicher">
+        <source></source>
+        <translation>Arbeitsspeicher</translation>
+    </message>
+    <message id="Festplatte frei">
+        <source></source>
+        <translation>Festplatte frei</translation>
+    </message>
+    <message id="Netzwerk-Tempo">
+        <source></source>
+        <translation>Netzwerk-Tempo</translation>
+    </message>
+    <message id="Lautstärke">
+        <source></source>
+        <translation>Lautstärke</translation>
+    </message>
+    <message id="Laufzeit">
+        <source></source>
+        <translation>Laufzeit</translation>
+    </message>
+    <message id="Tastatursprache">
+        <source></source>
+        <translation>Tastatursprache</translation>
+    </message>
+    <message id="Kamera &amp; Mikro">
+        <source></source>
+        <translation>Kamera &amp; Mikro</translation>
+    </message>
+    <message id="Wach bleiben">
+        <source></source>
+        <translation>Wach bleiben</translation>
+    </message>
+    <message id="Ohne Projekt">
+        <source></source>
+        <translation>Ohne Projekt</translation>
+    </message>
+    <message id="gerade">
+        <source></source>
+        <translation>gerade</translation>
+    </message>
+    <message id="Bild %@ um %@" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>Bild %@ um %@</numerusform>
+            <numerusform>Bild %@ um %@</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -1021,5 +1021,180 @@
         <source></source>
         <translation>Untitled</translation>
     </message>
+    <message id="Neue Mitteilung">
+        <source></source>
+        <translation>New notification</translation>
+    </message>
+    <message id="bereit">
+        <source></source>
+        <translation>ready</translation>
+    </message>
+    <message id="%1 schreibt">
+        <source></source>
+        <translation>%1 is writing</translation>
+    </message>
+    <message id="Ton-Ausgabe">
+        <source></source>
+        <translation>Sound output</translation>
+    </message>
+    <message id="Netzteil verbunden">
+        <source></source>
+        <translation>Power adapter connected</translation>
+    </message>
+    <message id="Netzteil getrennt">
+        <source></source>
+        <translation>Power adapter disconnected</translation>
+    </message>
+    <message id="Feststelltaste">
+        <source></source>
+        <translation>Caps Lock</translation>
+    </message>
+    <message id="An">
+        <source></source>
+        <translation>On</translation>
+    </message>
+    <message id="Aus">
+        <source></source>
+        <translation>Off</translation>
+    </message>
+    <message id="Nichts">
+        <source></source>
+        <translation>Nothing</translation>
+    </message>
+    <message id="Agenten-Balken">
+        <source></source>
+        <translation>Agent bars</translation>
+    </message>
+    <message id="Agenten-Ringe">
+        <source></source>
+        <translation>Agent rings</translation>
+    </message>
+    <message id="Haupt-Agent %">
+        <source></source>
+        <translation>Main agent %</translation>
+    </message>
+    <message id="Haupt-Agent Ring">
+        <source></source>
+        <translation>Main agent ring</translation>
+    </message>
+    <message id="Nächster Reset">
+        <source></source>
+        <translation>Next reset</translation>
+    </message>
+    <message id="Chat-Status">
+        <source></source>
+        <translation>Chat status</translation>
+    </message>
+    <message id="Uhrzeit">
+        <source></source>
+        <translation>Time</translation>
+    </message>
+    <message id="Datum">
+        <source></source>
+        <translation>Date</translation>
+    </message>
+    <message id="Kalenderwoche">
+        <source></source>
+        <translation>Calendar week</translation>
+    </message>
+    <message id="Zweite Zeitzone">
+        <source></source>
+        <translation>Second time zone</translation>
+    </message>
+    <message id="Countdown">
+        <source></source>
+        <translation>Countdown</translation>
+    </message>
+    <message id="Tagesfortschritt">
+        <source></source>
+        <translation>Day progress</translation>
+    </message>
+    <message id="Jahresfortschritt">
+        <source></source>
+        <translation>Year progress</translation>
+    </message>
+    <message id="Sonne auf/unter">
+        <source></source>
+        <translation>Sunrise/sunset</translation>
+    </message>
+    <message id="Mondphase">
+        <source></source>
+        <translation>Moon phase</translation>
+    </message>
+    <message id="Nächster Termin">
+        <source></source>
+        <translation>Next event</translation>
+    </message>
+    <message id="Erinnerungen">
+        <source></source>
+        <translation>Reminders</translation>
+    </message>
+    <message id="Lesezeichen">
+        <source></source>
+        <translation>Bookmarks</translation>
+    </message>
+    <message id="Spotify">
+        <source></source>
+        <translation>Spotify</translation>
+    </message>
+    <message id="Eigener Text">
+        <source></source>
+        <translation>Custom text</translation>
+    </message>
+    <message id="Akku">
+        <source></source>
+        <translation>Battery</translation>
+    </message>
+    <message id="CPU">
+        <source></source>
+        <translation>CPU</translation>
+    </message>
+    <message id="Arbeitsspeicher">
+        <source></source>
+        <translation>Memory</translation>
+    </message>
+    <message id="Festplatte frei">
+        <source></source>
+        <translation>Free disk space</translation>
+    </message>
+    <message id="Netzwerk-Tempo">
+        <source></source>
+        <translation>Network speed</translation>
+    </message>
+    <message id="Lautstärke">
+        <source></source>
+        <translation>Volume</translation>
+    </message>
+    <message id="Laufzeit">
+        <source></source>
+        <translation>Uptime</translation>
+    </message>
+    <message id="Tastatursprache">
+        <source></source>
+        <translation>Keyboard language</translation>
+    </message>
+    <message id="Kamera &amp; Mikro">
+        <source></source>
+        <translation>Camera &amp; mic</translation>
+    </message>
+    <message id="Wach bleiben">
+        <source></source>
+        <translation>Stay awake</translation>
+    </message>
+    <message id="Ohne Projekt">
+        <source></source>
+        <translation>No project</translation>
+    </message>
+    <message id="gerade">
+        <source></source>
+        <translation>just now</translation>
+    </message>
+    <message id="Bild %@ um %@" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>Image %@ at %@</numerusform>
+            <numerusform>Image %@ at %@</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -987,5 +987,179 @@
         <source></source>
         <translation type="unfinished"></translation>
     </message>
+    <message id="Neue Mitteilung">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="bereit">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="%1 schreibt">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Ton-Ausgabe">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Netzteil verbunden">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Netzteil getrennt">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Feststelltaste">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="An">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Aus">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Nichts">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Agenten-Balken">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Agenten-Ringe">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Haupt-Agent %">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Haupt-Agent Ring">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Nächster Reset">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Chat-Status">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Uhrzeit">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Datum">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Kalenderwoche">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Zweite Zeitzone">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Countdown">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Tagesfortschritt">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Jahresfortschritt">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Sonne auf/unter">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Mondphase">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Nächster Termin">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Erinnerungen">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Lesezeichen">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Spotify">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Eigener Text">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Akku">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="CPU">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Arbeitsspeicher">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Festplatte frei">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Netzwerk-Tempo">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Lautstärke">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Laufzeit">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Tastatursprache">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Kamera &amp; Mikro">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Wach bleiben">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Ohne Projekt">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="gerade">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Bild %@ um %@" numerus="yes">
+        <source></source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -147,6 +147,8 @@ std::optional<ArchiveSession> session(const QString& path, const QDateTime& upda
     return memo().value(path, updated, [&] { return read(path, updated); });
 }
 
+QString rootFolder() { return archiveRoot().path(); }
+
 void setRootOverride(const std::optional<QString>& folder) {
     archiveRoot().setOverride(folder);
 }

@@ -31,6 +31,9 @@ std::optional<ArchiveSession> session(const QString& path, const QDateTime& upda
 // The last `limit` messages of the session's file, oldest first.
 QList<ArchiveMessage> transcript(const ArchiveSession& session, int limit);
 
+// The folder of the project folders: ~/.claude/projects, or its override.
+QString rootFolder();
+
 // Reads `folder` in place of ~/.claude/projects while set.
 void setRootOverride(const std::optional<QString>& folder);
 

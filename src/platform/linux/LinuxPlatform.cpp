@@ -6,13 +6,18 @@
 #include "platform/linux/LinuxAccessibility.h"
 #include "platform/linux/LinuxAccessibleTree.h"
 #include "platform/linux/LinuxAppDirectory.h"
+#include "platform/linux/LinuxCapsLock.h"
+#include "platform/linux/LinuxAudioOutputs.h"
 #include "platform/linux/LinuxCursorControl.h"
 #include "platform/linux/LinuxDragPasteboard.h"
+#include "platform/linux/LinuxEventStore.h"
 #include "platform/linux/LinuxGlobalHotKey.h"
 #include "platform/linux/LinuxGlobalInput.h"
 #include "platform/linux/LinuxHaptics.h"
 #include "platform/linux/LinuxLoginItem.h"
+#include "platform/linux/LinuxNotificationMonitor.h"
 #include "platform/linux/LinuxPanelWindowHints.h"
+#include "platform/linux/LinuxPowerSources.h"
 #include "platform/linux/LinuxProcessActivities.h"
 #include "platform/linux/LinuxRunningApplications.h"
 #include "platform/linux/LinuxSecretStore.h"
@@ -41,6 +46,12 @@ void installLinuxPlatform(const QDBusConnection& sessionBus) {
     Platform::install<RunningApplications>(std::make_shared<LinuxRunningApplications>());
     Platform::install<TerminalLauncher>(std::make_shared<LinuxTerminalLauncher>());
     Platform::install<SystemNotifications>(std::make_shared<LinuxSystemNotifications>(sessionBus));
+    Platform::install<EventStore>(std::make_shared<LinuxEventStore>());
+    Platform::install<AudioOutputs>(std::make_shared<LinuxAudioOutputs>());
+    // Skips what the program posts itself through `sessionBus`.
+    Platform::install<NotificationMonitor>(std::make_shared<LinuxNotificationMonitor>(sessionBus));
+    Platform::install<PowerSources>(std::make_shared<LinuxPowerSources>(QDBusConnection::systemBus()));
+    Platform::install<CapsLock>(std::make_shared<LinuxCapsLock>());
 }
 
 }  // namespace kelto

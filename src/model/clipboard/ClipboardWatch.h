@@ -1,0 +1,100 @@
+#pragma once
+
+#include <QByteArray>
+#include <QObject>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+
+class QMimeData;
+class QTimer;
+
+namespace kelto {
+
+class Defaults;
+class NotchClipboard;
+
+// Watches the desktop's clipboard for the clipboard history while it is
+// switched on, and decides which copies may be remembered: nothing marked as
+// concealed, transient or generated, nothing copied while an excluded
+// application (a password manager) was in front, no empty text and no text of
+// more than 8192 characters. Every copy is looked at once, whether or not it
+// is kept. Main thread only.
+class ClipboardWatch : public QObject {
+    Q_OBJECT
+
+public:
+    // The application in front; either part may be unknown.
+    struct FrontApplication {
+        std::optional<QString> name;
+        std::optional<QString> id;
+    };
+    using FrontApplicationSource = std::function<std::optional<FrontApplication>()>;
+
+    // An image found on the clipboard, with the title its entry gets.
+    struct Image {
+        QByteArray data;
+        QString fileExtension;
+        QString title;
+    };
+    using ImageReader = std::function<std::optional<Image>(const QMimeData&)>;
+
+    // Clipboard formats by which programs mark copies that must not be kept.
+    static const QStringList& privacyMarkers();
+    // The applications whose copies are ignored while the user keeps no
+    // list of their own under "notchClipboardExcludedApps".
+    static const QStringList& defaultExcludedApps();
+
+    // The text of a copy that may be kept: no privacy marker, some visible
+    // character, at most 8192 characters; returned untrimmed.
+    static std::optional<QString> keepableText(const QMimeData& content);
+    static bool carriesPrivacyMarker(const QMimeData& content);
+
+    // Captures go to `store`; "notchClipboardExcludedApps" is read from `defaults`.
+    ClipboardWatch(NotchClipboard& store, Defaults& defaults, QObject* parent = nullptr);
+    ~ClipboardWatch() override;
+
+    // Where the application in front is learnt; without one no copy counts
+    // as made in an excluded application.
+    void setFrontApplicationSource(FrontApplicationSource source) { m_frontApplication = std::move(source); }
+    // How images are read from a copy; without one only texts are kept.
+    void setImageReader(ImageReader reader) { m_readImage = std::move(reader); }
+
+    // Polls the clipboard every 0.6 s until stopped; starting again keeps
+    // one timer.
+    void start();
+    void stop();
+    bool isWatching() const { return m_timer != nullptr; }
+
+    // Tells the watch that the application `id` came to the front, so a copy
+    // made there before the next poll still counts as made there.
+    void applicationActivated(const QString& id);
+
+    // One look at the clipboard: hands a new copy that passes the rules to
+    // the store. The timer calls it; nothing is read when the clipboard has
+    // not changed since the last look.
+    void poll();
+
+    // Puts content back on the clipboard without capturing it again.
+    void writeText(const QString& text);
+    void writeImage(const QByteArray& data, const QString& fileExtension);
+
+private:
+    QSet<QString> takeCandidateApplications(const std::optional<FrontApplication>& front);
+    bool anyExcluded(const QSet<QString>& candidates) const;
+    void capture(const QMimeData& content, const std::optional<FrontApplication>& front);
+    void writeContent(QMimeData* content);
+
+    NotchClipboard& m_store;
+    Defaults& m_defaults;
+    FrontApplicationSource m_frontApplication;
+    ImageReader m_readImage;
+    QTimer* m_timer = nullptr;
+    int m_lastChangeCount;
+    QSet<QString> m_frontSincePoll;
+};
+
+}  // namespace kelto

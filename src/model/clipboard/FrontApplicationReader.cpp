@@ -1,0 +1,31 @@
+#include "model/clipboard/FrontApplicationReader.h"
+
+#include "platform/WindowFocus.h"
+
+#include <QFileInfo>
+
+namespace kelto {
+
+FrontApplicationReader::FrontApplicationReader(WindowFocus& focus) : m_focus(focus) {}
+
+std::optional<ClipboardWatch::FrontApplication> FrontApplicationReader::read() {
+    const qint64 process = m_focus.activeProcessId();
+    if (process <= 0)
+        return std::nullopt;
+    if (process == m_lastProcess)
+        return m_lastAnswer;
+    m_lastProcess = process;
+    m_lastAnswer = std::nullopt;
+    const QString program = QFileInfo(QStringLiteral("/proc/%1/exe").arg(process)).symLinkTarget();
+    if (program.isEmpty())
+        return std::nullopt;
+    if (const auto application = m_applications.find(QFileInfo(program).fileName())) {
+        QString id = application->desktopId;
+        if (id.endsWith(QLatin1String(".desktop")))
+            id.chop(8);
+        m_lastAnswer = ClipboardWatch::FrontApplication{application->name, id};
+    }
+    return m_lastAnswer;
+}
+
+}  // namespace kelto

@@ -1,0 +1,299 @@
+#include "model/clipboard/NotchClipboard.h"
+
+#include "core/AppPaths.h"
+#include "core/AtomicFile.h"
+#include "core/Clock.h"
+#include "core/Defaults.h"
+#include "core/Text.h"
+#include "core/WorkLog.h"
+#include "model/clipboard/ClipboardDocument.h"
+#include "model/clipboard/ClipboardWatch.h"
+#include "model/shelf/CopiedImage.h"
+
+#include <QCoreApplication>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSet>
+
+#include <algorithm>
+#include <limits>
+
+namespace kelto {
+
+namespace {
+
+const QString enabledKey = QStringLiteral("notchClipboardEnabled");
+const QString limitKey = QStringLiteral("notchClipboardLimit");
+const QString retentionKey = QStringLiteral("notchClipboardRetentionDays");
+const QString legacyEntriesKey = QStringLiteral("notchClipboardEntries");
+const QString legacyLinksKey = QStringLiteral("notchClipboardLinks");
+
+constexpr qint64 smallestLimit = 10;
+constexpr qsizetype largestImageBytes = 30'000'000;
+constexpr qint64 secondsPerDay = 86400;
+
+// Deletes every file in `folder` that no entry names. Folders in it, and the
+// targets of links in it, are left alone.
+void removeUnnamedImages(const QString& folder, const QSet<QString>& named) {
+    const QDir dir(folder);
+    const QStringList files = dir.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QString& name : files) {
+        if (!named.contains(name))
+            QFile::remove(dir.filePath(name));
+    }
+}
+
+}  // namespace
+
+NotchClipboard::NotchClipboard(QString storePath, Defaults& defaults, const Clock& clock, QObject* parent)
+    : QObject(parent),
+      m_storePath(std::move(storePath)),
+      m_defaults(defaults),
+      m_clock(clock),
+      m_watch(new ClipboardWatch(*this, defaults, this)),
+      m_writer(QStringLiteral("app.kelto.mac.clipboard-store")) {
+    m_watch->setImageReader([this](const QMimeData& content) -> std::optional<ClipboardWatch::Image> {
+        const std::optional<CopiedImage> image = CopiedImage::fromMimeData(&content);
+        if (!image)
+            return std::nullopt;
+        return ClipboardWatch::Image{image->data, image->fileExtension,
+                                     image->sourceName.value_or(CopiedImage::untitledName(m_clock.now()))};
+    });
+    // The writer runs on its own thread; what is queued when the program
+    // quits is written before it ends, a cleared history included.
+    if (QCoreApplication* application = QCoreApplication::instance())
+        connect(application, &QCoreApplication::aboutToQuit, this, &NotchClipboard::waitForWrites);
+    const QVariant stored = m_defaults.value(enabledKey);
+    m_enabled = stored.typeId() == QMetaType::Bool && stored.toBool();
+    m_entries = load();
+    if (dropExpired(m_clock.now()))
+        save();
+    if (m_enabled)
+        m_watch->start();
+}
+
+NotchClipboard::~NotchClipboard() = default;
+
+QString NotchClipboard::defaultStorePath() {
+    return AppPaths::applicationFolder() + QStringLiteral("/Kopiert.json");
+}
+
+QString NotchClipboard::imageFolder() const {
+    return QFileInfo(m_storePath).path() + QStringLiteral("/Kopiert-Bilder");
+}
+
+QList<ClipboardEntry> NotchClipboard::ordered() const {
+    QList<ClipboardEntry> list;
+    std::copy_if(m_entries.begin(), m_entries.end(), std::back_inserter(list),
+                 [](const ClipboardEntry& entry) { return entry.pinned; });
+    std::copy_if(m_entries.begin(), m_entries.end(), std::back_inserter(list),
+                 [](const ClipboardEntry& entry) { return !entry.pinned; });
+    return list;
+}
+
+void NotchClipboard::setEnabled(bool enabled) {
+    if (enabled == m_enabled)
+        return;
+    m_enabled = enabled;
+    m_defaults.set(enabledKey, enabled);
+    if (enabled)
+        m_watch->start();
+    else
+        m_watch->stop();
+    Q_EMIT enabledChanged(enabled);
+}
+
+// --- Loading -----------------------------------------------------------------
+
+QList<ClipboardEntry> NotchClipboard::load() {
+    if (!QFileInfo::exists(m_storePath))
+        return migrate();
+    QFile file(m_storePath);
+    if (file.open(QIODevice::ReadOnly)) {
+        if (std::optional<QList<ClipboardEntry>> entries = ClipboardDocument::decode(file.readAll()))
+            return *entries;
+    }
+    setAsideUnreadableFile();
+    return {};
+}
+
+void NotchClipboard::setAsideUnreadableFile() {
+    const QFileInfo store(m_storePath);
+    const QString broken = store.path() % QLatin1Char('/') % store.completeBaseName() % QStringLiteral(".kaputt.json");
+    QFile::remove(broken);
+    // Starting empty and saving would write over the only copy of the history.
+    m_storeBlocked = !QFile::rename(m_storePath, broken);
+}
+
+// The history from its older homes in the settings, written to the history
+// file; the settings keep them until that write has succeeded.
+QList<ClipboardEntry> NotchClipboard::migrate() {
+    std::optional<QList<ClipboardEntry>> entries;
+    if (const std::optional<QByteArray> legacy = m_defaults.data(legacyEntriesKey))
+        entries = ClipboardDocument::decode(*legacy);
+    if (!entries)
+        entries = legacyLinks().value_or(QList<ClipboardEntry>{});
+    if (entries->isEmpty())
+        return {};
+    const AtomicFile::Result written = AtomicFile::write(m_storePath, ClipboardDocument::encode(*entries),
+                                                         AtomicFile::ownerReadWrite(), AtomicFile::Folders::Create);
+    if (written) {
+        m_defaults.remove(legacyEntriesKey);
+        m_defaults.remove(legacyLinksKey);
+    }
+    return *entries;
+}
+
+std::optional<QList<ClipboardEntry>> NotchClipboard::legacyLinks() const {
+    const std::optional<QByteArray> links = m_defaults.data(legacyLinksKey);
+    return links ? ClipboardDocument::decodeLinks(*links) : std::nullopt;
+}
+
+// --- Limit and retention -----------------------------------------------------
+
+bool NotchClipboard::trimToLimit() {
+    const qint64 limit = std::max(m_defaults.integer(limitKey), smallestLimit);
+    qint64 unpinned = 0;
+    const qsizetype removed = m_entries.removeIf(
+        [&](const ClipboardEntry& entry) { return !entry.pinned && ++unpinned > limit; });
+    return removed > 0;
+}
+
+void NotchClipboard::applyLimit() {
+    if (!trimToLimit())
+        return;
+    save();
+    Q_EMIT entriesChanged();
+}
+
+bool NotchClipboard::dropExpired(const QDateTime& now) {
+    const qint64 days = m_defaults.integer(retentionKey);
+    // A retention too long to reach back from now expires nothing.
+    if (days < 1 || days > std::numeric_limits<qint64>::max() / secondsPerDay / 1000)
+        return false;
+    const QDateTime cutOff = now.addSecs(-days * secondsPerDay);
+    if (!cutOff.isValid())
+        return false;
+    const qsizetype removed =
+        m_entries.removeIf([&](const ClipboardEntry& entry) { return !entry.pinned && entry.copied < cutOff; });
+    if (removed > 0)
+        Q_EMIT entriesChanged();
+    return removed > 0;
+}
+
+// --- Adding ------------------------------------------------------------------
+
+void NotchClipboard::add(const QString& text, const std::optional<QString>& app, const std::optional<QString>& bundle) {
+    const bool pinned = pinnedAndRemoved([&](const ClipboardEntry& entry) { return Text::equalNfc(entry.text, text); });
+    insertNewest({QUuid::createUuid(), text, m_clock.now(), pinned, app, bundle, std::nullopt});
+}
+
+void NotchClipboard::addImage(const QByteArray& data, const QString& fileExtension, const QString& title,
+                              const std::optional<QString>& app, const std::optional<QString>& bundle) {
+    if (data.size() > largestImageBytes)
+        return;
+    const QString fileName = ClipboardDocument::imageFileName(data, fileExtension);
+    const bool pinned = pinnedAndRemoved([&](const ClipboardEntry& entry) { return entry.image == fileName; });
+    // The image is queued before the save, whose clean-up then finds it named.
+    queueImageWrite(data, fileName);
+    insertNewest({QUuid::createUuid(), title, m_clock.now(), pinned, app, bundle, fileName});
+}
+
+// Removes the entries that match and tells whether any of them was pinned.
+bool NotchClipboard::pinnedAndRemoved(const std::function<bool(const ClipboardEntry&)>& matches) {
+    const bool pinned = std::any_of(m_entries.begin(), m_entries.end(),
+                                    [&](const ClipboardEntry& entry) { return entry.pinned && matches(entry); });
+    m_entries.removeIf(matches);
+    return pinned;
+}
+
+void NotchClipboard::insertNewest(ClipboardEntry entry) {
+    m_entries.prepend(std::move(entry));
+    dropExpired(m_clock.now());
+    trimToLimit();
+    save();
+    Q_EMIT entriesChanged();
+}
+
+void NotchClipboard::queueImageWrite(const QByteArray& data, const QString& fileName) {
+    // While the history file cannot be written, nothing would ever clean up
+    // an image written for it.
+    const std::optional<QString> path = AppPaths::childPath(imageFolder(), fileName);
+    if (!path || m_storeBlocked)
+        return;
+    m_writer.run([path = *path, data] {
+        if (!QFileInfo::exists(path))
+            AtomicFile::write(path, data, AtomicFile::ownerReadWrite(), AtomicFile::Folders::Create);
+    });
+}
+
+// --- Saving and removing -----------------------------------------------------
+
+void NotchClipboard::save() {
+    WorkLog::note(QStringLiteral("Kopiert: speichern"));
+    if (m_storeBlocked)
+        return;
+    const QByteArray document = ClipboardDocument::encode(m_entries);
+    QSet<QString> named;
+    for (const ClipboardEntry& entry : std::as_const(m_entries)) {
+        if (entry.image)
+            named.insert(*entry.image);
+    }
+    m_writer.run([path = m_storePath, folder = imageFolder(), document, named] {
+        AtomicFile::write(path, document, AtomicFile::ownerReadWrite(), AtomicFile::Folders::Create);
+        removeUnnamedImages(folder, named);
+    });
+}
+
+void NotchClipboard::togglePin(const ClipboardEntry& entry) {
+    const auto found = std::find_if(m_entries.begin(), m_entries.end(),
+                                    [&](const ClipboardEntry& candidate) { return candidate.id == entry.id; });
+    if (found == m_entries.end())
+        return;
+    found->pinned = !found->pinned;
+    save();
+    Q_EMIT entriesChanged();
+}
+
+void NotchClipboard::remove(const ClipboardEntry& entry) {
+    m_entries.removeIf([&](const ClipboardEntry& candidate) { return candidate.id == entry.id; });
+    save();
+    Q_EMIT entriesChanged();
+}
+
+void NotchClipboard::clear() {
+    m_entries.clear();
+    // Clearing on purpose also ends the protection of an unreadable file.
+    m_storeBlocked = false;
+    m_writer.run([path = m_storePath, folder = imageFolder()] {
+        QFile::remove(path);
+        QDir(folder).removeRecursively();
+    });
+    Q_EMIT entriesChanged();
+}
+
+// --- Copying back ------------------------------------------------------------
+
+void NotchClipboard::copy(const ClipboardEntry& entry) {
+    if (!entry.image) {
+        m_watch->writeText(entry.text);
+        return;
+    }
+    // The stored name comes from a file people may edit: it must not lead
+    // out of the image folder.
+    const std::optional<QString> path = AppPaths::childPath(imageFolder(), *entry.image);
+    if (!path)
+        return;
+    QFile file(*path);
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    m_watch->writeImage(file.readAll(), QFileInfo(*path).suffix());
+}
+
+void NotchClipboard::waitForWrites() {
+    m_writer.waitForDone();
+}
+
+}  // namespace kelto

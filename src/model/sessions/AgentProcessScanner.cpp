@@ -1,0 +1,221 @@
+#include "model/sessions/AgentProcessScanner.h"
+
+#include "model/sessions/AgentSessionRules.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QList>
+
+#include <algorithm>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+
+namespace kelto {
+
+namespace {
+
+// The ancestors looked at for a hosting application.
+constexpr int hostSearchDepth = 40;
+
+// The fields of /proc/<pid>/stat the scan uses.
+struct ProcessStat {
+    QString name;
+    qint32 parent = 0;
+    quint64 terminal = 0;     // device number; 0 for none
+    quint64 cpuTicks = 0;     // user plus system time, in clock ticks
+    quint64 startTicks = 0;   // start, in clock ticks after boot
+};
+
+QByteArray readSmallFile(int dirFd, const QByteArray& relative) {
+    const int fd = ::openat(dirFd, relative.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return {};
+    char buffer[4096];
+    const ssize_t length = ::read(fd, buffer, sizeof buffer);
+    ::close(fd);
+    return length > 0 ? QByteArray(buffer, length) : QByteArray();
+}
+
+QString readLink(int dirFd, const QByteArray& relative) {
+    char buffer[4096];
+    const ssize_t length = ::readlinkat(dirFd, relative.constData(), buffer, sizeof buffer);
+    if (length <= 0 || size_t(length) >= sizeof buffer)
+        return {};
+    return QFile::decodeName(QByteArray(buffer, length));
+}
+
+QByteArray pidPath(qint32 pid, const char* entry) { return QByteArray::number(pid) + '/' + entry; }
+
+// The name sits in parentheses and may itself hold blanks and parentheses,
+// so the fields after it are counted from the last ")".
+std::optional<ProcessStat> readStat(int procFd, qint32 pid) {
+    const QByteArray text = readSmallFile(procFd, pidPath(pid, "stat"));
+    const qsizetype open = text.indexOf('(');
+    const qsizetype close = text.lastIndexOf(')');
+    if (open < 0 || close < open)
+        return std::nullopt;
+    const QList<QByteArray> fields = text.mid(close + 2).split(' ');
+    if (fields.size() < 20)
+        return std::nullopt;
+    ProcessStat stat;
+    stat.name = QString::fromUtf8(text.mid(open + 1, close - open - 1));
+    stat.parent = fields[1].toInt();
+    stat.terminal = fields[4].toULongLong();
+    stat.cpuTicks = fields[11].toULongLong() + fields[12].toULongLong();
+    stat.startTicks = fields[19].toULongLong();
+    return stat;
+}
+
+bool isOwnProcess(int procFd, qint32 pid) {
+    struct stat info {};
+    return ::fstatat(procFd, QByteArray::number(pid).constData(), &info, 0) == 0 && info.st_uid == ::getuid();
+}
+
+// The program's path; a program replaced while it runs (an update) keeps
+// the path it was started from.
+// The kernel marks a link to a removed file or folder with " (deleted)".
+QString livingLink(int procFd, qint32 pid, const char* entry) {
+    QString path = readLink(procFd, pidPath(pid, entry));
+    if (path.endsWith(QLatin1String(" (deleted)")))
+        path.chop(10);
+    return path;
+}
+
+QString executablePath(int procFd, qint32 pid) { return livingLink(procFd, pid, "exe"); }
+
+// The name of the terminal device, such as "pts/3": the standard stream
+// that is that device names it; a pseudo-terminal is also known by number.
+std::optional<QString> terminalName(int procFd, qint32 pid, quint64 terminal) {
+    if (terminal == 0)
+        return std::nullopt;
+    const unsigned major = unsigned((terminal >> 8) & 0xfff);
+    const unsigned minor = unsigned((terminal & 0xff) | ((terminal >> 12) & 0xfff00));
+    for (const char* stream : {"fd/0", "fd/1", "fd/2"}) {
+        const QString path = readLink(procFd, pidPath(pid, stream));
+        struct stat info {};
+        if (path.startsWith(QLatin1String("/dev/")) && ::stat(QFile::encodeName(path).constData(), &info) == 0 &&
+            S_ISCHR(info.st_mode) && info.st_rdev == makedev(major, minor))
+            return path.mid(5);
+    }
+    if (major >= 136 && major <= 143)
+        return QStringLiteral("pts/%1").arg((major - 136) * 256 + minor);
+    return std::nullopt;
+}
+
+// When the machine started, in seconds since 1970. Files under /proc report
+// no size, so the file is read whole rather than line by line.
+qint64 readBootTime() {
+    QFile file(QStringLiteral("/proc/stat"));
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    for (const QByteArray& line : lines) {
+        if (line.startsWith("btime "))
+            return line.mid(6).trimmed().toLongLong();
+    }
+    return 0;
+}
+
+// The boot time never changes; /proc/stat is costly to produce on machines
+// with many processors, so it is read once.
+qint64 bootTime() {
+    static const qint64 booted = readBootTime();
+    return booted;
+}
+
+QList<qint32> processIds(DIR* proc) {
+    QList<qint32> pids;
+    while (const dirent* entry = ::readdir(proc)) {
+        bool ok = false;
+        const qint32 pid = QByteArray(entry->d_name).toInt(&ok);
+        if (ok && pid > 0)
+            pids.append(pid);
+    }
+    return pids;
+}
+
+}  // namespace
+
+AgentProcessScanner::AgentProcessScanner() : AgentProcessScanner(std::make_shared<DesktopApplicationIndex>()) {}
+
+AgentProcessScanner::AgentProcessScanner(std::shared_ptr<DesktopApplicationIndex> applications)
+    : m_applications(std::move(applications)) {}
+
+QList<AgentSession> AgentProcessScanner::scan(const Context& context) {
+    QList<AgentSession> sessions;
+    QHash<qint32, CpuReading> readings;
+    DIR* proc = ::opendir("/proc");
+    if (!proc) {
+        m_cpuBefore.clear();
+        return sessions;
+    }
+    const int procFd = ::dirfd(proc);
+    const long ticksPerSecond = std::max(1L, ::sysconf(_SC_CLK_TCK));
+    const qint64 booted = bootTime();
+    const qint64 nowSeconds = context.now.toSecsSinceEpoch();
+    for (const qint32 pid : processIds(proc)) {
+        if (!isOwnProcess(procFd, pid))
+            continue;
+        const std::optional<ProcessStat> stat = readStat(procFd, pid);
+        if (!stat)
+            continue;
+        const bool needsPath = AgentSessionRules::isVersionName(stat->name);
+        const QString path = needsPath ? executablePath(procFd, pid) : QString();
+        const std::optional<QString> agent = AgentSessionRules::agentName(stat->name, path, context.homeDirectory);
+        if (!agent)
+            continue;
+
+        const CpuReading reading{stat->cpuTicks * 1'000'000'000ULL / quint64(ticksPerSecond), context.monotonic};
+        readings.insert(pid, reading);
+        AgentSession session;
+        session.id = pid;
+        session.agent = *agent;
+        const auto before = m_cpuBefore.constFind(pid);
+        if (before != m_cpuBefore.constEnd() && reading.nanoseconds >= before->nanoseconds &&
+            reading.at > before->at)
+            session.cpu = double(reading.nanoseconds - before->nanoseconds) / (reading.at - before->at) / 1e7;
+        session.folder = livingLink(procFd, pid, "cwd");
+        if (const std::optional<Host> host = hostApplication(procFd, stat->parent)) {
+            session.host = host->name;
+            session.hostPID = host->pid;
+            session.hostBundle = host->desktopId;
+        } else {
+            session.host = QStringLiteral("Terminal");
+        }
+        session.tty = terminalName(procFd, pid, stat->terminal);
+        const double started = double(booted) + double(stat->startTicks) / double(ticksPerSecond);
+        session.startedAt = started;
+        session.runtime = AgentSessionRules::runtimeText(qint64(started), nowSeconds);
+        if (session.agent == QLatin1String("Claude"))
+            session.logAge = AgentSessionRules::transcriptAge(session.folder, context.claudeProjects, context.now);
+        sessions.append(session);
+    }
+    ::closedir(proc);
+    // Readings of processes that are gone are dropped with the old map.
+    m_cpuBefore = readings;
+    AgentSessionRules::sortNewestFirst(sessions);
+    return sessions;
+}
+
+std::optional<AgentProcessScanner::Host> AgentProcessScanner::hostApplication(int procFd, qint32 parent) const {
+    qint32 pid = parent;
+    for (int step = 0; step < hostSearchDepth; ++step) {
+        // The walk stays within the user's own processes.
+        if (pid <= 1 || !isOwnProcess(procFd, pid))
+            return std::nullopt;
+        const QString path = executablePath(procFd, pid);
+        if (const auto application = m_applications->find(path.mid(path.lastIndexOf(u'/') + 1)))
+            return Host{application->name, pid, application->desktopId};
+        const std::optional<ProcessStat> stat = readStat(procFd, pid);
+        if (!stat)
+            return std::nullopt;
+        pid = stat->parent;
+    }
+    return std::nullopt;
+}
+
+}  // namespace kelto

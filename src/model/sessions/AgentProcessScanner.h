@@ -1,0 +1,56 @@
+#pragma once
+
+#include "model/sessions/AgentSession.h"
+#include "model/sessions/DesktopApplicationIndex.h"
+
+#include <QDateTime>
+#include <QHash>
+#include <QList>
+#include <QString>
+
+#include <memory>
+
+namespace kelto {
+
+// Finds the user's running Claude Code and Codex processes in /proc and
+// reads what the session list shows of each. Processes of other users are
+// never looked at. Everything unreadable degrades to an empty or absent
+// value; nothing fails.
+//
+// Keeps the processor time of the previous scan to measure the use since
+// then, so one scanner must not run two scans at once. Blocks on /proc and
+// the transcript folders: run it off the main thread.
+class AgentProcessScanner {
+public:
+    // What the scan needs from the caller's side, taken once per scan.
+    struct Context {
+        QDateTime now;            // wall time: run times and transcript ages
+        double monotonic = 0;     // seconds of a steady clock: processor use
+        QString homeDirectory;    // where the native Claude Code lives
+        QString claudeProjects;   // where Claude Code keeps its transcripts
+    };
+
+    AgentProcessScanner();
+    explicit AgentProcessScanner(std::shared_ptr<DesktopApplicationIndex> applications);
+
+    // The agent sessions, newest first, `busy` false.
+    QList<AgentSession> scan(const Context& context);
+
+private:
+    struct CpuReading {
+        quint64 nanoseconds = 0;
+        double at = 0;
+    };
+    struct Host {
+        QString name;
+        qint32 pid = 0;
+        QString desktopId;
+    };
+
+    std::optional<Host> hostApplication(int procFd, qint32 parent) const;
+
+    std::shared_ptr<DesktopApplicationIndex> m_applications;
+    QHash<qint32, CpuReading> m_cpuBefore;
+};
+
+}  // namespace kelto

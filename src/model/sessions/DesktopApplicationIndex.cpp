@@ -1,0 +1,183 @@
+#include "model/sessions/DesktopApplicationIndex.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <QSet>
+
+namespace kelto {
+
+namespace {
+
+QString fileName(const QString& path) { return path.mid(path.lastIndexOf(u'/') + 1); }
+
+// The words of an Exec line, split at blanks outside double quotes.
+QStringList execWords(const QString& exec) {
+    QStringList words;
+    QString word;
+    bool quoted = false;
+    bool inWord = false;
+    for (qsizetype i = 0; i < exec.size(); ++i) {
+        const QChar c = exec.at(i);
+        if (quoted && c == u'\\' && i + 1 < exec.size()) {
+            word += exec.at(++i);
+        } else if (c == u'"') {
+            quoted = !quoted;
+            inWord = true;
+        } else if (!quoted && (c == u' ' || c == u'\t')) {
+            if (inWord)
+                words.append(word);
+            word.clear();
+            inWord = false;
+        } else {
+            word += c;
+            inWord = true;
+        }
+    }
+    if (inWord)
+        words.append(word);
+    return words;
+}
+
+// Programs that many desktop entries start with the real program as an
+// argument: such a name says nothing about which application a process is.
+bool isGenericStarter(const QString& program) {
+    static const QStringList starters = {
+        QStringLiteral("sh"),     QStringLiteral("bash"),    QStringLiteral("dash"),  QStringLiteral("zsh"),
+        QStringLiteral("fish"),   QStringLiteral("python"),  QStringLiteral("python3"), QStringLiteral("perl"),
+        QStringLiteral("node"),   QStringLiteral("java"),    QStringLiteral("electron"), QStringLiteral("flatpak"),
+        QStringLiteral("snap"),   QStringLiteral("gjs"),     QStringLiteral("mono"),  QStringLiteral("wine"),
+    };
+    return starters.contains(program) || program.startsWith(QLatin1String("electron")) ||
+           program.startsWith(QLatin1String("python"));
+}
+
+// The program an Exec line starts; "env NAME=value program" starts program.
+QString execProgram(const QString& exec) {
+    QStringList words = execWords(exec);
+    if (!words.isEmpty() && fileName(words.first()) == QLatin1String("env")) {
+        words.removeFirst();
+        while (!words.isEmpty() && words.first().contains(u'=') && !words.first().startsWith(u'-'))
+            words.removeFirst();
+    }
+    return words.isEmpty() ? QString() : fileName(words.first());
+}
+
+// The name for the interface language: Name[de_DE], then Name[de], then Name.
+QString localizedName(const QHash<QString, QString>& values) {
+    const QString locale = QLocale().name();
+    for (const QString& key : {QStringLiteral("Name[%1]").arg(locale),
+                               QStringLiteral("Name[%1]").arg(locale.section(u'_', 0, 0))}) {
+        if (values.contains(key))
+            return values.value(key);
+    }
+    return values.value(QStringLiteral("Name"));
+}
+
+}  // namespace
+
+DesktopApplicationIndex::DesktopApplicationIndex() : DesktopApplicationIndex(foldersFromEnvironment()) {}
+
+DesktopApplicationIndex::DesktopApplicationIndex(QStringList folders) : m_folders(std::move(folders)) {}
+
+QStringList DesktopApplicationIndex::foldersFromEnvironment() {
+    QString dataHome = qEnvironmentVariable("XDG_DATA_HOME");
+    if (!QDir::isAbsolutePath(dataHome))
+        dataHome = QDir::homePath() + QLatin1String("/.local/share");
+    QString dataDirs = qEnvironmentVariable("XDG_DATA_DIRS");
+    if (dataDirs.isEmpty())
+        dataDirs = QStringLiteral("/usr/local/share:/usr/share");
+    QStringList folders{dataHome + QLatin1String("/applications")};
+    for (const QString& dir : dataDirs.split(u':', Qt::SkipEmptyParts)) {
+        if (QDir::isAbsolutePath(dir))
+            folders.append(dir + QLatin1String("/applications"));
+    }
+    return folders;
+}
+
+std::optional<DesktopApplicationIndex::Application> DesktopApplicationIndex::find(const QString& programName) {
+    if (programName.isEmpty())
+        return std::nullopt;
+    std::lock_guard lock(m_mutex);
+    const QList<QDateTime> dates = folderDates();
+    if (!m_built || dates != m_builtFrom) {
+        rebuild();
+        m_builtFrom = dates;
+        m_built = true;
+    }
+    const auto found = m_byProgram.constFind(programName);
+    if (found == m_byProgram.constEnd())
+        return std::nullopt;
+    return *found;
+}
+
+QList<QDateTime> DesktopApplicationIndex::folderDates() const {
+    QList<QDateTime> dates;
+    for (const QString& folder : m_folders)
+        dates.append(QFileInfo(folder).lastModified());
+    return dates;
+}
+
+void DesktopApplicationIndex::rebuild() {
+    m_byProgram.clear();
+    QHash<QString, bool> shownByProgram;
+    QSet<QString> seenIds;
+    for (const QString& folder : m_folders) {
+        const QStringList files = QDir(folder).entryList({QStringLiteral("*.desktop")}, QDir::Files, QDir::Name);
+        for (const QString& file : files) {
+            // A desktop id defined in an earlier folder hides later ones.
+            if (seenIds.contains(file))
+                continue;
+            seenIds.insert(file);
+            const std::optional<Entry> entry = readEntry(folder + u'/' + file);
+            if (!entry)
+                continue;
+            for (const QString& program : entry->programs) {
+                // An entry that is shown in menus names the program better
+                // than a hidden helper entry of the same program.
+                if (m_byProgram.contains(program) && (shownByProgram.value(program) || !entry->shown))
+                    continue;
+                m_byProgram.insert(program, entry->application);
+                shownByProgram.insert(program, entry->shown);
+            }
+        }
+    }
+}
+
+std::optional<DesktopApplicationIndex::Entry> DesktopApplicationIndex::readEntry(const QString& path) {
+    QFile file(path);
+    if (file.size() > 256 * 1024 || !file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    QHash<QString, QString> values;
+    bool inMainGroup = false;
+    while (!file.atEnd()) {
+        const QString line = QString::fromUtf8(file.readLine()).trimmed();
+        if (line.startsWith(u'[')) {
+            inMainGroup = line == QLatin1String("[Desktop Entry]");
+            continue;
+        }
+        const qsizetype equals = line.indexOf(u'=');
+        if (!inMainGroup || line.startsWith(u'#') || equals <= 0)
+            continue;
+        const QString key = line.left(equals).trimmed();
+        if (!values.contains(key))
+            values.insert(key, line.mid(equals + 1).trimmed());
+    }
+    const auto isTrue = [&values](const char* key) { return values.value(QLatin1String(key)) == QLatin1String("true"); };
+    if (values.value(QStringLiteral("Type")) != QLatin1String("Application") || isTrue("Hidden") || isTrue("Terminal"))
+        return std::nullopt;
+    Entry entry;
+    entry.application = {localizedName(values), fileName(path)};
+    entry.shown = !isTrue("NoDisplay");
+    for (const QString& program : {execProgram(values.value(QStringLiteral("Exec"))),
+                                   fileName(values.value(QStringLiteral("TryExec")))}) {
+        if (!program.isEmpty() && !isGenericStarter(program) && !entry.programs.contains(program))
+            entry.programs.append(program);
+    }
+    if (entry.application.name.isEmpty() || entry.programs.isEmpty())
+        return std::nullopt;
+    return entry;
+}
+
+}  // namespace kelto

@@ -1,0 +1,35 @@
+#include "model/sessions/SessionWatchPolicy.h"
+
+#include "core/Defaults.h"
+#include "model/pages/NotchSlot.h"
+#include "model/sessions/AgentSessions.h"
+
+namespace kelto::SessionWatchPolicy {
+
+bool placeNeedsWatch(const Defaults& defaults, NotchSlotPlace place, bool sessionsBlocked) {
+    if (!sessionsBlocked && defaults.boolean(QStringLiteral("notchSlotAuto.") + toRaw(place)))
+        return true;
+    const std::optional<QString> chosen = defaults.string(QStringLiteral("notchSlot.") + toRaw(place));
+    return chosen && fromRaw<NotchSlot>(*chosen) == NotchSlot::Sessions;
+}
+
+bool watchNeeded(const Defaults& defaults) {
+    const QString barred = defaults.string(QStringLiteral("notchSlotBlocked")).value_or(QString());
+    const bool sessionsBlocked = blockedSlots(barred).contains(NotchSlot::Sessions);
+    for (const NotchSlotPlace place : allCases<NotchSlotPlace>()) {
+        if (placeNeedsWatch(defaults, place, sessionsBlocked))
+            return true;
+    }
+    return false;
+}
+
+void update(const Defaults& defaults, AgentSessions& sessions) {
+    if (watchNeeded(defaults))
+        sessions.watch(false);
+    else
+        sessions.stop();
+}
+
+void update() { update(Defaults::shared(), AgentSessions::shared()); }
+
+}  // namespace kelto::SessionWatchPolicy

@@ -1,0 +1,282 @@
+#include "model/shelf/NotchShelf.h"
+
+#include "core/AppPaths.h"
+#include "core/Clock.h"
+#include "core/Defaults.h"
+#include "core/WorkLog.h"
+#include "model/shelf/ShelfFolder.h"
+
+#include <QClipboard>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFutureWatcher>
+#include <QGuiApplication>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <algorithm>
+#include <limits>
+
+namespace kelto {
+
+namespace {
+
+const QString pathsKey = QStringLiteral("notchShelfPaths");
+const QString capacityKey = QStringLiteral("notchShelfCapacity");
+
+QClipboard* applicationClipboard() {
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        return nullptr;
+    return QGuiApplication::clipboard();
+}
+
+}  // namespace
+
+NotchShelf::NotchShelf(QString folder, Defaults& defaults, Clock& clock, QObject* parent)
+    : QObject(parent),
+      m_folder(QDir::cleanPath(folder)),
+      m_defaults(defaults),
+      m_clock(clock),
+      m_throwAway([](const QString& path) { QFile::moveToTrash(path); }) {
+    if (QClipboard* clipboard = applicationClipboard())
+        connect(clipboard, &QClipboard::dataChanged, this, [this] { ++m_clipboardChanges; });
+    m_imageWatch.setInterval(copiedImagePollMs);
+    connect(&m_imageWatch, &QTimer::timeout, this, &NotchShelf::checkClipboardNow);
+    load();
+}
+
+NotchShelf::~NotchShelf() = default;
+
+QString NotchShelf::standardFolder() {
+    return QString(AppPaths::applicationFolder() % QStringLiteral("/Ablage"));
+}
+
+// --- Loading and saving ------------------------------------------------------
+
+// An absent list is an empty shelf. A list that cannot be read is rebuilt
+// from the item folders, so the copies stay on the shelf instead of lying
+// forgotten in the folder once the next save overwrites the list.
+void NotchShelf::load() {
+    if (!m_defaults.value(pathsKey).isValid())
+        return;
+    const std::optional<QStringList> stored = m_defaults.stringArray(pathsKey);
+    m_items = stored ? loadPaths(*stored) : ShelfFolder::scan(m_folder);
+    if (!stored || *stored != paths())
+        save();
+}
+
+// Paths whose files are gone are dropped; a file outside the layout gets a
+// fresh copy in its own item folder.
+QList<ShelfItem> NotchShelf::loadPaths(const QStringList& paths) {
+    QList<ShelfItem> items;
+    for (const QString& path : paths) {
+        if (!QDir::isAbsolutePath(path) || !QFileInfo::exists(path))
+            continue;
+        if (const std::optional<ShelfItem> item = ShelfFolder::itemAt(m_folder, path))
+            items.append(*item);
+        else if (const std::optional<ShelfItem> copy = ShelfFolder::copyIn(m_folder, QDir::cleanPath(path), false))
+            items.append(*copy);
+    }
+    return items;
+}
+
+void NotchShelf::save() {
+    WorkLog::note(QStringLiteral("Ablage: speichern"));
+    m_defaults.set(pathsKey, paths());
+}
+
+QStringList NotchShelf::paths() const {
+    QStringList paths;
+    for (const ShelfItem& item : m_items)
+        paths.append(item.path);
+    return paths;
+}
+
+// --- The list ------------------------------------------------------------------
+
+qsizetype NotchShelf::indexOf(const QUuid& id) const {
+    const auto found = std::find_if(m_items.cbegin(), m_items.cend(), [&](const ShelfItem& item) { return item.id == id; });
+    return found == m_items.cend() ? -1 : qsizetype(found - m_items.cbegin());
+}
+
+void NotchShelf::moveToFront(qsizetype index) {
+    if (index == 0)
+        return;
+    m_items.move(index, 0);
+    Q_EMIT itemsChanged();
+}
+
+void NotchShelf::insertAtFront(const QList<ShelfItem>& items) {
+    m_items = items + m_items;
+    Q_EMIT itemsChanged();
+}
+
+// --- Capacity ------------------------------------------------------------------
+
+int NotchShelf::capacity() const {
+    const qint64 value = m_capacityOverride ? *m_capacityOverride : m_defaults.integer(capacityKey);
+    return value < 2 ? 1 : int(std::min<qint64>(value, std::numeric_limits<int>::max()));
+}
+
+void NotchShelf::applyCapacity() {
+    if (m_items.size() <= capacity())
+        return;
+    trimToCapacity();
+    save();
+}
+
+// The oldest items beyond the capacity go; the caller saves.
+void NotchShelf::trimToCapacity() {
+    const int keep = capacity();
+    if (m_items.size() <= keep)
+        return;
+    const QList<ShelfItem> oldest = m_items.mid(keep);
+    m_items.resize(keep);
+    Q_EMIT itemsChanged();
+    for (const ShelfItem& item : oldest)
+        discard(item);
+}
+
+// --- Removal -------------------------------------------------------------------
+
+void NotchShelf::remove(const QSet<QUuid>& ids) {
+    QList<ShelfItem> kept;
+    QList<ShelfItem> gone;
+    for (const ShelfItem& item : std::as_const(m_items))
+        (ids.contains(item.id) ? gone : kept).append(item);
+    if (gone.isEmpty())
+        return;
+    m_items = kept;
+    Q_EMIT itemsChanged();
+    for (const ShelfItem& item : gone)
+        discard(item);
+    m_state.setSelection(m_state.selection() - ids);
+    save();
+}
+
+void NotchShelf::clear() {
+    QSet<QUuid> all;
+    for (const ShelfItem& item : std::as_const(m_items))
+        all.insert(item.id);
+    remove(all);
+}
+
+// Only a copy in a real item folder of this shelf is ever disposed of; a
+// path that leads elsewhere, also through a linked item folder, is left alone.
+void NotchShelf::discard(const ShelfItem& item) {
+    if (!ShelfFolder::owns(m_folder, item))
+        return;
+    const QFileInfo copy(item.path);
+    if (copy.exists() || copy.isSymLink())
+        m_throwAway(item.path);
+    ShelfFolder::removeItemFolder(m_folder, item);
+}
+
+// --- Selection -----------------------------------------------------------------
+
+void NotchShelf::selectOnly(const ShelfItem& item) {
+    m_state.setSelection({item.id});
+    m_state.setAnchor(item.id);
+}
+
+void NotchShelf::selectAll() {
+    QSet<QUuid> all;
+    for (const ShelfItem& item : std::as_const(m_items))
+        all.insert(item.id);
+    m_state.setSelection(all);
+}
+
+void NotchShelf::toggle(const ShelfItem& item) {
+    QSet<QUuid> selection = m_state.selection();
+    if (!selection.remove(item.id))
+        selection.insert(item.id);
+    m_state.setSelection(selection);
+    m_state.setAnchor(item.id);
+}
+
+void NotchShelf::extendTo(const ShelfItem& item) {
+    const std::optional<QUuid> anchor = m_state.anchor();
+    const qsizetype from = anchor ? indexOf(*anchor) : -1;
+    const qsizetype to = indexOf(item.id);
+    if (from < 0 || to < 0) {
+        selectOnly(item);
+        return;
+    }
+    QSet<QUuid> range;
+    for (qsizetype index = std::min(from, to); index <= std::max(from, to); ++index)
+        range.insert(m_items.at(index).id);
+    m_state.setSelection(range);
+}
+
+QList<ShelfItem> NotchShelf::selectedItems() const {
+    QList<ShelfItem> selected;
+    for (const ShelfItem& item : m_items) {
+        if (m_state.selection().contains(item.id))
+            selected.append(item);
+    }
+    return selected;
+}
+
+QList<ShelfItem> NotchShelf::targets(const ShelfItem& item) const {
+    return m_state.selection().contains(item.id) ? selectedItems() : QList<ShelfItem>{item};
+}
+
+// --- Copied images -------------------------------------------------------------
+
+void NotchShelf::watchCopiedImages(bool on) {
+    m_imageWatch.stop();
+    if (!on)
+        return;
+    m_seenClipboardChange = m_clipboardChanges;
+    m_imageWatch.start();
+}
+
+// A change is looked at once: one passed by (no shelf shown, no image) is
+// not taken up again later.
+void NotchShelf::checkClipboardNow() {
+    if (m_clipboardChanges == m_seenClipboardChange)
+        return;
+    m_seenClipboardChange = m_clipboardChanges;
+    if (!m_shelfShown())
+        return;
+    QClipboard* clipboard = applicationClipboard();
+    if (!clipboard)
+        return;
+    if (const std::optional<CopiedImage> image = CopiedImage::fromMimeData(clipboard->mimeData()))
+        addCopied(*image);
+}
+
+// An image shelved before in this run only comes to the front again; a new
+// one is written in the background and lands when its file is complete.
+void NotchShelf::addCopied(const CopiedImage& image) {
+    const QString digest = QString::fromLatin1(QCryptographicHash::hash(image.data, QCryptographicHash::Sha256).toHex());
+    if (const auto known = m_copiedImages.constFind(digest); known != m_copiedImages.cend()) {
+        if (const qsizetype index = indexOf(*known); index >= 0) {
+            moveToFront(index);
+            save();
+            return;
+        }
+    }
+    auto* watcher = new QFutureWatcher<std::optional<ShelfItem>>(this);
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, digest] {
+        landCopied(digest, watcher->result());
+        watcher->deleteLater();
+    });
+    watcher->setFuture(QtConcurrent::run(
+        [folder = m_folder, name = image.fileName(m_clock.now()), data = image.data] {
+            return ShelfFolder::write(folder, name, data);
+        }));
+}
+
+void NotchShelf::landCopied(const QString& digest, const std::optional<ShelfItem>& item) {
+    if (!item)
+        return;
+    m_copiedImages.insert(digest, item->id);
+    insertAtFront({*item});
+    Q_EMIT landed();
+    trimToCapacity();
+    save();
+}
+
+}  // namespace kelto

@@ -1,0 +1,120 @@
+#pragma once
+
+#include "model/shelf/CopiedImage.h"
+#include "model/shelf/ShelfItem.h"
+#include "model/shelf/ShelfState.h"
+
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QSet>
+#include <QString>
+#include <QTimer>
+#include <QUuid>
+
+#include <functional>
+#include <optional>
+
+namespace kelto {
+
+class Clock;
+class Defaults;
+
+// The file shelf: an ordered list of private copies of files, front (index
+// 0) newest, each alone in an item folder inside the shelf folder. The list
+// is kept as the copies' paths under "notchShelfPaths"; the capacity rule
+// sends the oldest copies away; copied images can be collected from the
+// clipboard. Main thread.
+class NotchShelf : public QObject {
+    Q_OBJECT
+
+public:
+    static constexpr int copiedImagePollMs = 600;
+
+    // Loads the list from `defaults`. The capacity is read from `defaults`
+    // too, and `clock` names untitled copied images.
+    NotchShelf(QString folder, Defaults& defaults, Clock& clock, QObject* parent = nullptr);
+    ~NotchShelf() override;
+
+    // "Ablage" in the data folder: where the program keeps its shelf.
+    static QString standardFolder();
+
+    const QList<ShelfItem>& items() const { return m_items; }
+    ShelfState& state() { return m_state; }
+    const ShelfState& state() const { return m_state; }
+    const QString& folder() const { return m_folder; }
+
+    // --- Capacity ----------------------------------------------------------
+    // Used instead of "notchShelfCapacity" when set (throw-away shelves).
+    void setCapacityOverride(std::optional<int> capacity) { m_capacityOverride = capacity; }
+    // The override, else the stored setting; anything below 2 counts as 1.
+    int capacity() const;
+    // Sends the oldest items away when the shelf holds more than its
+    // capacity, and saves. For a changed or reset setting.
+    void applyCapacity();
+
+    // --- Removal -----------------------------------------------------------
+    // How a shelved copy is disposed of; the standard moves it to the Trash.
+    void setThrowAway(std::function<void(const QString& path)> throwAway) { m_throwAway = std::move(throwAway); }
+    // Removes the items with these ids, disposes of their copies, drops them
+    // from the selection and saves; ids not on the shelf change nothing.
+    void remove(const QSet<QUuid>& ids);
+    void clear();
+
+    // --- Selection ---------------------------------------------------------
+    void selectOnly(const ShelfItem& item);
+    void selectAll();
+    void toggle(const ShelfItem& item);
+    // Selects the items from the anchor to `item`, both included; without a
+    // usable anchor it selects just `item`.
+    void extendTo(const ShelfItem& item);
+    // The selected items in shelf order.
+    QList<ShelfItem> selectedItems() const;
+    // What an action on `item` works on: the selection when `item` is in it,
+    // else `item` alone.
+    QList<ShelfItem> targets(const ShelfItem& item) const;
+
+    // --- Copied images -----------------------------------------------------
+    // Stops the clipboard poll and, when `on`, starts it anew: whatever is on
+    // the clipboard now is left alone; each later copied image is shelved
+    // once per run, and copying it again brings its item to the front.
+    void watchCopiedImages(bool on);
+    bool watchesCopiedImages() const { return m_imageWatch.isActive(); }
+    // Whether a page shows the shelf; copies made while none does are passed by.
+    void setShelfShown(std::function<bool()> shelfShown) { m_shelfShown = std::move(shelfShown); }
+    // One poll of the clipboard (the watch's timer calls it).
+    void checkClipboardNow();
+
+Q_SIGNALS:
+    void itemsChanged();
+    // New items arrived at the front.
+    void landed();
+
+private:
+    void load();
+    QList<ShelfItem> loadPaths(const QStringList& paths);
+    void save();
+    QStringList paths() const;
+    qsizetype indexOf(const QUuid& id) const;
+    void moveToFront(qsizetype index);
+    void insertAtFront(const QList<ShelfItem>& items);
+    void trimToCapacity();
+    void discard(const ShelfItem& item);
+    void addCopied(const CopiedImage& image);
+    void landCopied(const QString& digest, const std::optional<ShelfItem>& item);
+
+    const QString m_folder;
+    Defaults& m_defaults;
+    Clock& m_clock;
+    QList<ShelfItem> m_items;
+    ShelfState m_state;
+    std::optional<int> m_capacityOverride;
+    std::function<void(const QString&)> m_throwAway;
+    std::function<bool()> m_shelfShown = [] { return true; };
+    QTimer m_imageWatch;
+    quint64 m_clipboardChanges = 0;     // clipboard changes seen by this process
+    quint64 m_seenClipboardChange = 0;  // the change last handled by the watch
+    QHash<QString, QUuid> m_copiedImages;  // SHA-256 hex of an image -> its item
+};
+
+}  // namespace kelto

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "platform/PowerSource.h"
+
+#include <QList>
+#include <QObject>
+
+#include <functional>
+#include <optional>
+
+namespace kelto {
+
+// Every power source of the computer at one moment, in the platform's order,
+// and whether the computer runs on external (AC) power.
+struct PowerSnapshot {
+    QList<PowerSource> sources{};
+    bool onAcPower = true;
+
+    bool operator==(const PowerSnapshot&) const = default;
+};
+
+// The computer's power sources: a reading on request and a notification on
+// every change (adapter plugged or pulled, a level change, a source added or
+// removed). Nothing here blocks: readings arrive on the main thread. Main
+// thread only.
+class PowerSources : public QObject {
+    Q_OBJECT
+
+public:
+    // None when the power information could not be read. A computer without
+    // a power-source service answers an empty snapshot: it has no battery.
+    using ReadDone = std::function<void(std::optional<PowerSnapshot> snapshot)>;
+
+    virtual void read(ReadDone done) = 0;
+
+    // `changed` is emitted only while at least one watcher is registered.
+    // Every startWatching() needs its own stopWatching().
+    void startWatching();
+    void stopWatching();
+    int watcherCount() const { return m_watchers; }
+
+Q_SIGNALS:
+    void changed();
+
+protected:
+    virtual void watchingStarted() = 0;
+    virtual void watchingStopped() = 0;
+
+private:
+    int m_watchers = 0;
+};
+
+}  // namespace kelto

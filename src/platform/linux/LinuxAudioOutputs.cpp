@@ -1,0 +1,302 @@
+#include "platform/linux/LinuxAudioOutputs.h"
+
+#include "core/Log.h"
+#include "platform/AudioOutputSymbol.h"
+#include "platform/linux/PulseSinkTransport.h"
+
+#include <QAbstractEventDispatcher>
+#include <QHash>
+#include <QMetaObject>
+#include <QThread>
+
+#include <pulse/context.h>
+#include <pulse/glib-mainloop.h>
+#include <pulse/introspect.h>
+#include <pulse/proplist.h>
+#include <pulse/subscribe.h>
+
+#include <algorithm>
+#include <utility>
+
+namespace kelto {
+
+// One read of the default output: the server's default sink name, then that
+// sink's description and properties.
+struct LinuxAudioOutputs::Job {
+    LinuxAudioOutputs* owner;
+    Read done;
+    AudioOutput output{};
+    bool started = false;
+};
+
+namespace {
+
+// libpulse calls back only when the GLib main loop of this thread runs,
+// which is so when Qt's event loop is GLib's (not with QT_NO_GLIB set).
+bool mainLoopRunsGlib() {
+    const QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance(QThread::currentThread());
+    return dispatcher && dispatcher->inherits("QEventDispatcherGlib");
+}
+
+QHash<QString, QString> properties(const pa_proplist* list) {
+    QHash<QString, QString> result;
+    void* state = nullptr;
+    while (const char* key = pa_proplist_iterate(list, &state)) {
+        if (const char* value = pa_proplist_gets(list, key))
+            result.insert(QString::fromUtf8(key), QString::fromUtf8(value));
+    }
+    return result;
+}
+
+void forget(pa_operation* operation) {
+    if (operation)
+        pa_operation_unref(operation);
+}
+
+}  // namespace
+
+constexpr int firstReconnectDelayMs = 1000;
+constexpr int longestReconnectDelayMs = 30000;
+
+LinuxAudioOutputs::LinuxAudioOutputs(QString server) : m_server(server.toUtf8()) {
+    m_reconnectTimer.setSingleShot(true);
+    QObject::connect(&m_reconnectTimer, &QTimer::timeout, &m_answers, [this] { reconnect(); });
+}
+
+LinuxAudioOutputs::~LinuxAudioOutputs() {
+    disconnect();
+    m_jobs.clear();
+}
+
+void LinuxAudioOutputs::readDefaultOutput(Read done) {
+    if (!connectIfNeeded()) {
+        deliver(std::move(done), std::nullopt);
+        return;
+    }
+    m_jobs.push_back(std::make_unique<Job>(Job{.owner = this, .done = std::move(done)}));
+    if (isReady())
+        startJob(m_jobs.back().get());
+}
+
+AudioOutputs::WatchId LinuxAudioOutputs::watchDefaultOutput(Changed changed) {
+    const WatchId id = m_nextWatchId++;
+    m_watchers.emplace(id, std::move(changed));
+    if (connectIfNeeded())
+        subscribeIfWatched();
+    else
+        scheduleReconnect();
+    return id;
+}
+
+void LinuxAudioOutputs::unwatch(WatchId id) {
+    if (m_watchers.erase(id) == 0 || !m_watchers.empty() || !isReady() || !m_subscribed)
+        return;
+    forget(pa_context_subscribe(m_context, PA_SUBSCRIPTION_MASK_NULL, nullptr, nullptr));
+    m_subscribed = false;
+}
+
+bool LinuxAudioOutputs::connectIfNeeded() {
+    if (!m_loopChecked) {
+        m_loopChecked = true;
+        m_loopUsable = mainLoopRunsGlib();
+        if (!m_loopUsable)
+            qCWarning(logPlatform) << "sound output: the event loop is not GLib's, so the sound server cannot be reached";
+    }
+    if (!m_loopUsable)
+        return false;
+    if (m_context) {
+        const pa_context_state_t state = pa_context_get_state(m_context);
+        if (PA_CONTEXT_IS_GOOD(state))
+            return true;
+        disconnect();  // failed before: try once more for this use
+    }
+    if (!m_loop)
+        m_loop = pa_glib_mainloop_new(nullptr);
+    m_context = pa_context_new(pa_glib_mainloop_get_api(m_loop), "Kelto");
+    if (!m_context)
+        return false;
+    pa_context_set_state_callback(m_context, &LinuxAudioOutputs::onState, this);
+    pa_context_set_subscribe_callback(m_context, &LinuxAudioOutputs::onEvent, this);
+    const char* server = m_server.isEmpty() ? nullptr : m_server.constData();
+    // A connection refused at once may already have failed here.
+    if (pa_context_connect(m_context, server, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0
+        || !PA_CONTEXT_IS_GOOD(pa_context_get_state(m_context))) {
+        disconnect();
+        return false;
+    }
+    return true;
+}
+
+void LinuxAudioOutputs::disconnect() {
+    if (m_context) {
+        pa_context_set_state_callback(m_context, nullptr, nullptr);
+        pa_context_set_subscribe_callback(m_context, nullptr, nullptr);
+        pa_context_disconnect(m_context);
+        pa_context_unref(m_context);
+        m_context = nullptr;
+    }
+    m_subscribed = false;
+    finishAll();
+    if (m_loop) {
+        pa_glib_mainloop_free(m_loop);
+        m_loop = nullptr;
+    }
+}
+
+bool LinuxAudioOutputs::isReady() const {
+    return m_context && pa_context_get_state(m_context) == PA_CONTEXT_READY;
+}
+
+void LinuxAudioOutputs::stateChanged() {
+    const pa_context_state_t state = pa_context_get_state(m_context);
+    if (state == PA_CONTEXT_READY) {
+        m_reconnectDelayMs = firstReconnectDelayMs;
+        subscribeIfWatched();
+        // Starting a job may finish it, which takes it off the list.
+        QList<Job*> waiting;
+        for (const std::unique_ptr<Job>& job : m_jobs) {
+            if (!job->started)
+                waiting.append(job.get());
+        }
+        for (Job* job : waiting)
+            startJob(job);
+        // The device may have changed while the server was away.
+        if (std::exchange(m_lostWhileWatched, false))
+            notifyWatchers();
+    } else if (!PA_CONTEXT_IS_GOOD(state)) {
+        // libpulse drops the requests of a failed connection without
+        // answering them.
+        m_subscribed = false;
+        finishAll();
+        scheduleReconnect();
+    }
+}
+
+void LinuxAudioOutputs::scheduleReconnect() {
+    if (m_watchers.empty() || m_reconnectTimer.isActive())
+        return;
+    m_lostWhileWatched = true;
+    m_reconnectTimer.start(m_reconnectDelayMs);
+    m_reconnectDelayMs = std::min(m_reconnectDelayMs * 2, longestReconnectDelayMs);
+}
+
+void LinuxAudioOutputs::reconnect() {
+    if (m_watchers.empty())
+        return;
+    if (connectIfNeeded())
+        subscribeIfWatched();
+    else
+        scheduleReconnect();
+}
+
+void LinuxAudioOutputs::subscribeIfWatched() {
+    if (m_subscribed || m_watchers.empty() || !isReady())
+        return;
+    // Sink events too: plugging headphones into the built-in jack changes
+    // the default sink's port, not the default sink.
+    const auto mask = pa_subscription_mask_t(PA_SUBSCRIPTION_MASK_SERVER | PA_SUBSCRIPTION_MASK_SINK);
+    forget(pa_context_subscribe(m_context, mask, nullptr, nullptr));
+    m_subscribed = true;
+}
+
+void LinuxAudioOutputs::notifyWatchers() {
+    // A watcher may end its watch while it is told.
+    const std::map<WatchId, Changed> watchers = m_watchers;
+    for (const auto& [id, changed] : watchers) {
+        if (m_watchers.contains(id) && changed)
+            changed();
+    }
+}
+
+void LinuxAudioOutputs::startJob(Job* job) {
+    job->started = true;
+    pa_operation* operation = pa_context_get_server_info(m_context, &LinuxAudioOutputs::onServerInfo, job);
+    if (!operation) {
+        finish(job, std::nullopt);
+        return;
+    }
+    forget(operation);
+}
+
+void LinuxAudioOutputs::serverInfoReceived(Job* job, const pa_server_info* info) {
+    if (!info || !info->default_sink_name || !*info->default_sink_name) {
+        finish(job, std::nullopt);
+        return;
+    }
+    job->output.id = QString::fromUtf8(info->default_sink_name);
+    job->output.symbol = audioOutputSymbol({}, AudioTransport::Other);
+    pa_operation* operation =
+        pa_context_get_sink_info_by_name(m_context, info->default_sink_name, &LinuxAudioOutputs::onSinkInfo, job);
+    if (!operation) {
+        finish(job, job->output);
+        return;
+    }
+    forget(operation);
+}
+
+void LinuxAudioOutputs::sinkInfoReceived(Job* job, const pa_sink_info* info, int eol) {
+    if (info) {
+        const QString description = QString::fromUtf8(info->description ? info->description : "");
+        const QString name = QString::fromUtf8(info->name ? info->name : "");
+        const QString port = info->active_port && info->active_port->name
+                                 ? QString::fromUtf8(info->active_port->name) : QString();
+        job->output.name = description.isEmpty() ? name : description;
+        // On a sink with several ports (speakers and headphone jack) the
+        // port in use is the device people think of.
+        if (info->n_ports > 1 && !port.isEmpty()) {
+            job->output.id = name + u'#' + port;
+            if (info->active_port->description && *info->active_port->description)
+                job->output.name = QString::fromUtf8(info->active_port->description);
+        }
+        job->output.symbol = audioOutputSymbol(*job->output.name,
+                                               pulseSinkTransport(name, properties(info->proplist), port));
+    }
+    // The end of the list, or an error such as the sink having gone away
+    // since the server named it: the name then stays unknown.
+    if (eol != 0)
+        finish(job, job->output);
+}
+
+void LinuxAudioOutputs::finish(Job* job, const std::optional<AudioOutput>& output) {
+    for (auto it = m_jobs.begin(); it != m_jobs.end(); ++it) {
+        if (it->get() == job) {
+            deliver(std::move((*it)->done), output);
+            m_jobs.erase(it);
+            return;
+        }
+    }
+}
+
+void LinuxAudioOutputs::finishAll() {
+    for (const std::unique_ptr<Job>& job : std::exchange(m_jobs, {}))
+        deliver(std::move(job->done), std::nullopt);
+}
+
+void LinuxAudioOutputs::deliver(Read done, const std::optional<AudioOutput>& output) {
+    if (!done)
+        return;
+    QMetaObject::invokeMethod(
+        &m_answers, [done = std::move(done), output] { done(output); }, Qt::QueuedConnection);
+}
+
+void LinuxAudioOutputs::onState(pa_context*, void* self) {
+    static_cast<LinuxAudioOutputs*>(self)->stateChanged();
+}
+
+void LinuxAudioOutputs::onEvent(pa_context*, pa_subscription_event_type_t type, uint32_t, void* self) {
+    const auto facility = type & PA_SUBSCRIPTION_EVENT_FACILITY_MASK;
+    if (facility == PA_SUBSCRIPTION_EVENT_SERVER || facility == PA_SUBSCRIPTION_EVENT_SINK)
+        static_cast<LinuxAudioOutputs*>(self)->notifyWatchers();
+}
+
+void LinuxAudioOutputs::onServerInfo(pa_context*, const pa_server_info* info, void* job) {
+    auto* read = static_cast<Job*>(job);
+    read->owner->serverInfoReceived(read, info);
+}
+
+void LinuxAudioOutputs::onSinkInfo(pa_context*, const pa_sink_info* info, int eol, void* job) {
+    auto* read = static_cast<Job*>(job);
+    read->owner->sinkInfoReceived(read, info, eol);
+}
+
+}  // namespace kelto

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/EventStore.h"
+
+#include <atomic>
+#include <memory>
+
+namespace kelto {
+
+// The calendars and task lists of Evolution Data Server (the desktop's
+// calendar service, which also holds online accounts' calendars), all
+// enabled ones. Access is full while its source registry answers on the
+// session bus (DBUS_SESSION_BUS_ADDRESS) and Restricted while it does not.
+//
+// The service is only ever talked to on a worker thread of our own with its
+// own GLib main loop, so no call waits on it on the main thread and its
+// change notices arrive even where Qt's event loop does not run GLib's.
+class LinuxEventStore : public EventStore {
+    Q_OBJECT
+
+public:
+    LinuxEventStore();
+    ~LinuxEventStore() override;
+
+    void readAccess(std::function<void(Access)> done) override;
+    void requestAccess(std::function<void()> done) override;
+    void fetchEvents(const QDateTime& from, const QDateTime& to, std::function<void(QList<Event>)> done) override;
+    void fetchOpenTasks(std::function<void(QList<Task>)> done) override;
+    void completeTask(const QString& id, std::function<void(bool)> done) override;
+    void addTask(const QString& title, std::function<void(bool)> done) override;
+    void watchChanges() override;
+
+private:
+    class Worker;
+
+    // Runs `answer` on the main thread unless this store is gone by then.
+    void deliver(std::function<void()> answer);
+    // Called on the worker thread; many notices in a row make one signal.
+    void noticeChange();
+
+    std::unique_ptr<Worker> m_worker;
+    std::atomic<bool> m_changePending = false;
+};
+
+}  // namespace kelto

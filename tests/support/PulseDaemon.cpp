@@ -1,0 +1,119 @@
+#include "support/PulseDaemon.h"
+
+#include "support/ChildProcesses.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QThread>
+
+#include <utility>
+
+namespace kelto::test {
+
+namespace {
+constexpr int startMs = 4000;
+constexpr int pactlMs = 4000;
+}  // namespace
+
+bool PulseDaemon::isInstalled() {
+    return !QStandardPaths::findExecutable("pulseaudio").isEmpty()
+           && !QStandardPaths::findExecutable("pactl").isEmpty();
+}
+
+PulseDaemon::PulseDaemon(QString folder) : m_folder(std::move(folder)) {}
+
+PulseDaemon::~PulseDaemon() {
+    stop();
+}
+
+bool PulseDaemon::start(const QList<Sink>& sinks) {
+    if (!writeScript(sinks))
+        return false;
+    QDir(m_folder).mkpath("runtime");
+    QDir(m_folder).mkpath("state");
+    m_process.setProcessEnvironment(environment());
+    m_process.setWorkingDirectory(m_folder);
+    m_process.setStandardOutputFile(path("pulseaudio.log"));
+    m_process.setStandardErrorFile(path("pulseaudio.log"), QIODevice::Append);
+    bindToTestProcess(m_process);
+    m_process.start("pulseaudio", {"-n", "--daemonize=no", "--exit-idle-time=-1", "--use-pid-file=no",
+                                   "--log-target=stderr", "-F", path("server.pa")});
+    return m_process.waitForStarted(startMs) && waitForSocket();
+}
+
+void PulseDaemon::stop() {
+    stopProcessGroups({&m_process});
+}
+
+QString PulseDaemon::server() const {
+    return "unix:" + path("native");
+}
+
+bool PulseDaemon::pactl(const QStringList& arguments) const {
+    QProcess process;
+    QProcessEnvironment environment = this->environment();
+    environment.insert("PULSE_SERVER", server());
+    process.setProcessEnvironment(environment);
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    bindToTestProcess(process);
+    process.start("pactl", arguments);
+    const bool done = process.waitForFinished(pactlMs);
+    if (!done)
+        stopProcessGroups({&process});
+    if (!done || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+        qWarning("pactl %s: %s", qPrintable(arguments.join(' ')), process.readAll().constData());
+        return false;
+    }
+    return true;
+}
+
+QString PulseDaemon::log() const {
+    QFile file(path("pulseaudio.log"));
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+QString PulseDaemon::path(const QString& name) const {
+    return m_folder + '/' + name;
+}
+
+QProcessEnvironment PulseDaemon::environment() const {
+    QProcessEnvironment environment;
+    environment.insert("PATH", qEnvironmentVariable("PATH"));
+    environment.insert("HOME", m_folder);
+    environment.insert("XDG_RUNTIME_DIR", m_folder);
+    environment.insert("XDG_CONFIG_HOME", path("config"));
+    environment.insert("PULSE_RUNTIME_PATH", path("runtime"));
+    environment.insert("PULSE_STATE_PATH", path("state"));
+    // No bus to register on and no display to find one through.
+    environment.insert("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + path("no-bus"));
+    return environment;
+}
+
+bool PulseDaemon::writeScript(const QList<Sink>& sinks) const {
+    QString script = "load-module module-native-protocol-unix auth-anonymous=1 socket=" + path("native") + '\n';
+    for (const Sink& sink : sinks) {
+        script += "load-module module-null-sink sink_name=" + sink.name + " sink_properties='device.description=\""
+                  + sink.description + "\"'\n";
+    }
+    if (!sinks.isEmpty())
+        script += "set-default-sink " + sinks.first().name + '\n';
+    QFile file(path("server.pa"));
+    return file.open(QIODevice::WriteOnly) && file.write(script.toUtf8()) == script.toUtf8().size();
+}
+
+bool PulseDaemon::waitForSocket() {
+    const QDeadlineTimer deadline(startMs);
+    while (!deadline.hasExpired()) {
+        if (QFileInfo(path("native")).exists())
+            return true;
+        if (m_process.state() == QProcess::NotRunning)
+            return false;
+        QThread::msleep(10);
+    }
+    return false;
+}
+
+}  // namespace kelto::test

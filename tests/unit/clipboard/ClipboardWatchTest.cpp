@@ -1,0 +1,264 @@
+#include "core/Clock.h"
+#include "core/Defaults.h"
+#include "model/clipboard/ClipboardWatch.h"
+#include "model/clipboard/NotchClipboard.h"
+#include "support/TestHome.h"
+#include "support/TestRegistry.h"
+
+#include <QBuffer>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QImage>
+#include <QMimeData>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+using namespace kelto;
+
+namespace {
+
+using FrontApplication = ClipboardWatch::FrontApplication;
+
+struct Fixture {
+    test::TestHome home;
+    Defaults defaults{home.configHome() + "/kelto/defaults.json", {QStringLiteral("kelto")}};
+    ManualClock clock;
+    std::optional<FrontApplication> front;
+
+    std::unique_ptr<NotchClipboard> open() {
+        auto store = std::make_unique<NotchClipboard>(home.dataHome() + "/kelto/Kopiert.json", defaults, clock);
+        store->watch().setFrontApplicationSource([this] { return front; });
+        return store;
+    }
+};
+
+void copyToClipboard(const QString& text, const QStringList& markers = {}) {
+    auto* content = new QMimeData;
+    content->setText(text);
+    for (const QString& marker : markers)
+        content->setData(marker, "secret");
+    QGuiApplication::clipboard()->setMimeData(content);
+}
+
+QByteArray pngBytes() {
+    QImage image(2, 2, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+QStringList texts(const QList<ClipboardEntry>& entries) {
+    QStringList list;
+    for (const ClipboardEntry& entry : entries)
+        list.append(entry.text);
+    return list;
+}
+
+}  // namespace
+
+class ClipboardWatchTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void keepsOnlyAllowedText_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("markers");
+        QTest::addColumn<bool>("kept");
+        const QString flag = QStringLiteral("\U0001F1E9\U0001F1EA");  // one character of four code units
+        QTest::newRow("plain") << "hallo" << QStringList{} << true;
+        QTest::newRow("surrounding blanks stay") << " hallo \n" << QStringList{} << true;
+        QTest::newRow("only blanks and line breaks") << " \n\t\u2028 " << QStringList{} << false;
+        QTest::newRow("8192 characters") << QString(8192, 'a') << QStringList{} << true;
+        QTest::newRow("8193 characters") << QString(8193, 'a') << QStringList{} << false;
+        QTest::newRow("8192 flags") << flag.repeated(8192) << QStringList{} << true;
+        QTest::newRow("8193 flags") << flag.repeated(8193) << QStringList{} << false;
+        for (const QString& marker : ClipboardWatch::privacyMarkers())
+            QTest::newRow(qPrintable(marker)) << "password" << QStringList{marker} << false;
+    }
+
+    void keepsOnlyAllowedText() {
+        QFETCH(QString, text);
+        QFETCH(QStringList, markers);
+        QFETCH(bool, kept);
+        QMimeData content;
+        content.setText(text);
+        for (const QString& marker : markers)
+            content.setData(marker, "secret");
+        const std::optional<QString> keepable = ClipboardWatch::keepableText(content);
+        QCOMPARE(keepable.has_value(), kept);
+        if (kept)
+            QCOMPARE(*keepable, text);
+    }
+
+    void eachCopyIsLookedAtOnce() {
+        Fixture fixture;
+        auto store = fixture.open();
+        copyToClipboard(QStringLiteral("one"));
+        store->watch().poll();
+        store->remove(store->entries().first());
+        store->watch().poll();
+        QVERIFY(store->entries().isEmpty());
+
+        copyToClipboard(QStringLiteral("two"));
+        store->watch().poll();
+        QCOMPARE(texts(store->entries()), QStringList{"two"});
+    }
+
+    void ignoresCopiesFromExcludedApplications_data() {
+        QTest::addColumn<QString>("front");
+        QTest::addColumn<QString>("activatedBefore");
+        QTest::addColumn<QVariant>("storedList");
+        QTest::addColumn<bool>("kept");
+        const QString keepass = QStringLiteral("org.keepassxc.keepassxc");
+        const QString terminal = QStringLiteral("org.gnome.Terminal");
+        QTest::newRow("password manager in front") << keepass << QString() << QVariant() << false;
+        QTest::newRow("id in another case") << QStringLiteral("org.keepassxc.KeePassXC") << QString() << QVariant()
+                                            << false;
+        QTest::newRow("switched away before the poll") << terminal << keepass << QVariant() << false;
+        QTest::newRow("other application") << terminal << QString() << QVariant() << true;
+        QTest::newRow("stored empty list") << keepass << QString() << QVariant(QVariantList{}) << true;
+        QTest::newRow("stored own list") << terminal << QString() << QVariant(QVariantList{terminal}) << false;
+    }
+
+    void ignoresCopiesFromExcludedApplications() {
+        QFETCH(QString, front);
+        QFETCH(QString, activatedBefore);
+        QFETCH(QVariant, storedList);
+        QFETCH(bool, kept);
+        Fixture fixture;
+        if (storedList.isValid())
+            fixture.defaults.set("notchClipboardExcludedApps", storedList);
+        fixture.defaults.set("notchClipboardEnabled", true);
+        auto store = fixture.open();
+        store->watch().poll();
+        store->watch().applicationActivated(activatedBefore);
+        fixture.front = FrontApplication{QStringLiteral("Front"), front};
+
+        copyToClipboard(QStringLiteral("copied"));
+        store->watch().poll();
+        QCOMPARE(store->entries().size(), kept ? 1 : 0);
+        if (kept) {
+            QCOMPARE(store->entries().first().app, QStringLiteral("Front"));
+            QCOMPARE(store->entries().first().bundle, front);
+        }
+
+        // The skipped copy counts as seen.
+        fixture.front.reset();
+        store->watch().poll();
+        QCOMPARE(store->entries().size(), kept ? 1 : 0);
+    }
+
+    void markedImagesAreNeverKept() {
+        Fixture fixture;
+        auto store = fixture.open();
+        store->watch().setImageReader([](const QMimeData& content) -> std::optional<ClipboardWatch::Image> {
+            if (!content.hasFormat("image/png"))
+                return std::nullopt;
+            return ClipboardWatch::Image{content.data("image/png"), QStringLiteral("png"), QStringLiteral("Bild")};
+        });
+        auto* marked = new QMimeData;
+        marked->setData("image/png", pngBytes());
+        marked->setData("org.nspasteboard.TransientType", "");
+        QGuiApplication::clipboard()->setMimeData(marked);
+        store->watch().poll();
+        QVERIFY(store->entries().isEmpty());
+
+        auto* unmarked = new QMimeData;
+        unmarked->setData("image/png", pngBytes());
+        QGuiApplication::clipboard()->setMimeData(unmarked);
+        store->watch().poll();
+        QCOMPARE(store->entries().size(), 1);
+        QVERIFY(store->entries().first().isImage());
+    }
+
+    void copyingBackIsNotCapturedAgain() {
+        Fixture fixture;
+        auto store = fixture.open();
+        store->add(QStringLiteral("a"), std::nullopt, std::nullopt);
+        store->add(QStringLiteral("b"), std::nullopt, std::nullopt);
+        store->copy(store->entries().last());
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("a"));
+        store->watch().poll();
+        QCOMPARE(texts(store->entries()), (QStringList{"b", "a"}));
+    }
+
+    void copyingBackAnImageOffersItsBytesAndTheImage() {
+        Fixture fixture;
+        auto store = fixture.open();
+        const QByteArray png = pngBytes();
+        store->addImage(png, QStringLiteral("png"), QStringLiteral("Bild"), std::nullopt, std::nullopt);
+        store->waitForWrites();
+        store->copy(store->entries().first());
+
+        const QMimeData* content = QGuiApplication::clipboard()->mimeData();
+        QCOMPARE(content->data("image/png"), png);
+        QVERIFY(content->hasImage());
+        store->watch().poll();
+        QCOMPARE(store->entries().size(), 1);
+    }
+
+    void switchingOnCapturesWhatWasCopiedWhileOff() {
+        Fixture fixture;
+        auto store = fixture.open();
+        QVERIFY(!store->watch().isWatching());
+        copyToClipboard(QStringLiteral("copied while off"));
+        store->setEnabled(true);
+        QCOMPARE(fixture.defaults.storedValue("notchClipboardEnabled"), QVariant(true));
+        QTRY_COMPARE(texts(store->entries()), QStringList{"copied while off"});
+    }
+
+    void switchingOffStopsTheWatch() {
+        Fixture fixture;
+        fixture.defaults.set("notchClipboardEnabled", true);
+        auto store = fixture.open();
+        QVERIFY(store->watch().isWatching());
+        store->setEnabled(false);
+        QVERIFY(!store->watch().isWatching());
+        QCOMPARE(fixture.defaults.storedValue("notchClipboardEnabled"), QVariant(false));
+
+        copyToClipboard(QStringLiteral("copied while off"));
+        QTest::qWait(1000);
+        QVERIFY(store->entries().isEmpty());
+    }
+
+    void settingTheSameValueChangesNothing() {
+        Fixture fixture;
+        auto store = fixture.open();
+        QSignalSpy settings(&fixture.defaults, &Defaults::changed);
+        QSignalSpy enabled(store.get(), &NotchClipboard::enabledChanged);
+        store->setEnabled(false);
+        QVERIFY(!fixture.defaults.storedValue("notchClipboardEnabled").isValid());
+        store->setEnabled(true);
+        store->setEnabled(true);
+        QCOMPARE(settings.size(), 1);
+        QCOMPARE(enabled.size(), 1);
+    }
+
+    void onlyAStoredTrueSwitchesOnAtStart_data() {
+        QTest::addColumn<QVariant>("stored");
+        QTest::addColumn<bool>("watching");
+        QTest::newRow("absent") << QVariant() << false;
+        QTest::newRow("true") << QVariant(true) << true;
+        QTest::newRow("false") << QVariant(false) << false;
+        QTest::newRow("text YES") << QVariant(QStringLiteral("YES")) << false;
+    }
+
+    void onlyAStoredTrueSwitchesOnAtStart() {
+        QFETCH(QVariant, stored);
+        QFETCH(bool, watching);
+        Fixture fixture;
+        fixture.defaults.set("notchClipboardEnabled", stored);
+        auto store = fixture.open();
+        QCOMPARE(store->enabled(), watching);
+        QCOMPARE(store->watch().isWatching(), watching);
+    }
+};
+
+KELTO_TEST(ClipboardWatchTest)
+
+#include "ClipboardWatchTest.moc"
