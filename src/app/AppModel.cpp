@@ -1,14 +1,26 @@
 #include "app/AppModel.h"
 
 #include "app/AgentTaskPresenter.h"
+#include "app/DeveloperSwitches.h"
 
 #include "core/Clock.h"
 #include "core/Defaults.h"
 #include "core/Log.h"
 #include "model/alerts/AlertCenter.h"
+#include "model/alerts/NotificationMirror.h"
+#include "model/batteries/BatteryStore.h"
+#include "model/chat/NotchChat.h"
 #include "model/chat/NotchChatProvider.h"
+#include "model/chat/NotchModel.h"
+#include "model/clipboard/FrontApplicationReader.h"
+#include "model/clipboard/NotchClipboard.h"
+#include "model/controls/AudioOutputWatcher.h"
+#include "model/controls/MediaKeyHUD.h"
+#include "model/controls/SystemEventWatcher.h"
 #include "model/pages/NotchAppearance.h"
 #include "model/pages/NotchPages.h"
+#include "model/pages/NotchSlot.h"
+#include "model/pages/NotchSlotPlace.h"
 #include "model/pages/OpenComplicationLayout.h"
 #include "model/providers/AgentAccounts.h"
 #include "model/providers/ProviderBoard.h"
@@ -19,18 +31,31 @@
 #include "model/panel/NotchFileDrags.h"
 #include "model/panel/NotchKeys.h"
 #include "model/panel/NotchPanelController.h"
+#include "model/sessions/AgentSessions.h"
+#include "model/sessions/SessionWatchPolicy.h"
+#include "model/shelf/NotchShelf.h"
 #include "model/shell/Prefs.h"
 #include "model/usage/ClaudeUsageAPI.h"
 #include "model/usage/ProviderUsageReader.h"
+#include "model/widgetdata/NotchCalendar.h"
+#include "model/widgetdata/NotchReminders.h"
+#include "platform/AudioOutputs.h"
+#include "platform/CapsLock.h"
+#include "platform/EventStore.h"
 #include "platform/GlobalHotKey.h"
 #include "platform/LoginItem.h"
+#include "platform/NotificationMonitor.h"
 #include "platform/Platform.h"
+#include "platform/PowerSources.h"
+#include "platform/WindowFocus.h"
 #include "ui/onboarding/OnboardingWindow.h"
 #include "ui/panel/NotchEventFilter.h"
 #include "ui/panel/NotchPanelWindow.h"
 #include "ui/settings/SettingsWindow.h"
 
 #include <QCoreApplication>
+
+#include <set>
 
 #include <cmath>
 #include <utility>
@@ -92,9 +117,24 @@ AppModel::AppModel(Defaults& defaults, std::optional<QString> settingsPageOverri
       m_claudeTokenBudget(defaults.integer(tokenBudgetKey)),
       m_usageRound([this](qint64 budget, std::function<void(const QList<ProviderStatus>&)> done) {
           ProviderUsageReader::read(budget, this, std::move(done));
-      }) {
+      }),
+      m_shelf(std::make_unique<NotchShelf>(NotchShelf::standardFolder(), defaults, Clock::system())),
+      m_clipboard(std::make_unique<NotchClipboard>(NotchClipboard::defaultStorePath(), defaults, Clock::system())),
+      m_notchModel(std::make_unique<NotchModel>()),
+      m_notchChat(std::make_unique<NotchChat>(defaults)) {
     m_providerTimer.setSingleShot(true);
     connect(&m_providerTimer, &QTimer::timeout, this, &AppModel::runProviderLoop);
+    // Copied images land on the shelf only while a page shows it.
+    m_shelf->setShelfShown([] { return NotchPages::shared().hasShelf(); });
+    // The history leaves alone what is copied in a password manager, which
+    // it knows by the application in front.
+    if (Platform::has<WindowFocus>()) {
+        auto front = std::make_shared<FrontApplicationReader>(Platform::get<WindowFocus>());
+        m_clipboard->watch().setFrontApplicationSource([front] { return front->read(); });
+    }
+    m_notchSyncTimer.setSingleShot(true);
+    m_notchSyncTimer.setInterval(10);
+    connect(&m_notchSyncTimer, &QTimer::timeout, this, &AppModel::syncNotchModel);
 }
 
 AppModel::~AppModel() = default;
@@ -128,9 +168,58 @@ void AppModel::start() {
     m_started = true;
     // User-defined providers are loaded before anything reads the kinds.
     ProviderRegistry::reload();
+    if (m_defaults.boolean(QStringLiteral("notchMediaKeyHUD")))
+        MediaKeyHUD::shared().start();
+    else
+        MediaKeyHUD::shared().stop();
     OpenComplicationLayout::migrate(m_defaults);
     Prefs::migrateCopiedImagesOffShelf(m_defaults);
+    AgentTaskPresenter::startTracker(*this);
+    startSystemWatches();
+    m_shelf->watchCopiedImages(m_defaults.boolean(QStringLiteral("notchShelfCopiedImages")));
+    linkNotchModel();
     showNotchPanel();
+    bindHotKey();
+    SessionWatchPolicy::update(m_defaults, AgentSessions::shared());
+    startProviderReadings();
+    warmSideSlotReadings();
+    DeveloperSwitches::start(*this);
+}
+
+// Each watch runs on a platform service; a session without one (or a test
+// that installed none) simply has no such watch.
+void AppModel::startSystemWatches() {
+    if (Platform::has<NotificationMonitor>())
+        NotificationMirror::shared().apply();
+    if (m_defaults.boolean(QStringLiteral("notchAudioOutputHUD")) && Platform::has<AudioOutputs>())
+        AudioOutputWatcher::shared().start();
+    if (Platform::has<PowerSources>() && Platform::has<CapsLock>())
+        SystemEventWatcher::shared().apply();
+    if (Platform::has<PowerSources>())
+        BatteryStore::shared().watch(NotchPages::shared());
+}
+
+// The side places that show the next event or the reminders load them a
+// second after start, so that the first look at them finds them filled
+// without holding up the start itself.
+void AppModel::warmSideSlotReadings() {
+    std::set<NotchSlot> shown;
+    for (const NotchSlotPlace place : allCases<NotchSlotPlace>()) {
+        const std::optional<QString> raw = m_defaults.string(QStringLiteral("notchSlot.") + toRaw(place));
+        if (const std::optional<NotchSlot> slot = raw ? fromRaw<NotchSlot>(*raw) : std::nullopt)
+            shown.insert(*slot);
+    }
+    if (!Platform::has<EventStore>() || !(shown.contains(NotchSlot::NextEvent) || shown.contains(NotchSlot::Reminders)))
+        return;
+    QTimer::singleShot(1000, this, [shown] {
+        if (shown.contains(NotchSlot::NextEvent))
+            NotchCalendar::shared().reload();
+        if (shown.contains(NotchSlot::Reminders))
+            NotchReminders::shared().reload();
+    });
+}
+
+void AppModel::bindHotKey() {
     if (Platform::has<GlobalHotKey>()) {
         QPointer<AppModel> model(this);
         Platform::get<GlobalHotKey>().setOnPress([model] {
@@ -139,6 +228,9 @@ void AppModel::start() {
         });
     }
     registerHotKey();
+}
+
+void AppModel::startProviderReadings() {
     QPointer<AppModel> model(this);
     AgentAccounts::shared().setHooks(
         {[](const std::optional<QString>& fingerprint) { ClaudeUsageAPI::shared().useAccount(fingerprint); },
@@ -147,8 +239,38 @@ void AppModel::start() {
                  model->accountsChanged();
          }});
     refreshProviders(false);
-    AgentTaskPresenter::startTracker(*this);
     followCardForUpdates(notchPanel().isHovered());
+}
+
+// The status object and the chat reach back to this model only weakly, and
+// every change of what the status shows re-synchronises it after a short
+// quiet spell.
+void AppModel::linkNotchModel() {
+    QPointer<AppModel> model(this);
+    m_notchModel->setApp(this, {[model] {
+                                    if (model)
+                                        model->showSettings(std::nullopt);
+                                },
+                                [model] {
+                                    if (model)
+                                        model->stopProviderUpdates();
+                                }});
+    m_notchChat->setApp(this);
+    syncNotchModel();
+    QTimer* debounce = &m_notchSyncTimer;
+    const auto announce = [debounce] { debounce->start(); };
+    connect(this, &AppModel::providersChanged, debounce, announce);
+    connect(this, &AppModel::providerRosterChanged, debounce, announce);
+    connect(this, &AppModel::notchPlacementChanged, debounce, announce);
+    connect(this, &AppModel::notchTriggerChanged, debounce, announce);
+    connect(this, &AppModel::preferencesReset, debounce, announce);
+    connect(m_notchChat.get(), &NotchChat::busyChanged, debounce, announce);
+    connect(m_notchChat.get(), &NotchChat::providerChanged, debounce, announce);
+}
+
+void AppModel::syncNotchModel() {
+    m_notchModel->sync({m_providers, m_providerRoster.primary, m_notchPlacement, notchTrigger(),
+                        m_notchChat->busy(), m_notchChat->provider().rawValue});
 }
 
 void AppModel::setProviderRoster(const ProviderRoster& roster) {
@@ -383,6 +505,10 @@ void AppModel::resetPreferences() {
     applyHiddenFromCapture();
     notchPanel().refreshMetrics();
     applyNotchAppearance(m_defaults);
+    m_shelf->applyCapacity();
+    m_clipboard->applyLimit();
+    // The reset switched the copied-image setting back to its default.
+    m_shelf->watchCopiedImages(m_defaults.boolean(QStringLiteral("notchShelfCopiedImages")));
     Q_EMIT preferencesReset();
 }
 

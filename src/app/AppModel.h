@@ -20,7 +20,11 @@
 namespace kelto {
 
 class Defaults;
+class NotchChat;
+class NotchClipboard;
 class NotchDisplays;
+class NotchModel;
+class NotchShelf;
 class NotchEventFilter;
 class NotchPanelController;
 class OnboardingWindow;
@@ -134,6 +138,13 @@ public:
     // "notchHideFromCapture" says; nothing before the window exists.
     void applyHiddenFromCapture();
 
+    // The view-facing status, kept in step with this model once it started:
+    // a burst of changes costs one synchronisation 10 ms after the last.
+    NotchModel& notchModel() { return *m_notchModel; }
+    NotchChat& notchChat() { return *m_notchChat; }
+    NotchShelf& shelf() { return *m_shelf; }
+    NotchClipboard& clipboard() { return *m_clipboard; }
+
     SettingsWindow* settingsWindow() const { return m_settingsWindow.get(); }
     OnboardingWindow* onboardingWindow() const { return m_onboardingWindow.get(); }
 
@@ -156,6 +167,8 @@ Q_SIGNALS:
 private:
     static SettingsPage initialSettingsPage(const Defaults& defaults, const std::optional<QString>& override);
     void registerHotKey();
+    void bindHotKey();
+    void startProviderReadings();
     void finishOnboarding();
     void showNotchPanel();
     void wireNotchPanel(NotchPanelController& panel);
@@ -165,6 +178,10 @@ private:
     void composeProviders();
     void followCardForUpdates(bool open);
     void runProviderLoop();
+    void linkNotchModel();
+    void syncNotchModel();
+    void startSystemWatches();
+    void warmSideSlotReadings();
 
     Defaults& m_defaults;
     bool m_started = false;
@@ -188,6 +205,11 @@ private:
     QTimer m_providerTimer;
     qint64 m_claudeTokenBudget = 0;
     UsageRound m_usageRound;
+    std::unique_ptr<NotchShelf> m_shelf;
+    std::unique_ptr<NotchClipboard> m_clipboard;
+    std::unique_ptr<NotchModel> m_notchModel;
+    std::unique_ptr<NotchChat> m_notchChat;
+    QTimer m_notchSyncTimer;
     std::unique_ptr<NotchDisplays> m_displays;
     std::unique_ptr<NotchPanelController> m_notchPanel;
     std::unique_ptr<NotchEventFilter> m_panelEvents;

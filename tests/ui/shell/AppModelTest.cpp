@@ -1,4 +1,5 @@
 #include "app/AppModel.h"
+#include "model/chat/NotchModel.h"
 #include "core/Defaults.h"
 #include "platform/Platform.h"
 #include "model/panel/NotchChrome.h"
@@ -343,6 +344,25 @@ private Q_SLOTS:
         model.setHotKey(std::nullopt);
         QVERIFY(!m_hotKey->registered());
         QVERIFY(!m_defaults->contains("notchHotKey"));
+    }
+
+    void theStatusObjectFollowsTheModelAfterAQuietSpell() {
+        AppModel model(*m_defaults, std::nullopt);
+        model.setUsageRound(quietRound());
+        model.start();
+        model.start();
+        QCOMPARE(model.notchModel().edge(), NotchEdge::Top);
+        QSignalSpy edge(&model.notchModel(), &NotchModel::edgeChanged);
+        QSignalSpy trigger(&model.notchModel(), &NotchModel::triggerChanged);
+
+        model.setNotchPlacement(NotchPlacement::Bottom);
+        model.setNotchPlacement(NotchPlacement::SideRight);
+        model.setNotchTriggerSpan(0.5);
+        QCOMPARE(edge.count(), 0);
+        QTRY_COMPARE(edge.count(), 1);
+        QCOMPARE(model.notchModel().edge(), NotchEdge::Trailing);
+        QCOMPARE(trigger.count(), 1);
+        QCOMPARE(model.notchModel().trigger().span, 0.5);
     }
 
     void onboardingEndings_data() {

@@ -1,0 +1,123 @@
+#include "app/DeveloperSwitches.h"
+
+#include "app/AppModel.h"
+#include "core/Log.h"
+#include "model/devtools/DeveloperValue.h"
+#include "model/pages/NotchPages.h"
+#include "model/pages/PageEditing.h"
+#include "model/panel/NotchChrome.h"
+#include "model/panel/NotchPanelController.h"
+#include "model/sessions/SessionMirror.h"
+#include "model/tasks/ClaudeCodeArchive.h"
+#include "model/tasks/CodexArchive.h"
+
+#include <QDateTime>
+#include <QPointer>
+#include <QTimer>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <functional>
+#include <optional>
+
+namespace kelto::DeveloperSwitches {
+
+namespace {
+
+KELTO_LOG_CATEGORY(logDevtools, "devtools")
+
+std::optional<QString> variable(const char* name) {
+    if (!qEnvironmentVariableIsSet(name))
+        return std::nullopt;
+    return qEnvironmentVariable(name);
+}
+
+// Runs `work` on the main thread `seconds` after now, while the model lives.
+void after(AppModel& model, double seconds, std::function<void()> work) {
+    QPointer<AppModel> alive(&model);
+    QTimer::singleShot(int(seconds * 1000), &model, [alive, work = std::move(work)] {
+        if (alive)
+            work();
+    });
+}
+
+// Shows the newest session of `agent` that has been quiet for 90 s; one
+// still being written is skipped so the mirror does not show a moving target.
+void showQuietSession(AppModel& model, ArchiveAgent agent, std::function<void()> then) {
+    QPointer<AppModel> alive(&model);
+    QtConcurrent::run([agent] {
+        return agent == ArchiveAgent::Codex ? CodexArchive::sessions(20) : ClaudeCodeArchive::sessions(20);
+    }).then(&model, [alive, then = std::move(then)](const QList<ArchiveSession>& sessions) {
+        if (!alive)
+            return;
+        const QDateTime quietBefore = QDateTime::currentDateTimeUtc().addSecs(-90);
+        for (const ArchiveSession& session : sessions) {
+            if (session.updated <= quietBefore) {
+                SessionMirror::shared().show(session);
+                break;
+            }
+        }
+        then();
+    });
+}
+
+// Calls `then` once the mirror is set up, after the session list was read
+// when one is to be shown.
+void openMirror(AppModel& model, std::function<void()> then) {
+    const std::optional<QString> mirror = variable("KELTO_MIRROR");
+    if (!mirror) {
+        then();
+        return;
+    }
+    const ArchiveAgent agent = variable("KELTO_MIRROR_AGENT") == QStringLiteral("codex") ? ArchiveAgent::Codex
+                                                                                          : ArchiveAgent::Claude;
+    SessionMirror::shared().setAgent(agent);
+    SessionMirror::shared().setOpen(true);
+    if (*mirror == QStringLiteral("open"))
+        showQuietSession(model, agent, std::move(then));
+    else
+        then();
+}
+
+void editFirstPage(AppModel& model) {
+    if (!variable("KELTO_HOME_EDIT"))
+        return;
+    after(model, 0.6, [] {
+        const QList<NotchPage>& pages = NotchPages::shared().pages();
+        if (!pages.isEmpty())
+            PageEditing::shared().begin(pages.first(), false);
+    });
+}
+
+// Pins the card open for work by eye, optionally on a section, with the
+// session mirror or the page editor.
+void pinOpen(AppModel& model, const QString& value) {
+    after(model, 2.5, [&model, value] {
+        model.notchPanel().setPinned(true, !variable("KELTO_PINOPEN_QUIET").has_value());
+        after(model, 0.4, [&model, value] {
+            if (const std::optional<qint64> section = DeveloperValue::wholeNumber(value))
+                model.notchPanel().chrome().requestSection(NotchChrome::SectionRequest::jump(int(*section)));
+            openMirror(model, [&model] { editFirstPage(model); });
+        });
+    });
+}
+
+// The developer tools that this build does not carry yet: their switch is
+// reported instead of being silently ignored.
+const char* const laterTools[] = {
+    "KELTO_SNAPSHOT",  "KELTO_SLOTSHEET", "KELTO_WIDGETSHEET",  "KELTO_ANIMBENCH", "KELTO_CLICKTEST",
+    "KELTO_WORKLOG",   "KELTO_SHARESPIKE", "KELTO_DOWNLOADSPIKE", "KELTO_SWIPEBENCH", "KELTO_SWIPETEST",
+    "KELTO_HUDTEST",   "KELTO_CONTROLS_DUMP", "KELTO_SCRIPT",    "KELTO_SENDCLICKS",
+};
+
+}  // namespace
+
+void start(AppModel& model) {
+    if (const std::optional<QString> value = variable("KELTO_PINOPEN"))
+        pinOpen(model, *value);
+    for (const char* name : laterTools) {
+        if (variable(name))
+            qCWarning(logDevtools, "%s is set, but this build has no such developer tool", name);
+    }
+}
+
+}  // namespace kelto::DeveloperSwitches

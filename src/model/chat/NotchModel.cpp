@@ -1,0 +1,75 @@
+#include "model/chat/NotchModel.h"
+
+#include "core/Localization.h"
+#include "model/pages/NotchWidget.h"
+#include "platform/AppDirectory.h"
+#include "platform/Platform.h"
+
+namespace kelto {
+
+namespace {
+
+// Assigns only a changed value and says whether it changed.
+template <typename T>
+bool assign(T& field, const T& value) {
+    if (field == value)
+        return false;
+    field = value;
+    return true;
+}
+
+}  // namespace
+
+NotchModel::NotchModel(QObject* parent) : QObject(parent), m_status(L("bereit")) {}
+
+void NotchModel::setApp(QObject* app, AppActions actions) {
+    m_app = app;
+    m_actions = std::move(actions);
+}
+
+QString NotchModel::writingStatus(const QString& providerId) {
+    const std::optional<ProviderKind> kind = ProviderKind::fromRaw(providerId);
+    const QString label = kind ? kind->label() : providerId;
+    return L("%1 schreibt").arg(label);
+}
+
+void NotchModel::sync(const NotchModelSource& source) {
+    if (assign(m_providers, source.providers))
+        Q_EMIT providersChanged();
+    if (widgetAgentCount() != source.providers.size())
+        setWidgetAgentCount(int(source.providers.size()));
+    if (assign(m_primary, source.primary))
+        Q_EMIT primaryChanged();
+    if (assign(m_edge, kelto::edge(source.placement)))
+        Q_EMIT edgeChanged();
+    if (assign(m_trigger, source.trigger))
+        Q_EMIT triggerChanged();
+    if (assign(m_working, source.chatBusy))
+        Q_EMIT workingChanged();
+    if (assign(m_glyph, source.chatBusy ? QStringLiteral("ellipsis") : QStringLiteral("circle.fill")))
+        Q_EMIT glyphChanged();
+    if (assign(m_status, source.chatBusy ? writingStatus(source.chatProvider) : L("bereit")))
+        Q_EMIT statusChanged();
+}
+
+bool NotchModel::openAgent(const ProviderKind& kind) {
+    if (Platform::has<AppDirectory>()) {
+        AppDirectory& apps = Platform::get<AppDirectory>();
+        for (const QString& appId : kind.appBundleIDs()) {
+            if (apps.isInstalled(appId)) {
+                apps.launch(appId);
+                return true;
+            }
+        }
+    }
+    if (m_app && m_actions.showSettings)
+        m_actions.showSettings();
+    return true;
+}
+
+void NotchModel::stopProviderUpdates() {
+    if (m_app && m_actions.stopProviderUpdates)
+        m_actions.stopProviderUpdates();
+}
+
+}  // namespace kelto
