@@ -17,6 +17,7 @@
 #include "model/controls/AudioOutputWatcher.h"
 #include "model/controls/MediaKeyHUD.h"
 #include "model/controls/SystemEventWatcher.h"
+#include "model/pages/MacReadings.h"
 #include "model/pages/NotchAppearance.h"
 #include "model/pages/NotchPages.h"
 #include "model/pages/NotchSlot.h"
@@ -199,9 +200,9 @@ void AppModel::startSystemWatches() {
         BatteryStore::shared().watch(NotchPages::shared());
 }
 
-// The side places that show the next event or the reminders load them a
-// second after start, so that the first look at them finds them filled
-// without holding up the start itself.
+// The side places that show the keyboard language, the next event or the
+// reminders read them a second after start, so that the first look at them
+// finds them filled without holding up the start itself.
 void AppModel::warmSideSlotReadings() {
     std::set<NotchSlot> shown;
     for (const NotchSlotPlace place : allCases<NotchSlotPlace>()) {
@@ -209,9 +210,15 @@ void AppModel::warmSideSlotReadings() {
         if (const std::optional<NotchSlot> slot = raw ? fromRaw<NotchSlot>(*raw) : std::nullopt)
             shown.insert(*slot);
     }
-    if (!Platform::has<EventStore>() || !(shown.contains(NotchSlot::NextEvent) || shown.contains(NotchSlot::Reminders)))
+    if (!shown.contains(NotchSlot::InputSource) && !shown.contains(NotchSlot::NextEvent) &&
+        !shown.contains(NotchSlot::Reminders))
         return;
     QTimer::singleShot(1000, this, [shown] {
+        // The first reading learns the languages of the installed layouts.
+        if (shown.contains(NotchSlot::InputSource))
+            MacReadings::inputLanguage();
+        if (!Platform::has<EventStore>())
+            return;
         if (shown.contains(NotchSlot::NextEvent))
             NotchCalendar::shared().reload();
         if (shown.contains(NotchSlot::Reminders))

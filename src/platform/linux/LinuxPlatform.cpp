@@ -14,6 +14,7 @@
 #include "platform/linux/LinuxGlobalHotKey.h"
 #include "platform/linux/LinuxGlobalInput.h"
 #include "platform/linux/LinuxHaptics.h"
+#include "platform/linux/LinuxKeyboardLayout.h"
 #include "platform/linux/LinuxLoginItem.h"
 #include "platform/linux/LinuxNotificationMonitor.h"
 #include "platform/linux/LinuxPanelWindowHints.h"
@@ -52,6 +53,7 @@ void installLinuxPlatform(const QDBusConnection& sessionBus) {
     Platform::install<NotificationMonitor>(std::make_shared<LinuxNotificationMonitor>(sessionBus));
     Platform::install<PowerSources>(std::make_shared<LinuxPowerSources>(QDBusConnection::systemBus()));
     Platform::install<CapsLock>(std::make_shared<LinuxCapsLock>());
+    Platform::install<KeyboardLayout>(std::make_shared<LinuxKeyboardLayout>());
 }
 
 }  // namespace kelto
