@@ -1,9 +1,6 @@
 #include "platform/linux/LinuxCapsLock.h"
 
-// The header names a structure member "explicit", a keyword of C++.
-#define explicit xkb_explicit
-#include <xcb/xkb.h>
-#undef explicit
+#include "platform/linux/XkbKeyboard.h"
 
 namespace kelto {
 
@@ -14,15 +11,9 @@ LinuxCapsLock::LinuxCapsLock() {
 }
 
 bool LinuxCapsLock::negotiateKeyboardExtension() {
-    xcb_connection_t* connection = m_x.get();
-    const xcb_query_extension_reply_t* extension = xcb_get_extension_data(connection, &xcb_xkb_id);
-    if (!extension || !extension->present)
+    if (!XkbKeyboard::useExtension(m_x.get()))
         return false;
-    const XcbReply<xcb_xkb_use_extension_reply_t> reply(xcb_xkb_use_extension_reply(
-        connection, xcb_xkb_use_extension(connection, XCB_XKB_MAJOR_VERSION, XCB_XKB_MINOR_VERSION), nullptr));
-    if (!reply || !reply->supported)
-        return false;
-    m_firstEvent = extension->first_event;
+    m_firstEvent = xcb_get_extension_data(m_x.get(), &xcb_xkb_id)->first_event;
     return true;
 }
 
@@ -53,9 +44,7 @@ void LinuxCapsLock::selectStateEvents(bool select) {
 // One round trip, so that the state at start is known before anything is
 // reported against it.
 void LinuxCapsLock::readState() {
-    xcb_connection_t* connection = m_x.get();
-    const XcbReply<xcb_xkb_get_state_reply_t> reply(
-        xcb_xkb_get_state_reply(connection, xcb_xkb_get_state(connection, XCB_XKB_ID_USE_CORE_KBD), nullptr));
+    const XcbReply<xcb_xkb_get_state_reply_t> reply = XkbKeyboard::coreKeyboardState(m_x.get());
     m_x.flush();
     if (reply)
         m_on = reply->lockedMods & XCB_MOD_MASK_LOCK;

@@ -1,11 +1,6 @@
 #include "platform/linux/LinuxKeyboardLayout.h"
 
-#include "platform/linux/XcbConnection.h"
-
-// The header names a structure member "explicit", a keyword of C++.
-#define explicit xkb_explicit
-#include <xcb/xkb.h>
-#undef explicit
+#include "platform/linux/XkbKeyboard.h"
 
 namespace kelto {
 
@@ -26,15 +21,10 @@ QByteArray rulesNames(xcb_connection_t* connection, xcb_window_t root) {
 }
 
 std::optional<int> currentGroup(xcb_connection_t* connection) {
-    const XcbReply<xcb_xkb_use_extension_reply_t> use(xcb_xkb_use_extension_reply(
-        connection, xcb_xkb_use_extension(connection, XCB_XKB_MAJOR_VERSION, XCB_XKB_MINOR_VERSION), nullptr));
-    if (!use || !use->supported)
+    if (!XkbKeyboard::useExtension(connection))
         return std::nullopt;
-    const XcbReply<xcb_xkb_get_state_reply_t> state(
-        xcb_xkb_get_state_reply(connection, xcb_xkb_get_state(connection, XCB_XKB_ID_USE_CORE_KBD), nullptr));
-    if (!state)
-        return std::nullopt;
-    return int(state->group);
+    const XcbReply<xcb_xkb_get_state_reply_t> state = XkbKeyboard::coreKeyboardState(connection);
+    return state ? std::optional<int>(state->group) : std::nullopt;
 }
 
 }  // namespace
