@@ -6,7 +6,9 @@
 
 namespace kelto {
 
-FrontApplicationReader::FrontApplicationReader(WindowFocus& focus) : m_focus(focus) {}
+FrontApplicationReader::FrontApplicationReader(WindowFocus& focus,
+                                               std::shared_ptr<DesktopApplicationIndex> applications)
+    : m_focus(focus), m_applications(std::move(applications)) {}
 
 std::optional<ClipboardWatch::FrontApplication> FrontApplicationReader::read() {
     const qint64 process = m_focus.activeProcessId();
@@ -19,7 +21,7 @@ std::optional<ClipboardWatch::FrontApplication> FrontApplicationReader::read() {
     const QString program = QFileInfo(QStringLiteral("/proc/%1/exe").arg(process)).symLinkTarget();
     if (program.isEmpty())
         return std::nullopt;
-    if (const auto application = m_applications.find(QFileInfo(program).fileName())) {
+    if (const auto application = m_applications->find(QFileInfo(program).fileName())) {
         QString id = application->desktopId;
         if (id.endsWith(QLatin1String(".desktop")))
             id.chop(8);

@@ -3,6 +3,7 @@
 #include "model/clipboard/ClipboardWatch.h"
 #include "model/sessions/DesktopApplicationIndex.h"
 
+#include <memory>
 #include <optional>
 
 namespace kelto {
@@ -16,13 +17,14 @@ class WindowFocus;
 // clipboard poll costs one question to the window system.
 class FrontApplicationReader {
 public:
-    explicit FrontApplicationReader(WindowFocus& focus);
+    explicit FrontApplicationReader(WindowFocus& focus, std::shared_ptr<DesktopApplicationIndex> applications =
+                                                            DesktopApplicationIndex::shared());
 
     std::optional<ClipboardWatch::FrontApplication> read();
 
 private:
     WindowFocus& m_focus;
-    DesktopApplicationIndex m_applications;
+    std::shared_ptr<DesktopApplicationIndex> m_applications;
     qint64 m_lastProcess = 0;
     std::optional<ClipboardWatch::FrontApplication> m_lastAnswer;
 };

@@ -140,7 +140,7 @@ QList<qint32> processIds(DIR* proc) {
 
 }  // namespace
 
-AgentProcessScanner::AgentProcessScanner() : AgentProcessScanner(std::make_shared<DesktopApplicationIndex>()) {}
+AgentProcessScanner::AgentProcessScanner() : AgentProcessScanner(DesktopApplicationIndex::shared()) {}
 
 AgentProcessScanner::AgentProcessScanner(std::shared_ptr<DesktopApplicationIndex> applications)
     : m_applications(std::move(applications)) {}

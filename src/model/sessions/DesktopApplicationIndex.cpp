@@ -1,9 +1,10 @@
 #include "model/sessions/DesktopApplicationIndex.h"
 
+#include "platform/LinuxDesktopEntry.h"
+#include "platform/LinuxDesktopExec.h"
+
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QLocale>
 #include <QSet>
 
 namespace kelto {
@@ -11,34 +12,6 @@ namespace kelto {
 namespace {
 
 QString fileName(const QString& path) { return path.mid(path.lastIndexOf(u'/') + 1); }
-
-// The words of an Exec line, split at blanks outside double quotes.
-QStringList execWords(const QString& exec) {
-    QStringList words;
-    QString word;
-    bool quoted = false;
-    bool inWord = false;
-    for (qsizetype i = 0; i < exec.size(); ++i) {
-        const QChar c = exec.at(i);
-        if (quoted && c == u'\\' && i + 1 < exec.size()) {
-            word += exec.at(++i);
-        } else if (c == u'"') {
-            quoted = !quoted;
-            inWord = true;
-        } else if (!quoted && (c == u' ' || c == u'\t')) {
-            if (inWord)
-                words.append(word);
-            word.clear();
-            inWord = false;
-        } else {
-            word += c;
-            inWord = true;
-        }
-    }
-    if (inWord)
-        words.append(word);
-    return words;
-}
 
 // Programs that many desktop entries start with the real program as an
 // argument: such a name says nothing about which application a process is.
@@ -53,9 +26,12 @@ bool isGenericStarter(const QString& program) {
            program.startsWith(QLatin1String("python"));
 }
 
-// The program an Exec line starts; "env NAME=value program" starts program.
-QString execProgram(const QString& exec) {
-    QStringList words = execWords(exec);
+// The program an entry starts; "env NAME=value program" starts program.
+QString execProgram(const LinuxDesktopEntry& entry) {
+    const std::optional<QList<QStringList>> commands = LinuxDesktopExec::commands(entry, {});
+    if (!commands || commands->isEmpty())
+        return {};
+    QStringList words = commands->first();
     if (!words.isEmpty() && fileName(words.first()) == QLatin1String("env")) {
         words.removeFirst();
         while (!words.isEmpty() && words.first().contains(u'=') && !words.first().startsWith(u'-'))
@@ -64,22 +40,16 @@ QString execProgram(const QString& exec) {
     return words.isEmpty() ? QString() : fileName(words.first());
 }
 
-// The name for the interface language: Name[de_DE], then Name[de], then Name.
-QString localizedName(const QHash<QString, QString>& values) {
-    const QString locale = QLocale().name();
-    for (const QString& key : {QStringLiteral("Name[%1]").arg(locale),
-                               QStringLiteral("Name[%1]").arg(locale.section(u'_', 0, 0))}) {
-        if (values.contains(key))
-            return values.value(key);
-    }
-    return values.value(QStringLiteral("Name"));
-}
-
 }  // namespace
 
 DesktopApplicationIndex::DesktopApplicationIndex() : DesktopApplicationIndex(foldersFromEnvironment()) {}
 
 DesktopApplicationIndex::DesktopApplicationIndex(QStringList folders) : m_folders(std::move(folders)) {}
+
+std::shared_ptr<DesktopApplicationIndex> DesktopApplicationIndex::shared() {
+    static const auto index = std::make_shared<DesktopApplicationIndex>();
+    return index;
+}
 
 QStringList DesktopApplicationIndex::foldersFromEnvironment() {
     QString dataHome = qEnvironmentVariable("XDG_DATA_HOME");
@@ -146,32 +116,16 @@ void DesktopApplicationIndex::rebuild() {
 }
 
 std::optional<DesktopApplicationIndex::Entry> DesktopApplicationIndex::readEntry(const QString& path) {
-    QFile file(path);
-    if (file.size() > 256 * 1024 || !file.open(QIODevice::ReadOnly))
+    if (QFileInfo(path).size() > 256 * 1024)
         return std::nullopt;
-    QHash<QString, QString> values;
-    bool inMainGroup = false;
-    while (!file.atEnd()) {
-        const QString line = QString::fromUtf8(file.readLine()).trimmed();
-        if (line.startsWith(u'[')) {
-            inMainGroup = line == QLatin1String("[Desktop Entry]");
-            continue;
-        }
-        const qsizetype equals = line.indexOf(u'=');
-        if (!inMainGroup || line.startsWith(u'#') || equals <= 0)
-            continue;
-        const QString key = line.left(equals).trimmed();
-        if (!values.contains(key))
-            values.insert(key, line.mid(equals + 1).trimmed());
-    }
-    const auto isTrue = [&values](const char* key) { return values.value(QLatin1String(key)) == QLatin1String("true"); };
-    if (values.value(QStringLiteral("Type")) != QLatin1String("Application") || isTrue("Hidden") || isTrue("Terminal"))
+    const std::optional<LinuxDesktopEntry> values = LinuxDesktopEntry::load(path);
+    if (!values || values->string(QStringLiteral("Type")) != QLatin1String("Application") ||
+        values->boolean(QStringLiteral("Hidden")) || values->boolean(QStringLiteral("Terminal")))
         return std::nullopt;
     Entry entry;
-    entry.application = {localizedName(values), fileName(path)};
-    entry.shown = !isTrue("NoDisplay");
-    for (const QString& program : {execProgram(values.value(QStringLiteral("Exec"))),
-                                   fileName(values.value(QStringLiteral("TryExec")))}) {
+    entry.application = {values->localeString(QStringLiteral("Name")), fileName(path)};
+    entry.shown = !values->boolean(QStringLiteral("NoDisplay"));
+    for (const QString& program : {execProgram(*values), fileName(values->string(QStringLiteral("TryExec")))}) {
         if (!program.isEmpty() && !isGenericStarter(program) && !entry.programs.contains(program))
             entry.programs.append(program);
     }

@@ -1,7 +1,7 @@
 #include "platform/linux/LinuxAppDirectory.h"
 
 #include "core/Log.h"
-#include "platform/linux/LinuxDesktopExec.h"
+#include "platform/LinuxDesktopExec.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/AppDirectory.h"
-#include "platform/linux/LinuxDesktopEntry.h"
+#include "platform/LinuxDesktopEntry.h"
 
 #include <QStringList>
 

@@ -1,4 +1,4 @@
-#include "platform/linux/LinuxDesktopExec.h"
+#include "platform/LinuxDesktopExec.h"
 
 namespace kelto {
 

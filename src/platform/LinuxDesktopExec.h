@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/linux/LinuxDesktopEntry.h"
+#include "platform/LinuxDesktopEntry.h"
 
 #include <QList>
 #include <QLocale>

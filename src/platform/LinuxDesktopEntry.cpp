@@ -1,4 +1,4 @@
-#include "platform/linux/LinuxDesktopEntry.h"
+#include "platform/LinuxDesktopEntry.h"
 
 #include <QFile>
 
