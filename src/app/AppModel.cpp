@@ -40,6 +40,7 @@
 #include "model/usage/ProviderUsageReader.h"
 #include "model/widgetdata/NotchCalendar.h"
 #include "model/widgetdata/NotchReminders.h"
+#include "platform/AppDirectory.h"
 #include "platform/AudioOutputs.h"
 #include "platform/CapsLock.h"
 #include "platform/EventStore.h"
@@ -133,6 +134,8 @@ AppModel::AppModel(Defaults& defaults, std::optional<QString> settingsPageOverri
         auto front = std::make_shared<FrontApplicationReader>(Platform::get<WindowFocus>());
         m_clipboard->watch().setFrontApplicationSource([front] { return front->read(); });
     }
+    if (Platform::has<AppDirectory>())
+        m_clipboard->watch().setApplicationDirectory(&Platform::get<AppDirectory>());
     m_notchSyncTimer.setSingleShot(true);
     m_notchSyncTimer.setInterval(10);
     connect(&m_notchSyncTimer, &QTimer::timeout, this, &AppModel::syncNotchModel);

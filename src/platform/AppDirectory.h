@@ -3,6 +3,7 @@
 #include <QIcon>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 
 namespace kelto {
@@ -16,6 +17,11 @@ public:
     virtual ~AppDirectory() = default;
 
     virtual bool isInstalled(const QString& appId) const = 0;
+
+    // The desktop-file ids ("org.example.App.desktop") that may stand for
+    // `appId`, in order of preference, whether installed or not; empty when
+    // the identifier cannot name one.
+    virtual QStringList desktopIds(const QString& appId) const = 0;
 
     // The file that describes the installed application, empty when none.
     virtual QString desktopFile(const QString& appId) const = 0;

@@ -5,12 +5,15 @@
 #include "core/WorkLog.h"
 #include "model/clipboard/ClipboardChangeCount.h"
 #include "model/clipboard/NotchClipboard.h"
+#include "platform/AppDirectory.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QImage>
 #include <QMimeData>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace kelto {
 
@@ -59,11 +62,6 @@ const QStringList& ClipboardWatch::defaultExcludedApps() {
         QStringLiteral("com.bitwarden.desktop"),
         QStringLiteral("org.keepassxc.keepassxc"),
         QStringLiteral("com.dashlane.dashlanephonefinal"),
-        // The same kind of programs as Linux desktops name them.
-        QStringLiteral("1password"),
-        QStringLiteral("bitwarden"),
-        QStringLiteral("org.gnome.seahorse.Application"),
-        QStringLiteral("org.gnome.World.Secrets"),
     };
     return apps;
 }
@@ -148,12 +146,21 @@ QSet<QString> ClipboardWatch::takeCandidateApplications(const std::optional<Fron
 bool ClipboardWatch::anyExcluded(const QSet<QString>& candidates) const {
     const QStringList excluded =
         m_defaults.stringArray(QStringLiteral("notchClipboardExcludedApps")).value_or(defaultExcludedApps());
-    // Desktop ids differ in case between packagings of one program.
-    for (const QString& id : candidates) {
-        if (excluded.contains(id, Qt::CaseInsensitive))
-            return true;
+    // A listed application stands for the desktop ids the directory knows
+    // for it; ids differ in case between packagings of one program.
+    QSet<QString> excludedIds;
+    for (const QString& listed : excluded) {
+        excludedIds.insert(listed.toCaseFolded());
+        if (m_applications) {
+            for (QString id : m_applications->desktopIds(listed)) {
+                if (id.endsWith(QLatin1String(".desktop")))
+                    id.chop(8);
+                excludedIds.insert(id.toCaseFolded());
+            }
+        }
     }
-    return false;
+    return std::any_of(candidates.begin(), candidates.end(),
+                       [&](const QString& id) { return excludedIds.contains(id.toCaseFolded()); });
 }
 
 void ClipboardWatch::capture(const QMimeData& content, const std::optional<FrontApplication>& front) {

@@ -14,6 +14,7 @@ class QTimer;
 
 namespace kelto {
 
+class AppDirectory;
 class Defaults;
 class NotchClipboard;
 
@@ -60,6 +61,9 @@ public:
     // Where the application in front is learnt; without one no copy counts
     // as made in an excluded application.
     void setFrontApplicationSource(FrontApplicationSource source) { m_frontApplication = std::move(source); }
+    // Where listed applications are looked up for the desktop ids they go by
+    // here; without one a listed id matches only itself. Must outlive the watch.
+    void setApplicationDirectory(const AppDirectory* applications) { m_applications = applications; }
     // How images are read from a copy; without one only texts are kept.
     void setImageReader(ImageReader reader) { m_readImage = std::move(reader); }
 
@@ -91,6 +95,7 @@ private:
     NotchClipboard& m_store;
     Defaults& m_defaults;
     FrontApplicationSource m_frontApplication;
+    const AppDirectory* m_applications = nullptr;
     ImageReader m_readImage;
     QTimer* m_timer = nullptr;
     int m_lastChangeCount;

@@ -24,7 +24,13 @@ public:
     void install(const QString& appId, const Application& application) { m_apps.insert(appId, application); }
     void uninstall(const QString& appId) { m_apps.remove(appId); }
 
+    // The ids `appId` maps to; without this, the id itself as a desktop-file id.
+    void mapDesktopIds(const QString& appId, const QStringList& ids) { m_desktopIds.insert(appId, ids); }
+
     bool isInstalled(const QString& appId) const override { return m_apps.contains(appId); }
+    QStringList desktopIds(const QString& appId) const override {
+        return m_desktopIds.value(appId, {appId + QStringLiteral(".desktop")});
+    }
     QString desktopFile(const QString& appId) const override { return m_apps.value(appId).desktopFile; }
     QString displayName(const QString& appId) const override { return m_apps.value(appId).name; }
     QString iconName(const QString& appId) const override { return m_apps.value(appId).iconName; }
@@ -35,6 +41,7 @@ public:
 
 private:
     QHash<QString, Application> m_apps;
+    QHash<QString, QStringList> m_desktopIds;
     QList<Launch> m_launches;
 };
 

@@ -36,7 +36,8 @@ const QHash<QString, QStringList>& knownApplications() {
          {"org.gnome.SystemMonitor.desktop", "gnome-system-monitor.desktop", "org.kde.plasma-systemmonitor.desktop",
           "org.kde.ksysguard.desktop", "xfce4-taskmanager.desktop", "mate-system-monitor.desktop",
           "lxtask.desktop"}},
-        {"com.apple.Passwords", {"org.gnome.seahorse.Application.desktop", "org.kde.kwalletmanager5.desktop"}},
+        {"com.apple.Passwords",
+         {"org.gnome.seahorse.Application.desktop", "org.kde.kwalletmanager5.desktop", "org.gnome.World.Secrets.desktop"}},
         {"com.apple.keychainaccess", {"org.gnome.seahorse.Application.desktop", "org.kde.kwalletmanager5.desktop"}},
         {"com.1password.1password", {"1password.desktop"}},
         {"com.agilebits.onepassword7", {"1password.desktop"}},
@@ -99,7 +100,7 @@ QStringList LinuxAppDirectory::applicationFoldersFromEnvironment() {
     return folders;
 }
 
-QStringList LinuxAppDirectory::desktopIds(const QString& appId) {
+QStringList LinuxAppDirectory::desktopIds(const QString& appId) const {
     const auto known = knownApplications().constFind(appId);
     if (known != knownApplications().cend())
         return *known;

@@ -25,11 +25,10 @@ public:
     // unset, empty or relative entries fall back or are skipped.
     static QStringList applicationFoldersFromEnvironment();
 
-    // The desktop-file ids that may stand for `appId`, in order of preference;
-    // empty for an id that cannot name a desktop file.
-    static QStringList desktopIds(const QString& appId);
-
     bool isInstalled(const QString& appId) const override;
+    // Identifiers of other platforms map to their Linux builds' ids; any
+    // other identifier is taken as a desktop-file id itself.
+    QStringList desktopIds(const QString& appId) const override;
     QString desktopFile(const QString& appId) const override;
     QString displayName(const QString& appId) const override;
     QString iconName(const QString& appId) const override;

@@ -2,6 +2,7 @@
 #include "core/Defaults.h"
 #include "model/clipboard/ClipboardWatch.h"
 #include "model/clipboard/NotchClipboard.h"
+#include "platform/fake/FakeAppDirectory.h"
 #include "support/TestHome.h"
 #include "support/TestRegistry.h"
 
@@ -26,10 +27,12 @@ struct Fixture {
     Defaults defaults{home.configHome() + "/kelto/defaults.json", {QStringLiteral("kelto")}};
     ManualClock clock;
     std::optional<FrontApplication> front;
+    FakeAppDirectory applications;
 
     std::unique_ptr<NotchClipboard> open() {
         auto store = std::make_unique<NotchClipboard>(home.dataHome() + "/kelto/Kopiert.json", defaults, clock);
         store->watch().setFrontApplicationSource([this] { return front; });
+        store->watch().setApplicationDirectory(&applications);
         return store;
     }
 };
@@ -117,8 +120,10 @@ private Q_SLOTS:
         const QString keepass = QStringLiteral("org.keepassxc.keepassxc");
         const QString terminal = QStringLiteral("org.gnome.Terminal");
         QTest::newRow("password manager in front") << keepass << QString() << QVariant() << false;
-        QTest::newRow("id in another case") << QStringLiteral("org.keepassxc.KeePassXC") << QString() << QVariant()
+        QTest::newRow("id in another case") << QStringLiteral("org.KeePassXC.keepassxc") << QString() << QVariant()
                                             << false;
+        QTest::newRow("another packaging of it") << QStringLiteral("keepassxc_keepassxc") << QString() << QVariant()
+                                                 << false;
         QTest::newRow("switched away before the poll") << terminal << keepass << QVariant() << false;
         QTest::newRow("other application") << terminal << QString() << QVariant() << true;
         QTest::newRow("stored empty list") << keepass << QString() << QVariant(QVariantList{}) << true;
@@ -131,6 +136,9 @@ private Q_SLOTS:
         QFETCH(QVariant, storedList);
         QFETCH(bool, kept);
         Fixture fixture;
+        fixture.applications.mapDesktopIds(
+            QStringLiteral("org.keepassxc.keepassxc"),
+            {QStringLiteral("org.keepassxc.KeePassXC.desktop"), QStringLiteral("keepassxc_keepassxc.desktop")});
         if (storedList.isValid())
             fixture.defaults.set("notchClipboardExcludedApps", storedList);
         fixture.defaults.set("notchClipboardEnabled", true);
