@@ -1,8 +1,7 @@
 #include "model/clipboard/FrontApplicationReader.h"
 
+#include "platform/LinuxProcessTable.h"
 #include "platform/WindowFocus.h"
-
-#include <QFileInfo>
 
 namespace kelto {
 
@@ -18,10 +17,10 @@ std::optional<ClipboardWatch::FrontApplication> FrontApplicationReader::read() {
         return m_lastAnswer;
     m_lastProcess = process;
     m_lastAnswer = std::nullopt;
-    const QString program = QFileInfo(QStringLiteral("/proc/%1/exe").arg(process)).symLinkTarget();
+    const QString program = LinuxProcessTable().link(qint32(process), "exe");
     if (program.isEmpty())
         return std::nullopt;
-    if (const auto application = m_applications->find(QFileInfo(program).fileName())) {
+    if (const auto application = m_applications->find(LinuxProcessTable::fileName(program))) {
         QString id = application->desktopId;
         if (id.endsWith(QLatin1String(".desktop")))
             id.chop(8);

@@ -1,6 +1,7 @@
 #include "model/sessions/AgentProcessScanner.h"
 
 #include "model/sessions/AgentSessionRules.h"
+#include "platform/LinuxProcessTable.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -8,8 +9,6 @@
 
 #include <algorithm>
 
-#include <dirent.h>
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
@@ -30,30 +29,10 @@ struct ProcessStat {
     quint64 startTicks = 0;   // start, in clock ticks after boot
 };
 
-QByteArray readSmallFile(int dirFd, const QByteArray& relative) {
-    const int fd = ::openat(dirFd, relative.constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return {};
-    char buffer[4096];
-    const ssize_t length = ::read(fd, buffer, sizeof buffer);
-    ::close(fd);
-    return length > 0 ? QByteArray(buffer, length) : QByteArray();
-}
-
-QString readLink(int dirFd, const QByteArray& relative) {
-    char buffer[4096];
-    const ssize_t length = ::readlinkat(dirFd, relative.constData(), buffer, sizeof buffer);
-    if (length <= 0 || size_t(length) >= sizeof buffer)
-        return {};
-    return QFile::decodeName(QByteArray(buffer, length));
-}
-
-QByteArray pidPath(qint32 pid, const char* entry) { return QByteArray::number(pid) + '/' + entry; }
-
 // The name sits in parentheses and may itself hold blanks and parentheses,
 // so the fields after it are counted from the last ")".
-std::optional<ProcessStat> readStat(int procFd, qint32 pid) {
-    const QByteArray text = readSmallFile(procFd, pidPath(pid, "stat"));
+std::optional<ProcessStat> readStat(const LinuxProcessTable& processes, qint32 pid) {
+    const QByteArray text = processes.readFile(pid, "stat");
     const qsizetype open = text.indexOf('(');
     const qsizetype close = text.lastIndexOf(')');
     if (open < 0 || close < open)
@@ -70,32 +49,15 @@ std::optional<ProcessStat> readStat(int procFd, qint32 pid) {
     return stat;
 }
 
-bool isOwnProcess(int procFd, qint32 pid) {
-    struct stat info {};
-    return ::fstatat(procFd, QByteArray::number(pid).constData(), &info, 0) == 0 && info.st_uid == ::getuid();
-}
-
-// The program's path; a program replaced while it runs (an update) keeps
-// the path it was started from.
-// The kernel marks a link to a removed file or folder with " (deleted)".
-QString livingLink(int procFd, qint32 pid, const char* entry) {
-    QString path = readLink(procFd, pidPath(pid, entry));
-    if (path.endsWith(QLatin1String(" (deleted)")))
-        path.chop(10);
-    return path;
-}
-
-QString executablePath(int procFd, qint32 pid) { return livingLink(procFd, pid, "exe"); }
-
 // The name of the terminal device, such as "pts/3": the standard stream
 // that is that device names it; a pseudo-terminal is also known by number.
-std::optional<QString> terminalName(int procFd, qint32 pid, quint64 terminal) {
+std::optional<QString> terminalName(const LinuxProcessTable& processes, qint32 pid, quint64 terminal) {
     if (terminal == 0)
         return std::nullopt;
     const unsigned major = unsigned((terminal >> 8) & 0xfff);
     const unsigned minor = unsigned((terminal & 0xff) | ((terminal >> 12) & 0xfff00));
     for (const char* stream : {"fd/0", "fd/1", "fd/2"}) {
-        const QString path = readLink(procFd, pidPath(pid, stream));
+        const QString path = processes.link(pid, stream);
         struct stat info {};
         if (path.startsWith(QLatin1String("/dev/")) && ::stat(QFile::encodeName(path).constData(), &info) == 0 &&
             S_ISCHR(info.st_mode) && info.st_rdev == makedev(major, minor))
@@ -127,17 +89,6 @@ qint64 bootTime() {
     return booted;
 }
 
-QList<qint32> processIds(DIR* proc) {
-    QList<qint32> pids;
-    while (const dirent* entry = ::readdir(proc)) {
-        bool ok = false;
-        const qint32 pid = QByteArray(entry->d_name).toInt(&ok);
-        if (ok && pid > 0)
-            pids.append(pid);
-    }
-    return pids;
-}
-
 }  // namespace
 
 AgentProcessScanner::AgentProcessScanner() : AgentProcessScanner(DesktopApplicationIndex::shared()) {}
@@ -148,23 +99,22 @@ AgentProcessScanner::AgentProcessScanner(std::shared_ptr<DesktopApplicationIndex
 QList<AgentSession> AgentProcessScanner::scan(const Context& context) {
     QList<AgentSession> sessions;
     QHash<qint32, CpuReading> readings;
-    DIR* proc = ::opendir("/proc");
-    if (!proc) {
+    const LinuxProcessTable processes;
+    if (!processes.isOpen()) {
         m_cpuBefore.clear();
         return sessions;
     }
-    const int procFd = ::dirfd(proc);
     const long ticksPerSecond = std::max(1L, ::sysconf(_SC_CLK_TCK));
     const qint64 booted = bootTime();
     const qint64 nowSeconds = context.now.toSecsSinceEpoch();
-    for (const qint32 pid : processIds(proc)) {
-        if (!isOwnProcess(procFd, pid))
+    for (const qint32 pid : processes.processIds()) {
+        if (!processes.isOwn(pid))
             continue;
-        const std::optional<ProcessStat> stat = readStat(procFd, pid);
+        const std::optional<ProcessStat> stat = readStat(processes, pid);
         if (!stat)
             continue;
         const bool needsPath = AgentSessionRules::isVersionName(stat->name);
-        const QString path = needsPath ? executablePath(procFd, pid) : QString();
+        const QString path = needsPath ? processes.link(pid, "exe") : QString();
         const std::optional<QString> agent = AgentSessionRules::agentName(stat->name, path, context.homeDirectory);
         if (!agent)
             continue;
@@ -178,15 +128,15 @@ QList<AgentSession> AgentProcessScanner::scan(const Context& context) {
         if (before != m_cpuBefore.constEnd() && reading.nanoseconds >= before->nanoseconds &&
             reading.at > before->at)
             session.cpu = double(reading.nanoseconds - before->nanoseconds) / (reading.at - before->at) / 1e7;
-        session.folder = livingLink(procFd, pid, "cwd");
-        if (const std::optional<Host> host = hostApplication(procFd, stat->parent)) {
+        session.folder = processes.link(pid, "cwd");
+        if (const std::optional<Host> host = hostApplication(processes, stat->parent)) {
             session.host = host->name;
             session.hostPID = host->pid;
             session.hostBundle = host->desktopId;
         } else {
             session.host = QStringLiteral("Terminal");
         }
-        session.tty = terminalName(procFd, pid, stat->terminal);
+        session.tty = terminalName(processes, pid, stat->terminal);
         const double started = double(booted) + double(stat->startTicks) / double(ticksPerSecond);
         session.startedAt = started;
         session.runtime = AgentSessionRules::runtimeText(qint64(started), nowSeconds);
@@ -194,23 +144,21 @@ QList<AgentSession> AgentProcessScanner::scan(const Context& context) {
             session.logAge = AgentSessionRules::transcriptAge(session.folder, context.claudeProjects, context.now);
         sessions.append(session);
     }
-    ::closedir(proc);
     // Readings of processes that are gone are dropped with the old map.
     m_cpuBefore = readings;
     AgentSessionRules::sortNewestFirst(sessions);
     return sessions;
 }
 
-std::optional<AgentProcessScanner::Host> AgentProcessScanner::hostApplication(int procFd, qint32 parent) const {
+std::optional<AgentProcessScanner::Host> AgentProcessScanner::hostApplication(const LinuxProcessTable& processes, qint32 parent) const {
     qint32 pid = parent;
     for (int step = 0; step < hostSearchDepth; ++step) {
         // The walk stays within the user's own processes.
-        if (pid <= 1 || !isOwnProcess(procFd, pid))
+        if (pid <= 1 || !processes.isOwn(pid))
             return std::nullopt;
-        const QString path = executablePath(procFd, pid);
-        if (const auto application = m_applications->find(path.mid(path.lastIndexOf(u'/') + 1)))
+        if (const auto application = m_applications->find(LinuxProcessTable::fileName(processes.link(pid, "exe"))))
             return Host{application->name, pid, application->desktopId};
-        const std::optional<ProcessStat> stat = readStat(procFd, pid);
+        const std::optional<ProcessStat> stat = readStat(processes, pid);
         if (!stat)
             return std::nullopt;
         pid = stat->parent;

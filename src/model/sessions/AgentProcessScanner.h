@@ -12,6 +12,8 @@
 
 namespace kelto {
 
+class LinuxProcessTable;
+
 // Finds the user's running Claude Code and Codex processes in /proc and
 // reads what the session list shows of each. Processes of other users are
 // never looked at. Everything unreadable degrades to an empty or absent
@@ -47,7 +49,7 @@ private:
         QString desktopId;
     };
 
-    std::optional<Host> hostApplication(int procFd, qint32 parent) const;
+    std::optional<Host> hostApplication(const LinuxProcessTable& processes, qint32 parent) const;
 
     std::shared_ptr<DesktopApplicationIndex> m_applications;
     QHash<qint32, CpuReading> m_cpuBefore;
