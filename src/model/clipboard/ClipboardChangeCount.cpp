@@ -6,9 +6,14 @@
 namespace kelto {
 
 ClipboardChangeCount::ClipboardChangeCount() {
+    if (QClipboard* clipboard = desktopClipboard())
+        connect(clipboard, &QClipboard::dataChanged, this, [this] { ++m_value; });
+}
+
+QClipboard* ClipboardChangeCount::desktopClipboard() {
     if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
-        return;
-    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, [this] { ++m_value; });
+        return nullptr;
+    return QGuiApplication::clipboard();
 }
 
 ClipboardChangeCount& ClipboardChangeCount::shared() {

@@ -2,6 +2,8 @@
 
 #include <QObject>
 
+class QClipboard;
+
 namespace kelto {
 
 // How often the desktop's clipboard has changed since the count began: every
@@ -17,6 +19,9 @@ public:
     static ClipboardChangeCount& shared();
 
     int value() const { return m_value; }
+
+    // The desktop's clipboard; none without a GUI application.
+    static QClipboard* desktopClipboard();
 
 private:
     ClipboardChangeCount();

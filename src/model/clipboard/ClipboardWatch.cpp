@@ -8,7 +8,6 @@
 #include "platform/AppDirectory.h"
 
 #include <QClipboard>
-#include <QGuiApplication>
 #include <QImage>
 #include <QMimeData>
 #include <QTimer>
@@ -21,12 +20,6 @@ namespace {
 
 constexpr int pollIntervalMs = 600;
 constexpr qsizetype longestKeptText = 8192;
-
-QClipboard* desktopClipboard() {
-    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
-        return nullptr;
-    return QGuiApplication::clipboard();
-}
 
 QString imageMimeType(const QString& fileExtension) {
     if (fileExtension == QLatin1String("jpg"))
@@ -127,7 +120,7 @@ void ClipboardWatch::poll() {
 
     if (anyExcluded(candidates))
         return;
-    QClipboard* clipboard = desktopClipboard();
+    QClipboard* clipboard = ClipboardChangeCount::desktopClipboard();
     const QMimeData* content = clipboard ? clipboard->mimeData(QClipboard::Clipboard) : nullptr;
     if (content)
         capture(*content, front);
@@ -197,7 +190,7 @@ void ClipboardWatch::writeImage(const QByteArray& data, const QString& fileExten
 }
 
 void ClipboardWatch::writeContent(QMimeData* content) {
-    QClipboard* clipboard = desktopClipboard();
+    QClipboard* clipboard = ClipboardChangeCount::desktopClipboard();
     if (!clipboard) {
         delete content;
         return;

@@ -4,6 +4,7 @@
 #include "core/Clock.h"
 #include "core/Defaults.h"
 #include "core/WorkLog.h"
+#include "model/clipboard/ClipboardChangeCount.h"
 #include "model/shelf/ShelfFolder.h"
 
 #include <QClipboard>
@@ -12,7 +13,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFutureWatcher>
-#include <QGuiApplication>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
@@ -25,12 +25,6 @@ namespace {
 const QString pathsKey = QStringLiteral("notchShelfPaths");
 const QString capacityKey = QStringLiteral("notchShelfCapacity");
 
-QClipboard* applicationClipboard() {
-    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
-        return nullptr;
-    return QGuiApplication::clipboard();
-}
-
 }  // namespace
 
 NotchShelf::NotchShelf(QString folder, Defaults& defaults, Clock& clock, QObject* parent)
@@ -39,8 +33,9 @@ NotchShelf::NotchShelf(QString folder, Defaults& defaults, Clock& clock, QObject
       m_defaults(defaults),
       m_clock(clock),
       m_throwAway([](const QString& path) { QFile::moveToTrash(path); }) {
-    if (QClipboard* clipboard = applicationClipboard())
-        connect(clipboard, &QClipboard::dataChanged, this, [this] { ++m_clipboardChanges; });
+    // Counting starts now, so that a watch started later knows the copies
+    // before it.
+    ClipboardChangeCount::shared();
     m_imageWatch.setInterval(copiedImagePollMs);
     connect(&m_imageWatch, &QTimer::timeout, this, &NotchShelf::checkClipboardNow);
     load();
@@ -228,19 +223,20 @@ void NotchShelf::watchCopiedImages(bool on) {
     m_imageWatch.stop();
     if (!on)
         return;
-    m_seenClipboardChange = m_clipboardChanges;
+    m_seenClipboardChange = ClipboardChangeCount::shared().value();
     m_imageWatch.start();
 }
 
 // A change is looked at once: one passed by (no shelf shown, no image) is
 // not taken up again later.
 void NotchShelf::checkClipboardNow() {
-    if (m_clipboardChanges == m_seenClipboardChange)
+    const int changes = ClipboardChangeCount::shared().value();
+    if (changes == m_seenClipboardChange)
         return;
-    m_seenClipboardChange = m_clipboardChanges;
+    m_seenClipboardChange = changes;
     if (!m_shelfShown())
         return;
-    QClipboard* clipboard = applicationClipboard();
+    QClipboard* clipboard = ClipboardChangeCount::desktopClipboard();
     if (!clipboard)
         return;
     if (const std::optional<CopiedImage> image = CopiedImage::fromMimeData(clipboard->mimeData()))

@@ -112,8 +112,7 @@ private:
     std::function<void(const QString&)> m_throwAway;
     std::function<bool()> m_shelfShown = [] { return true; };
     QTimer m_imageWatch;
-    quint64 m_clipboardChanges = 0;     // clipboard changes seen by this process
-    quint64 m_seenClipboardChange = 0;  // the change last handled by the watch
+    int m_seenClipboardChange = 0;  // the clipboard change last handled by the watch
     QHash<QString, QUuid> m_copiedImages;  // SHA-256 hex of an image -> its item
 };
 
