@@ -34,6 +34,12 @@ LinuxDesktopEntry LinuxDesktopEntry::parse(const QByteArray& content, const QStr
     return entry;
 }
 
+QString LinuxDesktopEntry::bareId(QString desktopId) {
+    if (desktopId.endsWith(QLatin1String(".desktop")))
+        desktopId.chop(8);
+    return desktopId;
+}
+
 QString LinuxDesktopEntry::string(const QString& key) const {
     return unescape(m_values.value(key));
 }

@@ -6,6 +6,7 @@
 #include "model/clipboard/ClipboardChangeCount.h"
 #include "model/clipboard/NotchClipboard.h"
 #include "platform/AppDirectory.h"
+#include "platform/LinuxDesktopEntry.h"
 
 #include <QClipboard>
 #include <QImage>
@@ -145,11 +146,8 @@ bool ClipboardWatch::anyExcluded(const QSet<QString>& candidates) const {
     for (const QString& listed : excluded) {
         excludedIds.insert(listed.toCaseFolded());
         if (m_applications) {
-            for (QString id : m_applications->desktopIds(listed)) {
-                if (id.endsWith(QLatin1String(".desktop")))
-                    id.chop(8);
-                excludedIds.insert(id.toCaseFolded());
-            }
+            for (const QString& id : m_applications->desktopIds(listed))
+                excludedIds.insert(LinuxDesktopEntry::bareId(id).toCaseFolded());
         }
     }
     return std::any_of(candidates.begin(), candidates.end(),

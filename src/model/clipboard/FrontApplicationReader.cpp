@@ -1,5 +1,6 @@
 #include "model/clipboard/FrontApplicationReader.h"
 
+#include "platform/LinuxDesktopEntry.h"
 #include "platform/LinuxProcessTable.h"
 #include "platform/WindowFocus.h"
 
@@ -20,12 +21,8 @@ std::optional<ClipboardWatch::FrontApplication> FrontApplicationReader::read() {
     const QString program = LinuxProcessTable().link(qint32(process), "exe");
     if (program.isEmpty())
         return std::nullopt;
-    if (const auto application = m_applications->find(LinuxProcessTable::fileName(program))) {
-        QString id = application->desktopId;
-        if (id.endsWith(QLatin1String(".desktop")))
-            id.chop(8);
-        m_lastAnswer = ClipboardWatch::FrontApplication{application->name, id};
-    }
+    if (const auto application = m_applications->find(LinuxProcessTable::fileName(program)))
+        m_lastAnswer = ClipboardWatch::FrontApplication{application->name, LinuxDesktopEntry::bareId(application->desktopId)};
     return m_lastAnswer;
 }
 

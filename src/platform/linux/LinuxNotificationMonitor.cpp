@@ -1,6 +1,7 @@
 #include "platform/linux/LinuxNotificationMonitor.h"
 
 #include "core/Log.h"
+#include "platform/LinuxDesktopEntry.h"
 #include "platform/linux/LinuxNotifyCallSink.h"
 
 #include <QDBusArgument>
@@ -32,10 +33,7 @@ QVariantMap hintsOf(const QVariant& argument) {
 
 // Some senders name their desktop file with its extension.
 QString desktopIdOf(const QVariantMap& hints) {
-    QString id = hints.value(QStringLiteral("desktop-entry")).toString();
-    if (id.endsWith(QLatin1String(".desktop")))
-        id.chop(int(qstrlen(".desktop")));
-    return id;
+    return LinuxDesktopEntry::bareId(hints.value(QStringLiteral("desktop-entry")).toString());
 }
 }  // namespace
 
