@@ -57,11 +57,10 @@
 
 #include <QCoreApplication>
 
-#include <set>
-
 #include <cmath>
-#include <utility>
 #include <limits>
+#include <set>
+#include <utility>
 
 namespace kelto {
 
@@ -74,6 +73,7 @@ const QString screenIdKey = QStringLiteral("notchScreenID");
 const QString triggerSpanKey = QStringLiteral("notchTriggerSpan");
 const QString triggerDepthKey = QStringLiteral("notchTriggerDepth");
 const QString tokenBudgetKey = QStringLiteral("claudeTokenBudget");
+const QString copiedImagesKey = QStringLiteral("notchShelfCopiedImages");
 
 // The card reads usage more often while it is open; the stored intervals
 // cannot make it read more often than this.
@@ -180,7 +180,7 @@ void AppModel::start() {
     Prefs::migrateCopiedImagesOffShelf(m_defaults);
     AgentTaskPresenter::startTracker(*this);
     startSystemWatches();
-    m_shelf->watchCopiedImages(m_defaults.boolean(QStringLiteral("notchShelfCopiedImages")));
+    m_shelf->watchCopiedImages(m_defaults.boolean(copiedImagesKey));
     linkNotchModel();
     showNotchPanel();
     bindHotKey();
@@ -518,7 +518,7 @@ void AppModel::resetPreferences() {
     m_shelf->applyCapacity();
     m_clipboard->applyLimit();
     // The reset switched the copied-image setting back to its default.
-    m_shelf->watchCopiedImages(m_defaults.boolean(QStringLiteral("notchShelfCopiedImages")));
+    m_shelf->watchCopiedImages(m_defaults.boolean(copiedImagesKey));
     Q_EMIT preferencesReset();
 }
 
