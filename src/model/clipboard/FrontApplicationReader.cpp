@@ -22,7 +22,8 @@ std::optional<ClipboardWatch::FrontApplication> FrontApplicationReader::read() {
     if (program.isEmpty())
         return std::nullopt;
     if (const auto application = m_applications->find(LinuxProcessTable::fileName(program)))
-        m_lastAnswer = ClipboardWatch::FrontApplication{application->name, LinuxDesktopEntry::bareId(application->desktopId)};
+        m_lastAnswer =
+            ClipboardWatch::FrontApplication{application->name, LinuxDesktopEntry::bareId(application->desktopId)};
     return m_lastAnswer;
 }
 

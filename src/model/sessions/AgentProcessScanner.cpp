@@ -150,7 +150,8 @@ QList<AgentSession> AgentProcessScanner::scan(const Context& context) {
     return sessions;
 }
 
-std::optional<AgentProcessScanner::Host> AgentProcessScanner::hostApplication(const LinuxProcessTable& processes, qint32 parent) const {
+std::optional<AgentProcessScanner::Host> AgentProcessScanner::hostApplication(const LinuxProcessTable& processes,
+                                                                              qint32 parent) const {
     qint32 pid = parent;
     for (int step = 0; step < hostSearchDepth; ++step) {
         // The walk stays within the user's own processes.
