@@ -1,13 +1,9 @@
-#include "core/Clock.h"
-#include "core/Defaults.h"
-#include "model/alerts/AlertCenter.h"
 #include "model/alerts/NotificationMirror.h"
 #include "platform/Platform.h"
 #include "platform/fake/FakeAppDirectory.h"
-#include "platform/fake/FakeHaptics.h"
 #include "platform/linux/LinuxNotificationMonitor.h"
+#include "support/AlertFixture.h"
 #include "support/PrivateBus.h"
-#include "support/TestHome.h"
 #include "support/TestRegistry.h"
 
 #include <QDBusMessage>
@@ -36,20 +32,17 @@ class NotificationMonitorBusTest : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<test::TestHome> m_home;
     std::unique_ptr<test::PrivateBus> m_bus;
-    std::unique_ptr<ManualClock> m_clock;
-    std::unique_ptr<Defaults> m_defaults;
-    std::unique_ptr<AlertScheduler> m_scheduler;
-    std::unique_ptr<AlertCenter> m_alerts;
+    std::unique_ptr<test::AlertFixture> m_fixture;
     std::unique_ptr<FakeAppDirectory> m_apps;
     std::unique_ptr<LinuxNotificationMonitor> m_monitor;
     std::unique_ptr<NotificationMirror> m_mirror;
 
     void makeMirror(const QString& busAddress) {
         m_monitor = std::make_unique<LinuxNotificationMonitor>(m_bus->connection(), busAddress);
-        m_mirror = std::make_unique<NotificationMirror>(*m_defaults, *m_clock, *m_alerts, *m_monitor, m_apps.get());
-        m_defaults->set("notchMirrorNotifications", true);
+        m_mirror = std::make_unique<NotificationMirror>(m_fixture->defaults, m_fixture->clock, m_fixture->alerts,
+                                                        *m_monitor, m_apps.get());
+        m_fixture->defaults.set("notchMirrorNotifications", true);
         m_mirror->apply();
     }
 
@@ -76,14 +69,9 @@ private:
 
 private Q_SLOTS:
     void init() {
-        m_home = std::make_unique<test::TestHome>();
+        m_fixture = std::make_unique<test::AlertFixture>();
         m_bus = std::make_unique<test::PrivateBus>();
         QVERIFY(m_bus->startTemplate("notification_daemon"));
-        Platform::install<Haptics>(std::make_shared<FakeHaptics>());
-        m_clock = std::make_unique<ManualClock>();
-        m_defaults = std::make_unique<Defaults>(m_home->path("defaults.json"), QStringList{"kelto"});
-        m_scheduler = std::make_unique<AlertScheduler>(*m_clock);
-        m_alerts = std::make_unique<AlertCenter>(*m_scheduler, *m_defaults);
         m_apps = std::make_unique<FakeAppDirectory>();
         m_apps->install("org.example.Mail", {"Mail", "", "/apps/org.example.Mail.desktop"});
     }
@@ -91,11 +79,8 @@ private Q_SLOTS:
     void cleanup() {
         m_mirror.reset();
         m_monitor.reset();
-        m_alerts.reset();
-        m_scheduler.reset();
-        m_defaults.reset();
         m_bus.reset();
-        m_home.reset();
+        m_fixture.reset();
         Platform::clear();
     }
 
@@ -111,9 +96,9 @@ private Q_SLOTS:
         QCOMPARE(item.body, QString("Lunch now & here"));
         QCOMPARE(item.appId, QString("org.example.Mail"));
         QVERIFY(!item.isAlert);
-        QVERIFY(m_alerts->current().has_value());
-        QCOMPARE(m_alerts->current()->title, QString("Anna"));
-        QCOMPARE(m_alerts->current()->subtitle, QString("Mail · Lunch now & here"));
+        QVERIFY(m_fixture->alerts.current().has_value());
+        QCOMPARE(m_fixture->alerts.current()->title, QString("Anna"));
+        QCOMPARE(m_fixture->alerts.current()->subtitle, QString("Mail · Lunch now & here"));
 
         QVERIFY(notifySend({"--app-name=Chat", "Ben", "Later"}));
         QTRY_COMPARE(m_mirror->items().size(), 2);
@@ -128,7 +113,8 @@ private Q_SLOTS:
     void skipsTransientDisplays() {
         listen();
         QVERIFY(notifySend({"--app-name=Volume", "--transient", "Volume 40 %"}));
-        QVERIFY(notifySend({"--app-name=Volume", "--hint=string:x-canonical-private-synchronous:volume", "Volume 50 %"}));
+        QVERIFY(notifySend(
+            {"--app-name=Volume", "--hint=string:x-canonical-private-synchronous:volume", "Volume 50 %"}));
         QVERIFY(notifySend({"--app-name=Chat", "Ben", "Later"}));
         QTRY_COMPARE(m_mirror->items().size(), 1);
         QCOMPARE(m_mirror->items().constFirst().title, QString("Ben"));
@@ -140,7 +126,7 @@ private Q_SLOTS:
         QVERIFY(notifySend({"--app-name=Power", "--urgency=critical", "Battery low"}));
         QTRY_COMPARE(m_mirror->items().size(), 1);
         QVERIFY(m_mirror->items().constFirst().isAlert);
-        QVERIFY(!m_alerts->current().has_value());
+        QVERIFY(!m_fixture->alerts.current().has_value());
     }
 
     // Calls through the program's own connection are its own notifications;
@@ -161,7 +147,7 @@ private Q_SLOTS:
 
     void switchedOffTakesNothing() {
         listen();
-        m_defaults->set("notchMirrorNotifications", false);
+        m_fixture->defaults.set("notchMirrorNotifications", false);
         m_mirror->apply();
         QCOMPARE(m_mirror->state(), NotificationMirror::State::Off);
         QVERIFY(notifySend({"--app-name=Chat", "Ben", "Later"}));

@@ -1,10 +1,7 @@
-#include "core/Clock.h"
-#include "core/Defaults.h"
-#include "model/alerts/AlertCenter.h"
 #include "model/controls/AudioOutputWatcher.h"
 #include "platform/Platform.h"
-#include "platform/fake/FakeHaptics.h"
 #include "platform/linux/LinuxAudioOutputs.h"
+#include "support/AlertFixture.h"
 #include "support/PulseDaemon.h"
 #include "support/TestHome.h"
 #include "support/TestRegistry.h"
@@ -116,20 +113,14 @@ private Q_SLOTS:
 
     void watcherAnnouncesEachRealSwitchOnce() {
         LinuxAudioOutputs outputs(m_daemon->server());
-        ManualClock clock;
-        AlertScheduler scheduler(clock);
-        Defaults defaults(m_home->path("defaults.json"), {"kelto"});
-        Platform::install<Haptics>(std::make_shared<FakeHaptics>());
-        AlertCenter alerts(scheduler, defaults);
-        AudioOutputWatcher watcher(outputs, alerts);
+        test::AlertFixture fixture;
+        AudioOutputWatcher watcher(outputs, fixture.alerts);
         int refreshes = 0;
         watcher.setLevelRefresh([&] { ++refreshes; });
         const auto titles = [&] {
             QStringList shown;
-            if (alerts.current())
-                shown << alerts.current()->title;
-            for (const NotchAlert& waiting : alerts.waiting())
-                shown << waiting.title;
+            for (const NotchAlert& alert : fixture.posted())
+                shown << alert.title;
             return shown;
         };
 

@@ -1,13 +1,9 @@
-#include "core/Clock.h"
-#include "core/Defaults.h"
 #include "core/Localization.h"
-#include "model/alerts/AlertCenter.h"
 #include "model/alerts/NotificationMirror.h"
 #include "platform/Platform.h"
 #include "platform/fake/FakeAppDirectory.h"
-#include "platform/fake/FakeHaptics.h"
 #include "platform/fake/FakeNotificationMonitor.h"
-#include "support/TestHome.h"
+#include "support/AlertFixture.h"
 #include "support/TestRegistry.h"
 
 #include <QSignalSpy>
@@ -51,11 +47,7 @@ class NotificationMirrorTest : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<test::TestHome> m_home;
-    std::unique_ptr<ManualClock> m_clock;
-    std::unique_ptr<Defaults> m_defaults;
-    std::unique_ptr<AlertScheduler> m_scheduler;
-    std::unique_ptr<AlertCenter> m_alerts;
+    std::unique_ptr<test::AlertFixture> m_fixture;
     FakeNotificationMonitor m_monitor;
     FakeAppDirectory m_apps;
     std::unique_ptr<NotificationMirror> m_mirror;
@@ -64,33 +56,29 @@ private:
 
     // Switched on and watching.
     void listen() {
-        m_defaults->set("notchMirrorNotifications", true);
+        m_fixture->defaults.set("notchMirrorNotifications", true);
         mirror().apply();
         m_monitor.answer(Status::Watching);
         QCOMPARE(mirror().state(), State::Listening);
     }
 
-    QString shownTitle() const { return m_alerts->current() ? m_alerts->current()->title : QString("<none>"); }
+    QString shownTitle() const {
+        const auto& shown = m_fixture->alerts.current();
+        return shown ? shown->title : QString("<none>");
+    }
 
 private Q_SLOTS:
     void init() {
-        m_home = std::make_unique<test::TestHome>();
-        Platform::install<Haptics>(std::make_shared<FakeHaptics>());
-        m_clock = std::make_unique<ManualClock>();
-        m_defaults = std::make_unique<Defaults>(m_home->path("defaults.json"), QStringList{"kelto"});
-        m_scheduler = std::make_unique<AlertScheduler>(*m_clock);
-        m_alerts = std::make_unique<AlertCenter>(*m_scheduler, *m_defaults);
+        m_fixture = std::make_unique<test::AlertFixture>();
         m_monitor = FakeNotificationMonitor();
         m_apps = FakeAppDirectory();
-        m_mirror = std::make_unique<NotificationMirror>(*m_defaults, *m_clock, *m_alerts, m_monitor, &m_apps);
+        m_mirror = std::make_unique<NotificationMirror>(m_fixture->defaults, m_fixture->clock, m_fixture->alerts,
+                                                        m_monitor, &m_apps);
     }
 
     void cleanup() {
         m_mirror.reset();
-        m_alerts.reset();
-        m_scheduler.reset();
-        m_defaults.reset();
-        m_home.reset();
+        m_fixture.reset();
         Platform::clear();
     }
 
@@ -108,7 +96,7 @@ private Q_SLOTS:
     void stateFollowsTheDesktopsAnswer() {
         QFETCH(Status, answer);
         QFETCH(State, state);
-        m_defaults->set("notchMirrorNotifications", true);
+        m_fixture->defaults.set("notchMirrorNotifications", true);
         mirror().apply();
         QCOMPARE(m_monitor.starts(), 1);
         QCOMPARE(mirror().state(), State::Off);
@@ -126,7 +114,7 @@ private Q_SLOTS:
 
     void staysOffWhileTheSwitchIsOff() {
         QFETCH(QVariant, setting);
-        m_defaults->set("notchMirrorNotifications", setting);
+        m_fixture->defaults.set("notchMirrorNotifications", setting);
         mirror().apply();
         QCOMPARE(mirror().state(), State::Off);
         QCOMPARE(m_monitor.starts(), 0);
@@ -139,7 +127,7 @@ private Q_SLOTS:
         listen();
         m_monitor.send(sent("Mail", "Anna", "Lunch?"));
         QSignalSpy states(m_mirror.get(), &NotificationMirror::stateChanged);
-        m_defaults->set("notchMirrorNotifications", false);
+        m_fixture->defaults.set("notchMirrorNotifications", false);
         mirror().apply();
         QCOMPARE(mirror().state(), State::Off);
         QCOMPARE(states.size(), 1);
@@ -152,7 +140,7 @@ private Q_SLOTS:
     // apply) delivers nothing.
     void takesNothingWhileTheSwitchIsOff() {
         listen();
-        m_defaults->set("notchMirrorNotifications", false);
+        m_fixture->defaults.set("notchMirrorNotifications", false);
         m_monitor.send(sent("Mail", "Anna", "Lunch?"));
         QVERIFY(mirror().items().isEmpty());
     }
@@ -184,12 +172,12 @@ private Q_SLOTS:
         QFETCH(QString, body);
         QFETCH(QString, title);
         QFETCH(QString, subtitle);
-        m_defaults->set("notchMirrorHidePreview", hidePreview);
+        m_fixture->defaults.set("notchMirrorHidePreview", hidePreview);
         listen();
         m_monitor.send(sent(app, summary, body));
         QCOMPARE(mirror().items().size(), 1);
-        QVERIFY(m_alerts->current().has_value());
-        const NotchAlert& alert = *m_alerts->current();
+        QVERIFY(m_fixture->alerts.current().has_value());
+        const NotchAlert& alert = *m_fixture->alerts.current();
         QCOMPARE(alert.title, title);
         QCOMPARE(alert.subtitle, subtitle);
         QCOMPARE(alert.symbol, QString("bell.fill"));
@@ -233,7 +221,7 @@ private Q_SLOTS:
         QFETCH(int, items);
         listen();
         m_monitor.send(sent("Mail", "Anna", "Lunch?"));
-        m_clock->advance(secondsBetween);
+        m_fixture->clock.advance(secondsBetween);
         m_monitor.send(sent("Mail", "Anna", secondBody));
         QCOMPARE(mirror().items().size(), items);
     }
@@ -278,7 +266,7 @@ private Q_SLOTS:
         for (int i = 0; i < 40; ++i)
             given << itemAt(QString::number(i), base.addSecs((i * 7) % 40));  // every date once, mixed
         given << itemAt("same date as 0", base);
-        NotificationMirror mirror(*m_defaults, *m_clock, *m_alerts, m_monitor, &m_apps, given);
+        NotificationMirror mirror(m_fixture->defaults, m_fixture->clock, m_fixture->alerts, m_monitor, &m_apps, given);
         QCOMPARE(mirror.items().size(), 30);
         for (qsizetype i = 1; i < mirror.items().size(); ++i)
             QVERIFY(mirror.items().at(i - 1).date > mirror.items().at(i).date);
@@ -288,7 +276,7 @@ private Q_SLOTS:
 
     void equalDatesKeepTheirGivenOrder() {
         const QDateTime at = QDateTime::fromSecsSinceEpoch(1800000000, Qt::UTC);
-        NotificationMirror mirror(*m_defaults, *m_clock, *m_alerts, m_monitor, &m_apps,
+        NotificationMirror mirror(m_fixture->defaults, m_fixture->clock, m_fixture->alerts, m_monitor, &m_apps,
                                   {itemAt("a", at), itemAt("b", at.addSecs(1)), itemAt("c", at)});
         QCOMPARE(titlesOf(mirror.items()), (QStringList{"b", "a", "c"}));
     }
@@ -327,7 +315,7 @@ private Q_SLOTS:
         notification.desktopEntry = "org.example.Mail";
         m_monitor.send(notification);
         mirror().setItems({});
-        mirror().open(NotificationMirror::identity("Mail", "Anna", "Lunch?", m_clock->now()));
+        mirror().open(NotificationMirror::identity("Mail", "Anna", "Lunch?", m_fixture->clock.now()));
         QVERIFY(m_apps.launches().isEmpty());
     }
 };

@@ -1,12 +1,8 @@
-#include "core/Clock.h"
-#include "core/Defaults.h"
 #include "core/Localization.h"
-#include "model/alerts/AlertCenter.h"
 #include "model/controls/AudioOutputWatcher.h"
 #include "platform/Platform.h"
 #include "platform/fake/FakeAudioOutputs.h"
-#include "platform/fake/FakeHaptics.h"
-#include "support/TestHome.h"
+#include "support/AlertFixture.h"
 #include "support/TestRegistry.h"
 
 #include <QTest>
@@ -33,11 +29,7 @@ class AudioOutputWatcherTest : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<test::TestHome> m_home;
-    std::unique_ptr<ManualClock> m_clock;
-    std::unique_ptr<AlertScheduler> m_scheduler;
-    std::unique_ptr<Defaults> m_defaults;
-    std::unique_ptr<AlertCenter> m_alerts;
+    std::unique_ptr<test::AlertFixture> m_fixture;
     std::unique_ptr<FakeAudioOutputs> m_outputs;
     std::unique_ptr<AudioOutputWatcher> m_watcher;
     int m_levelRefreshes = 0;
@@ -45,18 +37,9 @@ private:
     AudioOutputWatcher& watcher() { return *m_watcher; }
     FakeAudioOutputs& outputs() { return *m_outputs; }
 
-    // Every alert posted so far: the shown one, then the waiting ones.
-    QList<NotchAlert> posted() const {
-        QList<NotchAlert> alerts;
-        if (m_alerts->current())
-            alerts.append(*m_alerts->current());
-        alerts.append(m_alerts->waiting());
-        return alerts;
-    }
-
     QStringList postedTitles() const {
         QStringList titles;
-        for (const NotchAlert& alert : posted())
+        for (const NotchAlert& alert : m_fixture->posted())
             titles.append(alert.title);
         return titles;
     }
@@ -78,14 +61,9 @@ private:
 
 private Q_SLOTS:
     void init() {
-        m_home = std::make_unique<test::TestHome>();
-        m_clock = std::make_unique<ManualClock>();
-        m_scheduler = std::make_unique<AlertScheduler>(*m_clock);
-        m_defaults = std::make_unique<Defaults>(m_home->path("defaults.json"), QStringList{"kelto"});
-        Platform::install<Haptics>(std::make_shared<FakeHaptics>());
-        m_alerts = std::make_unique<AlertCenter>(*m_scheduler, *m_defaults);
+        m_fixture = std::make_unique<test::AlertFixture>();
         m_outputs = std::make_unique<FakeAudioOutputs>();
-        m_watcher = std::make_unique<AudioOutputWatcher>(*m_outputs, *m_alerts);
+        m_watcher = std::make_unique<AudioOutputWatcher>(*m_outputs, m_fixture->alerts);
         m_levelRefreshes = 0;
         m_watcher->setLevelRefresh([this] { ++m_levelRefreshes; });
     }
@@ -93,12 +71,8 @@ private Q_SLOTS:
     void cleanup() {
         m_watcher.reset();
         m_outputs.reset();
-        m_alerts.reset();
         Platform::clear();
-        m_defaults.reset();
-        m_scheduler.reset();
-        m_clock.reset();
-        m_home.reset();
+        m_fixture.reset();
     }
 
     void announcesOnlyRealChanges_data() {
@@ -140,8 +114,8 @@ private Q_SLOTS:
         startOn(named("speakers", "Speakers"));
         switchTo(AudioOutput{.id = "bt", .name = "Desk Phones", .symbol = "headphones"});
 
-        QCOMPARE(posted().size(), 1);
-        const NotchAlert alert = posted().first();
+        QCOMPARE(m_fixture->posted().size(), 1);
+        const NotchAlert alert = m_fixture->posted().first();
         QCOMPARE(alert.title, "Desk Phones");
         QCOMPARE(alert.symbol, "headphones");
         QCOMPARE(alert.subtitle, L("Ton-Ausgabe"));

@@ -1,12 +1,8 @@
-#include "core/Clock.h"
-#include "core/Defaults.h"
-#include "model/alerts/AlertCenter.h"
 #include "model/controls/SystemEventWatcher.h"
 #include "platform/Platform.h"
 #include "platform/fake/FakeCapsLock.h"
-#include "platform/fake/FakeHaptics.h"
 #include "platform/fake/FakePowerSources.h"
-#include "support/TestHome.h"
+#include "support/AlertFixture.h"
 #include "support/TestRegistry.h"
 
 #include <QTest>
@@ -43,31 +39,23 @@ class SystemEventWatcherTest : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<test::TestHome> m_home;
-    std::unique_ptr<ManualClock> m_clock;
-    std::unique_ptr<AlertScheduler> m_scheduler;
-    std::unique_ptr<Defaults> m_defaults;
-    std::unique_ptr<AlertCenter> m_alerts;
+    std::unique_ptr<test::AlertFixture> m_fixture;
     std::unique_ptr<FakePowerSources> m_power;
     std::unique_ptr<FakeCapsLock> m_caps;
     std::unique_ptr<SystemEventWatcher> m_watcher;
 
     // Every alert posted so far, shown one first, as "symbol title subtitle tint seconds".
     QStringList posted() const {
-        QList<NotchAlert> alerts;
-        if (m_alerts->current())
-            alerts.append(*m_alerts->current());
-        alerts.append(m_alerts->waiting());
         QStringList described;
-        for (const NotchAlert& alert : alerts)
+        for (const NotchAlert& alert : m_fixture->posted())
             described.append(QStringList{alert.symbol, alert.title, alert.subtitle, toRaw(alert.tint),
                                          QString::number(alert.duration)}
                                  .join(u'|'));
         return described;
     }
 
-    void setPower(bool on) { m_defaults->set("notchLive.power", on); }
-    void setCapsLock(bool on) { m_defaults->set("notchLive.capsLock", on); }
+    void setPower(bool on) { m_fixture->defaults.set("notchLive.power", on); }
+    void setCapsLock(bool on) { m_fixture->defaults.set("notchLive.capsLock", on); }
 
     // The platform reports a change and its reading comes back.
     void report(Power power) {
@@ -77,28 +65,19 @@ private:
 
 private Q_SLOTS:
     void init() {
-        m_home = std::make_unique<test::TestHome>();
-        m_clock = std::make_unique<ManualClock>();
-        m_scheduler = std::make_unique<AlertScheduler>(*m_clock);
-        m_defaults = std::make_unique<Defaults>(m_home->path("defaults.json"), QStringList{"kelto"});
-        m_defaults->registerDefaults({{"notchLive.power", true}, {"notchLive.capsLock", true}});
-        Platform::install<Haptics>(std::make_shared<FakeHaptics>());
-        m_alerts = std::make_unique<AlertCenter>(*m_scheduler, *m_defaults);
+        m_fixture = std::make_unique<test::AlertFixture>();
+        m_fixture->defaults.registerDefaults({{"notchLive.power", true}, {"notchLive.capsLock", true}});
         m_power = std::make_unique<FakePowerSources>();
         m_caps = std::make_unique<FakeCapsLock>();
-        m_watcher = std::make_unique<SystemEventWatcher>(*m_defaults, *m_alerts, *m_power, *m_caps);
+        m_watcher = std::make_unique<SystemEventWatcher>(m_fixture->defaults, m_fixture->alerts, *m_power, *m_caps);
     }
 
     void cleanup() {
         m_watcher.reset();
         m_caps.reset();
         m_power.reset();
-        m_alerts.reset();
         Platform::clear();
-        m_defaults.reset();
-        m_scheduler.reset();
-        m_clock.reset();
-        m_home.reset();
+        m_fixture.reset();
     }
 
     void announcesOnlyAdapterChanges_data() {

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "core/Clock.h"
+#include "core/Defaults.h"
+#include "model/alerts/AlertCenter.h"
+#include "model/alerts/AlertScheduler.h"
+#include "platform/fake/FakeHaptics.h"
+#include "support/TestHome.h"
+
+#include <QList>
+
+#include <memory>
+
+namespace kelto::test {
+
+// An alert centre on a manual clock and the settings of a fresh home, with
+// fake haptics installed (the test's cleanup clears the platform).
+struct AlertFixture {
+    AlertFixture();
+
+    // Every alert posted so far: the shown one first, then the waiting ones.
+    QList<NotchAlert> posted() const;
+
+    TestHome home;
+    ManualClock clock;
+    AlertScheduler scheduler{clock};
+    Defaults defaults;
+    std::shared_ptr<FakeHaptics> haptics;
+    AlertCenter alerts;
+};
+
+}  // namespace kelto::test
