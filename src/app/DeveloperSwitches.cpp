@@ -31,13 +31,10 @@ std::optional<QString> variable(const char* name) {
     return qEnvironmentVariable(name);
 }
 
-// Runs `work` on the main thread `seconds` after now, while the model lives.
+// Runs `work` on the main thread `seconds` after now, while the model lives
+// (a timer bound to the model does not fire after it is gone).
 void after(AppModel& model, double seconds, std::function<void()> work) {
-    QPointer<AppModel> alive(&model);
-    QTimer::singleShot(int(seconds * 1000), &model, [alive, work = std::move(work)] {
-        if (alive)
-            work();
-    });
+    QTimer::singleShot(int(seconds * 1000), &model, std::move(work));
 }
 
 // Shows the newest session of `agent` that has been quiet for 90 s; one
