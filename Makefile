@@ -10,14 +10,14 @@ deps:
 	@scripts/install-deps
 
 build-release: deps
-	cmake -S . -B $(RELEASE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DKELTO_BUILD_TESTS=OFF
+	cmake -S . -B $(RELEASE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DKELTO_BUILD_TESTS=OFF -DKELTO_BUILD_BENCH=ON
 	cmake --build $(RELEASE_DIR) --parallel $(JOBS)
 
 run: build-release
 	@scripts/run-kelto $(RELEASE_DIR)/src/kelto
 
 build-test: deps
-	cmake -S . -B $(TEST_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKELTO_SANITIZE=ON -DKELTO_BUILD_BENCH=ON
+	cmake -S . -B $(TEST_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKELTO_SANITIZE=ON -DKELTO_WERROR=ON -DKELTO_BUILD_BENCH=OFF
 	cmake --build $(TEST_DIR) --parallel $(JOBS)
 
 test: build-test

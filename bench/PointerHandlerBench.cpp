@@ -38,7 +38,7 @@ private:
 
 struct Panel {
     QTemporaryDir home;
-    Defaults defaults{home.filePath("defaults.json"), QStringList{"kelto"}};
+    Defaults defaults{home.filePath(QStringLiteral("defaults.json")), QStringList{QStringLiteral("kelto")}};
     std::shared_ptr<FakeGlobalInput> input = std::make_shared<FakeGlobalInput>();
     ManualClock clock;
     NotchDisplays displays;

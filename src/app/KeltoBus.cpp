@@ -12,7 +12,7 @@
 namespace kelto {
 
 namespace {
-constexpr const char* applicationInterface = "app.kelto.mac.Application";
+constexpr QLatin1StringView applicationInterface{"app.kelto.mac.Application"};
 constexpr int forwardTimeoutMs = 5000;
 }  // namespace
 
@@ -52,8 +52,8 @@ bool KeltoBus::forward(QDBusConnection connection, const QStringList& urls) {
     if (!connection.isConnected())
         return false;
     QDBusMessage call = urls.isEmpty()
-        ? QDBusMessage::createMethodCall(serviceName, objectPath, applicationInterface, "Reopen")
-        : QDBusMessage::createMethodCall(serviceName, objectPath, applicationInterface, "Open");
+        ? QDBusMessage::createMethodCall(serviceName, objectPath, applicationInterface, QStringLiteral("Reopen"))
+        : QDBusMessage::createMethodCall(serviceName, objectPath, applicationInterface, QStringLiteral("Open"));
     if (!urls.isEmpty())
         call << urls;
     const QDBusMessage reply = connection.call(call, QDBus::BlockWithGui, forwardTimeoutMs);

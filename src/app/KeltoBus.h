@@ -19,8 +19,8 @@ class KeltoBus : public QObject, protected QDBusContext {
     Q_OBJECT
 
 public:
-    static constexpr const char* serviceName = "app.kelto.mac";
-    static constexpr const char* objectPath = "/app/kelto/mac";
+    static constexpr QLatin1StringView serviceName{"app.kelto.mac"};
+    static constexpr QLatin1StringView objectPath{"/app/kelto/mac"};
 
     enum class Claim {
         Primary,    // this process owns the name and serves the object

@@ -37,7 +37,8 @@ QStringList urlArguments(const QStringList& arguments) {
 
 void loadInterfaceLanguage(kelto::Defaults& defaults) {
     kelto::prepareAppLanguage(defaults);
-    const QStringList languages = defaults.stringArray("AppleLanguages").value_or(QStringList{"en"});
+    const QStringList languages =
+        defaults.stringArray(QStringLiteral("AppleLanguages")).value_or(QStringList{QStringLiteral("en")});
     if (kelto::Localization::install(languages).isEmpty())
         qCWarning(kelto::logCore) << "no translation catalogue could be loaded";
 }
@@ -59,8 +60,8 @@ int main(int argc, char** argv) {
     QLoggingCategory::setFilterRules(QStringLiteral("app.kelto.mac.*.debug=false\napp.kelto.mac.*.info=false"));
 
     QApplication app(argc, argv);
-    QApplication::setApplicationName("kelto");
-    QApplication::setApplicationVersion(KELTO_VERSION);
+    QApplication::setApplicationName(QStringLiteral("kelto"));
+    QApplication::setApplicationVersion(QStringLiteral(KELTO_VERSION));
     QApplication::setQuitOnLastWindowClosed(false);
     const QStringList urls = urlArguments(QApplication::arguments());
     kelto::TerminationSignals terminationSignals;

@@ -39,8 +39,8 @@ std::optional<QString> stored(const QString& agent, const Defaults& defaults) {
 }
 
 QStringList chatKeys(const QString& agent) {
-    QStringList keys{QString("notchChatLines." % agent), QString("notchChatSession." % agent),
-                     QString("notchChatModel." % agent)};
+    QStringList keys{QLatin1String("notchChatLines.") + agent, QLatin1String("notchChatSession.") + agent,
+                     QLatin1String("notchChatModel.") + agent};
     if (agent == QLatin1String("claude"))
         keys << QStringLiteral("claudeUsageLastReading");
     return keys;

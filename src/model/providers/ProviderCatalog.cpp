@@ -10,6 +10,8 @@
 
 namespace kelto::ProviderCatalog {
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 const QString separator = QStringLiteral(" \u00B7 ");
@@ -30,33 +32,35 @@ QList<Entry> buildEntries() {
     using I = Integration;
     const QUrl claudeChat = fixedUrl("https://claude.ai");
     return {
-        {"chatgpt", "OpenAI ChatGPT", fixedUrl("https://chatgpt.com"), {"com.openai.chat"},
+        {u"chatgpt"_s, u"OpenAI ChatGPT"_s, fixedUrl("https://chatgpt.com"), {u"com.openai.chat"_s},
          I::adapter(ProviderKind::codex()),
          L("Über Codex: die Codex-Kommandozeile von OpenAI, angemeldet mit deinem ChatGPT-Konto. Chats aus der "
            "ChatGPT-App selbst liest kelto nicht.")},
-        {"claude", "Anthropic Claude", claudeChat, {"com.anthropic.claudefordesktop"},
+        {u"claude"_s, u"Anthropic Claude"_s, claudeChat, {u"com.anthropic.claudefordesktop"_s},
          I::adapter(ProviderKind::claude()),
          L("Über Claude Code, angemeldet mit deinem Claude-Konto. Chats auf %@ und Cowork liest kelto nicht.",
            claudeChat.host())},
-        {"gemini", "Google Gemini", fixedUrl("https://gemini.google.com"), {},
+        {u"gemini"_s, u"Google Gemini"_s, fixedUrl("https://gemini.google.com"), {},
          I::planned(L("Es gibt eine offizielle Gemini-Kommandozeile mit Google-Anmeldung; kelto bindet sie noch "
                       "nicht an.")),
          {}},
-        {"copilot", "Microsoft Copilot", fixedUrl("https://copilot.microsoft.com"), {"com.microsoft.copilot-mac"},
+        {u"copilot"_s, u"Microsoft Copilot"_s, fixedUrl("https://copilot.microsoft.com"),
+         {u"com.microsoft.copilot-mac"_s},
          I::web(), {}},
-        {"grok", "xAI Grok", fixedUrl("https://grok.com"), {}, I::adapter(ProviderKind::grok()),
+        {u"grok"_s, u"xAI Grok"_s, fixedUrl("https://grok.com"), {}, I::adapter(ProviderKind::grok()),
          L("Nur die Wochennutzung, aus der Grok-Bot-App mit Bedienungshilfen. Kein Chat.")},
-        {"perplexity", "Perplexity", fixedUrl("https://www.perplexity.ai"), {"ai.perplexity.mac"}, I::web(), {}},
-        {"deepseek", "DeepSeek", fixedUrl("https://chat.deepseek.com"), {}, I::web(), {}},
-        {"mistral", "Mistral Le Chat", fixedUrl("https://chat.mistral.ai"), {}, I::web(), {}},
-        {"poe", "Poe", fixedUrl("https://poe.com"), {}, I::web(), {}},
-        {"meta", "Meta AI", fixedUrl("https://www.meta.ai"), {}, I::web(), {}},
-        {"amazonq", "Amazon Q", fixedUrl("https://aws.amazon.com/q/developer/"), {},
+        {u"perplexity"_s, u"Perplexity"_s, fixedUrl("https://www.perplexity.ai"), {u"ai.perplexity.mac"_s}, I::web(),
+         {}},
+        {u"deepseek"_s, u"DeepSeek"_s, fixedUrl("https://chat.deepseek.com"), {}, I::web(), {}},
+        {u"mistral"_s, u"Mistral Le Chat"_s, fixedUrl("https://chat.mistral.ai"), {}, I::web(), {}},
+        {u"poe"_s, u"Poe"_s, fixedUrl("https://poe.com"), {}, I::web(), {}},
+        {u"meta"_s, u"Meta AI"_s, fixedUrl("https://www.meta.ai"), {}, I::web(), {}},
+        {u"amazonq"_s, u"Amazon Q"_s, fixedUrl("https://aws.amazon.com/q/developer/"), {},
          I::planned(L("Amazon Q hat eine offizielle Kommandozeile; kelto bindet sie noch nicht an.")), {}},
-        {"cohere", "Cohere Coral", fixedUrl("https://cohere.com"), {}, I::web(), {}},
-        {"qwen", "Alibaba Qwen", fixedUrl("https://chat.qwen.ai"), {}, I::web(), {}},
-        {"kimi", "Moonshot Kimi", fixedUrl("https://www.kimi.com"), {}, I::web(), {}},
-        {"huggingchat", "HuggingChat", fixedUrl("https://huggingface.co/chat"), {}, I::web(), {}},
+        {u"cohere"_s, u"Cohere Coral"_s, fixedUrl("https://cohere.com"), {}, I::web(), {}},
+        {u"qwen"_s, u"Alibaba Qwen"_s, fixedUrl("https://chat.qwen.ai"), {}, I::web(), {}},
+        {u"kimi"_s, u"Moonshot Kimi"_s, fixedUrl("https://www.kimi.com"), {}, I::web(), {}},
+        {u"huggingchat"_s, u"HuggingChat"_s, fixedUrl("https://huggingface.co/chat"), {}, I::web(), {}},
     };
 }
 

@@ -125,8 +125,10 @@ RunResult runChild(const QStringList& commandLine, double timeoutSeconds, const 
 
 QStringList searchFolders() {
     const QString home = QDir::homePath();
-    return {home + "/.local/bin", "/opt/homebrew/bin", "/usr/local/bin", "/usr/bin",
-            "/bin",               home + "/.bun/bin",  home + "/.cargo/bin"};
+    return {home + QLatin1String("/.local/bin"), QStringLiteral("/opt/homebrew/bin"),
+            QStringLiteral("/usr/local/bin"),    QStringLiteral("/usr/bin"),
+            QStringLiteral("/bin"),              home + QLatin1String("/.bun/bin"),
+            home + QLatin1String("/.cargo/bin")};
 }
 
 std::optional<QString> executable(const QString& nameOrPath) {

@@ -7,8 +7,8 @@ namespace kelto {
 
 LaunchPlan LaunchPlan::decide(Defaults& defaults, bool onboardingSwitch) {
     const bool firstRun = Onboarding::firstLaunch(defaults);
-    const bool onboardingDue = !defaults.boolean("keltoOnboardingDone") &&
-                               (firstRun || defaults.boolean("keltoOnboardingStarted"));
+    const bool onboardingDue = !defaults.boolean(QStringLiteral("keltoOnboardingDone")) &&
+                               (firstRun || defaults.boolean(QStringLiteral("keltoOnboardingStarted")));
     LaunchPlan plan;
     plan.startModel = !onboardingDue;
     plan.showOnboarding = onboardingDue || onboardingSwitch;

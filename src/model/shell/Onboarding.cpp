@@ -5,16 +5,16 @@
 namespace kelto::Onboarding {
 
 bool firstLaunch(Defaults& defaults) {
-    if (!defaults.boolean("keltoLaunchedBefore")) {
-        defaults.set("keltoLaunchedBefore", true);
-        defaults.set("keltoOnboardingStarted", true);
+    if (!defaults.boolean(QStringLiteral("keltoLaunchedBefore"))) {
+        defaults.set(QStringLiteral("keltoLaunchedBefore"), true);
+        defaults.set(QStringLiteral("keltoOnboardingStarted"), true);
         return true;
     }
-    if (defaults.boolean("keltoOnboardingStarted"))
+    if (defaults.boolean(QStringLiteral("keltoOnboardingStarted")))
         return false;
-    if (defaults.storedValue("keltoOnboardingDone").isValid())
+    if (defaults.storedValue(QStringLiteral("keltoOnboardingDone")).isValid())
         return false;
-    defaults.set("keltoOnboardingDone", true);
+    defaults.set(QStringLiteral("keltoOnboardingDone"), true);
     return false;
 }
 

@@ -153,10 +153,10 @@ std::optional<ProviderStatus> claude(qint64 budget, const Clock& clock) {
     std::optional<QDateTime> limitReset;
     JsonLineParser parser;
     for (const QString& file : recentFiles(folder, recentFileAge, recentFileLimit, clock)) {
-        const std::optional<QByteArray> text = tail(file);
-        if (!text)
+        const std::optional<QByteArray> fileTail = tail(file);
+        if (!fileTail)
             continue;
-        forEachLine(*text, false, [&](QByteArrayView text) {
+        forEachLine(*fileTail, false, [&](QByteArrayView text) {
             if (!mayCount(text))
                 return true;
             const std::optional<ClaudeLine> line = readClaudeLine(parser, text);

@@ -11,6 +11,8 @@
 
 namespace kelto {
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // Identifiers the program knows other applications by, and the desktop-file
@@ -19,32 +21,36 @@ namespace {
 // for the same purpose, or to nothing.
 const QHash<QString, QStringList>& knownApplications() {
     static const QHash<QString, QStringList> table{
-        {"com.spotify.client", {"spotify.desktop", "com.spotify.Client.desktop", "spotify_spotify.desktop"}},
-        {"com.anthropic.claudefordesktop", {"claude-desktop.desktop"}},
-        {"com.anthropic.claude", {"claude-desktop.desktop"}},
-        {"com.openai.codex", {}},
-        {"com.openai.chat", {}},
-        {"com.anysphere.sand", {}},
-        {"com.microsoft.copilot-mac", {}},
-        {"com.apple.clock", {"org.gnome.clocks.desktop", "org.kde.kclock.desktop"}},
-        {"com.apple.iCal",
-         {"org.gnome.Calendar.desktop", "org.kde.merkuro.calendar.desktop", "org.kde.kalendar.desktop",
-          "org.gnome.Evolution.desktop"}},
-        {"com.apple.weather", {"org.gnome.Weather.desktop", "org.kde.kweather.desktop"}},
-        {"com.apple.reminders", {"org.gnome.Todo.desktop", "org.gnome.Evolution.desktop"}},
-        {"com.apple.ActivityMonitor",
-         {"org.gnome.SystemMonitor.desktop", "gnome-system-monitor.desktop", "org.kde.plasma-systemmonitor.desktop",
-          "org.kde.ksysguard.desktop", "xfce4-taskmanager.desktop", "mate-system-monitor.desktop",
-          "lxtask.desktop"}},
-        {"com.apple.Passwords",
-         {"org.gnome.seahorse.Application.desktop", "org.kde.kwalletmanager5.desktop", "org.gnome.World.Secrets.desktop"}},
-        {"com.apple.keychainaccess", {"org.gnome.seahorse.Application.desktop", "org.kde.kwalletmanager5.desktop"}},
-        {"com.1password.1password", {"1password.desktop"}},
-        {"com.agilebits.onepassword7", {"1password.desktop"}},
-        {"com.bitwarden.desktop", {"bitwarden.desktop", "com.bitwarden.desktop.desktop", "bitwarden_bitwarden.desktop"}},
-        {"org.keepassxc.keepassxc", {"org.keepassxc.KeePassXC.desktop", "keepassxc_keepassxc.desktop"}},
-        {"com.dashlane.dashlanephonefinal", {}},
-        {"com.apple.notificationcenterui", {}},
+        {u"com.spotify.client"_s,
+         {u"spotify.desktop"_s, u"com.spotify.Client.desktop"_s, u"spotify_spotify.desktop"_s}},
+        {u"com.anthropic.claudefordesktop"_s, {u"claude-desktop.desktop"_s}},
+        {u"com.anthropic.claude"_s, {u"claude-desktop.desktop"_s}},
+        {u"com.openai.codex"_s, {}},
+        {u"com.openai.chat"_s, {}},
+        {u"com.anysphere.sand"_s, {}},
+        {u"com.microsoft.copilot-mac"_s, {}},
+        {u"com.apple.clock"_s, {u"org.gnome.clocks.desktop"_s, u"org.kde.kclock.desktop"_s}},
+        {u"com.apple.iCal"_s,
+         {u"org.gnome.Calendar.desktop"_s, u"org.kde.merkuro.calendar.desktop"_s, u"org.kde.kalendar.desktop"_s,
+          u"org.gnome.Evolution.desktop"_s}},
+        {u"com.apple.weather"_s, {u"org.gnome.Weather.desktop"_s, u"org.kde.kweather.desktop"_s}},
+        {u"com.apple.reminders"_s, {u"org.gnome.Todo.desktop"_s, u"org.gnome.Evolution.desktop"_s}},
+        {u"com.apple.ActivityMonitor"_s,
+         {u"org.gnome.SystemMonitor.desktop"_s, u"gnome-system-monitor.desktop"_s,
+          u"org.kde.plasma-systemmonitor.desktop"_s, u"org.kde.ksysguard.desktop"_s, u"xfce4-taskmanager.desktop"_s,
+          u"mate-system-monitor.desktop"_s, u"lxtask.desktop"_s}},
+        {u"com.apple.Passwords"_s,
+         {u"org.gnome.seahorse.Application.desktop"_s, u"org.kde.kwalletmanager5.desktop"_s,
+          u"org.gnome.World.Secrets.desktop"_s}},
+        {u"com.apple.keychainaccess"_s,
+         {u"org.gnome.seahorse.Application.desktop"_s, u"org.kde.kwalletmanager5.desktop"_s}},
+        {u"com.1password.1password"_s, {u"1password.desktop"_s}},
+        {u"com.agilebits.onepassword7"_s, {u"1password.desktop"_s}},
+        {u"com.bitwarden.desktop"_s,
+         {u"bitwarden.desktop"_s, u"com.bitwarden.desktop.desktop"_s, u"bitwarden_bitwarden.desktop"_s}},
+        {u"org.keepassxc.keepassxc"_s, {u"org.keepassxc.KeePassXC.desktop"_s, u"keepassxc_keepassxc.desktop"_s}},
+        {u"com.dashlane.dashlanephonefinal"_s, {}},
+        {u"com.apple.notificationcenterui"_s, {}},
     };
     return table;
 }

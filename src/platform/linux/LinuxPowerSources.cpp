@@ -151,12 +151,12 @@ void LinuxPowerSources::read(ReadDone done) {
             getAll << deviceInterface;
             auto* deviceCall = new QDBusPendingCallWatcher(m_bus.asyncCall(getAll, m_timeoutMs), this);
             connect(deviceCall, &QDBusPendingCallWatcher::finished, this,
-                    [this, round, i](QDBusPendingCallWatcher* call) {
-                        call->deleteLater();
-                        const QDBusPendingReply<QVariantMap> reply = *call;
+                    [this, round, i](QDBusPendingCallWatcher* finished) {
+                        finished->deleteLater();
+                        const QDBusPendingReply<QVariantMap> properties = *finished;
                         // A device that went away since the list was made is left out.
-                        if (!reply.isError())
-                            round->devices[i] = reply.value();
+                        if (!properties.isError())
+                            round->devices[i] = properties.value();
                         --round->pending;
                         finish(round);
                     });
