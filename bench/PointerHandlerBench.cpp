@@ -7,11 +7,9 @@
 #include "model/panel/NotchDisplays.h"
 #include "model/panel/NotchPanelController.h"
 #include "model/panel/PanelWindow.h"
+#include "model/shell/HapticFeedback.h"
 #include "model/shell/Prefs.h"
-#include "platform/Platform.h"
-#include "platform/fake/FakeCursorControl.h"
-#include "platform/fake/FakeGlobalInput.h"
-#include "platform/fake/FakeHaptics.h"
+#include "platform/fake/FakePlatform.h"
 
 #include <QGuiApplication>
 #include <QTemporaryDir>
@@ -39,7 +37,9 @@ private:
 struct Panel {
     QTemporaryDir home;
     Defaults defaults{home.filePath(QStringLiteral("defaults.json")), QStringList{QStringLiteral("kelto")}};
-    std::shared_ptr<FakeGlobalInput> input = std::make_shared<FakeGlobalInput>();
+    FakePlatform fakes;
+    FakeGlobalInput* input = &fakes.globalInput();
+    HapticFeedback haptics{defaults, fakes.haptics()};
     ManualClock clock;
     NotchDisplays displays;
     PageEditing editing;
@@ -47,16 +47,24 @@ struct Panel {
 
     Panel() {
         Prefs::registerDefaults(defaults);
-        Platform::install<GlobalInput>(input);
-        Platform::install<Haptics>(std::make_shared<FakeHaptics>());
-        Platform::install<CursorControl>(std::make_shared<FakeCursorControl>());
         NotchDisplay display;
         display.frame = QRectF(0, 0, 1920, 1080);
         display.visibleFrame = QRectF(0, 0, 1920, 1055);
         display.id = 1;
         displays.setFixed({display}, display.frame);
+        const NotchPanelServices services{defaults,
+                                          displays,
+                                          clock,
+                                          editing,
+                                          haptics,
+                                          fakes.globalInput(),
+                                          fakes.cursorControl(),
+                                          fakes.windowFocus(),
+                                          fakes.dragPasteboard(),
+                                          fakes.panelWindowHints(),
+                                          fakes.processActivities()};
         controller = std::make_unique<NotchPanelController>(NotchPlacement::Center, std::nullopt, NotchTrigger{},
-                                                            defaults, displays, clock, editing);
+                                                            services);
         controller->setWarmUpDurations(0, 0);
         controller->show([](NotchPanelController&) { return std::make_unique<BenchWindow>(); });
         while (controller->warmingUp())

@@ -10,11 +10,10 @@
 //                      into a temporary folder, removed afterwards
 #include "BenchHome.h"
 
+#include "core/Clock.h"
 #include "model/usage/ProviderUsageReader.h"
-#include "platform/Platform.h"
-#include "platform/fake/FakeAccessibility.h"
-#include "platform/fake/FakeAppDirectory.h"
-#include "platform/fake/FakeRunningApplications.h"
+#include "model/usage/UsageSources.h"
+#include "platform/fake/FakePlatform.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -35,10 +34,14 @@ constexpr qint64 filesPerThousandMegabytes = 1500;
 
 // The round also asks for Grok's desktop application; here it is simply not
 // installed, a quick answer that keeps the figures about the session files.
-void installPlatformServices() {
-    Platform::install<AppDirectory>(std::make_shared<FakeAppDirectory>());
-    Platform::install<RunningApplications>(std::make_shared<FakeRunningApplications>());
-    Platform::install<Accessibility>(std::make_shared<FakeAccessibility>());
+UsageSources fakeDesktop(const Clock& clock, const FakePlatform& fakes) {
+    return {clock,
+            fakes.secretStore(),
+            fakes.appDirectory(),
+            fakes.accessibility(),
+            fakes.runningApplications(),
+            fakes.accessibleTree(),
+            fakes.windowFocus()};
 }
 
 QString describe(const ProviderStatus& card) {
@@ -70,10 +73,10 @@ bool readersFoundCorpus(const QList<ProviderStatus>& cards) {
            !claude->signIn && claude->fraction.has_value();
 }
 
-void registerBenchmarks() {
-    benchmark::RegisterBenchmark("UsageRound/cards", [](benchmark::State& state) {
+void registerBenchmarks(const ProviderUsageReader::Readers& readers) {
+    benchmark::RegisterBenchmark("UsageRound/cards", [&readers](benchmark::State& state) {
         for (auto _ : state)
-            benchmark::DoNotOptimize(ProviderUsageReader::cards(ClaudeUsageAttempt{}, tokenBudget));
+            benchmark::DoNotOptimize(ProviderUsageReader::cards(ClaudeUsageAttempt{}, tokenBudget, readers));
     })->Unit(benchmark::kMillisecond)->UseRealTime();
     benchmark::RegisterBenchmark("UsageRound/claude", [](benchmark::State& state) {
         for (auto _ : state)
@@ -107,13 +110,16 @@ int main(int argc, char** argv) {
         return 1;
     }
     home.use();
-    installPlatformServices();
+    const SystemClock clock;
+    const FakePlatform fakes;
+    const UsageSources sources = fakeDesktop(clock, fakes);
+    const ProviderUsageReader::Readers readers = ProviderUsageReader::Readers::standard(sources);
     home.printSize();
 
     // The first round warms the page cache and shows what the readers found.
     QElapsedTimer timer;
     timer.start();
-    const QList<ProviderStatus> cards = ProviderUsageReader::cards(ClaudeUsageAttempt{}, tokenBudget);
+    const QList<ProviderStatus> cards = ProviderUsageReader::cards(ClaudeUsageAttempt{}, tokenBudget, readers);
     std::printf("first round: %lld ms\n", static_cast<long long>(timer.elapsed()));
     for (const ProviderStatus& card : cards)
         std::printf("  %s\n", qPrintable(describe(card)));
@@ -124,7 +130,7 @@ int main(int argc, char** argv) {
     if (home.generated() && !found)
         return 1;
 
-    registerBenchmarks();
+    registerBenchmarks(readers);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

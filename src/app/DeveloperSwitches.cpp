@@ -1,6 +1,8 @@
 #include "app/DeveloperSwitches.h"
 
 #include "app/AppModel.h"
+#include "app/AppServices.h"
+#include "core/Clock.h"
 #include "core/Log.h"
 #include "model/devtools/DeveloperValue.h"
 #include "model/pages/NotchPages.h"
@@ -12,9 +14,7 @@
 #include "model/tasks/CodexArchive.h"
 
 #include <QDateTime>
-#include <QPointer>
 #include <QTimer>
-#include <QtConcurrent/QtConcurrentRun>
 
 #include <functional>
 #include <optional>
@@ -39,27 +39,27 @@ void after(AppModel& model, double seconds, std::function<void()> work) {
 
 // Shows the newest session of `agent` that has been quiet for 90 s; one
 // still being written is skipped so the mirror does not show a moving target.
-void showQuietSession(AppModel& model, ArchiveAgent agent, std::function<void()> then) {
-    QPointer<AppModel> alive(&model);
-    QtConcurrent::run([agent] {
-        return agent == ArchiveAgent::Codex ? CodexArchive::sessions(20) : ClaudeCodeArchive::sessions(20);
-    }).then(&model, [alive, then = std::move(then)](const QList<ArchiveSession>& sessions) {
-        if (!alive)
-            return;
-        const QDateTime quietBefore = QDateTime::currentDateTimeUtc().addSecs(-90);
-        for (const ArchiveSession& session : sessions) {
-            if (session.updated <= quietBefore) {
-                SessionMirror::shared().show(session);
-                break;
+void showQuietSession(AppServices& services, ArchiveAgent agent, std::function<void()> then) {
+    SessionMirror& mirror = services.sessionMirror();
+    const Clock& clock = services.clock();
+    services.generalPool().run(
+        &mirror,
+        [agent] { return agent == ArchiveAgent::Codex ? CodexArchive::sessions(20) : ClaudeCodeArchive::sessions(20); },
+        [&mirror, &clock, then = std::move(then)](const QList<ArchiveSession>& sessions) {
+            const QDateTime quietBefore = clock.now().addSecs(-90);
+            for (const ArchiveSession& session : sessions) {
+                if (session.updated <= quietBefore) {
+                    mirror.show(session);
+                    break;
+                }
             }
-        }
-        then();
-    });
+            then();
+        });
 }
 
 // Calls `then` once the mirror is set up, after the session list was read
 // when one is to be shown.
-void openMirror(AppModel& model, std::function<void()> then) {
+void openMirror(AppServices& services, std::function<void()> then) {
     const std::optional<QString> mirror = variable("KELTO_MIRROR");
     if (!mirror) {
         then();
@@ -67,33 +67,34 @@ void openMirror(AppModel& model, std::function<void()> then) {
     }
     const ArchiveAgent agent = variable("KELTO_MIRROR_AGENT") == QStringLiteral("codex") ? ArchiveAgent::Codex
                                                                                           : ArchiveAgent::Claude;
-    SessionMirror::shared().setAgent(agent);
-    SessionMirror::shared().setOpen(true);
+    services.sessionMirror().setAgent(agent);
+    services.sessionMirror().setOpen(true);
     if (*mirror == QStringLiteral("open"))
-        showQuietSession(model, agent, std::move(then));
+        showQuietSession(services, agent, std::move(then));
     else
         then();
 }
 
-void editFirstPage(AppModel& model) {
+void editFirstPage(AppServices& services) {
     if (!variable("KELTO_HOME_EDIT"))
         return;
-    after(model, 0.6, [] {
-        const QList<NotchPage>& pages = NotchPages::shared().pages();
+    after(services.model(), 0.6, [&services] {
+        const QList<NotchPage>& pages = services.pages().pages();
         if (!pages.isEmpty())
-            PageEditing::shared().begin(pages.first(), false);
+            services.pageEditing().begin(pages.first(), false);
     });
 }
 
 // Pins the card open for work by eye, optionally on a section, with the
 // session mirror or the page editor.
-void pinOpen(AppModel& model, const QString& value) {
-    after(model, 2.5, [&model, value] {
+void pinOpen(AppServices& services, const QString& value) {
+    AppModel& model = services.model();
+    after(model, 2.5, [&services, &model, value] {
         model.notchPanel().setPinned(true, !variable("KELTO_PINOPEN_QUIET").has_value());
-        after(model, 0.4, [&model, value] {
+        after(model, 0.4, [&services, &model, value] {
             if (const std::optional<qint64> section = DeveloperValue::wholeNumber(value))
                 model.notchPanel().chrome().requestSection(NotchChrome::SectionRequest::jump(int(*section)));
-            openMirror(model, [&model] { editFirstPage(model); });
+            openMirror(services, [&services] { editFirstPage(services); });
         });
     });
 }
@@ -108,9 +109,9 @@ const char* const laterTools[] = {
 
 }  // namespace
 
-void start(AppModel& model) {
+void start(AppServices& services) {
     if (const std::optional<QString> value = variable("KELTO_PINOPEN"))
-        pinOpen(model, *value);
+        pinOpen(services, *value);
     for (const char* name : laterTools) {
         if (variable(name))
             qCWarning(logDevtools, "%s is set, but this build has no such developer tool", name);

@@ -2,7 +2,7 @@
 
 namespace kelto {
 
-class AppModel;
+class AppServices;
 
 // The developer switches: environment variables named KELTO_… that start a
 // developer task once the application has started. Without any of them
@@ -11,7 +11,7 @@ namespace DeveloperSwitches {
 
 // Looks at every switch in its fixed order and starts the task of each one
 // that is set (an empty value counts as set). Waits for none of them.
-void start(AppModel& model);
+void start(AppServices& services);
 
 }  // namespace DeveloperSwitches
 

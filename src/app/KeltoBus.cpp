@@ -17,7 +17,11 @@ constexpr int forwardTimeoutMs = 5000;
 }  // namespace
 
 KeltoBus::KeltoBus(QDBusConnection connection, KeltoActions& actions, QObject* parent)
-    : QObject(parent), m_connection(std::move(connection)), m_actions(actions) {
+    : KeltoBus(std::move(connection), parent) {
+    m_actions = &actions;
+}
+
+KeltoBus::KeltoBus(QDBusConnection connection, QObject* parent) : QObject(parent), m_connection(std::move(connection)) {
     new IntentsAdaptor(this, *this);
     new ApplicationAdaptor(this, *this);
 }

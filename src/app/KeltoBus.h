@@ -29,7 +29,12 @@ public:
     };
 
     KeltoBus(QDBusConnection connection, KeltoActions& actions, QObject* parent = nullptr);
+    // The program's actions are set once they exist, before the event loop
+    // delivers the first call.
+    explicit KeltoBus(QDBusConnection connection, QObject* parent = nullptr);
     ~KeltoBus() override;
+
+    void setActions(KeltoActions& actions) { m_actions = &actions; }
 
     // Tries to own the name and, on success, serves the object.
     Claim claim();
@@ -38,7 +43,7 @@ public:
     // running program. False when it could not be reached.
     static bool forward(QDBusConnection connection, const QStringList& urls);
 
-    KeltoActions& actions() const { return m_actions; }
+    KeltoActions& actions() const { return *m_actions; }
     // For the interfaces, while they handle a call: whether its caller runs
     // as this user (otherwise the call is refused), and whether an argument
     // lies in its range (otherwise the call is refused as invalid).
@@ -49,7 +54,7 @@ public:
 
 private:
     QDBusConnection m_connection;
-    KeltoActions& m_actions;
+    KeltoActions* m_actions = nullptr;
     bool m_serving = false;
 };
 

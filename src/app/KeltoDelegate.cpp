@@ -1,21 +1,19 @@
 #include "app/KeltoDelegate.h"
 
 #include "app/AppModel.h"
+#include "app/AppServices.h"
+#include "app/AppWindows.h"
 #include "core/AppPaths.h"
 #include "core/Defaults.h"
 #include "core/Localization.h"
 #include "core/Log.h"
 #include "model/alerts/AlertCenter.h"
 #include "model/alerts/NotchAlert.h"
-#include "model/notchview/NotchDesign.h"
 #include "model/pages/NotchAppearance.h"
-#include "model/pages/NotchSlotPlace.h"
 #include "model/shell/LaunchPlan.h"
 #include "model/shell/NotchIntents.h"
-#include "model/shell/Prefs.h"
 #include "model/shell/Updater.h"
 #include "model/timer/FocusTimer.h"
-#include "platform/Platform.h"
 #include "platform/Workspace.h"
 #include "ui/shell/StatusItem.h"
 #include "model/panel/NotchChrome.h"
@@ -34,43 +32,42 @@ namespace {
 const QString showStatusItemKey = QStringLiteral("keltoShowStatusItem");
 }  // namespace
 
-KeltoDelegate::KeltoDelegate(Defaults& defaults, QObject* parent) : QObject(parent), m_defaults(defaults) {}
+KeltoDelegate::KeltoDelegate(AppServices& services, AppWindows& windows, QObject* parent)
+    : QObject(parent), m_services(services), m_windows(windows) {}
 
 KeltoDelegate::~KeltoDelegate() = default;
 
-void KeltoDelegate::willFinishLaunching() {
-    Prefs::registerDefaults(m_defaults);
-    migrateNotchDesign(m_defaults);
-    migrateAutomaticSlotPlaces(m_defaults);
-    applyNotchAppearance(m_defaults);
-}
+// The settings' defaults are registered and retired values migrated when
+// the services are made, before any store reads a setting.
+void KeltoDelegate::willFinishLaunching() { applyNotchAppearance(m_services.defaults()); }
 
 void KeltoDelegate::didFinishLaunching() {
     if (qEnvironmentVariableIsSet("XCTestConfigurationFilePath"))
         return;
-    const LaunchPlan plan = LaunchPlan::decide(m_defaults, qEnvironmentVariableIsSet("KELTO_ONBOARDING"));
+    const LaunchPlan plan =
+        LaunchPlan::decide(m_services.defaults(), qEnvironmentVariableIsSet("KELTO_ONBOARDING"));
     qCInfo(logCore) << "launch: start model" << plan.startModel << "onboarding" << plan.showOnboarding;
 
     if (plan.startModel)
-        AppModel::shared().start();
-    Updater& updater = Updater::shared();
+        m_services.model().start();
+    Updater& updater = m_services.updater();
     connect(&updater, &Updater::reminderRequested, this, &KeltoDelegate::postUpdateReminder);
     connect(&updater, &Updater::generalSettingsRequested, this,
-            [] { AppModel::shared().showSettings(SettingsPage::General); });
+            [this] { m_windows.showSettings(SettingsPage::General); });
     updater.start();
     installStatusItem();
     if (plan.showOnboarding)
-        AppModel::shared().showOnboarding();
+        m_windows.showOnboarding();
     // The agents' accounts are checked in the background; nothing waits.
     if (plan.refreshAccounts)
-        QTimer::singleShot(0, this, [] { AgentAccounts::shared().refresh(); });
+        QTimer::singleShot(0, this, [this] { m_services.accounts().refresh(); });
 }
 
 void KeltoDelegate::installStatusItem() {
-    Updater& updater = Updater::shared();
+    Updater& updater = m_services.updater();
     QPointer<Updater> weakUpdater(&updater);
     StatusItem::Actions actions{
-        [] { AppModel::shared().showSettings(std::nullopt); },
+        [this] { m_windows.showSettings(std::nullopt); },
         [this] { openProvidersFolder(); },
         [weakUpdater] {
             if (weakUpdater)
@@ -87,17 +84,18 @@ void KeltoDelegate::installStatusItem() {
     showVersion();
     connect(&updater, &Updater::availableVersionChanged, this, showVersion);
 
-    m_statusItem->setShown(m_defaults.boolean(showStatusItemKey));
-    connect(&m_defaults, &Defaults::changed, this, [this](const QString& key) {
+    Defaults& defaults = m_services.defaults();
+    m_statusItem->setShown(defaults.boolean(showStatusItemKey));
+    connect(&defaults, &Defaults::changed, this, [this, &defaults](const QString& key) {
         if (key == showStatusItemKey && m_statusItem)
-            m_statusItem->setShown(m_defaults.boolean(showStatusItemKey));
+            m_statusItem->setShown(defaults.boolean(showStatusItemKey));
     });
 }
 
 // Reloading also makes the folder when it is missing.
 void KeltoDelegate::openProvidersFolder() {
     ProviderRegistry::reload();
-    Platform::get<Workspace>().openFile(ProviderRegistry::folder());
+    m_services.platform().workspace->openFile(ProviderRegistry::folder());
 }
 
 void KeltoDelegate::postNotifyUrl(const QUrl& url) {
@@ -105,11 +103,11 @@ void KeltoDelegate::postNotifyUrl(const QUrl& url) {
     if (!alert)
         return;
     qCInfo(logCore) << "alert posted:" << alert->title;
-    AlertCenter::shared().post(*alert);
+    m_services.alerts().post(*alert);
 }
 
 void KeltoDelegate::postUpdateReminder(const QString& version) {
-    QPointer<Updater> updater(&Updater::shared());
+    QPointer<Updater> updater(&m_services.updater());
     NotchAlert reminder;
     reminder.symbol = QStringLiteral("arrow.down.circle.fill");
     reminder.title = L("Updates");
@@ -119,7 +117,7 @@ void KeltoDelegate::postUpdateReminder(const QString& version) {
         if (updater)
             updater->check();
     };
-    AlertCenter::shared().post(reminder);
+    m_services.alerts().post(reminder);
 }
 
 void KeltoDelegate::showNotchMessage(const QString& title, const QString& subtitle, const QString& symbol) {
@@ -134,7 +132,7 @@ void KeltoDelegate::openUrls(const QStringList& urls) {
 // Before the model has started (the onboarding is still open) there is no
 // panel window: the request is refused rather than reported as done.
 bool KeltoDelegate::openNotch(std::optional<int> page) {
-    AppModel& model = AppModel::shared();
+    AppModel& model = m_services.model();
     if (!model.hasNotchPanel() || !model.notchPanel().panel()) {
         qCInfo(logCore) << "open notch requested before the panel exists";
         return false;
@@ -146,13 +144,15 @@ bool KeltoDelegate::openNotch(std::optional<int> page) {
     return true;
 }
 
-void KeltoDelegate::startTimer(int minutes) { FocusTimer::shared().start(double(minutes), FocusTimer::Phase::Focus); }
+void KeltoDelegate::startTimer(int minutes) {
+    m_services.focusTimer().start(double(minutes), FocusTimer::Phase::Focus);
+}
 
-void KeltoDelegate::openSettings() { AppModel::shared().showSettings(std::nullopt); }
+void KeltoDelegate::openSettings() { m_windows.showSettings(std::nullopt); }
 
 void KeltoDelegate::reopen() {
     qCInfo(logCore) << "reopen requested";
-    AppModel::shared().reopen();
+    m_windows.reopen();
 }
 
 }  // namespace kelto

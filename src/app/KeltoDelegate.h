@@ -9,7 +9,8 @@
 
 namespace kelto {
 
-class Defaults;
+class AppServices;
+class AppWindows;
 class StatusItem;
 
 // The program's launch and its answers to the outside: preparation before
@@ -19,11 +20,11 @@ class KeltoDelegate : public QObject, public KeltoActions {
     Q_OBJECT
 
 public:
-    explicit KeltoDelegate(Defaults& defaults, QObject* parent = nullptr);
+    // `services` and `windows` must outlive the delegate.
+    KeltoDelegate(AppServices& services, AppWindows& windows, QObject* parent = nullptr);
     ~KeltoDelegate() override;
 
-    // Registers the shared defaults, migrates retired values and applies
-    // the appearance; runs in every launch, also under a test host.
+    // Applies the appearance; runs in every launch, also under a test host.
     void willFinishLaunching();
     // Decides the launch and starts what it needs; returns at once under a
     // test host (XCTestConfigurationFilePath set).
@@ -45,7 +46,8 @@ private:
     void postNotifyUrl(const QUrl& url);
     void postUpdateReminder(const QString& version);
 
-    Defaults& m_defaults;
+    AppServices& m_services;
+    AppWindows& m_windows;
     std::unique_ptr<StatusItem> m_statusItem;
 };
 

@@ -1,6 +1,9 @@
+#include "app/AppServices.h"
+#include "app/AppWindows.h"
 #include "app/KeltoBus.h"
 #include "app/KeltoDelegate.h"
 #include "app/TerminationSignals.h"
+#include "core/AppPaths.h"
 #include "core/Defaults.h"
 #include "core/Localization.h"
 #include "core/Log.h"
@@ -14,6 +17,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <memory>
 
 namespace {
 
@@ -66,9 +70,7 @@ int main(int argc, char** argv) {
     const QStringList urls = urlArguments(QApplication::arguments());
     kelto::TerminationSignals terminationSignals;
 
-    kelto::Defaults& defaults = kelto::Defaults::shared();
-    kelto::KeltoDelegate delegate(defaults);
-    kelto::KeltoBus bus(QDBusConnection::sessionBus(), delegate);
+    kelto::KeltoBus bus(QDBusConnection::sessionBus());
     switch (bus.claim()) {
     case kelto::KeltoBus::Claim::Secondary:
         // One Kelto per user: hand the URLs (or a reopen) to the running one.
@@ -80,10 +82,19 @@ int main(int argc, char** argv) {
         break;
     }
 
-    loadInterfaceLanguage(defaults);
-    kelto::installLinuxPlatform(QDBusConnection::sessionBus());
+    auto defaults = std::make_unique<kelto::Defaults>(
+        kelto::AppPaths::configFolder() + QStringLiteral("/defaults.json"), QApplication::arguments());
+    loadInterfaceLanguage(*defaults);
     if (!kelto::Symbols::loadFont())
         qCWarning(kelto::logCore) << "the symbol font is missing; symbols will not be drawn";
+
+    // Everything long-lived is made here and goes, in reverse order, before
+    // the application object.
+    kelto::AppServices services(std::move(defaults), kelto::makeLinuxPlatform(QDBusConnection::sessionBus()),
+                                kelto::AppServices::Options::fromEnvironment());
+    kelto::AppWindows windows(services);
+    kelto::KeltoDelegate delegate(services, windows);
+    bus.setActions(delegate);
 
     delegate.willFinishLaunching();
     delegate.didFinishLaunching();

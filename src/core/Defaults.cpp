@@ -1,10 +1,8 @@
 #include "core/Defaults.h"
 
-#include "core/AppPaths.h"
 #include "core/AtomicFile.h"
 #include "core/Json.h"
 
-#include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
@@ -308,18 +306,6 @@ Defaults::Defaults(QString filePath, const QStringList& arguments, QObject* pare
 
 Defaults::~Defaults() {
     flush();
-}
-
-Defaults& Defaults::shared() {
-    static Defaults instance(AppPaths::configFolder() + QStringLiteral("/defaults.json"),
-                             QCoreApplication::arguments());
-    static const bool flushesOnQuit = [] {
-        if (QCoreApplication::instance())
-            connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, &instance, &Defaults::flush);
-        return true;
-    }();
-    Q_UNUSED(flushesOnQuit);
-    return instance;
 }
 
 void Defaults::load() {

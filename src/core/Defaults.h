@@ -44,10 +44,6 @@ public:
     Defaults(QString filePath, const QStringList& arguments, QObject* parent = nullptr);
     ~Defaults() override;
 
-    // The program's store: defaults.json in the configuration folder, with
-    // the arguments of this process. Made on first use, on the main thread.
-    static Defaults& shared();
-
     QString filePath() const { return m_filePath; }
 
     // --- Reading -----------------------------------------------------------

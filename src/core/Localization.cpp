@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QLocale>
+#include <QPointer>
 #include <QTranslator>
 
 #include <algorithm>
@@ -29,14 +30,19 @@ const QStringList kCodes = {
     QStringLiteral("ja"), QStringLiteral("ko"),    QStringLiteral("zh-Hans"), QStringLiteral("zh-Hant"),
 };
 
-std::vector<std::unique_ptr<QTranslator>>& installedCatalogues() {
-    static std::vector<std::unique_ptr<QTranslator>> catalogues;
+// The catalogues belong to the application object and go with it.
+std::vector<QPointer<QTranslator>>& installedCatalogues() {
+    static std::vector<QPointer<QTranslator>> catalogues;
     return catalogues;
 }
 
 void removeInstalledCatalogues() {
-    for (const auto& catalogue : installedCatalogues())
-        QCoreApplication::removeTranslator(catalogue.get());
+    for (const QPointer<QTranslator>& catalogue : installedCatalogues()) {
+        if (catalogue) {
+            QCoreApplication::removeTranslator(catalogue);
+            delete catalogue;
+        }
+    }
     installedCatalogues().clear();
 }
 
@@ -48,8 +54,9 @@ bool installCatalogue(const QString& path) {
     auto catalogue = std::make_unique<QTranslator>();
     if (!catalogue->load(path))
         return false;
+    catalogue->setParent(QCoreApplication::instance());
     QCoreApplication::installTranslator(catalogue.get());
-    installedCatalogues().push_back(std::move(catalogue));
+    installedCatalogues().push_back(catalogue.release());
     return true;
 }
 

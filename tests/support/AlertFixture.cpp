@@ -1,23 +1,8 @@
 #include "support/AlertFixture.h"
 
-#include "platform/Platform.h"
-
 namespace kelto::test {
 
-namespace {
-
-std::shared_ptr<FakeHaptics> installedHaptics() {
-    auto haptics = std::make_shared<FakeHaptics>();
-    Platform::install<Haptics>(haptics);
-    return haptics;
-}
-
-}  // namespace
-
-AlertFixture::AlertFixture()
-    : defaults(home.path("defaults.json"), {QStringLiteral("kelto")}),
-      haptics(installedHaptics()),
-      alerts(scheduler, defaults) {}
+AlertFixture::AlertFixture() : defaults(home.path("defaults.json"), {QStringLiteral("kelto")}) {}
 
 QList<NotchAlert> AlertFixture::posted() const {
     QList<NotchAlert> shown;

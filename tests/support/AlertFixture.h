@@ -4,17 +4,16 @@
 #include "core/Defaults.h"
 #include "model/alerts/AlertCenter.h"
 #include "model/alerts/AlertScheduler.h"
+#include "model/shell/HapticFeedback.h"
 #include "platform/fake/FakeHaptics.h"
 #include "support/TestHome.h"
 
 #include <QList>
 
-#include <memory>
-
 namespace kelto::test {
 
 // An alert centre on a manual clock and the settings of a fresh home, with
-// fake haptics installed (the test's cleanup clears the platform).
+// fake haptics.
 struct AlertFixture {
     AlertFixture();
 
@@ -25,8 +24,9 @@ struct AlertFixture {
     ManualClock clock;
     AlertScheduler scheduler{clock};
     Defaults defaults;
-    std::shared_ptr<FakeHaptics> haptics;
-    AlertCenter alerts;
+    FakeHaptics haptics;
+    HapticFeedback feedback{defaults, haptics};
+    AlertCenter alerts{scheduler, feedback};
 };
 
 }  // namespace kelto::test

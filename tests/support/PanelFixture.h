@@ -1,22 +1,12 @@
 #pragma once
 
-#include "core/Clock.h"
 #include "core/Defaults.h"
 #include "model/pages/PageEditing.h"
-#include "model/panel/NotchDisplays.h"
 #include "model/panel/NotchPanelController.h"
 #include "model/panel/PanelWindow.h"
-#include "platform/fake/FakeCursorControl.h"
-#include "platform/fake/FakeDragPasteboard.h"
-#include "platform/fake/FakeGlobalInput.h"
-#include "platform/fake/FakeHaptics.h"
-#include "platform/fake/FakeProcessActivities.h"
-#include "platform/fake/FakeWindowFocus.h"
-#include "support/TestHome.h"
+#include "support/ServicesFixture.h"
 
 #include <QWindow>
-
-#include <memory>
 
 namespace kelto::test {
 
@@ -44,24 +34,24 @@ private:
     QWindow m_window;
 };
 
-// A panel controller on one 1920 × 1080 display (menu bar 25 px) with fake
-// platform services, shown and past its warm-up. Positions given to the
-// helpers are y-up, as the controller's.
+// The program's panel controller over fake platform services, on one
+// 1920 × 1080 display (menu bar 25 px), shown and past its warm-up.
+// Positions given to the helpers are y-up, as the controller's.
 class PanelFixture {
 public:
     PanelFixture();
-    ~PanelFixture();
 
+    ServicesFixture& services() { return m_services; }
     NotchPanelController& controller() { return *m_controller; }
     NotchChrome& chrome();
-    Defaults& defaults() { return *m_defaults; }
+    Defaults& defaults() { return m_services.defaults(); }
     FakePanelWindow& window() { return *m_window; }
-    PageEditing& editing() { return m_editing; }
-    FakeGlobalInput& input() { return *m_input; }
-    FakeHaptics& haptics() { return *m_haptics; }
-    FakeProcessActivities& activities() { return *m_activities; }
-    FakeWindowFocus& focus() { return *m_focus; }
-    FakeDragPasteboard& pasteboard() { return *m_pasteboard; }
+    PageEditing& editing() { return m_controller->pageEditing(); }
+    FakeGlobalInput& input() { return m_services.fakes().globalInput(); }
+    FakeHaptics& haptics() { return m_services.fakes().haptics(); }
+    FakeProcessActivities& activities() { return m_services.fakes().processActivities(); }
+    FakeWindowFocus& focus() { return m_services.fakes().windowFocus(); }
+    FakeDragPasteboard& pasteboard() { return m_services.fakes().dragPasteboard(); }
 
     // The pointer moves to (or, with the button held, drags to) `p`.
     void moveTo(QPointF p);
@@ -72,18 +62,8 @@ public:
     QPointF farAway() const { return {100, 100}; }
 
 private:
-    TestHome m_home;
-    std::unique_ptr<Defaults> m_defaults;
-    std::shared_ptr<FakeGlobalInput> m_input = std::make_shared<FakeGlobalInput>();
-    std::shared_ptr<FakeHaptics> m_haptics = std::make_shared<FakeHaptics>();
-    std::shared_ptr<FakeProcessActivities> m_activities = std::make_shared<FakeProcessActivities>();
-    std::shared_ptr<FakeWindowFocus> m_focus = std::make_shared<FakeWindowFocus>();
-    std::shared_ptr<FakeDragPasteboard> m_pasteboard = std::make_shared<FakeDragPasteboard>();
-    std::shared_ptr<FakeCursorControl> m_cursor = std::make_shared<FakeCursorControl>();
-    ManualClock m_clock;
-    NotchDisplays m_displays;
-    PageEditing m_editing;
-    std::unique_ptr<NotchPanelController> m_controller;
+    ServicesFixture m_services;
+    NotchPanelController* m_controller = nullptr;
     FakePanelWindow* m_window = nullptr;
 };
 

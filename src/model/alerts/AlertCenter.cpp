@@ -1,8 +1,6 @@
 #include "model/alerts/AlertCenter.h"
 
 #include "model/shell/HapticFeedback.h"
-#include "core/Clock.h"
-#include "core/Defaults.h"
 #include "core/DragLog.h"
 
 #include <QPointer>
@@ -17,18 +15,12 @@ constexpr qsizetype mostWaiting = 3;
 constexpr double pauseBetweenAlerts = 0.42;
 }  // namespace
 
-AlertCenter::AlertCenter(AlertScheduler& scheduler, Defaults& defaults, QObject* parent)
-    : QObject(parent), m_scheduler(scheduler), m_defaults(defaults) {}
+AlertCenter::AlertCenter(AlertScheduler& scheduler, HapticFeedback& haptics, QObject* parent)
+    : QObject(parent), m_scheduler(scheduler), m_haptics(haptics) {}
 
 AlertCenter::~AlertCenter() {
     cancelTimeout();
     removeListMonitors();
-}
-
-AlertCenter& AlertCenter::shared() {
-    static AlertScheduler scheduler(Clock::system());
-    static AlertCenter instance(scheduler, Defaults::shared());
-    return instance;
 }
 
 void AlertCenter::setListShowsAll(bool showsAll) {
@@ -153,7 +145,7 @@ void AlertCenter::cancelTimeout() {
 }
 
 void AlertCenter::giveFeedback() {
-    giveHapticFeedback(m_defaults);
+    m_haptics.give();
 }
 
 void AlertCenter::removeListMonitors() {

@@ -11,7 +11,7 @@
 
 namespace kelto {
 
-class Defaults;
+class HapticFeedback;
 
 // The one queue of notch alerts: one alert is shown at a time, at most three
 // wait, the shown one leaves after its own duration, and a level alert
@@ -36,12 +36,9 @@ public:
     // Opens the mirrored notification with this id.
     using MirrorOpener = std::function<void(const QString& mirrorId)>;
 
-    // `scheduler` must outlive the centre; "notchHaptics" is read from `defaults`.
-    AlertCenter(AlertScheduler& scheduler, Defaults& defaults, QObject* parent = nullptr);
+    // `scheduler` and `haptics` must outlive the centre.
+    AlertCenter(AlertScheduler& scheduler, HapticFeedback& haptics, QObject* parent = nullptr);
     ~AlertCenter() override;
-
-    // The program's centre, on the system clock and the program's settings.
-    static AlertCenter& shared();
 
     const std::optional<NotchAlert>& current() const { return m_current; }
     // The alerts waiting to be shown, oldest first.
@@ -84,7 +81,7 @@ private:
     void removeListMonitors();
 
     AlertScheduler& m_scheduler;
-    Defaults& m_defaults;
+    HapticFeedback& m_haptics;
     std::optional<NotchAlert> m_current;
     QList<NotchAlert> m_waiting;
     std::optional<AlertScheduler::Ticket> m_timeout;

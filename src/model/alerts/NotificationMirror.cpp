@@ -6,7 +6,6 @@
 #include "core/Localization.h"
 #include "model/alerts/AlertCenter.h"
 #include "platform/AppDirectory.h"
-#include "platform/Platform.h"
 
 #include <QCryptographicHash>
 #include <QIcon>
@@ -102,16 +101,6 @@ NotificationMirror::NotificationMirror(Defaults& defaults, Clock& clock, AlertCe
 
 NotificationMirror::~NotificationMirror() {
     m_monitor.stop();
-}
-
-NotificationMirror& NotificationMirror::shared() {
-    // Lives for the whole process: taking a bus connection down while the
-    // program's static objects are destroyed is not safe.
-    static NotificationMirror* instance =
-        new NotificationMirror(Defaults::shared(), Clock::system(), AlertCenter::shared(),
-                               Platform::get<NotificationMonitor>(),
-                               Platform::has<AppDirectory>() ? &Platform::get<AppDirectory>() : nullptr);
-    return *instance;
 }
 
 QString NotificationMirror::stateName(State state) {

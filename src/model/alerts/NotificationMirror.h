@@ -40,9 +40,6 @@ public:
                        AppDirectory* apps, QList<MirroredNotification> items = {}, QObject* parent = nullptr);
     ~NotificationMirror() override;
 
-    // The program's mirror, on its settings, clock, alert centre and platform.
-    static NotificationMirror& shared();
-
     // The name the developer log writes for `state`: "off", "needsAccess",
     // "noNotificationCenter", "failed" or "listening".
     static QString stateName(State state);

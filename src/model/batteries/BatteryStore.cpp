@@ -2,7 +2,6 @@
 
 #include "core/Clock.h"
 #include "model/pages/NotchPages.h"
-#include "platform/Platform.h"
 #include "platform/PowerSources.h"
 
 #include <algorithm>
@@ -20,11 +19,6 @@ BatteryStore::BatteryStore(PowerSources& powerSources, Clock& clock, QList<Batte
 BatteryStore::~BatteryStore() {
     if (m_enabled && m_powerSources)
         m_powerSources->stopWatching();
-}
-
-BatteryStore& BatteryStore::shared() {
-    static BatteryStore instance(Platform::get<PowerSources>(), Clock::system());
-    return instance;
 }
 
 void BatteryStore::watch(NotchPages& pages) {

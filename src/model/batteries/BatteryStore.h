@@ -31,9 +31,6 @@ public:
                  QObject* parent = nullptr);
     ~BatteryStore() override;
 
-    // The program's store, on the platform's power sources and the system clock.
-    static BatteryStore& shared();
-
     // Follows `pages` from now on: recording is on exactly while a page holds
     // the battery widget. Only the first call wires anything.
     void watch(NotchPages& pages);

@@ -3,7 +3,6 @@
 #include "core/Localization.h"
 #include "model/pages/NotchWidget.h"
 #include "platform/AppDirectory.h"
-#include "platform/Platform.h"
 
 namespace kelto {
 
@@ -20,7 +19,7 @@ bool assign(T& field, const T& value) {
 
 }  // namespace
 
-NotchModel::NotchModel(QObject* parent) : QObject(parent), m_status(L("bereit")) {}
+NotchModel::NotchModel(AppDirectory& apps, QObject* parent) : QObject(parent), m_status(L("bereit")), m_apps(apps) {}
 
 void NotchModel::setApp(QObject* app, AppActions actions) {
     m_app = app;
@@ -53,13 +52,10 @@ void NotchModel::sync(const NotchModelSource& source) {
 }
 
 bool NotchModel::openAgent(const ProviderKind& kind) {
-    if (Platform::has<AppDirectory>()) {
-        AppDirectory& apps = Platform::get<AppDirectory>();
-        for (const QString& appId : kind.appBundleIDs()) {
-            if (apps.isInstalled(appId)) {
-                apps.launch(appId);
-                return true;
-            }
+    for (const QString& appId : kind.appBundleIDs()) {
+        if (m_apps.isInstalled(appId)) {
+            m_apps.launch(appId);
+            return true;
         }
     }
     if (m_app && m_actions.showSettings)

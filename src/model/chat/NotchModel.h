@@ -15,6 +15,8 @@
 
 namespace kelto {
 
+class AppDirectory;
+
 // The small status object through which the notch's views see the whole
 // application: the provider cards to draw, the primary provider, the edge
 // and hover zone of the notch, and whether the chat is writing. It only
@@ -29,7 +31,8 @@ public:
         std::function<void()> stopProviderUpdates;
     };
 
-    explicit NotchModel(QObject* parent = nullptr);
+    // Agents open through `apps`, which must outlive the model.
+    explicit NotchModel(AppDirectory& apps, QObject* parent = nullptr);
 
     const QString& status() const { return m_status; }
     const QString& detail() const { return m_detail; }
@@ -75,6 +78,7 @@ private:
     ProviderKind m_primary = ProviderKind::claude();
     NotchEdge m_edge = NotchEdge::Top;
     NotchTrigger m_trigger;
+    AppDirectory& m_apps;
     QPointer<QObject> m_app;
     AppActions m_actions;
 };

@@ -3,12 +3,11 @@
 #include "core/Defaults.h"
 #include "core/Text.h"
 #include "core/WorkLog.h"
-#include "model/clipboard/ClipboardChangeCount.h"
 #include "model/clipboard/NotchClipboard.h"
 #include "platform/AppDirectory.h"
 #include "platform/LinuxDesktopEntry.h"
+#include "platform/Pasteboard.h"
 
-#include <QClipboard>
 #include <QImage>
 #include <QMimeData>
 #include <QTimer>
@@ -80,11 +79,12 @@ std::optional<QString> ClipboardWatch::keepableText(const QMimeData& content) {
     return text;
 }
 
-ClipboardWatch::ClipboardWatch(NotchClipboard& store, Defaults& defaults, QObject* parent)
+ClipboardWatch::ClipboardWatch(NotchClipboard& store, Defaults& defaults, Pasteboard& pasteboard, QObject* parent)
     : QObject(parent),
       m_store(store),
       m_defaults(defaults),
-      m_lastChangeCount(ClipboardChangeCount::shared().value()) {}
+      m_pasteboard(pasteboard),
+      m_lastChangeCount(pasteboard.changeCount()) {}
 
 ClipboardWatch::~ClipboardWatch() = default;
 
@@ -113,7 +113,7 @@ void ClipboardWatch::poll() {
     const std::optional<FrontApplication> front = m_frontApplication ? m_frontApplication() : std::nullopt;
     const QSet<QString> candidates = takeCandidateApplications(front);
 
-    const int changeCount = ClipboardChangeCount::shared().value();
+    const int changeCount = m_pasteboard.changeCount();
     if (changeCount == m_lastChangeCount)
         return;
     // From here on this copy has been seen, whether or not it is kept.
@@ -121,9 +121,7 @@ void ClipboardWatch::poll() {
 
     if (anyExcluded(candidates))
         return;
-    QClipboard* clipboard = ClipboardChangeCount::desktopClipboard();
-    const QMimeData* content = clipboard ? clipboard->mimeData(QClipboard::Clipboard) : nullptr;
-    if (content)
+    if (const QMimeData* content = m_pasteboard.content())
         capture(*content, front);
 }
 
@@ -188,13 +186,8 @@ void ClipboardWatch::writeImage(const QByteArray& data, const QString& fileExten
 }
 
 void ClipboardWatch::writeContent(QMimeData* content) {
-    QClipboard* clipboard = ClipboardChangeCount::desktopClipboard();
-    if (!clipboard) {
-        delete content;
-        return;
-    }
-    clipboard->setMimeData(content, QClipboard::Clipboard);
-    m_lastChangeCount = ClipboardChangeCount::shared().value();
+    m_pasteboard.setContent(content);
+    m_lastChangeCount = m_pasteboard.changeCount();
 }
 
 }  // namespace kelto

@@ -17,6 +17,7 @@ namespace kelto {
 class AppDirectory;
 class Defaults;
 class NotchClipboard;
+class Pasteboard;
 
 // Watches the desktop's clipboard for the clipboard history while it is
 // switched on, and decides which copies may be remembered: nothing marked as
@@ -54,8 +55,9 @@ public:
     static std::optional<QString> keepableText(const QMimeData& content);
     static bool carriesPrivacyMarker(const QMimeData& content);
 
-    // Captures go to `store`; "notchClipboardExcludedApps" is read from `defaults`.
-    ClipboardWatch(NotchClipboard& store, Defaults& defaults, QObject* parent = nullptr);
+    // Captures go to `store`; "notchClipboardExcludedApps" is read from
+    // `defaults`; copies are read from and written to `pasteboard`.
+    ClipboardWatch(NotchClipboard& store, Defaults& defaults, Pasteboard& pasteboard, QObject* parent = nullptr);
     ~ClipboardWatch() override;
 
     // Where the application in front is learnt; without one no copy counts
@@ -94,6 +96,7 @@ private:
 
     NotchClipboard& m_store;
     Defaults& m_defaults;
+    Pasteboard& m_pasteboard;
     FrontApplicationSource m_frontApplication;
     const AppDirectory* m_applications = nullptr;
     ImageReader m_readImage;

@@ -17,8 +17,7 @@ class WindowFocus;
 // clipboard poll costs one question to the window system.
 class FrontApplicationReader {
 public:
-    explicit FrontApplicationReader(WindowFocus& focus, std::shared_ptr<DesktopApplicationIndex> applications =
-                                                            DesktopApplicationIndex::shared());
+    FrontApplicationReader(WindowFocus& focus, std::shared_ptr<DesktopApplicationIndex> applications);
 
     std::optional<ClipboardWatch::FrontApplication> read();
 

@@ -47,12 +47,13 @@ void removeUnnamedImages(const QString& folder, const QSet<QString>& named) {
 
 }  // namespace
 
-NotchClipboard::NotchClipboard(QString storePath, Defaults& defaults, const Clock& clock, QObject* parent)
+NotchClipboard::NotchClipboard(QString storePath, Defaults& defaults, const Clock& clock, Pasteboard& pasteboard,
+                               QObject* parent)
     : QObject(parent),
       m_storePath(std::move(storePath)),
       m_defaults(defaults),
       m_clock(clock),
-      m_watch(new ClipboardWatch(*this, defaults, this)),
+      m_watch(new ClipboardWatch(*this, defaults, pasteboard, this)),
       m_writer(QStringLiteral("app.kelto.mac.clipboard-store")) {
     m_watch->setImageReader([this](const QMimeData& content) -> std::optional<ClipboardWatch::Image> {
         const std::optional<CopiedImage> image = CopiedImage::fromMimeData(&content);

@@ -15,6 +15,7 @@ namespace kelto {
 
 class Clock;
 class ClipboardWatch;
+class Pasteboard;
 class Defaults;
 
 // The clipboard history: the remembered copies, newest first, kept within
@@ -34,7 +35,8 @@ class NotchClipboard : public QObject {
     Q_OBJECT
 
 public:
-    NotchClipboard(QString storePath, Defaults& defaults, const Clock& clock, QObject* parent = nullptr);
+    NotchClipboard(QString storePath, Defaults& defaults, const Clock& clock, Pasteboard& pasteboard,
+                   QObject* parent = nullptr);
     ~NotchClipboard() override;
 
     // "Kopiert.json" in the data folder: where the program keeps its history.

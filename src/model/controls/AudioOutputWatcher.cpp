@@ -3,7 +3,6 @@
 #include "core/Localization.h"
 #include "model/alerts/AlertCenter.h"
 #include "model/alerts/NotchAlert.h"
-#include "platform/Platform.h"
 
 #include <QPointer>
 
@@ -18,11 +17,6 @@ AudioOutputWatcher::AudioOutputWatcher(AudioOutputs& outputs, AlertCenter& alert
 
 AudioOutputWatcher::~AudioOutputWatcher() {
     stop();
-}
-
-AudioOutputWatcher& AudioOutputWatcher::shared() {
-    static AudioOutputWatcher instance(Platform::get<AudioOutputs>(), AlertCenter::shared());
-    return instance;
 }
 
 void AudioOutputWatcher::start() {

@@ -25,10 +25,6 @@ public:
     AudioOutputWatcher(AudioOutputs& outputs, AlertCenter& alerts, QObject* parent = nullptr);
     ~AudioOutputWatcher() override;
 
-    // The program's watcher, on the installed AudioOutputs and the shared
-    // alert centre. Made on first use, on the main thread.
-    static AudioOutputWatcher& shared();
-
     // Begins watching and notes the device in use now, so that it is not
     // announced; does nothing when already watching.
     void start();

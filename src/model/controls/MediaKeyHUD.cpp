@@ -10,11 +10,6 @@ KELTO_LOG_CATEGORY(logMediaKeys, "media-keys")
 
 MediaKeyHUD::MediaKeyHUD(QObject* parent) : QObject(parent) {}
 
-MediaKeyHUD& MediaKeyHUD::shared() {
-    static MediaKeyHUD* instance = new MediaKeyHUD;
-    return *instance;
-}
-
 // Taking the keys without serving them would leave the user with dead
 // volume keys, so this build leaves them to the desktop and says so.
 bool MediaKeyHUD::start() {

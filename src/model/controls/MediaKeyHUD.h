@@ -13,8 +13,6 @@ class MediaKeyHUD : public QObject {
 public:
     explicit MediaKeyHUD(QObject* parent = nullptr);
 
-    static MediaKeyHUD& shared();
-
     // Starts taking the keys; true while it runs. Without a way to change
     // the levels itself it does not take them at all, so the desktop's own
     // handling of the keys stays intact.

@@ -6,7 +6,6 @@
 #include "model/alerts/AlertCenter.h"
 #include "model/batteries/BatteryDevice.h"
 #include "platform/CapsLock.h"
-#include "platform/Platform.h"
 #include "platform/PowerSources.h"
 
 #include <algorithm>
@@ -28,12 +27,6 @@ SystemEventWatcher::~SystemEventWatcher() {
         m_powerSources->stopWatching();
     if (m_capsConnection && m_capsLock)
         m_capsLock->stop();
-}
-
-SystemEventWatcher& SystemEventWatcher::shared() {
-    static SystemEventWatcher instance(Defaults::shared(), AlertCenter::shared(), Platform::get<PowerSources>(),
-                                       Platform::get<CapsLock>());
-    return instance;
 }
 
 NotchAlert SystemEventWatcher::powerAlert(bool ac, int percent) {

@@ -28,9 +28,6 @@ public:
                        QObject* parent = nullptr);
     ~SystemEventWatcher() override;
 
-    // The program's watcher, on its settings, alert centre and platform services.
-    static SystemEventWatcher& shared();
-
     // Reads both settings and installs or removes the watches to match.
     // Again with unchanged settings it changes nothing.
     void apply();

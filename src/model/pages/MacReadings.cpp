@@ -1,7 +1,6 @@
 #include "model/pages/MacReadings.h"
 
 #include "platform/KeyboardLayout.h"
-#include "platform/Platform.h"
 
 #include <QFile>
 #include <QHash>
@@ -76,10 +75,8 @@ const QHash<QString, QString>& installedLanguages() {
 
 }  // namespace
 
-QString inputLanguage() {
-    if (!Platform::has<KeyboardLayout>())
-        return unknown;
-    const std::optional<QString> layout = Platform::get<KeyboardLayout>().currentLayout();
+QString inputLanguage(KeyboardLayout& keyboard) {
+    const std::optional<QString> layout = keyboard.currentLayout();
     return layout ? installedLanguages().value(*layout, unknown) : unknown;
 }
 

@@ -98,11 +98,6 @@ NotchPages::NotchPages(Defaults& defaults, PageEditing& editing, QObject* parent
     m_pages = load();
 }
 
-NotchPages& NotchPages::shared() {
-    static NotchPages instance(Defaults::shared(), PageEditing::shared());
-    return instance;
-}
-
 std::optional<NotchPage> NotchPages::page(const QString& id) const {
     if (const std::optional<int> position = index(id))
         return m_pages.at(*position);

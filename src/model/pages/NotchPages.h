@@ -40,9 +40,6 @@ public:
     // told of every change of the list.
     NotchPages(Defaults& defaults, PageEditing& editing, QObject* parent = nullptr);
 
-    // The program's store, on its settings and edit session.
-    static NotchPages& shared();
-
     const QList<NotchPage>& pages() const { return m_pages; }
     // The first page with this id.
     std::optional<NotchPage> page(const QString& id) const;

@@ -17,11 +17,6 @@ std::optional<NotchPage> find(const QList<NotchPage>& pages, const QString& id) 
 
 PageEditing::PageEditing(QObject* parent) : QObject(parent) {}
 
-PageEditing& PageEditing::shared() {
-    static PageEditing instance;
-    return instance;
-}
-
 PageGrid::Layout PageEditing::layout() const {
     return PageGrid::resolve(m_draft, NotchPage::allSizes(m_draft, m_draftSizes), m_draftSpots).layout;
 }

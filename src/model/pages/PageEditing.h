@@ -18,17 +18,13 @@ namespace kelto {
 // The edit session of the open card's pages: one page at a time is copied
 // into a draft, and the editor changes only the draft. Main thread only.
 //
-// The page store is made over the session (NotchPages::shared() asks for
-// PageEditing::shared()), so the session must never reach for the store
-// while it is being made.
+// The page store is made over the session, so the session must never reach
+// for the store while it is being made.
 class PageEditing : public QObject {
     Q_OBJECT
 
 public:
     explicit PageEditing(QObject* parent = nullptr);
-
-    // The program's one session.
-    static PageEditing& shared();
 
     // The id of the page under edit; none while no page is edited.
     std::optional<QString> pageID() const { return m_pageID; }

@@ -2,7 +2,6 @@
 
 #include "core/Localization.h"
 #include "model/panel/PageMotion.h"
-#include "platform/Platform.h"
 #include "platform/ProcessActivities.h"
 
 namespace kelto {
@@ -14,13 +13,13 @@ constexpr qreal kPageWidth = 520;
 }  // namespace
 
 NotchChrome::NotchChrome(const NotchMetrics& metrics, Defaults& defaults, FrameClock& frames, Clock& clock,
-                         QObject* parent)
-    : QObject(parent), m_metrics(metrics),
-      m_pages(std::make_unique<PageMotion>(kPageWidth, defaults, frames, clock)) {}
+                         HapticFeedback& haptics, ProcessActivities& activities, QObject* parent)
+    : QObject(parent), m_metrics(metrics), m_activities(activities),
+      m_pages(std::make_unique<PageMotion>(kPageWidth, defaults, frames, clock, haptics)) {}
 
 NotchChrome::~NotchChrome() {
-    if (m_latencyActivity != 0 && Platform::has<ProcessActivities>())
-        Platform::get<ProcessActivities>().end(m_latencyActivity);
+    if (m_latencyActivity != 0)
+        m_activities.end(m_latencyActivity);
 }
 
 void NotchChrome::setMetrics(const NotchMetrics& metrics) {
@@ -97,9 +96,7 @@ void NotchChrome::setInputPath(const QPainterPath& path) {
 }
 
 void NotchChrome::updateLatency() {
-    if (!Platform::has<ProcessActivities>())
-        return;
-    auto& activities = Platform::get<ProcessActivities>();
+    ProcessActivities& activities = m_activities;
     const bool open = m_hovering || m_pinned;
     if (open && m_latencyActivity == 0) {
         m_latencyActivity = activities.begin(L("Notch geöffnet"));

@@ -15,7 +15,9 @@ namespace kelto {
 class Clock;
 class Defaults;
 class FrameClock;
+class HapticFeedback;
 class PageMotion;
+class ProcessActivities;
 
 // The view state that the panel controller shares with every view inside the
 // notch: whether the card is open and why, what the page strip shows, and the
@@ -45,7 +47,7 @@ public:
     };
 
     NotchChrome(const NotchMetrics& metrics, Defaults& defaults, FrameClock& frames, Clock& clock,
-                QObject* parent = nullptr);
+                HapticFeedback& haptics, ProcessActivities& activities, QObject* parent = nullptr);
     ~NotchChrome() override;
 
     NotchMetrics metrics() const { return m_metrics; }
@@ -132,6 +134,7 @@ private:
     bool m_commandHeld = false;
     WheelStep m_sessionKey;
     std::optional<QPainterPath> m_inputPath;
+    ProcessActivities& m_activities;
     quint64 m_latencyActivity = 0;
     std::unique_ptr<PageMotion> m_pages;
 };

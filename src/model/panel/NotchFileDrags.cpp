@@ -11,7 +11,6 @@
 #include "model/panel/NotchPanelController.h"
 #include "model/panel/PanelWindow.h"
 #include "platform/DragPasteboard.h"
-#include "platform/Platform.h"
 
 namespace kelto {
 
@@ -107,8 +106,7 @@ bool NotchFileDrags::dropped(const QList<QUrl>& files, QPointF contentPoint) {
 // MARK: global pointer
 
 void NotchFileDrags::pressed() {
-    if (Platform::has<DragPasteboard>())
-        m_dragBaseline = Platform::get<DragPasteboard>().changeCount();
+    m_dragBaseline = m_controller.services().dragPasteboard.changeCount();
     m_buttonDown = true;
 }
 
@@ -116,9 +114,9 @@ void NotchFileDrags::fileDragMoved() {
     if (!m_buttonDown || !m_controller.panelVisible())
         return;
     if (!m_controller.chrome().fileDrag()) {
-        if (!Platform::has<DragPasteboard>() || m_fetching)
+        if (m_fetching)
             return;
-        auto& pasteboard = Platform::get<DragPasteboard>();
+        DragPasteboard& pasteboard = m_controller.services().dragPasteboard;
         if (pasteboard.changeCount() == m_dragBaseline)
             return;
         m_dragBaseline = pasteboard.changeCount();
@@ -162,7 +160,7 @@ void NotchFileDrags::updateFileDragLocation(QPointF p) {
         DragLog::note(QStringLiteral("left the card"));
         return;
     }
-    giveHapticFeedback(m_controller.defaults());
+    m_controller.services().haptics.give();
     DragLog::note(QStringLiteral("over the notch — card opens"));
     if (DragLog::file()) {
         QTimer::singleShot(400, this, [this] {
@@ -226,7 +224,7 @@ void NotchFileDrags::scheduleCleanUp() {
 void NotchFileDrags::refuse() {
     m_refusedThisDrag = true;
     DragLog::note(QStringLiteral("dropped on the notch, but no page has a shelf"));
-    giveHapticFeedback(m_controller.defaults());
+    m_controller.services().haptics.give();
     m_controller.chrome().addRefusal();
     NotchAlert alert;
     alert.symbol = QStringLiteral("tray");

@@ -22,7 +22,7 @@
 #include "model/panel/ScrollSample.h"
 #include "platform/CursorControl.h"
 #include "platform/GlobalInput.h"
-#include "platform/Platform.h"
+#include "platform/PanelWindowHints.h"
 #include "platform/WindowFocus.h"
 
 #include <QGuiApplication>
@@ -45,15 +45,15 @@ bool hasPhaseOrMomentum(const ScrollSample& event) {
 }  // namespace
 
 NotchPanelController::NotchPanelController(NotchPlacement placement, std::optional<quint32> screenID,
-                                           NotchTrigger trigger, Defaults& defaults, NotchDisplays& displays,
-                                           Clock& clock, PageEditing& pageEditing, QObject* parent)
-    : QObject(parent), m_defaults(defaults), m_displays(displays), m_clock(clock), m_pageEditing(pageEditing),
-      m_frames(std::make_unique<FrameClock>(clock)), m_scrollInput(std::make_unique<NotchScrollInput>()),
-      m_placement(placement), m_screenID(screenID), m_trigger(trigger) {
+                                           NotchTrigger trigger, const NotchPanelServices& services, QObject* parent)
+    : QObject(parent), m_services(services), m_frames(std::make_unique<FrameClock>(services.clock)),
+      m_scrollInput(std::make_unique<NotchScrollInput>()), m_placement(placement), m_screenID(screenID),
+      m_trigger(trigger) {
+    Defaults& defaults = services.defaults;
     m_chrome = std::make_unique<NotchChrome>(
         NotchGeometry::metrics(display(), placement, currentNotchPresentation(defaults), defaults), defaults,
-        *m_frames, clock);
-    m_passThrough = std::make_unique<NotchPassThrough>(Platform::get<CursorControl>());
+        *m_frames, services.clock, services.haptics, services.activities);
+    m_passThrough = std::make_unique<NotchPassThrough>(services.cursor);
     m_fileDrags = std::make_unique<NotchFileDrags>(*this);
     m_keys = std::make_unique<NotchKeys>(*this);
     m_chrome->shelfDragMoved = [this](QPointF p) { m_fileDrags->shelfDragMoved(p); };
@@ -67,7 +67,7 @@ NotchPanelController::NotchPanelController(NotchPlacement placement, std::option
     connect(&m_swipeRecovery, &QTimer::timeout, this, &NotchPanelController::recoverSwipe);
     connect(m_chrome.get(), &NotchChrome::focusFlagsChanged, this, &NotchPanelController::focusFlagsChanged,
             Qt::QueuedConnection);
-    connect(&m_displays, &NotchDisplays::changed, this, &NotchPanelController::screenParametersChanged);
+    connect(&m_services.displays, &NotchDisplays::changed, this, &NotchPanelController::screenParametersChanged);
 
     m_scrollInput->contains = [this](QPointF p) {
         if (isHovered() && NotchGeometry::containsClosed(cardFrame(), p))
@@ -75,7 +75,7 @@ NotchPanelController::NotchPanelController(NotchPlacement placement, std::option
         const auto& path = m_chrome->inputPath();
         if (!path || !m_panel)
             return false;
-        const QRectF frame = m_displays.toYUp(QRectF(m_panel->nativeWindow()->geometry()));
+        const QRectF frame = m_services.displays.toYUp(QRectF(m_panel->nativeWindow()->geometry()));
         // Window coordinates with the origin at the top left, as the path's.
         const QPointF local(p.x() - frame.x(), frame.height() - (p.y() - frame.y()));
         QPainterPath winding = *path;
@@ -101,25 +101,35 @@ NotchPanelController::NotchPanelController(NotchPlacement placement, std::option
 NotchPanelController::~NotchPanelController() { m_panel.reset(); }
 
 const NotchDisplay* NotchPanelController::display() const {
-    return NotchGeometry::screen(m_displays.list(), m_screenID);
+    return NotchGeometry::screen(m_services.displays.list(), m_screenID);
 }
 
-QRectF NotchPanelController::cardFrame() const { return NotchGeometry::cardFrame(display(), m_placement, m_defaults); }
+QRectF NotchPanelController::cardFrame() const {
+    return NotchGeometry::cardFrame(display(), m_placement, m_services.defaults);
+}
 
 QRectF NotchPanelController::triggerZone() const {
-    return NotchGeometry::triggerScreenRect(display(), m_placement, m_trigger, m_defaults);
+    return NotchGeometry::triggerScreenRect(display(), m_placement, m_trigger, m_services.defaults);
 }
 
 QRectF NotchPanelController::panelFrame() const {
-    return NotchGeometry::panelFrame(display(), m_placement, currentNotchPresentation(m_defaults));
+    return NotchGeometry::panelFrame(display(), m_placement, currentNotchPresentation(m_services.defaults));
 }
 
 QPointF NotchPanelController::pointerLocation() const {
-    return m_displays.toYUp(Platform::get<GlobalInput>().pointerLocation());
+    return m_services.displays.toYUp(m_services.input.pointerLocation());
 }
 
 bool NotchPanelController::mouseButtonPressed() const {
-    return Platform::get<GlobalInput>().pressedButtons() != Qt::NoButton;
+    return m_services.input.pressedButtons() != Qt::NoButton;
+}
+
+bool NotchPanelController::compositing() const { return m_services.windowHints.compositing(); }
+
+void NotchPanelController::applyWindowHints(quint64 window) { m_services.windowHints.applyPanelHints(window); }
+
+void NotchPanelController::setInputRegion(quint64 window, const QRegion& region) {
+    m_services.windowHints.setInputRegion(window, region);
 }
 
 bool NotchPanelController::panelVisible() const { return m_panel && m_panel->nativeWindow()->isVisible(); }
@@ -148,8 +158,8 @@ void NotchPanelController::show(const WindowFactory& makeWindow) {
     const bool made = !m_panel;
     if (made) {
         m_panel = makeWindow(*this);
-        m_panel->setHiddenFromCapture(m_defaults.boolean(QStringLiteral("notchHideFromCapture")));
-        m_panel->setFrame(m_displays.toQt(panelFrame()), false);
+        m_panel->setHiddenFromCapture(m_services.defaults.boolean(QStringLiteral("notchHideFromCapture")));
+        m_panel->setFrame(m_services.displays.toQt(panelFrame()), false);
         connect(m_panel->nativeWindow(), &QWindow::activeChanged, this, [this] {
             if (m_panel && !m_panel->nativeWindow()->isActive())
                 panelResignedKey();
@@ -167,7 +177,7 @@ void NotchPanelController::show(const WindowFactory& makeWindow) {
             if (self)
                 self->holdForDragOut();
         };
-        connect(&Platform::get<GlobalInput>(), &GlobalInput::modifiersChanged, this,
+        connect(&m_services.input, &GlobalInput::modifiersChanged, this,
                 [this](Qt::KeyboardModifiers modifiers) { m_keys->modifiersChanged(modifiers); });
         m_chrome->releaseKeyboard = [this] {
             if (!m_panel)
@@ -215,13 +225,13 @@ void NotchPanelController::apply(NotchPlacement placement, std::optional<quint32
     refreshMetrics();
     if (!m_panel)
         return;
-    const bool animated = panelVisible() && !NotchMotion::reduced(m_defaults, false);
-    m_panel->setFrame(m_displays.toQt(panelFrame()), animated);
+    const bool animated = panelVisible() && !NotchMotion::reduced(m_services.defaults, false);
+    m_panel->setFrame(m_services.displays.toQt(panelFrame()), animated);
 }
 
 void NotchPanelController::refreshMetrics() {
-    m_chrome->setMetrics(NotchGeometry::metrics(display(), m_placement, currentNotchPresentation(m_defaults),
-                                                m_defaults));
+    m_chrome->setMetrics(NotchGeometry::metrics(display(), m_placement, currentNotchPresentation(m_services.defaults),
+                                                m_services.defaults));
     m_nearCard = cardFrame()
                      .united(triggerZone())
                      .adjusted(-kNearMargin, -kNearMargin, kNearMargin, kNearMargin);
@@ -230,7 +240,7 @@ void NotchPanelController::refreshMetrics() {
 void NotchPanelController::screenParametersChanged() {
     refreshMetrics();
     if (m_panel)
-        m_panel->setFrame(m_displays.toQt(panelFrame()), false);
+        m_panel->setFrame(m_services.displays.toQt(panelFrame()), false);
 }
 
 // MARK: pinning
@@ -263,7 +273,7 @@ void NotchPanelController::setPinned(bool pin, bool takeKeyboard) {
     }
     disarmOutsideClick();
     m_dragOutHold = DragOutHold::None;
-    m_pageEditing.cancel();
+    m_services.pageEditing.cancel();
     if (!m_chrome->pinned() && !m_chrome->hovering())
         return;
     cancelSwipe(true);
@@ -317,7 +327,7 @@ bool NotchPanelController::followDragOutHold(bool inZone) {
 }
 
 void NotchPanelController::playHaptic() {
-    giveHapticFeedback(m_defaults);
+    m_services.haptics.give();
 }
 
 void NotchPanelController::releasePassThrough() { m_passThrough->release(); }
@@ -328,7 +338,7 @@ void NotchPanelController::watchPointer() {
     if (m_watchingPointer)
         return;
     m_watchingPointer = true;
-    auto& input = Platform::get<GlobalInput>();
+    auto& input = m_services.input;
     connect(&input, &GlobalInput::pointerEvent, this, [this](PointerEventKind kind, QPointF, Qt::MouseButtons) {
         switch (kind) {
         case PointerEventKind::Moved:
@@ -372,12 +382,12 @@ void NotchPanelController::pointerMoved(PointerEventKind kind) {
             return;
     }
 
-    if (!isHovered() && m_defaults.boolean(QStringLiteral("notchPassThrough")) &&
+    if (!isHovered() && m_services.defaults.boolean(QStringLiteral("notchPassThrough")) &&
         m_placement == NotchPlacement::Center) {
         const QPointF from = previous.value_or(p);
         const QPointF delta(p.x() - from.x(), from.y() - p.y());
         const QRectF housing =
-            NotchGeometry::hardwareNotchRect(display(), m_placement, m_defaults).value_or(QRectF());
+            NotchGeometry::hardwareNotchRect(display(), m_placement, m_services.defaults).value_or(QRectF());
         if (m_passThrough->handle(delta, previous, housing)) {
             cancelHover();
             if (!m_chrome->hovering())
@@ -393,7 +403,7 @@ void NotchPanelController::pointerMoved(PointerEventKind kind) {
         return;
 
     const QRectF currentZone = zone();
-    const bool sideEntry = m_defaults.boolean(QStringLiteral("notchSideEntry"));
+    const bool sideEntry = m_services.defaults.boolean(QStringLiteral("notchSideEntry"));
     if (inZone) {
         if (m_chrome->hovering() && !panelIsKey())
             takeNotchFocus();
@@ -420,7 +430,7 @@ void NotchPanelController::pointerMoved(PointerEventKind kind) {
 }
 
 void NotchPanelController::startHoverTimer() {
-    m_hoverTimer.start(NotchHover::openDelayMs(m_defaults));
+    m_hoverTimer.start(NotchHover::openDelayMs(m_services.defaults));
 }
 
 void NotchPanelController::cancelHover() { m_hoverTimer.stop(); }
@@ -462,13 +472,14 @@ void NotchPanelController::localPress(bool inPanel, bool left) {
 
 void NotchPanelController::globalPress(PointerEventKind kind) {
     releasePassThrough();
-    if (!m_scripted && m_pageEditing.pageID() && !NotchGeometry::containsClosed(cardFrame(), pointerLocation()))
-        m_pageEditing.cancel();
+    if (!m_scripted && m_services.pageEditing.pageID() &&
+        !NotchGeometry::containsClosed(cardFrame(), pointerLocation()))
+        m_services.pageEditing.cancel();
     if (kind == PointerEventKind::LeftDown)
         m_fileDrags->pressed();
     // A press in another program closes a pinned card; presses in the
     // program's own windows are judged by the local monitor.
-    if (m_outsideClickArmed && !QGuiApplication::topLevelAt(Platform::get<GlobalInput>().pointerLocation().toPoint()))
+    if (m_outsideClickArmed && !QGuiApplication::topLevelAt(m_services.input.pointerLocation().toPoint()))
         setPinned(false, true);
 }
 
@@ -505,10 +516,8 @@ void NotchPanelController::takeNotchFocus() {
         if (key) {
             if (key != m_panel->nativeWindow())
                 m_previousKeyWindow = key;
-        } else if (Platform::has<WindowFocus>()) {
-            const quint64 active = Platform::get<WindowFocus>().activeWindow();
-            if (active != 0)
-                m_previousApp = active;
+        } else if (const quint64 active = m_services.windowFocus.activeWindow(); active != 0) {
+            m_previousApp = active;
         }
     }
     m_focusRequested = true;
@@ -537,11 +546,8 @@ void NotchPanelController::returnNotchFocus() {
         window->raise();
         return;
     }
-    if (app && Platform::has<WindowFocus>()) {
-        auto& focus = Platform::get<WindowFocus>();
-        if (focus.exists(*app))
-            focus.activate(*app);
-    }
+    if (app && m_services.windowFocus.exists(*app))
+        m_services.windowFocus.activate(*app);
 }
 
 void NotchPanelController::forgetFocusReturn() {
@@ -576,8 +582,8 @@ void NotchPanelController::applicationActivated() {
 }
 
 void NotchPanelController::applicationResigned() {
-    if (m_scripted || m_quietPinned || m_chrome->presenting() || m_chrome->dropping() || m_pageEditing.pageID() ||
-        mouseButtonPressed())
+    if (m_scripted || m_quietPinned || m_chrome->presenting() || m_chrome->dropping() ||
+        m_services.pageEditing.pageID() || mouseButtonPressed())
         return;
     setPinned(false, true);
 }
@@ -587,11 +593,11 @@ void NotchPanelController::panelResignedKey() { m_chrome->setTyping(false); }
 // MARK: scrolling
 
 std::optional<ScrollSample> NotchPanelController::handleScroll(const ScrollSample& event) {
-    if (m_pageEditing.pageID()) {
+    if (m_services.pageEditing.pageID()) {
         cancelSwipe(true);
         return event;
     }
-    const bool swipe = m_defaults.boolean(QStringLiteral("notchSwipe"));
+    const bool swipe = m_services.defaults.boolean(QStringLiteral("notchSwipe"));
     if (!swipe)
         cancelSwipe(false);
     const bool wheelLike = !event.precise || (!hasPhaseOrMomentum(event) && !m_swipeGesture.inProgress());
@@ -608,7 +614,7 @@ std::optional<ScrollSample> NotchPanelController::handleScroll(const ScrollSampl
     } else if (swipe && followSwipe(event)) {
         return std::nullopt;
     }
-    if (m_defaults.boolean(QStringLiteral("notchWindowScroll")) && m_verticalWheel.step(event) != 0)
+    if (m_services.defaults.boolean(QStringLiteral("notchWindowScroll")) && m_verticalWheel.step(event) != 0)
         stepAgentWindow();
     return event;
 }
@@ -617,7 +623,7 @@ bool NotchPanelController::followSwipe(const ScrollSample& event) {
     const bool open = m_chrome->hovering() || m_chrome->typing() || m_chrome->pinned();
     const auto result = m_swipeGesture.handle(event.dx, event.dy, event.phase, event.momentum, event.time, open);
     applySwipe(result);
-    m_lastSwipeArrival = m_clock.monotonicSeconds();
+    m_lastSwipeArrival = m_services.clock.monotonicSeconds();
     if (!m_swipeGesture.inProgress())
         m_swipeRecovery.stop();
     else if (!m_swipeRecovery.isActive())
@@ -628,7 +634,7 @@ bool NotchPanelController::followSwipe(const ScrollSample& event) {
 void NotchPanelController::recoverSwipe() {
     if (!m_lastSwipeArrival)
         return;
-    const double quiet = m_clock.monotonicSeconds() - *m_lastSwipeArrival;
+    const double quiet = m_services.clock.monotonicSeconds() - *m_lastSwipeArrival;
     if (quiet < kSwipeSilenceSeconds) {
         m_swipeRecovery.start(int(std::ceil((kSwipeSilenceSeconds - quiet) * 1000)));
         return;
@@ -665,7 +671,8 @@ void NotchPanelController::cancelSwipe(bool resetWheels) {
 }
 
 bool NotchPanelController::handleSwipe(double dx) {
-    if (!isHovered() || m_pageEditing.pageID() || !m_defaults.boolean(QStringLiteral("notchSwipe")) || dx == 0)
+    if (!isHovered() || m_services.pageEditing.pageID() || !m_services.defaults.boolean(QStringLiteral("notchSwipe")) ||
+        dx == 0)
         return false;
     cancelSwipe(true);
     m_chrome->requestSection(NotchChrome::SectionRequest::step(dx > 0 ? 1 : -1));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/panel/DragOutHold.h"
+#include "model/panel/NotchPanelServices.h"
 #include "model/panel/NotchPlacement.h"
 #include "model/panel/NotchSwipeGesture.h"
 #include "model/panel/NotchTrigger.h"
@@ -12,6 +13,7 @@
 #include <QPointF>
 #include <QPointer>
 #include <QRectF>
+#include <QRegion>
 #include <QTimer>
 #include <QWindow>
 
@@ -50,8 +52,7 @@ public:
     using WindowFactory = std::function<std::unique_ptr<PanelWindow>(NotchPanelController&)>;
 
     NotchPanelController(NotchPlacement placement, std::optional<quint32> screenID, NotchTrigger trigger,
-                         Defaults& defaults, NotchDisplays& displays, Clock& clock, PageEditing& pageEditing,
-                         QObject* parent = nullptr);
+                         const NotchPanelServices& services, QObject* parent = nullptr);
     ~NotchPanelController() override;
 
     NotchChrome& chrome() const { return *m_chrome; }
@@ -60,9 +61,10 @@ public:
     NotchScrollInput& scrollInput() const { return *m_scrollInput; }
     NotchPassThrough& passThrough() const { return *m_passThrough; }
     PanelWindow* panel() const { return m_panel.get(); }
-    NotchDisplays& displays() const { return m_displays; }
-    Defaults& defaults() const { return m_defaults; }
-    PageEditing& pageEditing() const { return m_pageEditing; }
+    const NotchPanelServices& services() const { return m_services; }
+    NotchDisplays& displays() const { return m_services.displays; }
+    Defaults& defaults() const { return m_services.defaults; }
+    PageEditing& pageEditing() const { return m_services.pageEditing; }
 
     NotchPlacement placement() const { return m_placement; }
     std::optional<quint32> screenID() const { return m_screenID; }
@@ -84,6 +86,12 @@ public:
     void setPinned(bool pin, bool takeKeyboard);
     // Keeps the card open while something is dragged out of it.
     void holdForDragOut();
+
+    // The window system's side of the panel window: whether it can be
+    // translucent, its stacking hints and the region that takes input.
+    bool compositing() const;
+    void applyWindowHints(quint64 window);
+    void setInputRegion(quint64 window, const QRegion& region);
 
     // The card counts as open.
     bool isHovered() const;
@@ -184,10 +192,7 @@ private:
     void recoverSwipe();
     QRectF zone() const;
 
-    Defaults& m_defaults;
-    NotchDisplays& m_displays;
-    Clock& m_clock;
-    PageEditing& m_pageEditing;
+    const NotchPanelServices m_services;
     std::unique_ptr<FrameClock> m_frames;
     std::unique_ptr<NotchChrome> m_chrome;
     std::unique_ptr<PanelWindow> m_panel;

@@ -42,8 +42,9 @@ qreal thresholdFraction(SwipeSensitivity sensitivity) {
 
 }  // namespace
 
-PageMotion::PageMotion(qreal width, Defaults& defaults, FrameClock& frames, Clock& clock, QObject* parent)
-    : QObject(parent), m_width(width), m_defaults(defaults), m_frames(&frames), m_clock(clock) {
+PageMotion::PageMotion(qreal width, Defaults& defaults, FrameClock& frames, Clock& clock, HapticFeedback& haptics,
+                       QObject* parent)
+    : QObject(parent), m_width(width), m_defaults(defaults), m_haptics(haptics), m_frames(&frames), m_clock(clock) {
     connect(&frames, &FrameClock::frame, this, &PageMotion::frame);
     latestInstance() = this;
 }
@@ -147,7 +148,7 @@ qreal PageMotion::swipeThreshold() const {
 }
 
 void PageMotion::giveLandingFeedback() {
-    giveHapticFeedback(m_defaults, HapticTiming::DrawCompleted);
+    m_haptics.give(HapticTiming::DrawCompleted);
 }
 
 // The start velocity is limited so that the strip never shoots past the

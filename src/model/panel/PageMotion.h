@@ -10,6 +10,7 @@ namespace kelto {
 
 class Clock;
 class Defaults;
+class HapticFeedback;
 class FrameClock;
 
 // The position and physics of the open card's page strip. Pages lie side by
@@ -24,7 +25,8 @@ class PageMotion : public QObject {
     Q_OBJECT
 
 public:
-    PageMotion(qreal width, Defaults& defaults, FrameClock& frames, Clock& clock, QObject* parent = nullptr);
+    PageMotion(qreal width, Defaults& defaults, FrameClock& frames, Clock& clock, HapticFeedback& haptics,
+               QObject* parent = nullptr);
     ~PageMotion() override;
 
     qreal x() const { return m_x; }
@@ -97,6 +99,7 @@ private:
 
     const qreal m_width;
     Defaults& m_defaults;
+    HapticFeedback& m_haptics;
     QPointer<FrameClock> m_frames;
     Clock& m_clock;
     qreal m_x = 0;

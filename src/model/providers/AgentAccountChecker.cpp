@@ -4,12 +4,11 @@
 #include "model/providers/Codex.h"
 #include "platform/Accessibility.h"
 #include "platform/AppDirectory.h"
-#include "platform/Platform.h"
 #include "platform/RunningApplications.h"
 
 namespace kelto {
 
-AgentAccountChecked AgentAccountChecker::check(const ProviderKind& kind) {
+AgentAccountChecked AgentAccountChecker::check(const ProviderKind& kind) const {
     if (kind == ProviderKind::claude())
         return ClaudeCode::checkAccount();
     if (kind == ProviderKind::codex())
@@ -19,13 +18,12 @@ AgentAccountChecked AgentAccountChecker::check(const ProviderKind& kind) {
     return {AgentAccountState::unknown(), std::nullopt};
 }
 
-AgentAccountChecked AgentAccountChecker::checkGrok() {
+AgentAccountChecked AgentAccountChecker::checkGrok() const {
     const QString appId = QString::fromLatin1(grokAppId);
-    const bool present = Platform::get<AppDirectory>().isInstalled(appId) ||
-                         !Platform::get<RunningApplications>().processIds(appId).isEmpty();
+    const bool present = m_apps.isInstalled(appId) || !m_running.processIds(appId).isEmpty();
     if (!present)
         return {AgentAccountState::missing(), std::nullopt};
-    if (Platform::get<Accessibility>().isTrusted())
+    if (m_accessibility.isTrusted())
         return {AgentAccountState::signedIn(), std::nullopt};
     return {AgentAccountState::needsPermission(), std::nullopt};
 }

@@ -3,23 +3,19 @@
 #include "core/Clock.h"
 #include "core/Defaults.h"
 #include "core/Localization.h"
+#include "core/WorkPool.h"
 #include "model/providers/AccountScope.h"
 #include "model/providers/AccountScopeBindings.h"
-#include "model/providers/AgentAccountChecker.h"
 #include "model/providers/AgentSignInProcess.h"
 #include "model/providers/AgentSignInScript.h"
 #include "model/providers/ClaudeCode.h"
 #include "model/providers/Codex.h"
 #include "model/providers/ProviderTools.h"
 #include "platform/Accessibility.h"
-#include "platform/Platform.h"
 #include "platform/TerminalLauncher.h"
 #include "platform/Workspace.h"
 
-#include <QCoreApplication>
 #include <QDir>
-#include <QPointer>
-#include <QThreadPool>
 #include <QTimer>
 
 namespace kelto {
@@ -30,20 +26,21 @@ constexpr int backgroundPriority = 0;
 constexpr int waitedForPriority = 1;
 }  // namespace
 
-AgentAccounts::AgentAccounts(Defaults& defaults, const Clock& clock, Checker checker, QObject* parent)
-    : AgentAccounts(defaults, clock, std::move(checker), Timing(), parent) {}
+AgentAccounts::AgentAccounts(Defaults& defaults, const Clock& clock, Checker checker, WorkPool& pool,
+                             Desktop desktop, QObject* parent)
+    : AgentAccounts(defaults, clock, std::move(checker), pool, desktop, Timing(), parent) {}
 
-AgentAccounts::AgentAccounts(Defaults& defaults, const Clock& clock, Checker checker, const Timing& timing,
-                             QObject* parent)
-    : QObject(parent), m_defaults(defaults), m_clock(clock), m_checker(std::move(checker)), m_timing(timing) {}
+AgentAccounts::AgentAccounts(Defaults& defaults, const Clock& clock, Checker checker, WorkPool& pool,
+                             Desktop desktop, const Timing& timing, QObject* parent)
+    : QObject(parent),
+      m_defaults(defaults),
+      m_clock(clock),
+      m_checker(std::move(checker)),
+      m_pool(pool),
+      m_desktop(desktop),
+      m_timing(timing) {}
 
 AgentAccounts::~AgentAccounts() = default;
-
-AgentAccounts& AgentAccounts::shared() {
-    static AgentAccounts* accounts = new AgentAccounts(Defaults::shared(), Clock::system(), &AgentAccountChecker::check,
-                                                       QCoreApplication::instance());
-    return *accounts;
-}
 
 QList<ProviderKind> AgentAccounts::kinds() {
     return {ProviderKind::claude(), ProviderKind::codex(), ProviderKind::grok()};
@@ -62,19 +59,9 @@ std::optional<AgentAccounts::State> AgentAccounts::state(const ProviderKind& kin
 
 void AgentAccounts::runCheck(const ProviderKind& kind, int priority, CheckDone then) {
     const quint64 ticket = ++m_tickets;
-    const QPointer<AgentAccounts> alive(this);
-    QThreadPool::globalInstance()->start(
-        [alive, checker = m_checker, kind, ticket, then = std::move(then)] {
-            const Checked checked = checker(kind);
-            QMetaObject::invokeMethod(
-                QCoreApplication::instance(),
-                [alive, checked, ticket, then] {
-                    if (alive)
-                        then(checked, ticket);
-                },
-                Qt::QueuedConnection);
-        },
-        priority);
+    m_pool.run(
+        this, [checker = m_checker, kind] { return checker(kind); },
+        [ticket, then = std::move(then)](const Checked& checked) { then(checked, ticket); }, priority);
 }
 
 void AgentAccounts::applyIfCurrent(const ProviderKind& kind, const Checked& checked, quint64 ticket) {
@@ -212,7 +199,7 @@ void AgentAccounts::signIn(const ProviderKind& kind) {
     if ((current && current->kind == State::Kind::SigningIn) || hasLogin(kind))
         return;
     if (kind == ProviderKind::grok()) {
-        Platform::get<Accessibility>().requestTrust();
+        m_desktop.accessibility.requestTrust();
         watchUntilReady(kind);
         return;
     }
@@ -270,18 +257,18 @@ void AgentAccounts::openInTerminal(const ProviderKind& kind) {
     const std::optional<QString> path = AgentSignInScript::write(kind.label(), script);
     if (!path)
         return;
-    Platform::get<TerminalLauncher>().run(*path);
+    m_desktop.terminal.run(*path);
     watchUntilReady(kind);
 }
 
 void AgentAccounts::install(const ProviderKind& kind) {
     if (const std::optional<QUrl> page = installPage(kind))
-        Platform::get<Workspace>().openUrl(*page);
+        m_desktop.workspace.openUrl(*page);
 }
 
 bool AgentAccounts::openLoginPage(const ProviderKind& kind) {
     const auto page = m_loginPages.constFind(kind);
-    return page != m_loginPages.cend() && Platform::get<Workspace>().openUrl(*page);
+    return page != m_loginPages.cend() && m_desktop.workspace.openUrl(*page);
 }
 
 // A new watch of an agent replaces the one that runs.

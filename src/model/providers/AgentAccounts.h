@@ -14,9 +14,13 @@
 
 namespace kelto {
 
+class Accessibility;
 class AgentSignInProcess;
 class Clock;
 class Defaults;
+class TerminalLauncher;
+class WorkPool;
+class Workspace;
 
 // The sign-in state of the built-in agents (Claude Code, Codex, Grok), and
 // their sign-in.
@@ -59,13 +63,19 @@ public:
         std::function<void()> accountsChanged;
     };
 
-    AgentAccounts(Defaults& defaults, const Clock& clock, Checker checker, QObject* parent = nullptr);
-    AgentAccounts(Defaults& defaults, const Clock& clock, Checker checker, const Timing& timing,
-                  QObject* parent = nullptr);
-    ~AgentAccounts() override;
+    // The desktop services a sign-in uses.
+    struct Desktop {
+        Accessibility& accessibility;
+        TerminalLauncher& terminal;
+        Workspace& workspace;
+    };
 
-    // The program's store, with the program's defaults and the real checks.
-    static AgentAccounts& shared();
+    // Checks run on `pool`.
+    AgentAccounts(Defaults& defaults, const Clock& clock, Checker checker, WorkPool& pool, Desktop desktop,
+                  QObject* parent = nullptr);
+    AgentAccounts(Defaults& defaults, const Clock& clock, Checker checker, WorkPool& pool, Desktop desktop,
+                  const Timing& timing, QObject* parent = nullptr);
+    ~AgentAccounts() override;
 
     // The agents that are checked, in order: Claude, Codex, Grok.
     static QList<ProviderKind> kinds();
@@ -141,6 +151,8 @@ private:
     Defaults& m_defaults;
     const Clock& m_clock;
     Checker m_checker;
+    WorkPool& m_pool;
+    Desktop m_desktop;
     Timing m_timing;
     Hooks m_hooks;
 

@@ -2,6 +2,9 @@
 
 #include <QThread>
 
+#include <mutex>
+#include <set>
+
 #include <algorithm>
 #include <cerrno>
 #include <climits>
@@ -90,6 +93,20 @@ std::vector<char*> pointerArray(QByteArrayList& texts) {
     return pointers;
 }
 
+// The children not reaped yet. A pid leaves the set before it is reaped, so
+// a signal sent to a pid in the set never reaches a process that took over
+// the number.
+struct RunningChildren {
+    std::mutex mutex;
+    std::set<pid_t> pids;
+    bool stopping = false;
+};
+
+RunningChildren& runningChildren() {
+    static RunningChildren children;
+    return children;
+}
+
 int statusOf(int waitStatus) {
     // A signal's number stands for the status, as the tool's callers expect
     // from a child ended by an uncaught signal.
@@ -116,8 +133,11 @@ std::unique_ptr<ChildProcess> ChildProcess::start(const Launch& launch) {
     std::vector<char*> argv = pointerArray(argumentTexts);
     std::vector<char*> envp = pointerArray(environmentTexts);
 
+    RunningChildren& children = runningChildren();
+    const std::lock_guard lock(children.mutex);
     pid_t pid = -1;
-    const bool started = actions.prepare(writeFd, launch.folder, launch.mergeErrors) && attributes.prepare() &&
+    const bool started = !children.stopping && actions.prepare(writeFd, launch.folder, launch.mergeErrors) &&
+                         attributes.prepare() &&
                          posix_spawn(&pid, launch.program.constData(), actions.get(), attributes.get(),
                                      argv.data(), envp.data()) == 0;
     // glibc reports a failed chdir or exec from the child and reaps it itself.
@@ -126,6 +146,7 @@ std::unique_ptr<ChildProcess> ChildProcess::start(const Launch& launch) {
         ::close(readFd);
         return nullptr;
     }
+    children.pids.insert(pid);
     return std::unique_ptr<ChildProcess>(new ChildProcess(pid, readFd));
 }
 
@@ -187,7 +208,20 @@ bool ChildProcess::hasExited() const {
     return ::waitid(P_PID, id_t(m_pid), &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid != 0;
 }
 
+void ChildProcess::stopAll() {
+    RunningChildren& children = runningChildren();
+    const std::lock_guard lock(children.mutex);
+    children.stopping = true;
+    for (const pid_t pid : children.pids)
+        ::kill(-pid, SIGTERM);
+}
+
 int ChildProcess::reap() {
+    {
+        RunningChildren& children = runningChildren();
+        const std::lock_guard lock(children.mutex);
+        children.pids.erase(m_pid);
+    }
     int waitStatus = 0;
     pid_t result;
     do

@@ -49,6 +49,11 @@ public:
     // reaps the child.
     void stop();
 
+    // The program is ending: every running child's group is asked to
+    // terminate, so work that waits on one ends soon, and no child starts
+    // any more.
+    static void stopAll();
+
 private:
     ChildProcess(pid_t pid, int outputFd);
 

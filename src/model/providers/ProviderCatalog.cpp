@@ -6,7 +6,6 @@
 #include "model/providers/ProviderRegistry.h"
 #include "model/providers/ProviderRoster.h"
 #include "platform/AppDirectory.h"
-#include "platform/Platform.h"
 
 namespace kelto::ProviderCatalog {
 
@@ -270,10 +269,7 @@ QString route(const ProviderKind& kind) {
     return definition ? customRoute(*definition) : QString();
 }
 
-std::optional<QString> installedBundleID(const Entry& entry) {
-    if (!Platform::has<AppDirectory>())
-        return std::nullopt;
-    const AppDirectory& apps = Platform::get<AppDirectory>();
+std::optional<QString> installedBundleID(const Entry& entry, const AppDirectory& apps) {
     for (const QString& bundleID : entry.bundleIDs) {
         if (apps.isInstalled(bundleID))
             return bundleID;

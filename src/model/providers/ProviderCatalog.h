@@ -15,6 +15,7 @@
 namespace kelto {
 
 class AgentAccounts;
+class AppDirectory;
 struct ProviderRoster;
 
 // The AI services the program knows, shown by the onboarding and the
@@ -140,7 +141,7 @@ QString route(const ProviderKind& kind);
 
 // The first of the entry's applications that is installed, whose icon the
 // row shows; none when none is.
-std::optional<QString> installedBundleID(const Entry& entry);
+std::optional<QString> installedBundleID(const Entry& entry, const AppDirectory& apps);
 
 }  // namespace ProviderCatalog
 }  // namespace kelto

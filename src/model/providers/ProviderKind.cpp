@@ -3,15 +3,7 @@
 #include "core/Localization.h"
 #include "core/Text.h"
 #include "model/providers/ProviderRegistry.h"
-#include "model/providers/TildePath.h"
-#include "platform/AppDirectory.h"
-#include "platform/Platform.h"
 
-#include <QCoreApplication>
-#include <QHash>
-#include <QImageReader>
-#include <QPixmap>
-#include <QThread>
 
 #include <array>
 
@@ -49,42 +41,6 @@ const BuiltInInfo* builtInInfo(QStringView raw) {
 
 QString firstTwoUpperCased(const QString& text) {
     return Text::graphemePrefix(text, 2).toUpper();
-}
-
-bool onMainThread() {
-    return QCoreApplication::instance() && QThread::currentThread() == QCoreApplication::instance()->thread();
-}
-
-// Absent icons are cached too, so a kind without one is not looked up again.
-QHash<QString, std::optional<QIcon>>& iconCache() {
-    static QHash<QString, std::optional<QIcon>> cache;
-    return cache;
-}
-
-QHash<QString, std::optional<QImage>>& imageCache() {
-    static QHash<QString, std::optional<QImage>> cache;
-    return cache;
-}
-
-std::optional<QIcon> installedAppIcon(const QStringList& appIDs) {
-    if (!Platform::has<AppDirectory>())
-        return std::nullopt;
-    const AppDirectory& apps = Platform::get<AppDirectory>();
-    for (const QString& appID : appIDs) {
-        if (!apps.isInstalled(appID))
-            continue;
-        const QIcon icon = apps.icon(appID);
-        return icon.isNull() ? std::nullopt : std::optional<QIcon>(icon);
-    }
-    return std::nullopt;
-}
-
-std::optional<QIcon> imageFileIcon(const QString& path) {
-    QImageReader reader(TildePath::expand(path));
-    const QImage image = reader.read();
-    if (image.isNull())
-        return std::nullopt;
-    return QIcon(QPixmap::fromImage(image));
 }
 
 }  // namespace
@@ -158,42 +114,6 @@ bool ProviderKind::hasAllowance() const {
         return true;
     const std::optional<CustomProvider> provider = ProviderRegistry::definition(m_rawValue);
     return provider && provider->usage;
-}
-
-std::optional<QIcon> ProviderKind::appIcon() const {
-    Q_ASSERT(onMainThread());
-    const auto cached = iconCache().constFind(m_rawValue);
-    if (cached != iconCache().cend())
-        return *cached;
-    std::optional<QIcon> icon = installedAppIcon(appBundleIDs());
-    if (!icon && !isBuiltIn(m_rawValue)) {
-        const std::optional<CustomProvider> provider = ProviderRegistry::definition(m_rawValue);
-        if (provider && provider->icon)
-            icon = imageFileIcon(*provider->icon);
-    }
-    iconCache().insert(m_rawValue, icon);
-    return icon;
-}
-
-std::optional<QImage> ProviderKind::iconImage() const {
-    Q_ASSERT(onMainThread());
-    const auto cached = imageCache().constFind(m_rawValue);
-    if (cached != imageCache().cend())
-        return *cached;
-    std::optional<QImage> image;
-    if (const std::optional<QIcon> icon = appIcon()) {
-        const QImage bitmap = icon->pixmap(QSize(64, 64), 2.0).toImage();
-        if (!bitmap.isNull())
-            image = bitmap;
-    }
-    imageCache().insert(m_rawValue, image);
-    return image;
-}
-
-void ProviderKind::resetIconCaches() {
-    Q_ASSERT(onMainThread());
-    iconCache().clear();
-    imageCache().clear();
 }
 
 }  // namespace kelto

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QIcon>
-#include <QImage>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -44,15 +42,6 @@ public:
     QStringList appBundleIDs() const;
     // Whether the provider can have a usage reading at all.
     bool hasAllowance() const;
-
-    // The icon of the first installed application of the provider, else the
-    // image file its document names. Looked up once per kind and kept (also
-    // when there is none) until resetIconCaches(). Main thread only.
-    std::optional<QIcon> appIcon() const;
-    // appIcon() as a 64 × 64-point bitmap at scale 2; cached the same way.
-    std::optional<QImage> iconImage() const;
-    // Forgets every cached icon, so changed documents take effect.
-    static void resetIconCaches();
 
     bool operator==(const ProviderKind&) const = default;
 

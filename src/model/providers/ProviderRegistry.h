@@ -15,6 +15,8 @@
 
 namespace kelto {
 
+class SecretStore;
+
 // The user-defined providers: one JSON document per provider in the providers
 // folder ($XDG_DATA_HOME/kelto/Providers/), loaded into a process-wide list,
 // and their saving and removal. The same namespace holds the command runner.
@@ -83,18 +85,18 @@ QString newID(const QString& name, const QSet<QString>& taken);
 // "<id>.json". A token (trimmed) for a provider with an HTTP endpoint goes
 // into the secret service, and the document then says so instead of holding
 // it. A file that was not loaded as this provider is never replaced.
-SaveResult save(const CustomProvider& provider, const std::optional<QString>& token);
+SaveResult save(const CustomProvider& provider, const std::optional<QString>& token, SecretStore& secrets);
 
 // Moves the provider's document to the Trash and, once it is gone, deletes
 // its token.
-void remove(const QString& id);
+void remove(const QString& id, SecretStore& secrets);
 
 // Whether the provider's endpoint keeps a non-empty token in its document.
 bool hasPlainToken(const QString& id);
 
 // Saves the provider with its plain token moved into the secret service;
 // nothing happens when it has none.
-std::optional<SaveError> moveTokenToKeychain(const QString& id);
+std::optional<SaveError> moveTokenToKeychain(const QString& id, SecretStore& secrets);
 
 }  // namespace ProviderRegistry
 }  // namespace kelto

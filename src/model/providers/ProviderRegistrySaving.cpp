@@ -96,7 +96,7 @@ QString newID(const QString& name, const QSet<QString>& taken) {
     }
 }
 
-SaveResult save(const CustomProvider& provider, const std::optional<QString>& token) {
+SaveResult save(const CustomProvider& provider, const std::optional<QString>& token, SecretStore& secrets) {
     if (Text::trimBlanks(provider.name).isEmpty())
         return {QString(), SaveError{SaveError::Kind::NoName, QString()}};
     if (!isUsableID(provider.id))
@@ -108,7 +108,7 @@ SaveResult save(const CustomProvider& provider, const std::optional<QString>& to
     CustomProvider written = provider;
     const QString trimmedToken = token ? Text::trimBlanksAndNewlines(*token) : QString();
     if (!trimmedToken.isEmpty() && hasEndpoint(written)) {
-        if (!ProviderToken::store(trimmedToken, written.id))
+        if (!ProviderToken::store(secrets, trimmedToken, written.id))
             return {QString(), SaveError{SaveError::Kind::Keychain, QString()}};
         written.chat->http->token.reset();
         written.chat->http->tokenKeychain = true;
@@ -123,14 +123,14 @@ SaveResult save(const CustomProvider& provider, const std::optional<QString>& to
     return {target.path, std::nullopt};
 }
 
-void remove(const QString& id) {
+void remove(const QString& id, SecretStore& secrets) {
     const QString recorded = files().value(id);
     if (!recorded.isEmpty() && homeTrashReady())
         QFile::moveToTrash(recorded);
     // The token goes only with its document: a file that stayed is loaded
     // again and still needs it.
     if (recorded.isEmpty() || !entryInfo(recorded))
-        ProviderToken::remove(id);
+        ProviderToken::remove(secrets, id);
     reload();
 }
 
@@ -140,11 +140,11 @@ bool hasPlainToken(const QString& id) {
            !provider->chat->http->token->isEmpty();
 }
 
-std::optional<SaveError> moveTokenToKeychain(const QString& id) {
+std::optional<SaveError> moveTokenToKeychain(const QString& id, SecretStore& secrets) {
     const std::optional<CustomProvider> provider = definition(id);
     if (!provider || !hasEndpoint(*provider) || !provider->chat->http->token)
         return std::nullopt;
-    return save(*provider, provider->chat->http->token).error;
+    return save(*provider, provider->chat->http->token, secrets).error;
 }
 
 }  // namespace kelto::ProviderRegistry

@@ -1,6 +1,5 @@
 #include "model/providers/ProviderToken.h"
 
-#include "platform/Platform.h"
 #include "platform/SecretStore.h"
 
 #include <QStringDecoder>
@@ -15,8 +14,8 @@ QString serviceName() {
 
 }  // namespace
 
-std::optional<QString> read(const QString& id) {
-    const SecretStore::ReadResult result = Platform::get<SecretStore>().read(serviceName(), id);
+std::optional<QString> read(SecretStore& secrets, const QString& id) {
+    const SecretStore::ReadResult result = secrets.read(serviceName(), id);
     if (result.status != SecretStore::Status::Ok)
         return std::nullopt;
     // A leading byte order mark is part of the token, not a marker to drop.
@@ -28,12 +27,12 @@ std::optional<QString> read(const QString& id) {
     return token;
 }
 
-bool store(const QString& token, const QString& id) {
-    return Platform::get<SecretStore>().write(serviceName(), id, token.toUtf8()) == SecretStore::Status::Ok;
+bool store(SecretStore& secrets, const QString& token, const QString& id) {
+    return secrets.write(serviceName(), id, token.toUtf8()) == SecretStore::Status::Ok;
 }
 
-void remove(const QString& id) {
-    Platform::get<SecretStore>().remove(serviceName(), id);
+void remove(SecretStore& secrets, const QString& id) {
+    secrets.remove(serviceName(), id);
 }
 
 }  // namespace kelto::ProviderToken

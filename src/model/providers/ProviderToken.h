@@ -6,6 +6,8 @@
 
 namespace kelto {
 
+class SecretStore;
+
 // The API tokens of user-defined providers' endpoints, kept in the secret
 // service (one item per provider id), never in a file and never in a log.
 // Each call waits on the secret service: call them off the main thread.
@@ -17,12 +19,12 @@ inline constexpr char service[] = "app.kelto.mac.provider-token";
 
 // The token, untrimmed; none when there is no item, the secret service
 // refuses, or the stored bytes are not UTF-8 text.
-std::optional<QString> read(const QString& id);
+std::optional<QString> read(SecretStore& secrets, const QString& id);
 // Stores `token` as UTF-8, replacing the provider's item; true when the
 // secret service took it.
-bool store(const QString& token, const QString& id);
+bool store(SecretStore& secrets, const QString& token, const QString& id);
 // Deletes the provider's item, if any.
-void remove(const QString& id);
+void remove(SecretStore& secrets, const QString& id);
 
 }  // namespace ProviderToken
 }  // namespace kelto

@@ -91,8 +91,6 @@ qint64 bootTime() {
 
 }  // namespace
 
-AgentProcessScanner::AgentProcessScanner() : AgentProcessScanner(DesktopApplicationIndex::shared()) {}
-
 AgentProcessScanner::AgentProcessScanner(std::shared_ptr<DesktopApplicationIndex> applications)
     : m_applications(std::move(applications)) {}
 

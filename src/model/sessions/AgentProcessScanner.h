@@ -32,7 +32,6 @@ public:
         QString claudeProjects;   // where Claude Code keeps its transcripts
     };
 
-    AgentProcessScanner();
     explicit AgentProcessScanner(std::shared_ptr<DesktopApplicationIndex> applications);
 
     // The agent sessions, newest first, `busy` false.

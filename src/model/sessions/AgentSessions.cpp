@@ -1,16 +1,13 @@
 #include "model/sessions/AgentSessions.h"
 
 #include "core/Clock.h"
-#include "core/Defaults.h"
-#include "core/MainThread.h"
+#include "core/WorkPool.h"
 #include "model/sessions/AgentSessionRules.h"
 #include "model/shell/HapticFeedback.h"
 #include "model/tasks/ClaudeCodeArchive.h"
 
 #include <QDir>
 #include <QSet>
-#include <QThreadPool>
-#include <QtConcurrent>
 
 #include <algorithm>
 
@@ -40,11 +37,13 @@ void keepOnly(QHash<qint32, Value>& map, const QSet<qint32>& ids) {
 
 }  // namespace
 
-AgentSessions::AgentSessions(Defaults& defaults, const Clock& clock, QList<AgentSession> initial, SessionWatchTiming timing,
-                             std::unique_ptr<AgentProcessScanner> scanner, QObject* parent)
+AgentSessions::AgentSessions(HapticFeedback& haptics, const Clock& clock, WorkPool& pool,
+                             std::unique_ptr<AgentProcessScanner> scanner, QList<AgentSession> initial,
+                             SessionWatchTiming timing, QObject* parent)
     : QObject(parent),
-      m_defaults(defaults),
+      m_haptics(haptics),
       m_clock(clock),
+      m_pool(pool),
       m_timing(timing),
       m_scanner(std::move(scanner)) {
     AgentSessionRules::sortNewestFirst(initial);
@@ -57,16 +56,7 @@ AgentSessions::AgentSessions(Defaults& defaults, const Clock& clock, QList<Agent
     connect(&m_finishedClear, &QTimer::timeout, this, [this] { setFinished(std::nullopt); });
 }
 
-AgentSessions::~AgentSessions() {
-    // The scan uses the scanner; let it end before the scanner goes.
-    m_scan.waitForFinished();
-}
-
-AgentSessions& AgentSessions::shared() {
-    // Lives for the whole process, like the notch that shows it.
-    static AgentSessions* sessions = new AgentSessions(Defaults::shared(), Clock::system());
-    return *sessions;
-}
+AgentSessions::~AgentSessions() = default;
 
 int AgentSessions::working() const {
     return int(std::count_if(m_sessions.begin(), m_sessions.end(), [](const AgentSession& s) { return s.busy; }));
@@ -85,14 +75,12 @@ void AgentSessions::reload() {
     m_loading = true;
     AgentProcessScanner::Context context{m_clock.now(), m_clock.monotonicSeconds(), QDir::homePath(),
                                          ClaudeCodeArchive::rootFolder()};
-    AgentProcessScanner* scanner = m_scanner.get();
-    m_scan = QtConcurrent::run(QThreadPool::globalInstance(), [this, scanner, context] {
-        const QList<AgentSession> scanned = scanner->scan(context);
-        runOnMain(this, [this, scanned] {
+    m_pool.run(
+        this, [scanner = m_scanner, context] { return scanner->scan(context); },
+        [this](const QList<AgentSession>& scanned) {
             applyScan(scanned);
             m_loading = false;
         });
-    });
 }
 
 void AgentSessions::applyScan(const QList<AgentSession>& scanned) {
@@ -133,7 +121,7 @@ QList<AgentSession> AgentSessions::settle(const QList<AgentSession>& scanned) {
 
 void AgentSessions::announce(const AgentSession& session) {
     setFinished(session);
-    giveHapticFeedback(m_defaults);
+    m_haptics.give();
     // A later announcement replaces this one and holds for the full time.
     m_finishedClear.start();
 }

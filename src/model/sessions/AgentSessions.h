@@ -4,7 +4,6 @@
 #include "model/sessions/AgentSession.h"
 #include "model/sessions/SessionActivity.h"
 
-#include <QFuture>
 #include <QHash>
 #include <QList>
 #include <QObject>
@@ -16,7 +15,8 @@
 namespace kelto {
 
 class Clock;
-class Defaults;
+class HapticFeedback;
+class WorkPool;
 
 // The periods of the session watch and how long a finished session is shown.
 struct SessionWatchTiming {
@@ -38,15 +38,12 @@ class AgentSessions : public QObject {
     Q_OBJECT
 
 public:
-    // `defaults` and `clock` must outlive the store. `initial` is listed
-    // newest first until the first scan.
-    AgentSessions(Defaults& defaults, const Clock& clock, QList<AgentSession> initial = {}, SessionWatchTiming timing = {},
-                  std::unique_ptr<AgentProcessScanner> scanner = std::make_unique<AgentProcessScanner>(),
-                  QObject* parent = nullptr);
+    // `haptics` and `clock` must outlive the store; scans run on `pool`.
+    // `initial` is listed newest first until the first scan.
+    AgentSessions(HapticFeedback& haptics, const Clock& clock, WorkPool& pool,
+                  std::unique_ptr<AgentProcessScanner> scanner, QList<AgentSession> initial = {},
+                  SessionWatchTiming timing = {}, QObject* parent = nullptr);
     ~AgentSessions() override;
-
-    // The program's store, made on first use on the main thread.
-    static AgentSessions& shared();
 
     const QList<AgentSession>& sessions() const { return m_sessions; }
     const std::optional<AgentSession>& finished() const { return m_finished; }
@@ -81,17 +78,18 @@ private:
     void setFinished(const std::optional<AgentSession>& session);
     void updateActivity();
 
-    Defaults& m_defaults;
+    HapticFeedback& m_haptics;
     const Clock& m_clock;
+    WorkPool& m_pool;
     const SessionWatchTiming m_timing;
-    std::unique_ptr<AgentProcessScanner> m_scanner;
+    // Shared with a scan under way, which may outlive the store.
+    std::shared_ptr<AgentProcessScanner> m_scanner;
     SessionActivity m_activity;
     QList<AgentSession> m_sessions;
     std::optional<AgentSession> m_finished;
     QTimer m_timer;
     QTimer m_finishedClear;
     bool m_loading = false;
-    QFuture<void> m_scan;
     // Steady-clock seconds: the last active reading, and the start of the
     // current busy spell, per process id.
     QHash<qint32, double> m_lastBusy;

@@ -46,11 +46,6 @@ DesktopApplicationIndex::DesktopApplicationIndex() : DesktopApplicationIndex(fol
 
 DesktopApplicationIndex::DesktopApplicationIndex(QStringList folders) : m_folders(std::move(folders)) {}
 
-std::shared_ptr<DesktopApplicationIndex> DesktopApplicationIndex::shared() {
-    static const auto index = std::make_shared<DesktopApplicationIndex>();
-    return index;
-}
-
 QStringList DesktopApplicationIndex::foldersFromEnvironment() {
     QString dataHome = qEnvironmentVariable("XDG_DATA_HOME");
     if (!QDir::isAbsolutePath(dataHome))

@@ -34,10 +34,6 @@ public:
     // These folders, in order of precedence.
     explicit DesktopApplicationIndex(QStringList folders);
 
-    // The index of the environment's folders that the whole program shares:
-    // it holds every entry in memory and is built on first use.
-    static std::shared_ptr<DesktopApplicationIndex> shared();
-
     // The application whose program has the file name `programName`.
     std::optional<Application> find(const QString& programName);
 

@@ -4,12 +4,6 @@ namespace kelto {
 
 SessionMirror::SessionMirror(QObject* parent) : QObject(parent) {}
 
-SessionMirror& SessionMirror::shared() {
-    // Lives for the whole process, like the chat card that shows it.
-    static SessionMirror* mirror = new SessionMirror();
-    return *mirror;
-}
-
 void SessionMirror::setAgent(ArchiveAgent agent) {
     if (agent == m_agent)
         return;

@@ -20,8 +20,6 @@ class SessionMirror : public QObject {
 public:
     explicit SessionMirror(QObject* parent = nullptr);
 
-    static SessionMirror& shared();
-
     ArchiveAgent agent() const { return m_agent; }
     // A new agent also becomes the filter of the session list.
     void setAgent(ArchiveAgent agent);

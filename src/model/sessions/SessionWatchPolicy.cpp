@@ -30,6 +30,5 @@ void update(const Defaults& defaults, AgentSessions& sessions) {
         sessions.stop();
 }
 
-void update() { update(Defaults::shared(), AgentSessions::shared()); }
 
 }  // namespace kelto::SessionWatchPolicy

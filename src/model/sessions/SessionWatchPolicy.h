@@ -20,8 +20,6 @@ bool watchNeeded(const Defaults& defaults);
 // Runs `sessions` loosely while a place needs it, else stops its watch. A
 // view that asked for the close watch calls this when it goes away.
 void update(const Defaults& defaults, AgentSessions& sessions);
-// The same with the program's settings and store.
-void update();
 
 }  // namespace SessionWatchPolicy
 }  // namespace kelto

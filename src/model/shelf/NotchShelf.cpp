@@ -4,16 +4,14 @@
 #include "core/Clock.h"
 #include "core/Defaults.h"
 #include "core/WorkLog.h"
-#include "model/clipboard/ClipboardChangeCount.h"
+#include "core/WorkPool.h"
 #include "model/shelf/ShelfFolder.h"
+#include "platform/Pasteboard.h"
 
-#include <QClipboard>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QFutureWatcher>
-#include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
 #include <limits>
@@ -27,15 +25,15 @@ const QString capacityKey = QStringLiteral("notchShelfCapacity");
 
 }  // namespace
 
-NotchShelf::NotchShelf(QString folder, Defaults& defaults, Clock& clock, QObject* parent)
+NotchShelf::NotchShelf(QString folder, Defaults& defaults, Clock& clock, Pasteboard& pasteboard, WorkPool& pool,
+                       QObject* parent)
     : QObject(parent),
       m_folder(QDir::cleanPath(folder)),
       m_defaults(defaults),
       m_clock(clock),
+      m_pasteboard(pasteboard),
+      m_pool(pool),
       m_throwAway([](const QString& path) { QFile::moveToTrash(path); }) {
-    // Counting starts now, so that a watch started later knows the copies
-    // before it.
-    ClipboardChangeCount::shared();
     m_imageWatch.setInterval(copiedImagePollMs);
     connect(&m_imageWatch, &QTimer::timeout, this, &NotchShelf::checkClipboardNow);
     load();
@@ -223,23 +221,20 @@ void NotchShelf::watchCopiedImages(bool on) {
     m_imageWatch.stop();
     if (!on)
         return;
-    m_seenClipboardChange = ClipboardChangeCount::shared().value();
+    m_seenClipboardChange = m_pasteboard.changeCount();
     m_imageWatch.start();
 }
 
 // A change is looked at once: one passed by (no shelf shown, no image) is
 // not taken up again later.
 void NotchShelf::checkClipboardNow() {
-    const int changes = ClipboardChangeCount::shared().value();
+    const int changes = m_pasteboard.changeCount();
     if (changes == m_seenClipboardChange)
         return;
     m_seenClipboardChange = changes;
     if (!m_shelfShown())
         return;
-    QClipboard* clipboard = ClipboardChangeCount::desktopClipboard();
-    if (!clipboard)
-        return;
-    if (const std::optional<CopiedImage> image = CopiedImage::fromMimeData(clipboard->mimeData()))
+    if (const std::optional<CopiedImage> image = CopiedImage::fromMimeData(m_pasteboard.content()))
         addCopied(*image);
 }
 
@@ -254,15 +249,12 @@ void NotchShelf::addCopied(const CopiedImage& image) {
             return;
         }
     }
-    auto* watcher = new QFutureWatcher<std::optional<ShelfItem>>(this);
-    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, digest] {
-        landCopied(digest, watcher->result());
-        watcher->deleteLater();
-    });
-    watcher->setFuture(QtConcurrent::run(
+    m_pool.run(
+        this,
         [folder = m_folder, name = image.fileName(m_clock.now()), data = image.data] {
             return ShelfFolder::write(folder, name, data);
-        }));
+        },
+        [this, digest](const std::optional<ShelfItem>& item) { landCopied(digest, item); });
 }
 
 void NotchShelf::landCopied(const QString& digest, const std::optional<ShelfItem>& item) {

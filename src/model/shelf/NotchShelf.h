@@ -19,6 +19,8 @@ namespace kelto {
 
 class Clock;
 class Defaults;
+class Pasteboard;
+class WorkPool;
 
 // The file shelf: an ordered list of private copies of files, front (index
 // 0) newest, each alone in an item folder inside the shelf folder. The list
@@ -33,7 +35,9 @@ public:
 
     // Loads the list from `defaults`. The capacity is read from `defaults`
     // too, and `clock` names untitled copied images.
-    NotchShelf(QString folder, Defaults& defaults, Clock& clock, QObject* parent = nullptr);
+    // Copied images are read from `pasteboard` and written on `pool`.
+    NotchShelf(QString folder, Defaults& defaults, Clock& clock, Pasteboard& pasteboard, WorkPool& pool,
+               QObject* parent = nullptr);
     ~NotchShelf() override;
 
     // "Ablage" in the data folder: where the program keeps its shelf.
@@ -106,6 +110,8 @@ private:
     const QString m_folder;
     Defaults& m_defaults;
     Clock& m_clock;
+    Pasteboard& m_pasteboard;
+    WorkPool& m_pool;
     QList<ShelfItem> m_items;
     ShelfState m_state;
     std::optional<int> m_capacityOverride;

@@ -125,16 +125,12 @@ std::optional<HotKeyCombo> HotKeyCombo::load(const Defaults& defaults) {
     return data ? fromJson(*data) : std::nullopt;
 }
 
-std::optional<HotKeyCombo> HotKeyCombo::load() { return load(Defaults::shared()); }
-
 void HotKeyCombo::save(Defaults& defaults, const std::optional<HotKeyCombo>& combo) {
     if (combo)
         defaults.set(defaultsKey(), combo->toJson());
     else
         defaults.remove(defaultsKey());
 }
-
-void HotKeyCombo::save(const std::optional<HotKeyCombo>& combo) { save(Defaults::shared(), combo); }
 
 QString HotKeyCombo::name(quint32 keyCode, const QString& charactersIgnoringModifiers) {
     if (const std::optional<QString> symbol = keySymbol(keyCode))

@@ -43,10 +43,8 @@ struct HotKeyCombo {
     // The stored combination; none when nothing readable is stored. Data
     // that cannot be read is left as it is.
     static std::optional<HotKeyCombo> load(const Defaults& defaults);
-    static std::optional<HotKeyCombo> load();
     // Stores `combo`, or removes the stored value when none is given.
     static void save(Defaults& defaults, const std::optional<HotKeyCombo>& combo);
-    static void save(const std::optional<HotKeyCombo>& combo);
 
     // The text shown for a key: a symbol for return, tab, delete, escape and
     // the arrows, the localised word for the space bar, otherwise the

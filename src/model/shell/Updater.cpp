@@ -4,10 +4,8 @@
 #include "core/Dates.h"
 #include "core/Defaults.h"
 #include "model/shell/UpdateVersion.h"
-#include "platform/Platform.h"
 #include "platform/Workspace.h"
 
-#include <QCoreApplication>
 
 #include <algorithm>
 
@@ -21,12 +19,13 @@ constexpr qint64 kLongestTimerWaitMs = 60 * 60 * 1000;
 
 }  // namespace
 
-Updater::Updater(const Setup& setup, Defaults& defaults, const Clock& clock, QObject* parent)
+Updater::Updater(const Setup& setup, Defaults& defaults, const Clock& clock, Workspace& workspace, QObject* parent)
     : QObject(parent),
       m_channel(setup.channel),
       m_installedVersion(setup.installedVersion),
       m_defaults(defaults),
-      m_clock(clock) {
+      m_clock(clock),
+      m_workspace(workspace) {
     m_dailyTimer.setSingleShot(true);
     connect(&m_dailyTimer, &QTimer::timeout, this, &Updater::dailyCheckDue);
     connect(&m_defaults, &Defaults::changed, this, &Updater::settingChanged);
@@ -39,15 +38,12 @@ Updater::Updater(const Setup& setup, Defaults& defaults, const Clock& clock, QOb
     connect(m_feed, &UpdateFeed::failed, this, &Updater::takeFailure);
 }
 
-Updater& Updater::shared() {
-    static Updater* const instance = [] {
-        Setup setup;
-        setup.channel = updateChannelFromSetting(QStringLiteral(KELTO_UPDATE_CHANNEL));
-        setup.feed = QUrl(QStringLiteral(KELTO_UPDATE_FEED), QUrl::StrictMode);
-        setup.installedVersion = version();
-        return new Updater(setup, Defaults::shared(), Clock::system(), QCoreApplication::instance());
-    }();
-    return *instance;
+Updater::Setup Updater::buildSetup() {
+    Setup setup;
+    setup.channel = updateChannelFromSetting(QStringLiteral(KELTO_UPDATE_CHANNEL));
+    setup.feed = QUrl(QStringLiteral(KELTO_UPDATE_FEED), QUrl::StrictMode);
+    setup.installedVersion = version();
+    return setup;
 }
 
 QString Updater::version() {
@@ -162,7 +158,7 @@ void Updater::openAvailableUpdate() {
 }
 
 void Updater::openPage(const QUrl& page) {
-    if (!Platform::get<Workspace>().openUrl(page))
+    if (!m_workspace.openUrl(page))
         qCWarning(logUpdater, "The download page of the new version could not be opened");
 }
 

@@ -16,6 +16,7 @@ namespace kelto {
 
 class Clock;
 class Defaults;
+class Workspace;
 
 // Keeps the program informed about new versions. The public build reads the
 // update feed (see UpdateFeed for its format) once a day while the automatic
@@ -49,11 +50,12 @@ public:
         std::chrono::milliseconds fetchTimeout = UpdateFeed::defaultTimeout;
     };
 
-    Updater(const Setup& setup, Defaults& defaults, const Clock& clock, QObject* parent = nullptr);
+    // New versions' pages open through `workspace`.
+    Updater(const Setup& setup, Defaults& defaults, const Clock& clock, Workspace& workspace,
+            QObject* parent = nullptr);
 
-    // The program's updater, set up from the build's channel and feed; made
-    // on first use on the main thread and kept until the application ends.
-    static Updater& shared();
+    // The setup of this build: its channel and feed, and version().
+    static Setup buildSetup();
     // The version of this build; empty when the build names none.
     static QString version();
 
@@ -112,6 +114,7 @@ private:
     const QString m_installedVersion;
     Defaults& m_defaults;
     const Clock& m_clock;
+    Workspace& m_workspace;
     UpdateFeed* m_feed = nullptr;  // public channel only
     Running m_running = Running::Nothing;
     bool m_started = false;

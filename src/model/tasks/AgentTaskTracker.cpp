@@ -4,8 +4,7 @@
 #include "core/Defaults.h"
 #include "core/DragLog.h"
 #include "core/Localization.h"
-#include "core/MainThread.h"
-#include "model/pages/NotchPages.h"
+#include "core/WorkPool.h"
 #include "model/providers/AccountScope.h"
 #include "model/sessions/SessionMirror.h"
 #include "model/tasks/AgentTaskReader.h"
@@ -13,12 +12,9 @@
 #include "model/tasks/CodexArchive.h"
 #include "model/tasks/TaskNotificationLedger.h"
 #include "model/tasks/TaskScopes.h"
-#include "platform/Platform.h"
 #include "platform/SystemNotifications.h"
 
 #include <QPointer>
-#include <QThreadPool>
-#include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
 #include <map>
@@ -66,43 +62,24 @@ std::optional<QString> lookup(const AgentTaskTracker::Fingerprints& map, Archive
 
 }  // namespace
 
-AgentTaskTracker::AgentTaskTracker(Defaults& defaults, Dependencies dependencies, QObject* parent)
-    : QObject(parent), m_defaults(defaults), m_deps(std::move(dependencies)) {
+AgentTaskTracker::AgentTaskTracker(Defaults& defaults, Dependencies dependencies, WorkPool& pool, QObject* parent)
+    : QObject(parent), m_defaults(defaults), m_deps(std::move(dependencies)), m_pool(pool) {
     m_firstLook = !m_defaults.contains(TaskNotificationLedger::key);
+    if (!m_deps.accountDefaults)
+        m_deps.accountDefaults = &m_defaults;
     if (!m_deps.clock)
         m_deps.clock = &Clock::system();
-    if (!m_deps.accountDefaults)
-        m_deps.accountDefaults = &Defaults::shared();
     if (!m_deps.lister)
         m_deps.lister = &AgentTaskTracker::archiveSessions;
     if (!m_deps.note)
         m_deps.note = &DragLog::note;
-    m_presenter.pages = [] { return NotchPages::shared().pages(); };
     m_timer.setInterval(passIntervalMs);
     // Lets the system group the tick with other work.
     m_timer.setTimerType(Qt::CoarseTimer);
     connect(&m_timer, &QTimer::timeout, this, &AgentTaskTracker::refresh);
 }
 
-AgentTaskTracker::~AgentTaskTracker() {
-    // Background work holds a copy of the lister and this tracker's address;
-    // let it end first.
-    m_background.waitForFinished();
-    for (QFuture<void>& lookup : m_lookups)
-        lookup.waitForFinished();
-}
-
-AgentTaskTracker& AgentTaskTracker::shared() {
-    static AgentTaskTracker* tracker = [] {
-        Dependencies dependencies;
-        if (Platform::has<SystemNotifications>())
-            dependencies.notifications = &Platform::get<SystemNotifications>();
-        dependencies.mirror = &SessionMirror::shared();
-        // Lives until the process ends, like the notifications it answers.
-        return new AgentTaskTracker(Defaults::shared(), std::move(dependencies));
-    }();
-    return *tracker;
-}
+AgentTaskTracker::~AgentTaskTracker() = default;
 
 QList<ArchiveSession> AgentTaskTracker::archiveSessions(ArchiveAgent agent, int limit) {
     return agent == ArchiveAgent::Claude ? ClaudeCodeArchive::sessions(limit) : CodexArchive::sessions(limit);
@@ -156,14 +133,12 @@ void AgentTaskTracker::refresh() {
     const QHash<QString, QDateTime> checked = m_checked;
     const QDateTime now = m_deps.clock->now();
     const Lister lister = m_deps.lister;
-    AgentTaskTracker* tracker = this;
-    m_background = QtConcurrent::run(QThreadPool::globalInstance(), [tracker, lister, checked, now, scopes] {
-        const QList<Result> results = readPass(lister, checked, now);
-        runOnMain(tracker, [tracker, results, scopes] {
-            tracker->m_passRunning = false;
-            tracker->apply(results, scopes);
+    m_pool.run(
+        this, [lister, checked, now] { return readPass(lister, checked, now); },
+        [this, scopes](const QList<Result>& results) {
+            m_passRunning = false;
+            apply(results, scopes);
         });
-    });
 }
 
 QList<AgentTaskTracker::Result> AgentTaskTracker::readPass(const Lister& lister,
@@ -316,24 +291,20 @@ void AgentTaskTracker::open(ArchiveAgent agent, const QString& sessionId) {
     // Not published (too old, say): look for it among the agent's newest
     // sessions, off the main thread.
     const Lister lister = m_deps.lister;
-    AgentTaskTracker* tracker = this;
-    m_lookups.removeIf([](const QFuture<void>& lookup) { return lookup.isFinished(); });
-    m_lookups << QtConcurrent::run(QThreadPool::globalInstance(), [tracker, lister, agent, sessionId, current] {
-        std::optional<ArchiveSession> found;
-        for (const ArchiveSession& session : lister(agent, lookupLimit)) {
-            if (session.id == sessionId) {
-                found = session;
-                break;
+    m_pool.run(
+        this,
+        [lister, agent, sessionId]() -> std::optional<ArchiveSession> {
+            for (const ArchiveSession& session : lister(agent, lookupLimit)) {
+                if (session.id == sessionId)
+                    return session;
             }
-        }
-        if (!found)
-            return;
-        runOnMain(tracker, [tracker, session = *found, agent, current] {
+            return std::nullopt;
+        },
+        [this, agent, current](const std::optional<ArchiveSession>& found) {
             // The account that was current at the click must still be.
-            if (tracker->currentFingerprint(agent) == current)
-                tracker->show(session);
+            if (found && currentFingerprint(agent) == current)
+                show(*found);
         });
-    });
 }
 
 void AgentTaskTracker::show(const ArchiveSession& session) {

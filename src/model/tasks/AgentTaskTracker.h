@@ -5,7 +5,6 @@
 #include "model/tasks/AgentTask.h"
 
 #include <QDateTime>
-#include <QFuture>
 #include <QHash>
 #include <QList>
 #include <QObject>
@@ -21,6 +20,7 @@ class Clock;
 class Defaults;
 class SessionMirror;
 class SystemNotifications;
+class WorkPool;
 
 // Watches the coding agents' sessions while the program runs. Every 20 s it
 // lists the newest sessions of both agents, reads the latest turn of each
@@ -55,7 +55,8 @@ public:
 
     struct Dependencies {
         const Clock* clock = nullptr;
-        // Where the agents' current account fingerprints are read.
+        // Where the agents' current account fingerprints are read (none: the
+        // tracker's own settings).
         const Defaults* accountDefaults = nullptr;
         Lister lister;
         SystemNotifications* notifications = nullptr;  // none: nothing is posted
@@ -69,12 +70,9 @@ public:
     static constexpr qint64 publishedSeconds = 86'400;
     static const QString notifyKey;
 
-    AgentTaskTracker(Defaults& defaults, Dependencies dependencies, QObject* parent = nullptr);
+    // Sessions are read on `pool`.
+    AgentTaskTracker(Defaults& defaults, Dependencies dependencies, WorkPool& pool, QObject* parent = nullptr);
     ~AgentTaskTracker() override;
-
-    // The program's tracker: the standard defaults, both archives, the
-    // platform's notifications and the shared session mirror.
-    static AgentTaskTracker& shared();
     // Both archives' newest sessions.
     static QList<ArchiveSession> archiveSessions(ArchiveAgent agent, int limit);
 
@@ -132,6 +130,7 @@ private:
 
     Defaults& m_defaults;
     Dependencies m_deps;
+    WorkPool& m_pool;
     Presenter m_presenter;
     QList<AgentTask> m_tasks;
     std::optional<bool> m_notificationsAllowed;
@@ -140,8 +139,6 @@ private:
     QHash<QString, AgentTask> m_known;
     bool m_firstLook = false;
     bool m_passRunning = false;
-    QFuture<void> m_background;
-    QList<QFuture<void>> m_lookups;
 };
 
 }  // namespace kelto

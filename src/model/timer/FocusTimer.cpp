@@ -4,7 +4,6 @@
 #include "core/Clock.h"
 #include "core/Defaults.h"
 #include "core/Localization.h"
-#include "model/alerts/AlertCenter.h"
 
 #include <algorithm>
 #include <cmath>
@@ -51,8 +50,9 @@ qint64 wholeMinutes(double seconds) {
 
 }  // namespace
 
-FocusTimer::FocusTimer(Defaults& defaults, const Clock& clock, AlertPoster postAlert, QObject* parent)
-    : QObject(parent), m_defaults(defaults), m_clock(clock), m_postAlert(std::move(postAlert)) {
+FocusTimer::FocusTimer(Defaults& defaults, const Clock& clock, HapticFeedback& haptics, AlertPoster postAlert,
+                       QObject* parent)
+    : QObject(parent), m_defaults(defaults), m_clock(clock), m_haptics(haptics), m_postAlert(std::move(postAlert)) {
     m_wakeUp.setSingleShot(true);
     m_wakeUp.setTimerType(Qt::PreciseTimer);
     connect(&m_wakeUp, &QTimer::timeout, this, &FocusTimer::checkNow);
@@ -61,12 +61,6 @@ FocusTimer::FocusTimer(Defaults& defaults, const Clock& clock, AlertPoster postA
 }
 
 FocusTimer::~FocusTimer() = default;
-
-FocusTimer& FocusTimer::shared() {
-    static FocusTimer instance(Defaults::shared(), Clock::system(),
-                               [](const NotchAlert& alert) { AlertCenter::shared().post(alert); });
-    return instance;
-}
 
 void FocusTimer::restore() {
     m_phase = fromRaw<Phase>(m_defaults.string(phaseKey).value_or(QString())).value_or(Phase::Focus);
@@ -161,7 +155,7 @@ void FocusTimer::runOut() {
     // they were, and a finished focus period starts no rest period.
     m_defaults.set(endKey, 0.0);
     playSound();
-    giveHapticFeedback();
+    m_haptics.give();
     m_justFinishedUntil = m_clock.bootSeconds() + justFinishedSeconds;
     setJustFinished(true);
     postRunOutAlert();
@@ -174,10 +168,6 @@ void FocusTimer::playSound() {
         return;
     if (m_playAlarmSound)
         m_playAlarmSound();
-}
-
-void FocusTimer::giveHapticFeedback() {
-    kelto::giveHapticFeedback(m_defaults);
 }
 
 void FocusTimer::postRunOutAlert() {

@@ -17,6 +17,7 @@ namespace kelto {
 
 class Clock;
 class Defaults;
+class HapticFeedback;
 
 // The program's one countdown: a focus or rest period of 1 to 720 minutes.
 // It survives a restart through four settings (end, length, seconds left
@@ -35,13 +36,11 @@ public:
     using AlertPoster = std::function<void(const NotchAlert&)>;
 
     // Restores the countdown kept in `defaults`. A countdown that ran out while
-    // nobody watched is dropped without alarm. `defaults` and `clock` must
-    // outlive the store.
-    FocusTimer(Defaults& defaults, const Clock& clock, AlertPoster postAlert, QObject* parent = nullptr);
+    // nobody watched is dropped without alarm. `defaults`, `clock` and
+    // `haptics` must outlive the store.
+    FocusTimer(Defaults& defaults, const Clock& clock, HapticFeedback& haptics, AlertPoster postAlert,
+               QObject* parent = nullptr);
     ~FocusTimer() override;
-
-    // The program's timer, on its settings, the system clock and the alert centre.
-    static FocusTimer& shared();
 
     // Absent while stopped; while paused it keeps a stale value.
     std::optional<QDateTime> end() const { return m_end; }
@@ -91,7 +90,6 @@ private:
     void save();
     void runOut();
     void playSound();
-    void giveHapticFeedback();
     void postRunOutAlert();
     void armWakeUp();
     double nowSeconds() const;
@@ -105,6 +103,7 @@ private:
 
     Defaults& m_defaults;
     const Clock& m_clock;
+    HapticFeedback& m_haptics;
     AlertPoster m_postAlert;
     std::function<void()> m_playAlarmSound;
 

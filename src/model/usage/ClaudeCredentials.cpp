@@ -9,7 +9,6 @@
 #include "core/RecentLinesLog.h"
 #include "core/Text.h"
 #include "model/usage/ClaudeCredentialsFile.h"
-#include "platform/Platform.h"
 #include "platform/SecretStore.h"
 
 #include <QJsonDocument>
@@ -101,7 +100,7 @@ const char* fileFailureName(ClaudeCredentialsFile::Failure failure) {
 
 }  // namespace
 
-Result token(bool consenting, Defaults& defaults, const QDateTime& now) {
+Result token(bool consenting, Defaults& defaults, SecretStore& secrets, const QDateTime& now) {
     if (consenting && !defaults.boolean(QLatin1String(consentKey)))
         defaults.set(QLatin1String(consentKey), true);
     // Without consent nothing is read, so a background refresh never touches
@@ -109,7 +108,7 @@ Result token(bool consenting, Defaults& defaults, const QDateTime& now) {
     if (!defaults.boolean(QLatin1String(consentKey)))
         return {std::nullopt, L("Claude-Schlüsselbundzugriff unter Einstellungen → Berechtigungen freigeben"), false,
                 false};
-    const StoredLogin login = storedLogin();
+    const StoredLogin login = storedLogin(secrets);
     if (!login.data)
         return {std::nullopt, login.problem, false, login.signedOut};
     const Result result = evaluate(*login.data, now);
@@ -122,9 +121,8 @@ Result token(bool consenting, Defaults& defaults, const QDateTime& now) {
     return result;
 }
 
-StoredLogin storedLogin() {
-    const SecretStore::ReadResult item =
-        Platform::get<SecretStore>().readAnyAccount(QString::fromLatin1(secretService));
+StoredLogin storedLogin(SecretStore& secrets) {
+    const SecretStore::ReadResult item = secrets.readAnyAccount(QString::fromLatin1(secretService));
     if (item.status == SecretStore::Status::Ok)
         return {item.secret, std::nullopt, false};
     if (item.status == SecretStore::Status::Unavailable)

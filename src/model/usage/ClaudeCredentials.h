@@ -10,6 +10,7 @@
 namespace kelto {
 
 class Defaults;
+class SecretStore;
 
 // The channel of the Claude usage reading: credentials and requests.
 Q_DECLARE_LOGGING_CATEGORY(logClaudeUsage)
@@ -50,10 +51,10 @@ struct StoredLogin {
 
 // One read for an attempt. Consent is recorded only by a call with
 // `consenting` true (the user's explicit choice); without it nothing is read.
-Result token(bool consenting, Defaults& defaults, const QDateTime& now);
+Result token(bool consenting, Defaults& defaults, SecretStore& secrets, const QDateTime& now);
 
 // The login text: the secret service item, else the login file.
-StoredLogin storedLogin();
+StoredLogin storedLogin(SecretStore& secrets);
 
 // What the login text `data` gives at `now`.
 Result evaluate(const QByteArray& data, const QDateTime& now);

@@ -3,7 +3,7 @@
 #include "core/Clock.h"
 #include "core/Defaults.h"
 #include "core/Localization.h"
-#include "core/MainThread.h"
+#include "core/WorkPool.h"
 #include "model/providers/AccountScope.h"
 #include "model/providers/ClaudeCode.h"
 #include "model/providers/ProviderTools.h"
@@ -40,12 +40,6 @@ bool isLoopbackEndpoint(const QUrl& url) {
            isLoopbackHost(url.host());
 }
 
-std::optional<QUrl> endpointFromEnvironment() {
-    if (!qEnvironmentVariableIsSet(ClaudeUsageAPI::endpointVariable))
-        return std::nullopt;
-    return QUrl(qEnvironmentVariable(ClaudeUsageAPI::endpointVariable));
-}
-
 // Errors of the connection itself (refused, closed, timed out, TLS, proxy),
 // as opposed to an HTTP status that Qt also reports as an error.
 bool isTransportError(QNetworkReply::NetworkError error) {
@@ -79,30 +73,23 @@ struct ClaudeUsageAPI::Transfer {
 };
 
 ClaudeUsageAPI::ClaudeUsageAPI(Defaults& defaults, const std::optional<QString>& scope, const Clock& clock,
-                               const std::optional<QUrl>& endpoint, const Limits& limits, QObject* parent)
+                               const std::optional<QUrl>& endpoint, const Limits& limits, SecretStore& secrets,
+                               WorkPool& pool, QObject* parent)
     : QObject(parent),
       m_defaults(defaults),
       m_clock(clock),
+      m_secrets(secrets),
+      m_pool(pool),
       m_endpoint(endpointFor(endpoint)),
       m_limits(limits),
       m_scope(scope),
       m_last(stored(scope, defaults)) {}
 
 ClaudeUsageAPI::~ClaudeUsageAPI() {
-    // Workers use the settings store; none may outlive the reader.
-    m_workers.waitForDone();
     // Requests still running end unheard.
     const QList<QNetworkReply*> replies = m_network.findChildren<QNetworkReply*>();
     for (QNetworkReply* reply : replies)
         disconnect(reply, nullptr, this, nullptr);
-}
-
-ClaudeUsageAPI& ClaudeUsageAPI::shared() {
-    // Lives until the process ends; at exit nothing waits for a renewal.
-    static ClaudeUsageAPI* api =
-        new ClaudeUsageAPI(Defaults::shared(), AccountScope::stored(QStringLiteral("claude"), Defaults::shared()),
-                           Clock::system(), endpointFromEnvironment(), Limits());
-    return *api;
 }
 
 QUrl ClaudeUsageAPI::endpointFor(const std::optional<QUrl>& requested) {
@@ -162,10 +149,7 @@ void ClaudeUsageAPI::setLast(const std::optional<Reading>& reading) {
 
 template <class Work, class Then>
 void ClaudeUsageAPI::onWorker(Work work, Then then) {
-    m_workers.start([this, work = std::move(work), then = std::move(then)]() mutable {
-        auto result = work();
-        runOnMain(this, [then = std::move(then), result = std::move(result)]() mutable { then(result); });
-    });
+    m_pool.run(this, std::move(work), std::move(then));
 }
 
 // --- Accounts and consent ----------------------------------------------------
@@ -184,8 +168,9 @@ void ClaudeUsageAPI::useAccount(const std::optional<QString>& fingerprint) {
 
 void ClaudeUsageAPI::requestKeychainAccess(std::function<void(const QString&)> done) {
     Defaults* defaults = &m_defaults;
+    SecretStore* secrets = &m_secrets;
     const QDateTime now = m_clock.now();
-    onWorker([defaults, now] { return ClaudeCredentials::token(true, *defaults, now); },
+    onWorker([defaults, secrets, now] { return ClaudeCredentials::token(true, *defaults, *secrets, now); },
              [this, done = std::move(done)](const Credentials& credentials) {
                  resetClocks();
                  if (credentials.token)
@@ -214,8 +199,10 @@ void ClaudeUsageAPI::fetch(Done done) {
 
 void ClaudeUsageAPI::readCredentials(std::function<void(const Credentials&)> then) {
     Defaults* defaults = &m_defaults;
+    SecretStore* secrets = &m_secrets;
     const QDateTime now = m_clock.now();
-    onWorker([defaults, now] { return ClaudeCredentials::token(false, *defaults, now); }, std::move(then));
+    onWorker([defaults, secrets, now] { return ClaudeCredentials::token(false, *defaults, *secrets, now); },
+             std::move(then));
 }
 
 void ClaudeUsageAPI::takeCredentials(const Credentials& credentials, qint64 generation, bool renewed, Done done) {

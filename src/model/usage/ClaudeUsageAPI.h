@@ -8,7 +8,6 @@
 #include <QNetworkAccessManager>
 #include <QObject>
 #include <QString>
-#include <QThreadPool>
 #include <QUrl>
 
 #include <functional>
@@ -21,6 +20,8 @@ namespace kelto {
 
 class Clock;
 class Defaults;
+class SecretStore;
+class WorkPool;
 
 // Asks the Claude service how much of the signed-in Claude Code account's
 // five-hour and weekly windows is used, with the access token of Claude
@@ -59,14 +60,13 @@ public:
     static constexpr const char* readingKeyBase = "claudeUsageLastReading";
 
     // `endpoint`: a loopback address to ask instead of the service (tests);
-    // any other address is ignored with a warning.
+    // any other address is ignored with a warning. The login is read from
+    // `secrets` and the files on `pool`, whose owner drains it before
+    // `defaults` and `secrets` go.
     ClaudeUsageAPI(Defaults& defaults, const std::optional<QString>& scope, const Clock& clock,
-                   const std::optional<QUrl>& endpoint, const Limits& limits, QObject* parent = nullptr);
+                   const std::optional<QUrl>& endpoint, const Limits& limits, SecretStore& secrets, WorkPool& pool,
+                   QObject* parent = nullptr);
     ~ClaudeUsageAPI() override;
-
-    // The program's reader: the program's settings, the account stored for
-    // "claude", the system clock. Made on first use, on the main thread.
-    static ClaudeUsageAPI& shared();
 
     // The service's address, or `requested` when its host is a loopback
     // address (127.0.0.0/8, ::1, localhost) over http or https.
@@ -121,6 +121,8 @@ private:
 
     Defaults& m_defaults;
     const Clock& m_clock;
+    SecretStore& m_secrets;
+    WorkPool& m_pool;
     const QUrl m_endpoint;
     const Limits m_limits;
 
@@ -134,7 +136,6 @@ private:
     bool m_signedOut = false;
 
     QNetworkAccessManager m_network;
-    QThreadPool m_workers;
 };
 
 }  // namespace kelto

@@ -4,9 +4,9 @@
 #include "core/RecentLinesLog.h"
 #include "core/Text.h"
 #include "model/providers/AgentAccountChecker.h"
+#include "model/usage/UsageSources.h"
 #include "platform/Accessibility.h"
 #include "platform/AccessibleTree.h"
-#include "platform/Platform.h"
 #include "platform/RunningApplications.h"
 #include "platform/WindowFocus.h"
 
@@ -107,23 +107,23 @@ QString wholePercentText(double percent) {
 
 }  // namespace
 
-std::optional<double> weeklyPercent(const Clock& clock) {
-    if (!Platform::get<Accessibility>().isTrusted()) {
-        note(QStringLiteral("Grok: keine Bedienungshilfen-Freigabe"), clock);
+std::optional<double> weeklyPercent(const UsageSources& sources) {
+    if (!sources.accessibility.isTrusted()) {
+        note(QStringLiteral("Grok: keine Bedienungshilfen-Freigabe"), sources.clock);
         return std::nullopt;
     }
     const QList<qint64> processIds =
-        Platform::get<RunningApplications>().processIds(QString::fromLatin1(AgentAccountChecker::grokAppId));
+        sources.running.processIds(QString::fromLatin1(AgentAccountChecker::grokAppId));
     if (processIds.isEmpty())
         return std::nullopt;
     const std::unique_ptr<AccessibleApplication> application =
-        Platform::get<AccessibleTree>().application(processIds.constFirst());
+        sources.accessibleTree.application(processIds.constFirst());
     if (!application)
         return std::nullopt;
     int budget = walkBudget;
     if (const std::optional<double> percent = search(*application, application->root(), 0, budget))
         return percent;
-    return readThroughMenu(*application, processIds, clock);
+    return readThroughMenu(*application, processIds, sources.windowFocus, sources.clock);
 }
 
 std::optional<double> search(AccessibleApplication& application, const AccessibleElement& element, int depth,
@@ -144,10 +144,10 @@ std::optional<AccessibleElement> element(AccessibleApplication& application, con
 }
 
 std::optional<double> readThroughMenu(AccessibleApplication& application, const QList<qint64>& processIds,
-                                      const Clock& clock) {
+                                      const WindowFocus& focus, const Clock& clock) {
     // The user is working in the application: a menu opening under their
     // hands would disturb them.
-    if (processIds.contains(Platform::get<WindowFocus>().activeProcessId()))
+    if (processIds.contains(focus.activeProcessId()))
         return std::nullopt;
     if (!claimMenuRead(clock))
         return std::nullopt;

@@ -11,6 +11,9 @@
 
 namespace kelto {
 
+class WindowFocus;
+struct UsageSources;
+
 // Reads Grok's weekly usage from the Grok Bot application's window through
 // the desktop's accessibility interface: a percentage next to a "weekly
 // usage" text, shown in the window or in the account menu, which is opened
@@ -28,7 +31,7 @@ inline constexpr double menuSpacingSeconds = 600;
 
 // The weekly used percentage, from the window or else the account menu;
 // none when the application does not run, cannot be read or shows none.
-std::optional<double> weeklyPercent(const Clock& clock = Clock::system());
+std::optional<double> weeklyPercent(const UsageSources& sources);
 
 // The first percentage in the tree below `element` (at `depth`), each
 // element's own title, value and description before its children. Every
@@ -45,7 +48,7 @@ std::optional<AccessibleElement> element(AccessibleApplication& application, con
 // none without doing anything while one of `processIds` owns the active
 // window or when the last attempt is less than menuSpacingSeconds old.
 std::optional<double> readThroughMenu(AccessibleApplication& application, const QList<qint64>& processIds,
-                                      const Clock& clock = Clock::system());
+                                      const WindowFocus& focus, const Clock& clock);
 
 // The element's description when it is not empty, else its title when that
 // is not empty.

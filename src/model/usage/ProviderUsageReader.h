@@ -18,6 +18,9 @@
 
 namespace kelto {
 
+class WorkPool;
+struct UsageSources;
+
 // The common building blocks from which provider cards are filled: the usage document
 // (the JSON form in which a provider reports its usage windows), dates,
 // percentage texts, the leading window, window names, token counts and the
@@ -117,7 +120,7 @@ std::optional<ProviderStatus> codex(const Clock& clock = Clock::system());
 // The Grok card, always from the usage cache after an attempt to read the
 // Grok Bot window; none when the application is not installed and there is
 // no cache.
-std::optional<ProviderStatus> grok(const Clock& clock = Clock::system());
+std::optional<ProviderStatus> grok(const UsageSources& sources);
 
 // --- User-defined providers and the round -----------------------------------
 
@@ -132,21 +135,21 @@ struct Readers {
     std::function<std::optional<ProviderStatus>()> grok;
     std::function<QList<ProviderStatus>()> custom;
 
-    static Readers standard();
+    static Readers standard(const UsageSources& sources);
 };
 
 // The round's background half: the cards in the order Codex, Claude, Grok,
 // user-defined, the absent ones left out. Blocks: run it off the main thread.
-QList<ProviderStatus> cards(const ClaudeUsageAttempt& claude, qint64 budget, const Readers& readers = Readers::standard());
+QList<ProviderStatus> cards(const ClaudeUsageAttempt& claude, qint64 budget, const Readers& readers);
 
 // One attempt of the Claude usage reader, handing its outcome on.
 using ClaudeFetch = std::function<void(std::function<void(const ClaudeUsageAttempt&)> done)>;
 
 // The usage round: one attempt of the Claude usage reader (on the main
-// thread), then cards() on a background thread. `done` gets the cards on the
-// main thread, unless `context` is gone by then.
+// thread), then cards() on `pool`. `done` gets the cards on the main thread,
+// unless `context` is gone by then.
 void read(qint64 budget, QObject* context, std::function<void(const QList<ProviderStatus>&)> done,
-          ClaudeFetch fetch = {}, Readers readers = Readers::standard());
+          const ClaudeFetch& fetch, Readers readers, WorkPool& pool);
 
 }  // namespace ProviderUsageReader
 }  // namespace kelto

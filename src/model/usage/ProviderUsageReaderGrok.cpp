@@ -8,9 +8,9 @@
 #include "model/providers/AgentAccountChecker.h"
 #include "model/providers/ProviderRegistry.h"
 #include "model/usage/GrokBotScreen.h"
+#include "model/usage/UsageSources.h"
 #include "platform/Accessibility.h"
 #include "platform/AppDirectory.h"
-#include "platform/Platform.h"
 
 #include <QDir>
 #include <QFile>
@@ -94,13 +94,13 @@ std::optional<QJsonObject> cachedDocument() {
 
 }  // namespace
 
-std::optional<ProviderStatus> grok(const Clock& clock) {
-    const bool installed =
-        Platform::get<AppDirectory>().isInstalled(QString::fromLatin1(AgentAccountChecker::grokAppId));
-    if (installed && !Platform::get<Accessibility>().isTrusted())
+std::optional<ProviderStatus> grok(const UsageSources& sources) {
+    const Clock& clock = sources.clock;
+    const bool installed = sources.apps.isInstalled(QString::fromLatin1(AgentAccountChecker::grokAppId));
+    if (installed && !sources.accessibility.isTrusted())
         return noAccessCard();
     seedCache();
-    if (const std::optional<double> percent = GrokBotScreen::weeklyPercent(clock))
+    if (const std::optional<double> percent = GrokBotScreen::weeklyPercent(sources))
         writeCache(*percent, clock);
     if (!installed && !QFileInfo::exists(cachePath()))
         return std::nullopt;

@@ -1,29 +1,18 @@
 #include "model/usage/ProviderUsageReader.h"
 
 #include "core/Localization.h"
-#include "core/MainThread.h"
-#include "model/usage/ClaudeUsageAPI.h"
+#include "core/WorkPool.h"
 #include "model/providers/ProviderKind.h"
 #include "model/providers/ProviderRegistry.h"
+#include "model/usage/UsageSources.h"
 
-#include <QThreadPool>
+#include <QPointer>
 
 #include <algorithm>
 
 namespace kelto::ProviderUsageReader {
 
 namespace {
-
-// Rounds run here, not on the shared pool: a round may wait seconds on a
-// provider's usage command or on another application's window.
-QThreadPool& roundPool() {
-    static QThreadPool* pool = [] {
-        auto* made = new QThreadPool;
-        made->setMaxThreadCount(2);
-        return made;
-    }();
-    return *pool;
-}
 
 ProviderStatus customBaseCard(const CustomProvider& definition) {
     ProviderStatus card;
@@ -57,12 +46,15 @@ QList<ProviderStatus> custom(const Clock& clock) {
     return cards;
 }
 
-Readers Readers::standard() {
+Readers Readers::standard(const UsageSources& sources) {
+    const Clock& clock = sources.clock;
     Readers readers;
-    readers.claude = [](const ClaudeUsageAttempt& attempt, qint64 budget) { return ProviderUsageReader::claudeCard(attempt, budget); };
-    readers.codex = [] { return ProviderUsageReader::codex(); };
-    readers.grok = [] { return ProviderUsageReader::grok(); };
-    readers.custom = [] { return ProviderUsageReader::custom(); };
+    readers.claude = [&clock](const ClaudeUsageAttempt& attempt, qint64 budget) {
+        return ProviderUsageReader::claudeCard(attempt, budget, clock);
+    };
+    readers.codex = [&clock] { return ProviderUsageReader::codex(clock); };
+    readers.grok = [&sources] { return ProviderUsageReader::grok(sources); };
+    readers.custom = [&clock] { return ProviderUsageReader::custom(clock); };
     return readers;
 }
 
@@ -81,18 +73,15 @@ QList<ProviderStatus> cards(const ClaudeUsageAttempt& claude, qint64 budget, con
     return result;
 }
 
-void read(qint64 budget, QObject* context, std::function<void(const QList<ProviderStatus>&)> done, ClaudeFetch fetch,
-          Readers readers) {
-    if (!fetch)
-        fetch = [](std::function<void(const ClaudeUsageAttempt&)> then) { ClaudeUsageAPI::shared().fetch(std::move(then)); };
-    QPointer<QObject> alive(context);
-    fetch([alive, budget, done = std::move(done), readers = std::move(readers)](const ClaudeUsageAttempt& attempt) {
+void read(qint64 budget, QObject* context, std::function<void(const QList<ProviderStatus>&)> done,
+          const ClaudeFetch& fetch, Readers readers, WorkPool& pool) {
+    const QPointer<QObject> alive(context);
+    fetch([alive, budget, done = std::move(done), readers = std::move(readers), &pool](
+              const ClaudeUsageAttempt& attempt) {
         if (!alive)
             return;
-        roundPool().start([alive, budget, done, readers, attempt] {
-            const QList<ProviderStatus> found = cards(attempt, budget, readers);
-            runOnMain(alive.data(), [done, found] { done(found); });
-        });
+        pool.run(
+            alive.data(), [budget, readers, attempt] { return cards(attempt, budget, readers); }, done);
     });
 }
 

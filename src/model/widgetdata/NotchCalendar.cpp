@@ -3,7 +3,6 @@
 #include "core/Clock.h"
 #include "core/Localization.h"
 #include "model/widgetdata/MeetingLink.h"
-#include "platform/Platform.h"
 
 #include <QPointer>
 #include <QUuid>
@@ -41,16 +40,6 @@ NotchCalendar::Event toEvent(const EventStore::Event& found) {
 
 NotchCalendar::NotchCalendar(EventStore& store, const Clock& clock, bool fixture, QObject* parent)
     : QObject(parent), m_store(store), m_clock(clock), m_fixture(fixture) {}
-
-NotchCalendar& NotchCalendar::shared() {
-    static NotchCalendar* calendar = new NotchCalendar(Platform::get<EventStore>(), Clock::system(), fixture());
-    return *calendar;
-}
-
-bool NotchCalendar::fixture() {
-    static const bool set = fixtureInEnvironment();
-    return set;
-}
 
 bool NotchCalendar::fixtureInEnvironment() {
     return qEnvironmentVariableIsSet("KELTO_CALENDAR_FIXTURE");

@@ -43,14 +43,7 @@ public:
     // Nothing is loaded until `reload`. `store` and `clock` must outlive it.
     NotchCalendar(EventStore& store, const Clock& clock, bool fixture, QObject* parent = nullptr);
 
-    // The program's calendar, on the platform's event store, the system
-    // clock and the fixture variable. Made on first use, on the main thread.
-    static NotchCalendar& shared();
-
-    // Whether KELTO_CALENDAR_FIXTURE is set (to any value, the empty one
-    // too), read once per process.
-    static bool fixture();
-    // The same, read from the environment now.
+    // Whether KELTO_CALENDAR_FIXTURE is set (to any value, the empty one too).
     static bool fixtureInEnvironment();
 
     // The loaded events: today's (those still going on) by start, then

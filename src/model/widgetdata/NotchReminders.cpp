@@ -1,9 +1,7 @@
 #include "model/widgetdata/NotchReminders.h"
 
-#include "core/Defaults.h"
 #include "core/Text.h"
 #include "model/shell/HapticFeedback.h"
-#include "platform/Platform.h"
 
 #include <QPointer>
 
@@ -11,13 +9,8 @@
 
 namespace kelto {
 
-NotchReminders::NotchReminders(EventStore& store, const Defaults& defaults, QObject* parent)
-    : QObject(parent), m_store(store), m_defaults(defaults) {}
-
-NotchReminders& NotchReminders::shared() {
-    static NotchReminders* reminders = new NotchReminders(Platform::get<EventStore>(), Defaults::shared());
-    return *reminders;
-}
+NotchReminders::NotchReminders(EventStore& store, HapticFeedback& haptics, QObject* parent)
+    : QObject(parent), m_store(store), m_haptics(haptics) {}
 
 void NotchReminders::setAccess(EventStore::Access access) {
     m_access = access;
@@ -62,7 +55,7 @@ void NotchReminders::complete(const Item& item, std::function<void(bool)> done) 
     m_store.completeTask(item.id, [self = QPointer(this), id = item.id, done = std::move(done)](bool completed) {
         if (self && completed) {
             self->removeItem(id);
-            giveHapticFeedback(self->m_defaults, HapticTiming::DrawCompleted);
+            self->m_haptics.give(HapticTiming::DrawCompleted);
         }
         if (done)
             done(completed);

@@ -13,7 +13,7 @@
 
 namespace kelto {
 
-class Defaults;
+class HapticFeedback;
 
 // The user's open reminders (the tasks of every task list that are not
 // completed): at most 30, by due date with undated ones last. It follows
@@ -35,12 +35,8 @@ public:
 
     static constexpr int maximumItems = 30;
 
-    // `store` and `defaults` (for "notchHaptics") must outlive it.
-    NotchReminders(EventStore& store, const Defaults& defaults, QObject* parent = nullptr);
-
-    // The program's reminders, on the platform's event store and the
-    // program's settings. Made on first use, on the main thread.
-    static NotchReminders& shared();
+    // `store` and `haptics` must outlive it.
+    NotchReminders(EventStore& store, HapticFeedback& haptics, QObject* parent = nullptr);
 
     const QList<Item>& items() const { return m_items; }
     EventStore::Access access() const { return m_access; }
@@ -74,7 +70,7 @@ private:
     void removeItem(const QString& id);
 
     EventStore& m_store;
-    const Defaults& m_defaults;
+    HapticFeedback& m_haptics;
     QList<Item> m_items;
     EventStore::Access m_access = EventStore::Access::NotDetermined;
     bool m_watching = false;

@@ -15,8 +15,14 @@ public:
         bool operator==(const Call&) const = default;
     };
 
-    bool isAvailable() const override { return true; }
-    void perform(HapticPattern pattern, HapticTiming timing) override { m_calls.append({pattern, timing}); }
+    bool isAvailable() const override { return m_available; }
+    // Like the real service, an unavailable one plays nothing.
+    void perform(HapticPattern pattern, HapticTiming timing) override {
+        if (m_available)
+            m_calls.append({pattern, timing});
+    }
+
+    void setAvailable(bool available) { m_available = available; }
 
     QList<Call> calls() const { return m_calls; }
     int count(HapticPattern pattern) const;
@@ -24,6 +30,7 @@ public:
 
 private:
     QList<Call> m_calls;
+    bool m_available = true;
 };
 
 }  // namespace kelto

@@ -1,8 +1,5 @@
 #include "platform/linux/LinuxPlatform.h"
 
-#include "platform/Platform.h"
-
-#include <QCoreApplication>
 #include "platform/linux/LinuxAccessibility.h"
 #include "platform/linux/LinuxAccessibleTree.h"
 #include "platform/linux/LinuxAppDirectory.h"
@@ -18,6 +15,7 @@
 #include "platform/linux/LinuxLoginItem.h"
 #include "platform/linux/LinuxNotificationMonitor.h"
 #include "platform/linux/LinuxPanelWindowHints.h"
+#include "platform/linux/LinuxPasteboard.h"
 #include "platform/linux/LinuxPowerSources.h"
 #include "platform/linux/LinuxProcessActivities.h"
 #include "platform/linux/LinuxRunningApplications.h"
@@ -27,33 +25,38 @@
 #include "platform/linux/LinuxWindowFocus.h"
 #include "platform/linux/LinuxWorkspace.h"
 
+#include <QCoreApplication>
+
 namespace kelto {
 
-void installLinuxPlatform(const QDBusConnection& sessionBus) {
-    Platform::install<Haptics>(std::make_shared<LinuxHaptics>());
-    Platform::install<ProcessActivities>(std::make_shared<LinuxProcessActivities>());
-    Platform::install<Workspace>(std::make_shared<LinuxWorkspace>(sessionBus));
-    Platform::install<AppDirectory>(std::make_shared<LinuxAppDirectory>());
-    Platform::install<SecretStore>(std::make_shared<LinuxSecretStore>());
-    Platform::install<GlobalHotKey>(std::make_shared<LinuxGlobalHotKey>());
-    Platform::install<CursorControl>(std::make_shared<LinuxCursorControl>());
-    Platform::install<LoginItem>(std::make_shared<LinuxLoginItem>(QCoreApplication::applicationFilePath()));
-    Platform::install<GlobalInput>(std::make_shared<LinuxGlobalInput>());
-    Platform::install<DragPasteboard>(std::make_shared<LinuxDragPasteboard>());
-    Platform::install<WindowFocus>(std::make_shared<LinuxWindowFocus>());
-    Platform::install<PanelWindowHints>(std::make_shared<LinuxPanelWindowHints>());
-    Platform::install<Accessibility>(std::make_shared<LinuxAccessibility>(sessionBus));
-    Platform::install<AccessibleTree>(std::make_shared<LinuxAccessibleTree>(sessionBus));
-    Platform::install<RunningApplications>(std::make_shared<LinuxRunningApplications>());
-    Platform::install<TerminalLauncher>(std::make_shared<LinuxTerminalLauncher>());
-    Platform::install<SystemNotifications>(std::make_shared<LinuxSystemNotifications>(sessionBus));
-    Platform::install<EventStore>(std::make_shared<LinuxEventStore>());
-    Platform::install<AudioOutputs>(std::make_shared<LinuxAudioOutputs>());
+PlatformServices makeLinuxPlatform(const QDBusConnection& sessionBus) {
+    PlatformServices services;
+    services.haptics = std::make_unique<LinuxHaptics>();
+    services.processActivities = std::make_unique<LinuxProcessActivities>();
+    services.workspace = std::make_unique<LinuxWorkspace>(sessionBus);
+    services.appDirectory = std::make_unique<LinuxAppDirectory>();
+    services.secretStore = std::make_unique<LinuxSecretStore>();
+    services.globalHotKey = std::make_unique<LinuxGlobalHotKey>();
+    services.cursorControl = std::make_unique<LinuxCursorControl>();
+    services.loginItem = std::make_unique<LinuxLoginItem>(QCoreApplication::applicationFilePath());
+    services.globalInput = std::make_unique<LinuxGlobalInput>();
+    services.dragPasteboard = std::make_unique<LinuxDragPasteboard>();
+    services.windowFocus = std::make_unique<LinuxWindowFocus>();
+    services.panelWindowHints = std::make_unique<LinuxPanelWindowHints>();
+    services.accessibility = std::make_unique<LinuxAccessibility>(sessionBus);
+    services.accessibleTree = std::make_unique<LinuxAccessibleTree>(sessionBus);
+    services.runningApplications = std::make_unique<LinuxRunningApplications>();
+    services.terminalLauncher = std::make_unique<LinuxTerminalLauncher>();
+    services.systemNotifications = std::make_unique<LinuxSystemNotifications>(sessionBus);
+    services.eventStore = std::make_unique<LinuxEventStore>();
+    services.audioOutputs = std::make_unique<LinuxAudioOutputs>();
     // Skips what the program posts itself through `sessionBus`.
-    Platform::install<NotificationMonitor>(std::make_shared<LinuxNotificationMonitor>(sessionBus));
-    Platform::install<PowerSources>(std::make_shared<LinuxPowerSources>(QDBusConnection::systemBus()));
-    Platform::install<CapsLock>(std::make_shared<LinuxCapsLock>());
-    Platform::install<KeyboardLayout>(std::make_shared<LinuxKeyboardLayout>());
+    services.notificationMonitor = std::make_unique<LinuxNotificationMonitor>(sessionBus);
+    services.powerSources = std::make_unique<LinuxPowerSources>(QDBusConnection::systemBus());
+    services.capsLock = std::make_unique<LinuxCapsLock>();
+    services.keyboardLayout = std::make_unique<LinuxKeyboardLayout>();
+    services.pasteboard = std::make_unique<LinuxPasteboard>();
+    return services;
 }
 
 }  // namespace kelto

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "platform/PlatformServices.h"
+
 #include <QDBusConnection>
 
 namespace kelto {
 
-// Installs the Linux backend of every platform service into `Platform`.
-// Services on the session bus use `sessionBus`. Call on the main thread.
-void installLinuxPlatform(const QDBusConnection& sessionBus);
+// The Linux backend of every platform service. Services on the session bus
+// use `sessionBus`; the power sources use the system bus. Call on the main
+// thread, after the application object exists.
+PlatformServices makeLinuxPlatform(const QDBusConnection& sessionBus);
 
 }  // namespace kelto

@@ -4,8 +4,6 @@
 #include "model/panel/NotchDisplays.h"
 #include "model/panel/NotchFileDrags.h"
 #include "model/panel/NotchPanelController.h"
-#include "platform/PanelWindowHints.h"
-#include "platform/Platform.h"
 #include "ui/panel/NotchDropView.h"
 #include "ui/panel/NotchView.h"
 
@@ -33,7 +31,7 @@ NotchPanelWindow::NotchPanelWindow(NotchPanelController& controller, NotchPages&
       m_controller(controller) {
     setWindowTitle(QStringLiteral("kelto"));
     setAttribute(Qt::WA_ShowWithoutActivating);
-    m_compositing = Platform::has<PanelWindowHints>() && Platform::get<PanelWindowHints>().compositing();
+    m_compositing = controller.compositing();
     setAttribute(Qt::WA_TranslucentBackground, m_compositing);
     m_dropView = new NotchDropView(this);
     m_notchView = new NotchView(controller, pages, m_dropView);
@@ -84,8 +82,7 @@ bool NotchPanelWindow::hasIncomingDrag() const { return m_dropView->incomingSess
 
 void NotchPanelWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    if (Platform::has<PanelWindowHints>())
-        Platform::get<PanelWindowHints>().applyPanelHints(winId());
+    m_controller.applyWindowHints(winId());
     followInputPath();
 }
 
@@ -96,11 +93,11 @@ void NotchPanelWindow::paintEvent(QPaintEvent*) {
 }
 
 void NotchPanelWindow::followInputPath() {
-    if (!Platform::has<PanelWindowHints>() || !windowHandle())
+    if (!windowHandle())
         return;
     const auto& path = m_controller.chrome().inputPath();
     const QRegion region = path ? QRegion(path->toFillPolygon().toPolygon()) : QRegion();
-    Platform::get<PanelWindowHints>().setInputRegion(winId(), region);
+    m_controller.setInputRegion(winId(), region);
     // Without a compositing manager nothing of the window is transparent:
     // its shape itself is cut to the drawn notch, or it would cover the top
     // of the screen with a black block.

@@ -11,7 +11,7 @@
 
 namespace kelto {
 
-SettingsWindow::SettingsWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
+SettingsWindow::SettingsWindow(Updater& updater, QWidget* parent) : QWidget(parent, Qt::Window), m_updater(updater) {
     setWindowTitle(L("kelto – Einstellungen"));
     setMinimumSize(720, 520);
     resize(780, 640);
@@ -59,7 +59,7 @@ QWidget* SettingsWindow::makeContent(SettingsPage page) {
     heading->setTextFormat(Qt::PlainText);
     layout->addWidget(heading);
     if (page == SettingsPage::General)
-        layout->addWidget(new UpdateSettings(content));
+        layout->addWidget(new UpdateSettings(m_updater, content));
     layout->addStretch(1);
     return content;
 }

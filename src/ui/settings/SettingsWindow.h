@@ -9,13 +9,16 @@ class QStackedWidget;
 
 namespace kelto {
 
+class Updater;
+
 // The settings window: a sidebar of the pages and the chosen page beside it.
 // It is made once and kept; closing it only hides it.
 class SettingsWindow : public QWidget {
     Q_OBJECT
 
 public:
-    explicit SettingsWindow(QWidget* parent = nullptr);
+    // The general page shows `updater`, which must outlive the window.
+    explicit SettingsWindow(Updater& updater, QWidget* parent = nullptr);
 
     // Shows `page` in the sidebar and the content.
     void showPage(SettingsPage page);
@@ -27,6 +30,8 @@ Q_SIGNALS:
 
 private:
     QWidget* makeContent(SettingsPage page);
+
+    Updater& m_updater;
 
     SettingsPage m_page = SettingsPage::Accounts;
     QListWidget* m_sidebar = nullptr;

@@ -32,8 +32,6 @@ QString versionText(const QString& version) {
 
 }  // namespace
 
-UpdateSettings::UpdateSettings(QWidget* parent) : UpdateSettings(Updater::shared(), parent) {}
-
 UpdateSettings::UpdateSettings(Updater& updater, QWidget* parent) : QWidget(parent), m_updater(updater) {
     auto* header = new QLabel(L("Updates"), this);
     QFont bold = header->font();

@@ -18,8 +18,6 @@ class UpdateSettings : public QWidget {
     Q_OBJECT
 
 public:
-    // Shows the program's own updater.
-    explicit UpdateSettings(QWidget* parent = nullptr);
     explicit UpdateSettings(Updater& updater, QWidget* parent = nullptr);
 
 private:

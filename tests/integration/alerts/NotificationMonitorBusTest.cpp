@@ -1,5 +1,4 @@
 #include "model/alerts/NotificationMirror.h"
-#include "platform/Platform.h"
 #include "platform/fake/FakeAppDirectory.h"
 #include "platform/linux/LinuxNotificationMonitor.h"
 #include "support/AlertFixture.h"
@@ -81,7 +80,6 @@ private Q_SLOTS:
         m_monitor.reset();
         m_bus.reset();
         m_fixture.reset();
-        Platform::clear();
     }
 
     // Two in a row: the watching connection survives the first call it saw.

@@ -1,5 +1,4 @@
 #include "model/controls/AudioOutputWatcher.h"
-#include "platform/Platform.h"
 #include "platform/linux/LinuxAudioOutputs.h"
 #include "support/AlertFixture.h"
 #include "support/PulseDaemon.h"
@@ -54,8 +53,6 @@ private Q_SLOTS:
     }
 
     void init() { QVERIFY(m_daemon->pactl({"set-default-sink", "speakers"})); }
-
-    void cleanup() { Platform::clear(); }
 
     void cleanupTestCase() {
         m_daemon.reset();

@@ -1,5 +1,8 @@
 #include "model/providers/AgentAccountChecker.h"
 #include "model/providers/ProviderTools.h"
+#include "platform/fake/FakeAccessibility.h"
+#include "platform/fake/FakeAppDirectory.h"
+#include "platform/fake/FakeRunningApplications.h"
 #include "support/FakeTool.h"
 #include "support/TestHome.h"
 #include "support/TestRegistry.h"
@@ -17,6 +20,11 @@ Q_DECLARE_METATYPE(OptionalText)
 // The real status commands, answered by stand-ins for the agents' tools.
 class AgentAccountCheckerTest : public QObject {
     Q_OBJECT
+
+    const FakeAppDirectory m_apps;
+    const FakeRunningApplications m_running;
+    const FakeAccessibility m_accessibility;
+    const AgentAccountChecker m_checker{m_apps, m_running, m_accessibility};
 
 private:
     std::unique_ptr<test::TestHome> m_home;
@@ -48,7 +56,7 @@ private Q_SLOTS:
         test::FakeTool tool("claude");
         tool.setStdout(output);
         tool.setExitCode(exitCode);
-        const AgentAccountChecked checked = AgentAccountChecker::check(ProviderKind::claude());
+        const AgentAccountChecked checked = m_checker.check(ProviderKind::claude());
         QCOMPARE(checked.state, state);
         QCOMPARE(checked.identity, identity);
         QCOMPARE(int(tool.calls().size()), 1);
@@ -80,7 +88,7 @@ private Q_SLOTS:
         test::FakeTool tool("codex");
         tool.setStderr("Logged in using ChatGPT\n");
         tool.setExitCode(exitCode);
-        const AgentAccountChecked checked = AgentAccountChecker::check(ProviderKind::codex());
+        const AgentAccountChecked checked = m_checker.check(ProviderKind::codex());
         QCOMPARE(checked.state, state);
         QCOMPARE(checked.identity, identity);
         QCOMPARE(int(tool.calls().size()), 1);
@@ -90,8 +98,8 @@ private Q_SLOTS:
     void toolsMissing() {
         if (ProviderRegistry::executable("claude") || ProviderRegistry::executable("codex"))
             QSKIP("an agent's tool is installed on this machine");
-        QCOMPARE(AgentAccountChecker::check(ProviderKind::claude()).state, AgentAccountState::missing());
-        QCOMPARE(AgentAccountChecker::check(ProviderKind::codex()).state, AgentAccountState::missing());
+        QCOMPARE(m_checker.check(ProviderKind::claude()).state, AgentAccountState::missing());
+        QCOMPARE(m_checker.check(ProviderKind::codex()).state, AgentAccountState::missing());
     }
 };
 

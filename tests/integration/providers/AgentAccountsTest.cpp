@@ -1,12 +1,12 @@
 #include "core/Clock.h"
 #include "core/Defaults.h"
 #include "core/Localization.h"
+#include "core/WorkPool.h"
 #include "model/providers/AccountScope.h"
 #include "model/providers/AgentAccountChecker.h"
 #include "model/providers/AgentAccounts.h"
 #include "model/providers/AgentSignInScript.h"
 #include "model/providers/ProviderTools.h"
-#include "platform/Platform.h"
 #include "platform/fake/FakeAccessibility.h"
 #include "platform/fake/FakeAppDirectory.h"
 #include "platform/fake/FakeRunningApplications.h"
@@ -18,7 +18,6 @@
 #include <QDir>
 #include <QFile>
 #include <QTest>
-#include <QThreadPool>
 
 #include <memory>
 
@@ -64,6 +63,11 @@ private:
     std::unique_ptr<ManualClock> m_clock;
     std::shared_ptr<FakeWorkspace> m_workspace;
     std::shared_ptr<FakeTerminalLauncher> m_terminal;
+    FakeAccessibility m_accessibility;
+    const FakeAppDirectory m_apps;
+    const FakeRunningApplications m_running;
+    const AgentAccountChecker m_checker{m_apps, m_running, m_accessibility};
+    WorkPool m_pool{QStringLiteral("test"), 4};
     std::unique_ptr<AgentAccounts> m_accounts;
     QStringList m_events;
 
@@ -81,11 +85,12 @@ private:
         timing.watchIntervalMs = 20;
         timing.watchChecks = 500;
         // Only Claude is real here: nothing else on this machine is run.
-        auto checker = [](const ProviderKind& kind) {
-            return kind == ProviderKind::claude() ? AgentAccountChecker::check(kind)
+        auto checker = [this](const ProviderKind& kind) {
+            return kind == ProviderKind::claude() ? m_checker.check(kind)
                                                   : AgentAccountChecked{State::unknown(), std::nullopt};
         };
-        m_accounts = std::make_unique<AgentAccounts>(*m_defaults, *m_clock, checker, timing);
+        const AgentAccounts::Desktop desktop{m_accessibility, *m_terminal, *m_workspace};
+        m_accounts = std::make_unique<AgentAccounts>(*m_defaults, *m_clock, checker, m_pool, desktop, timing);
         m_accounts->setHooks({[this](const QString& fingerprint) { m_events << "use " + fingerprint; },
                               [this] { m_events << "accountsChanged"; }});
     }
@@ -104,11 +109,6 @@ private Q_SLOTS:
         m_clock = std::make_unique<ManualClock>();
         m_workspace = std::make_shared<FakeWorkspace>();
         m_terminal = std::make_shared<FakeTerminalLauncher>();
-        Platform::install<Workspace>(m_workspace);
-        Platform::install<TerminalLauncher>(m_terminal);
-        Platform::install<Accessibility>(std::make_shared<FakeAccessibility>());
-        Platform::install<AppDirectory>(std::make_shared<FakeAppDirectory>());
-        Platform::install<RunningApplications>(std::make_shared<FakeRunningApplications>());
         QVERIFY(QDir().mkpath(state()));
         writeClaude(claudeScript(state()));
         m_events.clear();
@@ -117,8 +117,7 @@ private Q_SLOTS:
 
     void cleanup() {
         m_accounts.reset();
-        QThreadPool::globalInstance()->waitForDone();
-        Platform::clear();
+        m_pool.drain();
         m_defaults.reset();
         m_home.reset();
     }

@@ -1,6 +1,5 @@
 #include "model/providers/ProviderRegistry.h"
 #include "model/providers/ProviderToken.h"
-#include "platform/Platform.h"
 #include "platform/linux/LinuxSecretStore.h"
 #include "support/PrivateBus.h"
 #include "support/TestHome.h"
@@ -23,6 +22,7 @@ class ProviderTokenKeyringTest : public QObject {
 private:
     std::unique_ptr<test::TestHome> m_home;
     std::unique_ptr<test::PrivateBus> m_bus;
+    std::unique_ptr<LinuxSecretStore> m_secrets;
 
     template <class Work>
     static auto onWorker(Work work) {
@@ -47,12 +47,12 @@ private Q_SLOTS:
         m_bus = std::make_unique<test::PrivateBus>();
         QVERIFY(m_bus->isRunning());
         QVERIFY(m_bus->startSecretService());
-        Platform::install<SecretStore>(std::make_shared<LinuxSecretStore>());
+        m_secrets = std::make_unique<LinuxSecretStore>();
         ProviderRegistry::reload();
     }
 
     void cleanupTestCase() {
-        Platform::clear();
+        m_secrets.reset();
         m_bus.reset();
         m_home.reset();
     }
@@ -66,18 +66,20 @@ private Q_SLOTS:
         provider.chat = CustomProvider::Chat{std::nullopt, std::nullopt, endpoint};
         const QString token = QStringLiteral("sk-kelto-ganz-geheim-0123");
 
-        QVERIFY(onWorker([&] { return bool(ProviderRegistry::save(provider, " " + token + "\n")); }));
-        QCOMPARE(onWorker([] { return ProviderToken::read("mein-agent"); }), std::optional<QString>(token));
+        SecretStore& secrets = *m_secrets;
+        QVERIFY(onWorker([&] { return bool(ProviderRegistry::save(provider, " " + token + "\n", secrets)); }));
+        QCOMPARE(onWorker([&] { return ProviderToken::read(secrets, "mein-agent"); }), std::optional<QString>(token));
         QVERIFY(ProviderRegistry::definition("mein-agent")->chat->http->tokenKeychain.value_or(false));
         QCOMPARE(filesHolding(token.toUtf8()), QStringList());
 
         // A second save replaces the item.
-        QVERIFY(onWorker([&] { return bool(ProviderRegistry::save(provider, QStringLiteral("zweiter"))); }));
-        QCOMPARE(onWorker([] { return ProviderToken::read("mein-agent"); }), std::optional<QString>("zweiter"));
+        QVERIFY(onWorker([&] { return bool(ProviderRegistry::save(provider, QStringLiteral("zweiter"), secrets)); }));
+        QCOMPARE(onWorker([&] { return ProviderToken::read(secrets, "mein-agent"); }),
+                 std::optional<QString>("zweiter"));
 
-        QtConcurrent::run([] { ProviderRegistry::remove("mein-agent"); }).waitForFinished();
+        QtConcurrent::run([&] { ProviderRegistry::remove("mein-agent", secrets); }).waitForFinished();
         QVERIFY(!ProviderRegistry::definition("mein-agent"));
-        QVERIFY(!onWorker([] { return ProviderToken::read("mein-agent"); }));
+        QVERIFY(!onWorker([&] { return ProviderToken::read(secrets, "mein-agent"); }));
     }
 };
 

@@ -1,8 +1,11 @@
 #include "core/Clock.h"
 #include "core/Defaults.h"
+#include "core/WorkPool.h"
 #include "model/sessions/AgentProcessScanner.h"
 #include "model/sessions/AgentSessionRules.h"
 #include "model/sessions/AgentSessions.h"
+#include "model/shell/HapticFeedback.h"
+#include "platform/fake/FakeHaptics.h"
 #include "support/ChildProcesses.h"
 #include "support/TestHome.h"
 #include "support/TestRegistry.h"
@@ -161,7 +164,11 @@ private Q_SLOTS:
         const qint32 pid = start(claude, {"60"}, m_home->home());
         QVERIFY(pid > 0);
         Defaults defaults(m_home->path("defaults.json"), {"kelto"});
-        AgentSessions store(defaults, Clock::system());
+        FakeHaptics haptics;
+        HapticFeedback feedback(defaults, haptics);
+        WorkPool pool(QStringLiteral("test"), 1);
+        AgentSessions store(feedback, Clock::system(), pool,
+                            std::make_unique<AgentProcessScanner>(std::make_shared<DesktopApplicationIndex>()));
         store.watch(true);
         QVERIFY(store.isLoading());
         QTRY_VERIFY(!store.isLoading());

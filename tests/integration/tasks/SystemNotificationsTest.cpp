@@ -1,5 +1,6 @@
 #include "core/Clock.h"
 #include "core/Defaults.h"
+#include "core/WorkPool.h"
 #include "model/sessions/SessionMirror.h"
 #include "model/tasks/AgentTaskTracker.h"
 #include "platform/linux/LinuxSystemNotifications.h"
@@ -125,7 +126,8 @@ private Q_SLOTS:
         deps.notifications = &notifications;
         deps.mirror = &mirror;
         deps.note = [](const QString&) {};
-        AgentTaskTracker tracker(defaults, std::move(deps));
+        WorkPool pool(QStringLiteral("test"), 1);
+        AgentTaskTracker tracker(defaults, std::move(deps), pool);
         QList<int> jumps;
         AgentTaskTracker::Presenter presenter;
         presenter.pages = [] { return QList<NotchPage>{NotchPage("p", {NotchWidget::Chat})}; };

@@ -2,7 +2,6 @@
 #include "core/Dates.h"
 #include "core/Defaults.h"
 #include "model/shell/Updater.h"
-#include "platform/Platform.h"
 #include "platform/fake/FakeWorkspace.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/TestHome.h"
@@ -82,7 +81,7 @@ private:
         setup.installedVersion = kInstalled;
         setup.transport = UpdateFeed::Transport::LoopbackHttpForTests;
         setup.fetchTimeout = timeout;
-        return std::make_unique<Updater>(setup, *m_defaults, *m_clock);
+        return std::make_unique<Updater>(setup, *m_defaults, *m_clock, *m_workspace);
     }
 
     void serve(const Server::Response& response) { m_server->respond(kFeedPath, response); }
@@ -110,11 +109,9 @@ private Q_SLOTS:
         m_defaults = std::make_unique<Defaults>(m_home->path("defaults.json"), QStringList{"kelto"});
         m_clock = std::make_unique<ManualClock>();
         m_workspace = std::make_shared<FakeWorkspace>();
-        Platform::install<Workspace>(m_workspace);
     }
 
     void cleanup() {
-        Platform::clear();
         m_workspace.reset();
         m_defaults.reset();
         m_server.reset();

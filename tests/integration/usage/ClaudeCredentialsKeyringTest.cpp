@@ -1,7 +1,6 @@
 #include "core/Defaults.h"
 #include "model/usage/ClaudeCredentials.h"
 #include "model/usage/ClaudeCredentialsFile.h"
-#include "platform/Platform.h"
 #include "platform/linux/LinuxSecretStore.h"
 #include "support/PrivateBus.h"
 #include "support/TestHome.h"
@@ -86,6 +85,7 @@ private:
     std::unique_ptr<test::TestHome> m_home;
     std::unique_ptr<test::PrivateBus> m_bus;
     std::unique_ptr<Defaults> m_defaults;
+    std::unique_ptr<LinuxSecretStore> m_secrets;
 
     void writeLoginFile(const QByteArray& content) {
         const QString path = ClaudeCredentialsFile::path();
@@ -103,24 +103,24 @@ private Q_SLOTS:
         m_bus = std::make_unique<test::PrivateBus>();
         QVERIFY(m_bus->isRunning());
         QVERIFY(m_bus->startSecretService());
-        Platform::install<SecretStore>(std::make_shared<LinuxSecretStore>());
+        m_secrets = std::make_unique<LinuxSecretStore>();
         m_defaults = std::make_unique<Defaults>(m_home->path("defaults.json"), QStringList{"kelto"});
         m_defaults->set(ClaudeCredentials::consentKey, true);
     }
 
     void cleanupTestCase() {
-        Platform::clear();
         m_defaults.reset();
+        m_secrets.reset();
         m_bus.reset();
         m_home.reset();
     }
 
     void noItemAndNoFile() {
         const SecretStore::ReadResult result =
-            onWorker([] { return Platform::get<SecretStore>().readAnyAccount(ClaudeCredentials::secretService); });
+            onWorker([this] { return m_secrets->readAnyAccount(ClaudeCredentials::secretService); });
         QCOMPARE(result.status, SecretStore::Status::NotFound);
         const ClaudeCredentials::Result credentials =
-            onWorker([this] { return ClaudeCredentials::token(false, *m_defaults, now); });
+            onWorker([this] { return ClaudeCredentials::token(false, *m_defaults, *m_secrets, now); });
         QVERIFY(credentials.signedOut);
         QVERIFY(!credentials.token);
     }
@@ -132,12 +132,12 @@ private Q_SLOTS:
         QVERIFY(storeForeignItem("org.example.Other", "Another service", "jemand", loginWith("sk-other")));
 
         const SecretStore::ReadResult result =
-            onWorker([] { return Platform::get<SecretStore>().readAnyAccount(ClaudeCredentials::secretService); });
+            onWorker([this] { return m_secrets->readAnyAccount(ClaudeCredentials::secretService); });
         QCOMPARE(result.status, SecretStore::Status::Ok);
         QCOMPARE(result.secret, loginWith("sk-ant-oat01-item"));
         // The item comes before Claude Code's file.
         const ClaudeCredentials::Result credentials =
-            onWorker([this] { return ClaudeCredentials::token(false, *m_defaults, now); });
+            onWorker([this] { return ClaudeCredentials::token(false, *m_defaults, *m_secrets, now); });
         QCOMPARE(credentials.token, std::optional<QString>("sk-ant-oat01-item"));
     }
 
@@ -148,13 +148,13 @@ private Q_SLOTS:
         QElapsedTimer elapsed;
         elapsed.start();
         const SecretStore::ReadResult result =
-            onWorker([] { return Platform::get<SecretStore>().readAnyAccount(ClaudeCredentials::secretService); });
+            onWorker([this] { return m_secrets->readAnyAccount(ClaudeCredentials::secretService); });
         QCOMPARE(result.status, SecretStore::Status::Unavailable);
         QVERIFY(result.secret.isEmpty());
         QVERIFY(elapsed.elapsed() < 5000);
         // Claude Code's own file serves instead.
         const ClaudeCredentials::Result credentials =
-            onWorker([this] { return ClaudeCredentials::token(false, *m_defaults, now); });
+            onWorker([this] { return ClaudeCredentials::token(false, *m_defaults, *m_secrets, now); });
         QCOMPARE(credentials.token, std::optional<QString>("sk-ant-oat01-file"));
     }
 };

@@ -1,9 +1,9 @@
 #include "core/Clock.h"
 #include "core/Defaults.h"
 #include "core/Localization.h"
+#include "core/WorkPool.h"
 #include "model/usage/ClaudeCredentials.h"
 #include "model/usage/ClaudeUsageAPI.h"
-#include "platform/Platform.h"
 #include "platform/fake/FakeSecretStore.h"
 #include "support/FakeTool.h"
 #include "support/LoopbackHttpServer.h"
@@ -75,6 +75,7 @@ private:
     std::shared_ptr<FakeSecretStore> m_secrets;
     std::unique_ptr<test::LoopbackHttpServer> m_server;
     std::unique_ptr<ManualClock> m_clock;
+    WorkPool m_pool{QStringLiteral("test"), 4};
     std::unique_ptr<ClaudeUsageAPI> m_api;
 
     static ClaudeUsageAPI::Limits quickLimits() {
@@ -87,7 +88,8 @@ private:
     void makeApi(const std::optional<QString>& scope = QStringLiteral("ba7816bf"),
                  const ClaudeUsageAPI::Limits& limits = quickLimits()) {
         m_api.reset();
-        m_api = std::make_unique<ClaudeUsageAPI>(*m_defaults, scope, *m_clock, m_server->url(path), limits);
+        m_api = std::make_unique<ClaudeUsageAPI>(*m_defaults, scope, *m_clock, m_server->url(path), limits, *m_secrets,
+                                                 m_pool);
     }
 
     void storeLogin(const QByteArray& accessToken, const QDateTime& expiry) {
@@ -122,7 +124,6 @@ private Q_SLOTS:
         m_defaults = std::make_unique<Defaults>(m_home->path("defaults.json"), QStringList{"kelto"});
         m_defaults->set(ClaudeCredentials::consentKey, true);
         m_secrets = std::make_shared<FakeSecretStore>();
-        Platform::install<SecretStore>(m_secrets);
         m_server = std::make_unique<test::LoopbackHttpServer>();
         m_clock = std::make_unique<ManualClock>(start);
         storeLogin(token, start.addSecs(3600));
@@ -131,9 +132,9 @@ private Q_SLOTS:
 
     void cleanup() {
         m_api.reset();
+        m_pool.drain();
         m_clock.reset();
         m_server.reset();
-        Platform::clear();
         m_secrets.reset();
         m_defaults.reset();
         m_home.reset();

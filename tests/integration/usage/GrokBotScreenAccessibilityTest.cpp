@@ -1,8 +1,10 @@
 #include "model/providers/AgentAccountChecker.h"
+#include "core/Clock.h"
 #include "model/usage/GrokBotScreen.h"
 #include "model/usage/ProviderUsageReader.h"
-#include "platform/Platform.h"
+#include "model/usage/UsageSources.h"
 #include "platform/fake/FakeAppDirectory.h"
+#include "platform/fake/FakeSecretStore.h"
 #include "platform/linux/LinuxAccessibility.h"
 #include "platform/linux/LinuxAccessibleTree.h"
 #include "platform/linux/LinuxRunningApplications.h"
@@ -47,6 +49,15 @@ private:
     std::unique_ptr<test::PrivateBus> m_bus;
     QProcess* m_fixture = nullptr;
     QByteArray m_fixtureOutput;
+    const SystemClock m_clock;
+    FakeSecretStore m_secrets;
+    std::unique_ptr<FakeAppDirectory> m_apps;
+    std::unique_ptr<LinuxAccessibility> m_accessibility;
+    std::unique_ptr<LinuxAccessibleTree> m_tree;
+    std::unique_ptr<LinuxRunningApplications> m_running;
+    std::unique_ptr<LinuxWindowFocus> m_focus;
+
+    UsageSources sources() { return {m_clock, m_secrets, *m_apps, *m_accessibility, *m_running, *m_tree, *m_focus}; }
 
     // What the fixture reported so far: "ready", "opened", "closed".
     QStringList fixtureEvents() {
@@ -54,9 +65,24 @@ private:
         return QString::fromUtf8(m_fixtureOutput).split(u'\n', Qt::SkipEmptyParts);
     }
 
-    bool fixtureShowsTree() {
+    // Whether the window's tree shows what a reading needs: the account menu
+    // button and, when the window shows the usage itself, the percentage.
+    bool fixtureShowsTree(bool usageInWindow) {
         const qint64 processId = m_fixture->processId();
-        return offMainThread([processId] { return Platform::get<AccessibleTree>().application(processId) != nullptr; });
+        const LinuxAccessibleTree& tree = *m_tree;
+        return offMainThread([processId, usageInWindow, &tree] {
+            const std::unique_ptr<AccessibleApplication> application = tree.application(processId);
+            if (!application)
+                return false;
+            int budget = GrokBotScreen::walkBudget;
+            const auto isMenuButton = [&](const AccessibleElement& element) {
+                return GrokBotScreen::label(*application, element) == QStringLiteral("Open account menu");
+            };
+            if (!GrokBotScreen::element(*application, application->root(), 0, budget, isMenuButton))
+                return false;
+            budget = GrokBotScreen::walkBudget;
+            return !usageInWindow || GrokBotScreen::search(*application, application->root(), 0, budget).has_value();
+        });
     }
 
     void startFixture(const QStringList& arguments) {
@@ -64,8 +90,9 @@ private:
         m_fixture = m_bus->startProcess(fixturePath(), arguments);
         QVERIFY(m_fixture);
         QTRY_COMPARE_WITH_TIMEOUT(fixtureEvents(), QStringList{"ready"}, 10000);
-        // The window registers with the accessibility registry on its own time.
-        QTRY_VERIFY_WITH_TIMEOUT(fixtureShowsTree(), 10000);
+        // The window registers with the accessibility registry, and its
+        // elements appear there, on their own time.
+        QTRY_VERIFY_WITH_TIMEOUT(fixtureShowsTree(!arguments.isEmpty()), 10000);
     }
 
 private Q_SLOTS:
@@ -84,20 +111,24 @@ private Q_SLOTS:
         m_fixtureOutput.clear();
 
         const QString appId = AgentAccountChecker::grokAppId;
-        auto apps = std::make_shared<FakeAppDirectory>();
-        apps->install(appId, {QStringLiteral("Grok Bot"), {}, {}});
-        Platform::install<AppDirectory>(apps);
-        Platform::install<Accessibility>(std::make_shared<LinuxAccessibility>(m_bus->connection()));
-        Platform::install<AccessibleTree>(std::make_shared<LinuxAccessibleTree>(m_bus->connection()));
-        Platform::install<RunningApplications>(std::make_shared<LinuxRunningApplications>(
-            QHash<QString, QStringList>{{appId, {fixtureName}}}));
-        Platform::install<WindowFocus>(std::make_shared<LinuxWindowFocus>());
-        QVERIFY(offMainThread([] { return Platform::get<Accessibility>().isTrusted(); }));
+        m_apps = std::make_unique<FakeAppDirectory>();
+        m_apps->install(appId, {QStringLiteral("Grok Bot"), {}, {}});
+        m_accessibility = std::make_unique<LinuxAccessibility>(m_bus->connection());
+        m_tree = std::make_unique<LinuxAccessibleTree>(m_bus->connection());
+        m_running =
+            std::make_unique<LinuxRunningApplications>(QHash<QString, QStringList>{{appId, {fixtureName}}});
+        m_focus = std::make_unique<LinuxWindowFocus>();
+        const LinuxAccessibility& accessibility = *m_accessibility;
+        QVERIFY(offMainThread([&accessibility] { return accessibility.isTrusted(); }));
     }
 
     void cleanup() {
-        Platform::clear();
         m_fixture = nullptr;
+        m_focus.reset();
+        m_running.reset();
+        m_tree.reset();
+        m_accessibility.reset();
+        m_apps.reset();
         m_bus.reset();
         m_home.reset();
     }
@@ -106,7 +137,9 @@ private Q_SLOTS:
     // closes it again and caches the reading.
     void readsUsageThroughAccountMenu() {
         startFixture({});
-        const std::optional<ProviderStatus> card = offMainThread([] { return ProviderUsageReader::grok(); });
+        const UsageSources reading = sources();
+        const std::optional<ProviderStatus> card =
+            offMainThread([&reading] { return ProviderUsageReader::grok(reading); });
         QVERIFY(card);
         QCOMPARE(card->fraction, std::optional(0.37));
         QCOMPARE(card->detail, QStringLiteral("Woche"));
@@ -126,7 +159,8 @@ private Q_SLOTS:
         QFETCH(QString, shownIn);
         QFETCH(double, percent);
         startFixture({shownIn});
-        QCOMPARE(offMainThread([] { return GrokBotScreen::weeklyPercent(); }), std::optional(percent));
+        const UsageSources reading = sources();
+        QCOMPARE(offMainThread([&reading] { return GrokBotScreen::weeklyPercent(reading); }), std::optional(percent));
         // A press would show within a few hundred milliseconds.
         QTest::qWait(500);
         QCOMPARE(fixtureEvents(), QStringList{"ready"});

@@ -1,4 +1,5 @@
 #include "support/TestHome.h"
+#include "model/shell/HapticFeedback.h"
 #include "support/X11Client.h"
 #include "support/TestRegistry.h"
 
@@ -10,7 +11,6 @@
 #include "model/panel/NotchDisplays.h"
 #include "model/panel/NotchPanelController.h"
 #include "model/shell/Prefs.h"
-#include "platform/Platform.h"
 #include "platform/fake/FakeHaptics.h"
 #include "platform/fake/FakeProcessActivities.h"
 #include "platform/linux/LinuxPlatform.h"
@@ -54,7 +54,10 @@ class NotchPanelWindowTest : public QObject {
     Q_OBJECT
 
     std::unique_ptr<test::TestHome> m_home;
+    std::unique_ptr<PlatformServices> m_platform;
+    FakeProcessActivities m_activities;
     std::unique_ptr<Defaults> m_defaults;
+    std::unique_ptr<HapticFeedback> m_haptics;
     std::unique_ptr<PageEditing> m_editing;
     std::unique_ptr<NotchPages> m_pages;
     std::unique_ptr<NotchDisplays> m_displays;
@@ -67,16 +70,27 @@ class NotchPanelWindowTest : public QObject {
 private Q_SLOTS:
     void init() {
         m_home = std::make_unique<test::TestHome>();
-        installLinuxPlatform(QDBusConnection::sessionBus());
-        Platform::install<ProcessActivities>(std::make_shared<FakeProcessActivities>());
+        m_platform = std::make_unique<PlatformServices>(makeLinuxPlatform(QDBusConnection::sessionBus()));
         m_defaults = std::make_unique<Defaults>(m_home->path("defaults.json"), QStringList{"kelto"});
         Prefs::registerDefaults(*m_defaults);
+        m_haptics = std::make_unique<HapticFeedback>(*m_defaults, *m_platform->haptics);
         m_defaults->set(QStringLiteral("notchOpenDelay"), 0.1);
         m_editing = std::make_unique<PageEditing>();
         m_pages = std::make_unique<NotchPages>(*m_defaults, *m_editing);
         m_displays = std::make_unique<NotchDisplays>();
+        const NotchPanelServices services{*m_defaults,
+                                          *m_displays,
+                                          Clock::system(),
+                                          *m_editing,
+                                          *m_haptics,
+                                          *m_platform->globalInput,
+                                          *m_platform->cursorControl,
+                                          *m_platform->windowFocus,
+                                          *m_platform->dragPasteboard,
+                                          *m_platform->panelWindowHints,
+                                          m_activities};
         m_controller = std::make_unique<NotchPanelController>(NotchPlacement::Center, std::nullopt, NotchTrigger{},
-                                                              *m_defaults, *m_displays, Clock::system(), *m_editing);
+                                                              services);
         m_controller->setWarmUpDurations(10, 10);
         QVERIFY(moveTo({5, 900}));
         m_controller->show([this](NotchPanelController& controller) {
@@ -96,8 +110,9 @@ private Q_SLOTS:
         m_displays.reset();
         m_pages.reset();
         m_editing.reset();
+        m_haptics.reset();
         m_defaults.reset();
-        Platform::clear();
+        m_platform.reset();
     }
 
     void restingInTheTriggerZoneOpensTheCardAndLeavingClosesIt() {

@@ -1,7 +1,6 @@
 #include "core/Clock.h"
 #include "core/Defaults.h"
 #include "model/shell/Updater.h"
-#include "platform/Platform.h"
 #include "platform/fake/FakeWorkspace.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/TestHome.h"
@@ -36,7 +35,7 @@ private:
         setup.feed = m_server->url("/feed.json");
         setup.installedVersion = installedVersion;
         setup.transport = UpdateFeed::Transport::LoopbackHttpForTests;
-        return std::make_unique<Updater>(setup, *m_defaults, m_clock);
+        return std::make_unique<Updater>(setup, *m_defaults, m_clock, *m_workspace);
     }
 
     void serveVersion(const QString& version, int delayMs = 0) {
@@ -57,11 +56,9 @@ private Q_SLOTS:
         m_server = std::make_unique<Server>();
         m_defaults = std::make_unique<Defaults>(m_home->path("defaults.json"), QStringList{"kelto"});
         m_workspace = std::make_shared<FakeWorkspace>();
-        Platform::install<Workspace>(m_workspace);
     }
 
     void cleanup() {
-        Platform::clear();
         m_workspace.reset();
         m_defaults.reset();
         m_server.reset();

@@ -1,5 +1,5 @@
 #include "model/pages/MacReadings.h"
-#include "platform/Platform.h"
+#include "platform/fake/FakeKeyboardLayout.h"
 #include "platform/linux/LinuxKeyboardLayout.h"
 #include "support/TestRegistry.h"
 
@@ -13,15 +13,13 @@ class KeyboardLayoutTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void cleanup() { Platform::clear(); }
-
     void readsTheLayoutAndItsLanguage() {
         LinuxKeyboardLayout layout;
         QCOMPARE(layout.currentLayout().value_or(QString()), QStringLiteral("us"));
 
-        QCOMPARE(MacReadings::inputLanguage(), QStringLiteral("\u2013"));  // nothing installed
-        Platform::install<KeyboardLayout>(std::make_shared<LinuxKeyboardLayout>());
-        QCOMPARE(MacReadings::inputLanguage(), QStringLiteral("EN"));
+        FakeKeyboardLayout unknown;
+        QCOMPARE(MacReadings::inputLanguage(unknown), QStringLiteral("\u2013"));  // no layout known
+        QCOMPARE(MacReadings::inputLanguage(layout), QStringLiteral("EN"));
     }
 };
 

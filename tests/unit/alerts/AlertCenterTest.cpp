@@ -1,7 +1,7 @@
 #include "core/Clock.h"
 #include "core/Defaults.h"
 #include "model/alerts/AlertCenter.h"
-#include "platform/Platform.h"
+#include "model/shell/HapticFeedback.h"
 #include "platform/fake/FakeHaptics.h"
 #include "support/TestHome.h"
 #include "support/TestRegistry.h"
@@ -23,6 +23,7 @@ private:
     std::unique_ptr<Defaults> m_defaults;
     std::unique_ptr<AlertCenter> m_center;
     std::shared_ptr<FakeHaptics> m_haptics;
+    std::unique_ptr<HapticFeedback> m_feedback;
 
     static NotchAlert alert(const QString& title, double duration = 4.5) {
         return NotchAlert{.title = title, .duration = duration};
@@ -59,13 +60,13 @@ private Q_SLOTS:
         m_defaults = std::make_unique<Defaults>(m_home->path("defaults.json"), QStringList{"kelto"});
         m_defaults->registerDefaults({{"notchHaptics", true}});
         m_haptics = std::make_shared<FakeHaptics>();
-        Platform::install<Haptics>(m_haptics);
-        m_center = std::make_unique<AlertCenter>(*m_scheduler, *m_defaults);
+        m_feedback = std::make_unique<HapticFeedback>(*m_defaults, *m_haptics);
+        m_center = std::make_unique<AlertCenter>(*m_scheduler, *m_feedback);
     }
 
     void cleanup() {
         m_center.reset();
-        Platform::clear();
+        m_feedback.reset();
         m_haptics.reset();
         m_defaults.reset();
         m_scheduler.reset();

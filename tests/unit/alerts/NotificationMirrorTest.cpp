@@ -1,6 +1,5 @@
 #include "core/Localization.h"
 #include "model/alerts/NotificationMirror.h"
-#include "platform/Platform.h"
 #include "platform/fake/FakeAppDirectory.h"
 #include "platform/fake/FakeNotificationMonitor.h"
 #include "support/AlertFixture.h"
@@ -79,7 +78,6 @@ private Q_SLOTS:
     void cleanup() {
         m_mirror.reset();
         m_fixture.reset();
-        Platform::clear();
     }
 
     void stateFollowsTheDesktopsAnswer_data() {

@@ -1,6 +1,5 @@
 #include "core/Localization.h"
 #include "model/chat/NotchModel.h"
-#include "platform/Platform.h"
 #include "platform/fake/FakeAppDirectory.h"
 #include "support/TestRegistry.h"
 
@@ -23,11 +22,11 @@ NotchModelSource busySource(const QString& chatProvider) {
 class NotchModelTest : public QObject {
     Q_OBJECT
 
-private Q_SLOTS:
-    void cleanup() { Platform::clear(); }
+    FakeAppDirectory m_apps;
 
+private Q_SLOTS:
     void anUnchangedStateAnnouncesNothing() {
-        NotchModel model;
+        NotchModel model(m_apps);
         NotchModelSource source;
         ProviderStatus card;
         card.id = QStringLiteral("codex");
@@ -56,7 +55,7 @@ private Q_SLOTS:
     void placementsGiveTheirEdge() {
         QFETCH(NotchPlacement, placement);
         QFETCH(NotchEdge, edge);
-        NotchModel model;
+        NotchModel model(m_apps);
         NotchModelSource source;
         source.placement = placement;
         model.sync(source);
@@ -73,7 +72,7 @@ private Q_SLOTS:
     void aRunningTurnShowsWhoIsWriting() {
         QFETCH(QString, provider);
         QFETCH(QString, writer);
-        NotchModel model;
+        NotchModel model(m_apps);
         model.sync(busySource(provider));
         QVERIFY(model.working());
         QCOMPARE(model.glyph(), QStringLiteral("ellipsis"));
@@ -87,8 +86,7 @@ private Q_SLOTS:
 
     void openAgentLaunchesTheFirstInstalledAppElseTheSettings() {
         auto apps = std::make_shared<FakeAppDirectory>();
-        Platform::install<AppDirectory>(apps);
-        NotchModel model;
+        NotchModel model(*apps);
         QObject app;
         int settingsShown = 0;
         model.setApp(&app, {[&settingsShown] { ++settingsShown; }, {}});
@@ -107,7 +105,7 @@ private Q_SLOTS:
     }
 
     void actionsDoNothingOnceTheAppIsGone() {
-        NotchModel model;
+        NotchModel model(m_apps);
         int stopped = 0;
         {
             QObject app;

@@ -3,12 +3,11 @@
 #include "model/clipboard/ClipboardWatch.h"
 #include "model/clipboard/NotchClipboard.h"
 #include "platform/fake/FakeAppDirectory.h"
+#include "platform/fake/FakePasteboard.h"
 #include "support/TestHome.h"
 #include "support/TestRegistry.h"
 
 #include <QBuffer>
-#include <QClipboard>
-#include <QGuiApplication>
 #include <QImage>
 #include <QMimeData>
 #include <QSignalSpy>
@@ -28,21 +27,23 @@ struct Fixture {
     ManualClock clock;
     std::optional<FrontApplication> front;
     FakeAppDirectory applications;
+    FakePasteboard pasteboard;
 
     std::unique_ptr<NotchClipboard> open() {
-        auto store = std::make_unique<NotchClipboard>(home.dataHome() + "/kelto/Kopiert.json", defaults, clock);
+        auto store =
+            std::make_unique<NotchClipboard>(home.dataHome() + "/kelto/Kopiert.json", defaults, clock, pasteboard);
         store->watch().setFrontApplicationSource([this] { return front; });
         store->watch().setApplicationDirectory(&applications);
         return store;
     }
 };
 
-void copyToClipboard(const QString& text, const QStringList& markers = {}) {
+void copyToClipboard(Pasteboard& pasteboard, const QString& text, const QStringList& markers = {}) {
     auto* content = new QMimeData;
     content->setText(text);
     for (const QString& marker : markers)
         content->setData(marker, "secret");
-    QGuiApplication::clipboard()->setMimeData(content);
+    pasteboard.setContent(content);
 }
 
 QByteArray pngBytes() {
@@ -101,13 +102,13 @@ private Q_SLOTS:
     void eachCopyIsLookedAtOnce() {
         Fixture fixture;
         auto store = fixture.open();
-        copyToClipboard(QStringLiteral("one"));
+        copyToClipboard(fixture.pasteboard, QStringLiteral("one"));
         store->watch().poll();
         store->remove(store->entries().first());
         store->watch().poll();
         QVERIFY(store->entries().isEmpty());
 
-        copyToClipboard(QStringLiteral("two"));
+        copyToClipboard(fixture.pasteboard, QStringLiteral("two"));
         store->watch().poll();
         QCOMPARE(texts(store->entries()), QStringList{"two"});
     }
@@ -147,7 +148,7 @@ private Q_SLOTS:
         store->watch().applicationActivated(activatedBefore);
         fixture.front = FrontApplication{QStringLiteral("Front"), front};
 
-        copyToClipboard(QStringLiteral("copied"));
+        copyToClipboard(fixture.pasteboard, QStringLiteral("copied"));
         store->watch().poll();
         QCOMPARE(store->entries().size(), kept ? 1 : 0);
         if (kept) {
@@ -172,13 +173,13 @@ private Q_SLOTS:
         auto* marked = new QMimeData;
         marked->setData("image/png", pngBytes());
         marked->setData("org.nspasteboard.TransientType", "");
-        QGuiApplication::clipboard()->setMimeData(marked);
+        fixture.pasteboard.setContent(marked);
         store->watch().poll();
         QVERIFY(store->entries().isEmpty());
 
         auto* unmarked = new QMimeData;
         unmarked->setData("image/png", pngBytes());
-        QGuiApplication::clipboard()->setMimeData(unmarked);
+        fixture.pasteboard.setContent(unmarked);
         store->watch().poll();
         QCOMPARE(store->entries().size(), 1);
         QVERIFY(store->entries().first().isImage());
@@ -190,7 +191,7 @@ private Q_SLOTS:
         store->add(QStringLiteral("a"), std::nullopt, std::nullopt);
         store->add(QStringLiteral("b"), std::nullopt, std::nullopt);
         store->copy(store->entries().last());
-        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("a"));
+        QCOMPARE(fixture.pasteboard.content()->text(), QStringLiteral("a"));
         store->watch().poll();
         QCOMPARE(texts(store->entries()), (QStringList{"b", "a"}));
     }
@@ -203,7 +204,7 @@ private Q_SLOTS:
         store->waitForWrites();
         store->copy(store->entries().first());
 
-        const QMimeData* content = QGuiApplication::clipboard()->mimeData();
+        const QMimeData* content = fixture.pasteboard.content();
         QCOMPARE(content->data("image/png"), png);
         QVERIFY(content->hasImage());
         store->watch().poll();
@@ -214,7 +215,7 @@ private Q_SLOTS:
         Fixture fixture;
         auto store = fixture.open();
         QVERIFY(!store->watch().isWatching());
-        copyToClipboard(QStringLiteral("copied while off"));
+        copyToClipboard(fixture.pasteboard, QStringLiteral("copied while off"));
         store->setEnabled(true);
         QCOMPARE(fixture.defaults.storedValue("notchClipboardEnabled"), QVariant(true));
         QTRY_COMPARE(texts(store->entries()), QStringList{"copied while off"});
@@ -229,7 +230,7 @@ private Q_SLOTS:
         QVERIFY(!store->watch().isWatching());
         QCOMPARE(fixture.defaults.storedValue("notchClipboardEnabled"), QVariant(false));
 
-        copyToClipboard(QStringLiteral("copied while off"));
+        copyToClipboard(fixture.pasteboard, QStringLiteral("copied while off"));
         QTest::qWait(1000);
         QVERIFY(store->entries().isEmpty());
     }

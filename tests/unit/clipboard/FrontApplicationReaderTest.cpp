@@ -21,7 +21,7 @@ private Q_SLOTS:
         home.writeFile(".local/share/applications/org.example.Vault.desktop",
                        QByteArray("[Desktop Entry]\nType=Application\nName=Vault\nExec=") + program.toUtf8() + "\n");
         FakeWindowFocus focus;
-        FrontApplicationReader reader(focus);
+        FrontApplicationReader reader(focus, std::make_shared<DesktopApplicationIndex>());
 
         QVERIFY(!reader.read());  // no active window
 

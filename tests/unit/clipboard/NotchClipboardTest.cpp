@@ -3,16 +3,15 @@
 #include "model/clipboard/ClipboardDocument.h"
 #include "model/clipboard/ClipboardWatch.h"
 #include "model/clipboard/NotchClipboard.h"
+#include "platform/fake/FakePasteboard.h"
 #include "support/TestHome.h"
 #include "support/TestRegistry.h"
 
 #include <QBuffer>
-#include <QClipboard>
 #include <QImage>
 #include <QMimeData>
 #include <QDir>
 #include <QFile>
-#include <QGuiApplication>
 #include <QTest>
 
 #include <algorithm>
@@ -27,10 +26,13 @@ struct Fixture {
     test::TestHome home;
     Defaults defaults{home.configHome() + "/kelto/defaults.json", {QStringLiteral("kelto")}};
     ManualClock clock;
+    FakePasteboard pasteboard;
 
     QString storePath() const { return home.dataHome() + "/kelto/Kopiert.json"; }
     QString brokenPath() const { return home.dataHome() + "/kelto/Kopiert.kaputt.json"; }
-    std::unique_ptr<NotchClipboard> open() { return std::make_unique<NotchClipboard>(storePath(), defaults, clock); }
+    std::unique_ptr<NotchClipboard> open() {
+        return std::make_unique<NotchClipboard>(storePath(), defaults, clock, pasteboard);
+    }
 
     void writeStore(const QByteArray& content) const { home.writeFile(".local/share/kelto/Kopiert.json", content); }
     ClipboardEntry entry(const QString& text, double ageSeconds, bool pinned = false) const {
@@ -330,7 +332,7 @@ private Q_SLOTS:
         auto* content = new QMimeData;
         content->setData(QStringLiteral("image/tiff"), QByteArray("not a picture"));
         content->setData(QStringLiteral("image/bmp"), bmp);
-        QGuiApplication::clipboard()->setMimeData(content);
+        fixture.pasteboard.setContent(content);
 
         store->watch().poll();
         QCOMPARE(store->entries().size(), 1);
@@ -345,11 +347,11 @@ private Q_SLOTS:
         Fixture fixture;
         fixture.home.writeFile(".local/share/kelto/outside.png", "not for the clipboard");
         auto store = fixture.open();
-        QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+        fixture.pasteboard.copyText(QStringLiteral("before"));
         ClipboardEntry entry = fixture.entry("image", 0);
         entry.image = QStringLiteral("../outside.png");
         store->copy(entry);
-        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
+        QCOMPARE(fixture.pasteboard.content()->text(), QStringLiteral("before"));
     }
 };
 

@@ -1,6 +1,5 @@
 #include "core/Localization.h"
 #include "model/controls/AudioOutputWatcher.h"
-#include "platform/Platform.h"
 #include "platform/fake/FakeAudioOutputs.h"
 #include "support/AlertFixture.h"
 #include "support/TestRegistry.h"
@@ -71,7 +70,6 @@ private Q_SLOTS:
     void cleanup() {
         m_watcher.reset();
         m_outputs.reset();
-        Platform::clear();
         m_fixture.reset();
     }
 

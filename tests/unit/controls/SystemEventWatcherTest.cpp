@@ -1,5 +1,4 @@
 #include "model/controls/SystemEventWatcher.h"
-#include "platform/Platform.h"
 #include "platform/fake/FakeCapsLock.h"
 #include "platform/fake/FakePowerSources.h"
 #include "support/AlertFixture.h"
@@ -76,7 +75,6 @@ private Q_SLOTS:
         m_watcher.reset();
         m_caps.reset();
         m_power.reset();
-        Platform::clear();
         m_fixture.reset();
     }
 

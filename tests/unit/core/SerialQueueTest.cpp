@@ -1,4 +1,3 @@
-#include "core/MainThread.h"
 #include "core/SerialQueue.h"
 #include "support/TestRegistry.h"
 
@@ -6,7 +5,6 @@
 #include <QThread>
 
 #include <atomic>
-#include <memory>
 
 using namespace kelto;
 
@@ -31,33 +29,6 @@ private Q_SLOTS:
         QCOMPARE(overlap.load(), 0);
         QCOMPARE(int(order.size()), 50);
         QVERIFY(std::is_sorted(order.begin(), order.end()));
-    }
-
-    void resultComesBackOnTheMainThread() {
-        SerialQueue queue("kelto.test");
-        QObject owner;
-        QThread* ranOn = nullptr;
-        int value = 0;
-        queue.run([&] {
-            const int computed = 6 * 7;
-            runOnMain(&owner, [&, computed] {
-                ranOn = QThread::currentThread();
-                value = computed;
-            });
-        });
-        QTRY_COMPARE(value, 42);
-        QCOMPARE(ranOn, QCoreApplication::instance()->thread());
-    }
-
-    void resultForADestroyedOwnerIsDropped() {
-        SerialQueue queue("kelto.test");
-        auto owner = std::make_unique<QObject>();
-        bool delivered = false;
-        queue.run([&, guard = owner.get()] { runOnMain(guard, [&] { delivered = true; }); }).waitForFinished();
-        owner.reset();
-        QCoreApplication::processEvents();
-        QCoreApplication::processEvents();
-        QVERIFY(!delivered);
     }
 };
 

@@ -192,8 +192,10 @@ private Q_SLOTS:
         NotchPanelController& c = f.controller();
         // A second controller whose warm-up is still running.
         ManualClock clock;
-        NotchPanelController late(NotchPlacement::Center, std::nullopt, NotchTrigger{}, f.defaults(),
-                                  c.displays(), clock, f.editing());
+        const NotchPanelServices& s = c.services();
+        const NotchPanelServices services{s.defaults, s.displays, clock, s.pageEditing, s.haptics, s.input, s.cursor,
+                                          s.windowFocus, s.dragPasteboard, s.windowHints, s.activities};
+        NotchPanelController late(NotchPlacement::Center, std::nullopt, NotchTrigger{}, services);
         late.setWarmUpDurations(30, 10);
         late.show([](NotchPanelController&) { return std::make_unique<test::FakePanelWindow>(); });
         late.setPinned(true, true);

@@ -2,7 +2,7 @@
 #include "core/Defaults.h"
 #include "core/FrameClock.h"
 #include "model/panel/PageMotion.h"
-#include "platform/Platform.h"
+#include "model/shell/HapticFeedback.h"
 #include "platform/fake/FakeHaptics.h"
 #include "support/TestHome.h"
 #include "support/TestRegistry.h"
@@ -30,6 +30,7 @@ private:
     std::unique_ptr<FrameClock> m_frames;
     std::unique_ptr<PageMotion> m_motion;
     std::shared_ptr<FakeHaptics> m_haptics;
+    std::unique_ptr<HapticFeedback> m_feedback;
     QList<qreal> m_moves;
     QList<int> m_landings;
 
@@ -63,9 +64,9 @@ private Q_SLOTS:
         m_defaults = std::make_unique<Defaults>(m_home->path("defaults.json"), QStringList{"kelto"});
         m_defaults->registerDefaults({{"notchHaptics", true}});
         m_haptics = std::make_shared<FakeHaptics>();
-        Platform::install<Haptics>(m_haptics);
+        m_feedback = std::make_unique<HapticFeedback>(*m_defaults, *m_haptics);
         m_frames = std::make_unique<FrameClock>(*m_clock);
-        m_motion = std::make_unique<PageMotion>(kPageWidth, *m_defaults, *m_frames, *m_clock);
+        m_motion = std::make_unique<PageMotion>(kPageWidth, *m_defaults, *m_frames, *m_clock, *m_feedback);
         m_moves.clear();
         m_landings.clear();
         m_motion->onMove = [this](qreal x) { m_moves.append(x); };
@@ -75,7 +76,7 @@ private Q_SLOTS:
     void cleanup() {
         m_motion.reset();
         m_frames.reset();
-        Platform::clear();
+        m_feedback.reset();
         m_haptics.reset();
         m_defaults.reset();
         m_clock.reset();
@@ -320,7 +321,6 @@ private Q_SLOTS:
     }
 
     void pageChangeWithoutHapticDeviceStillLands() {
-        Platform::clear();
         makeStrip(3);
         swipe(-200, 0);
         QCOMPARE(motion().page(), 1);
@@ -328,7 +328,7 @@ private Q_SLOTS:
 
     void currentIsTheNewestLiveStrip() {
         QCOMPARE(PageMotion::current(), m_motion.get());
-        auto newer = std::make_unique<PageMotion>(kPageWidth, *m_defaults, *m_frames, *m_clock);
+        auto newer = std::make_unique<PageMotion>(kPageWidth, *m_defaults, *m_frames, *m_clock, *m_feedback);
         QCOMPARE(PageMotion::current(), newer.get());
         newer.reset();
         QCOMPARE(PageMotion::current(), nullptr);
@@ -338,7 +338,7 @@ private Q_SLOTS:
     // itself and leaves nothing ticking.
     void frameClockCarriesTheSpringToRest() {
         FrameClock frames;
-        PageMotion strip(kPageWidth, *m_defaults, frames, Clock::system());
+        PageMotion strip(kPageWidth, *m_defaults, frames, Clock::system(), *m_feedback);
         strip.setCount(3);
         int landings = 0;
         strip.onLand = [&landings](int) { ++landings; };

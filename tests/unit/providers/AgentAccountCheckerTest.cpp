@@ -1,5 +1,4 @@
 #include "model/providers/AgentAccountChecker.h"
-#include "platform/Platform.h"
 #include "platform/fake/FakeAccessibility.h"
 #include "platform/fake/FakeAppDirectory.h"
 #include "platform/fake/FakeRunningApplications.h"
@@ -15,8 +14,6 @@ class AgentAccountCheckerTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void cleanup() { Platform::clear(); }
-
     // The Grok Bot application counts when it is installed or runs.
     void grok_data() {
         QTest::addColumn<bool>("installed");
@@ -46,17 +43,19 @@ private Q_SLOTS:
             processes->setProcessIds(appId, {4242});
         auto accessibility = std::make_shared<FakeAccessibility>();
         accessibility->setTrusted(trusted);
-        Platform::install<AppDirectory>(apps);
-        Platform::install<RunningApplications>(processes);
-        Platform::install<Accessibility>(accessibility);
+        const AgentAccountChecker checker(*apps, *processes, *accessibility);
 
-        const AgentAccountChecked checked = AgentAccountChecker::check(ProviderKind::grok());
+        const AgentAccountChecked checked = checker.check(ProviderKind::grok());
         QCOMPARE(checked.state, state);
         QCOMPARE(checked.identity, std::optional<QString>());
     }
 
     void userDefinedProviderIsUnknown() {
-        QCOMPARE(AgentAccountChecker::check(ProviderKind("mine")).state, AgentAccountState::unknown());
+        const FakeAppDirectory apps;
+        const FakeRunningApplications processes;
+        const FakeAccessibility accessibility;
+        const AgentAccountChecker checker(apps, processes, accessibility);
+        QCOMPARE(checker.check(ProviderKind("mine")).state, AgentAccountState::unknown());
     }
 };
 

@@ -1,10 +1,10 @@
 #include "core/Clock.h"
 #include "core/Defaults.h"
+#include "core/WorkPool.h"
 #include "model/providers/AccountScope.h"
 #include "model/providers/AgentAccountChecker.h"
 #include "model/providers/AgentAccounts.h"
 #include "model/providers/ProviderTools.h"
-#include "platform/Platform.h"
 #include "platform/fake/FakeAccessibility.h"
 #include "platform/fake/FakeAppDirectory.h"
 #include "platform/fake/FakeRunningApplications.h"
@@ -16,7 +16,6 @@
 #include <QSemaphore>
 #include <QSignalSpy>
 #include <QTest>
-#include <QThreadPool>
 
 #include <atomic>
 #include <memory>
@@ -105,6 +104,9 @@ private:
     std::shared_ptr<FakeTerminalLauncher> m_terminal;
     std::shared_ptr<FakeAccessibility> m_accessibility;
     std::shared_ptr<FakeAppDirectory> m_apps;
+    std::shared_ptr<FakeRunningApplications> m_running;
+    std::unique_ptr<AgentAccountChecker> m_checker;
+    WorkPool m_pool{QStringLiteral("test"), 4};
     std::unique_ptr<AgentAccounts> m_accounts;
     QStringList m_events;  // what the hooks were asked to do, in order
 
@@ -112,7 +114,9 @@ private:
         AgentAccounts::Timing timing;
         timing.watchIntervalMs = 10;
         timing.watchChecks = 3;
-        m_accounts = std::make_unique<AgentAccounts>(*m_defaults, *m_clock, std::move(checker), timing);
+        const AgentAccounts::Desktop desktop{*m_accessibility, *m_terminal, *m_workspace};
+        m_accounts =
+            std::make_unique<AgentAccounts>(*m_defaults, *m_clock, std::move(checker), m_pool, desktop, timing);
         m_accounts->setHooks({[this](const QString& fingerprint) { m_events << "use " + fingerprint; },
                               [this] { m_events << "accountsChanged"; }});
     }
@@ -142,11 +146,8 @@ private Q_SLOTS:
         m_terminal = std::make_shared<FakeTerminalLauncher>();
         m_accessibility = std::make_shared<FakeAccessibility>();
         m_apps = std::make_shared<FakeAppDirectory>();
-        Platform::install<Workspace>(m_workspace);
-        Platform::install<TerminalLauncher>(m_terminal);
-        Platform::install<Accessibility>(m_accessibility);
-        Platform::install<AppDirectory>(m_apps);
-        Platform::install<RunningApplications>(std::make_shared<FakeRunningApplications>());
+        m_running = std::make_shared<FakeRunningApplications>();
+        m_checker = std::make_unique<AgentAccountChecker>(*m_apps, *m_running, *m_accessibility);
         m_events.clear();
         makeAccounts(m_checks->checker());
     }
@@ -154,8 +155,7 @@ private Q_SLOTS:
     void cleanup() {
         m_checks->release();
         m_accounts.reset();
-        QThreadPool::globalInstance()->waitForDone();
-        Platform::clear();
+        m_pool.drain();
         m_checks.reset();
         m_defaults.reset();
         m_home.reset();
@@ -353,11 +353,12 @@ private Q_SLOTS:
     // signed in and tells the application model.
     void grokSignInSwitchesAccessibilityOnAndWatches() {
         const ProviderKind grok = ProviderKind::grok();
-        makeAccounts([grok](const ProviderKind& kind) {
-            return kind == grok ? AgentAccountChecker::checkGrok() : Checked{State::unknown(), std::nullopt};
+        const AgentAccountChecker& checker = *m_checker;
+        makeAccounts([grok, &checker](const ProviderKind& kind) {
+            return kind == grok ? checker.checkGrok() : Checked{State::unknown(), std::nullopt};
         });
         m_apps->install(AgentAccountChecker::grokAppId, {"Grok Bot", {}, {}});
-        m_accounts->apply(AgentAccountChecker::checkGrok(), grok);
+        m_accounts->apply(m_checker->checkGrok(), grok);
         QCOMPARE(m_accounts->state(grok), std::optional<State>(State::needsPermission()));
 
         m_accessibility->setGrantOnRequest(true);

@@ -2,7 +2,6 @@
 #include "model/providers/ProviderCatalog.h"
 #include "model/providers/ProviderRegistry.h"
 #include "model/providers/ProviderRoster.h"
-#include "platform/Platform.h"
 #include "platform/fake/FakeAppDirectory.h"
 #include "support/TestHome.h"
 #include "support/TestRegistry.h"
@@ -74,7 +73,6 @@ private:
 private Q_SLOTS:
     void init() { m_home = std::make_unique<test::TestHome>(); }
     void cleanup() {
-        Platform::clear();
         m_home.reset();
         ProviderRegistry::reload();
     }
@@ -276,14 +274,13 @@ private Q_SLOTS:
 
     void installedBundleIDIsTheFirstInstalled() {
         auto apps = std::make_shared<FakeAppDirectory>();
-        Platform::install<AppDirectory>(apps);
         const Entry twoApps{"x", "X", QUrl("https://example.org"), {"org.example.first", "org.example.second"},
                             Integration::web(), {}};
-        QVERIFY(!installedBundleID(twoApps));
+        QVERIFY(!installedBundleID(twoApps, *apps));
         apps->install("org.example.second", {});
-        QCOMPARE(installedBundleID(twoApps).value_or(QString()), QStringLiteral("org.example.second"));
+        QCOMPARE(installedBundleID(twoApps, *apps).value_or(QString()), QStringLiteral("org.example.second"));
         apps->install("org.example.first", {});
-        QCOMPARE(installedBundleID(twoApps).value_or(QString()), QStringLiteral("org.example.first"));
+        QCOMPARE(installedBundleID(twoApps, *apps).value_or(QString()), QStringLiteral("org.example.first"));
     }
 };
 

@@ -1,6 +1,6 @@
 #include "model/providers/ProviderKind.h"
+#include "model/providers/ProviderIcons.h"
 #include "model/providers/ProviderRegistry.h"
-#include "platform/Platform.h"
 #include "platform/fake/FakeAppDirectory.h"
 #include "support/TestHome.h"
 #include "support/TestRegistry.h"
@@ -48,6 +48,7 @@ class ProviderKindTest : public QObject {
 private:
     std::unique_ptr<test::TestHome> m_home;
     std::shared_ptr<FakeAppDirectory> m_apps;
+    std::unique_ptr<ProviderIcons> m_icons;
 
     void load(const QList<QPair<QString, QByteArray>>& documents) {
         for (const auto& [name, content] : documents)
@@ -59,15 +60,13 @@ private Q_SLOTS:
     void init() {
         m_home = std::make_unique<test::TestHome>();
         m_apps = std::make_shared<FakeAppDirectory>();
-        Platform::install<AppDirectory>(m_apps);
+        m_icons = std::make_unique<ProviderIcons>(*m_apps);
         ProviderRegistry::reload();
-        ProviderKind::resetIconCaches();
     }
     void cleanup() {
-        Platform::clear();
+        m_icons.reset();
         m_home.reset();
         ProviderRegistry::reload();
-        ProviderKind::resetIconCaches();
     }
 
     void builtInKinds_data() {
@@ -176,13 +175,13 @@ private Q_SLOTS:
         load({{"a.json", R"({"id": "mein-agent", "name": "A", "app": "org.example.a", "icon": "~/icon.png"})"}});
         const ProviderKind kind(QStringLiteral("mein-agent"));
         // The image file serves while the application is missing.
-        QVERIFY(kind.appIcon());
-        QCOMPARE(centreColour(kind.appIcon()->pixmap(8, 8).toImage()), QColor(Qt::red));
+        QVERIFY(m_icons->icon(kind));
+        QCOMPARE(centreColour(m_icons->icon(kind)->pixmap(8, 8).toImage()), QColor(Qt::red));
 
-        ProviderKind::resetIconCaches();
+        m_icons->reset();
         writeImage(m_home->path("app.png"), Qt::blue);
         m_apps->install("org.example.a", {"A", m_home->path("app.png"), "org.example.a.desktop"});
-        const std::optional<QIcon> appIcon = kind.appIcon();
+        const std::optional<QIcon> appIcon = m_icons->icon(kind);
         QVERIFY(!appIcon || centreColour(appIcon->pixmap(8, 8).toImage()) != QColor(Qt::red));
     }
 
@@ -190,20 +189,20 @@ private Q_SLOTS:
         m_home->writeFile("broken.png", "not an image");
         load({{"a.json", R"({"id": "mein-agent", "name": "A", "icon": "~/broken.png"})"}});
         const ProviderKind kind(QStringLiteral("mein-agent"));
-        QVERIFY(!kind.appIcon());
-        QVERIFY(!kind.iconImage());
+        QVERIFY(!m_icons->icon(kind));
+        QVERIFY(!m_icons->image(kind));
         writeImage(m_home->path("broken.png"), Qt::green);
-        QVERIFY(!kind.appIcon());
-        QVERIFY(!kind.iconImage());
-        ProviderKind::resetIconCaches();
-        QVERIFY(kind.appIcon());
-        QVERIFY(kind.iconImage());
+        QVERIFY(!m_icons->icon(kind));
+        QVERIFY(!m_icons->image(kind));
+        m_icons->reset();
+        QVERIFY(m_icons->icon(kind));
+        QVERIFY(m_icons->image(kind));
     }
 
     void iconImageIsSixtyFourPointsAtScaleTwo() {
         writeImage(m_home->path("icon.png"), Qt::red, 512);
         load({{"a.json", R"({"id": "mein-agent", "name": "A", "icon": "~/icon.png"})"}});
-        const std::optional<QImage> image = ProviderKind(QStringLiteral("mein-agent")).iconImage();
+        const std::optional<QImage> image = m_icons->image(ProviderKind(QStringLiteral("mein-agent")));
         QVERIFY(image);
         QCOMPARE(image->size(), QSize(128, 128));
         QCOMPARE(image->devicePixelRatio(), 2.0);
@@ -211,8 +210,8 @@ private Q_SLOTS:
     }
 
     void builtInKindWithoutItsApplicationHasNoIcon() {
-        QVERIFY(!ProviderKind::claude().appIcon());
-        QVERIFY(!ProviderKind::claude().iconImage());
+        QVERIFY(!m_icons->icon(ProviderKind::claude()));
+        QVERIFY(!m_icons->image(ProviderKind::claude()));
     }
 };
 

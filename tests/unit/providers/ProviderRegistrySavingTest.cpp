@@ -1,6 +1,5 @@
 #include "model/providers/ProviderRegistry.h"
 #include "model/providers/ProviderToken.h"
-#include "platform/Platform.h"
 #include "platform/fake/FakeSecretStore.h"
 #include "support/TestHome.h"
 #include "support/TestRegistry.h"
@@ -54,15 +53,21 @@ private:
 
     QByteArray storedToken(const QString& id) const { return m_secrets->read(tokenService, id).secret; }
 
+    ProviderRegistry::SaveResult save(const CustomProvider& provider, const std::optional<QString>& token) {
+        return ProviderRegistry::save(provider, token, *m_secrets);
+    }
+    void remove(const QString& id) { ProviderRegistry::remove(id, *m_secrets); }
+    std::optional<ProviderRegistry::SaveError> moveTokenToKeychain(const QString& id) {
+        return ProviderRegistry::moveTokenToKeychain(id, *m_secrets);
+    }
+
 private Q_SLOTS:
     void init() {
         m_home = std::make_unique<test::TestHome>();
         m_secrets = std::make_shared<FakeSecretStore>();
-        Platform::install<SecretStore>(m_secrets);
         ProviderRegistry::reload();
     }
     void cleanup() {
-        Platform::clear();
         m_home.reset();
         ProviderRegistry::reload();
     }
@@ -94,7 +99,7 @@ private Q_SLOTS:
     void savedDocumentReadsBackSortedIndentedWithPlainSlashes() {
         CustomProvider provider = endpointProvider("mein-agent");
         provider.usage = CustomProvider::Usage{QStringLiteral("~/usage/now.json"), std::nullopt};
-        const ProviderRegistry::SaveResult saved = ProviderRegistry::save(provider, std::nullopt);
+        const ProviderRegistry::SaveResult saved = save(provider, std::nullopt);
         QVERIFY(saved);
         QCOMPARE(saved.file, providersFolder() + "/mein-agent.json");
         QCOMPARE(readFile(saved.file), QByteArray("{\n"
@@ -118,7 +123,7 @@ private Q_SLOTS:
         ProviderRegistry::reload();
         CustomProvider provider = *ProviderRegistry::definition("mein-agent");
         provider.name = QStringLiteral("Neu");
-        QCOMPARE(ProviderRegistry::save(provider, std::nullopt).file, providersFolder() + "/anders.json");
+        QCOMPARE(save(provider, std::nullopt).file, providersFolder() + "/anders.json");
         QCOMPARE(QDir(providersFolder()).entryList(QDir::Files), QStringList{"anders.json"});
         const QJsonObject written = QJsonDocument::fromJson(readFile(providersFolder() + "/anders.json")).object();
         QCOMPARE(written.keys(), QStringList({"id", "name"}));
@@ -139,7 +144,7 @@ private Q_SLOTS:
         QFETCH(bool, saved);
         CustomProvider provider = endpointProvider("mein-agent");
         provider.name = name;
-        const ProviderRegistry::SaveResult result = ProviderRegistry::save(provider, QStringLiteral("geheim"));
+        const ProviderRegistry::SaveResult result = save(provider, QStringLiteral("geheim"));
         QCOMPARE(bool(result), saved);
         QCOMPARE(QFile::exists(providersFolder() + "/mein-agent.json"), saved);
         QCOMPARE(m_secrets->itemCount(), saved ? 1 : 0);
@@ -178,7 +183,7 @@ private Q_SLOTS:
         CustomProvider provider = endpointProvider("mein-agent", given(plainToken));
         if (!endpoint)
             provider.chat = CustomProvider::Chat{QStringList{"mein-agent", "{message}"}, std::nullopt, std::nullopt};
-        QVERIFY(ProviderRegistry::save(provider, given(token)));
+        QVERIFY(save(provider, given(token)));
 
         QCOMPARE(storedToken("mein-agent"), stored);
         QCOMPARE(m_secrets->itemCount(), stored.isEmpty() ? 0 : 1);
@@ -194,17 +199,17 @@ private Q_SLOTS:
     }
 
     void savingATokenTwiceKeepsOneItem() {
-        QVERIFY(ProviderRegistry::save(endpointProvider("mein-agent"), QStringLiteral("erster")));
-        QVERIFY(ProviderRegistry::save(*ProviderRegistry::definition("mein-agent"), QStringLiteral("zweiter")));
+        QVERIFY(save(endpointProvider("mein-agent"), QStringLiteral("erster")));
+        QVERIFY(save(*ProviderRegistry::definition("mein-agent"), QStringLiteral("zweiter")));
         QCOMPARE(m_secrets->itemCount(), 1);
-        QCOMPARE(ProviderToken::read("mein-agent"), std::optional<QString>("zweiter"));
+        QCOMPARE(ProviderToken::read(*m_secrets, "mein-agent"), std::optional<QString>("zweiter"));
     }
 
     void refusedTokenWritesNothing() {
         writeFile(providersFolder() + "/mein-agent.json", R"({"id": "mein-agent", "name": "Alt"})");
         ProviderRegistry::reload();
         m_secrets->setAvailable(false);
-        const ProviderRegistry::SaveResult result = ProviderRegistry::save(endpointProvider("mein-agent"), "geheim");
+        const ProviderRegistry::SaveResult result = save(endpointProvider("mein-agent"), "geheim");
         QVERIFY(result.error);
         QCOMPARE(result.error->kind, ProviderRegistry::SaveError::Kind::Keychain);
         QCOMPARE(result.error->description(),
@@ -237,7 +242,7 @@ private Q_SLOTS:
         const QStringList before = QDir(m_home->dataHome()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
         const QStringList inFolder = QDir(providersFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
 
-        const ProviderRegistry::SaveResult result = ProviderRegistry::save(endpointProvider(id), "geheim");
+        const ProviderRegistry::SaveResult result = save(endpointProvider(id), "geheim");
         QVERIFY(!result);
         QCOMPARE(result.error->kind, ProviderRegistry::SaveError::Kind::Write);
         QVERIFY(result.error->description().startsWith("Die Datei ließ sich nicht schreiben: "));
@@ -255,16 +260,16 @@ private Q_SLOTS:
         writeFile(outside, "keep me");
         QVERIFY(QFile::remove(providersFolder() + "/mein-agent.json"));
         QVERIFY(QFile::link(outside, providersFolder() + "/mein-agent.json"));
-        const ProviderRegistry::SaveResult result = ProviderRegistry::save(endpointProvider("mein-agent"), std::nullopt);
+        const ProviderRegistry::SaveResult result = save(endpointProvider("mein-agent"), std::nullopt);
         QCOMPARE(result.error->kind, ProviderRegistry::SaveError::Kind::Write);
         QCOMPARE(readFile(outside), QByteArray("keep me"));
         QVERIFY(QFileInfo(providersFolder() + "/mein-agent.json").isSymLink());
     }
 
     void removalMovesTheDocumentToTheTrashThenDeletesTheToken() {
-        QVERIFY(ProviderRegistry::save(endpointProvider("mein-agent"), QStringLiteral("geheim")));
-        QVERIFY(ProviderRegistry::save(endpointProvider("anderer"), QStringLiteral("auch geheim")));
-        ProviderRegistry::remove("mein-agent");
+        QVERIFY(save(endpointProvider("mein-agent"), QStringLiteral("geheim")));
+        QVERIFY(save(endpointProvider("anderer"), QStringLiteral("auch geheim")));
+        remove("mein-agent");
         QVERIFY(!QFile::exists(providersFolder() + "/mein-agent.json"));
         QVERIFY(QFile::exists(m_home->dataHome() + "/Trash/files/mein-agent.json"));
         QCOMPARE(m_secrets->read(tokenService, "mein-agent").status, SecretStore::Status::NotFound);
@@ -274,10 +279,10 @@ private Q_SLOTS:
     }
 
     void aDocumentThatCannotBeTrashedKeepsItsToken() {
-        QVERIFY(ProviderRegistry::save(endpointProvider("mein-agent"), QStringLiteral("geheim")));
+        QVERIFY(save(endpointProvider("mein-agent"), QStringLiteral("geheim")));
         // A file where the Trash folder belongs: nothing can be moved there.
         writeFile(m_home->dataHome() + "/Trash", "no trash here");
-        ProviderRegistry::remove("mein-agent");
+        remove("mein-agent");
         QVERIFY(QFile::exists(providersFolder() + "/mein-agent.json"));
         QVERIFY(!QFile::exists(QDir::currentPath() + "/files/mein-agent.json"));
         QCOMPARE(storedToken("mein-agent"), QByteArray("geheim"));
@@ -285,9 +290,9 @@ private Q_SLOTS:
     }
 
     void removingAnUnknownIdReloadsAndKeepsOtherTokens() {
-        QVERIFY(ProviderRegistry::save(endpointProvider("mein-agent"), QStringLiteral("geheim")));
+        QVERIFY(save(endpointProvider("mein-agent"), QStringLiteral("geheim")));
         writeFile(providersFolder() + "/neu.json", R"({"id": "neu", "name": "Neu"})");
-        ProviderRegistry::remove("unbekannt");
+        remove("unbekannt");
         QVERIFY(ProviderRegistry::definition("neu"));
         QCOMPARE(storedToken("mein-agent"), QByteArray("geheim"));
         QVERIFY(QFile::exists(providersFolder() + "/mein-agent.json"));
@@ -312,9 +317,9 @@ private Q_SLOTS:
     }
 
     void movingAPlainTokenIntoTheSecretService() {
-        QVERIFY(ProviderRegistry::save(endpointProvider("mein-agent", QStringLiteral(" geheim\n")), std::nullopt));
+        QVERIFY(save(endpointProvider("mein-agent", QStringLiteral(" geheim\n")), std::nullopt));
         QVERIFY(ProviderRegistry::hasPlainToken("mein-agent"));
-        QCOMPARE(ProviderRegistry::moveTokenToKeychain("mein-agent"), std::nullopt);
+        QCOMPARE(moveTokenToKeychain("mein-agent"), std::nullopt);
         QCOMPARE(storedToken("mein-agent"), QByteArray("geheim"));
         QVERIFY(!ProviderRegistry::hasPlainToken("mein-agent"));
         QVERIFY(!readFile(providersFolder() + "/mein-agent.json").contains("geheim"));
@@ -325,7 +330,7 @@ private Q_SLOTS:
         writeFile(providersFolder() + "/mein-agent.json",
                   R"({"id": "mein-agent", "name": "A", "chat": {"http": {"url": "u", "token": "  "}}})");
         ProviderRegistry::reload();
-        QCOMPARE(ProviderRegistry::moveTokenToKeychain("mein-agent"), std::nullopt);
+        QCOMPARE(moveTokenToKeychain("mein-agent"), std::nullopt);
         QCOMPARE(m_secrets->itemCount(), 0);
         QCOMPARE(ProviderRegistry::definition("mein-agent")->chat->http->token, std::optional<QString>("  "));
         QVERIFY(readFile(providersFolder() + "/mein-agent.json").contains("\n"));
@@ -334,8 +339,8 @@ private Q_SLOTS:
     void movingWithoutATokenWritesNothing() {
         writeFile(providersFolder() + "/mein-agent.json", R"({"id": "mein-agent", "name": "A"})");
         ProviderRegistry::reload();
-        QCOMPARE(ProviderRegistry::moveTokenToKeychain("mein-agent"), std::nullopt);
-        QCOMPARE(ProviderRegistry::moveTokenToKeychain("unbekannt"), std::nullopt);
+        QCOMPARE(moveTokenToKeychain("mein-agent"), std::nullopt);
+        QCOMPARE(moveTokenToKeychain("unbekannt"), std::nullopt);
         QCOMPARE(readFile(providersFolder() + "/mein-agent.json"), QByteArray(R"({"id": "mein-agent", "name": "A"})"));
     }
 };

@@ -1,5 +1,4 @@
 #include "model/providers/ProviderToken.h"
-#include "platform/Platform.h"
 #include "platform/fake/FakeSecretStore.h"
 #include "support/TestRegistry.h"
 
@@ -22,15 +21,13 @@ private:
 private Q_SLOTS:
     void init() {
         m_secrets = std::make_shared<FakeSecretStore>();
-        Platform::install<SecretStore>(m_secrets);
     }
-    void cleanup() { Platform::clear(); }
 
     void storedTokenIsFiledUnderTheProviderIdAsUtf8() {
-        QVERIFY(ProviderToken::store(QStringLiteral(" schlüssel\n"), "mein-agent"));
+        QVERIFY(ProviderToken::store(*m_secrets, QStringLiteral(" schlüssel\n"), "mein-agent"));
         QCOMPARE(m_secrets->read(service, "mein-agent").secret, QString(" schlüssel\n").toUtf8());
-        QCOMPARE(ProviderToken::read("mein-agent"), std::optional<QString>(" schlüssel\n"));
-        QVERIFY(!ProviderToken::read("anderer"));
+        QCOMPARE(ProviderToken::read(*m_secrets, "mein-agent"), std::optional<QString>(" schlüssel\n"));
+        QVERIFY(!ProviderToken::read(*m_secrets, "anderer"));
     }
 
     void readGivesNoneForWhatIsNotText_data() {
@@ -46,18 +43,18 @@ private Q_SLOTS:
         QFETCH(QByteArray, secret);
         QFETCH(std::optional<QString>, token);
         QCOMPARE(m_secrets->write(service, "mein-agent", secret), SecretStore::Status::Ok);
-        QCOMPARE(ProviderToken::read("mein-agent"), token);
+        QCOMPARE(ProviderToken::read(*m_secrets, "mein-agent"), token);
     }
 
     void missingSecretServiceStoresAndReadsNothing() {
-        QVERIFY(ProviderToken::store("geheim", "mein-agent"));
+        QVERIFY(ProviderToken::store(*m_secrets, "geheim", "mein-agent"));
         m_secrets->setAvailable(false);
-        QVERIFY(!ProviderToken::store("neu", "mein-agent"));
-        QVERIFY(!ProviderToken::read("mein-agent"));
-        ProviderToken::remove("mein-agent");
+        QVERIFY(!ProviderToken::store(*m_secrets, "neu", "mein-agent"));
+        QVERIFY(!ProviderToken::read(*m_secrets, "mein-agent"));
+        ProviderToken::remove(*m_secrets, "mein-agent");
         m_secrets->setAvailable(true);
-        QCOMPARE(ProviderToken::read("mein-agent"), std::optional<QString>("geheim"));
-        ProviderToken::remove("mein-agent");
+        QCOMPARE(ProviderToken::read(*m_secrets, "mein-agent"), std::optional<QString>("geheim"));
+        ProviderToken::remove(*m_secrets, "mein-agent");
         QCOMPARE(m_secrets->itemCount(), 0);
     }
 };

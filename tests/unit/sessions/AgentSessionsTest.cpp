@@ -1,7 +1,9 @@
 #include "core/Clock.h"
 #include "core/Defaults.h"
+#include "core/WorkPool.h"
+#include "model/sessions/AgentProcessScanner.h"
 #include "model/sessions/AgentSessions.h"
-#include "platform/Platform.h"
+#include "model/shell/HapticFeedback.h"
 #include "platform/fake/FakeHaptics.h"
 #include "support/TestHome.h"
 #include "support/TestRegistry.h"
@@ -48,12 +50,19 @@ class AgentSessionsTest : public QObject {
     std::unique_ptr<test::TestHome> m_home;
     std::unique_ptr<Defaults> m_defaults;
     std::shared_ptr<FakeHaptics> m_haptics;
+    std::unique_ptr<HapticFeedback> m_feedback;
     ManualClock m_clock;
+    WorkPool m_pool{QStringLiteral("test"), 2};
+    std::shared_ptr<DesktopApplicationIndex> m_applications = std::make_shared<DesktopApplicationIndex>();
+
+    std::unique_ptr<AgentProcessScanner> scanner() const {
+        return std::make_unique<AgentProcessScanner>(m_applications);
+    }
 
     std::unique_ptr<AgentSessions> makeStore(int finishedHoldMs = 8000) {
         SessionWatchTiming timing;
         timing.finishedHoldMs = finishedHoldMs;
-        return std::make_unique<AgentSessions>(*m_defaults, m_clock, QList<AgentSession>{}, timing);
+        return std::make_unique<AgentSessions>(*m_feedback, m_clock, m_pool, scanner(), QList<AgentSession>{}, timing);
     }
 
     static bool busy(const AgentSessions& store, qint32 id) {
@@ -70,11 +79,12 @@ private Q_SLOTS:
         m_defaults = std::make_unique<Defaults>(m_home->path("defaults.json"), QStringList{"kelto"});
         m_defaults->registerDefaults({{"notchHaptics", true}});
         m_haptics = std::make_shared<FakeHaptics>();
-        Platform::install<Haptics>(m_haptics);
+        m_feedback = std::make_unique<HapticFeedback>(*m_defaults, *m_haptics);
     }
 
     void cleanup() {
-        Platform::clear();
+        m_pool.drain();
+        m_feedback.reset();
         m_defaults.reset();
         m_home.reset();
     }
@@ -213,7 +223,7 @@ private Q_SLOTS:
     }
 
     void initialListIsSortedNewestFirst() {
-        AgentSessions store(*m_defaults, m_clock, {idle(3), idle(9), idle(5)});
+        AgentSessions store(*m_feedback, m_clock, m_pool, scanner(), {idle(3), idle(9), idle(5)});
         QCOMPARE(store.sessions().first().id, 9);
         QCOMPARE(store.sessions().last().id, 3);
     }

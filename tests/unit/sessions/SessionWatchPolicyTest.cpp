@@ -1,8 +1,12 @@
 #include "core/Clock.h"
 #include "core/Defaults.h"
+#include "core/WorkPool.h"
+#include "model/sessions/AgentProcessScanner.h"
 #include "model/sessions/AgentSessions.h"
 #include "model/sessions/SessionWatchPolicy.h"
+#include "model/shell/HapticFeedback.h"
 #include "model/shell/Prefs.h"
+#include "platform/fake/FakeHaptics.h"
 #include "support/TestHome.h"
 #include "support/TestRegistry.h"
 
@@ -104,7 +108,11 @@ private Q_SLOTS:
     // the places need none even while a sessions view still shows.
     void updateSetsTheLooseWatchOrStopsIt() {
         store({});
-        AgentSessions sessions(*m_defaults, m_clock);
+        FakeHaptics haptics;
+        HapticFeedback feedback(*m_defaults, haptics);
+        WorkPool pool(QStringLiteral("test"), 1);
+        AgentSessions sessions(feedback, m_clock, pool,
+                               std::make_unique<AgentProcessScanner>(std::make_shared<DesktopApplicationIndex>()));
         sessions.watch(true);
         QCOMPARE(sessions.watchPeriodMs(), 3000);
 

@@ -1,14 +1,14 @@
 #include "core/Clock.h"
 #include "core/Defaults.h"
+#include "core/WorkPool.h"
 #include "model/shelf/NotchShelf.h"
+#include "platform/fake/FakePasteboard.h"
 #include "support/TestHome.h"
 #include "support/TestRegistry.h"
 
 #include <QBuffer>
-#include <QClipboard>
 #include <QDir>
 #include <QFile>
-#include <QGuiApplication>
 #include <QImage>
 #include <QMimeData>
 #include <QSignalSpy>
@@ -46,6 +46,8 @@ private:
     std::unique_ptr<test::TestHome> m_home;
     std::unique_ptr<Defaults> m_defaults;
     std::unique_ptr<ManualClock> m_clock;
+    FakePasteboard m_pasteboard;
+    WorkPool m_pool{QStringLiteral("test"), 2};
     std::unique_ptr<NotchShelf> m_shelf;
     QStringList m_thrown;
 
@@ -74,7 +76,7 @@ private:
     }
 
     void launch() {
-        m_shelf = std::make_unique<NotchShelf>(shelfFolder(), *m_defaults, *m_clock);
+        m_shelf = std::make_unique<NotchShelf>(shelfFolder(), *m_defaults, *m_clock, m_pasteboard, m_pool);
         m_shelf->setThrowAway([this](const QString& path) {
             m_thrown << path;
             QFile::remove(path);
@@ -90,15 +92,15 @@ private:
 
     QStringList storedPaths() const { return m_defaults->stringArray("notchShelfPaths").value_or(QStringList{"absent"}); }
 
-    static void copyToClipboard(const QByteArray& png, const QString& address = {}) {
+    void copyToClipboard(const QByteArray& png, const QString& address = {}) {
         auto* mime = new QMimeData;
         mime->setData("image/png", png);
         if (!address.isEmpty())
             mime->setUrls({QUrl(address)});
-        QGuiApplication::clipboard()->setMimeData(mime);
+        m_pasteboard.setContent(mime);
     }
 
-    static void copyTextToClipboard(const QString& text) { QGuiApplication::clipboard()->setText(text); }
+    void copyTextToClipboard(const QString& text) { m_pasteboard.copyText(text); }
 
 private Q_SLOTS:
     void init() {
@@ -107,11 +109,12 @@ private Q_SLOTS:
         m_defaults->registerDefaults({{"notchShelfCapacity", qint64(10)}});
         m_clock = std::make_unique<ManualClock>();
         m_thrown.clear();
-        QGuiApplication::clipboard()->clear();
+        m_pasteboard.clear();
     }
 
     void cleanup() {
         m_shelf.reset();
+        m_pool.drain();
         m_defaults.reset();
         m_clock.reset();
         m_home.reset();

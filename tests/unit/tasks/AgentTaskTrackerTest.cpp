@@ -1,5 +1,6 @@
 #include "core/Clock.h"
 #include "core/Defaults.h"
+#include "core/WorkPool.h"
 #include "model/sessions/SessionMirror.h"
 #include "model/tasks/AgentTaskTracker.h"
 #include "model/tasks/TaskNotificationLedger.h"
@@ -65,6 +66,7 @@ private:
     int m_pins = 0;
     QList<SettingsPage> m_settings;
     QList<NotchPage> m_pages;
+    WorkPool m_pool{QStringLiteral("test"), 2};
 
     std::unique_ptr<AgentTaskTracker> makeTracker() {
         AgentTaskTracker::Dependencies deps;
@@ -75,7 +77,7 @@ private:
         deps.notifications = m_notifications.get();
         deps.mirror = m_mirror.get();
         deps.note = [this](const QString& line) { m_notes << line; };
-        auto tracker = std::make_unique<AgentTaskTracker>(*m_defaults, std::move(deps));
+        auto tracker = std::make_unique<AgentTaskTracker>(*m_defaults, std::move(deps), m_pool);
         AgentTaskTracker::Presenter presenter;
         presenter.pages = [this] { return m_pages; };
         presenter.pinCard = [this] { ++m_pins; };
@@ -150,6 +152,8 @@ private Q_SLOTS:
         m_settings.clear();
         m_pages = {NotchPage("one", {NotchWidget::Timer}), NotchPage("two", {NotchWidget::Chat})};
     }
+
+    void cleanup() { m_pool.drain(); }
 
     void firstLaunchRecordsSilentlyThenAnnounces() {
         QList<ArchiveSession> sessions;

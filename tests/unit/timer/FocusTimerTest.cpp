@@ -1,7 +1,7 @@
 #include "core/Clock.h"
 #include "core/Defaults.h"
+#include "model/shell/HapticFeedback.h"
 #include "model/timer/FocusTimer.h"
-#include "platform/Platform.h"
 #include "platform/fake/FakeHaptics.h"
 #include "support/TestHome.h"
 #include "support/TestRegistry.h"
@@ -24,6 +24,7 @@ private:
     std::unique_ptr<ManualClock> m_clock;
     std::unique_ptr<Defaults> m_defaults;
     std::shared_ptr<FakeHaptics> m_haptics;
+    std::unique_ptr<HapticFeedback> m_feedback;
     std::unique_ptr<FocusTimer> m_timer;
     QList<NotchAlert> m_alerts;
     int m_sounds = 0;
@@ -33,7 +34,8 @@ private:
     // A store as the program makes one at launch, over the current settings.
     void launch() {
         m_timer.reset();
-        m_timer = std::make_unique<FocusTimer>(*m_defaults, *m_clock,
+        m_feedback = std::make_unique<HapticFeedback>(*m_defaults, *m_haptics);
+        m_timer = std::make_unique<FocusTimer>(*m_defaults, *m_clock, *m_feedback,
                                                [this](const NotchAlert& alert) { m_alerts.append(alert); });
         m_timer->setAlarmSound([this] { ++m_sounds; });
     }
@@ -62,7 +64,6 @@ private Q_SLOTS:
         m_defaults = std::make_unique<Defaults>(m_home->path("defaults.json"), QStringList{"kelto"});
         m_defaults->registerDefaults({{"notchHaptics", true}});
         m_haptics = std::make_shared<FakeHaptics>();
-        Platform::install<Haptics>(m_haptics);
         m_alerts.clear();
         m_sounds = 0;
         launch();
@@ -70,7 +71,7 @@ private Q_SLOTS:
 
     void cleanup() {
         m_timer.reset();
-        Platform::clear();
+        m_feedback.reset();
         m_haptics.reset();
         m_defaults.reset();
         m_clock.reset();
@@ -285,7 +286,7 @@ private Q_SLOTS:
             m_defaults->set("notchTimerSound", sound);
         m_defaults->set("notchHaptics", haptics);
         if (!hapticsInstalled)
-            Platform::clear();
+            m_haptics->setAvailable(false);
         timer().start(1, Phase::Focus);
         advance(60);
         QCOMPARE(m_sounds, expectedSounds);

@@ -2,7 +2,6 @@
 #include "core/Dates.h"
 #include "core/Defaults.h"
 #include "model/shell/Updater.h"
-#include "platform/Platform.h"
 #include "platform/fake/FakeWorkspace.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/TestHome.h"
@@ -56,11 +55,9 @@ private Q_SLOTS:
         m_server = std::make_unique<test::LoopbackHttpServer>();
         m_defaults = std::make_unique<Defaults>(m_home->path("defaults.json"), QStringList{"kelto"});
         m_workspace = std::make_shared<FakeWorkspace>();
-        Platform::install<Workspace>(m_workspace);
     }
 
     void cleanup() {
-        Platform::clear();
         m_workspace.reset();
         m_defaults.reset();
         m_server.reset();
@@ -93,7 +90,7 @@ private Q_SLOTS:
         setup.feed = m_server->url("/feed.json");
         setup.installedVersion = "1.0";
         setup.transport = UpdateFeed::Transport::LoopbackHttpForTests;
-        Updater updater(setup, *m_defaults, m_clock);
+        Updater updater(setup, *m_defaults, m_clock, *m_workspace);
         QSignalSpy settingsRequests(&updater, &Updater::generalSettingsRequested);
 
         QVERIFY(neverReachesTheFeed(updater));
@@ -114,7 +111,7 @@ private Q_SLOTS:
         setup.feed = m_server->url("/feed.json");
         setup.installedVersion = "1.0";
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("no https update feed address"));
-        Updater updater(setup, *m_defaults, m_clock);
+        Updater updater(setup, *m_defaults, m_clock, *m_workspace);
         QSignalSpy settingsRequests(&updater, &Updater::generalSettingsRequested);
 
         QVERIFY(!updater.canCheck());

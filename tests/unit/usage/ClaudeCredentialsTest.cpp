@@ -2,7 +2,6 @@
 #include "core/Localization.h"
 #include "model/usage/ClaudeCredentials.h"
 #include "model/usage/ClaudeCredentialsFile.h"
-#include "platform/Platform.h"
 #include "platform/fake/FakeSecretStore.h"
 #include "support/TestHome.h"
 #include "support/TestRegistry.h"
@@ -81,11 +80,9 @@ private Q_SLOTS:
         m_home = std::make_unique<test::TestHome>();
         m_defaults = std::make_unique<Defaults>(m_home->path("defaults.json"), QStringList{"kelto"});
         m_secrets = std::make_shared<FakeSecretStore>();
-        Platform::install<SecretStore>(m_secrets);
     }
 
     void cleanup() {
-        Platform::clear();
         m_secrets.reset();
         m_defaults.reset();
         m_home.reset();
@@ -110,7 +107,7 @@ private Q_SLOTS:
         m_secrets->write(ClaudeCredentials::secretService, "someone", usableLogin("sk-ant-oat01-item"));
         writeLoginFile(usableLogin("sk-ant-oat01-file"));
 
-        const Result result = ClaudeCredentials::token(consenting, *m_defaults, now);
+        const Result result = ClaudeCredentials::token(consenting, *m_defaults, *m_secrets, now);
 
         if (expectRead) {
             QCOMPARE(result, withToken("sk-ant-oat01-item"));
@@ -221,7 +218,7 @@ private Q_SLOTS:
         m_secrets->setAvailable(serviceAvailable);
         if (!file.isEmpty())
             writeLoginFile(file, mode_t(fileMode));
-        QCOMPARE(ClaudeCredentials::token(false, *m_defaults, now), expected);
+        QCOMPARE(ClaudeCredentials::token(false, *m_defaults, *m_secrets, now), expected);
     }
 
     void linkedLoginFileIsRefused() {
@@ -230,7 +227,7 @@ private Q_SLOTS:
         const QString moved = m_home->path("login.json");
         QVERIFY(QFile::rename(ClaudeCredentialsFile::path(), moved));
         QVERIFY(QFile::link(moved, ClaudeCredentialsFile::path()));
-        QCOMPARE(ClaudeCredentials::token(false, *m_defaults, now),
+        QCOMPARE(ClaudeCredentials::token(false, *m_defaults, *m_secrets, now),
                  problem(L("Claude-Code-Anmeldedatei ist keine eigene, reguläre Datei (~/.claude/.credentials.json)"),
                          false));
     }
@@ -240,14 +237,14 @@ private Q_SLOTS:
         const QByteArray refresh = "sk-ant-ort01-refresh-secret";
         m_secrets->write(ClaudeCredentials::secretService, "me",
                          loginWith("\"accessToken\":\"\",\"refreshToken\":\"" + refresh + '"'));
-        QCOMPARE(ClaudeCredentials::token(false, *m_defaults, now), notSignedIn());
+        QCOMPARE(ClaudeCredentials::token(false, *m_defaults, *m_secrets, now), notSignedIn());
         QCOMPARE(readLog(), QByteArray("2025-05-01T12:00:00Z accessToken: String, 0 Zeichen; refreshToken 27 "
                                        "Zeichen, gültig bis ?\n"));
 
         // A usable or expired login writes nothing.
         QFile::remove(ClaudeCredentials::logPath());
         m_secrets->write(ClaudeCredentials::secretService, "me", usableLogin("sk-ant-oat01-abc"));
-        QVERIFY(ClaudeCredentials::token(false, *m_defaults, now).token);
+        QVERIFY(ClaudeCredentials::token(false, *m_defaults, *m_secrets, now).token);
         QVERIFY(!QFile::exists(ClaudeCredentials::logPath()));
     }
 

@@ -1,10 +1,12 @@
 #include "core/Clock.h"
 #include "model/providers/AgentAccountChecker.h"
 #include "model/usage/GrokBotScreen.h"
-#include "platform/Platform.h"
+#include "model/usage/UsageSources.h"
 #include "platform/fake/FakeAccessibility.h"
 #include "platform/fake/FakeAccessibleTree.h"
+#include "platform/fake/FakeAppDirectory.h"
 #include "platform/fake/FakeRunningApplications.h"
+#include "platform/fake/FakeSecretStore.h"
 #include "platform/fake/FakeWindowFocus.h"
 #include "support/TestHome.h"
 #include "support/TestRegistry.h"
@@ -52,6 +54,12 @@ private:
     std::shared_ptr<FakeWindowFocus> m_focus;
     std::shared_ptr<FakeAccessibility> m_accessibility;
     std::shared_ptr<FakeRunningApplications> m_running;
+    FakeSecretStore m_secrets;
+    FakeAppDirectory m_apps;
+
+    UsageSources sources(const Clock& clock) {
+        return {clock, m_secrets, m_apps, *m_accessibility, *m_running, *m_tree, *m_focus};
+    }
     AccessibleElement m_root;
 
     // A window whose account menu button toggles a panel with `menuText`,
@@ -81,7 +89,7 @@ private:
 
     std::optional<double> readThroughMenu(const Clock& clock) {
         auto application = m_tree->application(grokProcess);
-        return GrokBotScreen::readThroughMenu(*application, {grokProcess, grokProcess + 1}, clock);
+        return GrokBotScreen::readThroughMenu(*application, {grokProcess, grokProcess + 1}, *m_focus, clock);
     }
 
 private Q_SLOTS:
@@ -94,15 +102,10 @@ private Q_SLOTS:
         m_accessibility->setTrusted(true);
         m_running = std::make_shared<FakeRunningApplications>();
         m_running->setProcessIds(AgentAccountChecker::grokAppId, {grokProcess, grokProcess + 1});
-        Platform::install<AccessibleTree>(m_tree);
-        Platform::install<WindowFocus>(m_focus);
-        Platform::install<Accessibility>(m_accessibility);
-        Platform::install<RunningApplications>(m_running);
         m_root = m_tree->addApplication(grokProcess);
     }
 
     void cleanup() {
-        Platform::clear();
         m_home.reset();
     }
 
@@ -336,28 +339,28 @@ private Q_SLOTS:
     void weeklyPercentFromWindowFirst() {
         addAccountMenu();
         m_tree->addChild(m_root, QStringLiteral("Wöchentliche Nutzung 12 %"));
-        QCOMPARE(GrokBotScreen::weeklyPercent(ManualClock()), std::optional(12.0));
+        QCOMPARE(GrokBotScreen::weeklyPercent(sources(ManualClock())), std::optional(12.0));
         QVERIFY(m_tree->presses().isEmpty());
         QCOMPARE(m_tree->openApplications(), 0);
     }
 
     void weeklyPercentThroughMenu() {
         addAccountMenu();
-        QCOMPARE(GrokBotScreen::weeklyPercent(ManualClock()), std::optional(37.0));
+        QCOMPARE(GrokBotScreen::weeklyPercent(sources(ManualClock())), std::optional(37.0));
         QCOMPARE(m_tree->openApplications(), 0);
     }
 
     void weeklyPercentWithoutTrust() {
         m_tree->addChild(m_root, usage37);
         m_accessibility->setTrusted(false);
-        QCOMPARE(GrokBotScreen::weeklyPercent(ManualClock()), std::optional<double>());
+        QCOMPARE(GrokBotScreen::weeklyPercent(sources(ManualClock())), std::optional<double>());
         QCOMPARE(logMessages(), QStringList{"Grok: keine Bedienungshilfen-Freigabe"});
     }
 
     void weeklyPercentNotRunning() {
         m_tree->addChild(m_root, usage37);
         m_running->setProcessIds(AgentAccountChecker::grokAppId, {});
-        QCOMPARE(GrokBotScreen::weeklyPercent(ManualClock()), std::optional<double>());
+        QCOMPARE(GrokBotScreen::weeklyPercent(sources(ManualClock())), std::optional<double>());
         QVERIFY(logMessages().isEmpty());
     }
 
@@ -365,7 +368,7 @@ private Q_SLOTS:
     void weeklyPercentReadsFirstProcess() {
         m_tree->addChild(m_tree->addApplication(99), usage37);
         m_running->setProcessIds(AgentAccountChecker::grokAppId, {99, grokProcess});
-        QCOMPARE(GrokBotScreen::weeklyPercent(ManualClock()), std::optional(37.0));
+        QCOMPARE(GrokBotScreen::weeklyPercent(sources(ManualClock())), std::optional(37.0));
     }
 
     void logKeepsNewestTwenty() {

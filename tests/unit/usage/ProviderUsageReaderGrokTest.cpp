@@ -3,11 +3,12 @@
 #include "model/providers/AgentAccountChecker.h"
 #include "model/usage/GrokBotScreen.h"
 #include "model/usage/ProviderUsageReader.h"
-#include "platform/Platform.h"
+#include "model/usage/UsageSources.h"
 #include "platform/fake/FakeAccessibility.h"
 #include "platform/fake/FakeAccessibleTree.h"
 #include "platform/fake/FakeAppDirectory.h"
 #include "platform/fake/FakeRunningApplications.h"
+#include "platform/fake/FakeSecretStore.h"
 #include "platform/fake/FakeWindowFocus.h"
 #include "support/TestHome.h"
 #include "support/TestRegistry.h"
@@ -59,6 +60,8 @@ private:
     std::shared_ptr<FakeRunningApplications> m_running;
     std::shared_ptr<FakeAccessibleTree> m_tree;
     ManualClock m_clock;
+    FakeSecretStore m_secrets;
+    FakeWindowFocus m_focus;
 
     void setInstalled(bool installed) {
         if (installed)
@@ -73,7 +76,9 @@ private:
         m_tree->addChild(m_tree->addApplication(grokProcess), text);
     }
 
-    std::optional<ProviderStatus> grok() { return ProviderUsageReader::grok(m_clock); }
+    std::optional<ProviderStatus> grok() {
+        return ProviderUsageReader::grok({m_clock, m_secrets, *m_apps, *m_accessibility, *m_running, *m_tree, m_focus});
+    }
 
     static ProviderStatus baseCard() {
         ProviderStatus card;
@@ -95,15 +100,9 @@ private Q_SLOTS:
         m_accessibility->setTrusted(true);
         m_running = std::make_shared<FakeRunningApplications>();
         m_tree = std::make_shared<FakeAccessibleTree>();
-        Platform::install<AppDirectory>(m_apps);
-        Platform::install<Accessibility>(m_accessibility);
-        Platform::install<RunningApplications>(m_running);
-        Platform::install<AccessibleTree>(m_tree);
-        Platform::install<WindowFocus>(std::make_shared<FakeWindowFocus>());
     }
 
     void cleanup() {
-        Platform::clear();
         m_home.reset();
     }
 

@@ -1,6 +1,14 @@
 #include "core/AppPaths.h"
+#include "core/Clock.h"
 #include "model/providers/ProviderRegistry.h"
 #include "model/usage/ProviderUsageReader.h"
+#include "model/usage/UsageSources.h"
+#include "platform/fake/FakeAccessibility.h"
+#include "platform/fake/FakeAccessibleTree.h"
+#include "platform/fake/FakeAppDirectory.h"
+#include "platform/fake/FakeRunningApplications.h"
+#include "platform/fake/FakeSecretStore.h"
+#include "platform/fake/FakeWindowFocus.h"
 #include "support/TestHome.h"
 #include "support/TestRegistry.h"
 
@@ -62,7 +70,15 @@ private Q_SLOTS:
     void emptyHomeGivesNoCards() {
         TestHome home;
         ProviderRegistry::reload();
-        ProviderUsageReader::Readers readers = ProviderUsageReader::Readers::standard();
+        const ManualClock clock;
+        FakeSecretStore secrets;
+        const FakeAppDirectory apps;
+        const FakeAccessibility accessibility;
+        const FakeRunningApplications running;
+        const FakeAccessibleTree tree;
+        const FakeWindowFocus focus;
+        const UsageSources sources{clock, secrets, apps, accessibility, running, tree, focus};
+        ProviderUsageReader::Readers readers = ProviderUsageReader::Readers::standard(sources);
         readers.grok = [] { return std::optional<ProviderStatus>(); };  // read on its own elsewhere
         QVERIFY(ProviderUsageReader::cards({}, 0, readers).isEmpty());
     }

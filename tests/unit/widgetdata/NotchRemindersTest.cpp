@@ -1,6 +1,6 @@
 #include "core/Defaults.h"
+#include "model/shell/HapticFeedback.h"
 #include "model/widgetdata/NotchReminders.h"
-#include "platform/Platform.h"
 #include "platform/fake/FakeEventStore.h"
 #include "platform/fake/FakeHaptics.h"
 #include "support/TestHome.h"
@@ -40,6 +40,7 @@ private:
     std::unique_ptr<test::TestHome> m_home;
     std::unique_ptr<Defaults> m_defaults;
     std::shared_ptr<FakeHaptics> m_haptics;
+    std::unique_ptr<HapticFeedback> m_feedback;
     std::unique_ptr<FakeEventStore> m_store;
     std::unique_ptr<NotchReminders> m_reminders;
 
@@ -66,15 +67,15 @@ private Q_SLOTS:
         m_home = std::make_unique<test::TestHome>();
         m_defaults = std::make_unique<Defaults>(m_home->path("defaults.json"), QStringList{"kelto"});
         m_haptics = std::make_shared<FakeHaptics>();
-        Platform::install<Haptics>(m_haptics);
+        m_feedback = std::make_unique<HapticFeedback>(*m_defaults, *m_haptics);
         m_store = std::make_unique<FakeEventStore>();
-        m_reminders = std::make_unique<NotchReminders>(*m_store, *m_defaults);
+        m_reminders = std::make_unique<NotchReminders>(*m_store, *m_feedback);
     }
 
     void cleanup() {
         m_reminders.reset();
         m_store.reset();
-        Platform::clear();
+        m_feedback.reset();
         m_defaults.reset();
         m_home.reset();
     }

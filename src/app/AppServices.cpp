@@ -1,0 +1,124 @@
+#include "app/AppServices.h"
+
+#include "app/AppModel.h"
+#include "core/Clock.h"
+#include "core/Defaults.h"
+#include "model/alerts/AlertCenter.h"
+#include "model/alerts/AlertScheduler.h"
+#include "model/alerts/NotificationMirror.h"
+#include "model/batteries/BatteryStore.h"
+#include "model/controls/AudioOutputWatcher.h"
+#include "model/controls/MediaKeyHUD.h"
+#include "model/controls/SystemEventWatcher.h"
+#include "model/notchview/NotchDesign.h"
+#include "model/pages/NotchPages.h"
+#include "model/pages/NotchSlotPlace.h"
+#include "model/pages/PageEditing.h"
+#include "model/panel/NotchDisplays.h"
+#include "model/providers/AccountScope.h"
+#include "model/providers/AgentAccountChecker.h"
+#include "model/providers/AgentAccounts.h"
+#include "model/providers/ChildProcess.h"
+#include "model/providers/ProviderIcons.h"
+#include "model/sessions/AgentProcessScanner.h"
+#include "model/sessions/AgentSessions.h"
+#include "model/sessions/DesktopApplicationIndex.h"
+#include "model/sessions/SessionMirror.h"
+#include "model/shell/HapticFeedback.h"
+#include "model/shell/Prefs.h"
+#include "model/tasks/AgentTaskTracker.h"
+#include "model/timer/FocusTimer.h"
+#include "model/usage/ClaudeUsageAPI.h"
+#include "model/usage/UsageSources.h"
+#include "model/widgetdata/NotchCalendar.h"
+#include "model/widgetdata/NotchReminders.h"
+
+#include <QCoreApplication>
+#include <QThread>
+
+namespace kelto {
+
+AppServices::Options AppServices::Options::fromEnvironment() {
+    Options options;
+    if (qEnvironmentVariableIsSet("KELTO_SETTINGS_PAGE"))
+        options.settingsPageOverride = qEnvironmentVariable("KELTO_SETTINGS_PAGE");
+    if (qEnvironmentVariableIsSet(ClaudeUsageAPI::endpointVariable))
+        options.claudeUsageEndpoint = QUrl(qEnvironmentVariable(ClaudeUsageAPI::endpointVariable));
+    options.calendarFixture = NotchCalendar::fixtureInEnvironment();
+    return options;
+}
+
+AppServices::AppServices(std::unique_ptr<Defaults> defaults, PlatformServices platform, const Options& options)
+    : m_options(options),
+      m_systemClock(options.clock ? nullptr : std::make_unique<SystemClock>()),
+      m_clock(options.clock ? options.clock : m_systemClock.get()),
+      m_defaults(std::move(defaults)),
+      m_generalPool(std::make_unique<WorkPool>(QStringLiteral("kelto.general"), QThread::idealThreadCount())),
+      m_usagePool(std::make_unique<WorkPool>(QStringLiteral("kelto.usage"), 2)),
+      m_platform(std::move(platform)) {
+    Q_ASSERT(m_platform.complete());
+    // What is set while the program quits reaches the file before anything
+    // that follows the quit (a relaunch) reads it.
+    QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, m_defaults.get(), &Defaults::flush);
+    // Every reader below sees the registered defaults and no retired value.
+    Prefs::registerDefaults(*m_defaults);
+    migrateNotchDesign(*m_defaults);
+    migrateAutomaticSlotPlaces(*m_defaults);
+
+    Defaults& settings = *m_defaults;
+    Clock& clock = *m_clock;
+    PlatformServices& p = m_platform;
+    m_haptics = std::make_unique<HapticFeedback>(settings, *p.haptics);
+    m_applicationIndex = std::make_shared<DesktopApplicationIndex>();
+    m_providerIcons = std::make_unique<ProviderIcons>(*p.appDirectory);
+    m_displays = std::make_unique<NotchDisplays>();
+    m_alertScheduler = std::make_unique<AlertScheduler>(clock);
+    m_alerts = std::make_unique<AlertCenter>(*m_alertScheduler, *m_haptics);
+    m_pageEditing = std::make_unique<PageEditing>();
+    m_pages = std::make_unique<NotchPages>(settings, *m_pageEditing);
+    AlertCenter* alerts = m_alerts.get();
+    m_focusTimer = std::make_unique<FocusTimer>(settings, clock, *m_haptics,
+                                                [alerts](const NotchAlert& alert) { alerts->post(alert); });
+    m_batteries = std::make_unique<BatteryStore>(*p.powerSources, clock);
+    m_accountChecker = std::make_unique<AgentAccountChecker>(*p.appDirectory, *p.runningApplications,
+                                                             *p.accessibility);
+    AgentAccountChecker* checker = m_accountChecker.get();
+    m_accounts = std::make_unique<AgentAccounts>(
+        settings, clock, [checker](const ProviderKind& kind) { return checker->check(kind); }, *m_generalPool,
+        AgentAccounts::Desktop{*p.accessibility, *p.terminalLauncher, *p.workspace});
+    m_claudeUsage = std::make_unique<ClaudeUsageAPI>(settings, AccountScope::stored(QStringLiteral("claude"), settings),
+                                                     clock, options.claudeUsageEndpoint, ClaudeUsageAPI::Limits(),
+                                                     *p.secretStore, *m_generalPool);
+    m_usageSources = std::make_unique<UsageSources>(UsageSources{clock, *p.secretStore, *p.appDirectory,
+                                                                 *p.accessibility, *p.runningApplications,
+                                                                 *p.accessibleTree, *p.windowFocus});
+    m_sessionMirror = std::make_unique<SessionMirror>();
+    m_sessions = std::make_unique<AgentSessions>(*m_haptics, clock, *m_generalPool,
+                                                 std::make_unique<AgentProcessScanner>(m_applicationIndex));
+    AgentTaskTracker::Dependencies tracking;
+    tracking.clock = &clock;
+    tracking.accountDefaults = &settings;
+    tracking.notifications = p.systemNotifications.get();
+    tracking.mirror = m_sessionMirror.get();
+    m_taskTracker = std::make_unique<AgentTaskTracker>(settings, std::move(tracking), *m_generalPool);
+    m_notificationMirror =
+        std::make_unique<NotificationMirror>(settings, clock, *m_alerts, *p.notificationMonitor, p.appDirectory.get());
+    m_audioOutputWatcher = std::make_unique<AudioOutputWatcher>(*p.audioOutputs, *m_alerts);
+    m_systemEvents = std::make_unique<SystemEventWatcher>(settings, *m_alerts, *p.powerSources, *p.capsLock);
+    m_mediaKeys = std::make_unique<MediaKeyHUD>();
+    m_calendar = std::make_unique<NotchCalendar>(*p.eventStore, clock, options.calendarFixture);
+    m_reminders = std::make_unique<NotchReminders>(*p.eventStore, *m_haptics);
+    m_updater = std::make_unique<Updater>(options.updater, settings, clock, *p.workspace);
+    m_model = std::make_unique<AppModel>(*this);
+}
+
+AppServices::~AppServices() {
+    // Work under way still uses the stores; none of it may outlive them, and
+    // none should wait long on a tool it started. What it hands back finds
+    // its receiver gone and is dropped.
+    ChildProcess::stopAll();
+    m_generalPool->drain();
+    m_usagePool->drain();
+}
+
+}  // namespace kelto

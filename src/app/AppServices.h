@@ -1,0 +1,140 @@
+#pragma once
+
+#include "core/WorkPool.h"
+#include "model/shell/Updater.h"
+#include "platform/PlatformServices.h"
+
+#include <QString>
+#include <QUrl>
+
+#include <memory>
+#include <optional>
+
+namespace kelto {
+
+class AgentAccountChecker;
+class AgentAccounts;
+class AgentSessions;
+class AgentTaskTracker;
+class AlertCenter;
+class AlertScheduler;
+class AppModel;
+class AudioOutputWatcher;
+class BatteryStore;
+class ClaudeUsageAPI;
+class Clock;
+class Defaults;
+class DesktopApplicationIndex;
+class FocusTimer;
+class HapticFeedback;
+class MediaKeyHUD;
+class NotchCalendar;
+class NotchDisplays;
+class NotchPages;
+class NotchReminders;
+class NotificationMirror;
+class PageEditing;
+class ProviderIcons;
+class SessionMirror;
+class SystemEventWatcher;
+struct UsageSources;
+
+// The composition root: the one owner of every platform backend, every
+// long-lived store and the background pools. It is made after the
+// application object and destroyed before it; its members are made in one
+// fixed order and destroyed in the reverse order, after the pools have
+// drained. Stores get what they use from here through their constructors;
+// none reaches for another on its own. Main thread only.
+class AppServices {
+public:
+    // What differs between the program and a test, and what the environment
+    // switches.
+    struct Options {
+        Clock* clock = nullptr;                         // none: the machine's clocks
+        std::optional<QString> settingsPageOverride;    // KELTO_SETTINGS_PAGE
+        std::optional<QUrl> claudeUsageEndpoint;        // KELTO_CLAUDE_USAGE_ENDPOINT (loopback only)
+        bool calendarFixture = false;                   // KELTO_CALENDAR_FIXTURE
+        Updater::Setup updater = Updater::buildSetup();  // this build's channel and feed
+
+        // The options of this process's environment.
+        static Options fromEnvironment();
+    };
+
+    // Takes over `defaults` and `platform` (every member set). Registers
+    // the settings' defaults and migrates retired values before any store
+    // reads a setting.
+    AppServices(std::unique_ptr<Defaults> defaults, PlatformServices platform, const Options& options);
+    ~AppServices();
+    AppServices(const AppServices&) = delete;
+    AppServices& operator=(const AppServices&) = delete;
+
+    Defaults& defaults() const { return *m_defaults; }
+    Clock& clock() const { return *m_clock; }
+    const Options& options() const { return m_options; }
+    // Short reads of files, processes and desktop services.
+    WorkPool& generalPool() const { return *m_generalPool; }
+    // Usage rounds: a round may wait seconds on a provider's command or on
+    // another application's window.
+    WorkPool& usagePool() const { return *m_usagePool; }
+    PlatformServices& platform() { return m_platform; }
+
+    HapticFeedback& haptics() const { return *m_haptics; }
+    const std::shared_ptr<DesktopApplicationIndex>& applicationIndex() const { return m_applicationIndex; }
+    ProviderIcons& providerIcons() const { return *m_providerIcons; }
+    NotchDisplays& displays() const { return *m_displays; }
+    AlertCenter& alerts() const { return *m_alerts; }
+    PageEditing& pageEditing() const { return *m_pageEditing; }
+    NotchPages& pages() const { return *m_pages; }
+    FocusTimer& focusTimer() const { return *m_focusTimer; }
+    BatteryStore& batteries() const { return *m_batteries; }
+    AgentAccounts& accounts() const { return *m_accounts; }
+    ClaudeUsageAPI& claudeUsage() const { return *m_claudeUsage; }
+    UsageSources& usageSources() const { return *m_usageSources; }
+    SessionMirror& sessionMirror() const { return *m_sessionMirror; }
+    AgentSessions& sessions() const { return *m_sessions; }
+    AgentTaskTracker& taskTracker() const { return *m_taskTracker; }
+    NotificationMirror& notificationMirror() const { return *m_notificationMirror; }
+    AudioOutputWatcher& audioOutputWatcher() const { return *m_audioOutputWatcher; }
+    SystemEventWatcher& systemEvents() const { return *m_systemEvents; }
+    MediaKeyHUD& mediaKeys() const { return *m_mediaKeys; }
+    NotchCalendar& calendar() const { return *m_calendar; }
+    NotchReminders& reminders() const { return *m_reminders; }
+    Updater& updater() const { return *m_updater; }
+    AppModel& model() const { return *m_model; }
+
+private:
+    const Options m_options;
+    std::unique_ptr<Clock> m_systemClock;
+    Clock* m_clock;
+    std::unique_ptr<Defaults> m_defaults;
+    std::unique_ptr<WorkPool> m_generalPool;
+    std::unique_ptr<WorkPool> m_usagePool;
+    PlatformServices m_platform;
+    std::unique_ptr<HapticFeedback> m_haptics;
+    std::shared_ptr<DesktopApplicationIndex> m_applicationIndex;
+    std::unique_ptr<ProviderIcons> m_providerIcons;
+    std::unique_ptr<NotchDisplays> m_displays;
+    std::unique_ptr<AlertScheduler> m_alertScheduler;
+    std::unique_ptr<AlertCenter> m_alerts;
+    std::unique_ptr<PageEditing> m_pageEditing;
+    std::unique_ptr<NotchPages> m_pages;
+    std::unique_ptr<FocusTimer> m_focusTimer;
+    std::unique_ptr<BatteryStore> m_batteries;
+    std::unique_ptr<AgentAccountChecker> m_accountChecker;
+    std::unique_ptr<AgentAccounts> m_accounts;
+    std::unique_ptr<ClaudeUsageAPI> m_claudeUsage;
+    std::unique_ptr<UsageSources> m_usageSources;
+    std::unique_ptr<SessionMirror> m_sessionMirror;
+    std::unique_ptr<AgentSessions> m_sessions;
+    std::unique_ptr<AgentTaskTracker> m_taskTracker;
+    std::unique_ptr<NotificationMirror> m_notificationMirror;
+    std::unique_ptr<AudioOutputWatcher> m_audioOutputWatcher;
+    std::unique_ptr<SystemEventWatcher> m_systemEvents;
+    std::unique_ptr<MediaKeyHUD> m_mediaKeys;
+    std::unique_ptr<NotchCalendar> m_calendar;
+    std::unique_ptr<NotchReminders> m_reminders;
+    std::unique_ptr<Updater> m_updater;
+    std::unique_ptr<AppModel> m_model;
+};
+
+}  // namespace kelto

@@ -1,0 +1,108 @@
+#include "app/AppWindows.h"
+
+#include "app/AppModel.h"
+#include "app/AppServices.h"
+#include "core/Defaults.h"
+#include "model/panel/NotchPanelController.h"
+#include "ui/onboarding/OnboardingWindow.h"
+#include "ui/panel/NotchEventFilter.h"
+#include "ui/panel/NotchPanelWindow.h"
+#include "ui/settings/SettingsWindow.h"
+
+#include <QCoreApplication>
+
+namespace kelto {
+
+namespace {
+const QString lastPageKey = QStringLiteral("settingsLastPage");
+
+void bringForward(QWidget& window) {
+    window.show();
+    window.raise();
+    window.activateWindow();
+}
+}  // namespace
+
+AppWindows::AppWindows(AppServices& services, QObject* parent)
+    : QObject(parent),
+      m_services(services),
+      m_settingsPage(initialSettingsPage(services.defaults(), services.options().settingsPageOverride)) {
+    AppModel& model = services.model();
+    model.setPanelWindowFactory([this, &services](NotchPanelController& controller) {
+        auto window = std::make_unique<NotchPanelWindow>(controller, services.pages());
+        m_panelEvents = std::make_unique<NotchEventFilter>(controller, *window);
+        QCoreApplication::instance()->installEventFilter(m_panelEvents.get());
+        return window;
+    });
+    connect(&model, &AppModel::settingsRequested, this, &AppWindows::showSettings);
+}
+
+AppWindows::~AppWindows() { m_services.model().setPanelWindowFactory({}); }
+
+SettingsPage AppWindows::initialSettingsPage(const Defaults& defaults, const std::optional<QString>& override) {
+    if (override) {
+        if (const auto page = fromRaw<SettingsPage>(*override))
+            return *page;
+    }
+    if (const auto stored = defaults.string(lastPageKey)) {
+        if (const auto page = fromRaw<SettingsPage>(*stored))
+            return *page;
+    }
+    return SettingsPage::Accounts;
+}
+
+void AppWindows::setSettingsPage(std::optional<SettingsPage> page) {
+    m_settingsPage = page;
+    Q_EMIT settingsPageChanged();
+    if (!page)
+        return;
+    m_services.defaults().set(lastPageKey, toRaw(*page));
+    if (m_settingsWindow)
+        m_settingsWindow->showPage(*page);
+}
+
+void AppWindows::showSettings(std::optional<SettingsPage> page) {
+    m_services.model().forgetPanelFocus();
+    if (page)
+        setSettingsPage(page);
+    if (!m_settingsWindow) {
+        m_settingsWindow = std::make_unique<SettingsWindow>(m_services.updater());
+        m_settingsWindow->showPage(m_settingsPage.value_or(SettingsPage::Accounts));
+        connect(m_settingsWindow.get(), &SettingsWindow::pageChosen, this,
+                [this](SettingsPage chosen) { setSettingsPage(chosen); });
+    }
+    bringForward(*m_settingsWindow);
+}
+
+void AppWindows::showOnboarding() {
+    AppModel& model = m_services.model();
+    model.forgetPanelFocus();
+    if (!m_onboardingWindow) {
+        m_onboardingWindow = std::make_unique<OnboardingWindow>();
+        connect(m_onboardingWindow.get(), &OnboardingWindow::finished, this, [this, &model] {
+            finishOnboarding();
+            model.notchPanel().setPinned(true, true);
+        });
+        connect(m_onboardingWindow.get(), &OnboardingWindow::postponed, this, [this] { finishOnboarding(); });
+        connect(m_onboardingWindow.get(), &OnboardingWindow::closing, this, [&model] { model.start(); });
+    }
+    bringForward(*m_onboardingWindow);
+}
+
+// Finishing and putting off both mean the onboarding is no longer due at
+// launch; closing the window alone leaves it due.
+void AppWindows::finishOnboarding() {
+    m_services.defaults().set(QStringLiteral("keltoOnboardingDone"), true);
+    m_services.model().start();
+}
+
+void AppWindows::reopen() {
+    if (m_onboardingWindow && m_onboardingWindow->isVisible()) {
+        m_services.model().forgetPanelFocus();
+        bringForward(*m_onboardingWindow);
+        return;
+    }
+    showSettings(std::nullopt);
+}
+
+}  // namespace kelto

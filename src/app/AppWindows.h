@@ -1,0 +1,60 @@
+#pragma once
+
+#include "model/settings/SettingsPage.h"
+
+#include <QObject>
+
+#include <memory>
+#include <optional>
+
+namespace kelto {
+
+class AppServices;
+class Defaults;
+class NotchEventFilter;
+class OnboardingWindow;
+class SettingsWindow;
+
+// The program's windows besides the notch panel: the settings window and the
+// first-launch onboarding window, each made once and kept. It also gives the
+// application model the notch panel's window and the panel's local event
+// monitors. Main thread only.
+class AppWindows : public QObject {
+    Q_OBJECT
+
+public:
+    // `services` must outlive the windows.
+    explicit AppWindows(AppServices& services, QObject* parent = nullptr);
+    ~AppWindows() override;
+
+    std::optional<SettingsPage> settingsPage() const { return m_settingsPage; }
+    // Setting a page also stores it under "settingsLastPage".
+    void setSettingsPage(std::optional<SettingsPage> page);
+
+    // Opens or raises the settings window, at `page` when one is given.
+    void showSettings(std::optional<SettingsPage> page);
+    // Opens or raises the onboarding window at its first step.
+    void showOnboarding();
+    // Raises a visible onboarding window, otherwise opens the settings.
+    void reopen();
+
+    SettingsWindow* settingsWindow() const { return m_settingsWindow.get(); }
+    OnboardingWindow* onboardingWindow() const { return m_onboardingWindow.get(); }
+
+    // The stored page, unless `override` (KELTO_SETTINGS_PAGE) names one.
+    static SettingsPage initialSettingsPage(const Defaults& defaults, const std::optional<QString>& override);
+
+Q_SIGNALS:
+    void settingsPageChanged();
+
+private:
+    void finishOnboarding();
+
+    AppServices& m_services;
+    std::optional<SettingsPage> m_settingsPage;
+    std::unique_ptr<NotchEventFilter> m_panelEvents;
+    std::unique_ptr<SettingsWindow> m_settingsWindow;
+    std::unique_ptr<OnboardingWindow> m_onboardingWindow;
+};
+
+}  // namespace kelto

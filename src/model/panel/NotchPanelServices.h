@@ -1,0 +1,33 @@
+#pragma once
+
+namespace kelto {
+
+class Clock;
+class CursorControl;
+class Defaults;
+class DragPasteboard;
+class GlobalInput;
+class HapticFeedback;
+class NotchDisplays;
+class PageEditing;
+class PanelWindowHints;
+class ProcessActivities;
+class WindowFocus;
+
+// What the notch panel uses of the rest of the program. Everything named
+// here must outlive the panel.
+struct NotchPanelServices {
+    Defaults& defaults;
+    NotchDisplays& displays;
+    Clock& clock;
+    PageEditing& pageEditing;
+    HapticFeedback& haptics;
+    GlobalInput& input;
+    CursorControl& cursor;
+    WindowFocus& windowFocus;
+    DragPasteboard& dragPasteboard;
+    PanelWindowHints& windowHints;
+    ProcessActivities& activities;
+};
+
+}  // namespace kelto

@@ -1,0 +1,27 @@
+#pragma once
+
+namespace kelto {
+
+class Accessibility;
+class AccessibleTree;
+class AppDirectory;
+class Clock;
+class RunningApplications;
+class SecretStore;
+class WindowFocus;
+
+// What the usage readers read besides the agents' files: the clock, Claude
+// Code's login in the secret service, and the desktop services through which
+// Grok's usage is read from the Grok Bot window. Every service answers from
+// any thread; all must outlive the readers.
+struct UsageSources {
+    const Clock& clock;
+    SecretStore& secrets;
+    const AppDirectory& apps;
+    const Accessibility& accessibility;
+    const RunningApplications& running;
+    const AccessibleTree& accessibleTree;
+    const WindowFocus& windowFocus;
+};
+
+}  // namespace kelto

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QObject>
+
+class QMimeData;
+
+namespace kelto {
+
+// The desktop's clipboard: what is on it, a count of its changes, and
+// putting something on it. Main thread only.
+class Pasteboard : public QObject {
+    Q_OBJECT
+
+public:
+    // False when the session has no clipboard: the count never moves,
+    // nothing is read and nothing is written.
+    virtual bool isAvailable() const = 0;
+    // How often the clipboard changed since the count began: every new owner
+    // of the clipboard, in this program or another, raises it by one.
+    // Readers keep the count they saw last and read the content only when it
+    // moved on.
+    virtual int changeCount() const = 0;
+    // What is on the clipboard; none when nothing is. Valid until the next
+    // change.
+    virtual const QMimeData* content() const = 0;
+    // Puts `content` on the clipboard, which takes it over.
+    virtual void setContent(QMimeData* content) = 0;
+
+Q_SIGNALS:
+    void changed(int changeCount);
+};
+
+}  // namespace kelto

@@ -1,0 +1,12 @@
+#include "platform/PlatformServices.h"
+
+namespace kelto {
+
+bool PlatformServices::complete() const {
+    return haptics && processActivities && workspace && appDirectory && secretStore && globalHotKey && cursorControl &&
+           loginItem && globalInput && dragPasteboard && windowFocus && panelWindowHints && accessibility &&
+           accessibleTree && runningApplications && terminalLauncher && systemNotifications && eventStore &&
+           audioOutputs && notificationMonitor && powerSources && capsLock && keyboardLayout && pasteboard;
+}
+
+}  // namespace kelto

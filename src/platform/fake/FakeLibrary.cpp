@@ -1,4 +1,0 @@
-// Anchor of the test doubles' library, so it links while it holds no fake.
-namespace kelto::fake {
-void fakeLibraryAnchor() {}
-}

@@ -1,0 +1,97 @@
+#pragma once
+
+#include "platform/fake/FakeHaptics.h"
+#include "platform/fake/FakeProcessActivities.h"
+#include "platform/fake/FakeWorkspace.h"
+#include "platform/fake/FakeAppDirectory.h"
+#include "platform/fake/FakeSecretStore.h"
+#include "platform/fake/FakeGlobalHotKey.h"
+#include "platform/fake/FakeCursorControl.h"
+#include "platform/fake/FakeLoginItem.h"
+#include "platform/fake/FakeGlobalInput.h"
+#include "platform/fake/FakeDragPasteboard.h"
+#include "platform/fake/FakeWindowFocus.h"
+#include "platform/fake/FakePanelWindowHints.h"
+#include "platform/fake/FakeAccessibility.h"
+#include "platform/fake/FakeAccessibleTree.h"
+#include "platform/fake/FakeRunningApplications.h"
+#include "platform/fake/FakeTerminalLauncher.h"
+#include "platform/fake/FakeSystemNotifications.h"
+#include "platform/fake/FakeEventStore.h"
+#include "platform/fake/FakeAudioOutputs.h"
+#include "platform/fake/FakeNotificationMonitor.h"
+#include "platform/fake/FakePowerSources.h"
+#include "platform/fake/FakeCapsLock.h"
+#include "platform/fake/FakeKeyboardLayout.h"
+#include "platform/fake/FakePasteboard.h"
+#include "platform/PlatformServices.h"
+
+namespace kelto {
+
+// A fake of every platform service, for tests that build the program's
+// objects over them. take() hands the services to their owner (the
+// composition root); the typed accessors stay valid as long as that owner
+// keeps them.
+class FakePlatform {
+public:
+    FakePlatform();
+
+    PlatformServices take();
+    // The services until they are taken; a test may put another backend in
+    // a member's place (its typed accessor below then no longer applies).
+    PlatformServices& services() { return m_services; }
+
+    FakeHaptics& haptics() const { return *m_haptics; }
+    FakeProcessActivities& processActivities() const { return *m_processActivities; }
+    FakeWorkspace& workspace() const { return *m_workspace; }
+    FakeAppDirectory& appDirectory() const { return *m_appDirectory; }
+    FakeSecretStore& secretStore() const { return *m_secretStore; }
+    FakeGlobalHotKey& globalHotKey() const { return *m_globalHotKey; }
+    FakeCursorControl& cursorControl() const { return *m_cursorControl; }
+    FakeLoginItem& loginItem() const { return *m_loginItem; }
+    FakeGlobalInput& globalInput() const { return *m_globalInput; }
+    FakeDragPasteboard& dragPasteboard() const { return *m_dragPasteboard; }
+    FakeWindowFocus& windowFocus() const { return *m_windowFocus; }
+    FakePanelWindowHints& panelWindowHints() const { return *m_panelWindowHints; }
+    FakeAccessibility& accessibility() const { return *m_accessibility; }
+    FakeAccessibleTree& accessibleTree() const { return *m_accessibleTree; }
+    FakeRunningApplications& runningApplications() const { return *m_runningApplications; }
+    FakeTerminalLauncher& terminalLauncher() const { return *m_terminalLauncher; }
+    FakeSystemNotifications& systemNotifications() const { return *m_systemNotifications; }
+    FakeEventStore& eventStore() const { return *m_eventStore; }
+    FakeAudioOutputs& audioOutputs() const { return *m_audioOutputs; }
+    FakeNotificationMonitor& notificationMonitor() const { return *m_notificationMonitor; }
+    FakePowerSources& powerSources() const { return *m_powerSources; }
+    FakeCapsLock& capsLock() const { return *m_capsLock; }
+    FakeKeyboardLayout& keyboardLayout() const { return *m_keyboardLayout; }
+    FakePasteboard& pasteboard() const { return *m_pasteboard; }
+
+private:
+    PlatformServices m_services;
+    FakeHaptics* m_haptics;
+    FakeProcessActivities* m_processActivities;
+    FakeWorkspace* m_workspace;
+    FakeAppDirectory* m_appDirectory;
+    FakeSecretStore* m_secretStore;
+    FakeGlobalHotKey* m_globalHotKey;
+    FakeCursorControl* m_cursorControl;
+    FakeLoginItem* m_loginItem;
+    FakeGlobalInput* m_globalInput;
+    FakeDragPasteboard* m_dragPasteboard;
+    FakeWindowFocus* m_windowFocus;
+    FakePanelWindowHints* m_panelWindowHints;
+    FakeAccessibility* m_accessibility;
+    FakeAccessibleTree* m_accessibleTree;
+    FakeRunningApplications* m_runningApplications;
+    FakeTerminalLauncher* m_terminalLauncher;
+    FakeSystemNotifications* m_systemNotifications;
+    FakeEventStore* m_eventStore;
+    FakeAudioOutputs* m_audioOutputs;
+    FakeNotificationMonitor* m_notificationMonitor;
+    FakePowerSources* m_powerSources;
+    FakeCapsLock* m_capsLock;
+    FakeKeyboardLayout* m_keyboardLayout;
+    FakePasteboard* m_pasteboard;
+};
+
+}  // namespace kelto
