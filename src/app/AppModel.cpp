@@ -190,11 +190,8 @@ void AppModel::warmSideSlotReadings() {
 }
 
 void AppModel::bindHotKey() {
-    QPointer<AppModel> model(this);
-    m_services.platform().globalHotKey->setOnPress([model] {
-        if (model)
-            model->notchPanel().togglePinned();
-    });
+    connect(m_services.platform().globalHotKey.get(), &GlobalHotKey::pressed, this,
+            [this] { notchPanel().togglePinned(); });
     registerHotKey();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/AccessibleApplication.h"
+#include "platform/PlatformService.h"
 
 #include <QtGlobal>
 
@@ -12,10 +13,10 @@ namespace kelto {
 // accessibility interface: each application's tree of elements with their
 // texts, and the press of a button. Works only while the desktop has
 // accessibility switched on (see Accessibility).
-class AccessibleTree {
-public:
-    virtual ~AccessibleTree() = default;
+class AccessibleTree : public PlatformService {
+    Q_OBJECT
 
+public:
     // Opens the tree of the application running as process `processId`; null
     // when no such application shows a tree. Blocks on the desktop's
     // services: call it off the main thread. The result belongs to the

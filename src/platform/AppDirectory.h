@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/PlatformService.h"
+
 #include <QIcon>
 #include <QList>
 #include <QString>
@@ -12,10 +14,10 @@ namespace kelto {
 // other programs are known by (for example "com.spotify.client"). An
 // application that is not installed is an ordinary answer, never an error:
 // the name and icon are then empty and launching does nothing.
-class AppDirectory {
-public:
-    virtual ~AppDirectory() = default;
+class AppDirectory : public PlatformService {
+    Q_OBJECT
 
+public:
     virtual bool isInstalled(const QString& appId) const = 0;
 
     // The desktop-file ids ("org.example.App.desktop") that may stand for

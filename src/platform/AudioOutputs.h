@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/WatchedService.h"
+
 #include <QString>
 
 #include <functional>
@@ -22,24 +24,22 @@ struct AudioOutput {
 // The default sound output device and its changes. Nothing here waits for
 // the sound server: answers and reports arrive later on the main thread.
 // Call on the main thread.
-class AudioOutputs {
+class AudioOutputs : public WatchedService {
+    Q_OBJECT
+
 public:
     using Read = std::function<void(const std::optional<AudioOutput>& output)>;
-    using Changed = std::function<void()>;
-    using WatchId = quint64;
 
-    virtual ~AudioOutputs() = default;
 
     // Reads the default output device anew; `done` gets none when there is
     // none, or when no sound server answers.
     virtual void readDefaultOutput(Read done) = 0;
 
-    // Calls `changed` whenever the default output device may have changed,
-    // until `unwatch` is called with the returned id. A report carries
-    // nothing: read the device to learn what it is now.
-    virtual WatchId watchDefaultOutput(Changed changed) = 0;
-    // Ends one watch; an unknown or ended id is ignored.
-    virtual void unwatch(WatchId id) = 0;
+Q_SIGNALS:
+    // Emitted while watched, whenever the default output device may have
+    // changed. A report carries nothing: read the device to learn what it is
+    // now.
+    void defaultOutputChanged();
 };
 
 }  // namespace kelto

@@ -1,17 +1,18 @@
 #pragma once
 
-#include <QObject>
+#include "platform/PlatformService.h"
+
 
 namespace kelto {
 
 // The caps-lock state of the whole desktop, whichever window has the focus.
 // Event driven; main thread only.
-class CapsLock : public QObject {
+class CapsLock : public PlatformService {
     Q_OBJECT
 
 public:
     // False when the session offers no way to watch the keyboard state.
-    virtual bool isAvailable() const = 0;
+    bool isAvailable() const override = 0;
     // Begins watching and brings isOn() up to date; again while watching
     // changes nothing.
     virtual void start() = 0;

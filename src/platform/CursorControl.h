@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/PlatformService.h"
+
 #include <QPointF>
 
 namespace kelto {
@@ -8,10 +10,10 @@ namespace kelto {
 // housing. Points are in the displays' y-up coordinates (points, origin at
 // the bottom-left corner of the primary display), the same coordinates the
 // notch geometry uses; a backend converts to and from its own.
-class CursorControl {
-public:
-    virtual ~CursorControl() = default;
+class CursorControl : public PlatformService {
+    Q_OBJECT
 
+public:
     // Where the pointer is now.
     virtual QPointF location() const = 0;
     // Moves the cursor to `point` without producing a mouse movement.

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "platform/PlatformService.h"
+
 #include <QByteArrayView>
 #include <QList>
-#include <QObject>
 #include <QUrl>
 
 #include <functional>
@@ -11,11 +12,11 @@ namespace kelto {
 
 // The desktop's drag-and-drop data: which drag is under way (a counter that
 // rises with each new one) and the files it carries. Main thread only.
-class DragPasteboard : public QObject {
+class DragPasteboard : public PlatformService {
     Q_OBJECT
 
 public:
-    virtual bool isAvailable() const = 0;
+    bool isAvailable() const override = 0;
     // Rises by one each time a new drag takes over the drag data.
     virtual int changeCount() const = 0;
     // Asks the program that runs the current drag for its files. `done` is

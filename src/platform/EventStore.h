@@ -1,9 +1,10 @@
 #pragma once
 
+#include "platform/PlatformService.h"
+
 #include <QColor>
 #include <QDateTime>
 #include <QList>
-#include <QObject>
 #include <QString>
 #include <QUrl>
 
@@ -17,7 +18,7 @@ namespace kelto {
 // Nothing here waits on the calendar service: every request returns at once
 // and its `done` runs later on the main thread (never inside the call). When
 // the service cannot be reached, reads give empty lists and writes fail.
-class EventStore : public QObject {
+class EventStore : public PlatformService {
     Q_OBJECT
 
 public:
@@ -52,7 +53,7 @@ public:
         bool operator==(const Task&) const = default;
     };
 
-    explicit EventStore(QObject* parent = nullptr) : QObject(parent) {}
+    explicit EventStore(QObject* parent = nullptr) : PlatformService(parent) {}
     ~EventStore() override = default;
 
     virtual void readAccess(std::function<void(Access)> done) = 0;

@@ -4,16 +4,10 @@
 
 namespace kelto {
 
-void GlobalHotKey::pressed() {
-    QMetaObject::invokeMethod(
-        &m_deliveries,
-        [this] {
-            // A copy, so an action that replaces itself or the service runs to its end.
-            const std::function<void()> action = m_onPress;
-            if (action)
-                action();
-        },
-        Qt::QueuedConnection);
+// Queued on the service itself: a press still queued when the service goes
+// is dropped with it.
+void GlobalHotKey::reportPress() {
+    QMetaObject::invokeMethod(this, [this] { Q_EMIT pressed(); }, Qt::QueuedConnection);
 }
 
 }  // namespace kelto

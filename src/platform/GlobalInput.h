@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QObject>
+#include "platform/PlatformService.h"
+
 #include <QPointF>
 
 namespace kelto {
@@ -13,13 +14,13 @@ enum class PointerEventKind { Moved, LeftDragged, RightDragged, LeftDown, LeftUp
 // desktop, whichever application's window they act on. Event driven: while
 // nothing moves and nothing is pressed, nothing runs. Locations are in Qt's
 // global coordinates (device-independent pixels, y down). Main thread only.
-class GlobalInput : public QObject {
+class GlobalInput : public PlatformService {
     Q_OBJECT
 
 public:
     // False when the session offers no global input monitoring (no X11, or
     // an X server without the input extension it needs).
-    virtual bool isAvailable() const = 0;
+    bool isAvailable() const override = 0;
     // Begins watching; calling it again while watching changes nothing.
     virtual void start() = 0;
     virtual void stop() = 0;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/PlatformService.h"
+
 namespace kelto {
 
 // The feedback patterns a haptic device can play.
@@ -9,12 +11,12 @@ enum class HapticPattern { Generic, Alignment, LevelChange };
 enum class HapticTiming { Now, DrawCompleted };
 
 // Haptic feedback on a pointing device that supports it.
-class Haptics {
-public:
-    virtual ~Haptics() = default;
+class Haptics : public PlatformService {
+    Q_OBJECT
 
+public:
     // Whether this machine can give haptic feedback at all.
-    virtual bool isAvailable() const = 0;
+    bool isAvailable() const override = 0;
 
     // Plays `pattern`; does nothing where no haptic device exists.
     virtual void perform(HapticPattern pattern, HapticTiming timing) = 0;

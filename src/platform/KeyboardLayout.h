@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/PlatformService.h"
+
 #include <QString>
 
 #include <optional>
@@ -7,10 +9,10 @@
 namespace kelto {
 
 // The keyboard layout the desktop types with right now.
-class KeyboardLayout {
-public:
-    virtual ~KeyboardLayout() = default;
+class KeyboardLayout : public PlatformService {
+    Q_OBJECT
 
+public:
     // The layout's name as the keyboard rules know it, such as "de" or "us";
     // none when the session does not say. Main thread; may wait for the
     // window system.

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "platform/PlatformService.h"
+
 #include <QString>
 
-#include <functional>
 
 namespace kelto {
 
@@ -25,7 +26,9 @@ struct ObservedNotification {
 // server. Every notification of another program is reported, never the
 // program's own. Nothing here waits: the answer to `start` and every
 // notification arrive later on the main thread.
-class NotificationMonitor {
+class NotificationMonitor : public PlatformService {
+    Q_OBJECT
+
 public:
     // How a start ended.
     enum class Status {
@@ -35,17 +38,16 @@ public:
         Failed,      // watching could not be set up for another reason
     };
 
-    struct Handlers {
-        std::function<void(Status)> started;  // called once per start
-        std::function<void(const ObservedNotification&)> observed;
-    };
-
-    virtual ~NotificationMonitor() = default;
-
-    // Stops an earlier watch and starts a new one with these handlers.
-    virtual void start(Handlers handlers) = 0;
-    // Stops watching; no handler of an earlier start is called afterwards.
+    // Stops an earlier watch and starts a new one.
+    virtual void start() = 0;
+    // Stops watching; nothing of an earlier start is reported afterwards.
     virtual void stop() = 0;
+
+Q_SIGNALS:
+    // Once per start: how it ended.
+    void started(kelto::NotificationMonitor::Status status);
+    // A notification of another program, while watching.
+    void observed(const kelto::ObservedNotification& notification);
 };
 
 }  // namespace kelto

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/PlatformService.h"
+
 #include <QRegion>
 #include <QtGlobal>
 
@@ -8,10 +10,10 @@ namespace kelto {
 // What makes a top-level window behave as the notch panel towards the
 // window manager and the pointer. Windows are native window ids (a
 // QWindow's winId()). Main thread only.
-class PanelWindowHints {
-public:
-    virtual ~PanelWindowHints() = default;
+class PanelWindowHints : public PlatformService {
+    Q_OBJECT
 
+public:
     // Shown on every workspace, above other windows, left out of task bars
     // and pagers. Call once the window exists; calling it again (after each
     // time it is shown) is harmless.

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QObject>
+#include "platform/PlatformService.h"
+
 
 class QMimeData;
 
@@ -8,13 +9,13 @@ namespace kelto {
 
 // The desktop's clipboard: what is on it, a count of its changes, and
 // putting something on it. Main thread only.
-class Pasteboard : public QObject {
+class Pasteboard : public PlatformService {
     Q_OBJECT
 
 public:
     // False when the session has no clipboard: the count never moves,
     // nothing is read and nothing is written.
-    virtual bool isAvailable() const = 0;
+    bool isAvailable() const override = 0;
     // How often the clipboard changed since the count began: every new owner
     // of the clipboard, in this program or another, raises it by one.
     // Readers keep the count they saw last and read the content only when it

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "platform/WatchedService.h"
 #include "platform/PowerSource.h"
 
 #include <QList>
-#include <QObject>
 
 #include <functional>
 #include <optional>
@@ -23,7 +23,7 @@ struct PowerSnapshot {
 // every change (adapter plugged or pulled, a level change, a source added or
 // removed). Nothing here blocks: readings arrive on the main thread. Main
 // thread only.
-class PowerSources : public QObject {
+class PowerSources : public WatchedService {
     Q_OBJECT
 
 public:
@@ -33,21 +33,9 @@ public:
 
     virtual void read(ReadDone done) = 0;
 
-    // `changed` is emitted only while at least one watcher is registered.
-    // Every startWatching() needs its own stopWatching().
-    void startWatching();
-    void stopWatching();
-    int watcherCount() const { return m_watchers; }
-
 Q_SIGNALS:
+    // Emitted while watched: every change of the power sources.
     void changed();
-
-protected:
-    virtual void watchingStarted() = 0;
-    virtual void watchingStopped() = 0;
-
-private:
-    int m_watchers = 0;
 };
 
 }  // namespace kelto

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/PlatformService.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -12,7 +14,9 @@ namespace kelto {
 // Every call may wait on the secret service (it may even ask the user to
 // unlock a keyring), so callers run them on a worker thread, never on the
 // main thread. Implementations are safe to call from any thread.
-class SecretStore {
+class SecretStore : public PlatformService {
+    Q_OBJECT
+
 public:
     enum class Status {
         Ok,           // read, written or removed
@@ -25,7 +29,6 @@ public:
         QByteArray secret;  // set when status is Ok
     };
 
-    virtual ~SecretStore() = default;
 
     virtual ReadResult read(const QString& service, const QString& account) = 0;
     // The item of `service` under any account, whoever filed it (another

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/PlatformService.h"
+
 #include <QHash>
 #include <QString>
 
@@ -25,11 +27,10 @@ struct SystemNotification {
 // Posts notifications to the desktop's notification server and reports when
 // the user clicks one. Nothing here waits for the server: results arrive on
 // the main thread through the callbacks.
-class SystemNotifications {
-public:
-    using Activated = std::function<void(const QHash<QString, QString>& userInfo)>;
+class SystemNotifications : public PlatformService {
+    Q_OBJECT
 
-    virtual ~SystemNotifications() = default;
+public:
 
     // Posts `notification`; `done` gets the server's id for it, or none when
     // the server refused it or did not answer.
@@ -43,18 +44,9 @@ public:
     // runs once the answer is in (granted or not).
     virtual void requestPermission(std::function<void()> done) = 0;
 
-    // Called with the user info of a posted notification that the user
-    // clicked. One handler; a new one replaces the old.
-    void setActivated(Activated activated) { m_activated = std::move(activated); }
-
-protected:
-    void activate(const QHash<QString, QString>& userInfo) const {
-        if (m_activated)
-            m_activated(userInfo);
-    }
-
-private:
-    Activated m_activated;
+Q_SIGNALS:
+    // The user clicked a posted notification; `userInfo` is its own.
+    void activated(const QHash<QString, QString>& userInfo);
 };
 
 }  // namespace kelto

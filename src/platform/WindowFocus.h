@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/PlatformService.h"
+
 #include <QtGlobal>
 
 namespace kelto {
@@ -7,10 +9,10 @@ namespace kelto {
 // The desktop's active window, so the panel can hand the keyboard back to
 // the window that had it. Windows are the desktop's native window ids.
 // Main thread only.
-class WindowFocus {
-public:
-    virtual ~WindowFocus() = default;
+class WindowFocus : public PlatformService {
+    Q_OBJECT
 
+public:
     // The window the desktop reports as active; 0 when none or unknown.
     virtual quint64 activeWindow() const = 0;
     // Whether `window` still exists and is mapped (not withdrawn or iconified).

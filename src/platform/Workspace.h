@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/PlatformService.h"
+
 #include <QString>
 #include <QStringList>
 #include <QUrl>
@@ -12,11 +14,12 @@ namespace kelto {
 // The program itself may open only web pages and mail addresses (http,
 // https, mailto); a URL with any other scheme is opened only when the user
 // typed it. A refused URL is logged (without its content) and not opened.
-class Workspace {
+class Workspace : public PlatformService {
+    Q_OBJECT
+
 public:
     enum class UrlSource { Program, TypedByUser };
 
-    virtual ~Workspace() = default;
 
     // Opens `url` with the desktop's handler for its scheme. False when the
     // URL is refused or no handler took it.

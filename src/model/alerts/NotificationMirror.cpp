@@ -97,6 +97,8 @@ NotificationMirror::NotificationMirror(Defaults& defaults, Clock& clock, AlertCe
     sortNewestFirst(m_items);
     if (m_items.size() > mostItems)
         m_items.resize(mostItems);
+    connect(&m_monitor, &NotificationMonitor::started, this, &NotificationMirror::onStarted);
+    connect(&m_monitor, &NotificationMonitor::observed, this, &NotificationMirror::take);
 }
 
 NotificationMirror::~NotificationMirror() {
@@ -143,12 +145,9 @@ void NotificationMirror::apply() {
 
 void NotificationMirror::start() {
     stop();
-    NotificationMonitor::Handlers handlers;
-    handlers.started = [this](NotificationMonitor::Status status) { onStarted(status); };
-    handlers.observed = [this](const ObservedNotification& notification) { take(notification); };
     // The state keeps its old value until the desktop answered: it never
     // claims to listen before watching really began.
-    m_monitor.start(std::move(handlers));
+    m_monitor.start();
 }
 
 void NotificationMirror::stop() {

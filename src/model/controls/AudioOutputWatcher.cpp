@@ -20,22 +20,25 @@ AudioOutputWatcher::~AudioOutputWatcher() {
 }
 
 void AudioOutputWatcher::start() {
-    if (m_watch)
+    if (m_watching)
         return;
+    m_watching = true;
     const ReadNumber number = m_nextRead++;
     QPointer<AudioOutputWatcher> alive(this);
     m_outputs.readDefaultOutput([alive, number](const std::optional<AudioOutput>& output) {
         if (alive)
             alive->noteStartingDevice(number, output);
     });
-    m_watch = m_outputs.watchDefaultOutput([this] { changed(); });
+    connect(&m_outputs, &AudioOutputs::defaultOutputChanged, this, &AudioOutputWatcher::changed);
+    m_outputs.startWatching();
 }
 
 void AudioOutputWatcher::stop() {
-    if (!m_watch)
+    if (!m_watching)
         return;
-    m_outputs.unwatch(*m_watch);
-    m_watch.reset();
+    m_watching = false;
+    disconnect(&m_outputs, &AudioOutputs::defaultOutputChanged, this, &AudioOutputWatcher::changed);
+    m_outputs.stopWatching();
 }
 
 void AudioOutputWatcher::changed() {

@@ -31,7 +31,7 @@ public:
     // Ends watching; does nothing when not watching. The device last seen
     // is kept, so a later start() does not announce it again.
     void stop();
-    bool isWatching() const { return m_watch.has_value(); }
+    bool isWatching() const { return m_watching; }
 
     // The id of the output device last seen; none before the first read.
     const std::optional<QString>& lastDevice() const { return m_lastDevice; }
@@ -50,7 +50,7 @@ private:
 
     AudioOutputs& m_outputs;
     AlertCenter& m_alerts;
-    std::optional<AudioOutputs::WatchId> m_watch;
+    bool m_watching = false;
     std::optional<QString> m_lastDevice;
     std::function<void()> m_refreshLevels;
     // Reads are numbered as they start; a read that started before the one

@@ -88,13 +88,8 @@ QList<ArchiveSession> AgentTaskTracker::archiveSessions(ArchiveAgent agent, int 
 void AgentTaskTracker::start() {
     if (m_timer.isActive())
         return;
-    if (m_deps.notifications) {
-        QPointer<AgentTaskTracker> tracker(this);
-        m_deps.notifications->setActivated([tracker](const QHash<QString, QString>& userInfo) {
-            if (tracker)
-                tracker->activate(userInfo);
-        });
-    }
+    if (m_deps.notifications)
+        connect(m_deps.notifications, &SystemNotifications::activated, this, &AgentTaskTracker::activate);
     m_timer.start();
     if (!m_deps.notifications) {
         refresh();

@@ -19,7 +19,7 @@ void FakeGlobalHotKey::unregister() {
 
 void FakeGlobalHotKey::press() {
     if (m_registered)
-        pressed();
+        reportPress();
 }
 
 }  // namespace kelto

@@ -2,15 +2,13 @@
 
 namespace kelto {
 
-void FakeNotificationMonitor::start(Handlers handlers) {
+void FakeNotificationMonitor::start() {
     stop();
-    m_handlers = std::move(handlers);
     m_pending = true;
     ++m_starts;
 }
 
 void FakeNotificationMonitor::stop() {
-    m_handlers = {};
     m_pending = false;
     m_watching = false;
 }
@@ -20,14 +18,13 @@ void FakeNotificationMonitor::answer(Status status) {
         return;
     m_pending = false;
     m_watching = status == Status::Watching;
-    if (m_handlers.started)
-        m_handlers.started(status);
+    Q_EMIT started(status);
 }
 
 bool FakeNotificationMonitor::send(const ObservedNotification& notification) {
-    if (!m_watching || !m_handlers.observed)
+    if (!m_watching)
         return false;
-    m_handlers.observed(notification);
+    Q_EMIT observed(notification);
     return true;
 }
 

@@ -7,8 +7,10 @@ namespace kelto {
 // A watch the test drives: it answers a start when told to and reports the
 // notifications the test sends while a start was answered with Watching.
 class FakeNotificationMonitor : public NotificationMonitor {
+    Q_OBJECT
+
 public:
-    void start(Handlers handlers) override;
+    void start() override;
     void stop() override;
 
     // Answers the pending start; nothing when no start is pending.
@@ -20,7 +22,6 @@ public:
     int starts() const { return m_starts; }
 
 private:
-    Handlers m_handlers;
     bool m_pending = false;
     bool m_watching = false;
     int m_starts = 0;

@@ -10,6 +10,8 @@ namespace kelto {
 
 // Records what was posted; the permission and clicks are set by the test.
 class FakeSystemNotifications : public SystemNotifications {
+    Q_OBJECT
+
 public:
     void post(const SystemNotification& notification, std::function<void(std::optional<quint32>)> done) override {
         m_posted << notification;
@@ -44,7 +46,7 @@ public:
                 done(allowed);
         }
     }
-    void click(const QHash<QString, QString>& userInfo) const { activate(userInfo); }
+    void click(const QHash<QString, QString>& userInfo) { Q_EMIT activated(userInfo); }
 
     const QList<SystemNotification>& posted() const { return m_posted; }
     void clearPosted() { m_posted.clear(); }

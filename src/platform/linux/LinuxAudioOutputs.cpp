@@ -78,18 +78,15 @@ void LinuxAudioOutputs::readDefaultOutput(Read done) {
         startJob(m_jobs.back().get());
 }
 
-AudioOutputs::WatchId LinuxAudioOutputs::watchDefaultOutput(Changed changed) {
-    const WatchId id = m_nextWatchId++;
-    m_watchers.emplace(id, std::move(changed));
+void LinuxAudioOutputs::watchingStarted() {
     if (connectIfNeeded())
         subscribeIfWatched();
     else
         scheduleReconnect();
-    return id;
 }
 
-void LinuxAudioOutputs::unwatch(WatchId id) {
-    if (m_watchers.erase(id) == 0 || !m_watchers.empty() || !isReady() || !m_subscribed)
+void LinuxAudioOutputs::watchingStopped() {
+    if (!isReady() || !m_subscribed)
         return;
     forget(pa_context_subscribe(m_context, PA_SUBSCRIPTION_MASK_NULL, nullptr, nullptr));
     m_subscribed = false;
@@ -162,7 +159,7 @@ void LinuxAudioOutputs::stateChanged() {
             startJob(job);
         // The device may have changed while the server was away.
         if (std::exchange(m_lostWhileWatched, false))
-            notifyWatchers();
+            Q_EMIT defaultOutputChanged();
     } else if (!PA_CONTEXT_IS_GOOD(state)) {
         // libpulse drops the requests of a failed connection without
         // answering them.
@@ -173,7 +170,7 @@ void LinuxAudioOutputs::stateChanged() {
 }
 
 void LinuxAudioOutputs::scheduleReconnect() {
-    if (m_watchers.empty() || m_reconnectTimer.isActive())
+    if (watcherCount() == 0 || m_reconnectTimer.isActive())
         return;
     m_lostWhileWatched = true;
     m_reconnectTimer.start(m_reconnectDelayMs);
@@ -181,7 +178,7 @@ void LinuxAudioOutputs::scheduleReconnect() {
 }
 
 void LinuxAudioOutputs::reconnect() {
-    if (m_watchers.empty())
+    if (watcherCount() == 0)
         return;
     if (connectIfNeeded())
         subscribeIfWatched();
@@ -190,22 +187,13 @@ void LinuxAudioOutputs::reconnect() {
 }
 
 void LinuxAudioOutputs::subscribeIfWatched() {
-    if (m_subscribed || m_watchers.empty() || !isReady())
+    if (m_subscribed || watcherCount() == 0 || !isReady())
         return;
     // Sink events too: plugging headphones into the built-in jack changes
     // the default sink's port, not the default sink.
     const auto mask = pa_subscription_mask_t(PA_SUBSCRIPTION_MASK_SERVER | PA_SUBSCRIPTION_MASK_SINK);
     forget(pa_context_subscribe(m_context, mask, nullptr, nullptr));
     m_subscribed = true;
-}
-
-void LinuxAudioOutputs::notifyWatchers() {
-    // A watcher may end its watch while it is told.
-    const std::map<WatchId, Changed> watchers = m_watchers;
-    for (const auto& [id, changed] : watchers) {
-        if (m_watchers.contains(id) && changed)
-            changed();
-    }
 }
 
 void LinuxAudioOutputs::startJob(Job* job) {
@@ -283,10 +271,13 @@ void LinuxAudioOutputs::onState(pa_context*, void* self) {
     static_cast<LinuxAudioOutputs*>(self)->stateChanged();
 }
 
+// Events the server sent before the last watcher left are not reported.
 void LinuxAudioOutputs::onEvent(pa_context*, pa_subscription_event_type_t type, uint32_t, void* self) {
+    auto* outputs = static_cast<LinuxAudioOutputs*>(self);
     const auto facility = type & PA_SUBSCRIPTION_EVENT_FACILITY_MASK;
-    if (facility == PA_SUBSCRIPTION_EVENT_SERVER || facility == PA_SUBSCRIPTION_EVENT_SINK)
-        static_cast<LinuxAudioOutputs*>(self)->notifyWatchers();
+    if ((facility == PA_SUBSCRIPTION_EVENT_SERVER || facility == PA_SUBSCRIPTION_EVENT_SINK) &&
+        outputs->watcherCount() > 0)
+        Q_EMIT outputs->defaultOutputChanged();
 }
 
 void LinuxAudioOutputs::onServerInfo(pa_context*, const pa_server_info* info, void* job) {

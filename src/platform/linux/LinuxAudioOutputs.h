@@ -40,8 +40,10 @@ public:
     LinuxAudioOutputs& operator=(const LinuxAudioOutputs&) = delete;
 
     void readDefaultOutput(Read done) override;
-    WatchId watchDefaultOutput(Changed changed) override;
-    void unwatch(WatchId id) override;
+
+protected:
+    void watchingStarted() override;
+    void watchingStopped() override;
 
 private:
     struct Job;
@@ -51,7 +53,6 @@ private:
     bool isReady() const;
     void stateChanged();
     void subscribeIfWatched();
-    void notifyWatchers();
     void scheduleReconnect();
     void reconnect();
 
@@ -74,8 +75,6 @@ private:
     pa_context* m_context = nullptr;
     bool m_subscribed = false;
     std::list<std::unique_ptr<Job>> m_jobs;
-    std::map<WatchId, Changed> m_watchers;
-    WatchId m_nextWatchId = 1;
     QTimer m_reconnectTimer;
     int m_reconnectDelayMs = 1000;
     bool m_lostWhileWatched = false;

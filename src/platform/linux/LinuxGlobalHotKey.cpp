@@ -170,7 +170,7 @@ bool LinuxGlobalHotKey::nativeEventFilter(const QByteArray& eventType, void* mes
         return false;
     if (!isRegisteredPress(*reinterpret_cast<const xcb_key_press_event_t*>(event)))
         return false;
-    pressed();
+    reportPress();
     return true;
 }
 

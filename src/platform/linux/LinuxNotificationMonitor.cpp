@@ -54,9 +54,8 @@ LinuxNotificationMonitor::~LinuxNotificationMonitor() {
     stop();
 }
 
-void LinuxNotificationMonitor::start(Handlers handlers) {
+void LinuxNotificationMonitor::start() {
     stop();
-    m_handlers = std::move(handlers);
     const quint64 generation = ++m_generation;
 
     m_connectionName = nextConnectionName();
@@ -90,7 +89,6 @@ void LinuxNotificationMonitor::start(Handlers handlers) {
 
 void LinuxNotificationMonitor::stop() {
     ++m_generation;
-    m_handlers = {};
     closeConnection();
 }
 
@@ -107,10 +105,8 @@ void LinuxNotificationMonitor::answerLater(Status status) {
     QMetaObject::invokeMethod(
         this,
         [this, status, generation] {
-            // A copy: the handler may start a new watch, replacing it.
-            const auto started = m_handlers.started;
-            if (generation == m_generation && started)
-                started(status);
+            if (generation == m_generation)
+                Q_EMIT started(status);
         },
         Qt::QueuedConnection);
 }
@@ -127,19 +123,16 @@ void LinuxNotificationMonitor::onBecomeMonitorFinished(QDBusPendingCallWatcher* 
         qCInfo(logPlatform, "Watching desktop notifications is not possible (%s)", qPrintable(reply.error().name()));
         closeConnection();
     }
-    const auto started = m_handlers.started;
-    if (started)
-        started(status);
+    Q_EMIT started(status);
 }
 
 void LinuxNotificationMonitor::onCall(const QDBusMessage& call, quint64 generation) {
-    if (generation != m_generation || !m_handlers.observed)
+    if (generation != m_generation)
         return;
     if (call.service() == m_programBus.baseService())
         return;
-    const auto observed = m_handlers.observed;
     if (const auto notification = fromNotifyCall(call))
-        observed(*notification);
+        Q_EMIT observed(*notification);
 }
 
 std::optional<ObservedNotification> LinuxNotificationMonitor::fromNotifyCall(const QDBusMessage& call) {

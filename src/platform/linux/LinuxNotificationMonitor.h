@@ -3,7 +3,6 @@
 #include "platform/NotificationMonitor.h"
 
 #include <QDBusConnection>
-#include <QObject>
 #include <QPointer>
 
 #include <functional>
@@ -20,7 +19,7 @@ class LinuxNotifyCallSink;
 // into a bus monitor, which can never send again, so it gets a connection of
 // its own, opened at each start and closed at each stop. Calls sent through
 // the program's own connection are its own notifications and are skipped.
-class LinuxNotificationMonitor : public QObject, public NotificationMonitor {
+class LinuxNotificationMonitor : public NotificationMonitor {
     Q_OBJECT
 
 public:
@@ -34,7 +33,7 @@ public:
     LinuxNotificationMonitor(QDBusConnection programBus, QString busAddress);
     ~LinuxNotificationMonitor() override;
 
-    void start(Handlers handlers) override;
+    void start() override;
     void stop() override;
 
     // The notification a Notify call carries; none for any other message or a
@@ -51,7 +50,6 @@ private:
 
     QDBusConnection m_programBus;
     Connector m_connect;
-    Handlers m_handlers;
     QString m_connectionName;  // empty while not watching
     QPointer<LinuxNotifyCallSink> m_sink;
     // Raised by every start and stop: answers and calls of an earlier watch

@@ -118,7 +118,7 @@ void LinuxSystemNotifications::onActionInvoked(quint32 id, const QString&) {
     // notifications opens what it is about.
     const auto found = m_userInfo.constFind(id);
     if (found != m_userInfo.constEnd())
-        activate(*found);
+        Q_EMIT activated(*found);
 }
 
 void LinuxSystemNotifications::onNotificationClosed(quint32 id, quint32) {

@@ -4,7 +4,6 @@
 
 #include <QDBusConnection>
 #include <QHash>
-#include <QObject>
 #include <QStringList>
 
 namespace kelto {
@@ -14,7 +13,7 @@ namespace kelto {
 // server's ActionInvoked signal for a notification posted here; what each
 // notification carries for its click is kept in memory until the server
 // reports it closed.
-class LinuxSystemNotifications : public QObject, public SystemNotifications {
+class LinuxSystemNotifications : public SystemNotifications {
     Q_OBJECT
 
 public:

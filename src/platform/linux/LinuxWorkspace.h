@@ -3,7 +3,6 @@
 #include "platform/Workspace.h"
 
 #include <QDBusConnection>
-#include <QObject>
 
 #include <functional>
 
@@ -12,7 +11,7 @@ namespace kelto {
 // Opens URLs and files through the desktop's opener (xdg-open and friends)
 // and shows files through the file manager's org.freedesktop.FileManager1
 // interface on the session bus.
-class LinuxWorkspace : public QObject, public Workspace {
+class LinuxWorkspace : public Workspace {
     Q_OBJECT
 
 public:

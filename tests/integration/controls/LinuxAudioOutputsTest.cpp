@@ -62,7 +62,8 @@ private Q_SLOTS:
     void readsTheDefaultSinkAndReportsSwitches() {
         LinuxAudioOutputs outputs(m_daemon->server());
         int reports = 0;
-        const AudioOutputs::WatchId watch = outputs.watchDefaultOutput([&] { ++reports; });
+        QObject::connect(&outputs, &AudioOutputs::defaultOutputChanged, [&] { ++reports; });
+        outputs.startWatching();
 
         QCOMPARE(read(outputs), (AudioOutput{.id = "speakers", .name = "Desk Speakers", .symbol = "hifispeaker.fill"}));
 
@@ -70,7 +71,7 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(reports > 0, 3000);
         QCOMPARE(read(outputs).value_or(AudioOutput{}).id, "phones");
 
-        outputs.unwatch(watch);
+        outputs.stopWatching();
         const int reportsBefore = reports;
         QVERIFY(m_daemon->pactl({"set-default-sink", "speakers"}));
         QCOMPARE(read(outputs).value_or(AudioOutput{}).id, "speakers");
@@ -80,7 +81,8 @@ private Q_SLOTS:
     void noServerMeansNoDevice() {
         LinuxAudioOutputs outputs("unix:" + m_home->runtimeDir() + "/no-such-server");
         int reports = 0;
-        outputs.watchDefaultOutput([&] { ++reports; });
+        QObject::connect(&outputs, &AudioOutputs::defaultOutputChanged, [&] { ++reports; });
+        outputs.startWatching();
         QCOMPARE(read(outputs), MaybeOutput{});
         QCOMPARE(reports, 0);
     }
@@ -92,7 +94,8 @@ private Q_SLOTS:
         QVERIFY(daemon);
         LinuxAudioOutputs outputs(daemon->server());
         int reports = 0;
-        outputs.watchDefaultOutput([&] { ++reports; });
+        QObject::connect(&outputs, &AudioOutputs::defaultOutputChanged, [&] { ++reports; });
+        outputs.startWatching();
         QVERIFY(read(outputs).has_value());
 
         daemon->stop();

@@ -135,7 +135,7 @@ private:
 
     void useActionOf(GlobalHotKey& hotKey) {
         m_actions = 0;
-        hotKey.setOnPress([this] { ++m_actions; });
+        connect(&hotKey, &GlobalHotKey::pressed, this, [this] { ++m_actions; });
     }
 
 private Q_SLOTS:
@@ -292,7 +292,7 @@ private Q_SLOTS:
     void actionRunsOneTurnAfterThePress() {
         FakeGlobalHotKey hotKey;
         int actions = 0;
-        hotKey.setOnPress([&actions] { ++actions; });
+        QObject::connect(&hotKey, &GlobalHotKey::pressed, [&actions] { ++actions; });
         QCOMPARE(hotKey.registerCombo(commandShiftK), Registration::Registered);
         hotKey.press();
         QCOMPARE(actions, 0);
@@ -306,7 +306,7 @@ private Q_SLOTS:
         hotKey.press();
         QCoreApplication::sendPostedEvents();
         int actions = 0;
-        hotKey.setOnPress([&actions] { ++actions; });
+        QObject::connect(&hotKey, &GlobalHotKey::pressed, [&actions] { ++actions; });
         QCoreApplication::sendPostedEvents();
         QCOMPARE(actions, 0);
     }
@@ -315,7 +315,7 @@ private Q_SLOTS:
         int actions = 0;
         {
             FakeGlobalHotKey hotKey;
-            hotKey.setOnPress([&actions] { ++actions; });
+            QObject::connect(&hotKey, &GlobalHotKey::pressed, [&actions] { ++actions; });
             QCOMPARE(hotKey.registerCombo(commandShiftK), Registration::Registered);
             hotKey.press();
         }

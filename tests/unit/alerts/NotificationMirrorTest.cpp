@@ -47,17 +47,19 @@ class NotificationMirrorTest : public QObject {
 
 private:
     std::unique_ptr<test::AlertFixture> m_fixture;
-    FakeNotificationMonitor m_monitor;
-    FakeAppDirectory m_apps;
+    std::unique_ptr<FakeNotificationMonitor> m_monitor;
+    std::unique_ptr<FakeAppDirectory> m_apps;
     std::unique_ptr<NotificationMirror> m_mirror;
 
     NotificationMirror& mirror() { return *m_mirror; }
+    FakeNotificationMonitor& monitor() { return *m_monitor; }
+    FakeAppDirectory& apps() { return *m_apps; }
 
     // Switched on and watching.
     void listen() {
         m_fixture->defaults.set("notchMirrorNotifications", true);
         mirror().apply();
-        m_monitor.answer(Status::Watching);
+        monitor().answer(Status::Watching);
         QCOMPARE(mirror().state(), State::Listening);
     }
 
@@ -69,10 +71,10 @@ private:
 private Q_SLOTS:
     void init() {
         m_fixture = std::make_unique<test::AlertFixture>();
-        m_monitor = FakeNotificationMonitor();
-        m_apps = FakeAppDirectory();
+        m_monitor = std::make_unique<FakeNotificationMonitor>();
+        m_apps = std::make_unique<FakeAppDirectory>();
         m_mirror = std::make_unique<NotificationMirror>(m_fixture->defaults, m_fixture->clock, m_fixture->alerts,
-                                                        m_monitor, &m_apps);
+                                                        monitor(), &apps());
     }
 
     void cleanup() {
@@ -96,11 +98,11 @@ private Q_SLOTS:
         QFETCH(State, state);
         m_fixture->defaults.set("notchMirrorNotifications", true);
         mirror().apply();
-        QCOMPARE(m_monitor.starts(), 1);
+        QCOMPARE(monitor().starts(), 1);
         QCOMPARE(mirror().state(), State::Off);
-        m_monitor.answer(answer);
+        monitor().answer(answer);
         QCOMPARE(mirror().state(), state);
-        m_monitor.send(sent("Mail", "Anna", "Lunch?"));
+        monitor().send(sent("Mail", "Anna", "Lunch?"));
         QCOMPARE(mirror().items().size(), state == State::Listening ? 1 : 0);
     }
 
@@ -115,22 +117,22 @@ private Q_SLOTS:
         m_fixture->defaults.set("notchMirrorNotifications", setting);
         mirror().apply();
         QCOMPARE(mirror().state(), State::Off);
-        QCOMPARE(m_monitor.starts(), 0);
-        QVERIFY(!m_monitor.watching());
+        QCOMPARE(monitor().starts(), 0);
+        QVERIFY(!monitor().watching());
     }
 
     // Switching off stops the watch: the state is off and later
     // notifications are not taken; what was listed stays listed.
     void switchingOffStopsTakingNotifications() {
         listen();
-        m_monitor.send(sent("Mail", "Anna", "Lunch?"));
+        monitor().send(sent("Mail", "Anna", "Lunch?"));
         QSignalSpy states(m_mirror.get(), &NotificationMirror::stateChanged);
         m_fixture->defaults.set("notchMirrorNotifications", false);
         mirror().apply();
         QCOMPARE(mirror().state(), State::Off);
         QCOMPARE(states.size(), 1);
-        QVERIFY(!m_monitor.watching());
-        QVERIFY(!m_monitor.send(sent("Mail", "Ben", "Later")));
+        QVERIFY(!monitor().watching());
+        QVERIFY(!monitor().send(sent("Mail", "Ben", "Later")));
         QCOMPARE(titlesOf(mirror().items()), QStringList{"Anna"});
     }
 
@@ -139,7 +141,7 @@ private Q_SLOTS:
     void takesNothingWhileTheSwitchIsOff() {
         listen();
         m_fixture->defaults.set("notchMirrorNotifications", false);
-        m_monitor.send(sent("Mail", "Anna", "Lunch?"));
+        monitor().send(sent("Mail", "Anna", "Lunch?"));
         QVERIFY(mirror().items().isEmpty());
     }
 
@@ -172,7 +174,7 @@ private Q_SLOTS:
         QFETCH(QString, subtitle);
         m_fixture->defaults.set("notchMirrorHidePreview", hidePreview);
         listen();
-        m_monitor.send(sent(app, summary, body));
+        monitor().send(sent(app, summary, body));
         QCOMPARE(mirror().items().size(), 1);
         QVERIFY(m_fixture->alerts.current().has_value());
         const NotchAlert& alert = *m_fixture->alerts.current();
@@ -187,7 +189,7 @@ private Q_SLOTS:
     // A notification with neither title nor body has nothing to show.
     void skipsNotificationsWithoutText() {
         listen();
-        m_monitor.send(sent("Mail", "", "<b></b>"));
+        monitor().send(sent("Mail", "", "<b></b>"));
         QVERIFY(mirror().items().isEmpty());
         QCOMPARE(shownTitle(), QString("<none>"));
     }
@@ -197,7 +199,7 @@ private Q_SLOTS:
         listen();
         ObservedNotification critical = sent("Power", "Battery low", "5 %");
         critical.critical = true;
-        m_monitor.send(critical);
+        monitor().send(critical);
         QCOMPARE(mirror().items().size(), 1);
         QVERIFY(mirror().items().constFirst().isAlert);
         QCOMPARE(shownTitle(), QString("<none>"));
@@ -218,25 +220,25 @@ private Q_SLOTS:
         QFETCH(QString, secondBody);
         QFETCH(int, items);
         listen();
-        m_monitor.send(sent("Mail", "Anna", "Lunch?"));
+        monitor().send(sent("Mail", "Anna", "Lunch?"));
         m_fixture->clock.advance(secondsBetween);
-        m_monitor.send(sent("Mail", "Anna", secondBody));
+        monitor().send(sent("Mail", "Anna", secondBody));
         QCOMPARE(mirror().items().size(), items);
     }
 
     // Emptying the list does not make a repeated notification new again.
     void anEmptiedListStillKnowsWhatItTook() {
         listen();
-        m_monitor.send(sent("Mail", "Anna", "Lunch?"));
+        monitor().send(sent("Mail", "Anna", "Lunch?"));
         mirror().setItems({});
-        m_monitor.send(sent("Mail", "Anna", "Lunch?"));
+        monitor().send(sent("Mail", "Anna", "Lunch?"));
         QVERIFY(mirror().items().isEmpty());
     }
 
     void keepsTheThirtyNewest() {
         listen();
         for (int i = 1; i <= 31; ++i)
-            m_monitor.send(sent("Chat", QString::number(i)));
+            monitor().send(sent("Chat", QString::number(i)));
         QCOMPARE(mirror().items().size(), 30);
         QCOMPARE(mirror().items().constFirst().title, QString("31"));
         QCOMPARE(mirror().items().constLast().title, QString("2"));
@@ -246,10 +248,10 @@ private Q_SLOTS:
     void remembersTwoHundredIds() {
         listen();
         for (int i = 1; i <= 201; ++i)
-            m_monitor.send(sent("Chat", QString::number(i)));
-        m_monitor.send(sent("Chat", "201"));
+            monitor().send(sent("Chat", QString::number(i)));
+        monitor().send(sent("Chat", "201"));
         QCOMPARE(mirror().items().at(1).title, QString("200"));  // the repeat was not taken
-        m_monitor.send(sent("Chat", "1"));
+        monitor().send(sent("Chat", "1"));
         QCOMPARE(mirror().items().constFirst().title, QString("1"));
     }
 
@@ -264,7 +266,7 @@ private Q_SLOTS:
         for (int i = 0; i < 40; ++i)
             given << itemAt(QString::number(i), base.addSecs((i * 7) % 40));  // every date once, mixed
         given << itemAt("same date as 0", base);
-        NotificationMirror mirror(m_fixture->defaults, m_fixture->clock, m_fixture->alerts, m_monitor, &m_apps, given);
+        NotificationMirror mirror(m_fixture->defaults, m_fixture->clock, m_fixture->alerts, monitor(), &apps(), given);
         QCOMPARE(mirror.items().size(), 30);
         for (qsizetype i = 1; i < mirror.items().size(); ++i)
             QVERIFY(mirror.items().at(i - 1).date > mirror.items().at(i).date);
@@ -274,7 +276,7 @@ private Q_SLOTS:
 
     void equalDatesKeepTheirGivenOrder() {
         const QDateTime at = QDateTime::fromSecsSinceEpoch(1800000000, Qt::UTC);
-        NotificationMirror mirror(m_fixture->defaults, m_fixture->clock, m_fixture->alerts, m_monitor, &m_apps,
+        NotificationMirror mirror(m_fixture->defaults, m_fixture->clock, m_fixture->alerts, monitor(), &apps(),
                                   {itemAt("a", at), itemAt("b", at.addSecs(1)), itemAt("c", at)});
         QCOMPARE(titlesOf(mirror.items()), (QStringList{"b", "a", "c"}));
     }
@@ -293,28 +295,28 @@ private Q_SLOTS:
         QFETCH(bool, installed);
         QFETCH(int, launches);
         if (installed)
-            m_apps.install(desktopEntry, {"Mail", "mail-client", "/apps/mail.desktop"});
+            apps().install(desktopEntry, {"Mail", "mail-client", "/apps/mail.desktop"});
         listen();
         ObservedNotification notification = sent("Mail", "Anna", "Lunch?");
         notification.desktopEntry = desktopEntry;
-        m_monitor.send(notification);
+        monitor().send(notification);
         const MirroredNotification item = mirror().items().constFirst();
         QCOMPARE(item.appId, installed ? desktopEntry : QString());
         mirror().open(item.id);
-        QCOMPARE(m_apps.launches().size(), launches);
+        QCOMPARE(apps().launches().size(), launches);
         if (launches)
-            QCOMPARE(m_apps.launches().constFirst().appId, desktopEntry);
+            QCOMPARE(apps().launches().constFirst().appId, desktopEntry);
     }
 
     void openingAnUnknownIdDoesNothing() {
-        m_apps.install("org.example.Mail", {"Mail", "", "/apps/mail.desktop"});
+        apps().install("org.example.Mail", {"Mail", "", "/apps/mail.desktop"});
         listen();
         ObservedNotification notification = sent("Mail", "Anna", "Lunch?");
         notification.desktopEntry = "org.example.Mail";
-        m_monitor.send(notification);
+        monitor().send(notification);
         mirror().setItems({});
         mirror().open(NotificationMirror::identity("Mail", "Anna", "Lunch?", m_fixture->clock.now()));
-        QVERIFY(m_apps.launches().isEmpty());
+        QVERIFY(apps().launches().isEmpty());
     }
 };
 

@@ -1,13 +1,13 @@
-#include "platform/PowerSources.h"
+#include "platform/WatchedService.h"
 
 namespace kelto {
 
-void PowerSources::startWatching() {
+void WatchedService::startWatching() {
     if (m_watchers++ == 0)
         watchingStarted();
 }
 
-void PowerSources::stopWatching() {
+void WatchedService::stopWatching() {
     if (m_watchers == 0)
         return;
     if (--m_watchers == 0)
