@@ -20,9 +20,9 @@
 //                      them changed minutes ago) into a temporary folder
 #include "BenchHome.h"
 
+#include "model/archives/ClaudeCodeArchive.h"
+#include "model/archives/CodexArchive.h"
 #include "model/tasks/AgentTaskReader.h"
-#include "model/tasks/ClaudeCodeArchive.h"
-#include "model/tasks/CodexArchive.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

@@ -3,8 +3,8 @@
 #include "model/panel/NotchPanelController.h"
 #include "model/providers/ProviderRoster.h"
 #include "model/settings/SettingsPage.h"
-#include "model/shell/HotKeyCombo.h"
 #include "model/usage/ProviderStatus.h"
+#include "platform/HotKeyCombo.h"
 
 #include <QDateTime>
 #include <QObject>

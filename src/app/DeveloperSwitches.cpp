@@ -4,14 +4,14 @@
 #include "app/AppServices.h"
 #include "core/Clock.h"
 #include "core/Log.h"
+#include "model/archives/ClaudeCodeArchive.h"
+#include "model/archives/CodexArchive.h"
 #include "model/devtools/DeveloperValue.h"
 #include "model/pages/NotchPages.h"
 #include "model/pages/PageEditing.h"
 #include "model/panel/NotchChrome.h"
 #include "model/panel/NotchPanelController.h"
 #include "model/sessions/SessionMirror.h"
-#include "model/tasks/ClaudeCodeArchive.h"
-#include "model/tasks/CodexArchive.h"
 
 #include <QDateTime>
 #include <QTimer>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/shell/HotKeyCombo.h"
+#include "platform/HotKeyCombo.h"
 #include "platform/PlatformService.h"
 
 

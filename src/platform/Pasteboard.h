@@ -2,6 +2,8 @@
 
 #include "platform/PlatformService.h"
 
+#include <QStringList>
+
 
 class QMimeData;
 
@@ -26,6 +28,11 @@ public:
     virtual const QMimeData* content() const = 0;
     // Puts `content` on the clipboard, which takes it over.
     virtual void setContent(QMimeData* content) = 0;
+
+    // Clipboard formats by which programs mark copies that must not be kept:
+    // concealed, transient or generated ones and password managers' secrets.
+    static const QStringList& privacyMarkers();
+    static bool carriesPrivacyMarker(const QMimeData& content);
 
 Q_SIGNALS:
     void changed(int changeCount);

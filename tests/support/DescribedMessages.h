@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/tasks/ArchiveMessage.h"
+#include "model/archives/ArchiveMessage.h"
 
 #include <QList>
 #include <QStringList>

@@ -44,8 +44,6 @@ public:
     };
     using ImageReader = std::function<std::optional<Image>(const QMimeData&)>;
 
-    // Clipboard formats by which programs mark copies that must not be kept.
-    static const QStringList& privacyMarkers();
     // The applications whose copies are ignored while the user keeps no
     // list of their own under "notchClipboardExcludedApps".
     static const QStringList& defaultExcludedApps();
@@ -53,7 +51,6 @@ public:
     // The text of a copy that may be kept: no privacy marker, some visible
     // character, at most 8192 characters; returned untrimmed.
     static std::optional<QString> keepableText(const QMimeData& content);
-    static bool carriesPrivacyMarker(const QMimeData& content);
 
     // Captures go to `store`; "notchClipboardExcludedApps" is read from
     // `defaults`; copies are read from and written to `pasteboard`.

@@ -1,5 +1,6 @@
 #include "model/panel/NotchDisplays.h"
 
+#include "core/ScreenCoordinates.h"
 #include "model/panel/NotchGeometry.h"
 
 #include <QGuiApplication>
@@ -12,22 +13,11 @@ NotchDisplays::NotchDisplays(QObject* parent) : QObject(parent) {
     watchScreens();
 }
 
-namespace {
-QPointF flipped(QPointF p, const QRectF& primary) {
-    const qreal primaryBottom = primary.y() + primary.height();
-    return {p.x() - primary.x(), primaryBottom - p.y()};
-}
+QPointF NotchDisplays::toYUp(QPointF p) const { return ScreenCoordinates::toYUp(p, m_primaryGeometry); }
 
-QRectF flipped(const QRectF& r, const QRectF& primary) {
-    return {flipped(QPointF(r.x(), r.y() + r.height()), primary), r.size()};
-}
-}  // namespace
+QRectF NotchDisplays::toYUp(const QRectF& r) const { return ScreenCoordinates::toYUp(r, m_primaryGeometry); }
 
-QPointF NotchDisplays::toYUp(QPointF p) const { return flipped(p, m_primaryGeometry); }
-
-QRectF NotchDisplays::toYUp(const QRectF& r) const { return flipped(r, m_primaryGeometry); }
-
-QRectF NotchDisplays::toQt(const QRectF& r) const { return NotchGeometry::toScreenCoordinates(r, m_primaryGeometry); }
+QRectF NotchDisplays::toQt(const QRectF& r) const { return ScreenCoordinates::toQt(r, m_primaryGeometry); }
 
 void NotchDisplays::setFixed(const QList<NotchDisplay>& displays, const QRectF& primaryGeometry) {
     m_fixed = true;
@@ -48,8 +38,8 @@ QList<NotchDisplay> NotchDisplays::fromScreens(QRectF* primaryGeometry) {
     QList<NotchDisplay> displays;
     for (QScreen* screen : screens) {
         NotchDisplay display;
-        display.frame = flipped(QRectF(screen->geometry()), *primaryGeometry);
-        display.visibleFrame = flipped(QRectF(screen->availableGeometry()), *primaryGeometry);
+        display.frame = ScreenCoordinates::toYUp(QRectF(screen->geometry()), *primaryGeometry);
+        display.visibleFrame = ScreenCoordinates::toYUp(QRectF(screen->availableGeometry()), *primaryGeometry);
         display.id = notchDisplayId(screen->name(), screen->serialNumber());
         displays.append(display);
     }

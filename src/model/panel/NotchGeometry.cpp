@@ -1,6 +1,7 @@
 #include "model/panel/NotchGeometry.h"
 
 #include "core/Defaults.h"
+#include "core/ScreenCoordinates.h"
 #include "model/pages/SideWidth.h"
 
 #include <algorithm>
@@ -299,8 +300,7 @@ bool containsClosed(const QRectF& rect, QPointF p) {
 }
 
 QRectF toScreenCoordinates(const QRectF& rect, const QRectF& primaryScreenGeometry) {
-    const qreal primaryBottom = primaryScreenGeometry.y() + primaryScreenGeometry.height();
-    return {rect.x() + primaryScreenGeometry.x(), primaryBottom - maxY(rect), rect.width(), rect.height()};
+    return ScreenCoordinates::toQt(rect, primaryScreenGeometry);
 }
 
 }  // namespace kelto::NotchGeometry

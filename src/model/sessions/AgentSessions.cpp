@@ -2,9 +2,9 @@
 
 #include "core/Clock.h"
 #include "core/WorkPool.h"
+#include "model/archives/ClaudeCodeArchive.h"
 #include "model/sessions/AgentSessionRules.h"
 #include "model/shell/HapticFeedback.h"
-#include "model/tasks/ClaudeCodeArchive.h"
 
 #include <QDir>
 #include <QSet>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "model/tasks/ArchiveAgent.h"
-#include "model/tasks/ArchiveMessage.h"
-#include "model/tasks/ArchiveSession.h"
+#include "model/archives/ArchiveAgent.h"
+#include "model/archives/ArchiveMessage.h"
+#include "model/archives/ArchiveSession.h"
 
 #include <QList>
 #include <QObject>

@@ -1,8 +1,8 @@
 #include "model/shelf/CopiedImage.h"
 
 #include "core/Localization.h"
-#include "model/clipboard/ClipboardWatch.h"
 #include "platform/DragPasteboard.h"
+#include "platform/Pasteboard.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -69,7 +69,7 @@ std::optional<CopiedImage> CopiedImage::fromMimeData(const QMimeData* mime) {
     if (!mime)
         return std::nullopt;
     // Password managers mark their copies the same way for both keepers.
-    if (ClipboardWatch::carriesPrivacyMarker(*mime))
+    if (Pasteboard::carriesPrivacyMarker(*mime))
         return std::nullopt;
     const QStringList formats = mime->formats();
     const qsizetype image = firstIndex(formats, isImageFormat);

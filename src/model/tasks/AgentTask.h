@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/RawEnum.h"
-#include "model/tasks/ArchiveSession.h"
+#include "model/archives/ArchiveSession.h"
 
 #include <QMetaType>
 #include <QString>

@@ -1,7 +1,7 @@
 #include "model/tasks/AgentTaskReader.h"
 
 #include "core/JsonLineParser.h"
-#include "model/tasks/ClaudeCodeArchiveTail.h"
+#include "model/archives/ClaudeCodeArchiveTail.h"
 
 #include <string_view>
 

@@ -1,8 +1,8 @@
 #include "platform/linux/LinuxCursorControl.h"
 
 #include "core/Log.h"
+#include "core/ScreenCoordinates.h"
 #include "platform/linux/XcbConnection.h"
-#include "model/panel/NotchGeometry.h"
 
 #include <QCursor>
 #include <QGuiApplication>
@@ -33,26 +33,18 @@ QRectF primaryScreenGeometry() {
     return screen ? QRectF(screen->geometry()) : QRectF();
 }
 
-QPointF toQtPoint(QPointF yUpPoint, const QRectF& primary) {
-    return NotchGeometry::toScreenCoordinates(QRectF(yUpPoint, QSizeF(0, 0)), primary).topLeft();
-}
-
-QPointF toYUpPoint(QPointF qtPoint, const QRectF& primary) {
-    return {qtPoint.x() - primary.x(), primary.y() + primary.height() - qtPoint.y()};
-}
-
 }  // namespace
 
 QPointF LinuxCursorControl::location() const {
     if (!guiApplication())
         return {};
-    return toYUpPoint(QPointF(QCursor::pos()), primaryScreenGeometry());
+    return ScreenCoordinates::toYUp(QPointF(QCursor::pos()), primaryScreenGeometry());
 }
 
 void LinuxCursorControl::warp(QPointF point) {
     if (!guiApplication())
         return;
-    QCursor::setPos(toQtPoint(point, primaryScreenGeometry()).toPoint());
+    QCursor::setPos(ScreenCoordinates::toQt(point, primaryScreenGeometry()).toPoint());
 }
 
 void LinuxCursorControl::hide() {

@@ -2,7 +2,7 @@
 
 #include "core/Log.h"
 #include "platform/linux/XcbConnection.h"
-#include "model/shell/MacKeyCodes.h"
+#include "platform/MacKeyCodes.h"
 
 #include <QGuiApplication>
 

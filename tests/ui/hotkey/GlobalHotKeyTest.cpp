@@ -1,4 +1,4 @@
-#include "model/shell/MacKeyCodes.h"
+#include "platform/MacKeyCodes.h"
 #include "platform/fake/FakeGlobalHotKey.h"
 #include "platform/linux/LinuxGlobalHotKey.h"
 #include "support/TestRegistry.h"

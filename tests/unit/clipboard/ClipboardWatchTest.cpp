@@ -81,7 +81,7 @@ private Q_SLOTS:
         QTest::newRow("8193 characters") << QString(8193, 'a') << QStringList{} << false;
         QTest::newRow("8192 flags") << flag.repeated(8192) << QStringList{} << true;
         QTest::newRow("8193 flags") << flag.repeated(8193) << QStringList{} << false;
-        for (const QString& marker : ClipboardWatch::privacyMarkers())
+        for (const QString& marker : Pasteboard::privacyMarkers())
             QTest::newRow(qPrintable(marker)) << "password" << QStringList{marker} << false;
     }
 

@@ -1,7 +1,7 @@
 #include "core/Defaults.h"
 #include "core/Localization.h"
-#include "model/shell/HotKeyCombo.h"
-#include "model/shell/MacKeyCodes.h"
+#include "platform/HotKeyCombo.h"
+#include "platform/MacKeyCodes.h"
 #include "support/TestHome.h"
 #include "support/TestRegistry.h"
 

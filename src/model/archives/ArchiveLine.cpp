@@ -1,4 +1,4 @@
-#include "model/tasks/ArchiveLine.h"
+#include "model/archives/ArchiveLine.h"
 
 #include "core/Dates.h"
 #include "core/Localization.h"

@@ -1,4 +1,4 @@
-#include "model/tasks/ArchiveRoot.h"
+#include "model/archives/ArchiveRoot.h"
 
 #include <QDir>
 

@@ -1,4 +1,4 @@
-#include "model/tasks/ClaudeCodeArchiveTail.h"
+#include "model/archives/ClaudeCodeArchiveTail.h"
 
 #include <QFile>
 

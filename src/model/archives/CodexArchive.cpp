@@ -1,13 +1,13 @@
-#include "model/tasks/CodexArchive.h"
+#include "model/archives/CodexArchive.h"
 
 #include "core/FileTreeWalk.h"
 #include "core/Localization.h"
 #include "core/Text.h"
-#include "model/tasks/ArchiveLine.h"
-#include "model/tasks/ClaudeCodeArchive.h"
-#include "model/tasks/ArchiveRoot.h"
-#include "model/tasks/ClaudeCodeArchiveTail.h"
-#include "model/tasks/SessionMemo.h"
+#include "model/archives/ArchiveLine.h"
+#include "model/archives/ArchiveRoot.h"
+#include "model/archives/ClaudeCodeArchive.h"
+#include "model/archives/ClaudeCodeArchiveTail.h"
+#include "model/archives/SessionMemo.h"
 
 #include <QDir>
 #include <QFile>
@@ -102,6 +102,8 @@ QList<ArchiveSession> sessions(int limit) {
     if (limit <= 0)
         return result;
     const QList<Candidate> found = candidates();
+    // Files that are gone or no longer listed leave the memo.
+    memo().keepOnly(found);
     const QHash<QString, QString> names = threadNames();
     for (const Candidate& candidate : found) {
         std::optional<ArchiveSession> read = session(candidate.path, candidate.updated, names);

@@ -1,5 +1,5 @@
 #include "core/Localization.h"
-#include "model/tasks/ClaudeCodeArchive.h"
+#include "model/archives/ClaudeCodeArchive.h"
 #include "support/DescribedMessages.h"
 #include "support/TestHome.h"
 #include "support/TestRegistry.h"

@@ -1,8 +1,8 @@
-#include "model/tasks/ClaudeCodeArchive.h"
+#include "model/archives/ClaudeCodeArchive.h"
 
 #include "core/Text.h"
-#include "model/tasks/ArchiveLine.h"
-#include "model/tasks/ClaudeCodeArchiveTail.h"
+#include "model/archives/ArchiveLine.h"
+#include "model/archives/ClaudeCodeArchiveTail.h"
 
 #include <QUuid>
 

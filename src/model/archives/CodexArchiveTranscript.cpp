@@ -1,8 +1,8 @@
-#include "model/tasks/CodexArchive.h"
+#include "model/archives/CodexArchive.h"
 
 #include "core/Text.h"
-#include "model/tasks/ArchiveLine.h"
-#include "model/tasks/ClaudeCodeArchiveTail.h"
+#include "model/archives/ArchiveLine.h"
+#include "model/archives/ClaudeCodeArchiveTail.h"
 
 #include <QRegularExpression>
 

@@ -1,5 +1,5 @@
-#include "model/providers/ProviderBoard.h"
 #include "model/providers/ProviderRegistry.h"
+#include "model/usage/ProviderBoard.h"
 #include "support/TestHome.h"
 #include "support/TestRegistry.h"
 

@@ -1,4 +1,4 @@
-#include "model/shell/MacKeyCodes.h"
+#include "platform/MacKeyCodes.h"
 
 #include <X11/keysym.h>
 

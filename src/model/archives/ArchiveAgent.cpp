@@ -1,4 +1,4 @@
-#include "model/tasks/ArchiveAgent.h"
+#include "model/archives/ArchiveAgent.h"
 
 namespace kelto {
 

@@ -1,5 +1,5 @@
 #include "core/Localization.h"
-#include "model/tasks/CodexArchive.h"
+#include "model/archives/CodexArchive.h"
 #include "support/TestHome.h"
 #include "support/TestRegistry.h"
 

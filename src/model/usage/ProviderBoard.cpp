@@ -1,4 +1,4 @@
-#include "model/providers/ProviderBoard.h"
+#include "model/usage/ProviderBoard.h"
 
 #include "core/Localization.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/tasks/ArchiveAgent.h"
+#include "model/archives/ArchiveAgent.h"
 
 #include <QDateTime>
 #include <QMetaType>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/JsonLineParser.h"
-#include "model/tasks/ArchiveMessage.h"
-#include "model/tasks/ArchiveSession.h"
+#include "model/archives/ArchiveMessage.h"
+#include "model/archives/ArchiveSession.h"
 
 #include <QDateTime>
 #include <QList>

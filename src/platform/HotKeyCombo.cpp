@@ -1,9 +1,9 @@
-#include "model/shell/HotKeyCombo.h"
+#include "platform/HotKeyCombo.h"
 
 #include "core/Defaults.h"
 #include "core/Json.h"
 #include "core/Localization.h"
-#include "model/shell/MacKeyCodes.h"
+#include "platform/MacKeyCodes.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

@@ -1,6 +1,6 @@
 #include "core/Localization.h"
-#include "model/tasks/ClaudeCodeArchive.h"
-#include "model/tasks/ClaudeCodeArchiveTail.h"
+#include "model/archives/ClaudeCodeArchive.h"
+#include "model/archives/ClaudeCodeArchiveTail.h"
 #include "support/TestHome.h"
 #include "support/TestRegistry.h"
 

@@ -1,12 +1,12 @@
-#include "model/tasks/ClaudeCodeArchive.h"
+#include "model/archives/ClaudeCodeArchive.h"
 
 #include "core/FileTreeWalk.h"
 #include "core/Localization.h"
 #include "core/Text.h"
-#include "model/tasks/ArchiveLine.h"
-#include "model/tasks/ArchiveRoot.h"
-#include "model/tasks/ClaudeCodeArchiveTail.h"
-#include "model/tasks/SessionMemo.h"
+#include "model/archives/ArchiveLine.h"
+#include "model/archives/ArchiveRoot.h"
+#include "model/archives/ClaudeCodeArchiveTail.h"
+#include "model/archives/SessionMemo.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -132,7 +132,10 @@ QList<ArchiveSession> sessions(int limit) {
     QList<ArchiveSession> result;
     if (limit <= 0)
         return result;
-    for (const Candidate& candidate : candidates()) {
+    const QList<Candidate> listed = candidates();
+    // Files that are gone or no longer listed leave the memo.
+    memo().keepOnly(listed);
+    for (const Candidate& candidate : listed) {
         std::optional<ArchiveSession> found = session(candidate.path, candidate.updated);
         if (!found || isInTemporaryFolder(found->folder))
             continue;
