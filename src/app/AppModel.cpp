@@ -17,8 +17,7 @@
 #include "model/controls/AudioOutputWatcher.h"
 #include "model/controls/MediaKeyHUD.h"
 #include "model/controls/SystemEventWatcher.h"
-#include "model/pages/MacReadings.h"
-#include "model/pages/NotchAppearance.h"
+#include "model/pages/InputLanguage.h"
 #include "model/pages/NotchPages.h"
 #include "model/pages/NotchSlot.h"
 #include "model/pages/NotchSlotPlace.h"
@@ -181,7 +180,7 @@ void AppModel::warmSideSlotReadings() {
     QTimer::singleShot(1000, this, [shown, &services] {
         // The first reading learns the languages of the installed layouts.
         if (shown.contains(NotchSlot::InputSource))
-            MacReadings::inputLanguage(*services.platform().keyboardLayout);
+            InputLanguage::shown(*services.platform().keyboardLayout);
         if (shown.contains(NotchSlot::NextEvent))
             services.calendar().reload();
         if (shown.contains(NotchSlot::Reminders))
@@ -426,7 +425,6 @@ void AppModel::resetPreferences() {
     setHotKey(std::nullopt);
     applyHiddenFromCapture();
     notchPanel().refreshMetrics();
-    applyNotchAppearance(m_defaults);
     m_shelf->applyCapacity();
     m_clipboard->applyLimit();
     // The reset switched the copied-image setting back to its default.

@@ -8,6 +8,7 @@
 #include "ui/panel/NotchEventFilter.h"
 #include "ui/panel/NotchPanelWindow.h"
 #include "ui/settings/SettingsWindow.h"
+#include "ui/shell/AppearancePalette.h"
 
 #include <QCoreApplication>
 
@@ -35,6 +36,9 @@ AppWindows::AppWindows(AppServices& services, QObject* parent)
         return window;
     });
     connect(&model, &AppModel::settingsRequested, this, &AppWindows::showSettings);
+    // A reset may have put the appearance back.
+    connect(&model, &AppModel::preferencesReset, this,
+            [&services] { applyAppearancePalette(currentNotchAppearance(services.defaults())); });
 }
 
 AppWindows::~AppWindows() { m_services.model().setPanelWindowFactory({}); }

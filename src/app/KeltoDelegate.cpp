@@ -10,16 +10,17 @@
 #include "model/alerts/AlertCenter.h"
 #include "model/alerts/NotchAlert.h"
 #include "model/pages/NotchAppearance.h"
+#include "model/panel/NotchChrome.h"
+#include "model/panel/NotchPanelController.h"
+#include "model/providers/AgentAccounts.h"
+#include "model/providers/ProviderRegistry.h"
 #include "model/shell/LaunchPlan.h"
 #include "model/shell/NotchIntents.h"
 #include "model/shell/Updater.h"
 #include "model/timer/FocusTimer.h"
 #include "platform/Workspace.h"
+#include "ui/shell/AppearancePalette.h"
 #include "ui/shell/StatusItem.h"
-#include "model/panel/NotchChrome.h"
-#include "model/providers/AgentAccounts.h"
-#include "model/providers/ProviderRegistry.h"
-#include "model/panel/NotchPanelController.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -39,7 +40,9 @@ KeltoDelegate::~KeltoDelegate() = default;
 
 // The settings' defaults are registered and retired values migrated when
 // the services are made, before any store reads a setting.
-void KeltoDelegate::willFinishLaunching() { applyNotchAppearance(m_services.defaults()); }
+void KeltoDelegate::willFinishLaunching() {
+    applyAppearancePalette(currentNotchAppearance(m_services.defaults()));
+}
 
 void KeltoDelegate::didFinishLaunching() {
     if (qEnvironmentVariableIsSet("XCTestConfigurationFilePath"))

@@ -25,8 +25,4 @@ std::optional<NotchAppearance> fromRaw<NotchAppearance>(QStringView raw);
 
 NotchAppearance currentNotchAppearance(const Defaults& defaults);
 
-// Applies the stored appearance to the application's palette: a light or a
-// dark palette, or the desktop's own for System.
-void applyNotchAppearance(const Defaults& defaults);
-
 }  // namespace kelto

@@ -1,12 +1,13 @@
 #include "platform/linux/LinuxKeyboardLayout.h"
 
+#include "platform/KeyboardRules.h"
 #include "platform/linux/XkbKeyboard.h"
+
+#include <QFile>
 
 namespace kelto {
 
 namespace {
-
-constexpr int layoutsField = 2;
 
 QByteArray rulesNames(xcb_connection_t* connection, xcb_window_t root) {
     const xcb_atom_t atom = internAtom(connection, "_XKB_RULES_NAMES");
@@ -29,23 +30,28 @@ std::optional<int> currentGroup(xcb_connection_t* connection) {
 
 }  // namespace
 
+LinuxKeyboardLayout::LinuxKeyboardLayout(QString rulesFile) : m_rulesFile(std::move(rulesFile)) {}
+
 std::optional<QString> LinuxKeyboardLayout::currentLayout() {
     xcb_connection_t* connection = qtX11Connection();
     const QList<xcb_window_t> roots = connection ? rootWindows(connection) : QList<xcb_window_t>{};
     if (roots.isEmpty())
         return std::nullopt;
     const std::optional<int> group = currentGroup(connection);
-    return group ? layoutOfGroup(rulesNames(connection, roots.first()), *group) : std::nullopt;
+    return group ? KeyboardRules::layoutOfGroup(rulesNames(connection, roots.first()), *group) : std::nullopt;
 }
 
-std::optional<QString> LinuxKeyboardLayout::layoutOfGroup(const QByteArray& rulesNames, int group) {
-    const QList<QByteArray> fields = rulesNames.split('\0');
-    if (fields.size() <= layoutsField || group < 0)
+std::optional<QString> LinuxKeyboardLayout::currentLanguage() {
+    if (!m_languages) {
+        QFile rules(m_rulesFile);
+        m_languages = rules.open(QIODevice::ReadOnly) ? KeyboardRules::languagesOfLayouts(rules)
+                                                      : QHash<QString, QString>{};
+    }
+    const std::optional<QString> layout = currentLayout();
+    const auto found = layout ? m_languages->constFind(*layout) : m_languages->cend();
+    if (found == m_languages->cend())
         return std::nullopt;
-    const QList<QByteArray> layouts = fields.at(layoutsField).split(',');
-    if (group >= layouts.size() || layouts.at(group).trimmed().isEmpty())
-        return std::nullopt;
-    return QString::fromLatin1(layouts.at(group).trimmed());
+    return *found;
 }
 
 }  // namespace kelto

@@ -1,4 +1,4 @@
-#include "model/pages/MacReadings.h"
+#include "model/pages/InputLanguage.h"
 #include "platform/fake/FakeKeyboardLayout.h"
 #include "platform/linux/LinuxKeyboardLayout.h"
 #include "support/TestRegistry.h"
@@ -18,8 +18,8 @@ private Q_SLOTS:
         QCOMPARE(layout.currentLayout().value_or(QString()), QStringLiteral("us"));
 
         FakeKeyboardLayout unknown;
-        QCOMPARE(MacReadings::inputLanguage(unknown), QStringLiteral("\u2013"));  // no layout known
-        QCOMPARE(MacReadings::inputLanguage(layout), QStringLiteral("EN"));
+        QCOMPARE(InputLanguage::shown(unknown), QStringLiteral("\u2013"));  // no layout known
+        QCOMPARE(InputLanguage::shown(layout), QStringLiteral("EN"));
     }
 };
 

@@ -123,11 +123,6 @@ private Q_SLOTS:
         if (!stored.isEmpty())
             m_defaults->set("notchAppearance", stored);
         QCOMPARE(currentNotchAppearance(*m_defaults), appearance);
-        applyNotchAppearance(*m_defaults);
-        if (appearance == NotchAppearance::Dark)
-            QVERIFY(QGuiApplication::palette().color(QPalette::Window).lightness() < 100);
-        if (appearance == NotchAppearance::Light)
-            QVERIFY(QGuiApplication::palette().color(QPalette::Window).lightness() > 200);
     }
 };
 

@@ -1,18 +1,14 @@
-#include "model/pages/MacReadings.h"
+#include "platform/KeyboardRules.h"
 
-#include "platform/KeyboardLayout.h"
-
-#include <QFile>
-#include <QHash>
+#include <QList>
 #include <QLocale>
 #include <QXmlStreamReader>
 
-namespace kelto::MacReadings {
+namespace kelto::KeyboardRules {
 
 namespace {
 
-const QString unknown = QStringLiteral("\u2013");
-const QString rulesFile = QStringLiteral("/usr/share/X11/xkb/rules/evdev.xml");
+constexpr int layoutsField = 2;
 
 // The two-letter code of a three-letter language code as the keyboard rules
 // write them ("ger", "eng"); empty when there is none.
@@ -44,6 +40,8 @@ QString firstLanguageOfItem(QXmlStreamReader& xml, QString& name) {
     return language;
 }
 
+}  // namespace
+
 QHash<QString, QString> languagesOfLayouts(QIODevice& rules) {
     QHash<QString, QString> languages;
     QXmlStreamReader xml(&rules);
@@ -65,23 +63,14 @@ QHash<QString, QString> languagesOfLayouts(QIODevice& rules) {
     return languages;
 }
 
-const QHash<QString, QString>& installedLanguages() {
-    static const QHash<QString, QString> languages = [] {
-        QFile file(rulesFile);
-        return file.open(QIODevice::ReadOnly) ? languagesOfLayouts(file) : QHash<QString, QString>{};
-    }();
-    return languages;
+std::optional<QString> layoutOfGroup(const QByteArray& rulesNames, int group) {
+    const QList<QByteArray> fields = rulesNames.split('\0');
+    if (fields.size() <= layoutsField || group < 0)
+        return std::nullopt;
+    const QList<QByteArray> layouts = fields.at(layoutsField).split(',');
+    if (group >= layouts.size() || layouts.at(group).trimmed().isEmpty())
+        return std::nullopt;
+    return QString::fromLatin1(layouts.at(group).trimmed());
 }
 
-}  // namespace
-
-QString inputLanguage(KeyboardLayout& keyboard) {
-    const std::optional<QString> layout = keyboard.currentLayout();
-    return layout ? installedLanguages().value(*layout, unknown) : unknown;
-}
-
-QString languageOfLayout(QStringView layout, QIODevice& rules) {
-    return languagesOfLayouts(rules).value(layout.toString(), unknown);
-}
-
-}  // namespace kelto::MacReadings
+}  // namespace kelto::KeyboardRules

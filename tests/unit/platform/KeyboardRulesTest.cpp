@@ -1,5 +1,4 @@
-#include "model/pages/MacReadings.h"
-#include "platform/linux/LinuxKeyboardLayout.h"
+#include "platform/KeyboardRules.h"
 #include "support/TestRegistry.h"
 
 #include <QBuffer>
@@ -25,7 +24,7 @@ const QByteArray rules =
 
 }  // namespace
 
-class MacReadingsTest : public QObject {
+class KeyboardRulesTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -47,7 +46,8 @@ private Q_SLOTS:
         QByteArray content = rules;
         QBuffer buffer(&content);
         QVERIFY(buffer.open(QIODevice::ReadOnly));
-        QCOMPARE(MacReadings::languageOfLayout(layout, buffer), language);
+        const QString dash = QStringLiteral("\u2013");
+        QCOMPARE(KeyboardRules::languagesOfLayouts(buffer).value(layout, dash), language);
     }
 
     void layoutOfGroup_data() {
@@ -66,10 +66,10 @@ private Q_SLOTS:
         QFETCH(QByteArray, names);
         QFETCH(int, group);
         QFETCH(QString, layout);
-        QCOMPARE(LinuxKeyboardLayout::layoutOfGroup(names, group).value_or(QString()), layout);
+        QCOMPARE(KeyboardRules::layoutOfGroup(names, group).value_or(QString()), layout);
     }
 };
 
-KELTO_TEST(MacReadingsTest)
+KELTO_TEST(KeyboardRulesTest)
 
-#include "MacReadingsTest.moc"
+#include "KeyboardRulesTest.moc"
