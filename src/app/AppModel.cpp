@@ -94,8 +94,9 @@ AppModel::AppModel(AppServices& services, QObject* parent)
     m_shelf->setShelfShown([&pages] { return pages.hasShelf(); });
     // The history leaves alone what is copied in a password manager, which
     // it knows by the application in front.
-    auto front = std::make_shared<FrontApplicationReader>(*services.platform().windowFocus,
-                                                          services.applicationIndex());
+    PlatformServices& platform = services.platform();
+    auto front =
+        std::make_shared<FrontApplicationReader>(*platform.windowFocus, *platform.processTable, *platform.appDirectory);
     m_clipboard->watch().setFrontApplicationSource([front] { return front->read(); });
     m_clipboard->watch().setApplicationDirectory(services.platform().appDirectory.get());
     m_notchSyncTimer.setSingleShot(true);

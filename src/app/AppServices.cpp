@@ -22,7 +22,6 @@
 #include "model/providers/ProviderIcons.h"
 #include "model/sessions/AgentProcessScanner.h"
 #include "model/sessions/AgentSessions.h"
-#include "model/sessions/DesktopApplicationIndex.h"
 #include "model/sessions/SessionMirror.h"
 #include "model/shell/HapticFeedback.h"
 #include "model/shell/Prefs.h"
@@ -69,7 +68,6 @@ AppServices::AppServices(std::unique_ptr<Defaults> defaults, PlatformServices pl
     Clock& clock = *m_clock;
     PlatformServices& p = m_platform;
     m_haptics = std::make_unique<HapticFeedback>(settings, *p.haptics);
-    m_applicationIndex = std::make_shared<DesktopApplicationIndex>();
     m_providerIcons = std::make_unique<ProviderIcons>(*p.appDirectory);
     m_displays = std::make_unique<NotchDisplays>();
     m_alertScheduler = std::make_unique<AlertScheduler>(clock);
@@ -94,7 +92,7 @@ AppServices::AppServices(std::unique_ptr<Defaults> defaults, PlatformServices pl
                                                                  *p.accessibleTree, *p.windowFocus});
     m_sessionMirror = std::make_unique<SessionMirror>();
     m_sessions = std::make_unique<AgentSessions>(*m_haptics, clock, *m_generalPool,
-                                                 std::make_unique<AgentProcessScanner>(m_applicationIndex));
+                                                 std::make_unique<AgentProcessScanner>(*p.processTable, *p.appDirectory));
     AgentTaskTracker::Dependencies tracking;
     tracking.clock = &clock;
     tracking.accountDefaults = &settings;

@@ -24,7 +24,6 @@ class BatteryStore;
 class ClaudeUsageAPI;
 class Clock;
 class Defaults;
-class DesktopApplicationIndex;
 class FocusTimer;
 class HapticFeedback;
 class MediaKeyHUD;
@@ -79,7 +78,6 @@ public:
     PlatformServices& platform() { return m_platform; }
 
     HapticFeedback& haptics() const { return *m_haptics; }
-    const std::shared_ptr<DesktopApplicationIndex>& applicationIndex() const { return m_applicationIndex; }
     ProviderIcons& providerIcons() const { return *m_providerIcons; }
     NotchDisplays& displays() const { return *m_displays; }
     AlertCenter& alerts() const { return *m_alerts; }
@@ -111,7 +109,6 @@ private:
     std::unique_ptr<WorkPool> m_usagePool;
     PlatformServices m_platform;
     std::unique_ptr<HapticFeedback> m_haptics;
-    std::shared_ptr<DesktopApplicationIndex> m_applicationIndex;
     std::unique_ptr<ProviderIcons> m_providerIcons;
     std::unique_ptr<NotchDisplays> m_displays;
     std::unique_ptr<AlertScheduler> m_alertScheduler;

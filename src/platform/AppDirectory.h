@@ -8,7 +8,16 @@
 #include <QStringList>
 #include <QUrl>
 
+#include <optional>
+
 namespace kelto {
+
+// An installed application as a running program's process reveals it.
+struct InstalledApplication {
+    QString name;       // in the interface language
+    QString desktopId;  // the desktop file's id, such as "code.desktop"
+    bool operator==(const InstalledApplication&) const = default;
+};
 
 // The applications installed on this machine, asked for by the identifiers
 // other programs are known by (for example "com.spotify.client"). An
@@ -38,6 +47,15 @@ public:
     // Starts the application, handing it `urls` when it takes any. False
     // when it is not installed or could not be started.
     virtual bool launch(const QString& appId, const QList<QUrl>& urls = {}) = 0;
+
+    // The shown application whose program has the file name `programName`
+    // (such as "code"); none when no installed application starts it. Safe
+    // from any thread.
+    virtual std::optional<InstalledApplication> applicationOfProgram(const QString& programName) const = 0;
+
+    // A desktop-file id without its ".desktop" ("org.example.App"), the form
+    // in which programs name one another.
+    static QString bareId(QString desktopId);
 };
 
 }  // namespace kelto

@@ -17,6 +17,7 @@
 #include "platform/PanelWindowHints.h"
 #include "platform/Pasteboard.h"
 #include "platform/PowerSources.h"
+#include "platform/ProcessTable.h"
 #include "platform/ProcessActivities.h"
 #include "platform/RunningApplications.h"
 #include "platform/SecretStore.h"
@@ -61,6 +62,7 @@ struct PlatformServices {
     std::unique_ptr<CapsLock> capsLock;
     std::unique_ptr<KeyboardLayout> keyboardLayout;
     std::unique_ptr<Pasteboard> pasteboard;
+    std::unique_ptr<ProcessTable> processTable;
 
     // Whether every member is set.
     bool complete() const;

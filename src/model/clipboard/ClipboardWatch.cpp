@@ -5,7 +5,6 @@
 #include "core/WorkLog.h"
 #include "model/clipboard/NotchClipboard.h"
 #include "platform/AppDirectory.h"
-#include "platform/LinuxDesktopEntry.h"
 #include "platform/Pasteboard.h"
 
 #include <QImage>
@@ -123,7 +122,7 @@ bool ClipboardWatch::anyExcluded(const QSet<QString>& candidates) const {
         excludedIds.insert(listed.toCaseFolded());
         if (m_applications) {
             for (const QString& id : m_applications->desktopIds(listed))
-                excludedIds.insert(LinuxDesktopEntry::bareId(id).toCaseFolded());
+                excludedIds.insert(AppDirectory::bareId(id).toCaseFolded());
         }
     }
     return std::any_of(candidates.begin(), candidates.end(),

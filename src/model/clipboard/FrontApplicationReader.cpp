@@ -1,14 +1,14 @@
 #include "model/clipboard/FrontApplicationReader.h"
 
-#include "platform/LinuxDesktopEntry.h"
-#include "platform/LinuxProcessTable.h"
+#include "platform/AppDirectory.h"
+#include "platform/ProcessTable.h"
 #include "platform/WindowFocus.h"
 
 namespace kelto {
 
-FrontApplicationReader::FrontApplicationReader(WindowFocus& focus,
-                                               std::shared_ptr<DesktopApplicationIndex> applications)
-    : m_focus(focus), m_applications(std::move(applications)) {}
+FrontApplicationReader::FrontApplicationReader(const WindowFocus& focus, const ProcessTable& processes,
+                                               const AppDirectory& applications)
+    : m_focus(focus), m_processes(processes), m_applications(applications) {}
 
 std::optional<ClipboardWatch::FrontApplication> FrontApplicationReader::read() {
     const qint64 process = m_focus.activeProcessId();
@@ -18,12 +18,12 @@ std::optional<ClipboardWatch::FrontApplication> FrontApplicationReader::read() {
         return m_lastAnswer;
     m_lastProcess = process;
     m_lastAnswer = std::nullopt;
-    const QString program = LinuxProcessTable().link(qint32(process), "exe");
+    const QString program = m_processes.executable(qint32(process));
     if (program.isEmpty())
         return std::nullopt;
-    if (const auto application = m_applications->find(LinuxProcessTable::fileName(program)))
-        m_lastAnswer =
-            ClipboardWatch::FrontApplication{application->name, LinuxDesktopEntry::bareId(application->desktopId)};
+    const QString programName = program.mid(program.lastIndexOf(u'/') + 1);
+    if (const auto application = m_applications.applicationOfProgram(programName))
+        m_lastAnswer = ClipboardWatch::FrontApplication{application->name, AppDirectory::bareId(application->desktopId)};
     return m_lastAnswer;
 }
 

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "model/clipboard/ClipboardWatch.h"
-#include "model/sessions/DesktopApplicationIndex.h"
 
-#include <memory>
 #include <optional>
 
 namespace kelto {
 
+class AppDirectory;
+class ProcessTable;
 class WindowFocus;
 
 // Which application is in front: the program of the process that owns the
@@ -17,13 +17,15 @@ class WindowFocus;
 // clipboard poll costs one question to the window system.
 class FrontApplicationReader {
 public:
-    FrontApplicationReader(WindowFocus& focus, std::shared_ptr<DesktopApplicationIndex> applications);
+    // The services must outlive the reader.
+    FrontApplicationReader(const WindowFocus& focus, const ProcessTable& processes, const AppDirectory& applications);
 
     std::optional<ClipboardWatch::FrontApplication> read();
 
 private:
-    WindowFocus& m_focus;
-    std::shared_ptr<DesktopApplicationIndex> m_applications;
+    const WindowFocus& m_focus;
+    const ProcessTable& m_processes;
+    const AppDirectory& m_applications;
     qint64 m_lastProcess = 0;
     std::optional<ClipboardWatch::FrontApplication> m_lastAnswer;
 };

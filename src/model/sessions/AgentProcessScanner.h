@@ -1,27 +1,26 @@
 #pragma once
 
 #include "model/sessions/AgentSession.h"
-#include "model/sessions/DesktopApplicationIndex.h"
 
 #include <QDateTime>
 #include <QHash>
 #include <QList>
 #include <QString>
 
-#include <memory>
 
 namespace kelto {
 
-class LinuxProcessTable;
+class AppDirectory;
+class ProcessTable;
 
-// Finds the user's running Claude Code and Codex processes in /proc and
-// reads what the session list shows of each. Processes of other users are
-// never looked at. Everything unreadable degrades to an empty or absent
-// value; nothing fails.
+// Finds the user's running Claude Code and Codex processes in the process
+// table and reads what the session list shows of each. Processes of other
+// users are never looked at. Everything unreadable degrades to an empty or
+// absent value; nothing fails.
 //
 // Keeps the processor time of the previous scan to measure the use since
-// then, so one scanner must not run two scans at once. Blocks on /proc and
-// the transcript folders: run it off the main thread.
+// then, so one scanner must not run two scans at once. Blocks on the process
+// table and the transcript folders: run it off the main thread.
 class AgentProcessScanner {
 public:
     // What the scan needs from the caller's side, taken once per scan.
@@ -32,7 +31,8 @@ public:
         QString claudeProjects;   // where Claude Code keeps its transcripts
     };
 
-    explicit AgentProcessScanner(std::shared_ptr<DesktopApplicationIndex> applications);
+    // Both must outlive the scanner and answer from any thread.
+    AgentProcessScanner(const ProcessTable& processes, const AppDirectory& applications);
 
     // The agent sessions, newest first, `busy` false.
     QList<AgentSession> scan(const Context& context);
@@ -48,9 +48,10 @@ private:
         QString desktopId;
     };
 
-    std::optional<Host> hostApplication(const LinuxProcessTable& processes, qint32 parent) const;
+    std::optional<Host> hostApplication(qint32 parent) const;
 
-    std::shared_ptr<DesktopApplicationIndex> m_applications;
+    const ProcessTable& m_processes;
+    const AppDirectory& m_applications;
     QHash<qint32, CpuReading> m_cpuBefore;
 };
 

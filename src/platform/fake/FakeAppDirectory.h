@@ -9,6 +9,8 @@ namespace kelto {
 
 // Applications a test declares installed; launches are recorded.
 class FakeAppDirectory : public AppDirectory {
+    Q_OBJECT
+
 public:
     struct Application {
         QString name;
@@ -37,10 +39,20 @@ public:
     QIcon icon(const QString& appId) const override;
     bool launch(const QString& appId, const QList<QUrl>& urls = {}) override;
 
+    std::optional<InstalledApplication> applicationOfProgram(const QString& programName) const override {
+        const auto found = m_programs.constFind(programName);
+        return found == m_programs.cend() ? std::nullopt : std::optional<InstalledApplication>(*found);
+    }
+    // Declares the application that starts the program `programName`.
+    void setProgram(const QString& programName, const InstalledApplication& application) {
+        m_programs.insert(programName, application);
+    }
+
     QList<Launch> launches() const { return m_launches; }
 
 private:
     QHash<QString, Application> m_apps;
+    QHash<QString, InstalledApplication> m_programs;
     QHash<QString, QStringList> m_desktopIds;
     QList<Launch> m_launches;
 };

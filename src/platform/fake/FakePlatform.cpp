@@ -38,7 +38,8 @@ FakePlatform::FakePlatform()
       m_powerSources(install<FakePowerSources>(m_services.powerSources)),
       m_capsLock(install<FakeCapsLock>(m_services.capsLock)),
       m_keyboardLayout(install<FakeKeyboardLayout>(m_services.keyboardLayout)),
-      m_pasteboard(install<FakePasteboard>(m_services.pasteboard)) {}
+      m_pasteboard(install<FakePasteboard>(m_services.pasteboard)),
+      m_processTable(install<FakeProcessTable>(m_services.processTable)) {}
 
 PlatformServices FakePlatform::take() { return std::exchange(m_services, {}); }
 

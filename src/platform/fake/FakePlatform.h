@@ -21,6 +21,7 @@
 #include "platform/fake/FakeAudioOutputs.h"
 #include "platform/fake/FakeNotificationMonitor.h"
 #include "platform/fake/FakePowerSources.h"
+#include "platform/fake/FakeProcessTable.h"
 #include "platform/fake/FakeCapsLock.h"
 #include "platform/fake/FakeKeyboardLayout.h"
 #include "platform/fake/FakePasteboard.h"
@@ -65,6 +66,7 @@ public:
     FakeCapsLock& capsLock() const { return *m_capsLock; }
     FakeKeyboardLayout& keyboardLayout() const { return *m_keyboardLayout; }
     FakePasteboard& pasteboard() const { return *m_pasteboard; }
+    FakeProcessTable& processTable() const { return *m_processTable; }
 
 private:
     PlatformServices m_services;
@@ -92,6 +94,7 @@ private:
     FakeCapsLock* m_capsLock;
     FakeKeyboardLayout* m_keyboardLayout;
     FakePasteboard* m_pasteboard;
+    FakeProcessTable* m_processTable;
 };
 
 }  // namespace kelto

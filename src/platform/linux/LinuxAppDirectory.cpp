@@ -1,7 +1,7 @@
 #include "platform/linux/LinuxAppDirectory.h"
 
 #include "core/Log.h"
-#include "platform/LinuxDesktopExec.h"
+#include "platform/linux/LinuxDesktopExec.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -87,7 +87,8 @@ QString resolveInFolder(const QString& folder, const QString& id) {
 
 LinuxAppDirectory::LinuxAppDirectory() : LinuxAppDirectory(applicationFoldersFromEnvironment()) {}
 
-LinuxAppDirectory::LinuxAppDirectory(QStringList applicationFolders) : m_folders(std::move(applicationFolders)) {}
+LinuxAppDirectory::LinuxAppDirectory(QStringList applicationFolders)
+    : m_folders(std::move(applicationFolders)), m_byProgram(m_folders) {}
 
 QStringList LinuxAppDirectory::applicationFoldersFromEnvironment() {
     QStringList folders;
@@ -162,6 +163,10 @@ bool LinuxAppDirectory::launch(const QString& appId, const QList<QUrl>& urls) {
         }
     }
     return allStarted;
+}
+
+std::optional<InstalledApplication> LinuxAppDirectory::applicationOfProgram(const QString& programName) const {
+    return m_byProgram.find(programName);
 }
 
 // The first candidate id that is installed decides; for each id the first

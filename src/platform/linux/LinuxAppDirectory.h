@@ -1,7 +1,8 @@
 #pragma once
 
 #include "platform/AppDirectory.h"
-#include "platform/LinuxDesktopEntry.h"
+#include "platform/linux/LinuxApplicationIndex.h"
+#include "platform/linux/LinuxDesktopEntry.h"
 
 #include <QStringList>
 
@@ -15,6 +16,8 @@ namespace kelto {
 // are mapped to the desktop-file ids their Linux builds use; any other
 // identifier is taken as a desktop-file id itself.
 class LinuxAppDirectory : public AppDirectory {
+    Q_OBJECT
+
 public:
     // The applications folders of the environment, in order of precedence.
     LinuxAppDirectory();
@@ -34,6 +37,7 @@ public:
     QString iconName(const QString& appId) const override;
     QIcon icon(const QString& appId) const override;
     bool launch(const QString& appId, const QList<QUrl>& urls = {}) override;
+    std::optional<InstalledApplication> applicationOfProgram(const QString& programName) const override;
 
 private:
     std::optional<LinuxDesktopEntry> installedEntry(const QString& appId) const;
@@ -42,6 +46,7 @@ private:
     static QString findProgram(const QString& program);
 
     QStringList m_folders;
+    LinuxApplicationIndex m_byProgram;
 };
 
 }  // namespace kelto

@@ -2,7 +2,7 @@
 
 #include "core/AtomicFile.h"
 #include "core/Log.h"
-#include "platform/LinuxDesktopEntry.h"
+#include "platform/linux/LinuxDesktopEntry.h"
 
 #include <QFile>
 #include <QStandardPaths>

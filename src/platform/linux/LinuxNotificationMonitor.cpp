@@ -1,7 +1,7 @@
 #include "platform/linux/LinuxNotificationMonitor.h"
 
 #include "core/Log.h"
-#include "platform/LinuxDesktopEntry.h"
+#include "platform/AppDirectory.h"
 #include "platform/linux/LinuxNotifyCallSink.h"
 
 #include <QDBusArgument>
@@ -33,7 +33,7 @@ QVariantMap hintsOf(const QVariant& argument) {
 
 // Some senders name their desktop file with its extension.
 QString desktopIdOf(const QVariantMap& hints) {
-    return LinuxDesktopEntry::bareId(hints.value(QStringLiteral("desktop-entry")).toString());
+    return AppDirectory::bareId(hints.value(QStringLiteral("desktop-entry")).toString());
 }
 }  // namespace
 

@@ -17,6 +17,7 @@
 #include "platform/linux/LinuxPanelWindowHints.h"
 #include "platform/linux/LinuxPasteboard.h"
 #include "platform/linux/LinuxPowerSources.h"
+#include "platform/linux/LinuxProcesses.h"
 #include "platform/linux/LinuxProcessActivities.h"
 #include "platform/linux/LinuxRunningApplications.h"
 #include "platform/linux/LinuxSecretStore.h"
@@ -56,6 +57,7 @@ PlatformServices makeLinuxPlatform(const QDBusConnection& sessionBus) {
     services.capsLock = std::make_unique<LinuxCapsLock>();
     services.keyboardLayout = std::make_unique<LinuxKeyboardLayout>();
     services.pasteboard = std::make_unique<LinuxPasteboard>();
+    services.processTable = std::make_unique<LinuxProcesses>();
     return services;
 }
 

@@ -1,6 +1,6 @@
 #include "platform/linux/LinuxRunningApplications.h"
 
-#include "platform/LinuxProcessTable.h"
+#include "platform/linux/LinuxProcessTable.h"
 
 #include <QFile>
 

@@ -5,7 +5,10 @@
 #include "model/sessions/AgentSessionRules.h"
 #include "model/sessions/AgentSessions.h"
 #include "model/shell/HapticFeedback.h"
+#include "platform/fake/FakeAppDirectory.h"
 #include "platform/fake/FakeHaptics.h"
+#include "platform/linux/LinuxAppDirectory.h"
+#include "platform/linux/LinuxProcesses.h"
 #include "support/ChildProcesses.h"
 #include "support/TestHome.h"
 #include "support/TestRegistry.h"
@@ -30,6 +33,8 @@ class AgentProcessScannerTest : public QObject {
 
     std::unique_ptr<test::TestHome> m_home;
     std::vector<std::unique_ptr<QProcess>> m_children;
+    const LinuxProcesses m_processes;
+    const FakeAppDirectory m_noApps;
 
     // A copy of `program` at `relative` below the home folder.
     QString installCopy(const QString& program, const QString& relative) {
@@ -101,7 +106,8 @@ private Q_SLOTS:
         const qint32 pid = start(claude, {"60"}, folder);
         QVERIFY(pid > 0);
 
-        AgentProcessScanner scanner(std::make_shared<DesktopApplicationIndex>(QStringList{m_home->path("apps")}));
+        const LinuxAppDirectory apps(QStringList{m_home->path("apps")});
+        AgentProcessScanner scanner(m_processes, apps);
         const QDateTime before = QDateTime::currentDateTimeUtc();
         const std::optional<AgentSession> session = find(scanner.scan(context()), pid);
         QVERIFY(session);
@@ -128,7 +134,7 @@ private Q_SLOTS:
         const qint32 otherPid = start(elsewhere, {"60"}, m_home->home());
         QVERIFY(nativePid > 0 && otherPid > 0);
 
-        AgentProcessScanner scanner(std::make_shared<DesktopApplicationIndex>(QStringList{}));
+        AgentProcessScanner scanner(m_processes, m_noApps);
         const QList<AgentSession> sessions = scanner.scan(context());
         const std::optional<AgentSession> found = find(sessions, nativePid);
         QVERIFY(found);
@@ -147,7 +153,7 @@ private Q_SLOTS:
         const qint32 pid = start(codex, {}, m_home->home());
         QVERIFY(pid > 0);
 
-        AgentProcessScanner scanner(std::make_shared<DesktopApplicationIndex>(QStringList{}));
+        AgentProcessScanner scanner(m_processes, m_noApps);
         const std::optional<AgentSession> first = find(scanner.scan(context()), pid);
         QVERIFY(first);
         QCOMPARE(first->cpu, 0.0);
@@ -168,7 +174,7 @@ private Q_SLOTS:
         HapticFeedback feedback(defaults, haptics);
         WorkPool pool(QStringLiteral("test"), 1);
         AgentSessions store(feedback, Clock::system(), pool,
-                            std::make_unique<AgentProcessScanner>(std::make_shared<DesktopApplicationIndex>()));
+                            std::make_unique<AgentProcessScanner>(m_processes, m_noApps));
         store.watch(true);
         QVERIFY(store.isLoading());
         QTRY_VERIFY(!store.isLoading());

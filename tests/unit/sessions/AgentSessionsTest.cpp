@@ -4,7 +4,9 @@
 #include "model/sessions/AgentProcessScanner.h"
 #include "model/sessions/AgentSessions.h"
 #include "model/shell/HapticFeedback.h"
+#include "platform/fake/FakeAppDirectory.h"
 #include "platform/fake/FakeHaptics.h"
+#include "platform/fake/FakeProcessTable.h"
 #include "support/TestHome.h"
 #include "support/TestRegistry.h"
 
@@ -52,11 +54,12 @@ class AgentSessionsTest : public QObject {
     std::shared_ptr<FakeHaptics> m_haptics;
     std::unique_ptr<HapticFeedback> m_feedback;
     ManualClock m_clock;
+    FakeProcessTable m_processes;
+    FakeAppDirectory m_applications;
     WorkPool m_pool{QStringLiteral("test"), 2};
-    std::shared_ptr<DesktopApplicationIndex> m_applications = std::make_shared<DesktopApplicationIndex>();
 
     std::unique_ptr<AgentProcessScanner> scanner() const {
-        return std::make_unique<AgentProcessScanner>(m_applications);
+        return std::make_unique<AgentProcessScanner>(m_processes, m_applications);
     }
 
     std::unique_ptr<AgentSessions> makeStore(int finishedHoldMs = 8000) {

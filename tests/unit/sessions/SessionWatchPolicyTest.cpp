@@ -6,7 +6,9 @@
 #include "model/sessions/SessionWatchPolicy.h"
 #include "model/shell/HapticFeedback.h"
 #include "model/shell/Prefs.h"
+#include "platform/fake/FakeAppDirectory.h"
 #include "platform/fake/FakeHaptics.h"
+#include "platform/fake/FakeProcessTable.h"
 #include "support/TestHome.h"
 #include "support/TestRegistry.h"
 
@@ -110,9 +112,10 @@ private Q_SLOTS:
         store({});
         FakeHaptics haptics;
         HapticFeedback feedback(*m_defaults, haptics);
+        const FakeProcessTable processes;
+        const FakeAppDirectory applications;
         WorkPool pool(QStringLiteral("test"), 1);
-        AgentSessions sessions(feedback, m_clock, pool,
-                               std::make_unique<AgentProcessScanner>(std::make_shared<DesktopApplicationIndex>()));
+        AgentSessions sessions(feedback, m_clock, pool, std::make_unique<AgentProcessScanner>(processes, applications));
         sessions.watch(true);
         QCOMPARE(sessions.watchPeriodMs(), 3000);
 

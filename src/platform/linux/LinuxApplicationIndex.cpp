@@ -1,7 +1,7 @@
-#include "model/sessions/DesktopApplicationIndex.h"
+#include "platform/linux/LinuxApplicationIndex.h"
 
-#include "platform/LinuxDesktopEntry.h"
-#include "platform/LinuxDesktopExec.h"
+#include "platform/linux/LinuxDesktopEntry.h"
+#include "platform/linux/LinuxDesktopExec.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -42,26 +42,9 @@ QString execProgram(const LinuxDesktopEntry& entry) {
 
 }  // namespace
 
-DesktopApplicationIndex::DesktopApplicationIndex() : DesktopApplicationIndex(foldersFromEnvironment()) {}
+LinuxApplicationIndex::LinuxApplicationIndex(QStringList folders) : m_folders(std::move(folders)) {}
 
-DesktopApplicationIndex::DesktopApplicationIndex(QStringList folders) : m_folders(std::move(folders)) {}
-
-QStringList DesktopApplicationIndex::foldersFromEnvironment() {
-    QString dataHome = qEnvironmentVariable("XDG_DATA_HOME");
-    if (!QDir::isAbsolutePath(dataHome))
-        dataHome = QDir::homePath() + QLatin1String("/.local/share");
-    QString dataDirs = qEnvironmentVariable("XDG_DATA_DIRS");
-    if (dataDirs.isEmpty())
-        dataDirs = QStringLiteral("/usr/local/share:/usr/share");
-    QStringList folders{dataHome + QLatin1String("/applications")};
-    for (const QString& dir : dataDirs.split(u':', Qt::SkipEmptyParts)) {
-        if (QDir::isAbsolutePath(dir))
-            folders.append(dir + QLatin1String("/applications"));
-    }
-    return folders;
-}
-
-std::optional<DesktopApplicationIndex::Application> DesktopApplicationIndex::find(const QString& programName) {
+std::optional<InstalledApplication> LinuxApplicationIndex::find(const QString& programName) const {
     if (programName.isEmpty())
         return std::nullopt;
     std::lock_guard lock(m_mutex);
@@ -77,14 +60,14 @@ std::optional<DesktopApplicationIndex::Application> DesktopApplicationIndex::fin
     return *found;
 }
 
-QList<QDateTime> DesktopApplicationIndex::folderDates() const {
+QList<QDateTime> LinuxApplicationIndex::folderDates() const {
     QList<QDateTime> dates;
     for (const QString& folder : m_folders)
         dates.append(QFileInfo(folder).lastModified());
     return dates;
 }
 
-void DesktopApplicationIndex::rebuild() {
+void LinuxApplicationIndex::rebuild() const {
     m_byProgram.clear();
     QHash<QString, bool> shownByProgram;
     QSet<QString> seenIds;
@@ -110,7 +93,7 @@ void DesktopApplicationIndex::rebuild() {
     }
 }
 
-std::optional<DesktopApplicationIndex::Entry> DesktopApplicationIndex::readEntry(const QString& path) {
+std::optional<LinuxApplicationIndex::Entry> LinuxApplicationIndex::readEntry(const QString& path) {
     if (QFileInfo(path).size() > 256 * 1024)
         return std::nullopt;
     const std::optional<LinuxDesktopEntry> values = LinuxDesktopEntry::load(path);

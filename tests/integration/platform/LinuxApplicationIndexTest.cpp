@@ -1,4 +1,4 @@
-#include "model/sessions/DesktopApplicationIndex.h"
+#include "platform/linux/LinuxApplicationIndex.h"
 #include "support/TestHome.h"
 #include "support/TestRegistry.h"
 
@@ -9,7 +9,7 @@
 using namespace kelto;
 
 // Which installed application a program belongs to.
-class DesktopApplicationIndexTest : public QObject {
+class LinuxApplicationIndexTest : public QObject {
     Q_OBJECT
 
     std::unique_ptr<test::TestHome> m_home;
@@ -18,7 +18,7 @@ class DesktopApplicationIndexTest : public QObject {
         m_home->writeFile(folder + '/' + id, "[Desktop Entry]\nType=Application\n" + body);
     }
 
-    DesktopApplicationIndex index() { return DesktopApplicationIndex({m_home->path("first"), m_home->path("second")}); }
+    LinuxApplicationIndex index() { return LinuxApplicationIndex({m_home->path("first"), m_home->path("second")}); }
 
 private Q_SLOTS:
     void init() {
@@ -71,11 +71,11 @@ private Q_SLOTS:
         const auto found = index().find(program);
         QCOMPARE(found.has_value(), !name.isEmpty());
         if (found)
-            QCOMPARE(*found, (DesktopApplicationIndex::Application{name, desktopId}));
+            QCOMPARE(*found, (InstalledApplication{name, desktopId}));
     }
 
     void seesApplicationsInstalledLater() {
-        DesktopApplicationIndex applications = index();
+        LinuxApplicationIndex applications = index();
         QVERIFY(!applications.find("newcomer"));
         QTest::qWait(1100);  // folder dates have whole-second precision on some file systems
         entry("second", "newcomer.desktop", "Name=Newcomer\nExec=newcomer\n");
@@ -83,5 +83,5 @@ private Q_SLOTS:
     }
 };
 
-KELTO_TEST(DesktopApplicationIndexTest)
-#include "DesktopApplicationIndexTest.moc"
+KELTO_TEST(LinuxApplicationIndexTest)
+#include "LinuxApplicationIndexTest.moc"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/LinuxDesktopEntry.h"
+#include "platform/linux/LinuxDesktopEntry.h"
 
 #include <QList>
 #include <QLocale>

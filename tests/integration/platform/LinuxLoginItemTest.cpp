@@ -1,5 +1,5 @@
-#include "platform/LinuxDesktopEntry.h"
-#include "platform/LinuxDesktopExec.h"
+#include "platform/linux/LinuxDesktopEntry.h"
+#include "platform/linux/LinuxDesktopExec.h"
 #include "platform/linux/LinuxLoginItem.h"
 #include "support/TestHome.h"
 #include "support/TestRegistry.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/AppDirectory.h"
+
 #include <QDateTime>
 #include <QHash>
 #include <QList>
@@ -20,40 +22,30 @@ namespace kelto {
 // Built from the desktop entries of the applications folders; entries that
 // are hidden, that run in a terminal or that are no application are left
 // out. Rebuilt when one of the folders changes. Safe to use from any thread.
-class DesktopApplicationIndex {
+class LinuxApplicationIndex {
 public:
-    struct Application {
-        QString name;       // the entry's name in the interface language
-        QString desktopId;  // the desktop file's id, such as "code.desktop"
-        bool operator==(const Application&) const = default;
-    };
-
-    // The folders of the environment: $XDG_DATA_HOME/applications, then each
-    // of $XDG_DATA_DIRS/applications.
-    DesktopApplicationIndex();
-    // These folders, in order of precedence.
-    explicit DesktopApplicationIndex(QStringList folders);
+    // These applications folders, in order of precedence.
+    explicit LinuxApplicationIndex(QStringList folders);
 
     // The application whose program has the file name `programName`.
-    std::optional<Application> find(const QString& programName);
+    std::optional<InstalledApplication> find(const QString& programName) const;
 
 private:
     struct Entry {
-        Application application;
+        InstalledApplication application;
         QStringList programs;
         bool shown = true;
     };
 
-    static QStringList foldersFromEnvironment();
     static std::optional<Entry> readEntry(const QString& path);
     QList<QDateTime> folderDates() const;
-    void rebuild();
+    void rebuild() const;
 
     const QStringList m_folders;
-    std::mutex m_mutex;
-    QList<QDateTime> m_builtFrom;
-    bool m_built = false;
-    QHash<QString, Application> m_byProgram;
+    mutable std::mutex m_mutex;
+    mutable QList<QDateTime> m_builtFrom;
+    mutable bool m_built = false;
+    mutable QHash<QString, InstalledApplication> m_byProgram;
 };
 
 }  // namespace kelto

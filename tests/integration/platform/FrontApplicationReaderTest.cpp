@@ -1,5 +1,7 @@
 #include "model/clipboard/FrontApplicationReader.h"
 #include "platform/fake/FakeWindowFocus.h"
+#include "platform/linux/LinuxAppDirectory.h"
+#include "platform/linux/LinuxProcesses.h"
 #include "support/TestHome.h"
 #include "support/TestRegistry.h"
 
@@ -21,7 +23,9 @@ private Q_SLOTS:
         home.writeFile(".local/share/applications/org.example.Vault.desktop",
                        QByteArray("[Desktop Entry]\nType=Application\nName=Vault\nExec=") + program.toUtf8() + "\n");
         FakeWindowFocus focus;
-        FrontApplicationReader reader(focus, std::make_shared<DesktopApplicationIndex>());
+        const LinuxProcesses processes;
+        const LinuxAppDirectory applications;
+        FrontApplicationReader reader(focus, processes, applications);
 
         QVERIFY(!reader.read());  // no active window
 

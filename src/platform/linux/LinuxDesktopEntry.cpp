@@ -1,4 +1,4 @@
-#include "platform/LinuxDesktopEntry.h"
+#include "platform/linux/LinuxDesktopEntry.h"
 
 #include <QFile>
 
@@ -32,12 +32,6 @@ LinuxDesktopEntry LinuxDesktopEntry::parse(const QByteArray& content, const QStr
             entry.m_values.insert(key, line.mid(equals + 1).trimmed());
     }
     return entry;
-}
-
-QString LinuxDesktopEntry::bareId(QString desktopId) {
-    if (desktopId.endsWith(QLatin1String(".desktop")))
-        desktopId.chop(8);
-    return desktopId;
 }
 
 QString LinuxDesktopEntry::string(const QString& key) const {

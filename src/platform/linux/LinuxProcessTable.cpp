@@ -1,4 +1,4 @@
-#include "platform/LinuxProcessTable.h"
+#include "platform/linux/LinuxProcessTable.h"
 
 #include <QFile>
 

@@ -17,10 +17,6 @@ public:
     static std::optional<LinuxDesktopEntry> load(const QString& path);
     static LinuxDesktopEntry parse(const QByteArray& content, const QString& path = {});
 
-    // A desktop-file id without its ".desktop" ("org.example.App"), the form
-    // in which programs name one another.
-    static QString bareId(QString desktopId);
-
     // Where the entry was read from (empty when parsed from memory).
     QString path() const { return m_path; }
 

@@ -1,4 +1,4 @@
-#include "platform/LinuxDesktopExec.h"
+#include "platform/linux/LinuxDesktopExec.h"
 #include "support/TestRegistry.h"
 
 #include <QTest>
