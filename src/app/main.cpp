@@ -7,9 +7,9 @@
 #include "core/Defaults.h"
 #include "core/Localization.h"
 #include "core/Log.h"
-#include "core/Symbols.h"
 #include "model/shell/AppLanguage.h"
 #include "platform/linux/LinuxPlatform.h"
+#include "ui/kit/SymbolFont.h"
 
 #include <QApplication>
 #include <QDBusConnection>
@@ -85,7 +85,7 @@ int main(int argc, char** argv) {
     auto defaults = std::make_unique<kelto::Defaults>(
         kelto::AppPaths::configFolder() + QStringLiteral("/defaults.json"), QApplication::arguments());
     loadInterfaceLanguage(*defaults);
-    if (!kelto::Symbols::loadFont())
+    if (!kelto::SymbolFont::load())
         qCWarning(kelto::logCore) << "the symbol font is missing; symbols will not be drawn";
 
     // Everything long-lived is made here and goes, in reverse order, before

@@ -1,15 +1,10 @@
 #pragma once
 
-#include <QColor>
-#include <QFont>
-#include <QImage>
 #include <QString>
+#include <QStringList>
 
 #include <cstddef>
 #include <optional>
-
-class QPainter;
-class QRectF;
 
 namespace kelto {
 
@@ -45,9 +40,9 @@ private:
     const char* m_name;
 };
 
-// Symbols drawn from the Material Icons font. Each symbol name the program
-// uses maps to one glyph of that font; the same table decides whether a name
-// is known at all.
+// The symbols of the Material Icons font. Each symbol name the program uses
+// maps to one glyph of that font; the same table decides whether a name is
+// known at all. SymbolFont draws them.
 namespace Symbols {
 
 // Whether the name has a glyph.
@@ -56,21 +51,6 @@ bool isKnown(const QString& name);
 std::optional<char32_t> codePoint(const QString& name);
 // Every known name, sorted.
 QStringList knownNames();
-
-// Adds the icon font to the application's font database on first call (the
-// application object must exist); later calls return the first result.
-// False when the font file is missing or unreadable.
-bool loadFont();
-// The icon font at a pixel size, never substituted by another font.
-QFont font(int pixelSize);
-
-// Draws the symbol in `color`, its em square fitted to the smaller side of
-// `rect` and centred in it. An unknown name draws nothing and is logged once
-// per name.
-void draw(QPainter& painter, const QRectF& rect, const QString& name, const QColor& color);
-// The symbol drawn on a transparent square of `pixelSize` logical pixels at
-// the given device pixel ratio; a null image for an unknown name.
-QImage image(const QString& name, int pixelSize, const QColor& color, qreal devicePixelRatio = 1.0);
 
 }  // namespace Symbols
 }  // namespace kelto

@@ -3,6 +3,7 @@
 #include "core/Localization.h"
 #include "core/Symbols.h"
 #include "model/shell/Updater.h"
+#include "ui/kit/SymbolFont.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -106,7 +107,7 @@ QWidget* UpdateSettings::makeAvailableLine() {
     auto* symbol = new QLabel(m_available);
     const QColor accent = palette().color(QPalette::Highlight);
     symbol->setPixmap(QPixmap::fromImage(
-        Symbols::image(SymbolName("arrow.down.circle.fill"), kSymbolSize, accent, devicePixelRatioF())));
+        SymbolFont::image(SymbolName("arrow.down.circle.fill"), kSymbolSize, accent, devicePixelRatioF())));
     layout->addWidget(m_availableText);
     layout->addWidget(symbol);
     layout->addStretch();

@@ -1,5 +1,6 @@
 #include "core/Symbols.h"
 #include "support/TestRegistry.h"
+#include "ui/kit/SymbolFont.h"
 
 #include <QDirIterator>
 #include <QFile>
@@ -45,7 +46,7 @@ class SymbolsTest : public QObject {
 
 private Q_SLOTS:
     void initTestCase() {
-        QVERIFY2(Symbols::loadFont(), "the Material Icons font is not installed");
+        QVERIFY2(SymbolFont::load(), "the Material Icons font is not installed");
     }
 
     void knownNames_data() {
@@ -70,7 +71,7 @@ private Q_SLOTS:
     }
 
     void everyNameHasAGlyphInTheFont() {
-        const QRawFont raw = QRawFont::fromFont(Symbols::font(24));
+        const QRawFont raw = QRawFont::fromFont(SymbolFont::font(24));
         QVERIFY(raw.isValid());
         QCOMPARE(raw.familyName(), QString("Material Icons"));
         const QStringList names = Symbols::knownNames();
@@ -100,7 +101,7 @@ private Q_SLOTS:
         const QColor orange(255, 149, 0);
         {
             QPainter painter(&canvas);
-            Symbols::draw(painter, rect, name, orange);
+            SymbolFont::draw(painter, rect, name, orange);
         }
         const QRect ink = inkedArea(canvas, orange);
         QVERIFY(!ink.isEmpty());
@@ -125,7 +126,7 @@ private Q_SLOTS:
         QFETCH(int, pixelSize);
         QFETCH(qreal, ratio);
         const QColor green(52, 199, 89);
-        const QImage image = Symbols::image("xmark", pixelSize, green, ratio);
+        const QImage image = SymbolFont::image("xmark", pixelSize, green, ratio);
         const qreal effective = ratio > 0 ? ratio : 1.0;
         QCOMPARE(image.devicePixelRatio(), effective);
         QCOMPARE(image.width(), int(std::ceil(pixelSize * effective)));
@@ -139,12 +140,12 @@ private Q_SLOTS:
         canvas.fill(Qt::transparent);
         QPainter painter(&canvas);
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("no glyph for symbol \"no.such.symbol\""));
-        Symbols::draw(painter, QRectF(0, 0, 40, 40), "no.such.symbol", Qt::white);
+        SymbolFont::draw(painter, QRectF(0, 0, 40, 40), "no.such.symbol", Qt::white);
         QTest::failOnWarning(QRegularExpression("no.such.symbol"));
-        Symbols::draw(painter, QRectF(0, 0, 40, 40), "no.such.symbol", Qt::white);
+        SymbolFont::draw(painter, QRectF(0, 0, 40, 40), "no.such.symbol", Qt::white);
         painter.end();
         QVERIFY(inkedArea(canvas, Qt::white).isEmpty());
-        QVERIFY(Symbols::image("no.such.symbol", 24, Qt::white).isNull());
+        QVERIFY(SymbolFont::image("no.such.symbol", 24, Qt::white).isNull());
     }
 
     void scannerFindsEveryWrittenForm() {

@@ -1,4 +1,0 @@
-// Anchor of the Linux backends' library, so it links while it holds none.
-namespace kelto::linuxplatform {
-void linuxLibraryAnchor() {}
-}
