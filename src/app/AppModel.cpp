@@ -143,7 +143,7 @@ void AppModel::startTaskTracker() {
     };
     presenter.jumpToPage = [model](int page) {
         if (model)
-            model->notchPanel().chrome().requestSection(NotchChrome::SectionRequest::jump(page));
+            model->notchPanel().chrome().section().request(NotchSectionRequest::jump(page));
     };
     presenter.showSettings = [model](SettingsPage page) {
         if (model)
@@ -411,10 +411,11 @@ void AppModel::wireNotchPanel(NotchPanelController& panel) {
         if (m_started)
             followCardForUpdates(panel.isHovered());
     };
-    for (const auto signal : {&NotchChrome::hoveringChanged, &NotchChrome::droppingChanged,
-                              &NotchChrome::typingChanged, &NotchChrome::pinnedChanged, &NotchChrome::editingChanged,
-                              &NotchChrome::presentingChanged})
-        connect(&chrome, signal, this, follow);
+    for (const auto signal : {&NotchCardState::hoveringChanged, &NotchCardState::typingChanged,
+                              &NotchCardState::pinnedChanged, &NotchCardState::editingChanged,
+                              &NotchCardState::presentingChanged})
+        connect(&chrome.card(), signal, this, follow);
+    connect(&chrome.drag(), &NotchDragState::droppingChanged, this, follow);
 }
 
 void AppModel::showNotchPanel() {

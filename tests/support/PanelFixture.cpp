@@ -32,6 +32,7 @@ PanelFixture::PanelFixture() {
 }
 
 NotchChrome& PanelFixture::chrome() { return m_controller->chrome(); }
+NotchCardState& PanelFixture::card() { return m_controller->chrome().card(); }
 
 QPointF PanelFixture::qt(QPointF p) const { return {p.x(), kScreen.height() - p.y()}; }
 

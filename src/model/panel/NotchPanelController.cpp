@@ -50,13 +50,12 @@ NotchPanelController::NotchPanelController(NotchPlacement placement, std::option
       m_scrollInput(std::make_unique<NotchScrollInput>()), m_placement(placement), m_screenID(screenID),
       m_trigger(trigger) {
     Defaults& defaults = services.defaults;
-    m_chrome = std::make_unique<NotchChrome>(
-        NotchGeometry::metrics(display(), placement, currentNotchPresentation(defaults), defaults), defaults,
-        *m_frames, services.clock, services.haptics, services.activities);
+    m_chrome = std::make_unique<NotchChrome>(defaults, *m_frames, services.clock, services.haptics,
+                                             services.activities);
     m_passThrough = std::make_unique<NotchPassThrough>(services.cursor);
     m_fileDrags = std::make_unique<NotchFileDrags>(*this);
     m_keys = std::make_unique<NotchKeys>(*this);
-    m_chrome->shelfDragMoved = [this](QPointF p) { m_fileDrags->shelfDragMoved(p); };
+    connect(&m_chrome->drag(), &NotchDragState::shelfItemDragged, m_fileDrags.get(), &NotchFileDrags::shelfDragMoved);
 
     m_hoverTimer.setSingleShot(true);
     connect(&m_hoverTimer, &QTimer::timeout, this, [this] {
@@ -65,7 +64,7 @@ NotchPanelController::NotchPanelController(NotchPlacement placement, std::option
     });
     m_swipeRecovery.setSingleShot(true);
     connect(&m_swipeRecovery, &QTimer::timeout, this, &NotchPanelController::recoverSwipe);
-    connect(m_chrome.get(), &NotchChrome::focusFlagsChanged, this, &NotchPanelController::focusFlagsChanged,
+    connect(&m_chrome->card(), &NotchCardState::keyboardFlagsChanged, this, &NotchPanelController::focusFlagsChanged,
             Qt::QueuedConnection);
     connect(&m_services.displays, &NotchDisplays::changed, this, &NotchPanelController::screenParametersChanged);
 
@@ -84,9 +83,9 @@ NotchPanelController::NotchPanelController(NotchPlacement placement, std::option
     };
     m_scrollInput->permitted = [this] {
         return m_panel && panelVisible() && m_panel->nativeWindow()->opacity() > 0 && isHovered() && !m_warmingUp &&
-               !m_scripted && !m_quietPinned && !m_menuTracking && !m_chrome->presenting() &&
-               !m_chrome->fileDrag() && !m_chrome->dropping() && !mouseButtonPressed() &&
-               !m_fileDrags->nativeFileDrag();
+               !m_scripted && !m_quietPinned && !m_menuTracking && !m_chrome->card().presenting() &&
+               !m_chrome->drag().fileDrag() && !m_chrome->drag().dropping() && !mouseButtonPressed() &&
+               !m_chrome->drag().nativeFileDrag();
     };
     m_scrollInput->receive = [this](const ScrollSample& event, QPointF point) {
         ++m_capturedScrolls;
@@ -139,8 +138,7 @@ bool NotchPanelController::panelIsKey() const {
 }
 
 bool NotchPanelController::isHovered() const {
-    return m_chrome->hovering() || m_chrome->dropping() || m_chrome->typing() || m_chrome->pinned() ||
-           m_chrome->editing() || m_chrome->presenting();
+    return m_chrome->cardOpen();
 }
 
 QRectF NotchPanelController::zone() const { return isHovered() ? cardFrame() : triggerZone(); }
@@ -179,16 +177,6 @@ void NotchPanelController::show(const WindowFactory& makeWindow) {
         };
         connect(&m_services.input, &GlobalInput::modifiersChanged, this,
                 [this](Qt::KeyboardModifiers modifiers) { m_keys->modifiersChanged(modifiers); });
-        m_chrome->releaseKeyboard = [this] {
-            if (!m_panel)
-                return;
-            if (isHovered()) {
-                if (!m_chrome->typing())
-                    m_panel->clearFirstResponder();
-            } else {
-                returnNotchFocus();
-            }
-        };
     }
     m_panel->orderFront();
     watchPointer();
@@ -199,15 +187,15 @@ void NotchPanelController::show(const WindowFactory& makeWindow) {
 void NotchPanelController::warmUp() {
     m_warmingUp = true;
     m_panel->nativeWindow()->setOpacity(0);
-    m_chrome->setInstant(true);
-    m_chrome->setPinned(true);
+    m_chrome->card().setInstant(true);
+    m_chrome->card().setPinned(true);
     QTimer::singleShot(m_warmUpHiddenMs, this, [this] {
         // A pin asked for meanwhile (the onboarding's last step, an intent)
         // outlives the warm-up's own.
         if (!m_pinRequested)
-            m_chrome->setPinned(false);
+            m_chrome->card().setPinned(false);
         QTimer::singleShot(m_warmUpSettleMs, this, [this] {
-            m_chrome->setInstant(false);
+            m_chrome->card().setInstant(false);
             m_warmingUp = false;
             if (m_panel)
                 m_panel->nativeWindow()->setOpacity(1);
@@ -248,7 +236,7 @@ void NotchPanelController::screenParametersChanged() {
 void NotchPanelController::togglePinned() {
     if (!panelVisible())
         return;
-    if (m_chrome->pinned() || m_chrome->hovering())
+    if (m_chrome->card().pinned() || m_chrome->card().hovering())
         setPinned(false, true);
     else
         setPinned(true, true);
@@ -261,8 +249,8 @@ void NotchPanelController::setPinned(bool pin, bool takeKeyboard) {
     m_pinRequested = pin;
     if (pin) {
         m_userEngaged = m_userEngaged || takeKeyboard;
-        m_chrome->setInstant(true);
-        m_chrome->setPinned(true);
+        m_chrome->card().setInstant(true);
+        m_chrome->card().setPinned(true);
         releasePassThrough();
         playHaptic();
         if (takeKeyboard)
@@ -274,15 +262,14 @@ void NotchPanelController::setPinned(bool pin, bool takeKeyboard) {
     disarmOutsideClick();
     m_dragOutHold = DragOutHold::None;
     m_services.pageEditing.cancel();
-    if (!m_chrome->pinned() && !m_chrome->hovering())
+    if (!m_chrome->card().pinned() && !m_chrome->card().hovering())
         return;
     cancelSwipe(true);
-    m_chrome->setPinned(false);
-    m_chrome->setHovering(false);
-    m_chrome->setTyping(false);
+    m_chrome->card().setPinned(false);
+    m_chrome->card().setHovering(false);
+    m_chrome->card().setTyping(false);
     updateScrollInput();
-    if (m_chrome->releaseKeyboard)
-        m_chrome->releaseKeyboard();
+    releaseKeyboard();
 }
 
 void NotchPanelController::armOutsideClick() {
@@ -294,7 +281,7 @@ void NotchPanelController::armOutsideClick() {
 void NotchPanelController::disarmOutsideClick() { m_outsideClickArmed = false; }
 
 void NotchPanelController::localClickOutside(bool inPanel) {
-    if (!m_outsideClickArmed || m_chrome->presenting() || inPanel)
+    if (!m_outsideClickArmed || m_chrome->card().presenting() || inPanel)
         return;
     // Focus stays in the window that was clicked.
     m_previousApp.reset();
@@ -303,11 +290,11 @@ void NotchPanelController::localClickOutside(bool inPanel) {
 }
 
 void NotchPanelController::holdForDragOut() {
-    if (!(m_chrome->hovering() || m_chrome->pinned()) || m_dragOutHold != DragOutHold::None)
+    if (!(m_chrome->card().hovering() || m_chrome->card().pinned()) || m_dragOutHold != DragOutHold::None)
         return;
     DragLog::note(QStringLiteral("dragged out of the card — card stays"));
     m_dragOutHold = DragOutHold::Holding;
-    m_chrome->setPinned(true);
+    m_chrome->card().setPinned(true);
     armOutsideClick();
 }
 
@@ -369,13 +356,13 @@ void NotchPanelController::pointerMoved(PointerEventKind kind) {
     if (!panelVisible() || m_scripted)
         return;
     if (kind == PointerEventKind::LeftDragged &&
-        (!m_pressInPanel || m_chrome->fileDrag() || m_fileDrags->nativeFileDrag()))
+        (!m_pressInPanel || m_chrome->drag().fileDrag() || m_chrome->drag().nativeFileDrag()))
         return;
     const QPointF p = pointerLocation();
     const std::optional<QPointF> previous = m_lastPointer;
     m_lastPointer = p;
 
-    if (!m_chrome->hovering() && !m_chrome->pinned() && !hoverPending() && !m_passThrough->isCaptured()) {
+    if (!m_chrome->card().hovering() && !m_chrome->card().pinned() && !hoverPending() && !m_passThrough->isCaptured()) {
         const QPointF from = previous.value_or(p);
         const QRectF swept = QRectF(from, p).normalized().adjusted(-1, -1, 1, 1);
         if (!swept.intersects(m_nearCard))
@@ -390,7 +377,7 @@ void NotchPanelController::pointerMoved(PointerEventKind kind) {
             NotchGeometry::hardwareNotchRect(display(), m_placement, m_services.defaults).value_or(QRectF());
         if (m_passThrough->handle(delta, previous, housing)) {
             cancelHover();
-            if (!m_chrome->hovering())
+            if (!m_chrome->card().hovering())
                 reveal();
             return;
         }
@@ -405,9 +392,9 @@ void NotchPanelController::pointerMoved(PointerEventKind kind) {
     const QRectF currentZone = zone();
     const bool sideEntry = m_services.defaults.boolean(QStringLiteral("notchSideEntry"));
     if (inZone) {
-        if (m_chrome->hovering() && !panelIsKey())
+        if (m_chrome->card().hovering() && !panelIsKey())
             takeNotchFocus();
-        if (m_chrome->hovering() || hoverPending())
+        if (m_chrome->card().hovering() || hoverPending())
             return;
         if (sideEntry && previous && NotchHover::arrivedAlongEdge(m_placement, *previous, currentZone)) {
             reveal();
@@ -419,14 +406,14 @@ void NotchPanelController::pointerMoved(PointerEventKind kind) {
 
     if (m_holdingInCard && mouseButtonPressed())
         return;
-    if (!m_chrome->hovering() && !m_chrome->pinned() && sideEntry && previous &&
+    if (!m_chrome->card().hovering() && !m_chrome->card().pinned() && sideEntry && previous &&
         NotchHover::crossed(m_placement, *previous, p, currentZone) && NotchGeometry::containsClosed(cardFrame(), p)) {
         reveal();
         return;
     }
     cancelHover();
-    if (m_chrome->hovering())
-        m_chrome->setHovering(false);
+    if (m_chrome->card().hovering())
+        m_chrome->card().setHovering(false);
 }
 
 void NotchPanelController::startHoverTimer() {
@@ -436,8 +423,8 @@ void NotchPanelController::startHoverTimer() {
 void NotchPanelController::cancelHover() { m_hoverTimer.stop(); }
 
 void NotchPanelController::reveal() {
-    m_chrome->setInstant(false);
-    m_chrome->setHovering(true);
+    m_chrome->card().setInstant(false);
+    m_chrome->card().setHovering(true);
     releasePassThrough();
     takeNotchFocus();
     updateScrollInput();
@@ -454,9 +441,9 @@ void NotchPanelController::pressChanged(bool down) {
     m_holdingInCard = false;
     if (m_scripted)
         return;
-    if (m_chrome->hovering() && !pointerInZone()) {
+    if (m_chrome->card().hovering() && !pointerInZone()) {
         cancelHover();
-        m_chrome->setHovering(false);
+        m_chrome->card().setHovering(false);
     }
 }
 
@@ -486,8 +473,7 @@ void NotchPanelController::globalPress(PointerEventKind kind) {
 // MARK: focus
 
 void NotchPanelController::focusFlagsChanged() {
-    const bool held = m_chrome->hovering() || m_chrome->pinned() || m_chrome->typing() || m_chrome->editing() ||
-                      m_chrome->presenting();
+    const bool held = m_chrome->card().holdsKeyboard();
     if (held == m_lastFocusValue)
         return;
     m_lastFocusValue = held;
@@ -502,9 +488,9 @@ void NotchPanelController::focusFlagsChanged() {
 }
 
 void NotchPanelController::takeNotchFocus() {
-    if (m_scripted || m_quietPinned || m_warmingUp || m_chrome->presenting())
+    if (m_scripted || m_quietPinned || m_warmingUp || m_chrome->card().presenting())
         return;
-    if (m_chrome->fileDrag() || m_chrome->dropping() || m_fileDrags->nativeFileDrag() || mouseButtonPressed())
+    if (m_chrome->drag().inProgress() || mouseButtonPressed())
         return;
     if (!panelVisible())
         return;
@@ -527,7 +513,7 @@ void NotchPanelController::takeNotchFocus() {
 
 void NotchPanelController::returnNotchFocus() {
     m_focusRequested = false;
-    if (m_chrome->fileDrag() || m_chrome->dropping() || m_fileDrags->nativeFileDrag() || mouseButtonPressed())
+    if (m_chrome->drag().inProgress() || mouseButtonPressed())
         return;
     if (!m_panel)
         return;
@@ -548,6 +534,17 @@ void NotchPanelController::returnNotchFocus() {
     }
     if (app && m_services.windowFocus.exists(*app))
         m_services.windowFocus.activate(*app);
+}
+
+void NotchPanelController::releaseKeyboard() {
+    if (!m_panel)
+        return;
+    if (isHovered()) {
+        if (!m_chrome->card().typing())
+            m_panel->clearFirstResponder();
+    } else {
+        returnNotchFocus();
+    }
 }
 
 void NotchPanelController::forgetFocusReturn() {
@@ -574,21 +571,20 @@ QWindow* NotchPanelController::focusReturnWindow(QWindow* panel, QWindow* rememb
 void NotchPanelController::applicationActivated() {
     if (!m_focusRequested || !isHovered())
         return;
-    if (m_chrome->presenting() || m_warmingUp || m_chrome->fileDrag() || m_chrome->dropping() ||
-        m_fileDrags->nativeFileDrag() || mouseButtonPressed())
+    if (m_chrome->card().presenting() || m_warmingUp || m_chrome->drag().inProgress() || mouseButtonPressed())
         return;
     m_panel->nativeWindow()->raise();
     m_panel->nativeWindow()->requestActivate();
 }
 
 void NotchPanelController::applicationResigned() {
-    if (m_scripted || m_quietPinned || m_chrome->presenting() || m_chrome->dropping() ||
+    if (m_scripted || m_quietPinned || m_chrome->card().presenting() || m_chrome->drag().dropping() ||
         m_services.pageEditing.pageID() || mouseButtonPressed())
         return;
     setPinned(false, true);
 }
 
-void NotchPanelController::panelResignedKey() { m_chrome->setTyping(false); }
+void NotchPanelController::panelResignedKey() { m_chrome->card().setTyping(false); }
 
 // MARK: scrolling
 
@@ -607,7 +603,7 @@ std::optional<ScrollSample> NotchPanelController::handleScroll(const ScrollSampl
         if (swipe) {
             const int n = m_wheel.step(event);
             if (n != 0) {
-                m_chrome->requestSection(NotchChrome::SectionRequest::step(n));
+                m_chrome->section().request(NotchSectionRequest::step(n));
                 return std::nullopt;
             }
         }
@@ -620,7 +616,7 @@ std::optional<ScrollSample> NotchPanelController::handleScroll(const ScrollSampl
 }
 
 bool NotchPanelController::followSwipe(const ScrollSample& event) {
-    const bool open = m_chrome->hovering() || m_chrome->typing() || m_chrome->pinned();
+    const bool open = m_chrome->card().hovering() || m_chrome->card().typing() || m_chrome->card().pinned();
     const auto result = m_swipeGesture.handle(event.dx, event.dy, event.phase, event.momentum, event.time, open);
     applySwipe(result);
     m_lastSwipeArrival = m_services.clock.monotonicSeconds();
@@ -675,7 +671,7 @@ bool NotchPanelController::handleSwipe(double dx) {
         dx == 0)
         return false;
     cancelSwipe(true);
-    m_chrome->requestSection(NotchChrome::SectionRequest::step(dx > 0 ? 1 : -1));
+    m_chrome->section().request(NotchSectionRequest::step(dx > 0 ? 1 : -1));
     return true;
 }
 
@@ -699,7 +695,7 @@ void NotchPanelController::stepAgentWindow() {
     if (!isHovered())
         return;
     if (onStepAgentWindow)
-        onStepAgentWindow(m_chrome->sectionName);
+        onStepAgentWindow(m_chrome->section().name());
 }
 
 }  // namespace kelto

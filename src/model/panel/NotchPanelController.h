@@ -149,6 +149,10 @@ public:
 
     void takeNotchFocus();
     void returnNotchFocus();
+    // Gives the keyboard up: an open card takes it from its controls (unless
+    // a field is being typed in) and keeps it for its window; a closed card
+    // hands it back.
+    void releaseKeyboard();
     // Leaves no window or application to give the keyboard back to.
     void forgetFocusReturn();
 

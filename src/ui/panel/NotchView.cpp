@@ -28,16 +28,18 @@ NotchView::NotchView(NotchPanelController& controller, NotchPages& pages, QWidge
         reportOutline();
         update();
     };
-    for (auto signal : {&NotchChrome::hoveringChanged, &NotchChrome::droppingChanged, &NotchChrome::fileDragChanged,
-                        &NotchChrome::pinnedChanged, &NotchChrome::typingChanged, &NotchChrome::editingChanged,
-                        &NotchChrome::presentingChanged})
-        connect(&chrome, signal, this, repaint);
+    for (auto signal : {&NotchCardState::hoveringChanged, &NotchCardState::pinnedChanged,
+                        &NotchCardState::typingChanged, &NotchCardState::editingChanged,
+                        &NotchCardState::presentingChanged})
+        connect(&chrome.card(), signal, this, repaint);
+    for (auto signal : {&NotchDragState::droppingChanged, &NotchDragState::fileDragChanged})
+        connect(&chrome.drag(), signal, this, repaint);
     connect(&chrome, &NotchChrome::metricsChanged, this, repaint);
-    connect(&chrome, &NotchChrome::sectionRequested, this, [this](NotchChrome::SectionRequest request) {
+    connect(&chrome.section(), &NotchSectionState::requested, this, [this](NotchSectionRequest request) {
         if (!m_controller.isHovered())
             return;
         const int count = int(m_pages.pages().size());
-        if (request.kind == NotchChrome::SectionRequest::Kind::Jump) {
+        if (request.kind == NotchSectionRequest::Kind::Jump) {
             if (request.value >= 1 && request.value <= count)
                 showPage(request.value - 1);
             return;
@@ -60,13 +62,14 @@ void NotchView::pagesChanged() {
     NotchChrome& chrome = m_controller.chrome();
     chrome.pages().setCount(int(pages.size()));
     if (pages.isEmpty()) {
-        chrome.sectionName.clear();
-        chrome.showingSessions = chrome.showingShelf = false;
+        chrome.section().setName(QString());
+        chrome.section().setShowingSessions(false);
+        chrome.section().setShowingShelf(false);
     } else {
         const NotchPage& page = pages.at(m_current);
-        chrome.sectionName = page.id;
-        chrome.showingSessions = page.widgets.contains(NotchWidget::Sessions);
-        chrome.showingShelf = page.widgets.contains(NotchWidget::Shelf);
+        chrome.section().setName(page.id);
+        chrome.section().setShowingSessions(page.widgets.contains(NotchWidget::Sessions));
+        chrome.section().setShowingShelf(page.widgets.contains(NotchWidget::Shelf));
     }
     update();
 }
@@ -85,7 +88,7 @@ QRectF NotchView::shapeRect() const {
     } else {
         shape = NotchGeometry::restingFrame(m_controller.display(), m_controller.placement(),
                                             m_controller.defaults());
-        if (m_controller.chrome().fileDrag())
+        if (m_controller.chrome().drag().fileDrag())
             shape = m_controller.fileDrags().approachZone().adjusted(28, 28, -28, -28);
     }
     // From the displays' y-up coordinates into this view's (origin top left).

@@ -118,10 +118,10 @@ private Q_SLOTS:
     void restingInTheTriggerZoneOpensTheCardAndLeavingClosesIt() {
         const QPointF zone = qt(m_controller->triggerZone().center());
         QVERIFY(moveTo(zone));
-        QTRY_VERIFY_WITH_TIMEOUT(m_controller->chrome().hovering(), 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_controller->chrome().card().hovering(), 3000);
         QTRY_VERIFY(m_controller->chrome().inputPath().has_value());
         QVERIFY(moveTo({5, 900}));
-        QTRY_VERIFY_WITH_TIMEOUT(!m_controller->chrome().hovering(), 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_controller->chrome().card().hovering(), 3000);
     }
 
     void aClickBesideTheDrawnNotchReachesTheWindowBelow() {

@@ -77,9 +77,9 @@ private Q_SLOTS:
         QVERIFY(panel.panel());
         QTRY_VERIFY(!panel.warmingUp());
         hotKey().press();
-        QTRY_VERIFY(panel.chrome().pinned());
+        QTRY_VERIFY(panel.chrome().card().pinned());
         hotKey().press();
-        QTRY_VERIFY(!panel.chrome().pinned());
+        QTRY_VERIFY(!panel.chrome().card().pinned());
         model.placement().setPlacement(NotchPlacement::BottomLeft);
         QCOMPARE(panel.placement(), NotchPlacement::BottomLeft);
         model.placement().setTriggerDepth(0.5);

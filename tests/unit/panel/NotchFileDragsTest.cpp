@@ -51,15 +51,15 @@ private Q_SLOTS:
         DragFixture d(true);
         const QRectF approach = d.drags().approachZone();
         d.dragFrom(d.f.farAway(), {approach.center().x(), approach.y() + 2});
-        QTRY_VERIFY(d.f.chrome().fileDrag());
-        QVERIFY(d.f.chrome().dropping());
+        QTRY_VERIFY(d.f.chrome().drag().fileDrag());
+        QVERIFY(d.f.chrome().drag().dropping());
         QVERIFY(d.f.controller().isHovered());
         // Inside the shelf frame but beyond the approach zone: still open.
         const QRectF shelf = d.drags().shelfDropFrame();
         d.f.moveTo({shelf.x() + 4, shelf.y() + 4});
-        QVERIFY(d.f.chrome().dropping());
+        QVERIFY(d.f.chrome().drag().dropping());
         d.f.moveTo({shelf.x() - 20, shelf.y() - 20});
-        QVERIFY(!d.f.chrome().dropping());
+        QVERIFY(!d.f.chrome().drag().dropping());
     }
 
     void aPlainPressAndDragIsNoFileDrag() {
@@ -69,18 +69,18 @@ private Q_SLOTS:
         d.f.press(d.f.farAway());
         d.f.moveTo(near);
         QTest::qWait(20);
-        QVERIFY(!d.f.chrome().fileDrag());
+        QVERIFY(!d.f.chrome().drag().fileDrag());
         QCOMPARE(d.f.pasteboard().fetchCount(), 0);
     }
 
     void aDropOnTheCardLandsOnTheShelfAndKeepsItOpen() {
         DragFixture d(true);
         d.drags().tracking(kFiles, d.f.controller().cardFrame().center());
-        QVERIFY(d.f.chrome().fileDrag());
+        QVERIFY(d.f.chrome().drag().fileDrag());
         QVERIFY(d.drags().dropped(kFiles, QPointF(300, 100)));
         QCOMPARE(d.accepted, kFiles);
-        QVERIFY(d.f.chrome().hovering());
-        QVERIFY(!d.f.chrome().dropping());
+        QVERIFY(d.f.card().hovering());
+        QVERIFY(!d.f.chrome().drag().dropping());
     }
 
     void aDropTheShelfRefusesIsNotReportedAsDone() {
@@ -95,11 +95,11 @@ private Q_SLOTS:
         const QPointF over = d.drags().approachZone().center();
         d.dragFrom(d.f.farAway(), over);
         QTRY_VERIFY(d.drags().shelfless());
-        QVERIFY(!d.f.chrome().fileDrag());
+        QVERIFY(!d.f.chrome().drag().fileDrag());
         // The window's drop refuses; the end of the drag must not refuse again.
         QVERIFY(!d.drags().dropped(kFiles, QPointF(300, 100)));
         d.f.release(over);
-        QCOMPARE(d.f.chrome().refusals(), 1);
+        QCOMPARE(d.f.chrome().drag().refusals(), 1);
         QCOMPARE(d.alerts, QStringList{QStringLiteral("Du hast keine Ablage")});
         QVERIFY(d.accepted.isEmpty());
     }
@@ -108,11 +108,11 @@ private Q_SLOTS:
         DragFixture d(true);
         const QPointF over = d.f.controller().panelFrame().center();
         d.dragFrom(d.f.farAway(), over);
-        QTRY_VERIFY(d.f.chrome().fileDrag());
+        QTRY_VERIFY(d.f.chrome().drag().fileDrag());
         d.f.release(over);
         QCOMPARE(d.accepted, kFiles);
-        QVERIFY(!d.f.chrome().fileDrag());
-        QTRY_VERIFY(!d.f.chrome().dropping());
+        QVERIFY(!d.f.chrome().drag().fileDrag());
+        QTRY_VERIFY(!d.f.chrome().drag().dropping());
     }
 
     void aReleaseBesideTheNotchIsNotTaken() {
@@ -124,9 +124,9 @@ private Q_SLOTS:
         QVERIFY(approach.contains(beside));
         QVERIFY(!panel.contains(beside));
         d.dragFrom(d.f.farAway(), {approach.center().x(), approach.y() + approach.height() - 1});
-        QTRY_VERIFY(d.f.chrome().fileDrag());
+        QTRY_VERIFY(d.f.chrome().drag().fileDrag());
         d.f.moveTo(beside);
-        d.f.chrome().setDropping(false);
+        d.f.chrome().drag().setDropping(false);
         d.f.release(beside);
         QVERIFY(d.accepted.isEmpty());
     }
@@ -134,17 +134,16 @@ private Q_SLOTS:
     void theWatchEndsADragWhoseReleaseWasMissed() {
         DragFixture d(true);
         d.drags().tracking(kFiles, d.f.controller().cardFrame().center());
-        QVERIFY(d.f.chrome().fileDrag());
-        QTRY_VERIFY(!d.f.chrome().fileDrag());
+        QVERIFY(d.f.chrome().drag().fileDrag());
+        QTRY_VERIFY(!d.f.chrome().drag().fileDrag());
     }
 
     void aShelfItemDraggedOutOfTheShelfFrameHoldsTheCard() {
         DragFixture d(true);
         d.f.controller().setPinned(true, false);
-        d.f.chrome().shelfDragMoved = [&](QPointF p) { d.drags().shelfDragMoved(p); };
-        d.f.chrome().shelfDragMoved(d.drags().shelfDropFrame().center());
+        d.f.chrome().drag().shelfItemMoved(d.drags().shelfDropFrame().center());
         QCOMPARE(d.f.controller().dragOutHold(), DragOutHold::None);
-        d.f.chrome().shelfDragMoved(d.f.farAway());
+        d.f.chrome().drag().shelfItemMoved(d.f.farAway());
         QCOMPARE(d.f.controller().dragOutHold(), DragOutHold::Holding);
     }
 };

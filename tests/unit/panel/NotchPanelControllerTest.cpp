@@ -20,9 +20,9 @@ private Q_SLOTS:
         f.moveTo(f.farAway());
         f.moveTo(f.triggerCentre());
         QVERIFY(f.controller().hoverPending());
-        QVERIFY(!f.chrome().hovering());
+        QVERIFY(!f.card().hovering());
         // No further move is needed: the delay alone opens the card.
-        QTRY_VERIFY(f.chrome().hovering());
+        QTRY_VERIFY(f.card().hovering());
         QCOMPARE(f.haptics().calls().size(), 1);
         QCOMPARE(f.activities().running(), 1);
     }
@@ -34,7 +34,7 @@ private Q_SLOTS:
         f.moveTo(f.farAway());
         QVERIFY(!f.controller().hoverPending());
         QTest::qWait(120);
-        QVERIFY(!f.chrome().hovering());
+        QVERIFY(!f.card().hovering());
     }
 
     void slidingAlongTheEdgeOpensAtOnce() {
@@ -42,7 +42,7 @@ private Q_SLOTS:
         const QRectF zone = f.controller().triggerZone();
         f.moveTo({zone.x() - 3, zone.center().y()});
         f.moveTo(zone.center());
-        QVERIFY(f.chrome().hovering());
+        QVERIFY(f.card().hovering());
         QVERIFY(!f.controller().hoverPending());
     }
 
@@ -52,7 +52,7 @@ private Q_SLOTS:
         const QRectF zone = f.controller().triggerZone();
         f.moveTo({zone.x() - 3, zone.center().y()});
         f.moveTo(zone.center());
-        QVERIFY(!f.chrome().hovering());
+        QVERIFY(!f.card().hovering());
         QVERIFY(f.controller().hoverPending());
     }
 
@@ -66,68 +66,68 @@ private Q_SLOTS:
         f.moveTo({card.x() - 200, y});
         f.moveTo({zone.x() + zone.width() + 20, y});
         QVERIFY(card.contains(QPointF(zone.x() + zone.width() + 20, y)));
-        QVERIFY(f.chrome().hovering());
+        QVERIFY(f.card().hovering());
     }
 
     void aHoverOpenedCardClosesOnTheFirstMoveOutside() {
         PanelFixture f;
         f.moveTo(f.triggerCentre());
-        QTRY_VERIFY(f.chrome().hovering());
+        QTRY_VERIFY(f.card().hovering());
         f.moveTo(f.controller().cardFrame().center());
-        QVERIFY(f.chrome().hovering());
+        QVERIFY(f.card().hovering());
         f.moveTo(f.farAway());
-        QVERIFY(!f.chrome().hovering());
+        QVERIFY(!f.card().hovering());
         QCOMPARE(f.activities().running(), 0);
     }
 
     void aPinnedCardStaysWhenThePointerLeaves() {
         PanelFixture f;
         f.moveTo(f.triggerCentre());
-        QTRY_VERIFY(f.chrome().hovering());
+        QTRY_VERIFY(f.card().hovering());
         f.controller().setPinned(true, true);
         f.moveTo(f.farAway());
-        QVERIFY(f.chrome().pinned());
-        QVERIFY(!f.chrome().hovering());
+        QVERIFY(f.card().pinned());
+        QVERIFY(!f.card().hovering());
         QVERIFY(f.controller().isHovered());
     }
 
     void aPressBegunInTheCardKeepsItOpenUntilRelease() {
         PanelFixture f;
         f.moveTo(f.triggerCentre());
-        QTRY_VERIFY(f.chrome().hovering());
+        QTRY_VERIFY(f.card().hovering());
         const QPointF inCard = f.controller().cardFrame().center();
         f.moveTo(inCard);
         f.controller().localPress(true, true);
         f.press(inCard);
         f.moveTo(f.farAway());
-        QVERIFY(f.chrome().hovering());
+        QVERIFY(f.card().hovering());
         f.release(f.farAway());
-        QVERIFY(!f.chrome().hovering());
+        QVERIFY(!f.card().hovering());
     }
 
     void theHotKeyTogglesThePinnedCard() {
         PanelFixture f;
         f.controller().togglePinned();
-        QVERIFY(f.chrome().pinned());
+        QVERIFY(f.card().pinned());
         QTRY_COMPARE(QGuiApplication::focusWindow(), f.window().nativeWindow());
         QVERIFY(f.controller().outsideClickArmed());
         f.controller().togglePinned();
-        QVERIFY(!f.chrome().pinned());
+        QVERIFY(!f.card().pinned());
         QVERIFY(!f.controller().isHovered());
         QVERIFY(!f.controller().outsideClickArmed());
         // A hover-opened card closes too.
         f.moveTo(f.triggerCentre());
-        QTRY_VERIFY(f.chrome().hovering());
+        QTRY_VERIFY(f.card().hovering());
         f.controller().togglePinned();
-        QVERIFY(!f.chrome().hovering());
-        QVERIFY(!f.chrome().pinned());
+        QVERIFY(!f.card().hovering());
+        QVERIFY(!f.card().pinned());
     }
 
     void theHotKeyDoesNothingWhileThePanelIsHidden() {
         PanelFixture f;
         f.window().nativeWindow()->hide();
         f.controller().togglePinned();
-        QVERIFY(!f.chrome().pinned());
+        QVERIFY(!f.card().pinned());
     }
 
     void unpinningAClosedCardOnlyEndsTheEditAndTheClickWatch() {
@@ -144,45 +144,45 @@ private Q_SLOTS:
         PanelFixture f;
         f.controller().setPinned(true, true);
         f.controller().localPress(true, true);
-        QVERIFY(f.chrome().pinned());
+        QVERIFY(f.card().pinned());
         f.controller().localPress(false, true);
-        QVERIFY(!f.chrome().pinned());
+        QVERIFY(!f.card().pinned());
     }
 
     void aShelfItemDraggedOutKeepsTheCardUntilBackInAndOutAgain() {
         PanelFixture f;
         f.moveTo(f.triggerCentre());
-        QTRY_VERIFY(f.chrome().hovering());
+        QTRY_VERIFY(f.card().hovering());
         f.controller().holdForDragOut();
-        QVERIFY(f.chrome().pinned());
+        QVERIFY(f.card().pinned());
         QCOMPARE(f.controller().dragOutHold(), DragOutHold::Holding);
         f.moveTo(f.farAway());
-        QVERIFY(f.chrome().pinned());
+        QVERIFY(f.card().pinned());
         f.moveTo(f.controller().cardFrame().center());
         QCOMPARE(f.controller().dragOutHold(), DragOutHold::Back);
         f.moveTo(f.farAway());
-        QVERIFY(!f.chrome().pinned());
+        QVERIFY(!f.card().pinned());
         QCOMPARE(f.controller().dragOutHold(), DragOutHold::None);
     }
 
     void theLatencyActivityRunsOnceWhileOpen() {
         PanelFixture f;
         const int begun = f.activities().begun();
-        f.chrome().setHovering(true);
-        f.chrome().setHovering(true);
-        f.chrome().setPinned(true);
+        f.card().setHovering(true);
+        f.card().setHovering(true);
+        f.card().setPinned(true);
         QCOMPARE(f.activities().running(), 1);
         QCOMPARE(f.activities().begun(), begun + 1);
-        f.chrome().setHovering(false);
+        f.card().setHovering(false);
         QCOMPARE(f.activities().running(), 1);
-        f.chrome().setPinned(false);
+        f.card().setPinned(false);
         QCOMPARE(f.activities().running(), 0);
     }
 
     void theWarmUpLeavesTheCardClosedAndVisible() {
         PanelFixture f;
-        QVERIFY(!f.chrome().pinned());
-        QVERIFY(!f.chrome().instant());
+        QVERIFY(!f.card().pinned());
+        QVERIFY(!f.card().instant());
         QCOMPARE(f.window().nativeWindow()->opacity(), 1.0);
         QCOMPARE(f.activities().running(), 0);
     }
@@ -200,7 +200,7 @@ private Q_SLOTS:
         late.show([](NotchPanelController&) { return std::make_unique<test::FakePanelWindow>(); });
         late.setPinned(true, true);
         QTRY_VERIFY(!late.warmingUp());
-        QVERIFY(late.chrome().pinned());
+        QVERIFY(late.chrome().card().pinned());
     }
 
     void applyMovesOnlyOnChangeOrForce() {
@@ -220,13 +220,13 @@ private Q_SLOTS:
     void wheelStepsPageTheOpenCard() {
         PanelFixture f;
         f.controller().setPinned(true, true);
-        QSignalSpy requests(&f.chrome(), &NotchChrome::sectionRequested);
+        QSignalSpy requests(&f.chrome().section(), &NotchSectionState::requested);
         ScrollSample line;
         line.dx = -1;  // one notch of a sideways wheel
         line.time = 1;
         QVERIFY(!f.controller().handleScroll(line));
         QCOMPARE(requests.size(), 1);
-        QCOMPARE(requests.at(0).at(0).value<NotchChrome::SectionRequest>(), NotchChrome::SectionRequest::step(1));
+        QCOMPARE(requests.at(0).at(0).value<NotchSectionRequest>(), NotchSectionRequest::step(1));
         ScrollSample vertical;
         vertical.dy = -1;
         vertical.time = 2;
@@ -242,7 +242,7 @@ private Q_SLOTS:
         PanelFixture f;
         f.controller().setPinned(true, true);
         f.editing().begin(NotchPage(QStringLiteral("start"), {NotchWidget::Timer}), false);
-        QSignalSpy requests(&f.chrome(), &NotchChrome::sectionRequested);
+        QSignalSpy requests(&f.chrome().section(), &NotchSectionState::requested);
         ScrollSample line;
         line.dx = -1;
         QVERIFY(f.controller().handleScroll(line));
@@ -261,7 +261,7 @@ private Q_SLOTS:
         PanelFixture f;
         QStringList stepped;
         f.controller().onStepAgentWindow = [&](const QString& page) { stepped.append(page); };
-        f.chrome().sectionName = QStringLiteral("start");
+        f.chrome().section().setName(QStringLiteral("start"));
         ScrollSample vertical;
         vertical.dy = -1;
         vertical.time = 1;
