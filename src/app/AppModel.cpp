@@ -27,6 +27,8 @@
 #include "model/panel/NotchDisplays.h"
 #include "model/panel/NotchFileDrags.h"
 #include "model/panel/NotchKeys.h"
+#include "model/panel/NotchPanelFocus.h"
+#include "model/panel/NotchPanelPlacement.h"
 #include "model/panel/NotchPlacementSettings.h"
 #include "model/panel/PanelWindow.h"
 #include "model/providers/AgentAccounts.h"
@@ -209,7 +211,7 @@ void AppModel::startProviderReadings() {
                                             model->accountsChanged();
                                     }});
     refreshProviders(false);
-    followCardForUpdates(notchPanel().isHovered());
+    followCardForUpdates(notchPanel().chrome().cardOpen());
 }
 
 // The status object and the chat reach back to this model only weakly, and
@@ -381,14 +383,16 @@ NotchPanelController& AppModel::notchPanel() {
 // panel exists makes it.
 void AppModel::followPlacement() {
     NotchPlacementSettings& placement = *m_placement;
-    const auto move = [this, &placement] { notchPanel().apply(placement.placement(), placement.screenId(), false); };
+    const auto move = [this, &placement] {
+        notchPanel().placement().apply(placement.placement(), placement.screenId(), false);
+    };
     connect(&placement, &NotchPlacementSettings::placementChanged, this, move);
     connect(&placement, &NotchPlacementSettings::screenIdChanged, this, move);
     // The geometry changes even though place and display stay.
     connect(&placement, &NotchPlacementSettings::presentationChanged, this,
-            [this, &placement] { notchPanel().apply(placement.placement(), placement.screenId(), true); });
+            [this, &placement] { notchPanel().placement().apply(placement.placement(), placement.screenId(), true); });
     connect(&placement, &NotchPlacementSettings::triggerChanged, this,
-            [this, &placement] { notchPanel().setTrigger(placement.trigger()); });
+            [this, &placement] { notchPanel().placement().setTrigger(placement.trigger()); });
 }
 
 // The panel reaches the page list, the alerts and (once it exists) the
@@ -409,7 +413,7 @@ void AppModel::wireNotchPanel(NotchPanelController& panel) {
     NotchChrome& chrome = panel.chrome();
     const auto follow = [this, &panel] {
         if (m_started)
-            followCardForUpdates(panel.isHovered());
+            followCardForUpdates(panel.chrome().cardOpen());
     };
     for (const auto signal : {&NotchCardState::hoveringChanged, &NotchCardState::typingChanged,
                               &NotchCardState::pinnedChanged, &NotchCardState::editingChanged,
@@ -429,7 +433,7 @@ void AppModel::resetPreferences() {
     m_placement->reset();
     setHotKey(std::nullopt);
     applyHiddenFromCapture();
-    notchPanel().refreshMetrics();
+    notchPanel().placement().refreshMetrics();
     applyNotchAppearance(m_defaults);
     m_shelf->applyCapacity();
     m_clipboard->applyLimit();
@@ -445,7 +449,7 @@ void AppModel::applyHiddenFromCapture() {
 
 void AppModel::forgetPanelFocus() {
     if (m_notchPanel)
-        m_notchPanel->forgetFocusReturn();
+        m_notchPanel->focus().forget();
 }
 
 void AppModel::registerHotKey() {

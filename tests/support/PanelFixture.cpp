@@ -21,13 +21,13 @@ PanelFixture::PanelFixture() {
     display.id = 7;
     services.displays().setFixed({display}, kScreen);
     m_controller = &services.model().notchPanel();
-    m_controller->setWarmUpDurations(0, 0);
+    m_controller->hover().setWarmUpDurations(0, 0);
     m_controller->show([this](NotchPanelController&) {
         auto window = std::make_unique<FakePanelWindow>();
         m_window = window.get();
         return window;
     });
-    QTRY_VERIFY(!m_controller->warmingUp());
+    QTRY_VERIFY(!m_controller->hover().warmingUp());
     QCoreApplication::processEvents();
 }
 
@@ -40,6 +40,6 @@ void PanelFixture::moveTo(QPointF p) { input().moveTo(qt(p)); }
 void PanelFixture::press(QPointF p) { input().press(Qt::LeftButton, qt(p)); }
 void PanelFixture::release(QPointF p) { input().release(Qt::LeftButton, qt(p)); }
 
-QPointF PanelFixture::triggerCentre() { return m_controller->triggerZone().center(); }
+QPointF PanelFixture::triggerCentre() { return m_controller->placement().triggerZone().center(); }
 
 }  // namespace kelto::test

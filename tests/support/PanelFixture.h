@@ -4,6 +4,11 @@
 #include "model/pages/PageEditing.h"
 #include "model/panel/NotchCardState.h"
 #include "model/panel/NotchPanelController.h"
+#include "model/panel/NotchPanelFocus.h"
+#include "model/panel/NotchPanelHover.h"
+#include "model/panel/NotchPanelPins.h"
+#include "model/panel/NotchPanelPlacement.h"
+#include "model/panel/NotchPanelScrolling.h"
 #include "model/panel/PanelWindow.h"
 #include "support/ServicesFixture.h"
 

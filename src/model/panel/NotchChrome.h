@@ -22,7 +22,7 @@ class PageMotion;
 class ProcessActivities;
 
 // The view state that the panel controller shares with every view inside the
-// notch, in typed parts that each announce their own changes: why the card is
+// notch, in typed sub-states that each announce their own changes: why the card is
 // open (card()), the files dragged towards it (drag()), what the keyboard
 // asks of it (keyboard()), the section it shows (section()); besides them the
 // notch's measures, the outline the root view draws and the page strip's

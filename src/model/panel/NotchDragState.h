@@ -5,7 +5,7 @@
 
 namespace kelto {
 
-// What is dragged over the notch, as its views and the panel's parts see it:
+// What is dragged over the notch, as its views and the panel's classes see it:
 // whether the notch follows a file drag (and grows towards it), whether the
 // files are over the open card, whether the panel window's own drop messages
 // follow a file drag right now, how often a drop was refused for want of a

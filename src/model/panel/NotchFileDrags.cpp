@@ -9,6 +9,9 @@
 #include "model/panel/NotchEdge.h"
 #include "model/panel/NotchGeometry.h"
 #include "model/panel/NotchPanelController.h"
+#include "model/panel/NotchPanelFocus.h"
+#include "model/panel/NotchPanelPlacement.h"
+#include "model/panel/NotchPanelSurface.h"
 #include "model/panel/PanelWindow.h"
 #include "platform/DragPasteboard.h"
 
@@ -27,7 +30,7 @@ constexpr qreal kShelflessHeight = 266;
 NotchFileDrags::NotchFileDrags(NotchPanelController& controller) : m_controller(controller) {
     m_watch.setInterval(kWatchMs);
     connect(&m_watch, &QTimer::timeout, this, [this] {
-        if (!m_controller.mouseButtonPressed())
+        if (!m_controller.surface().buttonHeld())
             fileDragEnded();
     });
 }
@@ -37,20 +40,21 @@ NotchDragState& NotchFileDrags::dragState() const { return m_controller.chrome()
 bool NotchFileDrags::receivingFiles() const { return dragState().fileDrag() || dragState().nativeFileDrag(); }
 
 QRectF NotchFileDrags::approachZone() const {
-    const QSizeF resting =
-        NotchGeometry::restingSize(m_controller.chrome().metrics(), edge(m_controller.placement()));
-    const NotchEdge placementEdge = edge(m_controller.placement());
+    const NotchPanelPlacement& placement = m_controller.placement();
+    const NotchEdge placementEdge = edge(placement.place());
+    const QSizeF resting = NotchGeometry::restingSize(m_controller.chrome().metrics(), placementEdge);
     const bool horizontal = placementEdge == NotchEdge::Top || placementEdge == NotchEdge::Bottom;
     const QSizeF size = horizontal ? QSizeF(resting.width() + 76, resting.height() + 30)
                                    : QSizeF(resting.width() + 30, resting.height() + 76);
-    return NotchGeometry::shapeFrame(size, m_controller.display(), m_controller.placement(), m_controller.defaults())
+    return NotchGeometry::shapeFrame(size, placement.display(), placement.place(), m_controller.defaults())
         .adjusted(-28, -28, 28, 28);
 }
 
 QRectF NotchFileDrags::shelfDropFrame() const {
     const std::optional<qreal> extra = shelfPageExtra();
     const qreal height = extra ? *extra + kShelfChrome : kShelflessHeight;
-    return NotchGeometry::shapeFrame(QSizeF(kShelfWidth, height), m_controller.display(), m_controller.placement(),
+    const NotchPanelPlacement& placement = m_controller.placement();
+    return NotchGeometry::shapeFrame(QSizeF(kShelfWidth, height), placement.display(), placement.place(),
                                      m_controller.defaults());
 }
 
@@ -68,12 +72,12 @@ void NotchFileDrags::entered(const QList<QUrl>& files) { dropBegan(files); }
 void NotchFileDrags::moved(std::optional<QPointF> contentPoint) { dropHovered(contentPoint); }
 
 void NotchFileDrags::nativeFileDragExited() {
-    if (!m_controller.mouseButtonPressed()) {
+    if (!m_controller.surface().buttonHeld()) {
         fileDragEnded();
         return;
     }
-    const QPointF pointer = m_controller.pointerLocation();
-    if (NotchGeometry::containsClosed(m_controller.panelFrame(), pointer))
+    const QPointF pointer = m_controller.surface().pointerLocation();
+    if (NotchGeometry::containsClosed(m_controller.placement().panelFrame(), pointer))
         return;
     dragState().setNativeFileDrag(false);
     dragState().setDropping(false);
@@ -113,7 +117,7 @@ void NotchFileDrags::pressed() {
 }
 
 void NotchFileDrags::fileDragMoved() {
-    if (!m_buttonDown || !m_controller.panelVisible())
+    if (!m_buttonDown || !m_controller.surface().visible())
         return;
     if (!dragState().fileDrag()) {
         if (m_fetching)
@@ -131,11 +135,11 @@ void NotchFileDrags::fileDragMoved() {
                 return;
             m_dragFiles = files;
             if (beginFileDrag())
-                updateFileDragLocation(m_controller.pointerLocation());
+                updateFileDragLocation(m_controller.surface().pointerLocation());
         });
         return;
     }
-    updateFileDragLocation(m_controller.pointerLocation());
+    updateFileDragLocation(m_controller.surface().pointerLocation());
 }
 
 bool NotchFileDrags::beginFileDrag() {
@@ -174,7 +178,7 @@ void NotchFileDrags::fileDragEnded() {
     PanelWindow* panel = m_controller.panel();
     if (panel && panel->hasIncomingDrag())
         return;
-    const QPointF pointer = m_controller.pointerLocation();
+    const QPointF pointer = m_controller.surface().pointerLocation();
     if (!m_nativeDropCompleted && dragState().fileDrag() && !m_shelfless)
         rescueUnclaimedDrop(pointer);
     dragState().setNativeFileDrag(false);
@@ -200,7 +204,7 @@ void NotchFileDrags::fileDragEnded() {
 // the notch is the user letting go elsewhere.
 void NotchFileDrags::rescueUnclaimedDrop(QPointF pointer) {
     const bool overCard = dragState().dropping() && NotchGeometry::containsClosed(dropZone(), pointer);
-    const bool overPanel = NotchGeometry::containsClosed(m_controller.panelFrame(), pointer);
+    const bool overPanel = NotchGeometry::containsClosed(m_controller.placement().panelFrame(), pointer);
     if (!(overCard || overPanel) || m_dragFiles.isEmpty())
         return;
     if (accept(m_dragFiles, std::nullopt)) {
@@ -214,10 +218,10 @@ void NotchFileDrags::scheduleCleanUp() {
         if (dragState().fileDrag() || dragState().nativeFileDrag())
             return;
         dragState().setDropping(false);
-        if (m_controller.isHovered())
-            m_controller.takeNotchFocus();
+        if (m_controller.chrome().cardOpen())
+            m_controller.focus().take();
         else
-            m_controller.returnNotchFocus();
+            m_controller.focus().giveBack();
     });
 }
 

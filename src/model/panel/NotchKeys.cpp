@@ -4,6 +4,9 @@
 #include "model/pages/PageEditing.h"
 #include "model/panel/NotchChrome.h"
 #include "model/panel/NotchPanelController.h"
+#include "model/panel/NotchPanelFocus.h"
+#include "model/panel/NotchPanelPins.h"
+#include "model/panel/NotchPanelSurface.h"
 #include "model/panel/PanelWindow.h"
 
 #include <QWindow>
@@ -36,10 +39,10 @@ void NotchKeys::modifiersChanged(Qt::KeyboardModifiers modifiers) {
     if (!panel)
         return;
     if (commandHeld) {
-        if (!m_controller.panelIsKey())
+        if (!m_controller.surface().isKey())
             panel->nativeWindow()->requestActivate();
     } else if (!chrome.card().typing() && !chrome.card().pinned()) {
-        m_controller.releaseKeyboard();
+        m_controller.focus().releaseKeyboard();
     }
 }
 
@@ -50,7 +53,7 @@ bool NotchKeys::keyPressed(const NotchKeyPress& press) {
         m_controller.pageEditing().cancel();
         return true;
     }
-    if (escape && m_controller.isHovered() && !chrome.card().typing()) {
+    if (escape && chrome.cardOpen() && !chrome.card().typing()) {
         m_controller.setPinned(false, true);
         return true;
     }
@@ -87,7 +90,7 @@ bool NotchKeys::shelfKey(const NotchKeyPress& press) {
     // Deleting needs a card the user has clicked into or pinned: a pointer
     // merely passing over the notch must not arm a destructive key.
     if ((modifiers & ~Qt::ControlModifier) == Qt::NoModifier && deleteKey && shelfHasSelection() &&
-        m_controller.userEngaged()) {
+        m_controller.pins().userEngaged()) {
         removeShelfSelection();
         return true;
     }

@@ -6,6 +6,7 @@
 #include "model/panel/NotchFileDrags.h"
 #include "model/panel/NotchGeometry.h"
 #include "model/panel/NotchPanelController.h"
+#include "model/panel/NotchPanelPlacement.h"
 #include "model/panel/PageMotion.h"
 
 #include <QPainter>
@@ -36,7 +37,7 @@ NotchView::NotchView(NotchPanelController& controller, NotchPages& pages, QWidge
         connect(&chrome.drag(), signal, this, repaint);
     connect(&chrome, &NotchChrome::metricsChanged, this, repaint);
     connect(&chrome.section(), &NotchSectionState::requested, this, [this](NotchSectionRequest request) {
-        if (!m_controller.isHovered())
+        if (!m_controller.chrome().cardOpen())
             return;
         const int count = int(m_pages.pages().size());
         if (request.kind == NotchSectionRequest::Kind::Jump) {
@@ -81,13 +82,13 @@ void NotchView::showPage(int page) {
 }
 
 QRectF NotchView::shapeRect() const {
-    const QRectF panel = m_controller.panelFrame();
+    const NotchPanelPlacement& placement = m_controller.placement();
+    const QRectF panel = placement.panelFrame();
     QRectF shape;
-    if (m_controller.isHovered()) {
-        shape = m_controller.cardFrame();
+    if (m_controller.chrome().cardOpen()) {
+        shape = placement.cardFrame();
     } else {
-        shape = NotchGeometry::restingFrame(m_controller.display(), m_controller.placement(),
-                                            m_controller.defaults());
+        shape = NotchGeometry::restingFrame(placement.display(), placement.place(), m_controller.defaults());
         if (m_controller.chrome().drag().fileDrag())
             shape = m_controller.fileDrags().approachZone().adjusted(28, 28, -28, -28);
     }
@@ -98,7 +99,7 @@ QRectF NotchView::shapeRect() const {
 
 QPainterPath NotchView::outline() const {
     QPainterPath path;
-    const qreal radius = m_controller.isHovered() ? kOpenRadius : kClosedRadius;
+    const qreal radius = m_controller.chrome().cardOpen() ? kOpenRadius : kClosedRadius;
     path.addRoundedRect(shapeRect(), radius, radius);
     return path;
 }
@@ -112,7 +113,7 @@ void NotchView::paintEvent(QPaintEvent*) {
     painter.setRenderHint(QPainter::Antialiasing);
     const QPainterPath path = outline();
     painter.fillPath(path, Qt::black);
-    if (!m_controller.isHovered())
+    if (!m_controller.chrome().cardOpen())
         return;
     // Each page's name on the strip, so paging can be followed.
     painter.setClipPath(path);

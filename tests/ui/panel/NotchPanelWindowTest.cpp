@@ -10,6 +10,8 @@
 #include "model/panel/NotchChrome.h"
 #include "model/panel/NotchDisplays.h"
 #include "model/panel/NotchPanelController.h"
+#include "model/panel/NotchPanelHover.h"
+#include "model/panel/NotchPanelPlacement.h"
 #include "model/shell/Prefs.h"
 #include "platform/fake/FakeHaptics.h"
 #include "platform/fake/FakeProcessActivities.h"
@@ -91,7 +93,7 @@ private Q_SLOTS:
                                           m_activities};
         m_controller = std::make_unique<NotchPanelController>(NotchPlacement::Center, std::nullopt, NotchTrigger{},
                                                               services);
-        m_controller->setWarmUpDurations(10, 10);
+        m_controller->hover().setWarmUpDurations(10, 10);
         QVERIFY(moveTo({5, 900}));
         m_controller->show([this](NotchPanelController& controller) {
             auto window = std::make_unique<NotchPanelWindow>(controller, *m_pages);
@@ -101,7 +103,7 @@ private Q_SLOTS:
             return window;
         });
         QVERIFY(QTest::qWaitForWindowExposed(m_window));
-        QTRY_VERIFY(!m_controller->warmingUp());
+        QTRY_VERIFY(!m_controller->hover().warmingUp());
     }
 
     void cleanup() {
@@ -116,7 +118,7 @@ private Q_SLOTS:
     }
 
     void restingInTheTriggerZoneOpensTheCardAndLeavingClosesIt() {
-        const QPointF zone = qt(m_controller->triggerZone().center());
+        const QPointF zone = qt(m_controller->placement().triggerZone().center());
         QVERIFY(moveTo(zone));
         QTRY_VERIFY_WITH_TIMEOUT(m_controller->chrome().card().hovering(), 3000);
         QTRY_VERIFY(m_controller->chrome().inputPath().has_value());

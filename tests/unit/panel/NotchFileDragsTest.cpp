@@ -53,7 +53,7 @@ private Q_SLOTS:
         d.dragFrom(d.f.farAway(), {approach.center().x(), approach.y() + 2});
         QTRY_VERIFY(d.f.chrome().drag().fileDrag());
         QVERIFY(d.f.chrome().drag().dropping());
-        QVERIFY(d.f.controller().isHovered());
+        QVERIFY(d.f.chrome().cardOpen());
         // Inside the shelf frame but beyond the approach zone: still open.
         const QRectF shelf = d.drags().shelfDropFrame();
         d.f.moveTo({shelf.x() + 4, shelf.y() + 4});
@@ -75,7 +75,7 @@ private Q_SLOTS:
 
     void aDropOnTheCardLandsOnTheShelfAndKeepsItOpen() {
         DragFixture d(true);
-        d.drags().tracking(kFiles, d.f.controller().cardFrame().center());
+        d.drags().tracking(kFiles, d.f.controller().placement().cardFrame().center());
         QVERIFY(d.f.chrome().drag().fileDrag());
         QVERIFY(d.drags().dropped(kFiles, QPointF(300, 100)));
         QCOMPARE(d.accepted, kFiles);
@@ -85,7 +85,7 @@ private Q_SLOTS:
 
     void aDropTheShelfRefusesIsNotReportedAsDone() {
         DragFixture d(true, false);
-        d.drags().tracking(kFiles, d.f.controller().cardFrame().center());
+        d.drags().tracking(kFiles, d.f.controller().placement().cardFrame().center());
         QVERIFY(!d.drags().dropped(kFiles, QPointF(300, 100)));
         QCOMPARE(d.alerts.size(), 1);
     }
@@ -106,7 +106,7 @@ private Q_SLOTS:
 
     void aReleaseOverThePanelThatTheWindowMissedIsKept() {
         DragFixture d(true);
-        const QPointF over = d.f.controller().panelFrame().center();
+        const QPointF over = d.f.controller().placement().panelFrame().center();
         d.dragFrom(d.f.farAway(), over);
         QTRY_VERIFY(d.f.chrome().drag().fileDrag());
         d.f.release(over);
@@ -118,7 +118,7 @@ private Q_SLOTS:
     void aReleaseBesideTheNotchIsNotTaken() {
         DragFixture d(true);
         const QRectF approach = d.drags().approachZone();
-        const QRectF panel = d.f.controller().panelFrame();
+        const QRectF panel = d.f.controller().placement().panelFrame();
         // In the approach zone's margin but outside the panel window.
         const QPointF beside(approach.center().x(), panel.y() + panel.height() + 2);
         QVERIFY(approach.contains(beside));
@@ -133,7 +133,7 @@ private Q_SLOTS:
 
     void theWatchEndsADragWhoseReleaseWasMissed() {
         DragFixture d(true);
-        d.drags().tracking(kFiles, d.f.controller().cardFrame().center());
+        d.drags().tracking(kFiles, d.f.controller().placement().cardFrame().center());
         QVERIFY(d.f.chrome().drag().fileDrag());
         QTRY_VERIFY(!d.f.chrome().drag().fileDrag());
     }
@@ -142,9 +142,9 @@ private Q_SLOTS:
         DragFixture d(true);
         d.f.controller().setPinned(true, false);
         d.f.chrome().drag().shelfItemMoved(d.drags().shelfDropFrame().center());
-        QCOMPARE(d.f.controller().dragOutHold(), DragOutHold::None);
+        QCOMPARE(d.f.controller().pins().dragOutHold(), DragOutHold::None);
         d.f.chrome().drag().shelfItemMoved(d.f.farAway());
-        QCOMPARE(d.f.controller().dragOutHold(), DragOutHold::Holding);
+        QCOMPARE(d.f.controller().pins().dragOutHold(), DragOutHold::Holding);
     }
 };
 

@@ -121,7 +121,7 @@ private Q_SLOTS:
         f.moveTo(f.triggerCentre());
         QTRY_VERIFY(f.card().hovering());
         QVERIFY(!keys.keyPressed(key(Qt::Key_Backspace)));
-        f.controller().localPress(true, true);
+        f.controller().hover().localPress(true, true);
         QVERIFY(keys.keyPressed(key(Qt::Key_Backspace)));
         QCOMPARE(removed, 1);
     }
