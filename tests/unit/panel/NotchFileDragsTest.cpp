@@ -5,6 +5,7 @@
 #include "model/panel/NotchChrome.h"
 #include "model/panel/NotchFileDrags.h"
 
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace kelto;
@@ -64,11 +65,13 @@ private Q_SLOTS:
 
     void aPlainPressAndDragIsNoFileDrag() {
         DragFixture d(true);
+        QSignalSpy began(&d.f.chrome().drag(), &NotchDragState::fileDragChanged);
         const QPointF near = d.drags().approachZone().center();
         d.f.moveTo(d.f.farAway());
         d.f.press(d.f.farAway());
         d.f.moveTo(near);
-        QTest::qWait(20);
+        // A drag source answers a turn of the event loop later at the earliest.
+        QVERIFY(!began.wait(20));
         QVERIFY(!d.f.chrome().drag().fileDrag());
         QCOMPARE(d.f.pasteboard().fetchCount(), 0);
     }

@@ -33,7 +33,9 @@ private Q_SLOTS:
         f.moveTo(f.triggerCentre());
         f.moveTo(f.farAway());
         QVERIFY(!f.controller().hover().pending());
-        QTest::qWait(120);
+        // Well past the open delay, the card has not reported opening.
+        QSignalSpy opened(&f.card(), &NotchCardState::hoveringChanged);
+        QVERIFY(!opened.wait(120));
         QVERIFY(!f.card().hovering());
     }
 
