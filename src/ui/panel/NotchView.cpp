@@ -48,11 +48,11 @@ NotchView::NotchView(NotchPanelController& controller, NotchPages& pages, QWidge
         showPage(std::clamp(m_current + request.value, 0, std::max(0, count - 1)));
     });
     PageMotion& strip = chrome.pages();
-    strip.onMove = [this](qreal) { update(); };
-    strip.onLand = [this](int page) {
+    connect(&strip, &PageMotion::xChanged, this, [this] { update(); });
+    connect(&strip, &PageMotion::landed, this, [this](int page) {
         m_current = page;
         pagesChanged();
-    };
+    });
     connect(&m_pages, &NotchPages::pagesChanged, this, &NotchView::pagesChanged);
     pagesChanged();
 }
