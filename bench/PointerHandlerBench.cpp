@@ -6,6 +6,8 @@
 #include "model/pages/PageEditing.h"
 #include "model/panel/NotchDisplays.h"
 #include "model/panel/NotchPanelController.h"
+#include "model/panel/NotchPanelHover.h"
+#include "model/panel/NotchPanelPlacement.h"
 #include "model/panel/PanelWindow.h"
 #include "model/shell/HapticFeedback.h"
 #include "model/shell/Prefs.h"
@@ -65,9 +67,9 @@ struct Panel {
                                           fakes.processActivities()};
         controller = std::make_unique<NotchPanelController>(NotchPlacement::Center, std::nullopt, NotchTrigger{},
                                                             services);
-        controller->setWarmUpDurations(0, 0);
+        controller->hover().setWarmUpDurations(0, 0);
         controller->show([](NotchPanelController&) { return std::make_unique<BenchWindow>(); });
-        while (controller->warmingUp())
+        while (controller->hover().warmingUp())
             QCoreApplication::processEvents();
     }
 };
@@ -93,7 +95,7 @@ void BM_PointerMoveFarFromTheNotch(benchmark::State& state) { movesBetween(state
 // Beside the trigger zone but inside the area that is never rejected early:
 // every move runs the hover checks without opening the card.
 void BM_PointerMoveNearTheNotch(benchmark::State& state) {
-    const QRectF zone = panel().controller->triggerZone();
+    const QRectF zone = panel().controller->placement().triggerZone();
     const qreal qtBelow = 1080 - zone.y() + 4;
     movesBetween(state, {zone.center().x() - 2, qtBelow}, {zone.center().x() + 2, qtBelow});
 }

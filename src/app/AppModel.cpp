@@ -26,6 +26,8 @@
 #include "model/panel/NotchDisplays.h"
 #include "model/panel/NotchFileDrags.h"
 #include "model/panel/NotchKeys.h"
+#include "model/panel/NotchPanelFocus.h"
+#include "model/panel/NotchPanelPlacement.h"
 #include "model/panel/NotchPlacementSettings.h"
 #include "model/panel/PanelWindow.h"
 #include "model/providers/AgentAccounts.h"
@@ -143,7 +145,7 @@ void AppModel::startTaskTracker() {
     };
     presenter.jumpToPage = [model](int page) {
         if (model)
-            model->notchPanel().chrome().requestSection(NotchChrome::SectionRequest::jump(page));
+            model->notchPanel().chrome().section().request(NotchSectionRequest::jump(page));
     };
     presenter.showSettings = [model](SettingsPage page) {
         if (model)
@@ -206,7 +208,7 @@ void AppModel::startProviderReadings() {
                                             model->accountsChanged();
                                     }});
     refreshProviders(false);
-    followCardForUpdates(notchPanel().isHovered());
+    followCardForUpdates(notchPanel().chrome().cardOpen());
 }
 
 // The status object and the chat reach back to this model only weakly, and
@@ -378,14 +380,16 @@ NotchPanelController& AppModel::notchPanel() {
 // panel exists makes it.
 void AppModel::followPlacement() {
     NotchPlacementSettings& placement = *m_placement;
-    const auto move = [this, &placement] { notchPanel().apply(placement.placement(), placement.screenId(), false); };
+    const auto move = [this, &placement] {
+        notchPanel().placement().apply(placement.placement(), placement.screenId(), false);
+    };
     connect(&placement, &NotchPlacementSettings::placementChanged, this, move);
     connect(&placement, &NotchPlacementSettings::screenIdChanged, this, move);
     // The geometry changes even though place and display stay.
     connect(&placement, &NotchPlacementSettings::presentationChanged, this,
-            [this, &placement] { notchPanel().apply(placement.placement(), placement.screenId(), true); });
+            [this, &placement] { notchPanel().placement().apply(placement.placement(), placement.screenId(), true); });
     connect(&placement, &NotchPlacementSettings::triggerChanged, this,
-            [this, &placement] { notchPanel().setTrigger(placement.trigger()); });
+            [this, &placement] { notchPanel().placement().setTrigger(placement.trigger()); });
 }
 
 // The panel reaches the page list, the alerts and (once it exists) the
@@ -406,12 +410,13 @@ void AppModel::wireNotchPanel(NotchPanelController& panel) {
     NotchChrome& chrome = panel.chrome();
     const auto follow = [this, &panel] {
         if (m_started)
-            followCardForUpdates(panel.isHovered());
+            followCardForUpdates(panel.chrome().cardOpen());
     };
-    for (const auto signal : {&NotchChrome::hoveringChanged, &NotchChrome::droppingChanged,
-                              &NotchChrome::typingChanged, &NotchChrome::pinnedChanged, &NotchChrome::editingChanged,
-                              &NotchChrome::presentingChanged})
-        connect(&chrome, signal, this, follow);
+    for (const auto signal : {&NotchCardState::hoveringChanged, &NotchCardState::typingChanged,
+                              &NotchCardState::pinnedChanged, &NotchCardState::editingChanged,
+                              &NotchCardState::presentingChanged})
+        connect(&chrome.card(), signal, this, follow);
+    connect(&chrome.drag(), &NotchDragState::droppingChanged, this, follow);
 }
 
 void AppModel::showNotchPanel() {
@@ -425,7 +430,7 @@ void AppModel::resetPreferences() {
     m_placement->reset();
     setHotKey(std::nullopt);
     applyHiddenFromCapture();
-    notchPanel().refreshMetrics();
+    notchPanel().placement().refreshMetrics();
     m_shelf->applyCapacity();
     m_clipboard->applyLimit();
     // The reset switched the copied-image setting back to its default.
@@ -440,7 +445,7 @@ void AppModel::applyHiddenFromCapture() {
 
 void AppModel::forgetPanelFocus() {
     if (m_notchPanel)
-        m_notchPanel->forgetFocusReturn();
+        m_notchPanel->focus().forget();
 }
 
 void AppModel::registerHotKey() {

@@ -93,7 +93,7 @@ void pinOpen(AppServices& services, const QString& value) {
         model.notchPanel().setPinned(true, !variable("KELTO_PINOPEN_QUIET").has_value());
         after(model, 0.4, [&services, &model, value] {
             if (const std::optional<qint64> section = DeveloperValue::wholeNumber(value))
-                model.notchPanel().chrome().requestSection(NotchChrome::SectionRequest::jump(int(*section)));
+                model.notchPanel().chrome().section().request(NotchSectionRequest::jump(int(*section)));
             openMirror(services, [&services] { editFirstPage(services); });
         });
     });

@@ -143,7 +143,7 @@ bool KeltoDelegate::openNotch(std::optional<int> page) {
     NotchPanelController& panel = model.notchPanel();
     panel.setPinned(true, true);
     if (page)
-        panel.chrome().requestSection(NotchChrome::SectionRequest::jump(*page));
+        panel.chrome().section().request(NotchSectionRequest::jump(*page));
     return true;
 }
 

@@ -21,17 +21,18 @@ PanelFixture::PanelFixture() {
     display.id = 7;
     services.displays().setFixed({display}, kScreen);
     m_controller = &services.model().notchPanel();
-    m_controller->setWarmUpDurations(0, 0);
+    m_controller->hover().setWarmUpDurations(0, 0);
     m_controller->show([this](NotchPanelController&) {
         auto window = std::make_unique<FakePanelWindow>();
         m_window = window.get();
         return window;
     });
-    QTRY_VERIFY(!m_controller->warmingUp());
+    QTRY_VERIFY(!m_controller->hover().warmingUp());
     QCoreApplication::processEvents();
 }
 
 NotchChrome& PanelFixture::chrome() { return m_controller->chrome(); }
+NotchCardState& PanelFixture::card() { return m_controller->chrome().card(); }
 
 QPointF PanelFixture::qt(QPointF p) const { return {p.x(), kScreen.height() - p.y()}; }
 
@@ -39,6 +40,6 @@ void PanelFixture::moveTo(QPointF p) { input().moveTo(qt(p)); }
 void PanelFixture::press(QPointF p) { input().press(Qt::LeftButton, qt(p)); }
 void PanelFixture::release(QPointF p) { input().release(Qt::LeftButton, qt(p)); }
 
-QPointF PanelFixture::triggerCentre() { return m_controller->triggerZone().center(); }
+QPointF PanelFixture::triggerCentre() { return m_controller->placement().triggerZone().center(); }
 
 }  // namespace kelto::test

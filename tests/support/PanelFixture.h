@@ -2,7 +2,13 @@
 
 #include "core/Defaults.h"
 #include "model/pages/PageEditing.h"
+#include "model/panel/NotchCardState.h"
 #include "model/panel/NotchPanelController.h"
+#include "model/panel/NotchPanelFocus.h"
+#include "model/panel/NotchPanelHover.h"
+#include "model/panel/NotchPanelPins.h"
+#include "model/panel/NotchPanelPlacement.h"
+#include "model/panel/NotchPanelScrolling.h"
 #include "model/panel/PanelWindow.h"
 #include "support/ServicesFixture.h"
 
@@ -44,6 +50,7 @@ public:
     ServicesFixture& services() { return m_services; }
     NotchPanelController& controller() { return *m_controller; }
     NotchChrome& chrome();
+    NotchCardState& card();
     Defaults& defaults() { return m_services.defaults(); }
     FakePanelWindow& window() { return *m_window; }
     PageEditing& editing() { return m_controller->pageEditing(); }

@@ -9,6 +9,9 @@
 #include "model/panel/NotchEdge.h"
 #include "model/panel/NotchGeometry.h"
 #include "model/panel/NotchPanelController.h"
+#include "model/panel/NotchPanelFocus.h"
+#include "model/panel/NotchPanelPlacement.h"
+#include "model/panel/NotchPanelSurface.h"
 #include "model/panel/PanelWindow.h"
 #include "platform/DragPasteboard.h"
 
@@ -27,37 +30,40 @@ constexpr qreal kShelflessHeight = 266;
 NotchFileDrags::NotchFileDrags(NotchPanelController& controller) : m_controller(controller) {
     m_watch.setInterval(kWatchMs);
     connect(&m_watch, &QTimer::timeout, this, [this] {
-        if (!m_controller.mouseButtonPressed())
+        if (!m_controller.surface().buttonHeld())
             fileDragEnded();
     });
 }
 
-bool NotchFileDrags::receivingFiles() const { return m_controller.chrome().fileDrag() || m_nativeFileDrag; }
+NotchDragState& NotchFileDrags::dragState() const { return m_controller.chrome().drag(); }
+
+bool NotchFileDrags::receivingFiles() const { return dragState().fileDrag() || dragState().nativeFileDrag(); }
 
 QRectF NotchFileDrags::approachZone() const {
-    const QSizeF resting =
-        NotchGeometry::restingSize(m_controller.chrome().metrics(), edge(m_controller.placement()));
-    const NotchEdge placementEdge = edge(m_controller.placement());
+    const NotchPanelPlacement& placement = m_controller.placement();
+    const NotchEdge placementEdge = edge(placement.place());
+    const QSizeF resting = NotchGeometry::restingSize(m_controller.chrome().metrics(), placementEdge);
     const bool horizontal = placementEdge == NotchEdge::Top || placementEdge == NotchEdge::Bottom;
     const QSizeF size = horizontal ? QSizeF(resting.width() + 76, resting.height() + 30)
                                    : QSizeF(resting.width() + 30, resting.height() + 76);
-    return NotchGeometry::shapeFrame(size, m_controller.display(), m_controller.placement(), m_controller.defaults())
+    return NotchGeometry::shapeFrame(size, placement.display(), placement.place(), m_controller.defaults())
         .adjusted(-28, -28, 28, 28);
 }
 
 QRectF NotchFileDrags::shelfDropFrame() const {
     const std::optional<qreal> extra = shelfPageExtra();
     const qreal height = extra ? *extra + kShelfChrome : kShelflessHeight;
-    return NotchGeometry::shapeFrame(QSizeF(kShelfWidth, height), m_controller.display(), m_controller.placement(),
+    const NotchPanelPlacement& placement = m_controller.placement();
+    return NotchGeometry::shapeFrame(QSizeF(kShelfWidth, height), placement.display(), placement.place(),
                                      m_controller.defaults());
 }
 
 // MARK: drop view
 
 void NotchFileDrags::tracking(const QList<QUrl>& files, QPointF screenPoint) {
-    m_nativeFileDrag = true;
+    dragState().setNativeFileDrag(true);
     m_dragFiles = files;
-    if (m_controller.chrome().fileDrag() || beginFileDrag())
+    if (dragState().fileDrag() || beginFileDrag())
         updateFileDragLocation(screenPoint);
 }
 
@@ -66,15 +72,15 @@ void NotchFileDrags::entered(const QList<QUrl>& files) { dropBegan(files); }
 void NotchFileDrags::moved(std::optional<QPointF> contentPoint) { dropHovered(contentPoint); }
 
 void NotchFileDrags::nativeFileDragExited() {
-    if (!m_controller.mouseButtonPressed()) {
+    if (!m_controller.surface().buttonHeld()) {
         fileDragEnded();
         return;
     }
-    const QPointF pointer = m_controller.pointerLocation();
-    if (NotchGeometry::containsClosed(m_controller.panelFrame(), pointer))
+    const QPointF pointer = m_controller.surface().pointerLocation();
+    if (NotchGeometry::containsClosed(m_controller.placement().panelFrame(), pointer))
         return;
-    m_nativeFileDrag = false;
-    m_controller.chrome().setDropping(false);
+    dragState().setNativeFileDrag(false);
+    dragState().setDropping(false);
 }
 
 bool NotchFileDrags::dropped(const QList<QUrl>& files, QPointF contentPoint) {
@@ -89,9 +95,9 @@ bool NotchFileDrags::dropped(const QList<QUrl>& files, QPointF contentPoint) {
         DragLog::note(QStringLiteral("dropped on quick action ") + *action);
     if (accept(files, action)) {
         m_nativeDropCompleted = true;
-        chrome.setHovering(true);
-        chrome.setDropping(false);
-        DragLog::note(QStringLiteral("dropped on the card (") + chrome.sectionName + QStringLiteral(")"));
+        chrome.card().setHovering(true);
+        dragState().setDropping(false);
+        DragLog::note(QStringLiteral("dropped on the card (") + chrome.section().name() + QStringLiteral(")"));
         return true;
     }
     DragLog::note(QStringLiteral("file drop not taken; the shelf did not accept the files"));
@@ -111,9 +117,9 @@ void NotchFileDrags::pressed() {
 }
 
 void NotchFileDrags::fileDragMoved() {
-    if (!m_buttonDown || !m_controller.panelVisible())
+    if (!m_buttonDown || !m_controller.surface().visible())
         return;
-    if (!m_controller.chrome().fileDrag()) {
+    if (!dragState().fileDrag()) {
         if (m_fetching)
             return;
         DragPasteboard& pasteboard = m_controller.services().dragPasteboard;
@@ -125,15 +131,15 @@ void NotchFileDrags::fileDragMoved() {
         m_fetching = true;
         pasteboard.fetchFiles(this, kFetchTimeoutMs, [this](QList<QUrl> files) {
             m_fetching = false;
-            if (files.isEmpty() || !m_buttonDown || m_controller.chrome().fileDrag())
+            if (files.isEmpty() || !m_buttonDown || dragState().fileDrag())
                 return;
             m_dragFiles = files;
             if (beginFileDrag())
-                updateFileDragLocation(m_controller.pointerLocation());
+                updateFileDragLocation(m_controller.surface().pointerLocation());
         });
         return;
     }
-    updateFileDragLocation(m_controller.pointerLocation());
+    updateFileDragLocation(m_controller.surface().pointerLocation());
 }
 
 bool NotchFileDrags::beginFileDrag() {
@@ -141,8 +147,8 @@ bool NotchFileDrags::beginFileDrag() {
     m_refusedThisDrag = false;
     m_shelfless = !hasShelf();
     if (!m_shelfless) {
-        m_controller.chrome().setInstant(false);
-        m_controller.chrome().setFileDrag(true);
+        m_controller.chrome().card().setInstant(false);
+        dragState().setFileDrag(true);
         DragLog::note(QStringLiteral("file drag began — notch grows"));
     }
     m_watch.start();
@@ -150,12 +156,11 @@ bool NotchFileDrags::beginFileDrag() {
 }
 
 void NotchFileDrags::updateFileDragLocation(QPointF p) {
-    NotchChrome& chrome = m_controller.chrome();
-    const QRectF zone = chrome.dropping() ? dropZone() : approachZone();
+    const QRectF zone = dragState().dropping() ? dropZone() : approachZone();
     const bool over = NotchGeometry::containsClosed(zone, p);
-    if (over == chrome.dropping())
+    if (over == dragState().dropping())
         return;
-    chrome.setDropping(over);
+    dragState().setDropping(over);
     if (!over) {
         DragLog::note(QStringLiteral("left the card"));
         return;
@@ -164,7 +169,7 @@ void NotchFileDrags::updateFileDragLocation(QPointF p) {
     DragLog::note(QStringLiteral("over the notch — card opens"));
     if (DragLog::file()) {
         QTimer::singleShot(400, this, [this] {
-            DragLog::note(QStringLiteral("showing: ") + m_controller.chrome().sectionName);
+            DragLog::note(QStringLiteral("showing: ") + m_controller.chrome().section().name());
         });
     }
 }
@@ -173,11 +178,10 @@ void NotchFileDrags::fileDragEnded() {
     PanelWindow* panel = m_controller.panel();
     if (panel && panel->hasIncomingDrag())
         return;
-    NotchChrome& chrome = m_controller.chrome();
-    const QPointF pointer = m_controller.pointerLocation();
-    if (!m_nativeDropCompleted && chrome.fileDrag() && !m_shelfless)
+    const QPointF pointer = m_controller.surface().pointerLocation();
+    if (!m_nativeDropCompleted && dragState().fileDrag() && !m_shelfless)
         rescueUnclaimedDrop(pointer);
-    m_nativeFileDrag = false;
+    dragState().setNativeFileDrag(false);
     m_buttonDown = false;
     m_watch.stop();
     if (m_shelfless) {
@@ -185,8 +189,8 @@ void NotchFileDrags::fileDragEnded() {
         if (!m_refusedThisDrag && NotchGeometry::containsClosed(approachZone(), pointer))
             refuse();
     }
-    if (chrome.fileDrag()) {
-        chrome.setFileDrag(false);
+    if (dragState().fileDrag()) {
+        dragState().setFileDrag(false);
         DragLog::note(QStringLiteral("file drag ended"));
     }
     m_nativeDropCompleted = false;
@@ -199,8 +203,8 @@ void NotchFileDrags::fileDragEnded() {
 // shelf, but only over the open card or the panel itself: a release beside
 // the notch is the user letting go elsewhere.
 void NotchFileDrags::rescueUnclaimedDrop(QPointF pointer) {
-    const bool overCard = m_controller.chrome().dropping() && NotchGeometry::containsClosed(dropZone(), pointer);
-    const bool overPanel = NotchGeometry::containsClosed(m_controller.panelFrame(), pointer);
+    const bool overCard = dragState().dropping() && NotchGeometry::containsClosed(dropZone(), pointer);
+    const bool overPanel = NotchGeometry::containsClosed(m_controller.placement().panelFrame(), pointer);
     if (!(overCard || overPanel) || m_dragFiles.isEmpty())
         return;
     if (accept(m_dragFiles, std::nullopt)) {
@@ -211,13 +215,13 @@ void NotchFileDrags::rescueUnclaimedDrop(QPointF pointer) {
 
 void NotchFileDrags::scheduleCleanUp() {
     QTimer::singleShot(kCleanUpMs, this, [this] {
-        if (m_controller.chrome().fileDrag() || m_nativeFileDrag)
+        if (dragState().fileDrag() || dragState().nativeFileDrag())
             return;
-        m_controller.chrome().setDropping(false);
-        if (m_controller.isHovered())
-            m_controller.takeNotchFocus();
+        dragState().setDropping(false);
+        if (m_controller.chrome().cardOpen())
+            m_controller.focus().take();
         else
-            m_controller.returnNotchFocus();
+            m_controller.focus().giveBack();
     });
 }
 
@@ -225,7 +229,7 @@ void NotchFileDrags::refuse() {
     m_refusedThisDrag = true;
     DragLog::note(QStringLiteral("dropped on the notch, but no page has a shelf"));
     m_controller.services().haptics.give();
-    m_controller.chrome().addRefusal();
+    dragState().addRefusal();
     NotchAlert alert;
     alert.symbol = QStringLiteral("tray");
     alert.title = L("Du hast keine Ablage");
@@ -237,7 +241,7 @@ void NotchFileDrags::refuse() {
 
 void NotchFileDrags::shelfDragMoved(QPointF p) {
     const NotchChrome& chrome = m_controller.chrome();
-    if ((chrome.hovering() || chrome.pinned()) && !NotchGeometry::containsClosed(shelfDropFrame(), p))
+    if ((chrome.card().hovering() || chrome.card().pinned()) && !NotchGeometry::containsClosed(shelfDropFrame(), p))
         m_controller.holdForDragOut();
 }
 

@@ -12,6 +12,7 @@
 
 namespace kelto {
 
+class NotchDragState;
 class NotchPanelController;
 struct NotchAlert;
 
@@ -28,7 +29,6 @@ class NotchFileDrags : public QObject {
 public:
     explicit NotchFileDrags(NotchPanelController& controller);
 
-    bool nativeFileDrag() const { return m_nativeFileDrag; }
     bool shelfless() const { return m_shelfless; }
 
     // The drop view's road.
@@ -73,6 +73,7 @@ public:
     void setWatchInterval(int ms) { m_watch.setInterval(ms); }
 
 private:
+    NotchDragState& dragState() const;
     void rescueUnclaimedDrop(QPointF pointer);
     void scheduleCleanUp();
 
@@ -82,7 +83,6 @@ private:
     bool m_shelfless = false;
     bool m_refusedThisDrag = false;
     bool m_nativeDropCompleted = false;
-    bool m_nativeFileDrag = false;
     bool m_fetching = false;
     QList<QUrl> m_dragFiles;
     QTimer m_watch;

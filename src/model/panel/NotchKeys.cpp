@@ -4,6 +4,9 @@
 #include "model/pages/PageEditing.h"
 #include "model/panel/NotchChrome.h"
 #include "model/panel/NotchPanelController.h"
+#include "model/panel/NotchPanelFocus.h"
+#include "model/panel/NotchPanelPins.h"
+#include "model/panel/NotchPanelSurface.h"
 #include "model/panel/PanelWindow.h"
 
 #include <QWindow>
@@ -28,43 +31,43 @@ void NotchKeys::modifiersChanged(Qt::KeyboardModifiers modifiers) {
     NotchChrome& chrome = m_controller.chrome();
     const bool commandHeld = modifiers.testFlag(Qt::ControlModifier) &&
                              m_controller.defaults().boolean(QStringLiteral("notchCommandDigits")) &&
-                             (chrome.hovering() || chrome.typing() || chrome.pinned());
-    if (commandHeld == chrome.commandHeld())
+                             (chrome.card().hovering() || chrome.card().typing() || chrome.card().pinned());
+    if (commandHeld == chrome.keyboard().commandHeld())
         return;
-    chrome.setCommandHeld(commandHeld);
+    chrome.keyboard().setCommandHeld(commandHeld);
     PanelWindow* panel = m_controller.panel();
     if (!panel)
         return;
     if (commandHeld) {
-        if (!m_controller.panelIsKey())
+        if (!m_controller.surface().isKey())
             panel->nativeWindow()->requestActivate();
-    } else if (!chrome.typing() && !chrome.pinned() && chrome.releaseKeyboard) {
-        chrome.releaseKeyboard();
+    } else if (!chrome.card().typing() && !chrome.card().pinned()) {
+        m_controller.focus().releaseKeyboard();
     }
 }
 
 bool NotchKeys::keyPressed(const NotchKeyPress& press) {
     NotchChrome& chrome = m_controller.chrome();
     const bool escape = press.key == Qt::Key_Escape;
-    if (escape && m_controller.pageEditing().pageID() && !chrome.typing()) {
+    if (escape && m_controller.pageEditing().pageID() && !chrome.card().typing()) {
         m_controller.pageEditing().cancel();
         return true;
     }
-    if (escape && m_controller.isHovered() && !chrome.typing()) {
+    if (escape && chrome.cardOpen() && !chrome.card().typing()) {
         m_controller.setPinned(false, true);
         return true;
     }
     const int number = digit(press);
     if (held(press.modifiers) == Qt::NoModifier && press.modifiers == Qt::NoModifier && number != 0 &&
-        chrome.showingSessions && !chrome.typing()) {
-        chrome.requestSessionKey(number);
+        chrome.section().showingSessions() && !chrome.card().typing()) {
+        chrome.keyboard().requestSessionKey(number);
         return true;
     }
     if (shelfKey(press))
         return true;
     if (m_controller.defaults().boolean(QStringLiteral("notchCommandDigits")) &&
         press.modifiers == Qt::ControlModifier && number != 0 && number <= std::min(pageCount(), 9)) {
-        chrome.requestSection(NotchChrome::SectionRequest::jump(number));
+        chrome.section().request(NotchSectionRequest::jump(number));
         return true;
     }
     return false;
@@ -72,7 +75,7 @@ bool NotchKeys::keyPressed(const NotchKeyPress& press) {
 
 bool NotchKeys::shelfKey(const NotchKeyPress& press) {
     const NotchChrome& chrome = m_controller.chrome();
-    if (!chrome.showingShelf || chrome.typing())
+    if (!chrome.section().showingShelf() || chrome.card().typing())
         return false;
     const Qt::KeyboardModifiers modifiers = held(press.modifiers);
     if (modifiers == Qt::ControlModifier && press.key == Qt::Key_A) {
@@ -87,7 +90,7 @@ bool NotchKeys::shelfKey(const NotchKeyPress& press) {
     // Deleting needs a card the user has clicked into or pinned: a pointer
     // merely passing over the notch must not arm a destructive key.
     if ((modifiers & ~Qt::ControlModifier) == Qt::NoModifier && deleteKey && shelfHasSelection() &&
-        m_controller.userEngaged()) {
+        m_controller.pins().userEngaged()) {
         removeShelfSelection();
         return true;
     }

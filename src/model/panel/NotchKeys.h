@@ -21,7 +21,7 @@ struct NotchKeyPress {
 // Escape leaves the page editor or closes the card, number keys pick a
 // session, Ctrl with a number jumps to a page, and the shelf answers to
 // Ctrl+A, Space and Delete. Also follows whether Ctrl is held over the open
-// card. (The spec's command key is Ctrl here.)
+// card.
 class NotchKeys {
 public:
     explicit NotchKeys(NotchPanelController& controller);

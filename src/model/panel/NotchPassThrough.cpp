@@ -120,6 +120,7 @@ void NotchPassThrough::releaseAt(QPointF point) {
         m_cursor.show();
         m_hidden = false;
     }
+    Q_EMIT captureEnded();
 }
 
 // Below the housing a point stays where it is; at its height it is kept

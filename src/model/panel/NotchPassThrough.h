@@ -46,6 +46,10 @@ public:
     // How long a capture lasts without movement; 1200 ms unless changed.
     void setWatchdogInterval(int milliseconds) { m_watchdog.setInterval(milliseconds); }
 
+Q_SIGNALS:
+    // A capture ended: the cursor is back, outside the housing.
+    void captureEnded();
+
 private:
     bool moveCaptured(QPointF delta);
     bool catchJumpAcross(QPointF delta, std::optional<QPointF> last, QPointF pointer);

@@ -113,8 +113,7 @@ void PageMotion::frame(double targetTime) {
         stopSpring();
         if (m_x != spring.target)
             publish(spring.target);
-        if (onLand)
-            onLand(m_page);
+        Q_EMIT landed(m_page);
         return;
     }
     if (position != m_x)
@@ -174,8 +173,6 @@ void PageMotion::stopSpring() {
 
 void PageMotion::publish(qreal x) {
     m_x = x;
-    if (onMove)
-        onMove(x);
     Q_EMIT xChanged(x);
 }
 

@@ -3,7 +3,6 @@
 #include <QObject>
 #include <QPointer>
 
-#include <functional>
 #include <optional>
 
 namespace kelto {
@@ -39,16 +38,11 @@ public:
     bool isMoving() const { return m_grab.has_value() || m_spring.has_value(); }
     bool isSpringing() const { return m_spring.has_value(); }
 
-    // Called with the new offset whenever the motion changes it.
-    std::function<void(qreal)> onMove;
-    // Called with the page each time a spring comes to rest.
-    std::function<void(int)> onLand;
-
     // The most recently created strip while it exists, otherwise null.
     static PageMotion* current();
 
     // Jumps to `page` (clamped) without animation, ending any drag or spring.
-    // Reports the offset even when it did not change; never calls onLand.
+    // Reports the offset even when it did not change; never lands.
     void show(int page);
     // Starts a drag from where the strip is, stopping a running spring.
     void began();
@@ -64,8 +58,10 @@ public:
     void frame(double targetTime);
 
 Q_SIGNALS:
-    // Emitted exactly when onMove is called.
+    // The new offset, whenever the motion changes it.
     void xChanged(qreal x);
+    // The page, each time a spring comes to rest.
+    void landed(int page);
 
 private:
     struct Grab {

@@ -5,6 +5,8 @@
 #include "model/panel/NotchDisplays.h"
 #include "model/panel/NotchKeys.h"
 #include "model/panel/NotchPanelController.h"
+#include "model/panel/NotchPanelHover.h"
+#include "model/panel/NotchPanelScrolling.h"
 #include "model/panel/NotchScrollInput.h"
 #include "model/panel/ScrollSample.h"
 #include "ui/panel/NotchPanelWindow.h"
@@ -44,12 +46,12 @@ NotchEventFilter::NotchEventFilter(NotchPanelController& controller, NotchPanelW
     : QObject(parent), m_controller(controller), m_panel(panel) {
     // Claimed scroll events go back to the panel, tagged, at the end of the
     // event queue.
-    controller.repostScroll = [this](const ScrollSample&, QPointF) {
+    connect(&controller.scrolling(), &NotchPanelScrolling::scrollClaimed, this, [this] {
         if (!m_current)
             return;
         QWindow* target = m_panel.nativeWindow();
         QCoreApplication::postEvent(target, new TaggedWheelEvent(*m_current, NotchScrollInput::tag));
-    };
+    });
 }
 
 ScrollSample NotchEventFilter::sample(const QWheelEvent& event) {
@@ -84,10 +86,10 @@ bool NotchEventFilter::onPanel(QObject* watched) const {
 bool NotchEventFilter::wheel(QObject* watched, QWheelEvent* event) {
     const ScrollSample scroll = sample(*event);
     if (auto* tagged = dynamic_cast<TaggedWheelEvent*>(event))
-        return m_controller.localScroll(scroll, NotchScrollInput::isQueued(tagged->tag()));
+        return m_controller.scrolling().localScroll(scroll, NotchScrollInput::isQueued(tagged->tag()));
     if (!onPanel(watched))
         return false;
-    NotchScrollInput& input = m_controller.scrollInput();
+    NotchScrollInput& input = m_controller.scrolling().input();
     if (input.isRunning()) {
         m_current = event;
         const bool taken = input.consume(scroll, event->globalPosition(),
@@ -96,7 +98,7 @@ bool NotchEventFilter::wheel(QObject* watched, QWheelEvent* event) {
         if (taken)
             return true;
     }
-    return m_controller.localScroll(scroll, false);
+    return m_controller.scrolling().localScroll(scroll, false);
 }
 
 bool NotchEventFilter::eventFilter(QObject* watched, QEvent* event) {
@@ -107,7 +109,7 @@ bool NotchEventFilter::eventFilter(QObject* watched, QEvent* event) {
             break;
         const Qt::MouseButton button = static_cast<QMouseEvent*>(event)->button();
         if (button == Qt::LeftButton || button == Qt::RightButton)
-            m_controller.localPress(onPanel(watched), button == Qt::LeftButton);
+            m_controller.hover().localPress(onPanel(watched), button == Qt::LeftButton);
         break;
     }
     case QEvent::KeyPress: {
@@ -125,13 +127,14 @@ bool NotchEventFilter::eventFilter(QObject* watched, QEvent* event) {
         // A menu of the program is open: the notch leaves the scroll wheel
         // to it.
         if (qobject_cast<QMenu*>(watched))
-            m_controller.setMenuTracking(event->type() == QEvent::Show);
+            m_controller.scrolling().setMenuTracking(event->type() == QEvent::Show);
         break;
     case QEvent::NativeGesture: {
         const auto* gesture = static_cast<QNativeGestureEvent*>(event);
-        if (gesture->gestureType() == Qt::SwipeNativeGesture && onPanel(watched))
-            return m_controller.handleSwipe(gesture->delta().x() != 0 ? gesture->delta().x() : gesture->value());
-        break;
+        if (gesture->gestureType() != Qt::SwipeNativeGesture || !onPanel(watched))
+            break;
+        const double dx = gesture->delta().x() != 0 ? gesture->delta().x() : gesture->value();
+        return m_controller.scrolling().handleSwipe(dx);
     }
     default:
         break;

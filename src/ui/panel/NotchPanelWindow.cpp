@@ -4,6 +4,7 @@
 #include "model/panel/NotchDisplays.h"
 #include "model/panel/NotchFileDrags.h"
 #include "model/panel/NotchPanelController.h"
+#include "model/panel/NotchPanelSurface.h"
 #include "ui/panel/NotchDropView.h"
 #include "ui/panel/NotchView.h"
 
@@ -31,7 +32,7 @@ NotchPanelWindow::NotchPanelWindow(NotchPanelController& controller, NotchPages&
       m_controller(controller) {
     setWindowTitle(QStringLiteral("kelto"));
     setAttribute(Qt::WA_ShowWithoutActivating);
-    m_compositing = controller.compositing();
+    m_compositing = controller.surface().compositing();
     setAttribute(Qt::WA_TranslucentBackground, m_compositing);
     m_dropView = new NotchDropView(this);
     m_notchView = new NotchView(controller, pages, m_dropView);
@@ -82,7 +83,7 @@ bool NotchPanelWindow::hasIncomingDrag() const { return m_dropView->incomingSess
 
 void NotchPanelWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    m_controller.applyWindowHints(winId());
+    m_controller.surface().applyWindowHints(winId());
     followInputPath();
 }
 
@@ -97,7 +98,7 @@ void NotchPanelWindow::followInputPath() {
         return;
     const auto& path = m_controller.chrome().inputPath();
     const QRegion region = path ? QRegion(path->toFillPolygon().toPolygon()) : QRegion();
-    m_controller.setInputRegion(winId(), region);
+    m_controller.surface().setInputRegion(winId(), region);
     // Without a compositing manager nothing of the window is transparent:
     // its shape itself is cut to the drawn notch, or it would cover the top
     // of the screen with a black block.

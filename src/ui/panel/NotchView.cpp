@@ -6,6 +6,7 @@
 #include "model/panel/NotchFileDrags.h"
 #include "model/panel/NotchGeometry.h"
 #include "model/panel/NotchPanelController.h"
+#include "model/panel/NotchPanelPlacement.h"
 #include "model/panel/PageMotion.h"
 
 #include <QPainter>
@@ -28,16 +29,18 @@ NotchView::NotchView(NotchPanelController& controller, NotchPages& pages, QWidge
         reportOutline();
         update();
     };
-    for (auto signal : {&NotchChrome::hoveringChanged, &NotchChrome::droppingChanged, &NotchChrome::fileDragChanged,
-                        &NotchChrome::pinnedChanged, &NotchChrome::typingChanged, &NotchChrome::editingChanged,
-                        &NotchChrome::presentingChanged})
-        connect(&chrome, signal, this, repaint);
+    for (auto signal : {&NotchCardState::hoveringChanged, &NotchCardState::pinnedChanged,
+                        &NotchCardState::typingChanged, &NotchCardState::editingChanged,
+                        &NotchCardState::presentingChanged})
+        connect(&chrome.card(), signal, this, repaint);
+    for (auto signal : {&NotchDragState::droppingChanged, &NotchDragState::fileDragChanged})
+        connect(&chrome.drag(), signal, this, repaint);
     connect(&chrome, &NotchChrome::metricsChanged, this, repaint);
-    connect(&chrome, &NotchChrome::sectionRequested, this, [this](NotchChrome::SectionRequest request) {
-        if (!m_controller.isHovered())
+    connect(&chrome.section(), &NotchSectionState::requested, this, [this](NotchSectionRequest request) {
+        if (!m_controller.chrome().cardOpen())
             return;
         const int count = int(m_pages.pages().size());
-        if (request.kind == NotchChrome::SectionRequest::Kind::Jump) {
+        if (request.kind == NotchSectionRequest::Kind::Jump) {
             if (request.value >= 1 && request.value <= count)
                 showPage(request.value - 1);
             return;
@@ -45,11 +48,11 @@ NotchView::NotchView(NotchPanelController& controller, NotchPages& pages, QWidge
         showPage(std::clamp(m_current + request.value, 0, std::max(0, count - 1)));
     });
     PageMotion& strip = chrome.pages();
-    strip.onMove = [this](qreal) { update(); };
-    strip.onLand = [this](int page) {
+    connect(&strip, &PageMotion::xChanged, this, [this] { update(); });
+    connect(&strip, &PageMotion::landed, this, [this](int page) {
         m_current = page;
         pagesChanged();
-    };
+    });
     connect(&m_pages, &NotchPages::pagesChanged, this, &NotchView::pagesChanged);
     pagesChanged();
 }
@@ -60,13 +63,14 @@ void NotchView::pagesChanged() {
     NotchChrome& chrome = m_controller.chrome();
     chrome.pages().setCount(int(pages.size()));
     if (pages.isEmpty()) {
-        chrome.sectionName.clear();
-        chrome.showingSessions = chrome.showingShelf = false;
+        chrome.section().setName(QString());
+        chrome.section().setShowingSessions(false);
+        chrome.section().setShowingShelf(false);
     } else {
         const NotchPage& page = pages.at(m_current);
-        chrome.sectionName = page.id;
-        chrome.showingSessions = page.widgets.contains(NotchWidget::Sessions);
-        chrome.showingShelf = page.widgets.contains(NotchWidget::Shelf);
+        chrome.section().setName(page.id);
+        chrome.section().setShowingSessions(page.widgets.contains(NotchWidget::Sessions));
+        chrome.section().setShowingShelf(page.widgets.contains(NotchWidget::Shelf));
     }
     update();
 }
@@ -78,14 +82,14 @@ void NotchView::showPage(int page) {
 }
 
 QRectF NotchView::shapeRect() const {
-    const QRectF panel = m_controller.panelFrame();
+    const NotchPanelPlacement& placement = m_controller.placement();
+    const QRectF panel = placement.panelFrame();
     QRectF shape;
-    if (m_controller.isHovered()) {
-        shape = m_controller.cardFrame();
+    if (m_controller.chrome().cardOpen()) {
+        shape = placement.cardFrame();
     } else {
-        shape = NotchGeometry::restingFrame(m_controller.display(), m_controller.placement(),
-                                            m_controller.defaults());
-        if (m_controller.chrome().fileDrag())
+        shape = NotchGeometry::restingFrame(placement.display(), placement.place(), m_controller.defaults());
+        if (m_controller.chrome().drag().fileDrag())
             shape = m_controller.fileDrags().approachZone().adjusted(28, 28, -28, -28);
     }
     // From the displays' y-up coordinates into this view's (origin top left).
@@ -95,7 +99,7 @@ QRectF NotchView::shapeRect() const {
 
 QPainterPath NotchView::outline() const {
     QPainterPath path;
-    const qreal radius = m_controller.isHovered() ? kOpenRadius : kClosedRadius;
+    const qreal radius = m_controller.chrome().cardOpen() ? kOpenRadius : kClosedRadius;
     path.addRoundedRect(shapeRect(), radius, radius);
     return path;
 }
@@ -109,7 +113,7 @@ void NotchView::paintEvent(QPaintEvent*) {
     painter.setRenderHint(QPainter::Antialiasing);
     const QPainterPath path = outline();
     painter.fillPath(path, Qt::black);
-    if (!m_controller.isHovered())
+    if (!m_controller.chrome().cardOpen())
         return;
     // Each page's name on the strip, so paging can be followed.
     painter.setClipPath(path);

@@ -10,6 +10,8 @@
 #include "model/panel/NotchChrome.h"
 #include "model/panel/NotchDisplays.h"
 #include "model/panel/NotchPanelController.h"
+#include "model/panel/NotchPanelHover.h"
+#include "model/panel/NotchPanelPlacement.h"
 #include "model/shell/Prefs.h"
 #include "platform/fake/FakeHaptics.h"
 #include "platform/fake/FakeProcessActivities.h"
@@ -23,6 +25,10 @@
 #include <QTest>
 #include <QWidget>
 
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+
 using namespace kelto;
 
 namespace {
@@ -35,6 +41,20 @@ bool moveTo(QPointF qt) {
     pointer.movePointer(qt.toPoint());
     pointer.sync();
     return true;
+}
+
+// Whether the X server stacks `upper` above `lower`: the root window lists
+// its children from the bottom up.
+bool stackedAbove(const test::X11Client& client, xcb_window_t upper, xcb_window_t lower) {
+    xcb_connection_t* connection = client.get();
+    const std::unique_ptr<xcb_query_tree_reply_t, decltype(&std::free)> tree(
+        xcb_query_tree_reply(connection, xcb_query_tree(connection, client.root()), nullptr), &std::free);
+    if (!tree)
+        return false;
+    const xcb_window_t* children = xcb_query_tree_children(tree.get());
+    const xcb_window_t* end = children + xcb_query_tree_children_length(tree.get());
+    const xcb_window_t* lowerAt = std::find(children, end, lower);
+    return lowerAt != end && std::find(lowerAt, end, upper) != end;
 }
 
 // An ordinary window of another kind that counts the presses reaching it.
@@ -91,7 +111,7 @@ private Q_SLOTS:
                                           m_activities};
         m_controller = std::make_unique<NotchPanelController>(NotchPlacement::Center, std::nullopt, NotchTrigger{},
                                                               services);
-        m_controller->setWarmUpDurations(10, 10);
+        m_controller->hover().setWarmUpDurations(10, 10);
         QVERIFY(moveTo({5, 900}));
         m_controller->show([this](NotchPanelController& controller) {
             auto window = std::make_unique<NotchPanelWindow>(controller, *m_pages);
@@ -101,7 +121,7 @@ private Q_SLOTS:
             return window;
         });
         QVERIFY(QTest::qWaitForWindowExposed(m_window));
-        QTRY_VERIFY(!m_controller->warmingUp());
+        QTRY_VERIFY(!m_controller->hover().warmingUp());
     }
 
     void cleanup() {
@@ -116,12 +136,12 @@ private Q_SLOTS:
     }
 
     void restingInTheTriggerZoneOpensTheCardAndLeavingClosesIt() {
-        const QPointF zone = qt(m_controller->triggerZone().center());
+        const QPointF zone = qt(m_controller->placement().triggerZone().center());
         QVERIFY(moveTo(zone));
-        QTRY_VERIFY_WITH_TIMEOUT(m_controller->chrome().hovering(), 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_controller->chrome().card().hovering(), 3000);
         QTRY_VERIFY(m_controller->chrome().inputPath().has_value());
         QVERIFY(moveTo({5, 900}));
-        QTRY_VERIFY_WITH_TIMEOUT(!m_controller->chrome().hovering(), 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_controller->chrome().card().hovering(), 3000);
     }
 
     void aClickBesideTheDrawnNotchReachesTheWindowBelow() {
@@ -132,7 +152,8 @@ private Q_SLOTS:
         below.show();
         QVERIFY(QTest::qWaitForWindowExposed(&below));
         m_window->nativeWindow()->raise();
-        QTest::qWait(100);
+        const test::X11Client server;
+        QTRY_VERIFY(stackedAbove(server, xcb_window_t(m_window->winId()), xcb_window_t(below.winId())));
         // The lower left corner of the panel window is never drawn on while
         // the card is closed.
         const QPointF beside(panel.x() + 5, panel.y() + panel.height() - 5);

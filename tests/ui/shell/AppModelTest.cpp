@@ -3,6 +3,8 @@
 #include "model/chat/NotchModel.h"
 #include "model/panel/NotchChrome.h"
 #include "model/panel/NotchPanelController.h"
+#include "model/panel/NotchPanelHover.h"
+#include "model/panel/NotchPanelPlacement.h"
 #include "model/panel/NotchPlacementSettings.h"
 #include "model/providers/ProviderRoster.h"
 #include "model/usage/UsageRefresh.h"
@@ -75,15 +77,15 @@ private Q_SLOTS:
         model.start();
         NotchPanelController& panel = model.notchPanel();
         QVERIFY(panel.panel());
-        QTRY_VERIFY(!panel.warmingUp());
+        QTRY_VERIFY(!panel.hover().warmingUp());
         hotKey().press();
-        QTRY_VERIFY(panel.chrome().pinned());
+        QTRY_VERIFY(panel.chrome().card().pinned());
         hotKey().press();
-        QTRY_VERIFY(!panel.chrome().pinned());
+        QTRY_VERIFY(!panel.chrome().card().pinned());
         model.placement().setPlacement(NotchPlacement::BottomLeft);
-        QCOMPARE(panel.placement(), NotchPlacement::BottomLeft);
+        QCOMPARE(panel.placement().place(), NotchPlacement::BottomLeft);
         model.placement().setTriggerDepth(0.5);
-        QCOMPARE(panel.trigger().depth, 0.5);
+        QCOMPARE(panel.placement().trigger().depth, 0.5);
     }
 
     void resettingPutsThePanelSettingsBack() {
@@ -100,7 +102,7 @@ private Q_SLOTS:
         QVERIFY(!model.hotKey());
         QVERIFY(!defaults().contains("notchHotKey"));
         QCOMPARE(defaults().storedValue("notchOpenDelay"), QVariant());
-        QCOMPARE(model.notchPanel().placement(), NotchPlacement::Center);
+        QCOMPARE(model.notchPanel().placement().place(), NotchPlacement::Center);
     }
 
     void theRosterIsStoredAndComposedIntoTheBoard() {

@@ -24,17 +24,17 @@ private Q_SLOTS:
         f.editing().begin(NotchPage(QStringLiteral("start"), {NotchWidget::Timer}), false);
         QVERIFY(f.controller().keys().keyPressed(key(Qt::Key_Escape)));
         QVERIFY(!f.editing().pageID());
-        QVERIFY(f.chrome().pinned());
+        QVERIFY(f.card().pinned());
         QVERIFY(f.controller().keys().keyPressed(key(Qt::Key_Escape)));
-        QVERIFY(!f.chrome().pinned());
+        QVERIFY(!f.card().pinned());
     }
 
     void escapeWhileTypingReachesTheField() {
         PanelFixture f;
         f.controller().setPinned(true, true);
-        f.chrome().setTyping(true);
+        f.card().setTyping(true);
         QVERIFY(!f.controller().keys().keyPressed(key(Qt::Key_Escape)));
-        QVERIFY(f.chrome().pinned());
+        QVERIFY(f.card().pinned());
     }
 
     void ctrlWithANumberJumpsToAnExistingPage_data() {
@@ -55,22 +55,22 @@ private Q_SLOTS:
         f.defaults().set(QStringLiteral("notchCommandDigits"), digitsOn);
         f.controller().keys().pageCount = [] { return 3; };
         f.controller().setPinned(true, true);
-        QSignalSpy requests(&f.chrome(), &NotchChrome::sectionRequested);
+        QSignalSpy requests(&f.chrome().section(), &NotchSectionState::requested);
         QCOMPARE(f.controller().keys().keyPressed(key(keyCode, Qt::ControlModifier)), used);
         QCOMPARE(requests.size(), used ? 1 : 0);
         if (used)
-            QCOMPARE(requests.at(0).at(0).value<NotchChrome::SectionRequest>(), NotchChrome::SectionRequest::jump(3));
+            QCOMPARE(requests.at(0).at(0).value<NotchSectionRequest>(), NotchSectionRequest::jump(3));
     }
 
     void numberKeysPickASessionOnlyWithoutModifiers() {
         PanelFixture f;
-        f.chrome().showingSessions = true;
+        f.chrome().section().setShowingSessions(true);
         QVERIFY(f.controller().keys().keyPressed(key(Qt::Key_2)));
         QVERIFY(f.controller().keys().keyPressed(key(Qt::Key_2)));
-        QCOMPARE(f.chrome().sessionKey(), (NotchChrome::WheelStep{2, 2}));
+        QCOMPARE(f.chrome().keyboard().sessionKey(), (NotchKeyboardState::WheelStep{2, 2}));
         QVERIFY(!f.controller().keys().keyPressed(key(Qt::Key_0)));
         QVERIFY(!f.controller().keys().keyPressed(key(Qt::Key_2, Qt::ShiftModifier)));
-        f.chrome().setTyping(true);
+        f.card().setTyping(true);
         QVERIFY(!f.controller().keys().keyPressed(key(Qt::Key_2)));
     }
 
@@ -78,16 +78,16 @@ private Q_SLOTS:
         PanelFixture f;
         NotchKeys& keys = f.controller().keys();
         keys.modifiersChanged(Qt::ControlModifier);
-        QVERIFY(!f.chrome().commandHeld());
+        QVERIFY(!f.chrome().keyboard().commandHeld());
         keys.modifiersChanged(Qt::NoModifier);
-        f.chrome().setHovering(true);
+        f.card().setHovering(true);
         keys.modifiersChanged(Qt::ControlModifier);
-        QVERIFY(f.chrome().commandHeld());
+        QVERIFY(f.chrome().keyboard().commandHeld());
         const int cleared = f.window().clearedResponders;
         keys.modifiersChanged(Qt::NoModifier);
-        QVERIFY(!f.chrome().commandHeld());
+        QVERIFY(!f.chrome().keyboard().commandHeld());
         QCOMPARE(f.window().clearedResponders, cleared + 1);
-        QVERIFY(f.chrome().hovering());
+        QVERIFY(f.card().hovering());
     }
 
     void shelfKeysActOnTheSelection() {
@@ -99,7 +99,7 @@ private Q_SLOTS:
         keys.shelfHasSelection = [&] { return selection; };
         keys.quickLookShelfSelection = [&] { calls.append("look"); };
         keys.removeShelfSelection = [&] { calls.append("remove"); };
-        f.chrome().showingShelf = true;
+        f.chrome().section().setShowingShelf(true);
         f.controller().setPinned(true, true);
         QVERIFY(keys.keyPressed(key(Qt::Key_A, Qt::ControlModifier)));
         QVERIFY(!keys.keyPressed(key(Qt::Key_Space)));
@@ -117,11 +117,11 @@ private Q_SLOTS:
         int removed = 0;
         keys.shelfHasSelection = [] { return true; };
         keys.removeShelfSelection = [&] { ++removed; };
-        f.chrome().showingShelf = true;
+        f.chrome().section().setShowingShelf(true);
         f.moveTo(f.triggerCentre());
-        QTRY_VERIFY(f.chrome().hovering());
+        QTRY_VERIFY(f.card().hovering());
         QVERIFY(!keys.keyPressed(key(Qt::Key_Backspace)));
-        f.controller().localPress(true, true);
+        f.controller().hover().localPress(true, true);
         QVERIFY(keys.keyPressed(key(Qt::Key_Backspace)));
         QCOMPARE(removed, 1);
     }

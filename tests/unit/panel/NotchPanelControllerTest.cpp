@@ -19,10 +19,10 @@ private Q_SLOTS:
         PanelFixture f;
         f.moveTo(f.farAway());
         f.moveTo(f.triggerCentre());
-        QVERIFY(f.controller().hoverPending());
-        QVERIFY(!f.chrome().hovering());
+        QVERIFY(f.controller().hover().pending());
+        QVERIFY(!f.card().hovering());
         // No further move is needed: the delay alone opens the card.
-        QTRY_VERIFY(f.chrome().hovering());
+        QTRY_VERIFY(f.card().hovering());
         QCOMPARE(f.haptics().calls().size(), 1);
         QCOMPARE(f.activities().running(), 1);
     }
@@ -32,102 +32,104 @@ private Q_SLOTS:
         f.moveTo(f.farAway());
         f.moveTo(f.triggerCentre());
         f.moveTo(f.farAway());
-        QVERIFY(!f.controller().hoverPending());
-        QTest::qWait(120);
-        QVERIFY(!f.chrome().hovering());
+        QVERIFY(!f.controller().hover().pending());
+        // Well past the open delay, the card has not reported opening.
+        QSignalSpy opened(&f.card(), &NotchCardState::hoveringChanged);
+        QVERIFY(!opened.wait(120));
+        QVERIFY(!f.card().hovering());
     }
 
     void slidingAlongTheEdgeOpensAtOnce() {
         PanelFixture f;
-        const QRectF zone = f.controller().triggerZone();
+        const QRectF zone = f.controller().placement().triggerZone();
         f.moveTo({zone.x() - 3, zone.center().y()});
         f.moveTo(zone.center());
-        QVERIFY(f.chrome().hovering());
-        QVERIFY(!f.controller().hoverPending());
+        QVERIFY(f.card().hovering());
+        QVERIFY(!f.controller().hover().pending());
     }
 
     void sideEntryOffWaitsForTheDelay() {
         PanelFixture f;
         f.defaults().set(QStringLiteral("notchSideEntry"), false);
-        const QRectF zone = f.controller().triggerZone();
+        const QRectF zone = f.controller().placement().triggerZone();
         f.moveTo({zone.x() - 3, zone.center().y()});
         f.moveTo(zone.center());
-        QVERIFY(!f.chrome().hovering());
-        QVERIFY(f.controller().hoverPending());
+        QVERIFY(!f.card().hovering());
+        QVERIFY(f.controller().hover().pending());
     }
 
     void aSweepAcrossTheZoneIntoTheCardOpens() {
         PanelFixture f;
-        const QRectF zone = f.controller().triggerZone();
-        const QRectF card = f.controller().cardFrame();
+        const QRectF zone = f.controller().placement().triggerZone();
+        const QRectF card = f.controller().placement().cardFrame();
         // One event from far left of the zone to inside the card, beside it,
         // running along the edge.
         const qreal y = zone.center().y();
         f.moveTo({card.x() - 200, y});
         f.moveTo({zone.x() + zone.width() + 20, y});
         QVERIFY(card.contains(QPointF(zone.x() + zone.width() + 20, y)));
-        QVERIFY(f.chrome().hovering());
+        QVERIFY(f.card().hovering());
     }
 
     void aHoverOpenedCardClosesOnTheFirstMoveOutside() {
         PanelFixture f;
         f.moveTo(f.triggerCentre());
-        QTRY_VERIFY(f.chrome().hovering());
-        f.moveTo(f.controller().cardFrame().center());
-        QVERIFY(f.chrome().hovering());
+        QTRY_VERIFY(f.card().hovering());
+        f.moveTo(f.controller().placement().cardFrame().center());
+        QVERIFY(f.card().hovering());
         f.moveTo(f.farAway());
-        QVERIFY(!f.chrome().hovering());
+        QVERIFY(!f.card().hovering());
         QCOMPARE(f.activities().running(), 0);
     }
 
     void aPinnedCardStaysWhenThePointerLeaves() {
         PanelFixture f;
         f.moveTo(f.triggerCentre());
-        QTRY_VERIFY(f.chrome().hovering());
+        QTRY_VERIFY(f.card().hovering());
         f.controller().setPinned(true, true);
         f.moveTo(f.farAway());
-        QVERIFY(f.chrome().pinned());
-        QVERIFY(!f.chrome().hovering());
-        QVERIFY(f.controller().isHovered());
+        QVERIFY(f.card().pinned());
+        QVERIFY(!f.card().hovering());
+        QVERIFY(f.chrome().cardOpen());
     }
 
     void aPressBegunInTheCardKeepsItOpenUntilRelease() {
         PanelFixture f;
         f.moveTo(f.triggerCentre());
-        QTRY_VERIFY(f.chrome().hovering());
-        const QPointF inCard = f.controller().cardFrame().center();
+        QTRY_VERIFY(f.card().hovering());
+        const QPointF inCard = f.controller().placement().cardFrame().center();
         f.moveTo(inCard);
-        f.controller().localPress(true, true);
+        f.controller().hover().localPress(true, true);
         f.press(inCard);
         f.moveTo(f.farAway());
-        QVERIFY(f.chrome().hovering());
+        QVERIFY(f.card().hovering());
         f.release(f.farAway());
-        QVERIFY(!f.chrome().hovering());
+        QVERIFY(!f.card().hovering());
     }
 
     void theHotKeyTogglesThePinnedCard() {
         PanelFixture f;
         f.controller().togglePinned();
-        QVERIFY(f.chrome().pinned());
+        QVERIFY(f.card().pinned());
         QTRY_COMPARE(QGuiApplication::focusWindow(), f.window().nativeWindow());
-        QVERIFY(f.controller().outsideClickArmed());
+        QVERIFY(f.controller().hover().outsideClickArmed());
         f.controller().togglePinned();
-        QVERIFY(!f.chrome().pinned());
-        QVERIFY(!f.controller().isHovered());
-        QVERIFY(!f.controller().outsideClickArmed());
+        QVERIFY(!f.card().pinned());
+        QVERIFY(!f.chrome().cardOpen());
+        QVERIFY(!f.controller().hover().outsideClickArmed());
         // A hover-opened card closes too.
         f.moveTo(f.triggerCentre());
-        QTRY_VERIFY(f.chrome().hovering());
+        QTRY_VERIFY(f.card().hovering());
         f.controller().togglePinned();
-        QVERIFY(!f.chrome().hovering());
-        QVERIFY(!f.chrome().pinned());
+        QVERIFY(!f.card().hovering());
+        QVERIFY(!f.card().pinned());
     }
 
     void theHotKeyDoesNothingWhileThePanelIsHidden() {
         PanelFixture f;
         f.window().nativeWindow()->hide();
         f.controller().togglePinned();
-        QVERIFY(!f.chrome().pinned());
+        QVERIFY(!f.card().pinned());
     }
 
     void unpinningAClosedCardOnlyEndsTheEditAndTheClickWatch() {
@@ -143,46 +145,46 @@ private Q_SLOTS:
     void aClickOutsideClosesAPinnedCardButNotAClickInIt() {
         PanelFixture f;
         f.controller().setPinned(true, true);
-        f.controller().localPress(true, true);
-        QVERIFY(f.chrome().pinned());
-        f.controller().localPress(false, true);
-        QVERIFY(!f.chrome().pinned());
+        f.controller().hover().localPress(true, true);
+        QVERIFY(f.card().pinned());
+        f.controller().hover().localPress(false, true);
+        QVERIFY(!f.card().pinned());
     }
 
     void aShelfItemDraggedOutKeepsTheCardUntilBackInAndOutAgain() {
         PanelFixture f;
         f.moveTo(f.triggerCentre());
-        QTRY_VERIFY(f.chrome().hovering());
+        QTRY_VERIFY(f.card().hovering());
         f.controller().holdForDragOut();
-        QVERIFY(f.chrome().pinned());
-        QCOMPARE(f.controller().dragOutHold(), DragOutHold::Holding);
+        QVERIFY(f.card().pinned());
+        QCOMPARE(f.controller().pins().dragOutHold(), DragOutHold::Holding);
         f.moveTo(f.farAway());
-        QVERIFY(f.chrome().pinned());
-        f.moveTo(f.controller().cardFrame().center());
-        QCOMPARE(f.controller().dragOutHold(), DragOutHold::Back);
+        QVERIFY(f.card().pinned());
+        f.moveTo(f.controller().placement().cardFrame().center());
+        QCOMPARE(f.controller().pins().dragOutHold(), DragOutHold::Back);
         f.moveTo(f.farAway());
-        QVERIFY(!f.chrome().pinned());
-        QCOMPARE(f.controller().dragOutHold(), DragOutHold::None);
+        QVERIFY(!f.card().pinned());
+        QCOMPARE(f.controller().pins().dragOutHold(), DragOutHold::None);
     }
 
     void theLatencyActivityRunsOnceWhileOpen() {
         PanelFixture f;
         const int begun = f.activities().begun();
-        f.chrome().setHovering(true);
-        f.chrome().setHovering(true);
-        f.chrome().setPinned(true);
+        f.card().setHovering(true);
+        f.card().setHovering(true);
+        f.card().setPinned(true);
         QCOMPARE(f.activities().running(), 1);
         QCOMPARE(f.activities().begun(), begun + 1);
-        f.chrome().setHovering(false);
+        f.card().setHovering(false);
         QCOMPARE(f.activities().running(), 1);
-        f.chrome().setPinned(false);
+        f.card().setPinned(false);
         QCOMPARE(f.activities().running(), 0);
     }
 
     void theWarmUpLeavesTheCardClosedAndVisible() {
         PanelFixture f;
-        QVERIFY(!f.chrome().pinned());
-        QVERIFY(!f.chrome().instant());
+        QVERIFY(!f.card().pinned());
+        QVERIFY(!f.card().instant());
         QCOMPARE(f.window().nativeWindow()->opacity(), 1.0);
         QCOMPARE(f.activities().running(), 0);
     }
@@ -196,45 +198,45 @@ private Q_SLOTS:
         const NotchPanelServices services{s.defaults, s.displays, clock, s.pageEditing, s.haptics, s.input, s.cursor,
                                           s.windowFocus, s.dragPasteboard, s.windowHints, s.activities};
         NotchPanelController late(NotchPlacement::Center, std::nullopt, NotchTrigger{}, services);
-        late.setWarmUpDurations(30, 10);
+        late.hover().setWarmUpDurations(30, 10);
         late.show([](NotchPanelController&) { return std::make_unique<test::FakePanelWindow>(); });
         late.setPinned(true, true);
-        QTRY_VERIFY(!late.warmingUp());
-        QVERIFY(late.chrome().pinned());
+        QTRY_VERIFY(!late.hover().warmingUp());
+        QVERIFY(late.chrome().card().pinned());
     }
 
     void applyMovesOnlyOnChangeOrForce() {
         PanelFixture f;
         const int frames = f.window().frames;
-        f.controller().apply(NotchPlacement::Center, std::nullopt, false);
+        f.controller().placement().apply(NotchPlacement::Center, std::nullopt, false);
         QCOMPARE(f.window().frames, frames);
-        f.controller().apply(NotchPlacement::Center, std::nullopt, true);
+        f.controller().placement().apply(NotchPlacement::Center, std::nullopt, true);
         QCOMPARE(f.window().frames, frames + 1);
         QVERIFY(f.window().lastFrameAnimated);
         f.defaults().set(QStringLiteral("notchMotion"), QStringLiteral("reduced"));
-        f.controller().apply(NotchPlacement::Left, std::nullopt, false);
+        f.controller().placement().apply(NotchPlacement::Left, std::nullopt, false);
         QVERIFY(!f.window().lastFrameAnimated);
-        QCOMPARE(f.controller().placement(), NotchPlacement::Left);
+        QCOMPARE(f.controller().placement().place(), NotchPlacement::Left);
     }
 
     void wheelStepsPageTheOpenCard() {
         PanelFixture f;
         f.controller().setPinned(true, true);
-        QSignalSpy requests(&f.chrome(), &NotchChrome::sectionRequested);
+        QSignalSpy requests(&f.chrome().section(), &NotchSectionState::requested);
         ScrollSample line;
         line.dx = -1;  // one notch of a sideways wheel
         line.time = 1;
-        QVERIFY(!f.controller().handleScroll(line));
+        QVERIFY(!f.controller().scrolling().handleScroll(line));
         QCOMPARE(requests.size(), 1);
-        QCOMPARE(requests.at(0).at(0).value<NotchChrome::SectionRequest>(), NotchChrome::SectionRequest::step(1));
+        QCOMPARE(requests.at(0).at(0).value<NotchSectionRequest>(), NotchSectionRequest::step(1));
         ScrollSample vertical;
         vertical.dy = -1;
         vertical.time = 2;
-        QVERIFY(f.controller().handleScroll(vertical));
+        QVERIFY(f.controller().scrolling().handleScroll(vertical));
         QCOMPARE(requests.size(), 1);
         f.defaults().set(QStringLiteral("notchSwipe"), false);
         line.time = 3;
-        QVERIFY(f.controller().handleScroll(line));
+        QVERIFY(f.controller().scrolling().handleScroll(line));
         QCOMPARE(requests.size(), 1);
     }
 
@@ -242,10 +244,10 @@ private Q_SLOTS:
         PanelFixture f;
         f.controller().setPinned(true, true);
         f.editing().begin(NotchPage(QStringLiteral("start"), {NotchWidget::Timer}), false);
-        QSignalSpy requests(&f.chrome(), &NotchChrome::sectionRequested);
+        QSignalSpy requests(&f.chrome().section(), &NotchSectionState::requested);
         ScrollSample line;
         line.dx = -1;
-        QVERIFY(f.controller().handleScroll(line));
+        QVERIFY(f.controller().scrolling().handleScroll(line));
         QCOMPARE(requests.size(), 0);
     }
 
@@ -253,23 +255,24 @@ private Q_SLOTS:
         PanelFixture f;
         ScrollSample line;
         line.dy = 1;
-        QVERIFY(f.controller().localScroll(line, true));
-        QVERIFY(!f.controller().localScroll(line, false));
+        QVERIFY(f.controller().scrolling().localScroll(line, true));
+        QVERIFY(!f.controller().scrolling().localScroll(line, false));
     }
 
     void verticalScrollStepsTheAgentWindowOnlyWhileOpen() {
         PanelFixture f;
         QStringList stepped;
-        f.controller().onStepAgentWindow = [&](const QString& page) { stepped.append(page); };
-        f.chrome().sectionName = QStringLiteral("start");
+        QObject::connect(&f.controller().scrolling(), &NotchPanelScrolling::agentWindowStepRequested,
+                         [&](const QString& page) { stepped.append(page); });
+        f.chrome().section().setName(QStringLiteral("start"));
         ScrollSample vertical;
         vertical.dy = -1;
         vertical.time = 1;
-        f.controller().handleScroll(vertical);
+        f.controller().scrolling().handleScroll(vertical);
         QVERIFY(stepped.isEmpty());
         f.controller().setPinned(true, true);
         vertical.time = 2;
-        f.controller().handleScroll(vertical);
+        f.controller().scrolling().handleScroll(vertical);
         QCOMPARE(stepped, QStringList{QStringLiteral("start")});
     }
 
@@ -291,9 +294,9 @@ private Q_SLOTS:
         normal.show();
         tool.setFlags(Qt::Tool);
         tool.show();
-        QCOMPARE(NotchPanelController::focusReturnWindow(&panel, &hidden, nullptr, nullptr, {&panel, &tool, &normal}),
+        QCOMPARE(NotchPanelFocus::focusReturnWindow(&panel, &hidden, nullptr, nullptr, {&panel, &tool, &normal}),
                  &normal);
-        QCOMPARE(NotchPanelController::focusReturnWindow(&panel, nullptr, &panel, nullptr, {&panel}), nullptr);
+        QCOMPARE(NotchPanelFocus::focusReturnWindow(&panel, nullptr, &panel, nullptr, {&panel}), nullptr);
     }
 };
 

@@ -3,6 +3,7 @@
 #include "support/TestRegistry.h"
 
 #include <QCoreApplication>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <memory>
@@ -231,9 +232,11 @@ private Q_SLOTS:
     void everyMoveRearmsTheWatchdog() {
         pass().setWatchdogInterval(600);
         captureFromTheLeft();
-        QTest::qWait(400);
+        QSignalSpy ended(&pass(), &NotchPassThrough::captureEnded);
+        QVERIFY(!ended.wait(400));
         QVERIFY(pass().handle({5, 0}, std::nullopt, kHousing));
-        QTest::qWait(400);
+        // Past the first watchdog's time: only the move kept the capture.
+        QVERIFY(!ended.wait(400));
         QVERIFY(pass().isCaptured());
         QTRY_VERIFY(!pass().isCaptured());
         verifyRestored();

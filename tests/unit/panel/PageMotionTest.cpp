@@ -69,8 +69,8 @@ private Q_SLOTS:
         m_motion = std::make_unique<PageMotion>(kPageWidth, *m_defaults, *m_frames, *m_clock, *m_feedback);
         m_moves.clear();
         m_landings.clear();
-        m_motion->onMove = [this](qreal x) { m_moves.append(x); };
-        m_motion->onLand = [this](int page) { m_landings.append(page); };
+        connect(m_motion.get(), &PageMotion::xChanged, this, [this](qreal x) { m_moves.append(x); });
+        connect(m_motion.get(), &PageMotion::landed, this, [this](int page) { m_landings.append(page); });
     }
 
     void cleanup() {
@@ -341,7 +341,7 @@ private Q_SLOTS:
         PageMotion strip(kPageWidth, *m_defaults, frames, Clock::system(), *m_feedback);
         strip.setCount(3);
         int landings = 0;
-        strip.onLand = [&landings](int) { ++landings; };
+        connect(&strip, &PageMotion::landed, this, [&landings] { ++landings; });
         strip.began();
         strip.moved(-200);
         strip.ended(0);

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QList>
+#include <QPointer>
+#include <QWindow>
+
+#include <optional>
+
+namespace kelto {
+
+class NotchChrome;
+class NotchPanelHover;
+class NotchPanelPins;
+class NotchPanelSurface;
+class WindowFocus;
+
+// The keyboard while the card is open: the panel takes it, remembering the
+// window (of this program) or the application (another program's window)
+// that had it, and gives it back there when the card closes. Never while a
+// drag or a press is under way, while the card warms up, presents something
+// or is held open without the keyboard.
+class NotchPanelFocus {
+public:
+    NotchPanelFocus(NotchChrome& chrome, NotchPanelPins& pins, NotchPanelHover& hover, NotchPanelSurface& surface,
+                    WindowFocus& windowFocus);
+
+    void take();
+    void giveBack();
+    // Gives the keyboard up: an open card takes it from its controls (unless
+    // a field is being typed in) and keeps it for its window; a closed card
+    // hands it back.
+    void releaseKeyboard();
+    // Leaves no window or application to give the keyboard back to, and no
+    // request for it standing.
+    void forget();
+    // Forgets only where the keyboard came from: it stays where it goes next.
+    void forgetPrevious();
+    // The program became active: a standing request is renewed.
+    void applicationActivated();
+
+    // The panel asked for the keyboard and did not give it back since.
+    bool requested() const { return m_requested; }
+
+    // The window to give focus back to among the program's own windows:
+    // the key, main or remembered one, else the frontmost usable one.
+    static QWindow* focusReturnWindow(QWindow* panel, QWindow* remembered, QWindow* key, QWindow* main,
+                                      const QList<QWindow*>& ordered);
+
+private:
+    bool pointerBusy() const;
+    void rememberPrevious();
+    void activatePanel();
+
+    NotchChrome& m_chrome;
+    NotchPanelPins& m_pins;
+    NotchPanelHover& m_hover;
+    NotchPanelSurface& m_surface;
+    WindowFocus& m_windowFocus;
+    bool m_requested = false;
+    std::optional<quint64> m_previousApp;
+    QPointer<QWindow> m_previousKeyWindow;
+};
+
+}  // namespace kelto

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "model/panel/NotchPlacement.h"
+#include "model/panel/NotchTrigger.h"
+
+#include <QObject>
+#include <QRectF>
+
+#include <optional>
+
+namespace kelto {
+
+class Defaults;
+class NotchChrome;
+class NotchDisplays;
+class NotchPanelSurface;
+struct NotchDisplay;
+
+// Where the panel sits: at which place of which display, with which hover
+// zone; the frames of the panel window, the open card and the trigger zone
+// there; the notch's measures, kept in the shared view state. Moves the
+// window when the place or the displays change. Every rectangle uses the
+// displays' y-up coordinates.
+class NotchPanelPlacement : public QObject {
+    Q_OBJECT
+
+public:
+    NotchPanelPlacement(NotchPlacement place, std::optional<quint32> screenID, NotchTrigger trigger,
+                        NotchDisplays& displays, Defaults& defaults, NotchChrome& chrome, NotchPanelSurface& surface,
+                        QObject* parent = nullptr);
+
+    NotchPlacement place() const { return m_place; }
+    std::optional<quint32> screenID() const { return m_screenID; }
+    NotchTrigger trigger() const { return m_trigger; }
+    void setTrigger(NotchTrigger trigger);
+
+    // Moves the notch to another place or display; nothing when both are
+    // unchanged unless `force`. A shown window slides there unless motion is
+    // reduced.
+    void apply(NotchPlacement place, std::optional<quint32> screenID, bool force);
+    // Re-measures the notch of the current display and the quick-reject area.
+    void refreshMetrics();
+    // Puts the window at its frame at once.
+    void placeWindow();
+
+    // The current display; none while no display is connected.
+    const NotchDisplay* display() const;
+    QRectF cardFrame() const;
+    QRectF triggerZone() const;
+    QRectF panelFrame() const;
+    // The camera housing the notch is attached to; empty when there is none.
+    QRectF housing() const;
+    // The card and the trigger zone with a margin: pointer moves that stay
+    // farther away are rejected before anything else is read.
+    QRectF nearCard() const { return m_nearCard; }
+
+private:
+    void displaysChanged();
+
+    NotchDisplays& m_displays;
+    Defaults& m_defaults;
+    NotchChrome& m_chrome;
+    NotchPanelSurface& m_surface;
+    NotchPlacement m_place;
+    std::optional<quint32> m_screenID;
+    NotchTrigger m_trigger;
+    QRectF m_nearCard;
+};
+
+}  // namespace kelto

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "model/panel/PanelWindow.h"
+
+#include <QPointF>
+#include <QRectF>
+#include <QRegion>
+
+#include <memory>
+
+namespace kelto {
+
+class GlobalInput;
+class NotchDisplays;
+class PanelWindowHints;
+
+// The panel's window on the desktop and the pointer moving over it, as the
+// panel's classes ask about them: whether the window is made, shown, opaque
+// and holds the keyboard, where it is, where the pointer is and whether a
+// button is held. Also the window system's side of the window: whether it
+// can be translucent, its stacking hints and the region that takes input.
+// Positions are y up unless named "Qt".
+class NotchPanelSurface {
+public:
+    NotchPanelSurface(GlobalInput& input, NotchDisplays& displays, PanelWindowHints& hints);
+    ~NotchPanelSurface();
+
+    // None until the view layer has made it.
+    PanelWindow* window() const { return m_window.get(); }
+    void setWindow(std::unique_ptr<PanelWindow> window);
+    // Destroys the window, whose views still read the panel while they go.
+    void destroyWindow();
+
+    bool visible() const;
+    bool opaque() const;
+    // The keyboard goes to the panel window.
+    bool isKey() const;
+    // The window's frame on the displays.
+    QRectF frame() const;
+
+    QPointF pointerLocation() const;
+    bool buttonHeld() const;
+    // The pointer is over one of this program's own windows.
+    bool pointerOverOwnWindow() const;
+
+    bool compositing() const;
+    void applyWindowHints(quint64 window);
+    void setInputRegion(quint64 window, const QRegion& region);
+
+private:
+    GlobalInput& m_input;
+    NotchDisplays& m_displays;
+    PanelWindowHints& m_hints;
+    std::unique_ptr<PanelWindow> m_window;
+};
+
+}  // namespace kelto
