@@ -15,7 +15,6 @@
 
 #include <QGuiApplication>
 #include <QTemporaryDir>
-#include <QWindow>
 
 #include <benchmark/benchmark.h>
 
@@ -23,17 +22,30 @@ using namespace kelto;
 
 namespace {
 
+// A shown panel window without content.
 class BenchWindow : public PanelWindow {
 public:
-    QWindow* nativeWindow() override { return &m_window; }
-    void orderFront() override { m_window.show(); }
-    void setFrame(const QRectF& frame, bool) override { m_window.setGeometry(frame.toAlignedRect()); }
+    explicit BenchWindow(FakeApplicationWindows& windows) : m_windows(windows) {}
+
+    quint64 windowId() const override { return id; }
+    bool shown() const override { return true; }
+    qreal opacity() const override { return 1; }
+    void setOpacity(qreal) override {}
+    QRectF frame() const override { return m_frame; }
+    void orderFront() override { m_windows.place({.id = id, .visible = true}, m_frame); }
+    void setFrame(const QRectF& frame, bool) override {
+        m_frame = frame;
+        m_windows.setFrame(id, frame);
+    }
     void clearFirstResponder() override {}
     bool hasIncomingDrag() const override { return false; }
     void setHiddenFromCapture(bool) override {}
 
+    static constexpr quint64 id = 1;
+
 private:
-    QWindow m_window;
+    FakeApplicationWindows& m_windows;
+    QRectF m_frame;
 };
 
 struct Panel {
@@ -43,7 +55,7 @@ struct Panel {
     FakeGlobalInput* input = &fakes.globalInput();
     HapticFeedback haptics{defaults, fakes.haptics()};
     ManualClock clock;
-    NotchDisplays displays;
+    NotchDisplays displays{fakes.displayList()};
     PageEditing editing;
     std::unique_ptr<NotchPanelController> controller;
 
@@ -62,13 +74,14 @@ struct Panel {
                                           fakes.globalInput(),
                                           fakes.cursorControl(),
                                           fakes.windowFocus(),
+                                          fakes.applicationWindows(),
                                           fakes.dragPasteboard(),
                                           fakes.panelWindowHints(),
                                           fakes.processActivities()};
         controller = std::make_unique<NotchPanelController>(NotchPlacement::Center, std::nullopt, NotchTrigger{},
                                                             services);
         controller->hover().setWarmUpDurations(0, 0);
-        controller->show([](NotchPanelController&) { return std::make_unique<BenchWindow>(); });
+        controller->show([this](NotchPanelController&) { return std::make_unique<BenchWindow>(fakes.applicationWindows()); });
         while (controller->hover().warmingUp())
             QCoreApplication::processEvents();
     }

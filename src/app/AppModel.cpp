@@ -366,6 +366,7 @@ NotchPanelController& AppModel::notchPanel() {
                                                *platform.globalInput,
                                                *platform.cursorControl,
                                                *platform.windowFocus,
+                                               *platform.applicationWindows,
                                                *platform.dragPasteboard,
                                                *platform.panelWindowHints,
                                                *platform.processActivities};

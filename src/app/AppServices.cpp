@@ -69,7 +69,7 @@ AppServices::AppServices(std::unique_ptr<Defaults> defaults, PlatformServices pl
     PlatformServices& p = m_platform;
     m_haptics = std::make_unique<HapticFeedback>(settings, *p.haptics);
     m_providerIcons = std::make_unique<ProviderIcons>(*p.appDirectory);
-    m_displays = std::make_unique<NotchDisplays>();
+    m_displays = std::make_unique<NotchDisplays>(*p.displayList);
     m_alertScheduler = std::make_unique<AlertScheduler>(clock);
     m_alerts = std::make_unique<AlertCenter>(*m_alertScheduler, *m_haptics);
     m_pageEditing = std::make_unique<PageEditing>();

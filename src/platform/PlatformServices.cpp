@@ -6,7 +6,8 @@ bool PlatformServices::complete() const {
     return haptics && processActivities && workspace && appDirectory && secretStore && globalHotKey && cursorControl &&
            loginItem && globalInput && dragPasteboard && windowFocus && panelWindowHints && accessibility &&
            accessibleTree && runningApplications && terminalLauncher && systemNotifications && eventStore &&
-           audioOutputs && notificationMonitor && powerSources && capsLock && keyboardLayout && pasteboard && processTable;
+           audioOutputs && notificationMonitor && powerSources && capsLock && keyboardLayout && pasteboard && processTable &&
+           displayList && applicationWindows;
 }
 
 }  // namespace kelto

@@ -2,10 +2,12 @@
 
 #include "platform/Accessibility.h"
 #include "platform/AccessibleTree.h"
+#include "platform/ApplicationWindows.h"
 #include "platform/AppDirectory.h"
 #include "platform/AudioOutputs.h"
 #include "platform/CapsLock.h"
 #include "platform/CursorControl.h"
+#include "platform/DisplayList.h"
 #include "platform/DragPasteboard.h"
 #include "platform/EventStore.h"
 #include "platform/GlobalHotKey.h"
@@ -63,6 +65,8 @@ struct PlatformServices {
     std::unique_ptr<KeyboardLayout> keyboardLayout;
     std::unique_ptr<Pasteboard> pasteboard;
     std::unique_ptr<ProcessTable> processTable;
+    std::unique_ptr<DisplayList> displayList;
+    std::unique_ptr<ApplicationWindows> applicationWindows;
 
     // Whether every member is set.
     bool complete() const;

@@ -23,7 +23,7 @@ PanelFixture::PanelFixture() {
     m_controller = &services.model().notchPanel();
     m_controller->hover().setWarmUpDurations(0, 0);
     m_controller->show([this](NotchPanelController&) {
-        auto window = std::make_unique<FakePanelWindow>();
+        auto window = std::make_unique<FakePanelWindow>(ownWindows(), 0x5a1);
         m_window = window.get();
         return window;
     });

@@ -12,17 +12,28 @@
 #include "model/panel/PanelWindow.h"
 #include "support/ServicesFixture.h"
 
-#include <QWindow>
-
 namespace kelto::test {
 
-// A panel window without content: a plain native window.
+// A panel window without content, one of the program's made-up windows: a
+// tool window, so focus never goes back to it.
 class FakePanelWindow : public PanelWindow {
 public:
-    QWindow* nativeWindow() override { return &m_window; }
-    void orderFront() override { m_window.show(); }
+    FakePanelWindow(FakeApplicationWindows& windows, quint64 id) : m_windows(windows), m_id(id) {}
+    ~FakePanelWindow() override { m_windows.remove(m_id); }
+
+    quint64 windowId() const override { return m_placed ? m_id : 0; }
+    bool shown() const override { return m_windows.visible(m_id); }
+    qreal opacity() const override { return m_opacity; }
+    void setOpacity(qreal opacity) override { m_opacity = opacity; }
+    QRectF frame() const override { return m_frame; }
+    void orderFront() override {
+        m_placed = true;
+        m_windows.place({.id = m_id, .visible = true}, m_frame);
+    }
+    void hide() { m_windows.setVisible(m_id, false); }
     void setFrame(const QRectF& frame, bool animated) override {
-        m_window.setGeometry(frame.toAlignedRect());
+        m_frame = frame.toAlignedRect();
+        m_windows.setFrame(m_id, m_frame);
         lastFrameAnimated = animated;
         ++frames;
     }
@@ -37,7 +48,11 @@ public:
     bool hiddenFromCapture = false;
 
 private:
-    QWindow m_window;
+    FakeApplicationWindows& m_windows;
+    const quint64 m_id;
+    bool m_placed = false;
+    qreal m_opacity = 1;
+    QRectF m_frame;
 };
 
 // The program's panel controller over fake platform services, on one
@@ -58,6 +73,7 @@ public:
     FakeHaptics& haptics() { return m_services.fakes().haptics(); }
     FakeProcessActivities& activities() { return m_services.fakes().processActivities(); }
     FakeWindowFocus& focus() { return m_services.fakes().windowFocus(); }
+    FakeApplicationWindows& ownWindows() { return m_services.fakes().applicationWindows(); }
     FakeDragPasteboard& pasteboard() { return m_services.fakes().dragPasteboard(); }
 
     // The pointer moves to (or, with the button held, drags to) `p`.

@@ -3,14 +3,16 @@
 #include "core/ScreenCoordinates.h"
 #include "model/panel/NotchGeometry.h"
 
-#include <QGuiApplication>
-#include <QScreen>
-
 namespace kelto {
 
-NotchDisplays::NotchDisplays(QObject* parent) : QObject(parent) {
+NotchDisplays::NotchDisplays(DisplayList& screens, QObject* parent) : QObject(parent), m_screens(screens) {
     reload();
-    watchScreens();
+    connect(&m_screens, &DisplayList::changed, this, [this] {
+        if (m_fixed)
+            return;
+        reload();
+        Q_EMIT changed();
+    });
 }
 
 QPointF NotchDisplays::toYUp(QPointF p) const { return ScreenCoordinates::toYUp(p, m_primaryGeometry); }
@@ -27,20 +29,14 @@ void NotchDisplays::setFixed(const QList<NotchDisplay>& displays, const QRectF& 
     Q_EMIT changed();
 }
 
-QList<NotchDisplay> NotchDisplays::fromScreens(QRectF* primaryGeometry) {
-    QList<QScreen*> screens = QGuiApplication::screens();
-    QScreen* primary = QGuiApplication::primaryScreen();
-    if (primary) {
-        screens.removeAll(primary);
-        screens.prepend(primary);
-    }
-    *primaryGeometry = primary ? QRectF(primary->geometry()) : QRectF();
+QList<NotchDisplay> NotchDisplays::fromScreens(const QList<DisplayScreen>& screens, QRectF* primaryGeometry) {
+    *primaryGeometry = screens.isEmpty() ? QRectF() : QRectF(screens.first().geometry);
     QList<NotchDisplay> displays;
-    for (QScreen* screen : screens) {
+    for (const DisplayScreen& screen : screens) {
         NotchDisplay display;
-        display.frame = ScreenCoordinates::toYUp(QRectF(screen->geometry()), *primaryGeometry);
-        display.visibleFrame = ScreenCoordinates::toYUp(QRectF(screen->availableGeometry()), *primaryGeometry);
-        display.id = notchDisplayId(screen->name(), screen->serialNumber());
+        display.frame = ScreenCoordinates::toYUp(QRectF(screen.geometry), *primaryGeometry);
+        display.visibleFrame = ScreenCoordinates::toYUp(QRectF(screen.availableGeometry), *primaryGeometry);
+        display.id = notchDisplayId(screen.name, screen.serialNumber);
         displays.append(display);
     }
     return displays;
@@ -53,34 +49,10 @@ void NotchDisplays::keepQtGeometries() {
 }
 
 void NotchDisplays::reload() {
-    if (m_fixed || !qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+    if (m_fixed)
         return;
-    m_displays = fromScreens(&m_primaryGeometry);
+    m_displays = fromScreens(m_screens.screens(), &m_primaryGeometry);
     keepQtGeometries();
-}
-
-void NotchDisplays::watchScreens() {
-    auto* application = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
-    if (!application)
-        return;
-    auto onChange = [this] {
-        if (m_fixed)
-            return;
-        reload();
-        Q_EMIT changed();
-    };
-    auto watch = [this, onChange](QScreen* screen) {
-        connect(screen, &QScreen::geometryChanged, this, onChange);
-        connect(screen, &QScreen::availableGeometryChanged, this, onChange);
-    };
-    for (QScreen* screen : QGuiApplication::screens())
-        watch(screen);
-    connect(application, &QGuiApplication::screenAdded, this, [watch, onChange](QScreen* screen) {
-        watch(screen);
-        onChange();
-    });
-    connect(application, &QGuiApplication::screenRemoved, this, onChange);
-    connect(application, &QGuiApplication::primaryScreenChanged, this, onChange);
 }
 
 }  // namespace kelto

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/panel/NotchDisplay.h"
+#include "platform/DisplayList.h"
 
 #include <QList>
 #include <QObject>
@@ -13,13 +14,12 @@ namespace kelto {
 
 // The connected displays as the notch geometry sees them, primary first, in
 // y-up coordinates, and the conversions between those and Qt's screen
-// coordinates. Follows the screens of the running application unless a test
-// fixes the list.
+// coordinates. Follows the display list unless a test fixes the list.
 class NotchDisplays : public QObject {
     Q_OBJECT
 
 public:
-    explicit NotchDisplays(QObject* parent = nullptr);
+    explicit NotchDisplays(DisplayList& screens, QObject* parent = nullptr);
 
     const QList<NotchDisplay>& list() const { return m_displays; }
     // The same displays' whole areas in Qt's coordinates, in the same order.
@@ -36,8 +36,9 @@ public:
     // the first display's geometry in Qt's coordinates.
     void setFixed(const QList<NotchDisplay>& displays, const QRectF& primaryGeometry);
 
-    // The screens of the application, converted.
-    static QList<NotchDisplay> fromScreens(QRectF* primaryGeometry);
+    // `screens` (primary first) converted; `primaryGeometry` receives the
+    // first one's geometry.
+    static QList<NotchDisplay> fromScreens(const QList<DisplayScreen>& screens, QRectF* primaryGeometry);
 
 Q_SIGNALS:
     // The arrangement, a resolution or a work area changed.
@@ -46,7 +47,8 @@ Q_SIGNALS:
 private:
     void reload();
     void keepQtGeometries();
-    void watchScreens();
+
+    DisplayList& m_screens;
 
     QList<NotchDisplay> m_displays;
     QList<QRectF> m_qtGeometries;

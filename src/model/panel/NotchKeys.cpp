@@ -9,7 +9,6 @@
 #include "model/panel/NotchPanelSurface.h"
 #include "model/panel/PanelWindow.h"
 
-#include <QWindow>
 
 namespace kelto {
 
@@ -40,7 +39,7 @@ void NotchKeys::modifiersChanged(Qt::KeyboardModifiers modifiers) {
         return;
     if (commandHeld) {
         if (!m_controller.surface().isKey())
-            panel->nativeWindow()->requestActivate();
+            m_controller.surface().activate();
     } else if (!chrome.card().typing() && !chrome.card().pinned()) {
         m_controller.focus().releaseKeyboard();
     }

@@ -16,10 +16,9 @@
 #include "model/panel/NotchPassThrough.h"
 #include "model/panel/PanelWindow.h"
 #include "model/shell/HapticFeedback.h"
+#include "platform/ApplicationWindows.h"
 
-#include <QGuiApplication>
 #include <QPointer>
-#include <QWindow>
 
 namespace kelto {
 
@@ -28,14 +27,16 @@ NotchPanelController::NotchPanelController(NotchPlacement placement, std::option
     : QObject(parent), m_services(services), m_frames(std::make_unique<FrameClock>(services.clock)),
       m_chrome(std::make_unique<NotchChrome>(services.defaults, *m_frames, services.clock, services.haptics,
                                              services.activities)),
-      m_surface(std::make_unique<NotchPanelSurface>(services.input, services.displays, services.windowHints)),
+      m_surface(std::make_unique<NotchPanelSurface>(services.input, services.displays, services.windowHints,
+                                                    services.ownWindows)),
       m_passThrough(std::make_unique<NotchPassThrough>(services.cursor)),
       m_placement(std::make_unique<NotchPanelPlacement>(placement, screenID, trigger, services.displays,
                                                         services.defaults, *m_chrome, *m_surface)),
       m_pins(std::make_unique<NotchPanelPins>(m_chrome->card())),
       m_hover(std::make_unique<NotchPanelHover>(*m_chrome, *m_placement, *m_pins, *m_surface, *m_passThrough,
                                                 services.defaults, services.pageEditing)),
-      m_focus(std::make_unique<NotchPanelFocus>(*m_chrome, *m_pins, *m_hover, *m_surface, services.windowFocus)),
+      m_focus(std::make_unique<NotchPanelFocus>(*m_chrome, *m_pins, *m_hover, *m_surface, services.windowFocus,
+                                                services.ownWindows)),
       m_scrolling(std::make_unique<NotchPanelScrolling>(*m_chrome, *m_placement, *m_pins, *m_hover, *m_focus,
                                                         *m_surface, services.defaults, services.pageEditing,
                                                         services.clock)),
@@ -75,14 +76,10 @@ void NotchPanelController::show(const WindowFactory& makeWindow) {
         PanelWindow& window = *m_surface->window();
         window.setHiddenFromCapture(m_services.defaults.boolean(QStringLiteral("notchHideFromCapture")));
         m_placement->placeWindow();
-        connect(window.nativeWindow(), &QWindow::activeChanged, this, [this] {
-            // The panel lost the keyboard: no field of it takes typing.
-            if (m_surface->window() && !m_surface->window()->nativeWindow()->isActive())
-                m_chrome->card().setTyping(false);
-        });
-        if (auto* application = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
-            connect(application, &QGuiApplication::applicationStateChanged, this,
-                    &NotchPanelController::applicationStateChanged);
+        connect(&m_services.ownWindows, &ApplicationWindows::focusWindowChanged, this,
+                &NotchPanelController::focusWindowChanged);
+        connect(&m_services.ownWindows, &ApplicationWindows::activeChanged, this,
+                &NotchPanelController::applicationActiveChanged);
         QPointer<NotchPanelController> self(this);
         DragOut::began() = [self] {
             if (self)
@@ -192,8 +189,17 @@ void NotchPanelController::keyboardFlagsChanged() {
     m_scrolling->followCard();
 }
 
-void NotchPanelController::applicationStateChanged(Qt::ApplicationState state) {
-    if (state == Qt::ApplicationActive)
+void NotchPanelController::focusWindowChanged() {
+    const bool key = m_surface->isKey();
+    const bool lost = m_panelWasKey && !key;
+    m_panelWasKey = key;
+    // The panel lost the keyboard: no field of it takes typing.
+    if (lost)
+        m_chrome->card().setTyping(false);
+}
+
+void NotchPanelController::applicationActiveChanged(bool active) {
+    if (active)
         m_focus->applicationActivated();
     else
         applicationResigned();

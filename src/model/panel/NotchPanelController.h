@@ -84,7 +84,8 @@ private:
     void watchPointer();
     void pointerEvent(PointerEventKind kind);
     void keyboardFlagsChanged();
-    void applicationStateChanged(Qt::ApplicationState state);
+    void focusWindowChanged();
+    void applicationActiveChanged(bool active);
     void applicationResigned();
 
     const NotchPanelServices m_services;
@@ -103,6 +104,7 @@ private:
     bool m_watchingPointer = false;
     // Whether the card held the keyboard at the last look.
     bool m_keyboardHeld = false;
+    bool m_panelWasKey = false;  // the panel window had the keyboard at the last focus change
 };
 
 }  // namespace kelto

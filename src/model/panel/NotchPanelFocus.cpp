@@ -6,13 +6,14 @@
 #include "model/panel/NotchPanelSurface.h"
 #include "platform/WindowFocus.h"
 
-#include <QGuiApplication>
+#include <algorithm>
 
 namespace kelto {
 
 NotchPanelFocus::NotchPanelFocus(NotchChrome& chrome, NotchPanelPins& pins, NotchPanelHover& hover,
-                                 NotchPanelSurface& surface, WindowFocus& windowFocus)
-    : m_chrome(chrome), m_pins(pins), m_hover(hover), m_surface(surface), m_windowFocus(windowFocus) {}
+                                 NotchPanelSurface& surface, WindowFocus& windowFocus, ApplicationWindows& ownWindows)
+    : m_chrome(chrome), m_pins(pins), m_hover(hover), m_surface(surface), m_windowFocus(windowFocus),
+      m_ownWindows(ownWindows) {}
 
 // A focus change now would break a drag or a press under way.
 bool NotchPanelFocus::pointerBusy() const { return m_chrome.drag().inProgress() || m_surface.buttonHeld(); }
@@ -22,8 +23,7 @@ void NotchPanelFocus::take() {
         return;
     if (pointerBusy() || !m_surface.visible())
         return;
-    const bool applicationActive = QGuiApplication::applicationState() == Qt::ApplicationActive;
-    if (m_surface.isKey() && applicationActive)
+    if (m_surface.isKey() && m_surface.applicationActive())
         return;
     rememberPrevious();
     m_requested = true;
@@ -31,40 +31,30 @@ void NotchPanelFocus::take() {
 }
 
 void NotchPanelFocus::rememberPrevious() {
-    if (m_previousApp || m_previousKeyWindow)
+    if (m_previousApp || m_previousOwnWindow)
         return;
-    QWindow* key = QGuiApplication::focusWindow();
-    if (key) {
-        if (key != m_surface.window()->nativeWindow())
-            m_previousKeyWindow = key;
+    if (const quint64 key = m_ownWindows.focusWindow(); key != 0) {
+        if (key != m_surface.windowId())
+            m_previousOwnWindow = key;
     } else if (const quint64 active = m_windowFocus.activeWindow(); active != 0) {
         m_previousApp = active;
     }
 }
 
-void NotchPanelFocus::activatePanel() {
-    QWindow* panel = m_surface.window()->nativeWindow();
-    panel->raise();
-    panel->requestActivate();
-}
+void NotchPanelFocus::activatePanel() { m_surface.activate(); }
 
 void NotchPanelFocus::giveBack() {
     m_requested = false;
     if (pointerBusy() || !m_surface.window())
         return;
     const std::optional<quint64> app = m_previousApp;
-    QWindow* remembered = m_previousKeyWindow.data();
+    const quint64 remembered = m_previousOwnWindow;
     m_previousApp.reset();
-    m_previousKeyWindow.clear();
+    m_previousOwnWindow = 0;
     if (!m_surface.isKey())
         return;
-    QList<QWindow*> ordered;
-    for (QWindow* window : QGuiApplication::topLevelWindows())
-        ordered.append(window);
-    QWindow* window = focusReturnWindow(m_surface.window()->nativeWindow(), remembered, nullptr, nullptr, ordered);
-    if (window) {
-        window->requestActivate();
-        window->raise();
+    if (const quint64 own = focusReturnWindow(m_surface.windowId(), remembered, 0, 0, m_ownWindows.windows())) {
+        m_ownWindows.activate(own);
         return;
     }
     if (app && m_windowFocus.exists(*app))
@@ -90,7 +80,7 @@ void NotchPanelFocus::forget() {
 
 void NotchPanelFocus::forgetPrevious() {
     m_previousApp.reset();
-    m_previousKeyWindow.clear();
+    m_previousOwnWindow = 0;
 }
 
 void NotchPanelFocus::applicationActivated() {
@@ -101,19 +91,18 @@ void NotchPanelFocus::applicationActivated() {
     activatePanel();
 }
 
-QWindow* NotchPanelFocus::focusReturnWindow(QWindow* panel, QWindow* remembered, QWindow* key, QWindow* main,
-                                            const QList<QWindow*>& ordered) {
-    auto usable = [panel](QWindow* window) {
-        return window && window != panel && window->isVisible() && window->windowState() != Qt::WindowMinimized &&
-               (window->type() == Qt::Window || window->type() == Qt::Dialog);
+quint64 NotchPanelFocus::focusReturnWindow(quint64 panel, quint64 remembered, quint64 key, quint64 main,
+                                           const QList<ApplicationWindow>& windows) {
+    auto usable = [panel](const ApplicationWindow& window) {
+        return window.id != 0 && window.id != panel && window.visible && !window.minimized && window.ordinary;
     };
-    for (QWindow* candidate : {key, main, remembered})
-        if (usable(candidate))
+    for (const quint64 candidate : {key, main, remembered}) {
+        const auto found = std::ranges::find(windows, candidate, &ApplicationWindow::id);
+        if (found != windows.end() && usable(*found))
             return candidate;
-    for (QWindow* candidate : ordered)
-        if (usable(candidate))
-            return candidate;
-    return nullptr;
+    }
+    const auto first = std::ranges::find_if(windows, usable);
+    return first != windows.end() ? first->id : 0;
 }
 
 }  // namespace kelto

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "platform/ApplicationWindows.h"
+
 #include <QList>
-#include <QPointer>
-#include <QWindow>
 
 #include <optional>
 
@@ -22,7 +22,7 @@ class WindowFocus;
 class NotchPanelFocus {
 public:
     NotchPanelFocus(NotchChrome& chrome, NotchPanelPins& pins, NotchPanelHover& hover, NotchPanelSurface& surface,
-                    WindowFocus& windowFocus);
+                    WindowFocus& windowFocus, ApplicationWindows& ownWindows);
 
     void take();
     void giveBack();
@@ -41,10 +41,11 @@ public:
     // The panel asked for the keyboard and did not give it back since.
     bool requested() const { return m_requested; }
 
-    // The window to give focus back to among the program's own windows:
-    // the key, main or remembered one, else the frontmost usable one.
-    static QWindow* focusReturnWindow(QWindow* panel, QWindow* remembered, QWindow* key, QWindow* main,
-                                      const QList<QWindow*>& ordered);
+    // The window to give focus back to among the program's own `windows`:
+    // the key, main or remembered one, else the first usable one (shown,
+    // not minimised, a plain window or dialog, not the panel); 0 for none.
+    static quint64 focusReturnWindow(quint64 panel, quint64 remembered, quint64 key, quint64 main,
+                                     const QList<ApplicationWindow>& windows);
 
 private:
     bool pointerBusy() const;
@@ -56,9 +57,10 @@ private:
     NotchPanelHover& m_hover;
     NotchPanelSurface& m_surface;
     WindowFocus& m_windowFocus;
+    ApplicationWindows& m_ownWindows;
     bool m_requested = false;
     std::optional<quint64> m_previousApp;
-    QPointer<QWindow> m_previousKeyWindow;
+    quint64 m_previousOwnWindow = 0;  // one of the program's own windows
 };
 
 }  // namespace kelto

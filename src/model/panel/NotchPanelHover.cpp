@@ -10,7 +10,6 @@
 #include "model/panel/NotchPanelSurface.h"
 #include "model/panel/NotchPassThrough.h"
 
-#include <QWindow>
 
 #include <utility>
 
@@ -43,7 +42,7 @@ bool NotchPanelHover::sideEntry() const { return m_defaults.boolean(QStringLiter
 void NotchPanelHover::warmUp() {
     NotchCardState& card = m_chrome.card();
     m_warmingUp = true;
-    m_surface.window()->nativeWindow()->setOpacity(0);
+    m_surface.window()->setOpacity(0);
     card.setInstant(true);
     card.setPinned(true);
     QTimer::singleShot(m_warmUpHiddenMs, this, [this, &card] {
@@ -55,7 +54,7 @@ void NotchPanelHover::warmUp() {
             card.setInstant(false);
             m_warmingUp = false;
             if (PanelWindow* window = m_surface.window())
-                window->nativeWindow()->setOpacity(1);
+                window->setOpacity(1);
             if (m_pins.requested() && !m_pins.quiet())
                 Q_EMIT keyboardWanted();
         });

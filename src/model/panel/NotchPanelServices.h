@@ -2,6 +2,7 @@
 
 namespace kelto {
 
+class ApplicationWindows;
 class Clock;
 class CursorControl;
 class Defaults;
@@ -25,6 +26,7 @@ struct NotchPanelServices {
     GlobalInput& input;
     CursorControl& cursor;
     WindowFocus& windowFocus;
+    ApplicationWindows& ownWindows;
     DragPasteboard& dragPasteboard;
     PanelWindowHints& windowHints;
     ProcessActivities& activities;

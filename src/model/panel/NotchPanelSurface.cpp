@@ -1,16 +1,15 @@
 #include "model/panel/NotchPanelSurface.h"
 
 #include "model/panel/NotchDisplays.h"
+#include "platform/ApplicationWindows.h"
 #include "platform/GlobalInput.h"
 #include "platform/PanelWindowHints.h"
 
-#include <QGuiApplication>
-#include <QWindow>
-
 namespace kelto {
 
-NotchPanelSurface::NotchPanelSurface(GlobalInput& input, NotchDisplays& displays, PanelWindowHints& hints)
-    : m_input(input), m_displays(displays), m_hints(hints) {}
+NotchPanelSurface::NotchPanelSurface(GlobalInput& input, NotchDisplays& displays, PanelWindowHints& hints,
+                                     ApplicationWindows& ownWindows)
+    : m_input(input), m_displays(displays), m_hints(hints), m_ownWindows(ownWindows) {}
 
 NotchPanelSurface::~NotchPanelSurface() = default;
 
@@ -18,18 +17,25 @@ void NotchPanelSurface::setWindow(std::unique_ptr<PanelWindow> window) { m_windo
 
 void NotchPanelSurface::destroyWindow() { m_window.reset(); }
 
-bool NotchPanelSurface::visible() const { return m_window && m_window->nativeWindow()->isVisible(); }
+bool NotchPanelSurface::visible() const { return m_window && m_window->shown(); }
 
-bool NotchPanelSurface::opaque() const { return m_window && m_window->nativeWindow()->opacity() > 0; }
+bool NotchPanelSurface::opaque() const { return m_window && m_window->opacity() > 0; }
 
 bool NotchPanelSurface::isKey() const {
-    return m_window && QGuiApplication::focusWindow() == m_window->nativeWindow();
+    const quint64 id = windowId();
+    return id != 0 && m_ownWindows.focusWindow() == id;
 }
+
+void NotchPanelSurface::activate() { m_ownWindows.activate(windowId()); }
+
+quint64 NotchPanelSurface::windowId() const { return m_window ? m_window->windowId() : 0; }
+
+bool NotchPanelSurface::applicationActive() const { return m_ownWindows.active(); }
 
 QRectF NotchPanelSurface::frame() const {
     if (!m_window)
         return {};
-    return m_displays.toYUp(QRectF(m_window->nativeWindow()->geometry()));
+    return m_displays.toYUp(m_window->frame());
 }
 
 QPointF NotchPanelSurface::pointerLocation() const { return m_displays.toYUp(m_input.pointerLocation()); }
@@ -37,7 +43,7 @@ QPointF NotchPanelSurface::pointerLocation() const { return m_displays.toYUp(m_i
 bool NotchPanelSurface::buttonHeld() const { return m_input.pressedButtons() != Qt::NoButton; }
 
 bool NotchPanelSurface::pointerOverOwnWindow() const {
-    return QGuiApplication::topLevelAt(m_input.pointerLocation().toPoint()) != nullptr;
+    return m_ownWindows.windowAt(m_input.pointerLocation());
 }
 
 bool NotchPanelSurface::compositing() const { return m_hints.compositing(); }

@@ -10,6 +10,7 @@
 
 namespace kelto {
 
+class ApplicationWindows;
 class GlobalInput;
 class NotchDisplays;
 class PanelWindowHints;
@@ -22,7 +23,8 @@ class PanelWindowHints;
 // Positions are y up unless named "Qt".
 class NotchPanelSurface {
 public:
-    NotchPanelSurface(GlobalInput& input, NotchDisplays& displays, PanelWindowHints& hints);
+    NotchPanelSurface(GlobalInput& input, NotchDisplays& displays, PanelWindowHints& hints,
+                      ApplicationWindows& ownWindows);
     ~NotchPanelSurface();
 
     // None until the view layer has made it.
@@ -35,6 +37,12 @@ public:
     bool opaque() const;
     // The keyboard goes to the panel window.
     bool isKey() const;
+    // Raises the window and asks for the keyboard for it.
+    void activate();
+    // The native id of the window; 0 when there is none or it was never shown.
+    quint64 windowId() const;
+    // One of the program's windows is the desktop's active window.
+    bool applicationActive() const;
     // The window's frame on the displays.
     QRectF frame() const;
 
@@ -51,6 +59,7 @@ private:
     GlobalInput& m_input;
     NotchDisplays& m_displays;
     PanelWindowHints& m_hints;
+    ApplicationWindows& m_ownWindows;
     std::unique_ptr<PanelWindow> m_window;
 };
 

@@ -1,8 +1,7 @@
 #pragma once
 
 #include <QRectF>
-
-class QWindow;
+#include <QtGlobal>
 
 namespace kelto {
 
@@ -12,8 +11,14 @@ class PanelWindow {
 public:
     virtual ~PanelWindow() = default;
 
-    // The native window: visibility, opacity, activation.
-    virtual QWindow* nativeWindow() = 0;
+    // The native window's id, which names it to the window system and
+    // among the program's windows; 0 while it has not been shown.
+    virtual quint64 windowId() const = 0;
+    virtual bool shown() const = 0;
+    virtual qreal opacity() const = 0;
+    virtual void setOpacity(qreal opacity) = 0;
+    // The window's frame in Qt screen coordinates.
+    virtual QRectF frame() const = 0;
     // Shows the window above the others without taking the keyboard.
     virtual void orderFront() = 0;
     // Moves the window to `frame` (Qt screen coordinates); `animated` slides it

@@ -39,7 +39,9 @@ FakePlatform::FakePlatform()
       m_capsLock(install<FakeCapsLock>(m_services.capsLock)),
       m_keyboardLayout(install<FakeKeyboardLayout>(m_services.keyboardLayout)),
       m_pasteboard(install<FakePasteboard>(m_services.pasteboard)),
-      m_processTable(install<FakeProcessTable>(m_services.processTable)) {}
+      m_processTable(install<FakeProcessTable>(m_services.processTable)),
+      m_displayList(install<FakeDisplayList>(m_services.displayList)),
+      m_applicationWindows(install<FakeApplicationWindows>(m_services.applicationWindows)) {}
 
 PlatformServices FakePlatform::take() { return std::exchange(m_services, {}); }
 

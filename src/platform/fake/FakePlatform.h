@@ -25,6 +25,8 @@
 #include "platform/fake/FakeCapsLock.h"
 #include "platform/fake/FakeKeyboardLayout.h"
 #include "platform/fake/FakePasteboard.h"
+#include "platform/fake/FakeDisplayList.h"
+#include "platform/fake/FakeApplicationWindows.h"
 #include "platform/PlatformServices.h"
 
 namespace kelto {
@@ -67,6 +69,8 @@ public:
     FakeKeyboardLayout& keyboardLayout() const { return *m_keyboardLayout; }
     FakePasteboard& pasteboard() const { return *m_pasteboard; }
     FakeProcessTable& processTable() const { return *m_processTable; }
+    FakeDisplayList& displayList() const { return *m_displayList; }
+    FakeApplicationWindows& applicationWindows() const { return *m_applicationWindows; }
 
 private:
     PlatformServices m_services;
@@ -95,6 +99,8 @@ private:
     FakeKeyboardLayout* m_keyboardLayout;
     FakePasteboard* m_pasteboard;
     FakeProcessTable* m_processTable;
+    FakeDisplayList* m_displayList;
+    FakeApplicationWindows* m_applicationWindows;
 };
 
 }  // namespace kelto

@@ -3,9 +3,11 @@
 #include "platform/linux/LinuxAccessibility.h"
 #include "platform/linux/LinuxAccessibleTree.h"
 #include "platform/linux/LinuxAppDirectory.h"
+#include "platform/linux/LinuxApplicationWindows.h"
 #include "platform/linux/LinuxCapsLock.h"
 #include "platform/linux/LinuxAudioOutputs.h"
 #include "platform/linux/LinuxCursorControl.h"
+#include "platform/linux/LinuxDisplayList.h"
 #include "platform/linux/LinuxDragPasteboard.h"
 #include "platform/linux/LinuxEventStore.h"
 #include "platform/linux/LinuxGlobalHotKey.h"
@@ -58,6 +60,8 @@ PlatformServices makeLinuxPlatform(const QDBusConnection& sessionBus) {
     services.keyboardLayout = std::make_unique<LinuxKeyboardLayout>();
     services.pasteboard = std::make_unique<LinuxPasteboard>();
     services.processTable = std::make_unique<LinuxProcesses>();
+    services.displayList = std::make_unique<LinuxDisplayList>();
+    services.applicationWindows = std::make_unique<LinuxApplicationWindows>();
     return services;
 }
 

@@ -48,6 +48,12 @@ NotchPanelWindow::NotchPanelWindow(NotchPanelController& controller, NotchPages&
 
 NotchPanelWindow::~NotchPanelWindow() = default;
 
+// Asking winId() of a window that was never shown would make its native
+// window; until it is shown it has no id to give.
+quint64 NotchPanelWindow::windowId() const {
+    return testAttribute(Qt::WA_WState_Created) ? quint64(internalWinId()) : 0;
+}
+
 QWindow* NotchPanelWindow::nativeWindow() {
     if (!windowHandle())
         create();

@@ -25,13 +25,19 @@ public:
     NotchPanelWindow(NotchPanelController& controller, NotchPages& pages);
     ~NotchPanelWindow() override;
 
-    QWindow* nativeWindow() override;
+    quint64 windowId() const override;
+    bool shown() const override { return isVisible(); }
+    qreal opacity() const override { return windowOpacity(); }
+    void setOpacity(qreal opacity) override { setWindowOpacity(opacity); }
+    QRectF frame() const override { return QRectF(geometry()); }
     void orderFront() override;
     void setFrame(const QRectF& frame, bool animated) override;
     void clearFirstResponder() override;
     bool hasIncomingDrag() const override;
     void setHiddenFromCapture(bool) override {}
 
+    // The window's own native window, made if it is not yet.
+    QWindow* nativeWindow();
     NotchDropView& dropView() const { return *m_dropView; }
     NotchView& notchView() const { return *m_notchView; }
 

@@ -97,7 +97,7 @@ private Q_SLOTS:
         m_defaults->set(QStringLiteral("notchOpenDelay"), 0.1);
         m_editing = std::make_unique<PageEditing>();
         m_pages = std::make_unique<NotchPages>(*m_defaults, *m_editing);
-        m_displays = std::make_unique<NotchDisplays>();
+        m_displays = std::make_unique<NotchDisplays>(*m_platform->displayList);
         const NotchPanelServices services{*m_defaults,
                                           *m_displays,
                                           Clock::system(),
@@ -106,6 +106,7 @@ private Q_SLOTS:
                                           *m_platform->globalInput,
                                           *m_platform->cursorControl,
                                           *m_platform->windowFocus,
+                                          *m_platform->applicationWindows,
                                           *m_platform->dragPasteboard,
                                           *m_platform->panelWindowHints,
                                           m_activities};

@@ -49,7 +49,7 @@ ProviderStatus card(const QString& id, const QString& headline) {
 }  // namespace
 
 // The application model over fake platform services on a manual clock; the
-// panel's window is a plain native window.
+// panel's window is a made-up one.
 class AppModelTest : public QObject {
     Q_OBJECT
 
@@ -61,8 +61,9 @@ class AppModelTest : public QObject {
     AppModel& model(const AppModel::UsageRound& round = quietRound()) {
         AppModel& model = m_fixture->services().model();
         model.setUsageRound(round);
-        model.setPanelWindowFactory(
-            [](NotchPanelController&) { return std::make_unique<test::FakePanelWindow>(); });
+        model.setPanelWindowFactory([this](NotchPanelController&) {
+            return std::make_unique<test::FakePanelWindow>(m_fixture->fakes().applicationWindows(), 0x5a1);
+        });
         return model;
     }
 

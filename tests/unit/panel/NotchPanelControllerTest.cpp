@@ -111,7 +111,7 @@ private Q_SLOTS:
         PanelFixture f;
         f.controller().togglePinned();
         QVERIFY(f.card().pinned());
-        QTRY_COMPARE(QGuiApplication::focusWindow(), f.window().nativeWindow());
+        QCOMPARE(f.ownWindows().focusWindow(), f.window().windowId());
         QVERIFY(f.controller().hover().outsideClickArmed());
         f.controller().togglePinned();
         QVERIFY(!f.card().pinned());
@@ -127,7 +127,7 @@ private Q_SLOTS:
 
     void theHotKeyDoesNothingWhileThePanelIsHidden() {
         PanelFixture f;
-        f.window().nativeWindow()->hide();
+        f.window().hide();
         f.controller().togglePinned();
         QVERIFY(!f.card().pinned());
     }
@@ -185,7 +185,7 @@ private Q_SLOTS:
         PanelFixture f;
         QVERIFY(!f.card().pinned());
         QVERIFY(!f.card().instant());
-        QCOMPARE(f.window().nativeWindow()->opacity(), 1.0);
+        QCOMPARE(f.window().opacity(), 1.0);
         QCOMPARE(f.activities().running(), 0);
     }
 
@@ -196,10 +196,13 @@ private Q_SLOTS:
         ManualClock clock;
         const NotchPanelServices& s = c.services();
         const NotchPanelServices services{s.defaults, s.displays, clock, s.pageEditing, s.haptics, s.input, s.cursor,
-                                          s.windowFocus, s.dragPasteboard, s.windowHints, s.activities};
+                                          s.windowFocus, s.ownWindows, s.dragPasteboard, s.windowHints,
+                                          s.activities};
         NotchPanelController late(NotchPlacement::Center, std::nullopt, NotchTrigger{}, services);
         late.hover().setWarmUpDurations(30, 10);
-        late.show([](NotchPanelController&) { return std::make_unique<test::FakePanelWindow>(); });
+        late.show([&f](NotchPanelController&) {
+            return std::make_unique<test::FakePanelWindow>(f.ownWindows(), 0x5b2);
+        });
         late.setPinned(true, true);
         QTRY_VERIFY(!late.hover().warmingUp());
         QVERIFY(late.chrome().card().pinned());
@@ -278,25 +281,27 @@ private Q_SLOTS:
 
     void focusGoesBackToTheWindowThatHadIt() {
         PanelFixture f;
-        QWindow other;
-        other.resize(200, 200);
-        other.show();
-        other.requestActivate();
-        QTRY_COMPARE(QGuiApplication::focusWindow(), &other);
+        const quint64 other = 0x7001;
+        f.ownWindows().place({.id = other, .visible = true, .ordinary = true}, QRectF(0, 0, 200, 200));
+        f.ownWindows().activate(other);
         f.controller().setPinned(true, true);
-        QTRY_COMPARE(QGuiApplication::focusWindow(), f.window().nativeWindow());
+        QCOMPARE(f.ownWindows().focusWindow(), f.window().windowId());
         f.controller().setPinned(false, true);
-        QTRY_COMPARE(QGuiApplication::focusWindow(), &other);
+        QCOMPARE(f.ownWindows().focusWindow(), other);
     }
 
     void focusReturnSkipsUnusableWindows() {
-        QWindow panel, hidden, tool, normal;
-        normal.show();
-        tool.setFlags(Qt::Tool);
-        tool.show();
-        QCOMPARE(NotchPanelFocus::focusReturnWindow(&panel, &hidden, nullptr, nullptr, {&panel, &tool, &normal}),
-                 &normal);
-        QCOMPARE(NotchPanelFocus::focusReturnWindow(&panel, nullptr, &panel, nullptr, {&panel}), nullptr);
+        const ApplicationWindow panel{.id = 1, .visible = true, .ordinary = true};
+        const ApplicationWindow hidden{.id = 2, .visible = false, .ordinary = true};
+        const ApplicationWindow tool{.id = 3, .visible = true, .ordinary = false};
+        const ApplicationWindow minimised{.id = 4, .visible = true, .minimized = true, .ordinary = true};
+        const ApplicationWindow normal{.id = 5, .visible = true, .ordinary = true};
+        QCOMPARE(NotchPanelFocus::focusReturnWindow(1, 2, 0, 0, {panel, hidden, tool, minimised, normal}), 5u);
+        QCOMPARE(NotchPanelFocus::focusReturnWindow(1, 0, 1, 0, {panel}), 0u);
+        // The remembered window wins over the first usable one; one that is gone does not count.
+        QCOMPARE(NotchPanelFocus::focusReturnWindow(1, 6, 0, 0, {normal, {.id = 6, .visible = true, .ordinary = true}}),
+                 6u);
+        QCOMPARE(NotchPanelFocus::focusReturnWindow(1, 9, 0, 0, {normal}), 5u);
     }
 };
 
