@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <sys/stat.h>
@@ -112,6 +113,24 @@ QList<FakeTool::Call> FakeTool::calls() const {
     for (const auto& [number, call] : numbered)
         calls << call;
     return calls;
+}
+
+int FakeTool::runsUnderWay() const {
+    // The kernel runs the script as "/bin/bash <script> <arguments>".
+    const QString script = QFileInfo(m_path).canonicalFilePath();
+    int runs = 0;
+    const QStringList entries = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString& entry : entries) {
+        bool isProcess = false;
+        entry.toInt(&isProcess);
+        if (!isProcess)
+            continue;
+        const QString cmdline = QStringLiteral("/proc/") + entry + QStringLiteral("/cmdline");
+        const QList<QByteArray> arguments = readAll(cmdline).split('\0');
+        if (arguments.size() > 1 && QFileInfo(QFile::decodeName(arguments.at(1))).canonicalFilePath() == script)
+            ++runs;
+    }
+    return runs;
 }
 
 void FakeTool::writeState(const QString& file, const QByteArray& content) const {

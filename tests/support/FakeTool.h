@@ -38,6 +38,10 @@ public:
 
     // Every recorded call, oldest first (runs still recording are left out).
     QList<Call> calls() const;
+    // How many runs are under way now: processes running the script, as
+    // /proc shows them. A run that has ended has recorded its call, so with
+    // calls() read after this, no run started before is missed.
+    int runsUnderWay() const;
 
 private:
     void writeState(const QString& file, const QByteArray& content) const;

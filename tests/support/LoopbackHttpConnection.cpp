@@ -45,7 +45,11 @@ LoopbackHttpConnection::LoopbackHttpConnection(QTcpSocket* socket, LoopbackHttpS
     : QObject(server), m_socket(socket), m_server(server) {
     socket->setParent(this);
     connect(socket, &QTcpSocket::readyRead, this, &LoopbackHttpConnection::readIncoming);
-    connect(socket, &QTcpSocket::disconnected, this, &QObject::deleteLater);
+    connect(socket, &QTcpSocket::disconnected, this, [this] {
+        if (m_answering && !m_closing)
+            ++m_server->m_abandonedAnswers;
+        deleteLater();
+    });
     connect(socket, &QTcpSocket::bytesWritten, this, [this] {
         if (m_awaitingDrain && m_socket->bytesToWrite() < unsentHighWater)
             sendMoreBody();
@@ -100,6 +104,7 @@ std::optional<LoopbackHttpServer::Request> LoopbackHttpConnection::takeRequest()
 
 void LoopbackHttpConnection::sendHead() {
     if (m_response.closeWithoutAnswer) {
+        m_closing = true;
         m_socket->abort();
         deleteLater();
         return;
@@ -150,6 +155,7 @@ void LoopbackHttpConnection::finishAnswer() {
     const bool cutShort = m_bodyLimit < m_response.bodySize() && m_response.closeAfterBodyBytes >= 0;
     if (cutShort || m_closeWhenDone) {
         // Sends what is queued, then closes.
+        m_closing = true;
         m_socket->disconnectFromHost();
         return;
     }

@@ -31,6 +31,7 @@ private:
     LoopbackHttpServer* m_server;
     QByteArray m_incoming;
     bool m_answering = false;
+    bool m_closing = false;  // the server ends the connection itself
     bool m_closeWhenDone = false;
     bool m_awaitingDrain = false;
     LoopbackHttpServer::Response m_response;

@@ -64,6 +64,9 @@ public:
 
     QList<Request> requests() const;
     void clearRequests();
+    // How many answers the client hung up on before they were complete: once
+    // it has, nothing more of that answer can reach it.
+    int abandonedAnswers() const { return m_abandonedAnswers; }
     // Runs the event loop until at least `count` requests were recorded.
     bool waitForRequests(int count, int timeoutMs = 5000) const;
 
@@ -77,6 +80,7 @@ private:
     QHash<QString, QList<Response>> m_script;
     QHash<QString, int> m_answered;
     QList<Request> m_requests;
+    int m_abandonedAnswers = 0;
 };
 
 }  // namespace kelto::test

@@ -7,6 +7,7 @@
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusObjectPath>
+#include <QDBusServiceWatcher>
 #include <QDBusSignature>
 #include <QDBusVariant>
 #include <QDeadlineTimer>
@@ -15,6 +16,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QStandardPaths>
+#include <QTest>
 #include <QTimer>
 
 #include <optional>
@@ -24,7 +26,6 @@ namespace kelto::test {
 namespace {
 
 constexpr int startTimeoutMs = 10000;
-constexpr int pollIntervalMs = 20;
 const QString python = QStringLiteral("/usr/bin/python3");
 
 // No <servicedir>: nothing on this bus is ever activated from the system's
@@ -143,7 +144,7 @@ QString readTail(const QString& path) {
     return QString::fromUtf8(file.readAll());
 }
 
-// Polls until `name` has an owner and that owner answered one call; gives up
+// Waits until `name` has an owner and that owner answered one call; gives up
 // early when `owner` (the process expected to claim it) has exited.
 bool waitUntilOwned(const QDBusConnection& connection, const QString& name, int timeoutMs,
                     const QProcess* owner = nullptr) {
@@ -151,18 +152,53 @@ bool waitUntilOwned(const QDBusConnection& connection, const QString& name, int 
     if (!bus)
         return false;
     const QDeadlineTimer deadline(timeoutMs);
-    while (!bus->isServiceRegistered(name).value()) {
-        if (deadline.hasExpired() || (owner && owner->state() == QProcess::NotRunning))
+    // The watch is set up before the first look, so a claim in between is
+    // still reported.
+    QDBusServiceWatcher watcher(name, connection, QDBusServiceWatcher::WatchForRegistration);
+    bool registered = bus->isServiceRegistered(name).value();
+    if (!registered) {
+        QEventLoop loop;
+        QObject::connect(&watcher, &QDBusServiceWatcher::serviceRegistered, &loop, [&] {
+            registered = true;
+            loop.quit();
+        });
+        if (owner)
+            QObject::connect(owner, &QProcess::finished, &loop, &QEventLoop::quit);
+        QTimer::singleShot(int(qMax<qint64>(1, deadline.remainingTime())), &loop, &QEventLoop::quit);
+        if (!owner || owner->state() != QProcess::NotRunning)
+            loop.exec();
+        registered = registered || bus->isServiceRegistered(name).value();
+        if (!registered)
             return false;
-        QEventLoop pause;
-        QTimer::singleShot(pollIntervalMs, &pause, &QEventLoop::quit);
-        pause.exec();
     }
     // The owner claims its name before it sets up its objects, but answers
     // no call until it has: one round trip means it is ready.
     const QDBusMessage ping = QDBusMessage::createMethodCall(name, "/", "org.freedesktop.DBus.Peer", "Ping");
     const QDBusMessage reply = connection.call(ping, QDBus::Block, int(qMax<qint64>(1, deadline.remainingTime())));
     return reply.type() == QDBusMessage::ReplyMessage;
+}
+
+// Whether the secret service's default collection exists and is unlocked:
+// what stores and reads of secrets need.
+bool defaultCollectionUnlocked(const QDBusConnection& connection) {
+    const QString service = QStringLiteral("org.freedesktop.secrets");
+    QDBusMessage readAlias = QDBusMessage::createMethodCall(service, QStringLiteral("/org/freedesktop/secrets"),
+                                                            QStringLiteral("org.freedesktop.Secret.Service"),
+                                                            QStringLiteral("ReadAlias"));
+    readAlias << QStringLiteral("default");
+    const QDBusMessage alias = connection.call(readAlias, QDBus::Block, startTimeoutMs);
+    if (alias.type() != QDBusMessage::ReplyMessage || alias.arguments().isEmpty())
+        return false;
+    const QString collection = alias.arguments().constFirst().value<QDBusObjectPath>().path();
+    if (collection.isEmpty() || collection == QLatin1String("/"))
+        return false;
+    QDBusMessage getLocked = QDBusMessage::createMethodCall(service, collection,
+                                                            QStringLiteral("org.freedesktop.DBus.Properties"),
+                                                            QStringLiteral("Get"));
+    getLocked << QStringLiteral("org.freedesktop.Secret.Collection") << QStringLiteral("Locked");
+    const QDBusMessage locked = connection.call(getLocked, QDBus::Block, startTimeoutMs);
+    return locked.type() == QDBusMessage::ReplyMessage && !locked.arguments().isEmpty() &&
+           !locked.arguments().constFirst().value<QDBusVariant>().variant().toBool();
 }
 
 }  // namespace
@@ -379,7 +415,10 @@ bool PrivateBus::startSecretService() {
     // The new keyring's password, read from standard input.
     keyring->write("kelto-test-keyring");
     keyring->closeWriteChannel();
-    return waitForName(QStringLiteral("org.freedesktop.secrets"));
+    if (!waitForName(QStringLiteral("org.freedesktop.secrets")))
+        return false;
+    // The name may come before the keyring is made and unlocked.
+    return QTest::qWaitFor([this] { return defaultCollectionUnlocked(connection()); }, startTimeoutMs);
 }
 
 QProcess* PrivateBus::startProcess(const QString& program, const QStringList& arguments,

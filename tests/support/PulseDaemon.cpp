@@ -2,12 +2,11 @@
 
 #include "support/ChildProcesses.h"
 
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
-#include <QThread>
+#include <QTest>
 
 #include <utility>
 
@@ -41,7 +40,7 @@ bool PulseDaemon::start(const QList<Sink>& sinks) {
     bindToTestProcess(m_process);
     m_process.start("pulseaudio", {"-n", "--daemonize=no", "--exit-idle-time=-1", "--use-pid-file=no",
                                    "--log-target=stderr", "-F", path("server.pa")});
-    return m_process.waitForStarted(startMs) && waitForSocket();
+    return m_process.waitForStarted(startMs) && waitForSinks(sinks);
 }
 
 void PulseDaemon::stop() {
@@ -52,7 +51,7 @@ QString PulseDaemon::server() const {
     return "unix:" + path("native");
 }
 
-bool PulseDaemon::pactl(const QStringList& arguments) const {
+bool PulseDaemon::pactl(const QStringList& arguments, QByteArray* output) const {
     QProcess process;
     QProcessEnvironment environment = this->environment();
     environment.insert("PULSE_SERVER", server());
@@ -63,10 +62,13 @@ bool PulseDaemon::pactl(const QStringList& arguments) const {
     const bool done = process.waitForFinished(pactlMs);
     if (!done)
         stopProcessGroups({&process});
+    const QByteArray printed = process.readAll();
     if (!done || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
-        qWarning("pactl %s: %s", qPrintable(arguments.join(' ')), process.readAll().constData());
+        qWarning("pactl %s: %s", qPrintable(arguments.join(' ')), printed.constData());
         return false;
     }
+    if (output)
+        *output = printed;
     return true;
 }
 
@@ -104,16 +106,24 @@ bool PulseDaemon::writeScript(const QList<Sink>& sinks) const {
     return file.open(QIODevice::WriteOnly) && file.write(script.toUtf8()) == script.toUtf8().size();
 }
 
-bool PulseDaemon::waitForSocket() {
-    const QDeadlineTimer deadline(startMs);
-    while (!deadline.hasExpired()) {
-        if (QFileInfo(path("native")).exists())
-            return true;
-        if (m_process.state() == QProcess::NotRunning)
+bool PulseDaemon::waitForSinks(const QList<Sink>& sinks) {
+    // The socket comes first, while the server still reads its script.
+    const bool listening = QTest::qWaitFor(
+        [this] { return QFileInfo::exists(path("native")) || m_process.state() == QProcess::NotRunning; }, startMs);
+    if (!listening || m_process.state() == QProcess::NotRunning)
+        return false;
+    // The server answers once it has carried out its whole script: then
+    // every sink of it is there.
+    QByteArray listed;
+    if (!pactl({"list", "short", "sinks"}, &listed))
+        return false;
+    for (const Sink& sink : sinks) {
+        if (!listed.contains(QByteArray("\t" + sink.name.toUtf8() + "\t"))) {
+            qWarning("pulseaudio lists no sink %s: %s", qPrintable(sink.name), listed.constData());
             return false;
-        QThread::msleep(10);
+        }
     }
-    return false;
+    return true;
 }
 
 }  // namespace kelto::test

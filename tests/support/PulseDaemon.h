@@ -28,14 +28,15 @@ public:
     PulseDaemon& operator=(const PulseDaemon&) = delete;
 
     // Starts the server with these sinks, the first being the default, and
-    // waits until it takes connections. false (see log()) when it did not.
+    // waits until it lists them all. false (see log()) when it did not.
     bool start(const QList<Sink>& sinks);
     void stop();
 
     // The server's address as libpulse takes it.
     QString server() const;
-    // Runs pactl against the server; true when it succeeded.
-    bool pactl(const QStringList& arguments) const;
+    // Runs pactl against the server; true when it succeeded. What it printed
+    // goes to `output` when given.
+    bool pactl(const QStringList& arguments, QByteArray* output = nullptr) const;
     // What the server wrote about itself.
     QString log() const;
 
@@ -43,7 +44,7 @@ private:
     QString path(const QString& name) const;
     QProcessEnvironment environment() const;
     bool writeScript(const QList<Sink>& sinks) const;
-    bool waitForSocket();
+    bool waitForSinks(const QList<Sink>& sinks);
 
     QString m_folder;
     QProcess m_process;

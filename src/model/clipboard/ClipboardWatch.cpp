@@ -1,5 +1,6 @@
 #include "model/clipboard/ClipboardWatch.h"
 
+#include "core/Clock.h"
 #include "core/Defaults.h"
 #include "core/Text.h"
 #include "core/WorkLog.h"
@@ -9,7 +10,6 @@
 
 #include <QImage>
 #include <QMimeData>
-#include <QTimer>
 
 #include <algorithm>
 
@@ -56,27 +56,30 @@ std::optional<QString> ClipboardWatch::keepableText(const QMimeData& content) {
     return text;
 }
 
-ClipboardWatch::ClipboardWatch(NotchClipboard& store, Defaults& defaults, Pasteboard& pasteboard, QObject* parent)
+ClipboardWatch::ClipboardWatch(NotchClipboard& store, Defaults& defaults, Pasteboard& pasteboard, const Clock& clock,
+                               QObject* parent)
     : QObject(parent),
       m_store(store),
       m_defaults(defaults),
       m_pasteboard(pasteboard),
+      m_clock(clock),
       m_lastChangeCount(pasteboard.changeCount()) {}
 
 ClipboardWatch::~ClipboardWatch() = default;
 
 void ClipboardWatch::start() {
     stop();
-    m_timer = new QTimer(this);
-    m_timer->setInterval(pollIntervalMs);
-    m_timer->setTimerType(Qt::CoarseTimer);
-    connect(m_timer, &QTimer::timeout, this, &ClipboardWatch::poll);
-    m_timer->start();
+    m_timer = m_clock.makeTimer();
+    connect(m_timer.get(), &ClockTimer::timeout, this, [this] {
+        // Set again first: the poll may stop the watch.
+        m_timer->start(pollIntervalMs / 1000.0);
+        poll();
+    });
+    m_timer->start(pollIntervalMs / 1000.0);
 }
 
 void ClipboardWatch::stop() {
-    delete m_timer;
-    m_timer = nullptr;
+    m_timer.reset();
     m_frontSincePoll.clear();
 }
 

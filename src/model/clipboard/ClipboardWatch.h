@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/ClockTimer.h"
+
 #include <QByteArray>
 #include <QObject>
 #include <QSet>
@@ -7,14 +9,15 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QMimeData;
-class QTimer;
 
 namespace kelto {
 
 class AppDirectory;
+class Clock;
 class Defaults;
 class NotchClipboard;
 class Pasteboard;
@@ -53,8 +56,10 @@ public:
     static std::optional<QString> keepableText(const QMimeData& content);
 
     // Captures go to `store`; "notchClipboardExcludedApps" is read from
-    // `defaults`; copies are read from and written to `pasteboard`.
-    ClipboardWatch(NotchClipboard& store, Defaults& defaults, Pasteboard& pasteboard, QObject* parent = nullptr);
+    // `defaults`; copies are read from and written to `pasteboard`; the poll
+    // runs on `clock`'s steady time. `clock` must outlive the watch.
+    ClipboardWatch(NotchClipboard& store, Defaults& defaults, Pasteboard& pasteboard, const Clock& clock,
+                   QObject* parent = nullptr);
     ~ClipboardWatch() override;
 
     // Where the application in front is learnt; without one no copy counts
@@ -97,7 +102,8 @@ private:
     FrontApplicationSource m_frontApplication;
     const AppDirectory* m_applications = nullptr;
     ImageReader m_readImage;
-    QTimer* m_timer = nullptr;
+    const Clock& m_clock;
+    std::unique_ptr<ClockTimer> m_timer;
     int m_lastChangeCount;
     QSet<QString> m_frontSincePoll;
 };

@@ -53,7 +53,7 @@ NotchClipboard::NotchClipboard(QString storePath, Defaults& defaults, const Cloc
       m_storePath(std::move(storePath)),
       m_defaults(defaults),
       m_clock(clock),
-      m_watch(new ClipboardWatch(*this, defaults, pasteboard, this)),
+      m_watch(new ClipboardWatch(*this, defaults, pasteboard, clock, this)),
       m_writer(QStringLiteral("app.kelto.mac.clipboard-store")) {
     m_watch->setImageReader([this](const QMimeData& content) -> std::optional<ClipboardWatch::Image> {
         const std::optional<CopiedImage> image = CopiedImage::fromMimeData(&content);

@@ -91,6 +91,8 @@ public:
     bool isChecking() const { return m_checking; }
     // Whether a login process of the agent runs.
     bool hasLogin(const ProviderKind& kind) const { return m_logins.contains(kind); }
+    // Whether a watch of the agent still has checks to run.
+    bool isWatching(const ProviderKind& kind) const { return m_watches.value(kind).remaining > 0; }
 
     // Checks every agent that is not signing in, one after the other; `done`
     // runs when the round has finished, or at once when a round is running.

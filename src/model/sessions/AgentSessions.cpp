@@ -45,15 +45,14 @@ AgentSessions::AgentSessions(HapticFeedback& haptics, const Clock& clock, WorkPo
       m_clock(clock),
       m_pool(pool),
       m_timing(timing),
-      m_scanner(std::move(scanner)) {
+      m_scanner(std::move(scanner)),
+      m_finishedClear(clock.makeTimer()) {
     AgentSessionRules::sortNewestFirst(initial);
     m_sessions = initial;
     updateActivity();
     m_timer.setTimerType(Qt::CoarseTimer);
     connect(&m_timer, &QTimer::timeout, this, &AgentSessions::reload);
-    m_finishedClear.setSingleShot(true);
-    m_finishedClear.setInterval(m_timing.finishedHoldMs);
-    connect(&m_finishedClear, &QTimer::timeout, this, [this] { setFinished(std::nullopt); });
+    connect(m_finishedClear.get(), &ClockTimer::timeout, this, [this] { setFinished(std::nullopt); });
 }
 
 AgentSessions::~AgentSessions() = default;
@@ -123,7 +122,7 @@ void AgentSessions::announce(const AgentSession& session) {
     setFinished(session);
     m_haptics.give();
     // A later announcement replaces this one and holds for the full time.
-    m_finishedClear.start();
+    m_finishedClear->start(m_timing.finishedHoldMs / 1000.0);
 }
 
 void AgentSessions::setSessions(const QList<AgentSession>& sessions) {

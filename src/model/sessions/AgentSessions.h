@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ClockTimer.h"
 #include "model/sessions/AgentProcessScanner.h"
 #include "model/sessions/AgentSession.h"
 #include "model/sessions/SessionActivity.h"
@@ -38,7 +39,8 @@ class AgentSessions : public QObject {
     Q_OBJECT
 
 public:
-    // `haptics` and `clock` must outlive the store; scans run on `pool`.
+    // `haptics` and `clock` must outlive the store; scans run on `pool`; an
+    // announcement is held on the clock's steady time.
     // `initial` is listed newest first until the first scan.
     AgentSessions(HapticFeedback& haptics, const Clock& clock, WorkPool& pool,
                   std::unique_ptr<AgentProcessScanner> scanner, QList<AgentSession> initial = {},
@@ -88,7 +90,7 @@ private:
     QList<AgentSession> m_sessions;
     std::optional<AgentSession> m_finished;
     QTimer m_timer;
-    QTimer m_finishedClear;
+    std::unique_ptr<ClockTimer> m_finishedClear;
     bool m_loading = false;
     // Steady-clock seconds: the last active reading, and the start of the
     // current busy spell, per process id.

@@ -33,9 +33,12 @@ NotchShelf::NotchShelf(QString folder, Defaults& defaults, Clock& clock, Pastebo
       m_clock(clock),
       m_pasteboard(pasteboard),
       m_pool(pool),
-      m_throwAway([](const QString& path) { QFile::moveToTrash(path); }) {
-    m_imageWatch.setInterval(copiedImagePollMs);
-    connect(&m_imageWatch, &QTimer::timeout, this, &NotchShelf::checkClipboardNow);
+      m_throwAway([](const QString& path) { QFile::moveToTrash(path); }),
+      m_imageWatch(clock.makeTimer()) {
+    connect(m_imageWatch.get(), &ClockTimer::timeout, this, [this] {
+        m_imageWatch->start(copiedImagePollMs / 1000.0);
+        checkClipboardNow();
+    });
     load();
 }
 
@@ -218,11 +221,11 @@ QList<ShelfItem> NotchShelf::targets(const ShelfItem& item) const {
 // --- Copied images -------------------------------------------------------------
 
 void NotchShelf::watchCopiedImages(bool on) {
-    m_imageWatch.stop();
+    m_imageWatch->stop();
     if (!on)
         return;
     m_seenClipboardChange = m_pasteboard.changeCount();
-    m_imageWatch.start();
+    m_imageWatch->start(copiedImagePollMs / 1000.0);
 }
 
 // A change is looked at once: one passed by (no shelf shown, no image) is

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ClockTimer.h"
 #include "model/shelf/CopiedImage.h"
 #include "model/shelf/ShelfItem.h"
 #include "model/shelf/ShelfState.h"
@@ -9,10 +10,10 @@
 #include <QObject>
 #include <QSet>
 #include <QString>
-#include <QTimer>
 #include <QUuid>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace kelto {
@@ -34,7 +35,7 @@ public:
     static constexpr int copiedImagePollMs = 600;
 
     // Loads the list from `defaults`. The capacity is read from `defaults`
-    // too, and `clock` names untitled copied images.
+    // too; `clock` names untitled copied images and times the clipboard poll.
     // Copied images are read from `pasteboard` and written on `pool`.
     NotchShelf(QString folder, Defaults& defaults, Clock& clock, Pasteboard& pasteboard, WorkPool& pool,
                QObject* parent = nullptr);
@@ -83,7 +84,7 @@ public:
     // the clipboard now is left alone; each later copied image is shelved
     // once per run, and copying it again brings its item to the front.
     void watchCopiedImages(bool on);
-    bool watchesCopiedImages() const { return m_imageWatch.isActive(); }
+    bool watchesCopiedImages() const { return m_imageWatch->isActive(); }
     // Whether a page shows the shelf; copies made while none does are passed by.
     void setShelfShown(std::function<bool()> shelfShown) { m_shelfShown = std::move(shelfShown); }
     // One poll of the clipboard (the watch's timer calls it).
@@ -117,7 +118,7 @@ private:
     std::optional<int> m_capacityOverride;
     std::function<void(const QString&)> m_throwAway;
     std::function<bool()> m_shelfShown = [] { return true; };
-    QTimer m_imageWatch;
+    std::unique_ptr<ClockTimer> m_imageWatch;
     int m_seenClipboardChange = 0;  // the clipboard change last handled by the watch
     QHash<QString, QUuid> m_copiedImages;  // SHA-256 hex of an image -> its item
 };

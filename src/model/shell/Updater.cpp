@@ -25,9 +25,9 @@ Updater::Updater(const Setup& setup, Defaults& defaults, const Clock& clock, Wor
       m_installedVersion(setup.installedVersion),
       m_defaults(defaults),
       m_clock(clock),
-      m_workspace(workspace) {
-    m_dailyTimer.setSingleShot(true);
-    connect(&m_dailyTimer, &QTimer::timeout, this, &Updater::dailyCheckDue);
+      m_workspace(workspace),
+      m_dailyTimer(clock.makeTimer()) {
+    connect(m_dailyTimer.get(), &ClockTimer::timeout, this, &Updater::dailyCheckDue);
     connect(&m_defaults, &Defaults::changed, this, &Updater::settingChanged);
     if (m_channel != UpdateChannel::Public)
         return;
@@ -176,11 +176,11 @@ void Updater::settingChanged(const QString& key) {
 }
 
 void Updater::scheduleDailyCheck() {
-    m_dailyTimer.stop();
+    m_dailyTimer->stop();
     if (!m_started || !automaticChecks() || !m_feed->isUsable())
         return;
     const qint64 untilDue = m_clock.now().msecsTo(nextAutomaticCheck());
-    m_dailyTimer.start(int(std::clamp<qint64>(untilDue, 0, kLongestTimerWaitMs)));
+    m_dailyTimer->start(double(std::clamp<qint64>(untilDue, 0, kLongestTimerWaitMs)) / 1000);
 }
 
 void Updater::dailyCheckDue() {

@@ -1,15 +1,16 @@
 #pragma once
 
+#include "core/ClockTimer.h"
 #include "model/shell/UpdateChannel.h"
 #include "model/shell/UpdateFeed.h"
 
 #include <QDateTime>
 #include <QObject>
 #include <QString>
-#include <QTimer>
 #include <QUrl>
 
 #include <chrono>
+#include <memory>
 #include <optional>
 
 namespace kelto {
@@ -50,7 +51,8 @@ public:
         std::chrono::milliseconds fetchTimeout = UpdateFeed::defaultTimeout;
     };
 
-    // New versions' pages open through `workspace`.
+    // New versions' pages open through `workspace`; the daily check runs on
+    // `clock`, which must outlive the updater.
     Updater(const Setup& setup, Defaults& defaults, const Clock& clock, Workspace& workspace,
             QObject* parent = nullptr);
 
@@ -67,6 +69,8 @@ public:
     // Whether check() can look for an update now: only in the public channel
     // with a usable feed, and not while a check the user asked for runs.
     bool canCheck() const;
+    // Whether a check, daily or asked for, is reading the feed.
+    bool isChecking() const { return m_running != Running::Nothing; }
     // A newer version that waits for the user, found by a daily check.
     std::optional<QString> availableVersion() const;
     // When the feed was last read; none in the preview channel.
@@ -120,7 +124,7 @@ private:
     bool m_started = false;
     std::optional<UpdateFeedEntry> m_available;
     QDateTime m_lastAttempt;
-    QTimer m_dailyTimer;
+    std::unique_ptr<ClockTimer> m_dailyTimer;
 };
 
 }  // namespace kelto

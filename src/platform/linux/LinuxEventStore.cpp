@@ -7,6 +7,7 @@
 #include <libecal/libecal.h>
 #include <libedataserver/libedataserver.h>
 
+#include <algorithm>
 #include <map>
 #include <thread>
 #include <utility>
@@ -337,8 +338,16 @@ private:
             logFailure("starting to watch a calendar", error);
     }
 
+    // Changes made while the views started went unreported: once every view
+    // is complete, one report covers them.
     static void onViewComplete(ECalClientView*, const GError*, gpointer connection) {
-        static_cast<Client*>(connection)->viewComplete = true;
+        auto* client = static_cast<Client*>(connection);
+        client->viewComplete = true;
+        const auto starting = [](const auto& entry) { return entry.second->view && !entry.second->viewComplete; };
+        Worker* worker = client->worker;
+        if (std::none_of(worker->m_calendars.begin(), worker->m_calendars.end(), starting) &&
+            std::none_of(worker->m_taskLists.begin(), worker->m_taskLists.end(), starting))
+            worker->m_changed();
     }
 
     static void onObjectsChanged(ECalClientView*, gpointer, gpointer data) {

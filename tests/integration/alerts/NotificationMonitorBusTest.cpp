@@ -137,8 +137,9 @@ private Q_SLOTS:
         const QDBusMessage foreign = other.call(notifyCall("Chat", "Ben", "Later"));
         QDBusConnection::disconnectFromBus("mirror-test-other-program");
         QCOMPARE(foreign.type(), QDBusMessage::ReplyMessage);
-        QTRY_COMPARE(m_mirror->items().size(), 1);
-        QTest::qWait(200);
+        // The watch sees the calls in the order they were made: once the
+        // foreign one is mirrored, the program's own would have been too.
+        QTRY_VERIFY(!m_mirror->items().isEmpty());
         QCOMPARE(m_mirror->items().size(), 1);
         QCOMPARE(m_mirror->items().constFirst().title, QString("Ben"));
     }
@@ -150,6 +151,8 @@ private Q_SLOTS:
         QCOMPARE(m_mirror->state(), NotificationMirror::State::Off);
         QVERIFY(notifySend({"--app-name=Chat", "Ben", "Later"}));
         QTRY_COMPARE(notifiesReceivedByTheServer(), 1);
+        // A watch left running would see the call on a connection of its own,
+        // which nothing here can wait on: it gets a short while more.
         QTest::qWait(200);
         QVERIFY(m_mirror->items().isEmpty());
     }

@@ -133,9 +133,13 @@ private Q_SLOTS:
         QVERIFY(m_daemon->pactl({"set-default-sink", "phones"}));
         QVERIFY(m_daemon->pactl({"set-default-sink", "speakers"}));
         QTRY_COMPARE_WITH_TIMEOUT(titles(), (QStringList{"Headphones", "Desk Speakers"}), 3000);
-        QTest::qWait(100);
-        QCOMPARE(titles(), (QStringList{"Headphones", "Desk Speakers"}));
         QCOMPARE(refreshes, 2);
+        // The server reports in order: once a later switch is announced,
+        // anything more about these would have come before it.
+        QVERIFY(m_daemon->pactl({"set-default-sink", "phones"}));
+        QTRY_COMPARE_WITH_TIMEOUT(titles().size(), 3, 3000);
+        QCOMPARE(titles(), (QStringList{"Headphones", "Desk Speakers", "Headphones"}));
+        QCOMPARE(refreshes, 3);
     }
 };
 

@@ -2,9 +2,15 @@
 #include "support/TestHome.h"
 #include "support/TestRegistry.h"
 
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
 #include <QTest>
 
 #include <memory>
+
+#include <fcntl.h>
+#include <sys/stat.h>
 
 using namespace kelto;
 
@@ -74,11 +80,18 @@ private Q_SLOTS:
             QCOMPARE(*found, (InstalledApplication{name, desktopId}));
     }
 
+    // The index notices a folder whose date changed. Some file systems keep
+    // folder dates in whole seconds only, so an installation within the same
+    // second as the last look would leave the date as it was: here the date
+    // is moved on as a later second's installation moves it.
     void seesApplicationsInstalledLater() {
         LinuxApplicationIndex applications = index();
         QVERIFY(!applications.find("newcomer"));
-        QTest::qWait(1100);  // folder dates have whole-second precision on some file systems
+        const QString folder = m_home->path("second");
+        const QDateTime lookedAt = QFileInfo(folder).lastModified();
         entry("second", "newcomer.desktop", "Name=Newcomer\nExec=newcomer\n");
+        const timespec dates[2] = {{0, UTIME_OMIT}, {lookedAt.toSecsSinceEpoch() + 2, 0}};
+        QCOMPARE(::utimensat(AT_FDCWD, QFile::encodeName(folder).constData(), dates, 0), 0);
         QVERIFY(applications.find("newcomer"));
     }
 };

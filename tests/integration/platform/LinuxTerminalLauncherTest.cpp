@@ -39,7 +39,9 @@ private Q_SLOTS:
         QTRY_COMPARE(int(alternative.calls().size()), 1);
         QCOMPARE(alternative.calls().constFirst().arguments,
                  (QStringList{"-e", "/run/user/1000/kelto-x/it's a script"}));
-        QTest::qWait(100);
+        // run() has started what it starts before it returns: a second
+        // terminal would be running now or have recorded its call.
+        QCOMPARE(chosen.runsUnderWay(), 0);
         QVERIFY(chosen.calls().isEmpty());
     }
 

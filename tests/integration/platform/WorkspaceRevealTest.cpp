@@ -10,6 +10,8 @@ using namespace kelto;
 namespace {
 const QString fileManager = QStringLiteral("org.freedesktop.FileManager1");
 const QString fileManagerPath = QStringLiteral("/org/freedesktop/FileManager1");
+const QString failure =
+    QStringLiteral("raise dbus.exceptions.DBusException('no window', name='org.freedesktop.DBus.Error.Failed')");
 }  // namespace
 
 class WorkspaceRevealTest : public QObject {
@@ -37,16 +39,18 @@ private Q_SLOTS:
         space.revealFiles({"/data/a b#1.txt", "/other/ü.png"});
         QTRY_COMPARE(bus.calls(fileManager, fileManagerPath),
                      QStringList{"ShowItems [file:///data/a%20b%231.txt, file:///other/%C3%BC.png] "});
-        // The reply came before the answer to GetCalls; let it be handled.
-        QTest::qWait(100);
-        QCOMPARE(m_opened, QList<QUrl>{});
+        // Answers are handled in the order of the calls: once a later call
+        // that fails has opened its folder, this one's answer has been
+        // handled too, and opened nothing.
+        QVERIFY(bus.addMethod(fileManager, fileManagerPath, fileManager, "ShowItems", "ass", "", failure));
+        space.revealFiles({"/later/c.txt"});
+        QTRY_COMPARE(m_opened, QList<QUrl>{QUrl::fromLocalFile("/later")});
     }
 
     void foldersOpenWhenNoFileManagerShowsThem_data() {
         QTest::addColumn<QString>("methodCode");  // empty: no file manager on the bus
         QTest::newRow("no file manager") << "";
-        QTest::newRow("file manager fails")
-            << "raise dbus.exceptions.DBusException('no window', name='org.freedesktop.DBus.Error.Failed')";
+        QTest::newRow("file manager fails") << failure;
         QTest::newRow("file manager hangs") << "import time; time.sleep(5)";
     }
 

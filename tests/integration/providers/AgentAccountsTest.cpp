@@ -5,6 +5,7 @@
 #include "model/providers/AccountScope.h"
 #include "model/providers/AgentAccountChecker.h"
 #include "model/providers/AgentAccounts.h"
+#include "model/providers/AgentSignInProcess.h"
 #include "model/providers/AgentSignInScript.h"
 #include "model/providers/ProviderTools.h"
 #include "platform/fake/FakeAccessibility.h"
@@ -17,6 +18,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <memory>
@@ -160,8 +162,13 @@ private Q_SLOTS:
         const ProviderKind claude = ProviderKind::claude();
         m_accounts->signIn(claude);
         QTRY_COMPARE(m_accounts->loginPages().value(claude), loginPage);
+        QSignalSpy pageChanges(m_accounts.get(), &AgentAccounts::loginPagesChanged);
         m_accounts->signIn(claude);
-        QTest::qWait(100);
+        // A login that starts is there at once and takes the published page
+        // back; this call started none.
+        QCOMPARE(m_accounts->findChildren<AgentSignInProcess*>().size(), 1);
+        QCOMPARE(pageChanges.count(), 0);
+        QCOMPARE(m_accounts->loginPages().value(claude), loginPage);
         QCOMPARE(loginRuns(), 1);
         // Refresh rounds leave a signing-in agent alone.
         bool refreshed = false;

@@ -23,6 +23,7 @@
 #include <memory>
 #include <vector>
 
+#include <csignal>
 #include <unistd.h>
 
 using namespace kelto;
@@ -63,6 +64,28 @@ class AgentProcessScannerTest : public QObject {
     AgentProcessScanner::Context context() const {
         return {QDateTime::currentDateTimeUtc(), Clock::system().monotonicSeconds(), m_home->home(),
                 m_home->path(".claude/projects")};
+    }
+
+    // Fields of /proc/<pid>/stat after the name: [0] is the state letter,
+    // [11] and [12] the user and system time in clock ticks.
+    static QList<QByteArray> statFields(qint32 pid) {
+        QFile file(QStringLiteral("/proc/%1/stat").arg(pid));
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        const QByteArray text = file.readAll();
+        return text.mid(text.lastIndexOf(')') + 2).split(' ');
+    }
+
+    // The processor time the process has used so far, in clock ticks.
+    static quint64 cpuTicks(qint32 pid) {
+        const QList<QByteArray> fields = statFields(pid);
+        return fields.size() > 12 ? fields[11].toULongLong() + fields[12].toULongLong() : 0;
+    }
+
+    // Stops the process and waits until it is stopped: its processor time
+    // then stays as it is until it is continued.
+    static bool holdStill(qint32 pid) {
+        return ::kill(pid, SIGSTOP) == 0 && QTest::qWaitFor([pid] { return statFields(pid).value(0) == "T"; });
     }
 
     static std::optional<AgentSession> find(const QList<AgentSession>& sessions, qint32 pid) {
@@ -144,23 +167,41 @@ private Q_SLOTS:
         QVERIFY(!find(sessions, otherPid));
     }
 
-    // Processor use needs two scans; a process that keeps one core busy
-    // shows far above the busy threshold, and a Codex session has no
-    // transcript age.
+    // Processor use needs two scans: the processor time the process used
+    // between them over the steady time between them. A process that keeps
+    // the processor busy shows far above the busy threshold, and a Codex
+    // session has no transcript age. The process is held still while each
+    // scan reads it and the scanner is handed the steady time, so the share it
+    // must find follows from the process's own processor time, however busy
+    // the machine is.
     void measuresProcessorUseBetweenScans() {
         const QString codex = installCopy("/usr/bin/yes", "bin/codex");
         QVERIFY(!codex.isEmpty());
         const qint32 pid = start(codex, {}, m_home->home());
         QVERIFY(pid > 0);
+        const double ticksPerSecond = double(::sysconf(_SC_CLK_TCK));
 
         AgentProcessScanner scanner(m_processes, m_noApps);
-        const std::optional<AgentSession> first = find(scanner.scan(context()), pid);
+        QVERIFY(holdStill(pid));
+        const quint64 before = cpuTicks(pid);
+        const AgentProcessScanner::Context firstScan = context();
+        const std::optional<AgentSession> first = find(scanner.scan(firstScan), pid);
         QVERIFY(first);
         QCOMPARE(first->cpu, 0.0);
-        QTest::qWait(600);
-        const std::optional<AgentSession> session = find(scanner.scan(context()), pid);
+
+        // Busy for at least 20 ticks of its own, then still again.
+        QCOMPARE(::kill(pid, SIGCONT), 0);
+        QVERIFY(QTest::qWaitFor([&] { return cpuTicks(pid) >= before + 20; }, 60000));
+        QVERIFY(holdStill(pid));
+        const double usedSeconds = double(cpuTicks(pid) - before) / ticksPerSecond;
+        // The process was busy for two fifths of the steady time between the scans.
+        AgentProcessScanner::Context secondScan = context();
+        secondScan.monotonic = firstScan.monotonic + usedSeconds * 2.5;
+        const std::optional<AgentSession> session = find(scanner.scan(secondScan), pid);
+        QCOMPARE(::kill(pid, SIGCONT), 0);
         QVERIFY(session);
         QCOMPARE(session->agent, QStringLiteral("Codex"));
+        QCOMPARE(session->cpu, 40.0);
         QVERIFY2(session->cpu > 20 && session->cpu < 150, qPrintable(QString::number(session->cpu)));
         QCOMPARE(session->logAge, std::nullopt);
     }
@@ -182,7 +223,11 @@ private Q_SLOTS:
 
         m_children.back()->kill();
         m_children.back()->waitForFinished();
+        // A scan the watch's timer started before the process ended may still
+        // run; the one read here starts afterwards.
+        QTRY_VERIFY(!store.isLoading());
         store.reload();
+        QVERIFY(store.isLoading());
         QTRY_VERIFY(!store.isLoading());
         QVERIFY(!find(store.sessions(), pid));
     }

@@ -41,10 +41,8 @@ GdbusResult gdbusCall(const QString& method, const QStringList& arguments) {
                                      KeltoBus::objectPath, "--method", method} + arguments);
     if (!gdbus.waitForStarted())
         return {};
-    QElapsedTimer timer;
-    timer.start();
-    while (gdbus.state() != QProcess::NotRunning && timer.elapsed() < 10000)
-        QTest::qWait(10);
+    if (!QTest::qWaitFor([&gdbus] { return gdbus.state() == QProcess::NotRunning; }, 10000))
+        return {};
     return {gdbus.exitCode(), QString::fromUtf8(gdbus.readAllStandardError())};
 }
 

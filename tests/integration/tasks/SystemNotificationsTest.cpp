@@ -16,7 +16,7 @@
 using namespace kelto;
 
 namespace {
-const QString server = QStringLiteral("org.freedesktop.Notifications");
+const QString serverName = QStringLiteral("org.freedesktop.Notifications");
 const QString serverPath = QStringLiteral("/org/freedesktop/Notifications");
 
 SystemNotification finished() {
@@ -36,10 +36,37 @@ bool emitSignal(const test::PrivateBus& bus, const QString& name, const QString&
     QVariantList wrapped;
     for (const QVariant& arg : args)
         wrapped << QVariant::fromValue(QDBusVariant(arg));
-    QDBusMessage call = QDBusMessage::createMethodCall(server, serverPath, "org.freedesktop.DBus.Mock", "EmitSignal");
-    call << server << name << signature << wrapped;
+    QDBusMessage call =
+        QDBusMessage::createMethodCall(serverName, serverPath, "org.freedesktop.DBus.Mock", "EmitSignal");
+    call << serverName << name << signature << wrapped;
     return bus.connection().call(call).type() == QDBusMessage::ReplyMessage;
 }
+// The server's notifications as the tracker sees them, noting the id of
+// every post once its answer has been handled: a click on a notification
+// counts only from then on, and QtDBus may hand over the server's later
+// signals before that answer.
+class AnsweredPosts : public SystemNotifications {
+public:
+    explicit AnsweredPosts(SystemNotifications& server) : m_server(server) {
+        connect(&server, &SystemNotifications::activated, this, &SystemNotifications::activated);
+    }
+
+    void post(const SystemNotification& notification, std::function<void(std::optional<quint32>)> done) override {
+        m_server.post(notification, [this, done = std::move(done)](std::optional<quint32> id) {
+            ids << id;
+            if (done)
+                done(id);
+        });
+    }
+    void readPermission(std::function<void(bool)> done) override { m_server.readPermission(std::move(done)); }
+    void requestPermission(std::function<void()> done) override { m_server.requestPermission(std::move(done)); }
+
+    QList<std::optional<quint32>> ids;
+
+private:
+    SystemNotifications& m_server;
+};
+
 }  // namespace
 
 class SystemNotificationsTest : public QObject {
@@ -68,7 +95,7 @@ private Q_SLOTS:
         QTRY_VERIFY(id.has_value());
         QVERIFY(id->has_value());
 
-        QStringList notifies = bus.calls(server, serverPath).filter(QRegularExpression("^Notify "));
+        QStringList notifies = bus.calls(serverName, serverPath).filter(QRegularExpression("^Notify "));
         QCOMPARE(notifies.size(), 1);
         const QString call = notifies.constFirst();
         QVERIFY2(call.startsWith("Notify Kelto 0  Claude ist fertig " + body + " [default, ] "), qPrintable(call));
@@ -114,7 +141,8 @@ private Q_SLOTS:
         test::TestHome home;
         test::PrivateBus bus;
         QVERIFY(bus.startTemplate("notification_daemon"));
-        LinuxSystemNotifications notifications(bus.connection());
+        LinuxSystemNotifications server(bus.connection());
+        AnsweredPosts notifications(server);
         Defaults defaults(home.path("defaults.json"), {"kelto"});
         defaults.set("agentTasksNotified", QStringList{"claude:old#x"});
         ManualClock clock;
@@ -140,8 +168,10 @@ private Q_SLOTS:
 
         const ArchiveSession session{ArchiveAgent::Claude, "s1", "/f", "/w/kelto", "Fix", clock.now().addSecs(-60), false};
         tracker.apply({{session, AgentTask{session, AgentTask::State::Completed, "u1", std::nullopt}}}, {});
-        QTRY_COMPARE(bus.calls(server, serverPath).filter(QRegularExpression("^Notify ")).size(), 1);
-        const quint32 id = 1;  // the mock server's first id
+        QTRY_COMPARE(notifications.ids.size(), 1);
+        QVERIFY(notifications.ids.constFirst());
+        const quint32 id = *notifications.ids.constFirst();
+        QCOMPARE(bus.calls(serverName, serverPath).filter(QRegularExpression("^Notify ")).size(), 1);
 
         QVERIFY(emitSignal(bus, "ActionInvoked", "us", {id, QString("default")}));
         QTRY_COMPARE(jumps, QList<int>{1});
@@ -150,8 +180,18 @@ private Q_SLOTS:
         QVERIFY(emitSignal(bus, "ActionInvoked", "us", {id + 7, QString("default")}));  // not ours
         QVERIFY(emitSignal(bus, "NotificationClosed", "uu", {id, 2u}));
         QVERIFY(emitSignal(bus, "ActionInvoked", "us", {id, QString("default")}));
-        QTest::qWait(200);
-        QCOMPARE(jumps, QList<int>{1});
+
+        // The server's signals are handled in order: once a click on a later
+        // notification has opened its session, the clicks before have been
+        // handled too, and opened nothing.
+        const ArchiveSession later{ArchiveAgent::Claude, "s2", "/f", "/w/kelto", "Test", clock.now().addSecs(-30),
+                                   false};
+        tracker.apply({{later, AgentTask{later, AgentTask::State::Completed, "u2", std::nullopt}}}, {});
+        QTRY_COMPARE(notifications.ids.size(), 2);
+        QVERIFY(notifications.ids.constLast());
+        QVERIFY(emitSignal(bus, "ActionInvoked", "us", {*notifications.ids.constLast(), QString("default")}));
+        QTRY_COMPARE(mirror.selected(), std::optional<ArchiveSession>(later));
+        QCOMPARE(jumps, (QList<int>{1, 1}));
     }
 };
 

@@ -212,18 +212,20 @@ private Q_SLOTS:
         QCOMPARE(updater->lastCheck().has_value(), accepted);
     }
 
-    // The deadline covers the whole transfer, not only silence.
+    // The deadline covers the whole transfer, not only silence. Both answers
+    // would be complete (and valid) only long after the test has ended, so
+    // the check can only end through its deadline.
     void answerNotInTime_data() {
         QTest::addColumn<int>("delayMs");
         QTest::addColumn<int>("dripIntervalMs");
-        QTest::newRow("answer after the deadline") << 2000 << 0;
-        QTest::newRow("trickling past the deadline") << 0 << 40;
+        QTest::newRow("answer after the deadline") << 600'000 << 0;
+        QTest::newRow("trickling past the deadline") << 0 << 40;  // a byte each 40 ms: 40 min in all
     }
 
     void answerNotInTime() {
         QFETCH(int, delayMs);
         QFETCH(int, dripIntervalMs);
-        Server::Response response = answer(feed("2.0"));  // some 60 bytes: 2.4 s at a byte each 40 ms
+        Server::Response response = answer(paddedFeed("2.0", 60 * 1024));
         response.delayMs = delayMs;
         response.dripBytes = dripIntervalMs > 0 ? 1 : 0;
         response.dripIntervalMs = dripIntervalMs;
@@ -233,9 +235,9 @@ private Q_SLOTS:
 
         updater->check();
         QVERIFY(!updater->canCheck());
-        // Well before the answer would be complete.
-        QTRY_VERIFY_WITH_TIMEOUT(updater->canCheck(), 2000);
-        QTest::qWait(2500);  // past the full answer: nothing arrives late
+        QTRY_VERIFY(updater->canCheck());
+        // The updater hung up on the answer: nothing of it arrives late.
+        QTRY_COMPARE(m_server->abandonedAnswers(), 1);
         QVERIFY(opened().isEmpty());
         QCOMPARE(updater->lastCheck(), std::nullopt);
     }
@@ -283,10 +285,12 @@ private Q_SLOTS:
         QCOMPARE(updater->nextAutomaticCheck(), m_clock->now());  // never checked: due now
 
         updater->start();
+        m_clock->advance(0);  // due now: the check begins
+        QVERIFY(updater->isChecking());
         QVERIFY(m_server->waitForRequests(1));
         // Also after a failure the next try is a day away, not at once.
         QTRY_COMPARE(updater->nextAutomaticCheck(), aDayFromNow());
-        QTest::qWait(200);
+        QVERIFY(!updater->isChecking());
 
         QCOMPARE(m_server->requests().size(), 1);
         QCOMPARE(reminders.count(), reminded ? 1 : 0);
@@ -296,6 +300,11 @@ private Q_SLOTS:
         QCOMPARE(updater->lastCheck().has_value(), status == 200);
         QVERIFY(opened().isEmpty());
         QVERIFY(updater->canCheck());
+
+        // Up to a second before that day has passed, no check begins.
+        m_clock->advance(std::chrono::duration<double>(Updater::checkInterval).count() - 1);
+        QVERIFY(!updater->isChecking());
+        QCOMPARE(m_server->requests().size(), 1);
     }
 
     // The reminder's action: the waiting version's page opens, the version
@@ -305,13 +314,14 @@ private Q_SLOTS:
         auto updater = makeUpdater();
         QSignalSpy availableChanges(updater.get(), &Updater::availableVersionChanged);
         updater->start();
+        m_clock->advance(0);
         QTRY_COMPARE(updater->availableVersion(), std::optional<QString>("2.0"));
 
         updater->check();
         QCOMPARE(opened(), QList<QUrl>{QUrl(pageOf("2.0"))});
         QCOMPARE(updater->availableVersion(), std::nullopt);
         QCOMPARE(availableChanges.count(), 2);
-        QTest::qWait(200);
+        QVERIFY(!updater->isChecking());  // a check would have begun within check()
         QCOMPARE(m_server->requests().size(), 1);
     }
 
@@ -342,7 +352,11 @@ private Q_SLOTS:
 
         QCOMPARE(updater->nextAutomaticCheck(), m_clock->now().addSecs(qint64(dueInHours * 60 * 60)));
         updater->start();
-        QTest::qWait(300);
+        m_clock->advance(0);  // whatever is due by now begins
+        QCOMPARE(updater->isChecking(), checks);
+        if (checks)
+            QVERIFY(m_server->waitForRequests(1));
+        QTRY_VERIFY(!updater->isChecking());
         QCOMPARE(m_server->requests().size(), checks ? 1 : 0);
     }
 
@@ -354,12 +368,14 @@ private Q_SLOTS:
 
         updater->setAutomaticChecks(false);
         updater->start();
-        QTest::qWait(200);
+        m_clock->advance(2 * std::chrono::duration<double>(Updater::checkInterval).count());
+        QVERIFY(!updater->isChecking());
         QCOMPARE(m_server->requests().size(), 0);
         QCOMPARE(m_defaults->value(Updater::automaticChecksKey), QVariant(false));
         QVERIFY(!makeUpdater()->automaticChecks());
 
         updater->setAutomaticChecks(true);
+        m_clock->advance(0);
         QVERIFY(m_server->waitForRequests(1));
         QCOMPARE(switchChanges.count(), 2);
         QCOMPARE(switchChanges.at(0).first().toBool(), false);
@@ -372,7 +388,8 @@ private Q_SLOTS:
         auto updater = makeUpdater();
 
         updater->start();
-        QTest::qWait(200);
+        m_clock->advance(2 * std::chrono::duration<double>(Updater::checkInterval).count());
+        QVERIFY(!updater->isChecking());
         QCOMPARE(m_server->requests().size(), 0);
 
         checkAndWait(*updater);
@@ -393,10 +410,12 @@ private Q_SLOTS:
         QSignalSpy reminders(updater.get(), &Updater::reminderRequested);
 
         updater->start();
+        m_clock->advance(0);
         QVERIFY(m_server->waitForRequests(1));
         QVERIFY(updater->canCheck());  // a daily check leaves the button free
         checkAndWait(*updater);
-        QTest::qWait(300);
+        // The daily check was hung up on: its answer can never be taken.
+        QTRY_COMPARE(m_server->abandonedAnswers(), 1);
 
         QCOMPARE(opened(), QList<QUrl>{QUrl(pageOf("2.0"))});
         QCOMPARE(reminders.count(), 0);
@@ -413,7 +432,10 @@ private Q_SLOTS:
         updater->check();
         updater->check();
         QTRY_VERIFY(updater->canCheck());
-        QTest::qWait(200);
+        // A second fetch would have begun with the second call, and ended
+        // the first one's transfer.
+        QVERIFY(!updater->isChecking());
+        QCOMPARE(m_server->abandonedAnswers(), 0);
         QCOMPARE(m_server->requests().size(), 1);
         QCOMPARE(opened(), QList<QUrl>{QUrl(pageOf("2.0"))});
     }
@@ -425,10 +447,13 @@ private Q_SLOTS:
         serve(slow);
         auto updater = makeUpdater();
         updater->start();
+        m_clock->advance(0);
         QVERIFY(m_server->waitForRequests(1));
 
         updater->setAutomaticChecks(false);
-        QTest::qWait(900);
+        QVERIFY(!updater->isChecking());
+        // The updater hung up on the answer: it can never be taken.
+        QTRY_COMPARE(m_server->abandonedAnswers(), 1);
         QCOMPARE(updater->availableVersion(), std::nullopt);
         QCOMPARE(updater->lastCheck(), std::nullopt);
     }

@@ -59,7 +59,7 @@ private:
 
     UsageSources sources() { return {m_clock, m_secrets, *m_apps, *m_accessibility, *m_running, *m_tree, *m_focus}; }
 
-    // What the fixture reported so far: "ready", "opened", "closed".
+    // What the fixture reported so far: "ready", "opened", "closed", "synced".
     QStringList fixtureEvents() {
         m_fixtureOutput += m_fixture->readAllStandardOutput();
         return QString::fromUtf8(m_fixtureOutput).split(u'\n', Qt::SkipEmptyParts);
@@ -161,9 +161,11 @@ private Q_SLOTS:
         startFixture({shownIn});
         const UsageSources reading = sources();
         QCOMPARE(offMainThread([&reading] { return GrokBotScreen::weeklyPercent(reading); }), std::optional(percent));
-        // A press would show within a few hundred milliseconds.
-        QTest::qWait(500);
-        QCOMPARE(fixtureEvents(), QStringList{"ready"});
+        // A press reaches the window before the reading returns, and the
+        // window reports what it did before it answers the sync.
+        m_fixture->write("sync\n");
+        QTRY_VERIFY(fixtureEvents().contains(QStringLiteral("synced")));
+        QCOMPARE(fixtureEvents(), (QStringList{"ready", "synced"}));
     }
 };
 

@@ -146,10 +146,13 @@ private Q_SLOTS:
     }
 
     void addsAndCompletesTasksAndReportsTheChanges() {
-        m_store->watchChanges();
-        // Lets the watch start and report what was there before.
-        QTest::qWait(300);
         QSignalSpy changes(m_store.get(), &EventStore::changed);
+        m_store->watchChanges();
+        // Once every calendar and task list is watched the store reports one
+        // change (what changed while the watch started); from then on every
+        // change is seen.
+        QTRY_VERIFY_WITH_TIMEOUT(!changes.isEmpty(), 10000);
+        changes.clear();
 
         QCOMPARE(await<bool>([&](auto done) { m_store->addTask(QStringLiteral("Milch"), done); }), std::optional(true));
         QTRY_VERIFY_WITH_TIMEOUT(!changes.isEmpty(), 5000);

@@ -118,6 +118,7 @@ private Q_SLOTS:
         QVERIFY(available->parentWidget()->isHidden());
 
         updater->start();
+        m_clock.advance(0);  // the first daily check is due at once; it runs on the updater's clock
         QTRY_VERIFY(!available->parentWidget()->isHidden());
         QCOMPARE(available->text(), QString("kelto 2.0"));
 

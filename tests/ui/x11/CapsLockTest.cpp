@@ -66,10 +66,17 @@ private Q_SLOTS:
         m_capsLock->start();
         m_capsLock->stop();
         QSignalSpy changes(m_capsLock.get(), &CapsLock::changed);
+        // A started monitor on a connection of its own sees the same press.
+        LinuxCapsLock witness;
+        witness.start();
+        QSignalSpy witnessed(&witness, &CapsLock::changed);
         QVERIFY(press("Caps_Lock"));
 
-        test::X11Client().sync();  // the server has handled the press
-        QTest::qWait(200);
+        // The server has told the listening clients; the stopped monitor
+        // would have been told at the same time. Its connection is not this
+        // test's to wait on, so it gets a short while more.
+        QTRY_COMPARE(witnessed.count(), 1);
+        QTest::qWait(50);
         QCOMPARE(changes.count(), 0);
 
         m_capsLock->start();

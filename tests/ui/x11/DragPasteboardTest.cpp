@@ -111,6 +111,9 @@ class DragPasteboardTest : public QObject {
 
 private:
     static constexpr int kTimeoutMs = 2000;
+    // A time-out no test outlasts: what comes back was an answer.
+    static constexpr int kNeverMs = 3'600'000;
+    static constexpr int kPatienceMs = 10'000;
 
     // Asks for the files and serves the request until `done` has run.
     static bool fetch(LinuxDragPasteboard& pasteboard, DragSource& source, QObject& context, Fetched& fetched,
@@ -124,7 +127,18 @@ private:
                 source.serve();
                 return fetched.calls > 0;
             },
-            timeoutMs + 5000);
+            qMin(timeoutMs, kPatienceMs) + 5000);
+    }
+
+    // Everything the pasteboard's connection has received so far has been
+    // handled: the server sends in order, so once the answer to a request
+    // made now is in, every earlier event is too.
+    static bool handledEverythingSoFar(LinuxDragPasteboard& pasteboard, DragSource& source) {
+        source.answerWith(DragSource::Answer::Data, "file:///tmp/drag/later\r\n");
+        QObject context;
+        Fetched later;
+        return fetch(pasteboard, source, context, later, kNeverMs) &&
+               later.files == QList<QUrl>{QUrl::fromLocalFile("/tmp/drag/later")};
     }
 
 private Q_SLOTS:
@@ -146,7 +160,7 @@ private Q_SLOTS:
         DragSource next;
         next.take();
         QTRY_COMPARE(changed.size(), 3);
-        QTest::qWait(100);
+        QVERIFY(handledEverythingSoFar(pasteboard, next));
         QCOMPARE(changed.size(), 3);
         QCOMPARE(pasteboard.changeCount(), before + 3);
         QCOMPARE(changed.at(0).at(0).toInt(), before + 1);
@@ -195,13 +209,10 @@ private Q_SLOTS:
         source.answerWith(answer, "file:///tmp/drag/a.txt\r\n");
         QObject context;
         Fetched fetched;
-        QElapsedTimer elapsed;
-        elapsed.start();
-        QVERIFY(fetch(pasteboard, source, context, fetched));
+        // An answer, not the time-out, which no test waits for.
+        QVERIFY(fetch(pasteboard, source, context, fetched, kNeverMs));
         QVERIFY(fetched.files.isEmpty());
         QCOMPARE(source.requestCount(), owned ? 1 : 0);
-        // An answer, not the time-out.
-        QVERIFY(elapsed.elapsed() < kTimeoutMs);
     }
 
     // A source that does not answer in time counts as carrying nothing;
@@ -221,7 +232,7 @@ private Q_SLOTS:
         QCOMPARE(source.requestCount(), 1);
 
         source.answerKeptRequests();
-        QTest::qWait(200);
+        QVERIFY(handledEverythingSoFar(pasteboard, source));
         QCOMPARE(fetched.calls, 1);
         QVERIFY(fetched.files.isEmpty());
     }

@@ -110,9 +110,13 @@ private Q_SLOTS:
         QCOMPARE(last.location, QPointF(target));
         QCOMPARE(last.buttons, Qt::NoButton);
         QCOMPARE(m_input->pointerLocation(), QPointF(target));
-        // One move, one report; nothing more while the pointer is still.
-        QTest::qWait(100);
-        QCOMPARE(m_recorder->pointer.size(), 1);
+        // One move, one report; nothing more while the pointer is still. The
+        // server reports in order, so once a later move is reported anything
+        // more about this one would have come before it.
+        m_device.movePointer(QPoint(77, 66));
+        QTRY_COMPARE(m_recorder->pointer.size(), 2);
+        QCOMPARE(m_recorder->pointer.at(0).location, QPointF(target));
+        QCOMPARE(m_recorder->pointer.at(1).location, QPointF(77, 66));
     }
 
     void pressAndReleaseOfEachButton_data() {
@@ -246,8 +250,10 @@ private Q_SLOTS:
         m_input->start();
         m_device.movePointer(QPoint(200, 200));
         QVERIFY(m_recorder->waitFor(PointerEventKind::Moved));
-        QTest::qWait(100);
-        QCOMPARE(m_recorder->pointer.size(), 1);
+        // A second report of that move would come before the report of the next.
+        m_device.movePointer(QPoint(300, 300));
+        QTRY_VERIFY(m_recorder->pointer.constLast().location == QPointF(300, 300));
+        QCOMPARE(m_recorder->pointer.size(), 2);
         QCOMPARE(m_recorder->pointer.first().location, QPointF(200, 200));
     }
 };

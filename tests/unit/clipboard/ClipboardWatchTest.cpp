@@ -218,7 +218,8 @@ private Q_SLOTS:
         copyToClipboard(fixture.pasteboard, QStringLiteral("copied while off"));
         store->setEnabled(true);
         QCOMPARE(fixture.defaults.storedValue("notchClipboardEnabled"), QVariant(true));
-        QTRY_COMPARE(texts(store->entries()), QStringList{"copied while off"});
+        fixture.clock.advance(1);  // past the first poll, 0.6 s after switching on
+        QCOMPARE(texts(store->entries()), QStringList{"copied while off"});
     }
 
     void switchingOffStopsTheWatch() {
@@ -231,7 +232,7 @@ private Q_SLOTS:
         QCOMPARE(fixture.defaults.storedValue("notchClipboardEnabled"), QVariant(false));
 
         copyToClipboard(fixture.pasteboard, QStringLiteral("copied while off"));
-        QTest::qWait(1000);
+        fixture.clock.advance(3 * 0.6);  // the watch polls on the store's clock
         QVERIFY(store->entries().isEmpty());
     }
 

@@ -17,7 +17,9 @@
 #include <thread>
 #include <vector>
 
+#include <sys/inotify.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace kelto;
 using kelto::test::typed;
@@ -37,6 +39,47 @@ ino_t inodeOf(const QString& path) {
     struct stat info {};
     return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_ino : 0;
 }
+
+// Counts the complete versions put in place in a folder: an atomic write
+// links the first one in and renames each later one over the last, and the
+// kernel reports every link and rename, none merged.
+class WriteCounter {
+public:
+    explicit WriteCounter(const QString& folder) : m_fd(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+        const QByteArray path = QFile::encodeName(folder);
+        if (m_fd >= 0 && ::inotify_add_watch(m_fd, path.constData(), IN_CREATE | IN_MOVED_TO) < 0) {
+            ::close(m_fd);
+            m_fd = -1;
+        }
+    }
+    ~WriteCounter() {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    WriteCounter(const WriteCounter&) = delete;
+    WriteCounter& operator=(const WriteCounter&) = delete;
+
+    bool isWatching() const { return m_fd >= 0; }
+
+    // How many versions of the file called `name` were put in place so far.
+    int writes(const QString& name) {
+        alignas(inotify_event) char buffer[4096];
+        ssize_t length;
+        while (m_fd >= 0 && (length = ::read(m_fd, buffer, sizeof buffer)) > 0) {
+            for (ssize_t offset = 0; offset < length;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(buffer + offset);
+                if (event->len > 0 && QFile::decodeName(event->name) == name)
+                    ++m_writes;
+                offset += ssize_t(sizeof(inotify_event) + event->len);
+            }
+        }
+        return m_writes;
+    }
+
+private:
+    int m_fd;
+    int m_writes = 0;
+};
 
 int modeOf(const QString& path) {
     struct stat info {};
@@ -278,20 +321,25 @@ private Q_SLOTS:
     // Many changes in a row make one write, a little later.
     void writesAreCoalesced() {
         test::TestHome home;
+        const QFileInfo settings(settingsPath(home));
+        QVERIFY(QDir().mkpath(settings.path()));
+        WriteCounter counter(settings.path());
+        QVERIFY(counter.isWatching());
         Defaults defaults(settingsPath(home), noArguments);
         for (int i = 0; i < 50; ++i)
             defaults.set(QStringLiteral("key%1").arg(i), i);
         QVERIFY(!QFile::exists(settingsPath(home)));
         QTRY_VERIFY(QFile::exists(settingsPath(home)));
         const ino_t firstWrite = inodeOf(settingsPath(home));
-        QTest::qWait(800);
-        QCOMPARE(inodeOf(settingsPath(home)), firstWrite);
         const QByteArray written = contentOf(settingsPath(home));
         QVERIFY(written.contains("\"key0\" : 0") && written.contains("\"key49\" : 49"));
 
+        // A change made now is written after anything the burst still had
+        // due: once it is in the file, the burst has made all its writes.
         defaults.set("later", true);
-        QTRY_VERIFY(inodeOf(settingsPath(home)) != firstWrite);
-        QVERIFY(contentOf(settingsPath(home)).contains("\"later\" : true"));
+        QTRY_VERIFY(contentOf(settingsPath(home)).contains("\"later\" : true"));
+        QVERIFY(inodeOf(settingsPath(home)) != firstWrite);
+        QCOMPARE(counter.writes(settings.fileName()), 2);
     }
 
     void flushAndDestructionWriteAtOnce() {

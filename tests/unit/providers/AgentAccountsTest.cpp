@@ -374,7 +374,8 @@ private Q_SLOTS:
         m_checks->answer(ProviderKind::grok(), {State::needsPermission(), std::nullopt});
         m_accounts->signIn(ProviderKind::grok());
         QTRY_COMPARE(int(m_checks->calls().size()), 3);
-        QTest::qWait(100);
+        // Once the watch has ended no further check is scheduled.
+        QTRY_VERIFY(!m_accounts->isWatching(ProviderKind::grok()));
         QCOMPARE(int(m_checks->calls().size()), 3);
         QCOMPARE(m_events, QStringList());
     }

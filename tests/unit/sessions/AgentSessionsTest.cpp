@@ -179,8 +179,9 @@ private Q_SLOTS:
     }
 
     // A second announcement replaces the first and holds for the full time.
+    // The hold runs on the store's clock.
     void aLaterAnnouncementReplacesAndRestartsTheHold() {
-        const int hold = 2000;  // long enough that a busy machine keeps the margins
+        const int hold = 20'000;  // longer than the 15 s between the two announcements
         auto store = makeStore(hold);
         store->applyScan({working(7), working(8)});
         m_clock.advance(5);
@@ -189,15 +190,18 @@ private Q_SLOTS:
         store->applyScan({idle(7), working(8)});
         QCOMPARE(store->finished()->id, 7);
 
-        QTest::qWait(hold * 6 / 10);
-        m_clock.advance(15);
+        m_clock.advance(15);  // within the first hold
+        QCOMPARE(store->finished()->id, 7);
         store->applyScan({idle(7), idle(8)});
         QCOMPARE(store->finished()->id, 8);
 
-        QTest::qWait(hold * 6 / 10);  // past the first hold, within the second
+        m_clock.advance(10);  // past the first hold, within the second
         QVERIFY(store->finished());
         QCOMPARE(store->finished()->id, 8);
-        QTRY_VERIFY_WITH_TIMEOUT(!store->finished(), hold * 5);
+        m_clock.advance(9.5);
+        QVERIFY(store->finished());
+        m_clock.advance(0.5);  // the second hold is over
+        QVERIFY(!store->finished());
         QVERIFY(!store->activity().finished());
     }
 

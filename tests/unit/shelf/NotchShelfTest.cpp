@@ -3,6 +3,7 @@
 #include "core/WorkPool.h"
 #include "model/shelf/NotchShelf.h"
 #include "platform/fake/FakePasteboard.h"
+#include "support/QueuedWork.h"
 #include "support/TestHome.h"
 #include "support/TestRegistry.h"
 
@@ -319,7 +320,7 @@ private Q_SLOTS:
         // The same change is not taken up again, even once its item is gone.
         m_shelf->remove({first.id});
         m_shelf->checkClipboardNow();
-        QTest::qWait(200);
+        test::finishWork(m_pool);  // a copy it had started writing has landed
         QVERIFY(m_shelf->items().isEmpty());
 
         copyToClipboard(pngOf(Qt::blue));
@@ -330,7 +331,7 @@ private Q_SLOTS:
         QTRY_COMPARE(m_shelf->items().size(), 2);
         copyToClipboard(pngOf(Qt::blue));
         m_shelf->checkClipboardNow();
-        QTest::qWait(200);
+        test::finishWork(m_pool);
 
         QCOMPARE(m_shelf->items().size(), 2);
         QCOMPARE(contentOf(m_shelf->items().at(0).path), pngOf(Qt::blue));
@@ -365,7 +366,7 @@ private Q_SLOTS:
         m_shelf->checkClipboardNow();
         shown = true;  // a change passed by stays passed by
         m_shelf->checkClipboardNow();
-        QTest::qWait(200);
+        test::finishWork(m_pool);
 
         QVERIFY(m_shelf->items().isEmpty());
         QVERIFY(QDir(shelfFolder()).isEmpty());
@@ -397,17 +398,31 @@ private Q_SLOTS:
         QCOMPARE(m_shelf->items().at(1), newest);
     }
 
+    // The poll runs on the shelf's clock.
     void theWatchPollsOnItsOwnUntilSwitchedOff() {
         launch();
         m_shelf->watchCopiedImages(true);
+        const double period = NotchShelf::copiedImagePollMs / 1000.0;
 
         copyToClipboard(pngOf(Qt::red));
-        QTRY_COMPARE_WITH_TIMEOUT(m_shelf->items().size(), 1, 3000);
+        m_clock->advance(period / 2);
+        test::finishWork(m_pool);
+        QVERIFY(m_shelf->items().isEmpty());  // not polled yet
+        m_clock->advance(period);
+        test::finishWork(m_pool);
+        QCOMPARE(m_shelf->items().size(), 1);
+
+        copyToClipboard(pngOf(Qt::green));
+        m_clock->advance(period);  // it polls again and again
+        test::finishWork(m_pool);
+        QCOMPARE(m_shelf->items().size(), 2);
+
         m_shelf->watchCopiedImages(false);
         copyToClipboard(pngOf(Qt::blue));
-        QTest::qWait(3 * NotchShelf::copiedImagePollMs);
+        m_clock->advance(3 * period);
+        test::finishWork(m_pool);
 
-        QCOMPARE(m_shelf->items().size(), 1);
+        QCOMPARE(m_shelf->items().size(), 2);
         QVERIFY(!m_shelf->watchesCopiedImages());
     }
 };

@@ -1,5 +1,6 @@
 #include "core/Defaults.h"
 #include "model/shell/Prefs.h"
+#include "support/QueuedWork.h"
 #include "support/TestHome.h"
 #include "support/TestRegistry.h"
 #include "support/TypedText.h"
@@ -184,7 +185,7 @@ private Q_SLOTS:
         QCOMPARE(restorations, 0);
         QTRY_COMPARE(restorations, 1);
         QVERIFY(delayWasReset);
-        QTest::qWait(20);
+        test::runQueuedCalls();  // a second restoration queued with the first would run now
         QCOMPARE(restorations, 1);
     }
 
@@ -194,7 +195,7 @@ private Q_SLOTS:
         int restorations = 0;
         Prefs::reset(*defaults, [&] { ++restorations; });
         defaults.reset();
-        QTest::qWait(20);
+        test::runQueuedCalls();  // the restoration was queued; it would run now
         QCOMPARE(restorations, 0);
     }
 

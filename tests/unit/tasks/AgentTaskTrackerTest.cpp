@@ -6,6 +6,7 @@
 #include "model/tasks/TaskNotificationLedger.h"
 #include "model/tasks/TaskScopes.h"
 #include "platform/fake/FakeSystemNotifications.h"
+#include "support/QueuedWork.h"
 #include "support/TestHome.h"
 #include "support/TestRegistry.h"
 
@@ -447,7 +448,9 @@ private Q_SLOTS:
         m_notifications->setDeferred(true);
         auto tracker = makeTracker();
         tracker->start();
-        QTest::qWait(100);
+        // A pass would have been started by now; every one started has run.
+        test::finishWork(m_pool);
+        QVERIFY(!tracker->passRunning());
         QCOMPARE(m_archive->listings.load(), 0);  // nothing is read while the answer is out
         m_notifications->answerPermission(true);
         QTRY_COMPARE(m_notifications->posted().size(), 1);
@@ -508,7 +511,8 @@ private Q_SLOTS:
         auto tracker = makeTracker();
         tracker->apply(results({task("a", State::Completed)}), {});
         tracker->activate(userInfo);
-        QTest::qWait(50);
+        // Any lookup the click started has been answered and its answer handled.
+        test::finishWork(m_pool);
         QCOMPARE(m_pins + m_jumps.size() + m_settings.size(), 0);
     }
 
@@ -545,7 +549,7 @@ private Q_SLOTS:
             QTRY_COMPARE(m_jumps, QList<int>{2});
             QCOMPARE(m_mirror->selected(), std::optional<ArchiveSession>(old));
         } else {
-            QTest::qWait(100);
+            test::finishWork(m_pool);  // the lookup, if one ran, has been answered
             QCOMPARE(m_jumps, QList<int>{});
             QVERIFY(!m_mirror->selected());
         }
@@ -562,7 +566,7 @@ private Q_SLOTS:
         QTRY_COMPARE(m_archive->listings.load(), 1);
         setFingerprint("claude", "B");
         gate.release();
-        QTest::qWait(100);
+        test::finishWork(m_pool);  // the lookup has found the session and its answer was handled
         QCOMPARE(m_jumps, QList<int>{});
         m_archive->gate = nullptr;
     }

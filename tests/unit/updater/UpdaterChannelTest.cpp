@@ -12,6 +12,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <chrono>
 #include <memory>
 
 using namespace kelto;
@@ -41,12 +42,14 @@ private:
         m_defaults->set(Updater::lastCheckKey, Dates::toReferenceSeconds(m_clock.now().addDays(-days)));
     }
 
-    // Starts the updater and asks it to check; true when it stayed off the network.
+    // Starts the updater, asks it to check and lets days pass on its clock
+    // (the daily check runs on it); true when no check is under way and none
+    // reached the feed.
     bool neverReachesTheFeed(Updater& updater) {
         updater.start();
         updater.check();
-        QTest::qWait(300);
-        return m_server->requests().isEmpty();
+        m_clock.advance(3 * std::chrono::duration<double>(Updater::checkInterval).count());
+        return !updater.isChecking() && m_server->requests().isEmpty();
     }
 
 private Q_SLOTS:

@@ -2,6 +2,7 @@
 #include "core/Localization.h"
 #include "model/widgetdata/NotchCalendar.h"
 #include "platform/fake/FakeEventStore.h"
+#include "support/QueuedWork.h"
 #include "support/TestRegistry.h"
 #include "support/VariableGuard.h"
 
@@ -48,12 +49,14 @@ private:
         m_calendar = std::make_unique<NotchCalendar>(*m_store, *m_clock, fixture);
     }
 
-    // Reloads and waits until the answers are in.
+    // Reloads and lets the answers in. The fake store answers each request on
+    // the next turn of the event loop, and a reload asks one thing after the
+    // other (the access, then the events): each round answers what the one
+    // before asked.
     void reloadAndSettle() {
         m_calendar->reload();
-        QTest::qWait(0);
-        QCoreApplication::processEvents();
-        QCoreApplication::processEvents();
+        for (int round = 0; round < 3; ++round)
+            test::runQueuedCalls();
     }
 
 private Q_SLOTS:
