@@ -9,10 +9,10 @@ namespace kelto {
 
 class Defaults;
 
-// The settings that several parts of the program read get their defaults
-// here, so every reader sees the same value before the user touches them;
-// every other key is read with its reader's own fallback. Also the reset of
-// all settings and the one-time migrations of old settings.
+// The settings store's set-up from the table of settings (SettingsTable):
+// the defaults registered at launch, so every reader sees the same value
+// before the user touches them, the reset of all settings, and the one-time
+// migrations of old settings.
 namespace Prefs {
 
 // The registered defaults: Booleans as bool, periods as double, counts as
@@ -25,9 +25,9 @@ QVariantMap registeredDefaults();
 void registerDefaults(Defaults& defaults);
 
 // The keys that a reset of all settings removes, in the order it removes
-// them. Launch and onboarding flags, the interface language, the page list,
-// migration flags and the keys of providers, chat, accounts, tasks, usage and
-// widgets are not among them.
+// them: those the table marks as restored. Launch and onboarding flags, the
+// interface language, the page list, migration flags and the keys of
+// providers, chat, accounts, tasks, usage and widgets are not among them.
 const QStringList& resettableKeys();
 
 // Removes every resettable key from the store, so registered keys read their

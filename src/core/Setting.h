@@ -1,0 +1,261 @@
+#pragma once
+
+#include "core/Defaults.h"
+
+#include <QLatin1StringView>
+#include <QMetaObject>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <algorithm>
+#include <initializer_list>
+#include <limits>
+#include <optional>
+#include <span>
+
+namespace kelto {
+
+// Whether resetting all settings removes a key, so it reads its default again.
+enum class OnReset { Keep, Restore };
+
+// Whether a key's default is registered with the store at every launch, so
+// that every reader (a view bound to the key, a script that prints it) sees
+// it; otherwise only the typed reader falls back to it.
+enum class Registered { No, Yes };
+
+// The inclusive range a number setting may take; a stored value outside it
+// is read as the nearest end.
+struct SettingRange {
+    double low = -std::numeric_limits<double>::infinity();
+    double high = std::numeric_limits<double>::infinity();
+    double clamped(double value) const { return std::clamp(value, low, high); }
+};
+
+// What every declared key has, whatever its type: its name, whether a reset
+// restores it, and the default it registers with the store (if any).
+class SettingKey {
+public:
+    QString name() const { return QString::fromLatin1(m_name); }
+    OnReset onReset() const { return m_reset; }
+    // The value registered at launch; invalid for a key that registers none.
+    QVariant registeredValue() const;
+    // Whether `changedKey` (as Defaults::changed announces it) is this key.
+    bool is(QStringView changedKey) const { return changedKey == QLatin1StringView(m_name); }
+    // The key of the value that belongs to one account: the name, then "."
+    // and the account's fingerprint; the plain name while none is known.
+    QString scopedName(const std::optional<QString>& scope) const {
+        return scope ? QString(name() + u'.' + *scope) : name();
+    }
+
+    // Whether the user's file holds a value (registered defaults do not count).
+    bool isStored(const Defaults& defaults) const { return defaults.storedValue(name()).isValid(); }
+    // Removes the stored value; the key reads its default again.
+    void remove(Defaults& defaults) const { defaults.remove(name()); }
+
+    // Calls `onChange()` on `receiver`'s thread whenever the key is set or
+    // removed, until `receiver` or the store goes.
+    template <class Receiver, class Functor>
+    QMetaObject::Connection watch(const Defaults& defaults, const Receiver* receiver, Functor onChange) const {
+        return QObject::connect(&defaults, &Defaults::changed, receiver,
+                                [name = m_name, onChange](const QString& key) {
+                                    if (key == QLatin1StringView(name))
+                                        onChange();
+                                });
+    }
+
+protected:
+    enum class Kind { Bool, Integer, Number, Text, Other };
+
+    constexpr SettingKey(const char* name, OnReset reset, Registered registered, Kind kind)
+        : m_name(name), m_reset(reset), m_registered(registered), m_kind(kind) {}
+
+    const char* m_name;
+    OnReset m_reset;
+    Registered m_registered;
+    Kind m_kind;
+    // The default of the kind above (only that one is meaningful).
+    bool m_bool = false;
+    qint64 m_integer = 0;
+    double m_number = 0;
+    const char* m_text = "";
+};
+
+// A key with its type and default. The readers keep the conversions of the
+// store's own readers (Defaults::boolean, integer, number, string), so a
+// stored "YES" still reads as true; a key whose default is not registered
+// reads its default while nothing is stored under it.
+template <class T>
+class Setting;
+
+template <>
+class Setting<bool> : public SettingKey {
+public:
+    constexpr Setting(const char* name, bool fallback, OnReset reset, Registered registered)
+        : SettingKey(name, reset, registered, Kind::Bool) {
+        m_bool = fallback;
+    }
+
+    bool value(const Defaults& defaults) const {
+        return defaults.contains(name()) ? defaults.boolean(name()) : m_bool;
+    }
+    void set(Defaults& defaults, bool value) const { defaults.set(name(), value); }
+    bool fallback() const { return m_bool; }
+};
+
+template <>
+class Setting<qint64> : public SettingKey {
+public:
+    constexpr Setting(const char* name, qint64 fallback, OnReset reset, Registered registered,
+                      SettingRange range = {})
+        : SettingKey(name, reset, registered, Kind::Integer), m_range(range) {
+        m_integer = fallback;
+    }
+
+    qint64 value(const Defaults& defaults) const {
+        const qint64 found = defaults.contains(name()) ? defaults.integer(name()) : m_integer;
+        return qint64(m_range.clamped(double(found)));
+    }
+    void set(Defaults& defaults, qint64 value) const { defaults.set(name(), value); }
+    qint64 fallback() const { return m_integer; }
+    SettingRange range() const { return m_range; }
+
+private:
+    SettingRange m_range;
+};
+
+template <>
+class Setting<double> : public SettingKey {
+public:
+    constexpr Setting(const char* name, double fallback, OnReset reset, Registered registered,
+                      SettingRange range = {})
+        : SettingKey(name, reset, registered, Kind::Number), m_range(range) {
+        m_number = fallback;
+    }
+
+    double value(const Defaults& defaults) const {
+        return m_range.clamped(defaults.contains(name()) ? defaults.number(name()) : m_number);
+    }
+    void set(Defaults& defaults, double value) const { defaults.set(name(), value); }
+    double fallback() const { return m_number; }
+    SettingRange range() const { return m_range; }
+
+private:
+    SettingRange m_range;
+};
+
+// Text, and the raw texts of enumeration settings.
+template <>
+class Setting<QString> : public SettingKey {
+public:
+    constexpr Setting(const char* name, const char* fallback, OnReset reset, Registered registered)
+        : SettingKey(name, reset, registered, Kind::Text) {
+        m_text = fallback;
+    }
+
+    QString value(const Defaults& defaults) const { return stored(defaults).value_or(fallback()); }
+    // The text found, default or stored; none when neither holds one.
+    std::optional<QString> stored(const Defaults& defaults) const { return defaults.string(name()); }
+    void set(Defaults& defaults, const QString& value) const { defaults.set(name(), value); }
+    QString fallback() const { return QString::fromLatin1(m_text); }
+};
+
+// A list of texts; none stored (or anything but texts) reads as none, so
+// the reader decides what that means.
+template <>
+class Setting<QStringList> : public SettingKey {
+public:
+    constexpr Setting(const char* name, OnReset reset) : SettingKey(name, reset, Registered::No, Kind::Other) {}
+
+    std::optional<QStringList> value(const Defaults& defaults) const { return defaults.stringArray(name()); }
+    void set(Defaults& defaults, const QStringList& value) const { defaults.set(name(), value); }
+};
+
+// Structured values (a document, a dictionary, bytes, a number that may be
+// absent) that their own code encodes; the table only names them.
+template <>
+class Setting<QVariant> : public SettingKey {
+public:
+    constexpr Setting(const char* name, OnReset reset) : SettingKey(name, reset, Registered::No, Kind::Other) {}
+
+    QVariant value(const Defaults& defaults) const { return defaults.value(name()); }
+    void set(Defaults& defaults, const QVariant& value) const { defaults.set(name(), value); }
+};
+
+inline QVariant SettingKey::registeredValue() const {
+    if (m_registered == Registered::No)
+        return {};
+    switch (m_kind) {
+    case Kind::Bool: return m_bool;
+    case Kind::Integer: return m_integer;
+    case Kind::Number: return m_number;
+    case Kind::Text: return QString::fromLatin1(m_text);
+    case Kind::Other: break;
+    }
+    return {};
+}
+
+// Calls `onChange()` whenever one of `keys` changes.
+template <class Receiver, class Functor>
+QMetaObject::Connection watchSettings(const Defaults& defaults, const Receiver* receiver,
+                                      std::initializer_list<const SettingKey*> keys, Functor onChange) {
+    QList<const SettingKey*> watched(keys);
+    return QObject::connect(&defaults, &Defaults::changed, receiver, [watched, onChange](const QString& key) {
+        if (std::ranges::any_of(watched, [&key](const SettingKey* setting) { return setting->is(key); }))
+            onChange();
+    });
+}
+
+// A family of keys under a common prefix, one per member (the side places,
+// the agents): "notchSlot." + "openLeft". The members listed are the ones a
+// reset restores (for a family that restores); those among
+// `registeredMembers` register `registered` as their default.
+class SettingFamily {
+public:
+    constexpr SettingFamily(const char* prefix, OnReset reset, std::span<const char* const> members = {},
+                            std::span<const char* const> registeredMembers = {}, bool registered = false)
+        : m_prefix(prefix), m_reset(reset), m_members(members), m_registeredMembers(registeredMembers),
+          m_registered(registered) {}
+
+    QString key(const QString& member) const { return QString(QLatin1StringView(m_prefix) + member); }
+    OnReset onReset() const { return m_reset; }
+    std::span<const char* const> members() const { return m_members; }
+    std::span<const char* const> registeredMembers() const { return m_registeredMembers; }
+    bool registered() const { return m_registered; }
+
+    bool boolean(const Defaults& defaults, const QString& member) const { return defaults.boolean(key(member)); }
+    std::optional<QString> string(const Defaults& defaults, const QString& member) const {
+        return defaults.string(key(member));
+    }
+    QVariant value(const Defaults& defaults, const QString& member) const { return defaults.value(key(member)); }
+    bool contains(const Defaults& defaults, const QString& member) const { return defaults.contains(key(member)); }
+    void set(Defaults& defaults, const QString& member, const QVariant& value) const { defaults.set(key(member), value); }
+    void remove(Defaults& defaults, const QString& member) const { defaults.remove(key(member)); }
+
+    // The member `changedKey` names, if it belongs to the family.
+    std::optional<QString> memberOf(QStringView changedKey) const {
+        const QLatin1StringView prefix(m_prefix);
+        if (!changedKey.startsWith(prefix))
+            return std::nullopt;
+        return changedKey.mid(prefix.size()).toString();
+    }
+
+    // Calls `onChange(member)` whenever a key of the family changes.
+    template <class Receiver, class Functor>
+    QMetaObject::Connection watch(const Defaults& defaults, const Receiver* receiver, Functor onChange) const {
+        return QObject::connect(&defaults, &Defaults::changed, receiver, [family = *this, onChange](const QString& key) {
+            if (const std::optional<QString> member = family.memberOf(key))
+                onChange(*member);
+        });
+    }
+
+private:
+    const char* m_prefix;
+    OnReset m_reset;
+    std::span<const char* const> m_members;
+    std::span<const char* const> m_registeredMembers;
+    bool m_registered;
+};
+
+}  // namespace kelto

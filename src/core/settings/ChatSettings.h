@@ -1,0 +1,16 @@
+#pragma once
+
+#include "core/Setting.h"
+
+namespace kelto::ChatSettings {
+
+// The agent the one-line chat talks to (a raw provider id); Claude while unset.
+inline constexpr Setting<QString> provider{"notchChatProvider", "", OnReset::Keep, Registered::No};
+// Per agent (the member is the agent id, then "." and the account's
+// fingerprint once it is known): the transcript, the session to resume
+// and the model.
+inline constexpr SettingFamily lines{"notchChatLines.", OnReset::Keep};
+inline constexpr SettingFamily session{"notchChatSession.", OnReset::Keep};
+inline constexpr SettingFamily model{"notchChatModel.", OnReset::Keep};
+
+}  // namespace kelto::ChatSettings

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "core/Setting.h"
+
+namespace kelto::NotchSettings {
+
+// Appearance.
+inline constexpr Setting<bool> showGear{"notchShowGear", true, OnReset::Restore, Registered::Yes};
+inline constexpr Setting<bool> shadow{"notchShadow", true, OnReset::Restore, Registered::Yes};
+inline constexpr Setting<bool> activityOverride{"notchActivityOverride", true, OnReset::Restore, Registered::Yes};
+inline constexpr Setting<QString> sideWidth{"notchSideWidth", "normal", OnReset::Restore, Registered::Yes};
+inline constexpr Setting<QString> appearance{"notchAppearance", "system", OnReset::Restore, Registered::No};
+inline constexpr Setting<QString> design{"notchDesign", "black", OnReset::Restore, Registered::Yes};
+inline constexpr Setting<QString> glassTint{"notchGlassTint", "none", OnReset::Restore, Registered::Yes};
+inline constexpr Setting<QString> motion{"notchMotion", "system", OnReset::Restore, Registered::Yes};
+inline constexpr Setting<QVariant> bubbleSize{"notchBubbleSize", OnReset::Restore};
+
+// Where the notch sits and how the pointer opens it.
+inline constexpr Setting<QString> presentation{"notchPresentation", "", OnReset::Restore, Registered::No};
+inline constexpr Setting<QString> placement{"notchPlacement", "center", OnReset::Restore, Registered::No};
+inline constexpr Setting<QVariant> screenId{"notchScreenID", OnReset::Restore};
+inline constexpr Setting<QVariant> triggerSpan{"notchTriggerSpan", OnReset::Restore};
+inline constexpr Setting<QVariant> triggerDepth{"notchTriggerDepth", OnReset::Restore};
+inline constexpr Setting<bool> sideEntry{"notchSideEntry", true, OnReset::Restore, Registered::Yes};
+inline constexpr Setting<bool> passThrough{"notchPassThrough", true, OnReset::Restore, Registered::Yes};
+inline constexpr Setting<double> openDelay{"notchOpenDelay", 0.12, OnReset::Restore, Registered::Yes};
+inline constexpr Setting<bool> hideFromCapture{"notchHideFromCapture", false, OnReset::Restore, Registered::Yes};
+inline constexpr Setting<bool> haptics{"notchHaptics", true, OnReset::Restore, Registered::Yes};
+
+// Pages and input.
+inline constexpr Setting<QString> startSection{"notchStartSection", "automatic", OnReset::Restore, Registered::Yes};
+inline constexpr Setting<QVariant> lastSection{"notchLastSection", OnReset::Restore};
+inline constexpr Setting<bool> swipe{"notchSwipe", true, OnReset::Restore, Registered::Yes};
+inline constexpr Setting<QString> swipeSensitivity{"notchSwipeSensitivity", "medium", OnReset::Restore,
+                                                   Registered::Yes};
+inline constexpr Setting<bool> commandDigits{"notchCommandDigits", true, OnReset::Restore, Registered::Yes};
+inline constexpr Setting<bool> windowScroll{"notchWindowScroll", true, OnReset::Restore, Registered::Yes};
+inline constexpr Setting<QVariant> hotKey{"notchHotKey", OnReset::Restore};
+
+// Usage reading: how often while the card is open and while it is closed.
+inline constexpr Setting<QString> agentWindow{"notchAgentWindow", "urgent", OnReset::Restore, Registered::Yes};
+inline constexpr Setting<double> openInterval{"notchOpenInterval", 45.0, OnReset::Restore, Registered::Yes};
+inline constexpr Setting<double> restingInterval{"notchRestingInterval", 300.0, OnReset::Restore, Registered::Yes};
+
+// Displays of levels, outputs, power and caps lock in the notch.
+inline constexpr Setting<bool> mediaKeyHUD{"notchMediaKeyHUD", false, OnReset::Restore, Registered::Yes};
+inline constexpr Setting<bool> audioOutputHUD{"notchAudioOutputHUD", true, OnReset::Restore, Registered::Yes};
+inline constexpr Setting<bool> livePower{"notchLive.power", true, OnReset::Restore, Registered::Yes};
+inline constexpr Setting<bool> liveCapsLock{"notchLive.capsLock", true, OnReset::Restore, Registered::Yes};
+
+// Mirrored notifications.
+inline constexpr Setting<bool> mirrorNotifications{"notchMirrorNotifications", false, OnReset::Restore,
+                                                   Registered::No};
+inline constexpr Setting<bool> mirrorHidePreview{"notchMirrorHidePreview", false, OnReset::Restore, Registered::No};
+
+}  // namespace kelto::NotchSettings

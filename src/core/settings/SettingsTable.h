@@ -1,0 +1,24 @@
+#pragma once
+
+#include "core/Setting.h"
+
+#include <QStringList>
+#include <QVariantMap>
+
+#include <span>
+
+namespace kelto::SettingsTable {
+
+// Every declared key, the ones a reset restores in the order it removes
+// them, then the ones it keeps.
+std::span<const SettingKey* const> keys();
+// The families of keys, after the keys above in the reset's order.
+std::span<const SettingFamily* const> families();
+
+// The defaults registered at every launch: Booleans as bool, periods as
+// double, counts as qint64, enumeration settings as their raw texts.
+QVariantMap registeredDefaults();
+// The keys a reset of all settings removes, in the order it removes them.
+QStringList resettableKeys();
+
+}  // namespace kelto::SettingsTable

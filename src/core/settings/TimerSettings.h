@@ -1,0 +1,17 @@
+#pragma once
+
+#include "core/Setting.h"
+
+namespace kelto::TimerSettings {
+
+// The focus timer's state, so a countdown survives a relaunch: its length
+// (seconds), phase (raw), end (seconds since 1970, 0 when not counting
+// down) and the seconds left while paused (0 when not paused).
+inline constexpr Setting<double> length{"notchTimerLength", 0, OnReset::Keep, Registered::No};
+inline constexpr Setting<QString> phase{"notchTimerPhase", "", OnReset::Keep, Registered::No};
+inline constexpr Setting<double> end{"notchTimerEnd", 0, OnReset::Keep, Registered::No};
+inline constexpr Setting<double> paused{"notchTimerPaused", 0, OnReset::Keep, Registered::No};
+// Whether the end plays a sound; its reader decides what "unset" means.
+inline constexpr Setting<QVariant> sound{"notchTimerSound", OnReset::Keep};
+
+}  // namespace kelto::TimerSettings
