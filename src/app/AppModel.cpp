@@ -5,6 +5,11 @@
 #include "core/Clock.h"
 #include "core/Defaults.h"
 #include "core/Log.h"
+#include "core/settings/ChatSettings.h"
+#include "core/settings/NotchSettings.h"
+#include "core/settings/ProviderSettings.h"
+#include "core/settings/ShelfSettings.h"
+#include "core/settings/SlotSettings.h"
 #include "model/alerts/AlertCenter.h"
 #include "model/alerts/NotificationMirror.h"
 #include "model/batteries/BatteryStore.h"
@@ -56,9 +61,6 @@ namespace kelto {
 KELTO_LOG_CATEGORY(logProviders, "providers")
 
 namespace {
-const QString tokenBudgetKey = QStringLiteral("claudeTokenBudget");
-const QString copiedImagesKey = QStringLiteral("notchShelfCopiedImages");
-
 // The card reads usage more often while it is open; the stored intervals
 // cannot make it read more often than this.
 constexpr double minimumOpenInterval = 10;
@@ -72,7 +74,7 @@ AppModel::AppModel(AppServices& services, QObject* parent)
       m_placement(std::make_unique<NotchPlacementSettings>(services.defaults())),
       m_hotKey(HotKeyCombo::load(services.defaults())),
       m_providerRoster(ProviderRoster::load(services.defaults())),
-      m_claudeTokenBudget(services.defaults().integer(tokenBudgetKey)),
+      m_claudeTokenBudget(ProviderSettings::claudeTokenBudget.value(services.defaults())),
       m_usageRound([this, &services](qint64 budget, std::function<void(const QList<ProviderStatus>&)> done) {
           ClaudeUsageAPI& claude = services.claudeUsage();
           ProviderUsageReader::read(
@@ -114,7 +116,7 @@ void AppModel::start() {
     m_started = true;
     // User-defined providers are loaded before anything reads the kinds.
     ProviderRegistry::reload();
-    if (m_defaults.boolean(QStringLiteral("notchMediaKeyHUD")))
+    if (NotchSettings::mediaKeyHUD.value(m_defaults))
         m_services.mediaKeys().start();
     else
         m_services.mediaKeys().stop();
@@ -122,7 +124,7 @@ void AppModel::start() {
     Prefs::migrateCopiedImagesOffShelf(m_defaults);
     startTaskTracker();
     startSystemWatches();
-    m_shelf->watchCopiedImages(m_defaults.boolean(copiedImagesKey));
+    m_shelf->watchCopiedImages(ShelfSettings::copiedImages.value(m_defaults));
     linkNotchModel();
     showNotchPanel();
     bindHotKey();
@@ -160,7 +162,7 @@ void AppModel::startTaskTracker() {
 // has the watch report itself unavailable.
 void AppModel::startSystemWatches() {
     m_services.notificationMirror().apply();
-    if (m_defaults.boolean(QStringLiteral("notchAudioOutputHUD")))
+    if (NotchSettings::audioOutputHUD.value(m_defaults))
         m_services.audioOutputWatcher().start();
     m_services.systemEvents().apply();
     m_services.batteries().watch(m_services.pages());
@@ -172,7 +174,7 @@ void AppModel::startSystemWatches() {
 void AppModel::warmSideSlotReadings() {
     std::set<NotchSlot> shown;
     for (const NotchSlotPlace place : allCases<NotchSlotPlace>()) {
-        const std::optional<QString> raw = m_defaults.string(QStringLiteral("notchSlot.") + toRaw(place));
+        const std::optional<QString> raw = SlotSettings::kind.string(m_defaults, toRaw(place));
         if (const std::optional<NotchSlot> slot = raw ? fromRaw<NotchSlot>(*raw) : std::nullopt)
             shown.insert(*slot);
     }
@@ -275,9 +277,8 @@ void AppModel::composeProviders() {
 // The card reads usage at the open pace while it is open and at the resting
 // pace while it is closed.
 void AppModel::followCardForUpdates(bool open) {
-    const double interval = open ? std::max(minimumOpenInterval, m_defaults.number(QStringLiteral("notchOpenInterval")))
-                                 : std::max(minimumRestingInterval,
-                                            m_defaults.number(QStringLiteral("notchRestingInterval")));
+    const double interval = open ? std::max(minimumOpenInterval, NotchSettings::openInterval.value(m_defaults))
+                                 : std::max(minimumRestingInterval, NotchSettings::restingInterval.value(m_defaults));
     m_usage->begin(interval);
 }
 
@@ -285,7 +286,7 @@ void AppModel::setClaudeTokenBudget(qint64 budget) {
     if (budget == m_claudeTokenBudget)
         return;
     m_claudeTokenBudget = budget;
-    m_defaults.set(tokenBudgetKey, budget);
+    ProviderSettings::claudeTokenBudget.set(m_defaults, budget);
     Q_EMIT claudeTokenBudgetChanged();
     refreshProviders(false);
 }
@@ -326,12 +327,12 @@ void AppModel::syncChatProvider() {
     const QList<NotchChatProvider> connected = NotchChatProvider::connected(m_providerRoster);
     if (connected.isEmpty())
         return;
-    const std::optional<QString> stored = m_defaults.string(QStringLiteral("notchChatProvider"));
+    const std::optional<QString> stored = ChatSettings::provider.found(m_defaults);
     for (const NotchChatProvider& provider : connected) {
         if (stored == provider.rawValue)
             return;
     }
-    m_defaults.set(QStringLiteral("notchChatProvider"), connected.first().rawValue);
+    ChatSettings::provider.set(m_defaults, connected.first().rawValue);
 }
 
 void AppModel::reloadCustomProviders() {
@@ -435,13 +436,13 @@ void AppModel::resetPreferences() {
     m_shelf->applyCapacity();
     m_clipboard->applyLimit();
     // The reset switched the copied-image setting back to its default.
-    m_shelf->watchCopiedImages(m_defaults.boolean(copiedImagesKey));
+    m_shelf->watchCopiedImages(ShelfSettings::copiedImages.value(m_defaults));
     Q_EMIT preferencesReset();
 }
 
 void AppModel::applyHiddenFromCapture() {
     if (m_notchPanel && m_notchPanel->panel())
-        m_notchPanel->panel()->setHiddenFromCapture(m_defaults.boolean(QStringLiteral("notchHideFromCapture")));
+        m_notchPanel->panel()->setHiddenFromCapture(NotchSettings::hideFromCapture.value(m_defaults));
 }
 
 void AppModel::forgetPanelFocus() {

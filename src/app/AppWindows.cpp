@@ -3,6 +3,7 @@
 #include "app/AppModel.h"
 #include "app/AppServices.h"
 #include "core/Defaults.h"
+#include "core/settings/ShellSettings.h"
 #include "model/panel/NotchPanelController.h"
 #include "ui/onboarding/OnboardingWindow.h"
 #include "ui/panel/NotchEventFilter.h"
@@ -15,8 +16,6 @@
 namespace kelto {
 
 namespace {
-const QString lastPageKey = QStringLiteral("settingsLastPage");
-
 void bringForward(QWidget& window) {
     window.show();
     window.raise();
@@ -48,7 +47,7 @@ SettingsPage AppWindows::initialSettingsPage(const Defaults& defaults, const std
         if (const auto page = fromRaw<SettingsPage>(*override))
             return *page;
     }
-    if (const auto stored = defaults.string(lastPageKey)) {
+    if (const auto stored = ShellSettings::lastSettingsPage.found(defaults)) {
         if (const auto page = fromRaw<SettingsPage>(*stored))
             return *page;
     }
@@ -60,7 +59,7 @@ void AppWindows::setSettingsPage(std::optional<SettingsPage> page) {
     Q_EMIT settingsPageChanged();
     if (!page)
         return;
-    m_services.defaults().set(lastPageKey, toRaw(*page));
+    ShellSettings::lastSettingsPage.set(m_services.defaults(), toRaw(*page));
     if (m_settingsWindow)
         m_settingsWindow->showPage(*page);
 }
@@ -96,7 +95,7 @@ void AppWindows::showOnboarding() {
 // Finishing and putting off both mean the onboarding is no longer due at
 // launch; closing the window alone leaves it due.
 void AppWindows::finishOnboarding() {
-    m_services.defaults().set(QStringLiteral("keltoOnboardingDone"), true);
+    ShellSettings::onboardingDone.set(m_services.defaults(), true);
     m_services.model().start();
 }
 

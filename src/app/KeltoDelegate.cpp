@@ -7,6 +7,7 @@
 #include "core/Defaults.h"
 #include "core/Localization.h"
 #include "core/Log.h"
+#include "core/settings/ShellSettings.h"
 #include "model/alerts/AlertCenter.h"
 #include "model/alerts/NotchAlert.h"
 #include "model/pages/NotchAppearance.h"
@@ -28,10 +29,6 @@
 #include <QUrl>
 
 namespace kelto {
-
-namespace {
-const QString showStatusItemKey = QStringLiteral("keltoShowStatusItem");
-}  // namespace
 
 KeltoDelegate::KeltoDelegate(AppServices& services, AppWindows& windows, QObject* parent)
     : QObject(parent), m_services(services), m_windows(windows) {}
@@ -88,10 +85,10 @@ void KeltoDelegate::installStatusItem() {
     connect(&updater, &Updater::availableVersionChanged, this, showVersion);
 
     Defaults& defaults = m_services.defaults();
-    m_statusItem->setShown(defaults.boolean(showStatusItemKey));
-    connect(&defaults, &Defaults::changed, this, [this, &defaults](const QString& key) {
-        if (key == showStatusItemKey && m_statusItem)
-            m_statusItem->setShown(defaults.boolean(showStatusItemKey));
+    m_statusItem->setShown(ShellSettings::showStatusItem.value(defaults));
+    ShellSettings::showStatusItem.watch(defaults, this, [this, &defaults] {
+        if (m_statusItem)
+            m_statusItem->setShown(ShellSettings::showStatusItem.value(defaults));
     });
 }
 

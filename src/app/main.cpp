@@ -7,6 +7,7 @@
 #include "core/Defaults.h"
 #include "core/Localization.h"
 #include "core/Log.h"
+#include "core/settings/ShellSettings.h"
 #include "model/shell/AppLanguage.h"
 #include "platform/linux/LinuxPlatform.h"
 #include "ui/kit/SymbolFont.h"
@@ -42,7 +43,7 @@ QStringList urlArguments(const QStringList& arguments) {
 void loadInterfaceLanguage(kelto::Defaults& defaults) {
     kelto::prepareAppLanguage(defaults);
     const QStringList languages =
-        defaults.stringArray(QStringLiteral("AppleLanguages")).value_or(QStringList{QStringLiteral("en")});
+        kelto::ShellSettings::languages.value(defaults).value_or(QStringList{QStringLiteral("en")});
     if (kelto::Localization::install(languages).isEmpty())
         qCWarning(kelto::logCore) << "no translation catalogue could be loaded";
 }

@@ -51,6 +51,9 @@ public:
 
     // Whether the user's file holds a value (registered defaults do not count).
     bool isStored(const Defaults& defaults) const { return defaults.storedValue(name()).isValid(); }
+    // Whether any domain holds a value: the command line, the file or the
+    // registration.
+    bool isSet(const Defaults& defaults) const { return defaults.contains(name()); }
     // Removes the stored value; the key reads its default again.
     void remove(Defaults& defaults) const { defaults.remove(name()); }
 
@@ -67,6 +70,12 @@ public:
 
 protected:
     enum class Kind { Bool, Integer, Number, Text, Other };
+
+    // A registered key reads what the store's readers give (the registration
+    // supplies its default); any other key reads its default while unset.
+    bool readsFallback(const Defaults& defaults) const {
+        return m_registered == Registered::No && !defaults.contains(name());
+    }
 
     constexpr SettingKey(const char* name, OnReset reset, Registered registered, Kind kind)
         : m_name(name), m_reset(reset), m_registered(registered), m_kind(kind) {}
@@ -98,7 +107,7 @@ public:
     }
 
     bool value(const Defaults& defaults) const {
-        return defaults.contains(name()) ? defaults.boolean(name()) : m_bool;
+        return readsFallback(defaults) ? m_bool : defaults.boolean(name());
     }
     void set(Defaults& defaults, bool value) const { defaults.set(name(), value); }
     bool fallback() const { return m_bool; }
@@ -114,7 +123,7 @@ public:
     }
 
     qint64 value(const Defaults& defaults) const {
-        const qint64 found = defaults.contains(name()) ? defaults.integer(name()) : m_integer;
+        const qint64 found = readsFallback(defaults) ? m_integer : defaults.integer(name());
         return qint64(m_range.clamped(double(found)));
     }
     void set(Defaults& defaults, qint64 value) const { defaults.set(name(), value); }
@@ -135,7 +144,7 @@ public:
     }
 
     double value(const Defaults& defaults) const {
-        return m_range.clamped(defaults.contains(name()) ? defaults.number(name()) : m_number);
+        return m_range.clamped(readsFallback(defaults) ? m_number : defaults.number(name()));
     }
     void set(Defaults& defaults, double value) const { defaults.set(name(), value); }
     double fallback() const { return m_number; }
@@ -154,9 +163,11 @@ public:
         m_text = fallback;
     }
 
-    QString value(const Defaults& defaults) const { return stored(defaults).value_or(fallback()); }
-    // The text found, default or stored; none when neither holds one.
-    std::optional<QString> stored(const Defaults& defaults) const { return defaults.string(name()); }
+    QString value(const Defaults& defaults) const {
+        return readsFallback(defaults) ? fallback() : found(defaults).value_or(QString());
+    }
+    // The text the store holds, stored or registered; none when it holds none.
+    std::optional<QString> found(const Defaults& defaults) const { return defaults.string(name()); }
     void set(Defaults& defaults, const QString& value) const { defaults.set(name(), value); }
     QString fallback() const { return QString::fromLatin1(m_text); }
 };
@@ -230,7 +241,9 @@ public:
     }
     QVariant value(const Defaults& defaults, const QString& member) const { return defaults.value(key(member)); }
     bool contains(const Defaults& defaults, const QString& member) const { return defaults.contains(key(member)); }
-    void set(Defaults& defaults, const QString& member, const QVariant& value) const { defaults.set(key(member), value); }
+    void set(Defaults& defaults, const QString& member, const QVariant& value) const {
+        defaults.set(key(member), value);
+    }
     void remove(Defaults& defaults, const QString& member) const { defaults.remove(key(member)); }
 
     // The member `changedKey` names, if it belongs to the family.
@@ -244,10 +257,11 @@ public:
     // Calls `onChange(member)` whenever a key of the family changes.
     template <class Receiver, class Functor>
     QMetaObject::Connection watch(const Defaults& defaults, const Receiver* receiver, Functor onChange) const {
-        return QObject::connect(&defaults, &Defaults::changed, receiver, [family = *this, onChange](const QString& key) {
-            if (const std::optional<QString> member = family.memberOf(key))
-                onChange(*member);
-        });
+        return QObject::connect(&defaults, &Defaults::changed, receiver,
+                                [family = *this, onChange](const QString& key) {
+                                    if (const std::optional<QString> member = family.memberOf(key))
+                                        onChange(*member);
+                                });
     }
 
 private:

@@ -3,6 +3,7 @@
 #include "core/Defaults.h"
 #include "core/Json.h"
 #include "core/Localization.h"
+#include "core/settings/NotchSettings.h"
 #include "platform/MacKeyCodes.h"
 
 #include <QJsonDocument>
@@ -76,7 +77,7 @@ QString charactersName(const QString& characters) {
 
 }  // namespace
 
-QString HotKeyCombo::defaultsKey() { return QStringLiteral("notchHotKey"); }
+QString HotKeyCombo::defaultsKey() { return NotchSettings::hotKey.name(); }
 
 QString HotKeyCombo::display() const {
     QString text;

@@ -18,7 +18,8 @@ inline constexpr Setting<QVariant> bubbleSize{"notchBubbleSize", OnReset::Restor
 // Where the notch sits and how the pointer opens it.
 inline constexpr Setting<QString> presentation{"notchPresentation", "", OnReset::Restore, Registered::No};
 inline constexpr Setting<QString> placement{"notchPlacement", "center", OnReset::Restore, Registered::No};
-inline constexpr Setting<QVariant> screenId{"notchScreenID", OnReset::Restore};
+// The display the notch sits on (its id); 0 or anything out of range: the primary one.
+inline constexpr Setting<qint64> screenId{"notchScreenID", 0, OnReset::Restore, Registered::No};
 inline constexpr Setting<QVariant> triggerSpan{"notchTriggerSpan", OnReset::Restore};
 inline constexpr Setting<QVariant> triggerDepth{"notchTriggerDepth", OnReset::Restore};
 inline constexpr Setting<bool> sideEntry{"notchSideEntry", true, OnReset::Restore, Registered::Yes};

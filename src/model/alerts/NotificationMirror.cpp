@@ -4,6 +4,7 @@
 #include "core/Defaults.h"
 #include "core/DragLog.h"
 #include "core/Localization.h"
+#include "core/settings/NotchSettings.h"
 #include "model/alerts/AlertCenter.h"
 #include "platform/AppDirectory.h"
 
@@ -16,8 +17,6 @@
 namespace kelto {
 
 namespace {
-const QString switchKey = QStringLiteral("notchMirrorNotifications");
-const QString hidePreviewKey = QStringLiteral("notchMirrorHidePreview");
 constexpr qsizetype mostItems = 30;
 constexpr qsizetype mostSeen = 200;
 constexpr qint64 identityBucketSeconds = 10;
@@ -167,7 +166,7 @@ void NotificationMirror::onStarted(NotificationMonitor::Status status) {
 }
 
 bool NotificationMirror::switchedOn() const {
-    return m_defaults.boolean(switchKey);
+    return NotchSettings::mirrorNotifications.value(m_defaults);
 }
 
 void NotificationMirror::take(const ObservedNotification& notification) {
@@ -209,7 +208,7 @@ bool NotificationMirror::remember(const QString& id) {
 }
 
 void NotificationMirror::announce(const MirroredNotification& item) {
-    const bool hidePreview = m_defaults.boolean(hidePreviewKey);
+    const bool hidePreview = NotchSettings::mirrorHidePreview.value(m_defaults);
     NotchAlert alert;
     alert.symbol = QStringLiteral("bell.fill");
     alert.title = hidePreview || item.title.isEmpty() ? item.app : item.title;

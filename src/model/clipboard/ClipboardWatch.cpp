@@ -4,6 +4,7 @@
 #include "core/Defaults.h"
 #include "core/Text.h"
 #include "core/WorkLog.h"
+#include "core/settings/ClipboardSettings.h"
 #include "model/clipboard/NotchClipboard.h"
 #include "platform/AppDirectory.h"
 #include "platform/Pasteboard.h"
@@ -117,7 +118,7 @@ QSet<QString> ClipboardWatch::takeCandidateApplications(const std::optional<Fron
 
 bool ClipboardWatch::anyExcluded(const QSet<QString>& candidates) const {
     const QStringList excluded =
-        m_defaults.stringArray(QStringLiteral("notchClipboardExcludedApps")).value_or(defaultExcludedApps());
+        ClipboardSettings::excludedApps.value(m_defaults).value_or(defaultExcludedApps());
     // A listed application stands for the desktop ids the directory knows
     // for it; ids differ in case between packagings of one program.
     QSet<QString> excludedIds;

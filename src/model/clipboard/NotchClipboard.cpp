@@ -6,6 +6,7 @@
 #include "core/Defaults.h"
 #include "core/Text.h"
 #include "core/WorkLog.h"
+#include "core/settings/ClipboardSettings.h"
 #include "model/clipboard/ClipboardDocument.h"
 #include "model/clipboard/ClipboardWatch.h"
 #include "model/shelf/CopiedImage.h"
@@ -24,11 +25,6 @@ namespace kelto {
 
 namespace {
 
-const QString enabledKey = QStringLiteral("notchClipboardEnabled");
-const QString limitKey = QStringLiteral("notchClipboardLimit");
-const QString retentionKey = QStringLiteral("notchClipboardRetentionDays");
-const QString legacyEntriesKey = QStringLiteral("notchClipboardEntries");
-const QString legacyLinksKey = QStringLiteral("notchClipboardLinks");
 
 constexpr qint64 smallestLimit = 10;
 constexpr qsizetype largestImageBytes = 30'000'000;
@@ -66,7 +62,7 @@ NotchClipboard::NotchClipboard(QString storePath, Defaults& defaults, const Cloc
     // quits is written before it ends, a cleared history included.
     if (QCoreApplication* application = QCoreApplication::instance())
         connect(application, &QCoreApplication::aboutToQuit, this, &NotchClipboard::waitForWrites);
-    const QVariant stored = m_defaults.value(enabledKey);
+    const QVariant stored = ClipboardSettings::enabled.value(m_defaults);
     m_enabled = stored.typeId() == QMetaType::Bool && stored.toBool();
     m_entries = load();
     if (dropExpired(m_clock.now()))
@@ -98,7 +94,7 @@ void NotchClipboard::setEnabled(bool enabled) {
     if (enabled == m_enabled)
         return;
     m_enabled = enabled;
-    m_defaults.set(enabledKey, enabled);
+    ClipboardSettings::enabled.set(m_defaults, enabled);
     if (enabled)
         m_watch->start();
     else
@@ -132,7 +128,7 @@ void NotchClipboard::setAsideUnreadableFile() {
 // file; the settings keep them until that write has succeeded.
 QList<ClipboardEntry> NotchClipboard::migrate() {
     std::optional<QList<ClipboardEntry>> entries;
-    if (const std::optional<QByteArray> legacy = m_defaults.data(legacyEntriesKey))
+    if (const std::optional<QByteArray> legacy = m_defaults.data(ClipboardSettings::retiredEntries.name()))
         entries = ClipboardDocument::decode(*legacy);
     if (!entries)
         entries = legacyLinks().value_or(QList<ClipboardEntry>{});
@@ -141,21 +137,21 @@ QList<ClipboardEntry> NotchClipboard::migrate() {
     const AtomicFile::Result written = AtomicFile::write(m_storePath, ClipboardDocument::encode(*entries),
                                                          AtomicFile::ownerReadWrite(), AtomicFile::Folders::Create);
     if (written) {
-        m_defaults.remove(legacyEntriesKey);
-        m_defaults.remove(legacyLinksKey);
+        ClipboardSettings::retiredEntries.remove(m_defaults);
+        ClipboardSettings::retiredLinks.remove(m_defaults);
     }
     return *entries;
 }
 
 std::optional<QList<ClipboardEntry>> NotchClipboard::legacyLinks() const {
-    const std::optional<QByteArray> links = m_defaults.data(legacyLinksKey);
+    const std::optional<QByteArray> links = m_defaults.data(ClipboardSettings::retiredLinks.name());
     return links ? ClipboardDocument::decodeLinks(*links) : std::nullopt;
 }
 
 // --- Limit and retention -----------------------------------------------------
 
 bool NotchClipboard::trimToLimit() {
-    const qint64 limit = std::max(m_defaults.integer(limitKey), smallestLimit);
+    const qint64 limit = std::max(ClipboardSettings::limit.value(m_defaults), smallestLimit);
     qint64 unpinned = 0;
     const qsizetype removed = m_entries.removeIf(
         [&](const ClipboardEntry& entry) { return !entry.pinned && ++unpinned > limit; });
@@ -170,7 +166,7 @@ void NotchClipboard::applyLimit() {
 }
 
 bool NotchClipboard::dropExpired(const QDateTime& now) {
-    const qint64 days = m_defaults.integer(retentionKey);
+    const qint64 days = ClipboardSettings::retentionDays.value(m_defaults);
     // A retention too long to reach back from now expires nothing.
     if (days < 1 || days > std::numeric_limits<qint64>::max() / secondsPerDay / 1000)
         return false;

@@ -3,6 +3,7 @@
 #include "core/Defaults.h"
 #include "core/Localization.h"
 #include "core/Symbols.h"
+#include "core/settings/NotchSettings.h"
 #include "model/alerts/AlertCenter.h"
 #include "model/batteries/BatteryDevice.h"
 #include "platform/CapsLock.h"
@@ -13,8 +14,6 @@
 namespace kelto {
 
 namespace {
-const QString powerKey = QStringLiteral("notchLive.power");
-const QString capsLockKey = QStringLiteral("notchLive.capsLock");
 constexpr double alertSeconds = 1.6;
 }  // namespace
 
@@ -60,7 +59,7 @@ void SystemEventWatcher::apply() {
 void SystemEventWatcher::applyPower() {
     if (!m_powerSources)
         return;
-    const bool wanted = m_defaults.boolean(powerKey);
+    const bool wanted = NotchSettings::livePower.value(m_defaults);
     if (wanted && !m_powerConnection) {
         ++m_powerGeneration;
         m_powerConnection = connect(m_powerSources, &PowerSources::changed, this, &SystemEventWatcher::powerChanged);
@@ -78,7 +77,7 @@ void SystemEventWatcher::applyPower() {
 void SystemEventWatcher::applyCapsLock() {
     if (!m_capsLock)
         return;
-    const bool wanted = m_defaults.boolean(capsLockKey);
+    const bool wanted = NotchSettings::liveCapsLock.value(m_defaults);
     if (wanted && !m_capsConnection) {
         // Without a way to watch the keyboard nothing is installed; the next
         // apply() tries again.
@@ -113,7 +112,7 @@ void SystemEventWatcher::powerChanged() {
 void SystemEventWatcher::acceptPowerReading(qint64 generation, bool ac, int percent) {
     if (generation != m_powerGeneration || !m_powerConnection)
         return;
-    if (m_lastAC && *m_lastAC != ac && m_defaults.boolean(powerKey))
+    if (m_lastAC && *m_lastAC != ac && NotchSettings::livePower.value(m_defaults))
         m_alerts.post(powerAlert(ac, percent));
     m_lastAC = ac;
 }
@@ -122,7 +121,7 @@ void SystemEventWatcher::flagsChanged(bool caps) {
     if (caps == m_capsOn)
         return;
     m_capsOn = caps;
-    if (!m_defaults.boolean(capsLockKey))
+    if (!NotchSettings::liveCapsLock.value(m_defaults))
         return;
     m_alerts.post(capsLockAlert(caps));
 }

@@ -2,11 +2,11 @@
 
 #include "core/Defaults.h"
 #include "core/Localization.h"
+#include "core/settings/NotchSettings.h"
 
 namespace kelto {
 
 namespace {
-const QString designKey = QStringLiteral("notchDesign");
 constexpr NotchDesign everyDesign[] = {NotchDesign::Black, NotchDesign::LiquidGlass, NotchDesign::LiquidFade,
                                        NotchDesign::Smoke, NotchDesign::ClearSmoke};
 }  // namespace
@@ -63,13 +63,13 @@ bool isLiquid(NotchDesign design) { return design == NotchDesign::LiquidGlass ||
 bool isSmoke(NotchDesign design) { return design == NotchDesign::Smoke || design == NotchDesign::ClearSmoke; }
 
 NotchDesign currentNotchDesign(const Defaults& defaults) {
-    return fromRaw<NotchDesign>(defaults.string(designKey).value_or(QString())).value_or(NotchDesign::Black);
+    return fromRaw<NotchDesign>(NotchSettings::design.found(defaults).value_or(QString())).value_or(NotchDesign::Black);
 }
 
 void migrateNotchDesign(Defaults& defaults) {
-    const QVariant stored = defaults.storedValue(designKey);
+    const QVariant stored = defaults.storedValue(NotchSettings::design.name());
     if (stored.typeId() == QMetaType::QString && stored.toString() == toRaw(NotchDesign::ClearSmoke))
-        defaults.set(designKey, toRaw(NotchDesign::Smoke));
+        NotchSettings::design.set(defaults, toRaw(NotchDesign::Smoke));
 }
 
 }  // namespace kelto

@@ -1,6 +1,7 @@
 #include "model/pages/NotchAppearance.h"
 
 #include "core/Defaults.h"
+#include "core/settings/NotchSettings.h"
 
 
 namespace kelto {
@@ -24,7 +25,7 @@ std::optional<NotchAppearance> fromRaw<NotchAppearance>(QStringView raw) {
 }
 
 NotchAppearance currentNotchAppearance(const Defaults& defaults) {
-    return fromRaw<NotchAppearance>(defaults.string(QStringLiteral("notchAppearance")).value_or(QString()))
+    return fromRaw<NotchAppearance>(NotchSettings::appearance.found(defaults).value_or(QString()))
         .value_or(NotchAppearance::System);
 }
 

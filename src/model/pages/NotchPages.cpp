@@ -1,6 +1,7 @@
 #include "model/pages/NotchPages.h"
 
 #include "core/Defaults.h"
+#include "core/settings/PageSettings.h"
 #include "model/pages/PageEditing.h"
 #include "model/pages/PageGrid.h"
 
@@ -16,9 +17,6 @@ namespace kelto {
 
 namespace {
 
-const QString pagesKey = QStringLiteral("notchPages");
-const QString backupKey = QStringLiteral("notchPages.backup");
-const QString legacyKey = QStringLiteral("notchHomeWidgets");
 const QString standardID = QStringLiteral("start");
 
 constexpr int gridCells = PageGrid::columnCount * PageGrid::rowCount;
@@ -227,7 +225,7 @@ bool NotchPages::hasShelf(const QList<NotchPage>& pages, const std::optional<QSt
 }
 
 QList<NotchPage> NotchPages::load() {
-    const std::optional<QString> text = m_override ? m_override : m_defaults.string(pagesKey);
+    const std::optional<QString> text = m_override ? m_override : PageSettings::pages.found(m_defaults);
     if (!text)
         return loadLegacy();
     const std::optional<Parsed> parsed = parse(*text);
@@ -240,7 +238,7 @@ QList<NotchPage> NotchPages::load() {
 
 // Earlier versions kept one page, as widget names separated by commas.
 QList<NotchPage> NotchPages::loadLegacy() const {
-    const std::optional<QString> text = m_defaults.string(legacyKey);
+    const std::optional<QString> text = PageSettings::retiredHomeWidgets.found(m_defaults);
     if (!text)
         return standard();
     QList<NotchWidget> widgets;
@@ -253,9 +251,9 @@ QList<NotchPage> NotchPages::loadLegacy() const {
 // Keeps the first text that could not be read in full, for the user to
 // recover by hand; later ones never replace it.
 void NotchPages::keepBackup(const QString& text) {
-    if (m_override || m_defaults.string(backupKey))
+    if (m_override || PageSettings::backup.found(m_defaults))
         return;
-    m_defaults.set(backupKey, text);
+    PageSettings::backup.set(m_defaults, text);
 }
 
 void NotchPages::save() {
@@ -264,7 +262,7 @@ void NotchPages::save() {
     QJsonArray array;
     for (const NotchPage& page : std::as_const(m_pages))
         array.append(page.toJson());
-    m_defaults.set(pagesKey, QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Compact)));
+    PageSettings::pages.set(m_defaults, QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Compact)));
 }
 
 }  // namespace kelto

@@ -2,6 +2,7 @@
 
 #include "core/Defaults.h"
 #include "core/Localization.h"
+#include "core/settings/SlotSettings.h"
 
 namespace kelto {
 
@@ -11,7 +12,7 @@ constexpr NotchSlotPlace everyPlace[] = {NotchSlotPlace::ClosedLeft,    NotchSlo
                                          NotchSlotPlace::OpenLeft,      NotchSlotPlace::OpenRight,
                                          NotchSlotPlace::OpenLeftInner, NotchSlotPlace::OpenRightInner};
 
-QString slotKey(NotchSlotPlace place) { return QStringLiteral("notchSlot.") + toRaw(place); }
+QString slotKey(NotchSlotPlace place) { return SlotSettings::kind.key(toRaw(place)); }
 
 // The outer place on the other side of the same state; inner places have none.
 std::optional<NotchSlotPlace> outerMirror(NotchSlotPlace place) {
@@ -95,7 +96,7 @@ void migrateAutomaticSlotPlaces(Defaults& defaults) {
                 }
             }
         }
-        defaults.set(QStringLiteral("notchSlotAuto.") + toRaw(place), true);
+        SlotSettings::automatic.set(defaults, toRaw(place), true);
         defaults.set(slotKey(place), kind);
     }
 }

@@ -1,17 +1,17 @@
 #include "model/pages/OpenComplicationLayout.h"
 
 #include "core/Defaults.h"
+#include "core/settings/SlotSettings.h"
 
 namespace kelto::OpenComplicationLayout {
 
 void migrate(Defaults& defaults) {
-    const QString key = QStringLiteral("notchOpenComplicationLayout");
-    const QVariant stored = defaults.storedValue(key);
+    const QVariant stored = defaults.storedValue(SlotSettings::retiredOpenLayout.name());
     if (!stored.isValid())
         return;
     if (stored.typeId() == QMetaType::QString && stored.toString() == QLatin1String("oneLarge"))
-        defaults.set(QStringLiteral("notchSlotLarge.openLeft"), true);
-    defaults.remove(key);
+        SlotSettings::large.set(defaults, QStringLiteral("openLeft"), true);
+    SlotSettings::retiredOpenLayout.remove(defaults);
 }
 
 }  // namespace kelto::OpenComplicationLayout

@@ -2,6 +2,7 @@
 
 #include "core/Defaults.h"
 #include "core/Localization.h"
+#include "core/settings/NotchSettings.h"
 
 namespace kelto {
 
@@ -49,7 +50,7 @@ qreal factor(SideWidth width) {
 }
 
 SideWidth currentSideWidth(const Defaults& defaults) {
-    const std::optional<QString> stored = defaults.string(QStringLiteral("notchSideWidth"));
+    const std::optional<QString> stored = NotchSettings::sideWidth.found(defaults);
     if (!stored)
         return SideWidth::Normal;
     return fromRaw<SideWidth>(*stored).value_or(SideWidth::Normal);

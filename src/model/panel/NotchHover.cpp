@@ -1,6 +1,7 @@
 #include "model/panel/NotchHover.h"
 
 #include "core/Defaults.h"
+#include "core/settings/NotchSettings.h"
 #include "model/panel/NotchEdge.h"
 
 #include <cmath>
@@ -42,7 +43,7 @@ bool crossed(NotchPlacement placement, QPointF a, QPointF b, const QRectF& zone)
 }
 
 int openDelayMs(const Defaults& defaults) {
-    const double seconds = defaults.number(QStringLiteral("notchOpenDelay"));
+    const double seconds = NotchSettings::openDelay.value(defaults);
     if (!std::isfinite(seconds) || seconds <= 0)
         return 0;
     return int(std::lround(std::min(seconds, kLongestOpenDelaySeconds) * 1000));

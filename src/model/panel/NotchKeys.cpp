@@ -1,6 +1,7 @@
 #include "model/panel/NotchKeys.h"
 
 #include "core/Defaults.h"
+#include "core/settings/NotchSettings.h"
 #include "model/pages/PageEditing.h"
 #include "model/panel/NotchChrome.h"
 #include "model/panel/NotchPanelController.h"
@@ -29,7 +30,7 @@ NotchKeys::NotchKeys(NotchPanelController& controller) : m_controller(controller
 void NotchKeys::modifiersChanged(Qt::KeyboardModifiers modifiers) {
     NotchChrome& chrome = m_controller.chrome();
     const bool commandHeld = modifiers.testFlag(Qt::ControlModifier) &&
-                             m_controller.defaults().boolean(QStringLiteral("notchCommandDigits")) &&
+                             NotchSettings::commandDigits.value(m_controller.defaults()) &&
                              (chrome.card().hovering() || chrome.card().typing() || chrome.card().pinned());
     if (commandHeld == chrome.keyboard().commandHeld())
         return;
@@ -64,7 +65,7 @@ bool NotchKeys::keyPressed(const NotchKeyPress& press) {
     }
     if (shelfKey(press))
         return true;
-    if (m_controller.defaults().boolean(QStringLiteral("notchCommandDigits")) &&
+    if (NotchSettings::commandDigits.value(m_controller.defaults()) &&
         press.modifiers == Qt::ControlModifier && number != 0 && number <= std::min(pageCount(), 9)) {
         chrome.section().request(NotchSectionRequest::jump(number));
         return true;

@@ -1,12 +1,13 @@
 #include "model/panel/NotchMotion.h"
 
 #include "core/Defaults.h"
+#include "core/settings/NotchSettings.h"
 #include "model/shell/MotionPreference.h"
 
 namespace kelto::NotchMotion {
 
 bool reduced(const Defaults& defaults, bool desktopReducesMotion) {
-    const std::optional<QString> stored = defaults.string(QStringLiteral("notchMotion"));
+    const std::optional<QString> stored = NotchSettings::motion.found(defaults);
     if (stored && fromRaw<MotionPreference>(*stored) == MotionPreference::Reduced)
         return true;
     return desktopReducesMotion;

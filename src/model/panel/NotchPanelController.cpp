@@ -2,6 +2,7 @@
 
 #include "core/Defaults.h"
 #include "core/FrameClock.h"
+#include "core/settings/NotchSettings.h"
 #include "model/pages/PageEditing.h"
 #include "model/panel/DragOut.h"
 #include "model/panel/NotchChrome.h"
@@ -74,7 +75,7 @@ void NotchPanelController::show(const WindowFactory& makeWindow) {
     if (made) {
         m_surface->setWindow(makeWindow(*this));
         PanelWindow& window = *m_surface->window();
-        window.setHiddenFromCapture(m_services.defaults.boolean(QStringLiteral("notchHideFromCapture")));
+        window.setHiddenFromCapture(NotchSettings::hideFromCapture.value(m_services.defaults));
         m_placement->placeWindow();
         connect(&m_services.ownWindows, &ApplicationWindows::focusWindowChanged, this,
                 &NotchPanelController::focusWindowChanged);

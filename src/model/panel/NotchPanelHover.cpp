@@ -1,6 +1,7 @@
 #include "model/panel/NotchPanelHover.h"
 
 #include "core/Defaults.h"
+#include "core/settings/NotchSettings.h"
 #include "model/pages/PageEditing.h"
 #include "model/panel/NotchChrome.h"
 #include "model/panel/NotchGeometry.h"
@@ -35,7 +36,7 @@ bool NotchPanelHover::pointerInZone() const {
     return NotchGeometry::containsClosed(zone(), m_surface.pointerLocation());
 }
 
-bool NotchPanelHover::sideEntry() const { return m_defaults.boolean(QStringLiteral("notchSideEntry")); }
+bool NotchPanelHover::sideEntry() const { return NotchSettings::sideEntry.value(m_defaults); }
 
 // MARK: warm-up
 
@@ -115,7 +116,7 @@ bool NotchPanelHover::farFromCard(QPointF from, QPointF to) const {
 // Beside a camera housing the pointer is carried across it; crossing it
 // opens the card.
 bool NotchPanelHover::passPointerThrough(QPointF pointer, std::optional<QPointF> previous) {
-    if (m_chrome.cardOpen() || !m_defaults.boolean(QStringLiteral("notchPassThrough")) ||
+    if (m_chrome.cardOpen() || !NotchSettings::passThrough.value(m_defaults) ||
         m_placement.place() != NotchPlacement::Center) {
         m_passThrough.release();
         return false;

@@ -2,6 +2,7 @@
 
 #include "core/Clock.h"
 #include "core/Defaults.h"
+#include "core/settings/NotchSettings.h"
 #include "model/pages/PageEditing.h"
 #include "model/panel/NotchChrome.h"
 #include "model/panel/NotchGeometry.h"
@@ -73,7 +74,7 @@ std::optional<ScrollSample> NotchPanelScrolling::handleScroll(const ScrollSample
         cancelSwipe(true);
         return event;
     }
-    const bool swipe = m_defaults.boolean(QStringLiteral("notchSwipe"));
+    const bool swipe = NotchSettings::swipe.value(m_defaults);
     if (!swipe)
         cancelSwipe(false);
     const bool wheelLike = !event.precise || (!hasPhaseOrMomentum(event) && !m_swipeGesture.inProgress());
@@ -90,13 +91,13 @@ std::optional<ScrollSample> NotchPanelScrolling::handleScroll(const ScrollSample
     } else if (swipe && followSwipe(event)) {
         return std::nullopt;
     }
-    if (m_defaults.boolean(QStringLiteral("notchWindowScroll")) && m_verticalWheel.step(event) != 0)
+    if (NotchSettings::windowScroll.value(m_defaults) && m_verticalWheel.step(event) != 0)
         stepAgentWindow();
     return event;
 }
 
 bool NotchPanelScrolling::handleSwipe(double dx) {
-    if (!m_chrome.cardOpen() || m_editing.pageID() || !m_defaults.boolean(QStringLiteral("notchSwipe")) || dx == 0)
+    if (!m_chrome.cardOpen() || m_editing.pageID() || !NotchSettings::swipe.value(m_defaults) || dx == 0)
         return false;
     cancelSwipe(true);
     m_chrome.section().request(NotchSectionRequest::step(dx > 0 ? 1 : -1));

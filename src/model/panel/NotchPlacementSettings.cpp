@@ -1,28 +1,23 @@
 #include "model/panel/NotchPlacementSettings.h"
 
 #include "core/Defaults.h"
+#include "core/settings/NotchSettings.h"
 
 #include <limits>
 
 namespace kelto {
 
 namespace {
-const QString placementKey = QStringLiteral("notchPlacement");
-const QString presentationKey = QStringLiteral("notchPresentation");
-const QString screenIdKey = QStringLiteral("notchScreenID");
-const QString triggerSpanKey = QStringLiteral("notchTriggerSpan");
-const QString triggerDepthKey = QStringLiteral("notchTriggerDepth");
-
 // A stored number, or 1.0 when none (or something else) is stored.
-double storedFraction(const Defaults& defaults, const QString& key) {
-    const QVariant value = defaults.value(key);
+double storedFraction(const Defaults& defaults, const Setting<QVariant>& setting) {
+    const QVariant value = setting.value(defaults);
     const bool isNumber = value.typeId() == QMetaType::Double || value.typeId() == QMetaType::LongLong;
     return isNumber ? value.toDouble() : 1.0;
 }
 
 // A display id is a non-zero 32-bit number; anything else means none.
 std::optional<quint32> storedScreenId(const Defaults& defaults) {
-    const qint64 id = defaults.integer(screenIdKey);
+    const qint64 id = NotchSettings::screenId.value(defaults);
     if (id < 1 || id > qint64(std::numeric_limits<quint32>::max()))
         return std::nullopt;
     return quint32(id);
@@ -32,40 +27,40 @@ std::optional<quint32> storedScreenId(const Defaults& defaults) {
 NotchPlacementSettings::NotchPlacementSettings(Defaults& defaults, QObject* parent)
     : QObject(parent),
       m_defaults(defaults),
-      m_placement(fromRaw<NotchPlacement>(defaults.string(placementKey).value_or(QString()))
+      m_placement(fromRaw<NotchPlacement>(NotchSettings::placement.found(defaults).value_or(QString()))
                       .value_or(NotchPlacement::Center)),
       m_presentation(currentNotchPresentation(defaults)),
       m_screenId(storedScreenId(defaults)),
-      m_triggerSpan(storedFraction(defaults, triggerSpanKey)),
-      m_triggerDepth(storedFraction(defaults, triggerDepthKey)) {}
+      m_triggerSpan(storedFraction(defaults, NotchSettings::triggerSpan)),
+      m_triggerDepth(storedFraction(defaults, NotchSettings::triggerDepth)) {}
 
 void NotchPlacementSettings::setPlacement(NotchPlacement placement) {
     m_placement = placement;
-    m_defaults.set(placementKey, toRaw(placement));
+    NotchSettings::placement.set(m_defaults, toRaw(placement));
     Q_EMIT placementChanged();
 }
 
 void NotchPlacementSettings::setPresentation(NotchPresentation presentation) {
     m_presentation = presentation;
-    m_defaults.set(presentationKey, toRaw(presentation));
+    NotchSettings::presentation.set(m_defaults, toRaw(presentation));
     Q_EMIT presentationChanged();
 }
 
 void NotchPlacementSettings::setScreenId(std::optional<quint32> id) {
     m_screenId = id;
-    m_defaults.set(screenIdKey, qint64(id.value_or(0)));
+    NotchSettings::screenId.set(m_defaults, qint64(id.value_or(0)));
     Q_EMIT screenIdChanged();
 }
 
 void NotchPlacementSettings::setTriggerSpan(double span) {
     m_triggerSpan = span;
-    m_defaults.set(triggerSpanKey, span);
+    NotchSettings::triggerSpan.set(m_defaults, span);
     Q_EMIT triggerChanged();
 }
 
 void NotchPlacementSettings::setTriggerDepth(double depth) {
     m_triggerDepth = depth;
-    m_defaults.set(triggerDepthKey, depth);
+    NotchSettings::triggerDepth.set(m_defaults, depth);
     Q_EMIT triggerChanged();
 }
 

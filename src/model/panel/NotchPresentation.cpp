@@ -1,6 +1,7 @@
 #include "model/panel/NotchPresentation.h"
 
 #include "core/Defaults.h"
+#include "core/settings/NotchSettings.h"
 
 namespace kelto {
 
@@ -27,7 +28,7 @@ std::optional<NotchPresentation> fromRaw<NotchPresentation>(QStringView raw) {
 }
 
 NotchPresentation currentNotchPresentation(const Defaults& defaults) {
-    const std::optional<QString> stored = defaults.string(QStringLiteral("notchPresentation"));
+    const std::optional<QString> stored = NotchSettings::presentation.found(defaults);
     if (!stored)
         return NotchPresentation::Automatic;
     return fromRaw<NotchPresentation>(*stored).value_or(NotchPresentation::Automatic);

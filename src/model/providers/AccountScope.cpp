@@ -3,6 +3,8 @@
 #include "core/Defaults.h"
 #include "core/Json.h"
 #include "core/Text.h"
+#include "core/settings/ChatSettings.h"
+#include "core/settings/ProviderSettings.h"
 
 #include <QCryptographicHash>
 #include <QFile>
@@ -21,7 +23,7 @@ std::optional<QString> fingerprint(const std::optional<QString>& identity) {
 }
 
 std::optional<QVariantMap> storedBindings(const Defaults& defaults) {
-    const auto map = defaults.dictionary(QString::fromLatin1(bindingsKey));
+    const auto map = defaults.dictionary(ProviderSettings::accountFingerprints.name());
     if (!map)
         return std::nullopt;
     for (const QVariant& value : *map) {
@@ -39,10 +41,9 @@ std::optional<QString> stored(const QString& agent, const Defaults& defaults) {
 }
 
 QStringList chatKeys(const QString& agent) {
-    QStringList keys{QLatin1String("notchChatLines.") + agent, QLatin1String("notchChatSession.") + agent,
-                     QLatin1String("notchChatModel.") + agent};
+    QStringList keys{ChatSettings::lines.key(agent), ChatSettings::session.key(agent), ChatSettings::model.key(agent)};
     if (agent == QLatin1String("claude"))
-        keys << QStringLiteral("claudeUsageLastReading");
+        keys << ProviderSettings::claudeUsageReading.name();
     return keys;
 }
 

@@ -20,9 +20,6 @@ class Defaults;
 // detection writes it; everyone else reads it.
 namespace AccountScope {
 
-// The defaults key of the binding map.
-inline constexpr const char* bindingsKey = "notchAccountFingerprints";
-
 // Stands for an agent that is signed in to an account that could not be
 // identified.
 inline constexpr const char* unknownFingerprint = "unknown";

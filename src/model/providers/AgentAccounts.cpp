@@ -4,6 +4,7 @@
 #include "core/Defaults.h"
 #include "core/Localization.h"
 #include "core/WorkPool.h"
+#include "core/settings/ProviderSettings.h"
 #include "model/providers/AccountScope.h"
 #include "model/providers/AccountScopeBindings.h"
 #include "model/providers/AgentSignInProcess.h"
@@ -131,7 +132,7 @@ void AgentAccounts::apply(const Checked& checked, const ProviderKind& kind) {
     const QVariantMap updated = bindings.toMap();
     if (updated == read)
         return;
-    m_defaults.set(QString::fromLatin1(AccountScope::bindingsKey), updated);
+    ProviderSettings::accountFingerprints.set(m_defaults, updated);
     if (change.kind == AccountScope::Bindings::Change::Kind::Adopted)
         AccountScope::adopt(kind.rawValue(), change.to, m_defaults);
     Q_EMIT accountChanged(kind.rawValue());

@@ -1,6 +1,7 @@
 #include "model/providers/ProviderRoster.h"
 
 #include "core/Defaults.h"
+#include "core/settings/ProviderSettings.h"
 #include "model/providers/ProviderRegistry.h"
 
 #include <QStringList>
@@ -9,8 +10,6 @@ namespace kelto {
 
 namespace {
 
-const QString primaryKey = QStringLiteral("notchPrimaryProvider");
-const QString enabledKey = QStringLiteral("notchEnabledProviders");
 
 bool isKnownProvider(const QString& raw) {
     return ProviderKind::isBuiltIn(raw) || ProviderRegistry::definition(raw).has_value();
@@ -23,7 +22,7 @@ ProviderRoster ProviderRoster::defaultRoster() {
 }
 
 ProviderRoster ProviderRoster::load(const Defaults& defaults) {
-    const std::optional<QStringList> stored = defaults.stringArray(enabledKey);
+    const std::optional<QStringList> stored = ProviderSettings::enabled.value(defaults);
     if (!stored)
         return defaultRoster();
     // Repeats stay as stored; the next set() removes them.
@@ -35,7 +34,7 @@ ProviderRoster ProviderRoster::load(const Defaults& defaults) {
     if (kept.isEmpty())
         return defaultRoster();
     std::optional<ProviderKind> primary;
-    if (const std::optional<QString> storedPrimary = defaults.string(primaryKey))
+    if (const std::optional<QString> storedPrimary = ProviderSettings::primary.found(defaults))
         primary = ProviderKind::fromRaw(*storedPrimary);
     if (!primary || !kept.contains(*primary))
         primary = kept.first();
@@ -46,8 +45,8 @@ void ProviderRoster::save(Defaults& defaults) const {
     QStringList raws;
     for (const ProviderKind& kind : enabled)
         raws.append(kind.rawValue());
-    defaults.set(primaryKey, primary.rawValue());
-    defaults.set(enabledKey, raws);
+    ProviderSettings::primary.set(defaults, primary.rawValue());
+    ProviderSettings::enabled.set(defaults, raws);
 }
 
 void ProviderRoster::set(const ProviderKind& kind, bool isEnabled) {

@@ -1,20 +1,21 @@
 #include "model/sessions/SessionWatchPolicy.h"
 
 #include "core/Defaults.h"
+#include "core/settings/SlotSettings.h"
 #include "model/pages/NotchSlot.h"
 #include "model/sessions/AgentSessions.h"
 
 namespace kelto::SessionWatchPolicy {
 
 bool placeNeedsWatch(const Defaults& defaults, NotchSlotPlace place, bool sessionsBlocked) {
-    if (!sessionsBlocked && defaults.boolean(QStringLiteral("notchSlotAuto.") + toRaw(place)))
+    if (!sessionsBlocked && SlotSettings::automatic.boolean(defaults, toRaw(place)))
         return true;
-    const std::optional<QString> chosen = defaults.string(QStringLiteral("notchSlot.") + toRaw(place));
+    const std::optional<QString> chosen = SlotSettings::kind.string(defaults, toRaw(place));
     return chosen && fromRaw<NotchSlot>(*chosen) == NotchSlot::Sessions;
 }
 
 bool watchNeeded(const Defaults& defaults) {
-    const QString barred = defaults.string(QStringLiteral("notchSlotBlocked")).value_or(QString());
+    const QString barred = SlotSettings::blocked.value(defaults);
     const bool sessionsBlocked = blockedSlots(barred).contains(NotchSlot::Sessions);
     for (const NotchSlotPlace place : allCases<NotchSlotPlace>()) {
         if (placeNeedsWatch(defaults, place, sessionsBlocked))

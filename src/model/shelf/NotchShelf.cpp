@@ -5,6 +5,7 @@
 #include "core/Defaults.h"
 #include "core/WorkLog.h"
 #include "core/WorkPool.h"
+#include "core/settings/ShelfSettings.h"
 #include "model/shelf/ShelfFolder.h"
 #include "platform/Pasteboard.h"
 
@@ -20,8 +21,6 @@ namespace kelto {
 
 namespace {
 
-const QString pathsKey = QStringLiteral("notchShelfPaths");
-const QString capacityKey = QStringLiteral("notchShelfCapacity");
 
 }  // namespace
 
@@ -54,9 +53,9 @@ QString NotchShelf::standardFolder() {
 // from the item folders, so the copies stay on the shelf instead of lying
 // forgotten in the folder once the next save overwrites the list.
 void NotchShelf::load() {
-    if (!m_defaults.value(pathsKey).isValid())
+    if (!ShelfSettings::paths.isSet(m_defaults))
         return;
-    const std::optional<QStringList> stored = m_defaults.stringArray(pathsKey);
+    const std::optional<QStringList> stored = ShelfSettings::paths.value(m_defaults);
     m_items = stored ? loadPaths(*stored) : ShelfFolder::scan(m_folder);
     if (!stored || *stored != paths())
         save();
@@ -79,7 +78,7 @@ QList<ShelfItem> NotchShelf::loadPaths(const QStringList& paths) {
 
 void NotchShelf::save() {
     WorkLog::note(QStringLiteral("Ablage: speichern"));
-    m_defaults.set(pathsKey, paths());
+    ShelfSettings::paths.set(m_defaults, paths());
 }
 
 QStringList NotchShelf::paths() const {
@@ -92,7 +91,8 @@ QStringList NotchShelf::paths() const {
 // --- The list ------------------------------------------------------------------
 
 qsizetype NotchShelf::indexOf(const QUuid& id) const {
-    const auto found = std::find_if(m_items.cbegin(), m_items.cend(), [&](const ShelfItem& item) { return item.id == id; });
+    const auto found =
+        std::find_if(m_items.cbegin(), m_items.cend(), [&](const ShelfItem& item) { return item.id == id; });
     return found == m_items.cend() ? -1 : qsizetype(found - m_items.cbegin());
 }
 
@@ -111,7 +111,7 @@ void NotchShelf::insertAtFront(const QList<ShelfItem>& items) {
 // --- Capacity ------------------------------------------------------------------
 
 int NotchShelf::capacity() const {
-    const qint64 value = m_capacityOverride ? *m_capacityOverride : m_defaults.integer(capacityKey);
+    const qint64 value = m_capacityOverride ? *m_capacityOverride : ShelfSettings::capacity.value(m_defaults);
     return value < 2 ? 1 : int(std::min<qint64>(value, std::numeric_limits<int>::max()));
 }
 
@@ -244,7 +244,8 @@ void NotchShelf::checkClipboardNow() {
 // An image shelved before in this run only comes to the front again; a new
 // one is written in the background and lands when its file is complete.
 void NotchShelf::addCopied(const CopiedImage& image) {
-    const QString digest = QString::fromLatin1(QCryptographicHash::hash(image.data, QCryptographicHash::Sha256).toHex());
+    const QString digest =
+        QString::fromLatin1(QCryptographicHash::hash(image.data, QCryptographicHash::Sha256).toHex());
     if (const auto known = m_copiedImages.constFind(digest); known != m_copiedImages.cend()) {
         if (const qsizetype index = indexOf(*known); index >= 0) {
             moveToFront(index);

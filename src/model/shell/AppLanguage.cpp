@@ -1,6 +1,7 @@
 #include "model/shell/AppLanguage.h"
 
 #include "core/Defaults.h"
+#include "core/settings/ShellSettings.h"
 
 #include <QStringList>
 #include <QVariant>
@@ -9,11 +10,9 @@ namespace kelto {
 
 namespace {
 
-const QString languagesKey = QStringLiteral("AppleLanguages");
-
 // The stored list of language codes; empty unless a list of texts is stored.
 QStringList storedLanguages(const Defaults& defaults) {
-    const QVariant stored = defaults.storedValue(languagesKey);
+    const QVariant stored = defaults.storedValue(ShellSettings::languages.name());
     if (stored.typeId() != QMetaType::QVariantList)
         return {};
     QStringList codes;
@@ -76,9 +75,9 @@ std::optional<AppLanguage> fromRaw<AppLanguage>(QStringView raw) {
 }
 
 void prepareAppLanguage(Defaults& defaults) {
-    if (defaults.storedValue(languagesKey).isValid())
+    if (defaults.storedValue(ShellSettings::languages.name()).isValid())
         return;
-    defaults.set(languagesKey, QVariantList{toRaw(AppLanguage::English)});
+    defaults.set(ShellSettings::languages.name(), QVariantList{toRaw(AppLanguage::English)});
 }
 
 AppLanguage selectedAppLanguage(const Defaults& defaults) {

@@ -1,11 +1,12 @@
 #include "model/shell/HapticFeedback.h"
 
 #include "core/Defaults.h"
+#include "core/settings/NotchSettings.h"
 
 namespace kelto {
 
 void HapticFeedback::give(HapticTiming timing) {
-    if (m_defaults.boolean(QStringLiteral("notchHaptics")))
+    if (NotchSettings::haptics.value(m_defaults))
         m_haptics.perform(HapticPattern::Alignment, timing);
 }
 

@@ -1,20 +1,21 @@
 #include "model/shell/Onboarding.h"
 
 #include "core/Defaults.h"
+#include "core/settings/ShellSettings.h"
 
 namespace kelto::Onboarding {
 
 bool firstLaunch(Defaults& defaults) {
-    if (!defaults.boolean(QStringLiteral("keltoLaunchedBefore"))) {
-        defaults.set(QStringLiteral("keltoLaunchedBefore"), true);
-        defaults.set(QStringLiteral("keltoOnboardingStarted"), true);
+    if (!ShellSettings::launchedBefore.value(defaults)) {
+        ShellSettings::launchedBefore.set(defaults, true);
+        ShellSettings::onboardingStarted.set(defaults, true);
         return true;
     }
-    if (defaults.boolean(QStringLiteral("keltoOnboardingStarted")))
+    if (ShellSettings::onboardingStarted.value(defaults))
         return false;
-    if (defaults.storedValue(QStringLiteral("keltoOnboardingDone")).isValid())
+    if (ShellSettings::onboardingDone.isStored(defaults))
         return false;
-    defaults.set(QStringLiteral("keltoOnboardingDone"), true);
+    ShellSettings::onboardingDone.set(defaults, true);
     return false;
 }
 

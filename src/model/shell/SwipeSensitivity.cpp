@@ -2,6 +2,7 @@
 
 #include "core/Defaults.h"
 #include "core/Localization.h"
+#include "core/settings/NotchSettings.h"
 
 namespace kelto {
 
@@ -37,7 +38,7 @@ QString label(SwipeSensitivity sensitivity) {
 }
 
 SwipeSensitivity currentSwipeSensitivity(const Defaults& defaults) {
-    const QString stored = defaults.string(QStringLiteral("notchSwipeSensitivity")).value_or(QString());
+    const QString stored = NotchSettings::swipeSensitivity.found(defaults).value_or(QString());
     return fromRaw<SwipeSensitivity>(stored).value_or(SwipeSensitivity::Medium);
 }
 

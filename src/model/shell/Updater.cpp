@@ -3,6 +3,7 @@
 #include "core/Clock.h"
 #include "core/Dates.h"
 #include "core/Defaults.h"
+#include "core/settings/ShellSettings.h"
 #include "model/shell/UpdateVersion.h"
 #include "platform/Workspace.h"
 
@@ -63,18 +64,18 @@ std::optional<QString> Updater::availableVersion() const {
 std::optional<QDateTime> Updater::lastCheck() const {
     if (m_channel != UpdateChannel::Public)
         return std::nullopt;
-    const QVariant stored = m_defaults.value(lastCheckKey);
+    const QVariant stored = ShellSettings::lastUpdateCheck.value(m_defaults);
     if (stored.typeId() != QMetaType::Double && stored.typeId() != QMetaType::LongLong)
         return std::nullopt;
     return Dates::fromReferenceSeconds(stored.toDouble());
 }
 
 bool Updater::automaticChecks() const {
-    return m_defaults.contains(automaticChecksKey) ? m_defaults.boolean(automaticChecksKey) : true;
+    return ShellSettings::automaticUpdateChecks.value(m_defaults);
 }
 
 void Updater::setAutomaticChecks(bool on) {
-    m_defaults.set(automaticChecksKey, on);
+    ShellSettings::automaticUpdateChecks.set(m_defaults, on);
 }
 
 QDateTime Updater::nextAutomaticCheck() const {
@@ -124,7 +125,7 @@ void Updater::takeEntry(const UpdateFeedEntry& entry) {
     const Running kind = m_running;
     setRunning(Running::Nothing);
     m_lastAttempt = m_clock.now();
-    m_defaults.set(lastCheckKey, Dates::toReferenceSeconds(m_lastAttempt));
+    ShellSettings::lastUpdateCheck.set(m_defaults, Dates::toReferenceSeconds(m_lastAttempt));
     const bool newer = UpdateVersion::isNewer(entry.version, m_installedVersion);
     if (kind == Running::UserCheck) {
         // The user is waiting for the answer: show the update at once.
@@ -163,14 +164,14 @@ void Updater::openPage(const QUrl& page) {
 }
 
 void Updater::settingChanged(const QString& key) {
-    if (key == automaticChecksKey) {
+    if (ShellSettings::automaticUpdateChecks.is(key)) {
         if (!automaticChecks() && m_running == Running::DailyCheck) {
             m_feed->cancel();
             setRunning(Running::Nothing);
         }
         scheduleDailyCheck();
         Q_EMIT automaticChecksChanged(automaticChecks());
-    } else if (key == lastCheckKey && m_channel == UpdateChannel::Public) {
+    } else if (ShellSettings::lastUpdateCheck.is(key) && m_channel == UpdateChannel::Public) {
         Q_EMIT lastCheckChanged();
     }
 }

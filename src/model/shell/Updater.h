@@ -39,8 +39,6 @@ class Updater : public QObject {
     Q_OBJECT
 
 public:
-    inline static const QString automaticChecksKey = QStringLiteral("keltoUpdateAutomaticChecks");
-    inline static const QString lastCheckKey = QStringLiteral("keltoUpdateLastCheck");
     static constexpr std::chrono::hours checkInterval{24};
 
     struct Setup {

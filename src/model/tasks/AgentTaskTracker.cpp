@@ -5,6 +5,7 @@
 #include "core/DragLog.h"
 #include "core/Localization.h"
 #include "core/WorkPool.h"
+#include "core/settings/TaskSettings.h"
 #include "model/archives/ClaudeCodeArchive.h"
 #include "model/archives/CodexArchive.h"
 #include "model/providers/AccountScope.h"
@@ -21,7 +22,6 @@
 
 namespace kelto {
 
-const QString AgentTaskTracker::notifyKey = QStringLiteral("agentTasksNotify");
 
 namespace {
 
@@ -64,7 +64,7 @@ std::optional<QString> lookup(const AgentTaskTracker::Fingerprints& map, Archive
 
 AgentTaskTracker::AgentTaskTracker(Defaults& defaults, Dependencies dependencies, WorkPool& pool, QObject* parent)
     : QObject(parent), m_defaults(defaults), m_deps(std::move(dependencies)), m_pool(pool) {
-    m_firstLook = !m_defaults.contains(TaskNotificationLedger::key);
+    m_firstLook = !TaskSettings::notified.isSet(m_defaults);
     if (!m_deps.accountDefaults)
         m_deps.accountDefaults = &m_defaults;
     if (!m_deps.clock)
@@ -209,7 +209,7 @@ void AgentTaskTracker::noteCounts() {
 }
 
 bool AgentTaskTracker::notifies() const {
-    const QVariant value = m_defaults.value(notifyKey);
+    const QVariant value = TaskSettings::notify.value(m_defaults);
     return value.typeId() != QMetaType::Bool || value.toBool();
 }
 

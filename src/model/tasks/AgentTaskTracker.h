@@ -68,7 +68,6 @@ public:
     static constexpr int listLimit = 20;
     static constexpr int lookupLimit = 60;
     static constexpr qint64 publishedSeconds = 86'400;
-    static const QString notifyKey;
 
     // Sessions are read on `pool`.
     AgentTaskTracker(Defaults& defaults, Dependencies dependencies, WorkPool& pool, QObject* parent = nullptr);

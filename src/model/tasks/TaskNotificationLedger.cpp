@@ -1,13 +1,12 @@
 #include "model/tasks/TaskNotificationLedger.h"
 
 #include "core/Defaults.h"
+#include "core/settings/TaskSettings.h"
 
 namespace kelto {
 
-const QString TaskNotificationLedger::key = QStringLiteral("agentTasksNotified");
-
 QStringList TaskNotificationLedger::keys() const {
-    return m_defaults.stringArray(key).value_or(QStringList());
+    return TaskSettings::notified.value(m_defaults).value_or(QStringList());
 }
 
 bool TaskNotificationLedger::shouldAnnounce(const AgentTask& task, bool firstLook) const {
@@ -22,14 +21,14 @@ bool TaskNotificationLedger::shouldAnnounce(const AgentTask& task, bool firstLoo
     if (known >= 0) {
         if (known != ledger.size() - 1) {
             ledger.move(known, ledger.size() - 1);
-            m_defaults.set(key, ledger);
+            TaskSettings::notified.set(m_defaults, ledger);
         }
         return false;
     }
     ledger.append(ledgerKey);
     if (ledger.size() > capacity)
         ledger = ledger.mid(ledger.size() - capacity);
-    m_defaults.set(key, ledger);
+    TaskSettings::notified.set(m_defaults, ledger);
     return !firstLook;
 }
 

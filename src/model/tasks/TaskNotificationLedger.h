@@ -12,7 +12,6 @@ class Defaults;
 class TaskNotificationLedger {
 public:
     static constexpr qsizetype capacity = 400;
-    static const QString key;
 
     explicit TaskNotificationLedger(Defaults& defaults) : m_defaults(defaults) {}
 

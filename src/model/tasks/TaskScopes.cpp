@@ -1,17 +1,15 @@
 #include "model/tasks/TaskScopes.h"
 
 #include "core/Defaults.h"
+#include "core/settings/TaskSettings.h"
 
 #include <QSet>
 
 namespace kelto {
 
-const QString TaskScopes::key = QStringLiteral("agentTaskScopes");
-const QString TaskScopes::seenKey = QStringLiteral("agentTaskScopesSeen");
-
 namespace {
 QHash<QString, QString> textEntries(const Defaults& defaults) {
-    const std::optional<QVariantMap> map = defaults.dictionary(TaskScopes::key);
+    const std::optional<QVariantMap> map = defaults.dictionary(TaskSettings::scopes.name());
     QHash<QString, QString> entries;
     if (!map)
         return entries;
@@ -28,7 +26,7 @@ TaskScopes TaskScopes::load(const Defaults& defaults) {
     TaskScopes scopes;
     scopes.m_entries = textEntries(defaults);
     // Only keys of the map count, each once, in its latest place.
-    const QStringList seen = defaults.stringArray(seenKey).value_or(QStringList());
+    const QStringList seen = TaskSettings::scopesSeen.value(defaults).value_or(QStringList());
     QSet<QString> placed;
     for (auto it = seen.crbegin(); it != seen.crend(); ++it) {
         if (scopes.m_entries.contains(*it) && !placed.contains(*it)) {
@@ -87,8 +85,8 @@ void TaskScopes::save(Defaults& defaults) {
     QVariantMap map;
     for (auto it = m_entries.cbegin(); it != m_entries.cend(); ++it)
         map.insert(it.key(), it.value());
-    defaults.set(key, map);
-    defaults.set(seenKey, m_seen);
+    TaskSettings::scopes.set(defaults, map);
+    TaskSettings::scopesSeen.set(defaults, m_seen);
 }
 
 }  // namespace kelto

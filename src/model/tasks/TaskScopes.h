@@ -24,8 +24,6 @@ class Defaults;
 class TaskScopes {
 public:
     static constexpr qsizetype capacity = 300;
-    static const QString key;
-    static const QString seenKey;
 
     // Reads both values; a value of another form reads as empty.
     static TaskScopes load(const Defaults& defaults);

@@ -1,9 +1,10 @@
 #include "model/timer/FocusTimer.h"
 
-#include "model/shell/HapticFeedback.h"
 #include "core/Clock.h"
 #include "core/Defaults.h"
 #include "core/Localization.h"
+#include "core/settings/TimerSettings.h"
+#include "model/shell/HapticFeedback.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,11 +14,6 @@ namespace kelto {
 
 namespace {
 
-const QString lengthKey = QStringLiteral("notchTimerLength");
-const QString phaseKey = QStringLiteral("notchTimerPhase");
-const QString endKey = QStringLiteral("notchTimerEnd");
-const QString pausedKey = QStringLiteral("notchTimerPaused");
-const QString soundKey = QStringLiteral("notchTimerSound");
 
 constexpr double shortestMinutes = 1;
 constexpr double longestMinutes = 720;
@@ -63,12 +59,12 @@ FocusTimer::FocusTimer(Defaults& defaults, const Clock& clock, HapticFeedback& h
 FocusTimer::~FocusTimer() = default;
 
 void FocusTimer::restore() {
-    m_phase = fromRaw<Phase>(m_defaults.string(phaseKey).value_or(QString())).value_or(Phase::Focus);
-    m_length = m_defaults.number(lengthKey);
+    m_phase = fromRaw<Phase>(TimerSettings::phase.value(m_defaults)).value_or(Phase::Focus);
+    m_length = TimerSettings::length.value(m_defaults);
 
     const QDateTime now = m_clock.now();
-    const double storedEnd = m_defaults.number(endKey);
-    const double storedPaused = m_defaults.number(pausedKey);
+    const double storedEnd = TimerSettings::end.value(m_defaults);
+    const double storedPaused = TimerSettings::paused.value(m_defaults);
     if (storedEnd > nowSeconds()) {
         m_end = secondsAfter(QDateTime::fromMSecsSinceEpoch(0, Qt::UTC), storedEnd);
     } else if (storedPaused > 0) {
@@ -129,11 +125,11 @@ void FocusTimer::setRemaining(int minutes) {
 }
 
 void FocusTimer::save() {
-    m_defaults.set(lengthKey, m_length);
-    m_defaults.set(phaseKey, toRaw(m_phase));
+    TimerSettings::length.set(m_defaults, m_length);
+    TimerSettings::phase.set(m_defaults, toRaw(m_phase));
     const bool countingDown = m_end && !m_paused;
-    m_defaults.set(endKey, countingDown ? double(m_end->toMSecsSinceEpoch()) / 1000 : 0.0);
-    m_defaults.set(pausedKey, m_paused.value_or(0.0));
+    TimerSettings::end.set(m_defaults, countingDown ? double(m_end->toMSecsSinceEpoch()) / 1000 : 0.0);
+    TimerSettings::paused.set(m_defaults, m_paused.value_or(0.0));
     // Every change starts the alarm anew, which also ends the just-finished
     // time of the last countdown at once.
     setJustFinished(false);
@@ -153,7 +149,7 @@ void FocusTimer::runOut() {
     setFinished(true);
     // Only the end is cleared: length, phase and the paused value stay as
     // they were, and a finished focus period starts no rest period.
-    m_defaults.set(endKey, 0.0);
+    TimerSettings::end.set(m_defaults, 0.0);
     playSound();
     m_haptics.give();
     m_justFinishedUntil = m_clock.bootSeconds() + justFinishedSeconds;
@@ -163,7 +159,7 @@ void FocusTimer::runOut() {
 
 void FocusTimer::playSound() {
     // Only an explicit "off" silences the alarm; an absent or odd value plays.
-    const QVariant sound = m_defaults.value(soundKey);
+    const QVariant sound = TimerSettings::sound.value(m_defaults);
     if (sound.typeId() == QMetaType::Bool && !sound.toBool())
         return;
     if (m_playAlarmSound)

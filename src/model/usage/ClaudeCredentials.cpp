@@ -8,6 +8,7 @@
 #include "core/Log.h"
 #include "core/RecentLinesLog.h"
 #include "core/Text.h"
+#include "core/settings/ProviderSettings.h"
 #include "model/usage/ClaudeCredentialsFile.h"
 #include "platform/SecretStore.h"
 
@@ -101,11 +102,11 @@ const char* fileFailureName(ClaudeCredentialsFile::Failure failure) {
 }  // namespace
 
 Result token(bool consenting, Defaults& defaults, SecretStore& secrets, const QDateTime& now) {
-    if (consenting && !defaults.boolean(QLatin1String(consentKey)))
-        defaults.set(QLatin1String(consentKey), true);
+    if (consenting && !ProviderSettings::claudeLoginConsent.value(defaults))
+        ProviderSettings::claudeLoginConsent.set(defaults, true);
     // Without consent nothing is read, so a background refresh never touches
     // the login the user has not agreed to share.
-    if (!defaults.boolean(QLatin1String(consentKey)))
+    if (!ProviderSettings::claudeLoginConsent.value(defaults))
         return {std::nullopt, L("Claude-Schlüsselbundzugriff unter Einstellungen → Berechtigungen freigeben"), false,
                 false};
     const StoredLogin login = storedLogin(secrets);
@@ -151,8 +152,7 @@ QString diagnosticLine(const QByteArray& data) {
     const std::optional<QString> refreshToken = Json::text(oauth, QStringLiteral("refreshToken"));
     const std::optional<double> refreshExpiry = Json::number(oauth, QStringLiteral("refreshTokenExpiresAt"));
     return QStringLiteral("accessToken: ") + accessTokenDescription(oauth.value(QStringLiteral("accessToken"))) +
-           QStringLiteral("; refreshToken ") +
-           QString::number(refreshToken ? Text::graphemeCount(*refreshToken) : -1) +
+           QStringLiteral("; refreshToken ") + QString::number(refreshToken ? Text::graphemeCount(*refreshToken) : -1) +
            QStringLiteral(" Zeichen, gültig bis ") + (refreshExpiry ? expiryText(*refreshExpiry) : QStringLiteral("?"));
 }
 

@@ -30,7 +30,6 @@ Q_DECLARE_LOGGING_CATEGORY(logClaudeUsage)
 // Every call blocks (secret service, files): run it off the main thread.
 namespace ClaudeCredentials {
 
-inline constexpr const char* consentKey = "claudeKeychainConsent";
 inline constexpr const char* secretService = "Claude Code-credentials";
 
 struct Result {

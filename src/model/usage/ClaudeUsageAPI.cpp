@@ -4,6 +4,7 @@
 #include "core/Defaults.h"
 #include "core/Localization.h"
 #include "core/WorkPool.h"
+#include "core/settings/ProviderSettings.h"
 #include "model/providers/AccountScope.h"
 #include "model/providers/ClaudeCode.h"
 #include "model/providers/ProviderTools.h"
@@ -102,8 +103,7 @@ QUrl ClaudeUsageAPI::endpointFor(const std::optional<QUrl>& requested) {
 }
 
 QString ClaudeUsageAPI::readingKey(const std::optional<QString>& scope) {
-    const QString base = QString::fromLatin1(readingKeyBase);
-    return scope ? QString(base + u'.' + *scope) : base;
+    return ProviderSettings::claudeUsageReading.scopedName(scope);
 }
 
 std::optional<ClaudeUsageReading> ClaudeUsageAPI::stored(const std::optional<QString>& scope,
@@ -176,7 +176,9 @@ void ClaudeUsageAPI::requestKeychainAccess(std::function<void(const QString&)> d
                  if (credentials.token)
                      done(L("Zugriff erlaubt. kelto kann Claudes Limits abrufen."));
                  else if (credentials.expired)
-                     done(L("Zugriff erlaubt. Deine Claude-Code-Anmeldung ist abgelaufen; melde dich beim Anbieter erneut an."));
+                     done(
+                         L("Zugriff erlaubt. Deine Claude-Code-Anmeldung ist abgelaufen; melde dich beim Anbieter "
+                           "erneut an."));
                  else
                      done(credentials.problem.value_or(QString()));
              });

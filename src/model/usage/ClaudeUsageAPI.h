@@ -57,7 +57,6 @@ public:
     // Names a loopback endpoint to use instead, for running the program
     // against a test server; any other address is ignored.
     static constexpr const char* endpointVariable = "KELTO_CLAUDE_USAGE_ENDPOINT";
-    static constexpr const char* readingKeyBase = "claudeUsageLastReading";
 
     // `endpoint`: a loopback address to ask instead of the service (tests);
     // any other address is ignored with a warning. The login is read from

@@ -1,4 +1,5 @@
 #include "core/Defaults.h"
+#include "core/settings/ProviderSettings.h"
 #include "model/usage/ClaudeCredentials.h"
 #include "model/usage/ClaudeCredentialsFile.h"
 #include "platform/linux/LinuxSecretStore.h"
@@ -105,7 +106,7 @@ private Q_SLOTS:
         QVERIFY(m_bus->startSecretService());
         m_secrets = std::make_unique<LinuxSecretStore>();
         m_defaults = std::make_unique<Defaults>(m_home->path("defaults.json"), QStringList{"kelto"});
-        m_defaults->set(ClaudeCredentials::consentKey, true);
+        m_defaults->set(ProviderSettings::claudeLoginConsent.name(), true);
     }
 
     void cleanupTestCase() {

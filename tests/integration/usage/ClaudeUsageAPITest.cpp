@@ -2,6 +2,7 @@
 #include "core/Defaults.h"
 #include "core/Localization.h"
 #include "core/WorkPool.h"
+#include "core/settings/ProviderSettings.h"
 #include "model/usage/ClaudeCredentials.h"
 #include "model/usage/ClaudeUsageAPI.h"
 #include "platform/fake/FakeSecretStore.h"
@@ -122,7 +123,7 @@ private Q_SLOTS:
     void init() {
         m_home = std::make_unique<test::TestHome>();
         m_defaults = std::make_unique<Defaults>(m_home->path("defaults.json"), QStringList{"kelto"});
-        m_defaults->set(ClaudeCredentials::consentKey, true);
+        m_defaults->set(ProviderSettings::claudeLoginConsent.name(), true);
         m_secrets = std::make_shared<FakeSecretStore>();
         m_server = std::make_unique<test::LoopbackHttpServer>();
         m_clock = std::make_unique<ManualClock>(start);
@@ -187,7 +188,7 @@ private Q_SLOTS:
 
         QCOMPARE(logLines(), QStringList{"2025-05-01T12:00:00Z ok 300=37% 10080=12%"});
         QCOMPARE(ClaudeUsageAPI::stored(QStringLiteral("ba7816bf"), *m_defaults), std::optional(expected));
-        QVERIFY(!m_defaults->contains(ClaudeUsageAPI::readingKeyBase));
+        QVERIFY(!m_defaults->contains(ProviderSettings::claudeUsageReading.name()));
     }
 
     void attemptsAreSpacedByAMinute() {
@@ -395,7 +396,7 @@ private Q_SLOTS:
     }
 
     void noConsentMakesNoRequest() {
-        m_defaults->remove(ClaudeCredentials::consentKey);
+        m_defaults->remove(ProviderSettings::claudeLoginConsent.name());
         const std::optional<ClaudeUsageAttempt> result = attempt();
         QVERIFY(result);
         QCOMPARE(result->problem,
@@ -459,7 +460,7 @@ private Q_SLOTS:
         m_api->useAccount(std::nullopt);
         QVERIFY(!m_api->last());
         QVERIFY(attemptsAfter(0));
-        QVERIFY(m_defaults->contains(ClaudeUsageAPI::readingKeyBase));
+        QVERIFY(m_defaults->contains(ProviderSettings::claudeUsageReading.name()));
     }
 
     void undecodableStoredReadingCountsAsNone() {
@@ -494,7 +495,7 @@ private Q_SLOTS:
     void keychainAccessRequest() {
         QFETCH(QByteArray, login);
         QFETCH(QString, expected);
-        m_defaults->remove(ClaudeCredentials::consentKey);
+        m_defaults->remove(ProviderSettings::claudeLoginConsent.name());
         m_secrets->remove(ClaudeCredentials::secretService, "someone");
         if (!login.isEmpty())
             m_secrets->write(ClaudeCredentials::secretService, "someone", login);
@@ -506,7 +507,7 @@ private Q_SLOTS:
         m_api->requestKeychainAccess([text](const QString& answer) { *text = answer; });
         QVERIFY(QTest::qWaitFor([text] { return text->has_value(); }, 10000));
         QCOMPARE(**text, expected);
-        QVERIFY(m_defaults->boolean(ClaudeCredentials::consentKey));
+        QVERIFY(m_defaults->boolean(ProviderSettings::claudeLoginConsent.name()));
         // The request allows an attempt at once.
         const int reads = m_secrets->readCount();
         QVERIFY(attempt());

@@ -1,5 +1,6 @@
 #include "core/Clock.h"
 #include "core/Defaults.h"
+#include "core/settings/ShellSettings.h"
 #include "model/shell/Updater.h"
 #include "platform/fake/FakeWorkspace.h"
 #include "support/LoopbackHttpServer.h"
@@ -102,7 +103,7 @@ private Q_SLOTS:
         QVERIFY(automatic->isChecked());
 
         automatic->click();
-        QCOMPARE(m_defaults->value(Updater::automaticChecksKey), QVariant(false));
+        QCOMPARE(m_defaults->value(ShellSettings::automaticUpdateChecks.name()), QVariant(false));
         QVERIFY(!updater->automaticChecks());
 
         // A change made elsewhere shows too.

@@ -1,5 +1,6 @@
 #include "core/Defaults.h"
 #include "core/Localization.h"
+#include "core/settings/ProviderSettings.h"
 #include "model/usage/ClaudeCredentials.h"
 #include "model/usage/ClaudeCredentialsFile.h"
 #include "platform/fake/FakeSecretStore.h"
@@ -73,7 +74,7 @@ private:
         QCOMPARE(chmod(QFile::encodeName(path).constData(), mode), 0);
     }
 
-    void consent() { m_defaults->set(ClaudeCredentials::consentKey, true); }
+    void consent() { m_defaults->set(ProviderSettings::claudeLoginConsent.name(), true); }
 
 private Q_SLOTS:
     void init() {
@@ -103,7 +104,7 @@ private Q_SLOTS:
         QFETCH(bool, consenting);
         QFETCH(bool, expectRead);
         if (storedConsent.isValid())
-            m_defaults->set(ClaudeCredentials::consentKey, storedConsent);
+            m_defaults->set(ProviderSettings::claudeLoginConsent.name(), storedConsent);
         m_secrets->write(ClaudeCredentials::secretService, "someone", usableLogin("sk-ant-oat01-item"));
         writeLoginFile(usableLogin("sk-ant-oat01-file"));
 
@@ -111,13 +112,13 @@ private Q_SLOTS:
 
         if (expectRead) {
             QCOMPARE(result, withToken("sk-ant-oat01-item"));
-            QCOMPARE(m_defaults->value(ClaudeCredentials::consentKey), QVariant(true));
+            QCOMPARE(m_defaults->value(ProviderSettings::claudeLoginConsent.name()), QVariant(true));
         } else {
             QCOMPARE(result,
                      problem(L("Claude-Schlüsselbundzugriff unter Einstellungen → Berechtigungen freigeben"), false));
             QCOMPARE(m_secrets->readCount(), 0);
             // Finding the login readable records nothing: only the user consents.
-            QVERIFY(!m_defaults->boolean(ClaudeCredentials::consentKey));
+            QVERIFY(!m_defaults->boolean(ProviderSettings::claudeLoginConsent.name()));
         }
     }
 

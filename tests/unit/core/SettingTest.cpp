@@ -1,0 +1,174 @@
+#include "core/Defaults.h"
+#include "core/Setting.h"
+#include "core/settings/ChatSettings.h"
+#include "core/settings/ClipboardSettings.h"
+#include "core/settings/NotchSettings.h"
+#include "core/settings/ProviderSettings.h"
+#include "core/settings/SettingsTable.h"
+#include "core/settings/ShelfSettings.h"
+#include "core/settings/ShellSettings.h"
+#include "core/settings/SlotSettings.h"
+#include "core/settings/TaskSettings.h"
+#include "core/settings/TimerSettings.h"
+#include "model/panel/NotchPlacementSettings.h"
+#include "model/providers/AccountScope.h"
+#include "model/shell/Prefs.h"
+#include "platform/HotKeyCombo.h"
+#include "support/TestHome.h"
+#include "support/TestRegistry.h"
+
+#include <QFile>
+#include <QSet>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace kelto;
+
+namespace {
+
+const QStringList noArguments{QStringLiteral("kelto")};
+
+constexpr Setting<bool> unregisteredOn{"testOn", true, OnReset::Keep, Registered::No};
+constexpr Setting<qint64> bounded{"testBounded", 5, OnReset::Keep, Registered::No, SettingRange{1, 10}};
+constexpr Setting<double> fraction{"testFraction", 0.5, OnReset::Keep, Registered::No, SettingRange{0, 1}};
+constexpr Setting<QString> word{"testWord", "plain", OnReset::Keep, Registered::No};
+
+}  // namespace
+
+class SettingTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<test::TestHome> m_home;
+    std::unique_ptr<Defaults> m_defaults;
+
+private Q_SLOTS:
+    void init() {
+        m_home = std::make_unique<test::TestHome>();
+        m_defaults = std::make_unique<Defaults>(m_home->path(QStringLiteral("defaults.json")), noArguments);
+    }
+
+    void cleanup() {
+        m_defaults.reset();
+        m_home.reset();
+    }
+
+    // Unset keys read their default; stored values keep the store's own
+    // conversions and are held to the key's range.
+    void typedReadersFollowTheStore() {
+        Defaults& d = *m_defaults;
+        QCOMPARE(unregisteredOn.value(d), true);
+        QCOMPARE(bounded.value(d), 5);
+        QCOMPARE(fraction.value(d), 0.5);
+        QCOMPARE(word.value(d), QStringLiteral("plain"));
+        QCOMPARE(word.found(d), std::nullopt);
+
+        d.set(unregisteredOn.name(), QStringLiteral("NO"));
+        QCOMPARE(unregisteredOn.value(d), false);
+        d.set(unregisteredOn.name(), QStringLiteral("YES"));
+        QCOMPARE(unregisteredOn.value(d), true);
+        d.set(bounded.name(), 400);
+        QCOMPARE(bounded.value(d), 10);
+        d.set(bounded.name(), QStringLiteral("-3"));
+        QCOMPARE(bounded.value(d), 1);
+        d.set(fraction.name(), 2.5);
+        QCOMPARE(fraction.value(d), 1.0);
+        d.set(word.name(), 7);
+        QCOMPARE(word.value(d), QStringLiteral("7"));
+
+        // A registered key reads what the registration gives, not a copy of it.
+        Prefs::registerDefaults(d);
+        QCOMPARE(NotchSettings::openDelay.value(d), 0.12);
+        d.registerDefaults({{NotchSettings::openDelay.name(), 0.4}});
+        QCOMPARE(NotchSettings::openDelay.value(d), 0.4);
+        NotchSettings::openDelay.set(d, 0.2);
+        QCOMPARE(d.storedValue(QStringLiteral("notchOpenDelay")), QVariant(0.2));
+        NotchSettings::openDelay.remove(d);
+        QVERIFY(!NotchSettings::openDelay.isStored(d));
+        QVERIFY(NotchSettings::openDelay.isSet(d));
+    }
+
+    void watchersHearTheirOwnKeysOnly() {
+        Defaults& d = *m_defaults;
+        QObject receiver;
+        int haptics = 0;
+        int group = 0;
+        QStringList members;
+        NotchSettings::haptics.watch(d, &receiver, [&] { ++haptics; });
+        watchSettings(d, &receiver, {&NotchSettings::swipe, &NotchSettings::windowScroll}, [&] { ++group; });
+        SlotSettings::automatic.watch(d, &receiver, [&](const QString& member) { members << member; });
+
+        NotchSettings::haptics.set(d, false);
+        NotchSettings::shadow.set(d, false);
+        NotchSettings::windowScroll.set(d, false);
+        NotchSettings::swipe.remove(d);
+        SlotSettings::automatic.set(d, QStringLiteral("openRight"), true);
+        SlotSettings::kind.set(d, QStringLiteral("openRight"), QStringLiteral("clock"));
+        QCOMPARE(haptics, 1);
+        QCOMPARE(group, 2);
+        QCOMPARE(members, QStringList{QStringLiteral("openRight")});
+    }
+
+    // Every key is declared once: no two entries of the table, nor a family
+    // member, share a name.
+    void theTableNamesEveryKeyOnce() {
+        QSet<QString> names;
+        for (const SettingKey* key : SettingsTable::keys()) {
+            QVERIFY2(!names.contains(key->name()), qPrintable(key->name()));
+            names.insert(key->name());
+        }
+        for (const SettingFamily* family : SettingsTable::families()) {
+            for (const char* member : family->members()) {
+                const QString key = family->key(QString::fromLatin1(member));
+                QVERIFY2(!names.contains(key), qPrintable(key));
+                names.insert(key);
+            }
+        }
+    }
+
+    // A settings file of the first release reads unchanged through the
+    // typed keys and their readers.
+    void aFileWrittenBeforeTypedSettingsStillReads() {
+        const QString path = m_home->path(QStringLiteral("old/defaults.json"));
+        const QString fixture =
+            qEnvironmentVariable("KELTO_SOURCE_DIR") + QStringLiteral("/tests/fixtures/defaults-0.1.json");
+        QFile source(fixture);
+        QVERIFY2(source.open(QIODevice::ReadOnly), qPrintable(fixture));
+        m_home->writeFile(QStringLiteral("old/defaults.json"), source.readAll());
+
+        Defaults d(path, noArguments);
+        Prefs::registerDefaults(d);
+        QCOMPARE(ShellSettings::languages.value(d), QStringList({QStringLiteral("de"), QStringLiteral("en")}));
+        QCOMPARE(ShellSettings::launchedBefore.value(d), true);
+        QCOMPARE(ShellSettings::onboardingDone.value(d), true);
+        QCOMPARE(ShellSettings::onboardingStarted.value(d), false);
+        QCOMPARE(ShellSettings::lastUpdateCheck.value(d).toDouble(), 787000000.5);
+        QCOMPARE(ShellSettings::lastSettingsPage.value(d), QStringLiteral("notch"));
+        QCOMPARE(ShellSettings::showStatusItem.value(d), true);
+        QCOMPARE(NotchSettings::haptics.value(d), false);
+        QCOMPARE(NotchSettings::openDelay.value(d), 0.3);
+        QCOMPARE(NotchSettings::openInterval.value(d), 120.5);
+        QCOMPARE(NotchSettings::restingInterval.value(d), 300.0);
+        QCOMPARE(NotchSettings::design.value(d), QStringLiteral("smoke"));
+        QCOMPARE(HotKeyCombo::load(d), std::optional<HotKeyCombo>(HotKeyCombo{40, 0x100000, QStringLiteral("K")}));
+        QCOMPARE(NotchPlacementSettings(d).screenId(), std::optional<quint32>(3735928559u));
+        QCOMPARE(SlotSettings::kind.string(d, QStringLiteral("closedLeft")), QStringLiteral("clock"));
+        QCOMPARE(SlotSettings::automatic.boolean(d, QStringLiteral("closedLeft")), false);
+        QCOMPARE(SlotSettings::automatic.boolean(d, QStringLiteral("openLeft")), true);
+        QCOMPARE(ShelfSettings::capacity.value(d), 20);
+        QCOMPARE(ShelfSettings::paths.value(d), QStringList{QStringLiteral("/home/user/Bilder/a.png")});
+        QCOMPARE(ClipboardSettings::limit.value(d), 25);
+        QCOMPARE(ClipboardSettings::excludedApps.value(d), QStringList{QStringLiteral("org.keepassxc.KeePassXC")});
+        QCOMPARE(TimerSettings::length.value(d), 1500.0);
+        QCOMPARE(TimerSettings::phase.value(d), QStringLiteral("rest"));
+        QCOMPARE(ProviderSettings::enabled.value(d), QStringList({QStringLiteral("codex"), QStringLiteral("claude")}));
+        QCOMPARE(AccountScope::stored(QStringLiteral("claude"), d), QStringLiteral("1a2b3c4d"));
+        QCOMPARE(d.string(ChatSettings::lines.key(QStringLiteral("claude.1a2b3c4d"))), QStringLiteral("[]"));
+        QCOMPARE(TaskSettings::notify.value(d), QVariant(false));
+        QCOMPARE(TaskSettings::scopesSeen.value(d), QStringList{QStringLiteral("claude:s1")});
+        QCOMPARE(d.dictionary(TaskSettings::scopes.name())->value(QStringLiteral("claude:s1")),
+                 QVariant(QStringLiteral("1a2b3c4d")));
+    }
+};
+
+KELTO_TEST(SettingTest)
+#include "SettingTest.moc"
