@@ -29,7 +29,11 @@ Updater::Updater(const Setup& setup, Defaults& defaults, const Clock& clock, Wor
       m_workspace(workspace),
       m_dailyTimer(clock.makeTimer()) {
     connect(m_dailyTimer.get(), &ClockTimer::timeout, this, &Updater::dailyCheckDue);
-    connect(&m_defaults, &Defaults::changed, this, &Updater::settingChanged);
+    ShellSettings::automaticUpdateChecks.watch(m_defaults, this, [this] { automaticChecksSwitched(); });
+    ShellSettings::lastUpdateCheck.watch(m_defaults, this, [this] {
+        if (m_channel == UpdateChannel::Public)
+            Q_EMIT lastCheckChanged();
+    });
     if (m_channel != UpdateChannel::Public)
         return;
     m_feed = new UpdateFeed(setup.feed, setup.transport, setup.fetchTimeout, this);
@@ -163,17 +167,13 @@ void Updater::openPage(const QUrl& page) {
         qCWarning(logUpdater, "The download page of the new version could not be opened");
 }
 
-void Updater::settingChanged(const QString& key) {
-    if (ShellSettings::automaticUpdateChecks.is(key)) {
-        if (!automaticChecks() && m_running == Running::DailyCheck) {
-            m_feed->cancel();
-            setRunning(Running::Nothing);
-        }
-        scheduleDailyCheck();
-        Q_EMIT automaticChecksChanged(automaticChecks());
-    } else if (ShellSettings::lastUpdateCheck.is(key) && m_channel == UpdateChannel::Public) {
-        Q_EMIT lastCheckChanged();
+void Updater::automaticChecksSwitched() {
+    if (!automaticChecks() && m_running == Running::DailyCheck) {
+        m_feed->cancel();
+        setRunning(Running::Nothing);
     }
+    scheduleDailyCheck();
+    Q_EMIT automaticChecksChanged(automaticChecks());
 }
 
 void Updater::scheduleDailyCheck() {

@@ -108,7 +108,7 @@ private:
     void setAvailable(std::optional<UpdateFeedEntry> entry);
     void openAvailableUpdate();
     void openPage(const QUrl& page);
-    void settingChanged(const QString& key);
+    void automaticChecksSwitched();
     void scheduleDailyCheck();
     void dailyCheckDue();
 
