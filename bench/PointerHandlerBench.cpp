@@ -32,12 +32,12 @@ public:
     qreal opacity() const override { return 1; }
     void setOpacity(qreal) override {}
     QRectF frame() const override { return m_frame; }
-    void orderFront() override { m_windows.place({.id = id, .visible = true}, m_frame); }
+    void raise() override { m_windows.place({.id = id, .visible = true}, m_frame); }
     void setFrame(const QRectF& frame, bool) override {
         m_frame = frame;
         m_windows.setFrame(id, frame);
     }
-    void clearFirstResponder() override {}
+    void clearContentFocus() override {}
     bool hasIncomingDrag() const override { return false; }
     void setHiddenFromCapture(bool) override {}
 
@@ -81,7 +81,8 @@ struct Panel {
         controller = std::make_unique<NotchPanelController>(NotchPlacement::Center, std::nullopt, NotchTrigger{},
                                                             services);
         controller->hover().setWarmUpDurations(0, 0);
-        controller->show([this](NotchPanelController&) { return std::make_unique<BenchWindow>(fakes.applicationWindows()); });
+        controller->show(
+            [this](NotchPanelController&) { return std::make_unique<BenchWindow>(fakes.applicationWindows()); });
         while (controller->hover().warmingUp())
             QCoreApplication::processEvents();
     }

@@ -26,7 +26,7 @@ public:
     qreal opacity() const override { return m_opacity; }
     void setOpacity(qreal opacity) override { m_opacity = opacity; }
     QRectF frame() const override { return m_frame; }
-    void orderFront() override {
+    void raise() override {
         m_placed = true;
         m_windows.place({.id = m_id, .visible = true}, m_frame);
     }
@@ -37,7 +37,7 @@ public:
         lastFrameAnimated = animated;
         ++frames;
     }
-    void clearFirstResponder() override { ++clearedResponders; }
+    void clearContentFocus() override { ++clearedResponders; }
     bool hasIncomingDrag() const override { return incomingDrag; }
     void setHiddenFromCapture(bool hidden) override { hiddenFromCapture = hidden; }
 

@@ -21,7 +21,7 @@ struct ArchiveSession {
     bool operator==(const ArchiveSession&) const = default;
 
     // The agent's raw value, ":" and the id: unique across both agents.
-    QString workspaceID() const { return toRaw(agent) + u':' + id; }
+    QString workspaceId() const { return toRaw(agent) + u':' + id; }
 };
 
 }  // namespace kelto

@@ -17,7 +17,7 @@ namespace kelto {
 
 namespace {
 
-const QString standardID = QStringLiteral("start");
+const QString standardId = QStringLiteral("start");
 
 constexpr int gridCells = PageGrid::columnCount * PageGrid::rowCount;
 constexpr qreal unknownPageExtra = 44;
@@ -30,7 +30,7 @@ std::optional<QString> environmentOverride() {
     return qEnvironmentVariable("KELTO_PAGES");
 }
 
-QString newPageID() { return QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper(); }
+QString newPageId() { return QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper(); }
 
 // The cells the widgets need at their smallest offered sizes.
 int leastCells(const QList<NotchWidget>& widgets) {
@@ -129,7 +129,7 @@ std::optional<QString> NotchPages::addAfter(const QString& id) {
 std::optional<QString> NotchPages::insertEmptyPage(qsizetype position) {
     if (m_pages.size() >= maxPages)
         return std::nullopt;
-    const QString id = newPageID();
+    const QString id = newPageId();
     QList<NotchPage> pages = m_pages;
     pages.insert(position, NotchPage(id, {}));
     replace(pages);
@@ -167,10 +167,10 @@ void NotchPages::order(const QStringList& ids) {
     replace(pages);
 }
 
-bool NotchPages::hasShelf() const { return hasShelf(m_pages, m_editing.pageID(), m_editing.draft()); }
+bool NotchPages::hasShelf() const { return hasShelf(m_pages, m_editing.pageId(), m_editing.draft()); }
 
 qreal NotchPages::extra(const QString& id) const {
-    if (m_editing.pageID() == id) {
+    if (m_editing.pageId() == id) {
         const qreal draftExtra = NotchPage::extra(m_editing.draft(), m_editing.draftSizes(), m_editing.layout());
         return std::max(editedPageLeast, draftExtra) + editorExtra;
     }
@@ -181,7 +181,7 @@ qreal NotchPages::extra(const QString& id) const {
 }
 
 QList<NotchPage> NotchPages::standard() {
-    return {NotchPage(standardID, {NotchWidget::Timer, NotchWidget::Music})};
+    return {NotchPage(standardId, {NotchWidget::Timer, NotchWidget::Music})};
 }
 
 QList<NotchPage> NotchPages::sanitized(QList<NotchPage> pages) {
@@ -193,7 +193,7 @@ QList<NotchPage> NotchPages::sanitized(QList<NotchPage> pages) {
     for (const NotchPage& page : std::as_const(pages)) {
         QString id = page.id;
         if (seenIDs.contains(id))
-            id = newPageID();
+            id = newPageId();
         else
             seenIDs.insert(id);
         result.append(sanitizedPage(id, page, used));
@@ -216,11 +216,11 @@ std::optional<NotchPages::Parsed> NotchPages::parse(const QString& text) {
     return parsed;
 }
 
-bool NotchPages::hasShelf(const QList<NotchPage>& pages, const std::optional<QString>& editedID,
+bool NotchPages::hasShelf(const QList<NotchPage>& pages, const std::optional<QString>& editedId,
                           const QList<NotchWidget>& draft) {
     return std::any_of(pages.cbegin(), pages.cend(), [&](const NotchPage& page) {
         return page.widgets.contains(NotchWidget::Shelf) &&
-               (page.id != editedID || draft.contains(NotchWidget::Shelf));
+               (page.id != editedId || draft.contains(NotchWidget::Shelf));
     });
 }
 
@@ -245,7 +245,7 @@ QList<NotchPage> NotchPages::loadLegacy() const {
     for (const QString& name : text->split(QLatin1Char(','), Qt::SkipEmptyParts))
         if (const std::optional<NotchWidget> widget = fromRaw<NotchWidget>(name))
             widgets.append(*widget);
-    return sanitized({NotchPage(standardID, widgets)});
+    return sanitized({NotchPage(standardId, widgets)});
 }
 
 // Keeps the first text that could not be read in full, for the user to

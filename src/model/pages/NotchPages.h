@@ -74,7 +74,7 @@ public:
     static QList<NotchPage> sanitized(QList<NotchPage> pages);
     // None when the text is not a JSON array.
     static std::optional<Parsed> parse(const QString& text);
-    static bool hasShelf(const QList<NotchPage>& pages, const std::optional<QString>& editedID,
+    static bool hasShelf(const QList<NotchPage>& pages, const std::optional<QString>& editedId,
                          const QList<NotchWidget>& draft);
 
 Q_SIGNALS:

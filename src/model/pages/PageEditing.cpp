@@ -26,13 +26,13 @@ void PageEditing::begin(const NotchPage& page, bool isNew) {
     setDraft(page.widgets);
     setDraftSizes(page.sizes);
     setDraftSpots(page.resolved().layout);
-    setPageID(page.id);
+    setPageId(page.id);
 }
 
 void PageEditing::cancel() {
     if (!m_pageID)
         return;
-    setPageID(std::nullopt);
+    setPageId(std::nullopt);
     setDraft({});
     setDraftSizes({});
     setDraftSpots({});
@@ -45,13 +45,13 @@ void PageEditing::endIfChanged(const QList<NotchPage>& before, const QList<Notch
     const std::optional<NotchPage> now = find(after, *m_pageID);
     if (old && now && old->widgets == now->widgets && old->sizes == now->sizes)
         return;
-    setPageID(std::nullopt);
+    setPageId(std::nullopt);
 }
 
-void PageEditing::setPageID(std::optional<QString> pageID) {
-    if (m_pageID == pageID)
+void PageEditing::setPageId(std::optional<QString> pageId) {
+    if (m_pageID == pageId)
         return;
-    m_pageID = std::move(pageID);
+    m_pageID = std::move(pageId);
     Q_EMIT pageIDChanged();
 }
 

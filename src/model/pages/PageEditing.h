@@ -27,7 +27,7 @@ public:
     explicit PageEditing(QObject* parent = nullptr);
 
     // The id of the page under edit; none while no page is edited.
-    std::optional<QString> pageID() const { return m_pageID; }
+    std::optional<QString> pageId() const { return m_pageID; }
     // The widgets of the page under edit, in page order.
     QList<NotchWidget> draft() const { return m_draft; }
     // The draft's stored sizes.
@@ -58,7 +58,7 @@ Q_SIGNALS:
     void draftSpotsChanged();
 
 private:
-    void setPageID(std::optional<QString> pageID);
+    void setPageId(std::optional<QString> pageId);
     void setDraft(QList<NotchWidget> draft);
     void setDraftSizes(QHash<NotchWidget, WidgetSize> sizes);
     void setDraftSpots(QHash<NotchWidget, GridSpot> spots);

@@ -39,7 +39,7 @@ void NotchKeys::modifiersChanged(Qt::KeyboardModifiers modifiers) {
     if (!panel)
         return;
     if (commandHeld) {
-        if (!m_controller.surface().isKey())
+        if (!m_controller.surface().hasKeyboard())
             m_controller.surface().activate();
     } else if (!chrome.card().typing() && !chrome.card().pinned()) {
         m_controller.focus().releaseKeyboard();
@@ -49,7 +49,7 @@ void NotchKeys::modifiersChanged(Qt::KeyboardModifiers modifiers) {
 bool NotchKeys::keyPressed(const NotchKeyPress& press) {
     NotchChrome& chrome = m_controller.chrome();
     const bool escape = press.key == Qt::Key_Escape;
-    if (escape && m_controller.pageEditing().pageID() && !chrome.card().typing()) {
+    if (escape && m_controller.pageEditing().pageId() && !chrome.card().typing()) {
         m_controller.pageEditing().cancel();
         return true;
     }

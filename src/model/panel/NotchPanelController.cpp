@@ -23,7 +23,7 @@
 
 namespace kelto {
 
-NotchPanelController::NotchPanelController(NotchPlacement placement, std::optional<quint32> screenID,
+NotchPanelController::NotchPanelController(NotchPlacement placement, std::optional<quint32> screenId,
                                            NotchTrigger trigger, const NotchPanelServices& services, QObject* parent)
     : QObject(parent), m_services(services), m_frames(std::make_unique<FrameClock>(services.clock)),
       m_chrome(std::make_unique<NotchChrome>(services.defaults, *m_frames, services.clock, services.haptics,
@@ -31,7 +31,7 @@ NotchPanelController::NotchPanelController(NotchPlacement placement, std::option
       m_surface(std::make_unique<NotchPanelSurface>(services.input, services.displays, services.windowHints,
                                                     services.ownWindows)),
       m_passThrough(std::make_unique<NotchPassThrough>(services.cursor)),
-      m_placement(std::make_unique<NotchPanelPlacement>(placement, screenID, trigger, services.displays,
+      m_placement(std::make_unique<NotchPanelPlacement>(placement, screenId, trigger, services.displays,
                                                         services.defaults, *m_chrome, *m_surface)),
       m_pins(std::make_unique<NotchPanelPins>(m_chrome->card())),
       m_hover(std::make_unique<NotchPanelHover>(*m_chrome, *m_placement, *m_pins, *m_surface, *m_passThrough,
@@ -89,7 +89,7 @@ void NotchPanelController::show(const WindowFactory& makeWindow) {
         connect(&m_services.input, &GlobalInput::modifiersChanged, this,
                 [this](Qt::KeyboardModifiers modifiers) { m_keys->modifiersChanged(modifiers); });
     }
-    m_surface->window()->orderFront();
+    m_surface->window()->raise();
     watchPointer();
     if (made)
         m_hover->warmUp();
@@ -191,7 +191,7 @@ void NotchPanelController::keyboardFlagsChanged() {
 }
 
 void NotchPanelController::focusWindowChanged() {
-    const bool key = m_surface->isKey();
+    const bool key = m_surface->hasKeyboard();
     const bool lost = m_panelWasKey && !key;
     m_panelWasKey = key;
     // The panel lost the keyboard: no field of it takes typing.
@@ -210,7 +210,7 @@ void NotchPanelController::applicationActiveChanged(bool active) {
 // than the keyboard holds it open.
 void NotchPanelController::applicationResigned() {
     if (m_pins->heldWithoutKeyboard() || m_chrome->card().presenting() || m_chrome->drag().dropping() ||
-        m_services.pageEditing.pageID() || m_surface->buttonHeld())
+        m_services.pageEditing.pageId() || m_surface->buttonHeld())
         return;
     setPinned(false, true);
 }

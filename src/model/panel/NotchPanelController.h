@@ -45,7 +45,7 @@ class NotchPanelController : public QObject {
 public:
     using WindowFactory = std::function<std::unique_ptr<PanelWindow>(NotchPanelController&)>;
 
-    NotchPanelController(NotchPlacement placement, std::optional<quint32> screenID, NotchTrigger trigger,
+    NotchPanelController(NotchPlacement placement, std::optional<quint32> screenId, NotchTrigger trigger,
                          const NotchPanelServices& services, QObject* parent = nullptr);
     ~NotchPanelController() override;
 

@@ -23,7 +23,7 @@ void NotchPanelFocus::take() {
         return;
     if (pointerBusy() || !m_surface.visible())
         return;
-    if (m_surface.isKey() && m_surface.applicationActive())
+    if (m_surface.hasKeyboard() && m_surface.applicationActive())
         return;
     rememberPrevious();
     m_requested = true;
@@ -51,7 +51,7 @@ void NotchPanelFocus::giveBack() {
     const quint64 remembered = m_previousOwnWindow;
     m_previousApp.reset();
     m_previousOwnWindow = 0;
-    if (!m_surface.isKey())
+    if (!m_surface.hasKeyboard())
         return;
     if (const quint64 own = focusReturnWindow(m_surface.windowId(), remembered, 0, 0, m_ownWindows.windows())) {
         m_ownWindows.activate(own);
@@ -67,7 +67,7 @@ void NotchPanelFocus::releaseKeyboard() {
         return;
     if (m_chrome.cardOpen()) {
         if (!m_chrome.card().typing())
-            window->clearFirstResponder();
+            window->clearContentFocus();
     } else {
         giveBack();
     }

@@ -134,7 +134,7 @@ bool NotchPanelHover::passPointerThrough(QPointF pointer, std::optional<QPointF>
 
 void NotchPanelHover::followInZone(std::optional<QPointF> previous) {
     const QRectF currentZone = zone();
-    if (m_chrome.card().hovering() && !m_surface.isKey())
+    if (m_chrome.card().hovering() && !m_surface.hasKeyboard())
         Q_EMIT keyboardWanted();
     if (m_chrome.card().hovering() || pending())
         return;
@@ -198,7 +198,7 @@ void NotchPanelHover::localPress(bool inPanel, bool left) {
 
 void NotchPanelHover::globalPress() {
     m_passThrough.release();
-    if (!m_pins.scripted() && m_editing.pageID() &&
+    if (!m_pins.scripted() && m_editing.pageId() &&
         !NotchGeometry::containsClosed(m_placement.cardFrame(), m_surface.pointerLocation()))
         m_editing.cancel();
     // A press in another program closes a pinned card; presses in the

@@ -15,11 +15,11 @@ namespace {
 constexpr qreal kNearMargin = 8;
 }  // namespace
 
-NotchPanelPlacement::NotchPanelPlacement(NotchPlacement place, std::optional<quint32> screenID, NotchTrigger trigger,
+NotchPanelPlacement::NotchPanelPlacement(NotchPlacement place, std::optional<quint32> screenId, NotchTrigger trigger,
                                          NotchDisplays& displays, Defaults& defaults, NotchChrome& chrome,
                                          NotchPanelSurface& surface, QObject* parent)
     : QObject(parent), m_displays(displays), m_defaults(defaults), m_chrome(chrome), m_surface(surface),
-      m_place(place), m_screenID(screenID), m_trigger(trigger) {
+      m_place(place), m_screenID(screenId), m_trigger(trigger) {
     connect(&displays, &NotchDisplays::changed, this, &NotchPanelPlacement::displaysChanged);
     refreshMetrics();
 }
@@ -47,11 +47,11 @@ void NotchPanelPlacement::setTrigger(NotchTrigger trigger) {
     refreshMetrics();
 }
 
-void NotchPanelPlacement::apply(NotchPlacement place, std::optional<quint32> screenID, bool force) {
-    if (!force && place == m_place && screenID == m_screenID)
+void NotchPanelPlacement::apply(NotchPlacement place, std::optional<quint32> screenId, bool force) {
+    if (!force && place == m_place && screenId == m_screenID)
         return;
     m_place = place;
-    m_screenID = screenID;
+    m_screenID = screenId;
     refreshMetrics();
     PanelWindow* window = m_surface.window();
     if (!window)

@@ -25,19 +25,19 @@ class NotchPanelPlacement : public QObject {
     Q_OBJECT
 
 public:
-    NotchPanelPlacement(NotchPlacement place, std::optional<quint32> screenID, NotchTrigger trigger,
+    NotchPanelPlacement(NotchPlacement place, std::optional<quint32> screenId, NotchTrigger trigger,
                         NotchDisplays& displays, Defaults& defaults, NotchChrome& chrome, NotchPanelSurface& surface,
                         QObject* parent = nullptr);
 
     NotchPlacement place() const { return m_place; }
-    std::optional<quint32> screenID() const { return m_screenID; }
+    std::optional<quint32> screenId() const { return m_screenID; }
     NotchTrigger trigger() const { return m_trigger; }
     void setTrigger(NotchTrigger trigger);
 
     // Moves the notch to another place or display; nothing when both are
     // unchanged unless `force`. A shown window slides there unless motion is
     // reduced.
-    void apply(NotchPlacement place, std::optional<quint32> screenID, bool force);
+    void apply(NotchPlacement place, std::optional<quint32> screenId, bool force);
     // Re-measures the notch of the current display and the quick-reject area.
     void refreshMetrics();
     // Puts the window at its frame at once.

@@ -70,7 +70,7 @@ void NotchPanelScrolling::followCard() {
 }
 
 std::optional<ScrollSample> NotchPanelScrolling::handleScroll(const ScrollSample& event) {
-    if (m_editing.pageID()) {
+    if (m_editing.pageId()) {
         cancelSwipe(true);
         return event;
     }
@@ -97,7 +97,7 @@ std::optional<ScrollSample> NotchPanelScrolling::handleScroll(const ScrollSample
 }
 
 bool NotchPanelScrolling::handleSwipe(double dx) {
-    if (!m_chrome.cardOpen() || m_editing.pageID() || !NotchSettings::swipe.value(m_defaults) || dx == 0)
+    if (!m_chrome.cardOpen() || m_editing.pageId() || !NotchSettings::swipe.value(m_defaults) || dx == 0)
         return false;
     cancelSwipe(true);
     m_chrome.section().request(NotchSectionRequest::step(dx > 0 ? 1 : -1));

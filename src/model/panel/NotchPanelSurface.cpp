@@ -21,7 +21,7 @@ bool NotchPanelSurface::visible() const { return m_window && m_window->shown(); 
 
 bool NotchPanelSurface::opaque() const { return m_window && m_window->opacity() > 0; }
 
-bool NotchPanelSurface::isKey() const {
+bool NotchPanelSurface::hasKeyboard() const {
     const quint64 id = windowId();
     return id != 0 && m_ownWindows.focusWindow() == id;
 }

@@ -36,7 +36,7 @@ public:
     bool visible() const;
     bool opaque() const;
     // The keyboard goes to the panel window.
-    bool isKey() const;
+    bool hasKeyboard() const;
     // Raises the window and asks for the keyboard for it.
     void activate();
     // The native id of the window; 0 when there is none or it was never shown.

@@ -20,13 +20,13 @@ public:
     // The window's frame in Qt screen coordinates.
     virtual QRectF frame() const = 0;
     // Shows the window above the others without taking the keyboard.
-    virtual void orderFront() = 0;
+    virtual void raise() = 0;
     // Moves the window to `frame` (Qt screen coordinates); `animated` slides it
     // there with the panel's arriving curve.
     virtual void setFrame(const QRectF& frame, bool animated) = 0;
     // Takes keyboard focus away from the content's controls, leaving the
     // window itself key.
-    virtual void clearFirstResponder() = 0;
+    virtual void clearContentFocus() = 0;
     // A drag with files is over the window right now (its drop messages will
     // still come).
     virtual bool hasIncomingDrag() const = 0;

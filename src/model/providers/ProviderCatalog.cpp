@@ -269,10 +269,10 @@ QString route(const ProviderKind& kind) {
     return definition ? customRoute(*definition) : QString();
 }
 
-std::optional<QString> installedBundleID(const Entry& entry, const AppDirectory& apps) {
-    for (const QString& bundleID : entry.bundleIDs) {
-        if (apps.isInstalled(bundleID))
-            return bundleID;
+std::optional<QString> installedBundleId(const Entry& entry, const AppDirectory& apps) {
+    for (const QString& bundleId : entry.bundleIDs) {
+        if (apps.isInstalled(bundleId))
+            return bundleId;
     }
     return std::nullopt;
 }

@@ -141,7 +141,7 @@ QString route(const ProviderKind& kind);
 
 // The first of the entry's applications that is installed, whose icon the
 // row shows; none when none is.
-std::optional<QString> installedBundleID(const Entry& entry, const AppDirectory& apps);
+std::optional<QString> installedBundleId(const Entry& entry, const AppDirectory& apps);
 
 }  // namespace ProviderCatalog
 }  // namespace kelto

@@ -142,7 +142,7 @@ void reload() {
         const QString id = decoded.provider->id;
         if (ProviderKind::isBuiltIn(id))
             found->problems.append(L("%@: „%@“ ist eingebaut", name, id));
-        else if (!isUsableID(id))
+        else if (!isUsableId(id))
             found->problems.append(L("%@: „%@“ taugt nicht als Kennung", name, id));
         else if (found->files.contains(id))
             found->problems.append(L("%@: „%@“ gibt es schon", name, id));
@@ -175,7 +175,7 @@ std::optional<CustomProvider> definition(const QString& id) {
     return std::nullopt;
 }
 
-bool isUsableID(const QString& id) {
+bool isUsableId(const QString& id) {
     return !id.isEmpty() && !id.contains(u'/') && !id.contains(u'\\') && !id.contains(u'.') &&
            !id.contains(QChar(0));
 }

@@ -58,7 +58,7 @@ std::optional<CustomProvider> definition(const QString& id);
 
 // Whether `id` can name a provider's file and secret: not empty and without
 // "/", "\", "." or NUL.
-bool isUsableID(const QString& id);
+bool isUsableId(const QString& id);
 
 // Writes the example document "beispiel.json.txt" (never loaded, since its
 // name does not end in ".json") and returns its path, also when the write
@@ -79,7 +79,7 @@ std::optional<QJsonObject> usageDocument(const CustomProvider::Usage& usage);
 // An id for a new provider: the name folded to lower-case ASCII letters and
 // digits joined by "-" ("anbieter" when none are left), with "-2", "-3", …
 // appended while it is taken or built in.
-QString newID(const QString& name, const QSet<QString>& taken);
+QString newId(const QString& name, const QSet<QString>& taken);
 
 // Writes `provider` to its document: the file it was loaded from, or a new
 // "<id>.json". A token (trimmed) for a provider with an HTTP endpoint goes

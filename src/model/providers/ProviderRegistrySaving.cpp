@@ -71,7 +71,7 @@ bool hasEndpoint(const CustomProvider& provider) {
 
 }  // namespace
 
-QString newID(const QString& name, const QSet<QString>& taken) {
+QString newId(const QString& name, const QSet<QString>& taken) {
     const QString folded = Text::fold(name).toLower();
     QStringList runs;
     QString run;
@@ -99,7 +99,7 @@ QString newID(const QString& name, const QSet<QString>& taken) {
 SaveResult save(const CustomProvider& provider, const std::optional<QString>& token, SecretStore& secrets) {
     if (Text::trimBlanks(provider.name).isEmpty())
         return {QString(), SaveError{SaveError::Kind::NoName, QString()}};
-    if (!isUsableID(provider.id))
+    if (!isUsableId(provider.id))
         return writeFailure(L("„%@“ taugt nicht als Kennung", provider.id));
     const Target target = targetFile(provider.id);
     if (target.path.isEmpty())

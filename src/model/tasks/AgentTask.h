@@ -35,7 +35,7 @@ struct AgentTask {
     bool operator==(const AgentTask&) const = default;
 
     // The agent's raw value, ":" and the session id.
-    QString id() const { return session.workspaceID(); }
+    QString id() const { return session.workspaceId(); }
     // The key under which an announced turn is remembered: id, "#", turn.
     QString ledgerKey() const { return id() + u'#' + turn; }
 

@@ -142,7 +142,7 @@ QList<AgentTaskTracker::Result> AgentTaskTracker::readPass(const Lister& lister,
     QList<Result> results;
     for (const ArchiveAgent agent : allCases<ArchiveAgent>()) {
         for (const ArchiveSession& session : lister(agent, listLimit)) {
-            const auto seen = checked.constFind(session.workspaceID());
+            const auto seen = checked.constFind(session.workspaceId());
             if (seen != checked.constEnd() && *seen >= session.updated)
                 results.append({session, std::nullopt});
             else
@@ -156,7 +156,7 @@ void AgentTaskTracker::apply(const QList<Result>& results, const Fingerprints& s
     TaskScopes scopeMap = TaskScopes::load(m_defaults);
     const TaskNotificationLedger ledger(m_defaults);
     for (const auto& [session, found] : results) {
-        const QString key = session.workspaceID();
+        const QString key = session.workspaceId();
         scopeMap.touch(key);
         if (found && found->state == AgentTask::State::Running)
             m_checked.remove(key);
@@ -281,7 +281,7 @@ void AgentTaskTracker::open(ArchiveAgent agent, const QString& sessionId) {
         return;
     }
     const ArchiveSession wanted{agent, sessionId, {}, {}, {}, {}, false};
-    if (!belongs(TaskScopes::stored(m_defaults, wanted.workspaceID()), current))
+    if (!belongs(TaskScopes::stored(m_defaults, wanted.workspaceId()), current))
         return;
     // Not published (too old, say): look for it among the agent's newest
     // sessions, off the main thread.

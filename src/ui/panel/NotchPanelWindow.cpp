@@ -60,9 +60,9 @@ QWindow* NotchPanelWindow::nativeWindow() {
     return windowHandle();
 }
 
-void NotchPanelWindow::orderFront() {
+void NotchPanelWindow::raise() {
     show();
-    raise();
+    QWidget::raise();
 }
 
 void NotchPanelWindow::setFrame(const QRectF& frame, bool animated) {
@@ -80,7 +80,7 @@ void NotchPanelWindow::setFrame(const QRectF& frame, bool animated) {
     m_move->start(QAbstractAnimation::DeleteWhenStopped);
 }
 
-void NotchPanelWindow::clearFirstResponder() {
+void NotchPanelWindow::clearContentFocus() {
     if (QWidget* focused = focusWidget())
         focused->clearFocus();
 }

@@ -30,9 +30,9 @@ public:
     qreal opacity() const override { return windowOpacity(); }
     void setOpacity(qreal opacity) override { setWindowOpacity(opacity); }
     QRectF frame() const override { return QRectF(geometry()); }
-    void orderFront() override;
+    void raise() override;
     void setFrame(const QRectF& frame, bool animated) override;
-    void clearFirstResponder() override;
+    void clearContentFocus() override;
     bool hasIncomingDrag() const override;
     void setHiddenFromCapture(bool) override {}
 

@@ -93,7 +93,7 @@ private Q_SLOTS:
         QVERIFY(session);
         QCOMPARE(*session, (ArchiveSession{ArchiveAgent::Claude, "abc-123", path, "/home/me/work", "Fix the build",
                                            base, false}));
-        QCOMPARE(session->workspaceID(), QStringLiteral("claude:abc-123"));
+        QCOMPARE(session->workspaceId(), QStringLiteral("claude:abc-123"));
     }
 
     void rootOverrideReplacesTheHomeFolder() {
@@ -124,11 +124,17 @@ private Q_SLOTS:
             << "real" << false;
         QTest::newRow("only meta and markup") << work + userLine("  <local-command>") << untitled << false;
         QTest::newRow("text blocks joined, other blocks skipped")
-            << work + "{\"type\":\"user\",\"message\":{\"content\":[{\"type\":\"text\",\"text\":\"a\"},{\"type\":\"image\"},"
-                      "{\"type\":\"tool_result\",\"text\":\"no\"},{\"type\":\"text\",\"text\":\"b \"}]}}" "\n"
+            << work +
+                   "{\"type\":\"user\",\"message\":{\"content\":[{\"type\":\"text\",\"text\":\"a\"},{\"type\":"
+                   "\"image\"},"
+                   "{\"type\":\"tool_result\",\"text\":\"no\"},{\"type\":\"text\",\"text\":\"b \"}]}}"
+                   "\n"
             << "a\nb" << false;
         QTest::newRow("content array with a text element gives nothing")
-            << work + "{\"type\":\"user\",\"message\":{\"content\":[{\"type\":\"text\",\"text\":\"a\"},\"b\"]}}" "\n" + userLine("c")
+            << work +
+                   "{\"type\":\"user\",\"message\":{\"content\":[{\"type\":\"text\",\"text\":\"a\"},\"b\"]}}"
+                   "\n" +
+                   userLine("c")
             << "c" << false;
         QTest::newRow("assistant text is no request")
             << work + "{\"type\":\"assistant\",\"message\":{\"content\":\"answer\"}}" "\n" << untitled << false;

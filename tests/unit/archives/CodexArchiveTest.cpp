@@ -82,7 +82,7 @@ private Q_SLOTS:
         const std::optional<ArchiveSession> session = CodexArchive::session(path, base, {});
         QVERIFY(session);
         QCOMPARE(*session, (ArchiveSession{ArchiveAgent::Codex, "id-1", path, "/w", "Fix it", base, true}));
-        QCOMPARE(session->workspaceID(), QStringLiteral("codex:id-1"));
+        QCOMPARE(session->workspaceId(), QStringLiteral("codex:id-1"));
     }
 
     void sessionRecords_data() {
@@ -95,13 +95,20 @@ private Q_SLOTS:
 
         QTest::newRow("index name") << meta + userLine({"request"}) << "{\"id\":\"s1\",\"thread_name\":\"Named\"}"
                                     << "Named" << false;
-        QTest::newRow("later index line wins")
-            << meta << "{\"id\":\"s1\",\"thread_name\":\"A\"}" "\n" "{\"id\":\"s1\",\"thread_name\":\"B\"}" << "B" << false;
-        QTest::newRow("empty index name ignored")
-            << meta + userLine({"request"})
-            << "{\"id\":\"s1\",\"thread_name\":\"A\"}" "\n" "{\"id\":\"s1\",\"thread_name\":\"\"}" "\nnot json\n" << "A" << false;
-        QTest::newRow("index name of another session") << meta + userLine({"request"})
-                                                       << "{\"id\":\"s2\",\"thread_name\":\"Other\"}" << "request" << false;
+        QTest::newRow("later index line wins") << meta
+                                               << "{\"id\":\"s1\",\"thread_name\":\"A\"}"
+                                                  "\n"
+                                                  "{\"id\":\"s1\",\"thread_name\":\"B\"}"
+                                               << "B" << false;
+        QTest::newRow("empty index name ignored") << meta + userLine({"request"})
+                                                  << "{\"id\":\"s1\",\"thread_name\":\"A\"}"
+                                                     "\n"
+                                                     "{\"id\":\"s1\",\"thread_name\":\"\"}"
+                                                     "\nnot json\n"
+                                                  << "A" << false;
+        QTest::newRow("index name of another session")
+            << meta + userLine({"request"}) << "{\"id\":\"s2\",\"thread_name\":\"Other\"}"
+            << "request" << false;
         QTest::newRow("long request cut to 80") << meta + userLine({QString(200, u'r')}) << "" << QString(80, u'r')
                                                 << false;
         QTest::newRow("context parts skipped, last plain part")
@@ -175,9 +182,10 @@ private Q_SLOTS:
     void threadNamesKeepTextAsWritten() {
         TestHome home;
         QVERIFY(CodexArchive::threadNames().isEmpty());
-        home.writeFile(".codex/session_index.jsonl",
-                       "{\"id\":\"a\",\"thread_name\":\"  spaced \\u00e9 \"}\n{\"id\":\"b\",\"thread_name\":\"bad \xFF\"}\n"
-                       "{\"id\":3,\"thread_name\":\"n\"}\n[\"c\"]\n");
+        home.writeFile(
+            ".codex/session_index.jsonl",
+            "{\"id\":\"a\",\"thread_name\":\"  spaced \\u00e9 \"}\n{\"id\":\"b\",\"thread_name\":\"bad \xFF\"}\n"
+            "{\"id\":3,\"thread_name\":\"n\"}\n[\"c\"]\n");
         const QHash<QString, QString> names = CodexArchive::threadNames();
         QCOMPARE(names, (QHash<QString, QString>{{"a", "  spaced \u00e9 "}, {"b", "bad \uFFFD"}}));
     }

@@ -235,8 +235,9 @@ private Q_SLOTS:
 
     void storedFormRoundTrip() {
         auto pages = store();
-        pages->replace({NotchPage("start", {NotchWidget::Timer, NotchWidget::Music}, {{NotchWidget::Timer, WidgetSize::Small}}),
-                        NotchPage("b", {})});
+        pages->replace(
+            {NotchPage("start", {NotchWidget::Timer, NotchWidget::Music}, {{NotchWidget::Timer, WidgetSize::Small}}),
+             NotchPage("b", {})});
         QCOMPARE(stored("notchPages").value_or(absent),
                  QStringLiteral(R"([{"id":"start","sizes":{"timer":"small"},"spots":{"music":[2,0],"timer":[0,0]},)"
                                 R"("widgets":["timer","music"]},{"id":"b","widgets":[]}])"));
@@ -371,7 +372,7 @@ private Q_SLOTS:
         m_editing->begin(*pages->page("a"), false);
         QSignalSpy ended(m_editing.get(), &PageEditing::pageIDChanged);
         pages->replace(parsed(after));
-        QCOMPARE(m_editing->pageID().has_value(), stillEditing);
+        QCOMPARE(m_editing->pageId().has_value(), stillEditing);
         QCOMPARE(ended.count(), stillEditing ? 0 : 1);
     }
 
@@ -398,8 +399,8 @@ private Q_SLOTS:
         QList<NotchWidget> widgets;
         for (const QString& name : draft)
             widgets.append(*fromRaw<NotchWidget>(name));
-        const auto editedID = edited == absent ? std::nullopt : std::optional(edited);
-        QCOMPARE(NotchPages::hasShelf(parsed(pages), editedID, widgets), shelf);
+        const auto editedId = edited == absent ? std::nullopt : std::optional(edited);
+        QCOMPARE(NotchPages::hasShelf(parsed(pages), editedId, widgets), shelf);
     }
 
     void hasShelfCountsTheDraft() {
@@ -440,7 +441,8 @@ private Q_SLOTS:
         m_editing->begin(NotchPage("a", {NotchWidget::HighAlert, NotchWidget::Timer}, {},
                                    {{NotchWidget::HighAlert, GridSpot{5, 0}}}),
                          false);
-        QCOMPARE(m_editing->layout(), (PageGrid::Layout{{NotchWidget::HighAlert, {5, 0}}, {NotchWidget::Timer, {0, 0}}}));
+        QCOMPARE(m_editing->layout(),
+                 (PageGrid::Layout{{NotchWidget::HighAlert, {5, 0}}, {NotchWidget::Timer, {0, 0}}}));
         QCOMPARE(pages->extra("a"), qreal(44 + 76));
     }
 };

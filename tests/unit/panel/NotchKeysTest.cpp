@@ -23,7 +23,7 @@ private Q_SLOTS:
         f.controller().setPinned(true, true);
         f.editing().begin(NotchPage(QStringLiteral("start"), {NotchWidget::Timer}), false);
         QVERIFY(f.controller().keys().keyPressed(key(Qt::Key_Escape)));
-        QVERIFY(!f.editing().pageID());
+        QVERIFY(!f.editing().pageId());
         QVERIFY(f.card().pinned());
         QVERIFY(f.controller().keys().keyPressed(key(Qt::Key_Escape)));
         QVERIFY(!f.card().pinned());

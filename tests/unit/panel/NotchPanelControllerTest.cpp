@@ -136,9 +136,9 @@ private Q_SLOTS:
         PanelFixture f;
         const int begun = f.activities().begun();
         f.editing().begin(NotchPage(QStringLiteral("start"), {NotchWidget::Timer}), false);
-        QVERIFY(f.editing().pageID());
+        QVERIFY(f.editing().pageId());
         f.controller().setPinned(false, true);
-        QVERIFY(!f.editing().pageID());
+        QVERIFY(!f.editing().pageId());
         QCOMPARE(f.activities().begun(), begun);
     }
 

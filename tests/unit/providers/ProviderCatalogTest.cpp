@@ -276,11 +276,11 @@ private Q_SLOTS:
         auto apps = std::make_shared<FakeAppDirectory>();
         const Entry twoApps{"x", "X", QUrl("https://example.org"), {"org.example.first", "org.example.second"},
                             Integration::web(), {}};
-        QVERIFY(!installedBundleID(twoApps, *apps));
+        QVERIFY(!installedBundleId(twoApps, *apps));
         apps->install("org.example.second", {});
-        QCOMPARE(installedBundleID(twoApps, *apps).value_or(QString()), QStringLiteral("org.example.second"));
+        QCOMPARE(installedBundleId(twoApps, *apps).value_or(QString()), QStringLiteral("org.example.second"));
         apps->install("org.example.first", {});
-        QCOMPARE(installedBundleID(twoApps, *apps).value_or(QString()), QStringLiteral("org.example.first"));
+        QCOMPARE(installedBundleId(twoApps, *apps).value_or(QString()), QStringLiteral("org.example.first"));
     }
 };
 

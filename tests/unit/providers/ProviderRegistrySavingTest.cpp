@@ -92,8 +92,8 @@ private Q_SLOTS:
         QFETCH(QString, name);
         QFETCH(QStringList, taken);
         QFETCH(QString, id);
-        QCOMPARE(ProviderRegistry::newID(name, QSet<QString>(taken.cbegin(), taken.cend())), id);
-        QVERIFY(ProviderRegistry::isUsableID(id));
+        QCOMPARE(ProviderRegistry::newId(name, QSet<QString>(taken.cbegin(), taken.cend())), id);
+        QVERIFY(ProviderRegistry::isUsableId(id));
     }
 
     void savedDocumentReadsBackSortedIndentedWithPlainSlashes() {
@@ -214,7 +214,8 @@ private Q_SLOTS:
         QCOMPARE(result.error->kind, ProviderRegistry::SaveError::Kind::Keychain);
         QCOMPARE(result.error->description(),
                  QStringLiteral("Der Schlüsselbund hat den Schlüssel nicht angenommen."));
-        QCOMPARE(readFile(providersFolder() + "/mein-agent.json"), QByteArray(R"({"id": "mein-agent", "name": "Alt"})"));
+        QCOMPARE(readFile(providersFolder() + "/mein-agent.json"),
+                 QByteArray(R"({"id": "mein-agent", "name": "Alt"})"));
     }
 
     // A file that the last reload did not read as this provider is never
