@@ -1,10 +1,9 @@
 #pragma once
 
-#include <QFuture>
 #include <QString>
 #include <QThreadPool>
-#include <QtConcurrent/QtConcurrentRun>
 
+#include <functional>
 #include <utility>
 
 namespace kelto {
@@ -21,8 +20,8 @@ public:
     QString label() const { return m_label; }
 
     template <class Work>
-    auto run(Work&& work) {
-        return QtConcurrent::run(&m_pool, std::forward<Work>(work));
+    void run(Work&& work) {
+        m_pool.start(std::function<void()>(std::forward<Work>(work)));
     }
 
     // Blocks until everything queued so far has run.
