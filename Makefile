@@ -1,5 +1,5 @@
 # make run  — install what is missing, build a release build and start Kelto
-# make test — install what is missing, build with sanitizers and run every test
+# make test — install what is missing, build with sanitizers, check the layers and run every test
 JOBS ?= $(shell nproc)
 RELEASE_DIR ?= build/release
 TEST_DIR ?= build/test
@@ -21,6 +21,7 @@ build-test: deps
 	cmake --build $(TEST_DIR) --parallel $(JOBS)
 
 test: build-test
+	scripts/check-layers
 	ctest --test-dir $(TEST_DIR) --output-on-failure --parallel $(JOBS)
 
 clean:

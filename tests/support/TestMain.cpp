@@ -1,9 +1,15 @@
 #include "support/TestHome.h"
 #include "support/TestRegistry.h"
+
+#include <QTest>
+
+#ifdef KELTO_TEST_HEADLESS
+#include <QGuiApplication>
+#else
 #include "support/VirtualDisplay.h"
 
 #include <QApplication>
-#include <QTest>
+#endif
 
 #include <cstdio>
 #include <map>
@@ -61,6 +67,15 @@ bool registerTestClass(const char* name, TestFactory factory, bool needsX11) {
 // stopped after it.
 int main(int argc, char** argv) {
     kelto::test::TestHome processHome;
+#ifdef KELTO_TEST_HEADLESS
+    // Unit tests draw offscreen at most; none asks for real windows.
+    if (kelto::test::selectionNeedsX11(kelto::test::registeredClassArgument(argc, argv))) {
+        std::fprintf(stderr, "a headless test program runs no X11 test class\n");
+        return 3;
+    }
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+#else
     std::optional<kelto::test::VirtualDisplay> display;
     if (kelto::test::selectionNeedsX11(kelto::test::registeredClassArgument(argc, argv))) {
         display.emplace();
@@ -74,6 +89,7 @@ int main(int argc, char** argv) {
         // Run by hand, a test must not open windows on the developer's desktop.
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
+#endif
     // No test may reach the real desktop's buses: without an address libdbus
     // would autolaunch a bus (left behind afterwards), and with the user's it
     // would talk to real services. A socket that does not exist gives neither;
@@ -82,8 +98,12 @@ int main(int argc, char** argv) {
     qputenv("DBUS_SESSION_BUS_ADDRESS", noBus);
     qputenv("DBUS_SYSTEM_BUS_ADDRESS", noBus);
 
+#ifdef KELTO_TEST_HEADLESS
+    QGuiApplication app(argc, argv);
+#else
     QApplication app(argc, argv);
-    QApplication::setApplicationName("kelto-tests");
+#endif
+    QCoreApplication::setApplicationName("kelto-tests");
 
     std::string only;
     std::vector<char*> qtestArgs{argv[0]};
