@@ -8,7 +8,7 @@
 namespace kelto {
 
 namespace {
-constexpr std::array<std::pair<CompanionBatteryKind, const char16_t*>, 7> rawTexts{{
+constexpr std::array<std::pair<CompanionBatteryKind, const char16_t*>, 7> kindRawTexts{{
     {CompanionBatteryKind::Iphone, u"iphone"},
     {CompanionBatteryKind::Watch, u"watch"},
     {CompanionBatteryKind::Airpods, u"airpods"},
@@ -22,13 +22,13 @@ constexpr std::array<std::pair<CompanionBatteryKind, const char16_t*>, 7> rawTex
 template <>
 QList<CompanionBatteryKind> allCases<CompanionBatteryKind>() {
     QList<CompanionBatteryKind> kinds;
-    for (const auto& [kind, raw] : rawTexts)
+    for (const auto& [kind, raw] : kindRawTexts)
         kinds.append(kind);
     return kinds;
 }
 
 QString toRaw(CompanionBatteryKind kind) {
-    for (const auto& [candidate, raw] : rawTexts) {
+    for (const auto& [candidate, raw] : kindRawTexts) {
         if (candidate == kind)
             return QString::fromUtf16(raw);
     }
@@ -37,7 +37,7 @@ QString toRaw(CompanionBatteryKind kind) {
 
 template <>
 std::optional<CompanionBatteryKind> fromRaw<CompanionBatteryKind>(QStringView raw) {
-    for (const auto& [kind, text] : rawTexts) {
+    for (const auto& [kind, text] : kindRawTexts) {
         if (raw == QStringView(text))
             return kind;
     }

@@ -14,7 +14,7 @@
 namespace kelto {
 
 namespace {
-constexpr double alertSeconds = 1.6;
+constexpr double eventAlertSeconds = 1.6;
 }  // namespace
 
 SystemEventWatcher::SystemEventWatcher(Defaults& defaults, AlertCenter& alerts, PowerSources& powerSources,
@@ -35,12 +35,12 @@ NotchAlert SystemEventWatcher::powerAlert(bool ac, int percent) {
                           .title = L("Netzteil verbunden"),
                           .subtitle = subtitle,
                           .tint = NotchAlert::Tint::Green,
-                          .duration = alertSeconds};
+                          .duration = eventAlertSeconds};
     return NotchAlert{.symbol = SymbolName("battery.75percent"),
                       .title = L("Netzteil getrennt"),
                       .subtitle = subtitle,
                       .tint = NotchAlert::Tint::White,
-                      .duration = alertSeconds};
+                      .duration = eventAlertSeconds};
 }
 
 NotchAlert SystemEventWatcher::capsLockAlert(bool on) {
@@ -48,7 +48,7 @@ NotchAlert SystemEventWatcher::capsLockAlert(bool on) {
                       .title = L("Feststelltaste"),
                       .subtitle = on ? L("An") : L("Aus"),
                       .tint = NotchAlert::Tint::White,
-                      .duration = alertSeconds};
+                      .duration = eventAlertSeconds};
 }
 
 void SystemEventWatcher::apply() {

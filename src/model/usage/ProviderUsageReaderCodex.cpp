@@ -15,7 +15,7 @@ namespace kelto::ProviderUsageReader {
 
 namespace {
 
-constexpr int recentFileLimit = 14;
+constexpr int codexRecentFileLimit = 14;
 // Codex writes a record on every turn; one older than eight days is no
 // longer worth showing.
 constexpr double recordAge = 691200;
@@ -158,7 +158,7 @@ std::optional<CodexRecord> newestRateLimits(const QString& folder, double maxAge
     std::optional<CodexRecord> fallback;
     std::optional<CodexRecord> found;
     JsonLineParser parser;
-    for (const QString& file : recentFiles(folder, maxAgeSeconds, recentFileLimit, clock)) {
+    for (const QString& file : recentFiles(folder, maxAgeSeconds, codexRecentFileLimit, clock)) {
         const std::optional<QByteArray> text = tail(file);
         if (!text)
             continue;

@@ -9,8 +9,8 @@
 namespace kelto {
 
 namespace {
-const QString service = QStringLiteral("org.a11y.Bus");
-const QString path = QStringLiteral("/org/a11y/bus");
+const QString busService = QStringLiteral("org.a11y.Bus");
+const QString busPath = QStringLiteral("/org/a11y/bus");
 const QString busInterface = QStringLiteral("org.a11y.Bus");
 const QString statusInterface = QStringLiteral("org.a11y.Status");
 const QString propertiesInterface = QStringLiteral("org.freedesktop.DBus.Properties");
@@ -26,7 +26,7 @@ bool LinuxAccessibility::isTrusted() const {
 
 bool LinuxAccessibility::hasBusAddress() const {
     const QDBusMessage reply = m_bus.call(
-        QDBusMessage::createMethodCall(service, path, busInterface, QStringLiteral("GetAddress")), QDBus::Block,
+        QDBusMessage::createMethodCall(busService, busPath, busInterface, QStringLiteral("GetAddress")), QDBus::Block,
         m_timeoutMs);
     if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
         return false;
@@ -34,7 +34,7 @@ bool LinuxAccessibility::hasBusAddress() const {
 }
 
 bool LinuxAccessibility::isEnabled() const {
-    QDBusMessage get = QDBusMessage::createMethodCall(service, path, propertiesInterface, QStringLiteral("Get"));
+    QDBusMessage get = QDBusMessage::createMethodCall(busService, busPath, propertiesInterface, QStringLiteral("Get"));
     get << statusInterface << enabledProperty;
     const QDBusMessage reply = m_bus.call(get, QDBus::Block, m_timeoutMs);
     if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
@@ -46,7 +46,7 @@ bool LinuxAccessibility::isEnabled() const {
 void LinuxAccessibility::requestTrust() {
     if (!m_bus.isConnected())
         return;
-    QDBusMessage set = QDBusMessage::createMethodCall(service, path, propertiesInterface, QStringLiteral("Set"));
+    QDBusMessage set = QDBusMessage::createMethodCall(busService, busPath, propertiesInterface, QStringLiteral("Set"));
     set << statusInterface << enabledProperty << QVariant::fromValue(QDBusVariant(true));
     auto* watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(set, m_timeoutMs));
     QObject::connect(watcher, &QDBusPendingCallWatcher::finished, watcher, [](QDBusPendingCallWatcher* done) {

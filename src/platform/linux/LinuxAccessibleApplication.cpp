@@ -13,7 +13,7 @@ const QString accessibleInterface = QStringLiteral("org.a11y.atspi.Accessible");
 const QString textInterface = QStringLiteral("org.a11y.atspi.Text");
 const QString valueInterface = QStringLiteral("org.a11y.atspi.Value");
 const QString actionInterface = QStringLiteral("org.a11y.atspi.Action");
-const QString propertiesInterface = QStringLiteral("org.freedesktop.DBus.Properties");
+const QString elementPropertiesInterface = QStringLiteral("org.freedesktop.DBus.Properties");
 // The reference AT-SPI uses for "no element".
 const QString nullPath = QStringLiteral("/org/a11y/atspi/null");
 
@@ -109,7 +109,7 @@ std::optional<QList<QVariant>> LinuxAccessibleApplication::call(const Accessible
 
 std::optional<QString> LinuxAccessibleApplication::textProperty(const AccessibleElement& element,
                                                                 const QString& interface, const QString& name) {
-    const auto reply = call(element, propertiesInterface, QStringLiteral("Get"), {interface, name});
+    const auto reply = call(element, elementPropertiesInterface, QStringLiteral("Get"), {interface, name});
     if (!reply || reply->isEmpty())
         return std::nullopt;
     const QVariant value = reply->constFirst().value<QDBusVariant>().variant();

@@ -14,7 +14,7 @@ namespace {
 
 const QString registryService = QStringLiteral("org.a11y.atspi.Registry");
 const QString registryRootPath = QStringLiteral("/org/a11y/atspi/accessible/root");
-const QString accessibleInterface = QStringLiteral("org.a11y.atspi.Accessible");
+const QString treeAccessibleInterface = QStringLiteral("org.a11y.atspi.Accessible");
 
 // Connections are registered by name for the whole process; every opened
 // tree gets a name of its own.
@@ -26,7 +26,7 @@ QString freshConnectionName() {
 // The applications the registry knows: their root elements, a(so).
 QList<AccessibleElement> registeredApplications(const QDBusConnection& bus, int timeoutMs) {
     const QDBusMessage reply = bus.call(QDBusMessage::createMethodCall(registryService, registryRootPath,
-                                                                       accessibleInterface,
+                                                                       treeAccessibleInterface,
                                                                        QStringLiteral("GetChildren")),
                                         QDBus::Block, timeoutMs);
     QList<AccessibleElement> applications;

@@ -17,7 +17,7 @@ namespace kelto {
 
 namespace {
 
-struct FreeDeleter {
+struct ReplyFreeDeleter {
     void operator()(void* pointer) const { std::free(pointer); }
 };
 
@@ -87,7 +87,7 @@ xcb_connection_t* LinuxCursorControl::xfixesConnection() {
     }
     // The server expects a client to announce the version it speaks before
     // any other XFixes request.
-    const std::unique_ptr<xcb_xfixes_query_version_reply_t, FreeDeleter> version(xcb_xfixes_query_version_reply(
+    const std::unique_ptr<xcb_xfixes_query_version_reply_t, ReplyFreeDeleter> version(xcb_xfixes_query_version_reply(
         connection, xcb_xfixes_query_version(connection, XCB_XFIXES_MAJOR_VERSION, XCB_XFIXES_MINOR_VERSION),
         nullptr));
     if (!version || version->major_version < kXFixesCursorHidingVersion) {

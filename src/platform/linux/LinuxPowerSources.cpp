@@ -15,7 +15,7 @@ const QString service = QStringLiteral("org.freedesktop.UPower");
 const QString daemonPath = QStringLiteral("/org/freedesktop/UPower");
 const QString daemonInterface = QStringLiteral("org.freedesktop.UPower");
 const QString deviceInterface = QStringLiteral("org.freedesktop.UPower.Device");
-const QString propertiesInterface = QStringLiteral("org.freedesktop.DBus.Properties");
+const QString powerPropertiesInterface = QStringLiteral("org.freedesktop.DBus.Properties");
 
 // UPower's device kinds and battery states that matter here.
 constexpr uint kindBattery = 2;
@@ -110,7 +110,8 @@ void LinuxPowerSources::read(ReadDone done) {
     round->done = std::move(done);
     round->pending = 2;
 
-    QDBusMessage get = QDBusMessage::createMethodCall(service, daemonPath, propertiesInterface, QStringLiteral("Get"));
+    QDBusMessage get = QDBusMessage::createMethodCall(service, daemonPath, powerPropertiesInterface,
+                                                      QStringLiteral("Get"));
     get << daemonInterface << QStringLiteral("OnBattery");
     auto* onBatteryCall = new QDBusPendingCallWatcher(m_bus.asyncCall(get, m_timeoutMs), this);
     connect(onBatteryCall, &QDBusPendingCallWatcher::finished, this, [this, round](QDBusPendingCallWatcher* call) {
@@ -146,7 +147,7 @@ void LinuxPowerSources::read(ReadDone done) {
         round->devices.resize(paths.size());
         round->pending += int(paths.size());
         for (qsizetype i = 0; i < paths.size(); ++i) {
-            QDBusMessage getAll = QDBusMessage::createMethodCall(service, paths[i].path(), propertiesInterface,
+            QDBusMessage getAll = QDBusMessage::createMethodCall(service, paths[i].path(), powerPropertiesInterface,
                                                                  QStringLiteral("GetAll"));
             getAll << deviceInterface;
             auto* deviceCall = new QDBusPendingCallWatcher(m_bus.asyncCall(getAll, m_timeoutMs), this);
@@ -200,7 +201,7 @@ bool LinuxPowerSources::connectSignals(bool connect) {
         return connect ? m_bus.connect(service, QString(), interface, name, this, SLOT(onUPowerSignal()))
                        : m_bus.disconnect(service, QString(), interface, name, this, SLOT(onUPowerSignal()));
     };
-    bool ok = hook(propertiesInterface, QStringLiteral("PropertiesChanged"));
+    bool ok = hook(powerPropertiesInterface, QStringLiteral("PropertiesChanged"));
     ok = hook(daemonInterface, QStringLiteral("DeviceAdded")) && ok;
     ok = hook(daemonInterface, QStringLiteral("DeviceRemoved")) && ok;
     return ok;

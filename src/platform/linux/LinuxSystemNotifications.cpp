@@ -11,8 +11,8 @@
 namespace kelto {
 
 namespace {
-const QString service = QStringLiteral("org.freedesktop.Notifications");
-const QString path = QStringLiteral("/org/freedesktop/Notifications");
+const QString notificationsService = QStringLiteral("org.freedesktop.Notifications");
+const QString notificationsPath = QStringLiteral("/org/freedesktop/Notifications");
 const QString interface = QStringLiteral("org.freedesktop.Notifications");
 
 // The program's desktop file, so the desktop shows its name and icon.
@@ -36,9 +36,9 @@ QString joinedBody(const SystemNotification& notification) {
 
 LinuxSystemNotifications::LinuxSystemNotifications(QDBusConnection sessionBus, int timeoutMs)
     : m_bus(std::move(sessionBus)), m_timeoutMs(timeoutMs) {
-    m_bus.connect(service, path, interface, QStringLiteral("ActionInvoked"), this,
+    m_bus.connect(notificationsService, notificationsPath, interface, QStringLiteral("ActionInvoked"), this,
                   SLOT(onActionInvoked(quint32, QString)));
-    m_bus.connect(service, path, interface, QStringLiteral("NotificationClosed"), this,
+    m_bus.connect(notificationsService, notificationsPath, interface, QStringLiteral("NotificationClosed"), this,
                   SLOT(onNotificationClosed(quint32, quint32)));
 }
 
@@ -66,7 +66,8 @@ QVariantList LinuxSystemNotifications::notifyArguments(const SystemNotification&
 
 void LinuxSystemNotifications::post(const SystemNotification& notification,
                                     std::function<void(std::optional<quint32>)> done) {
-    QDBusMessage call = QDBusMessage::createMethodCall(service, path, interface, QStringLiteral("Notify"));
+    QDBusMessage call = QDBusMessage::createMethodCall(notificationsService, notificationsPath, interface,
+                                                       QStringLiteral("Notify"));
     call.setArguments(notifyArguments(notification, m_bodyMarkup));
     auto* watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(call, m_timeoutMs), this);
     const QHash<QString, QString> userInfo = notification.userInfo;
@@ -88,7 +89,8 @@ void LinuxSystemNotifications::post(const SystemNotification& notification,
 }
 
 void LinuxSystemNotifications::readPermission(std::function<void(bool)> done) {
-    QDBusMessage call = QDBusMessage::createMethodCall(service, path, interface, QStringLiteral("GetCapabilities"));
+    QDBusMessage call = QDBusMessage::createMethodCall(notificationsService, notificationsPath, interface,
+                                                       QStringLiteral("GetCapabilities"));
     auto* watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(call, m_timeoutMs), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this,
             [this, done = std::move(done)](QDBusPendingCallWatcher* finished) {
