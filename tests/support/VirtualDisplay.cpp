@@ -17,12 +17,12 @@ namespace kelto::test {
 
 namespace {
 
-constexpr int startTimeoutMs = 10000;
+constexpr int displayStartTimeoutMs = 10000;
 
 // Reads the display number Xvfb writes to `fd` once it accepts clients.
 QByteArray readDisplayNumber(int fd) {
     QByteArray number;
-    const QDeadlineTimer deadline(startTimeoutMs);
+    const QDeadlineTimer deadline(displayStartTimeoutMs);
     while (!number.endsWith('\n') && !deadline.hasExpired()) {
         pollfd readable{fd, POLLIN, 0};
         const int ready = poll(&readable, 1, int(qMax<qint64>(1, deadline.remainingTime())));

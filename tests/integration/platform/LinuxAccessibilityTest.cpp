@@ -13,7 +13,7 @@ using namespace kelto;
 
 namespace {
 const QString busName = "org.a11y.Bus";
-const QString path = "/org/a11y/bus";
+const QString busPath = "/org/a11y/bus";
 }  // namespace
 
 // AT-SPI's launcher on a private bus, played by dbusmock.
@@ -29,11 +29,11 @@ private:
     }
 
     bool startLauncher(const QString& address, bool enabled) {
-        if (!m_bus->startMock(busName, path, "org.a11y.Bus") ||
-            !m_bus->addMethod(busName, path, "org.a11y.Bus", "GetAddress", "", "s",
+        if (!m_bus->startMock(busName, busPath, "org.a11y.Bus") ||
+            !m_bus->addMethod(busName, busPath, "org.a11y.Bus", "GetAddress", "", "s",
                               QString("ret = '%1'").arg(address)))
             return false;
-        QDBusMessage add = QDBusMessage::createMethodCall(busName, path, "org.freedesktop.DBus.Mock", "AddProperty");
+        QDBusMessage add = QDBusMessage::createMethodCall(busName, busPath, "org.freedesktop.DBus.Mock", "AddProperty");
         add << QString("org.a11y.Status") << QString("IsEnabled") << QVariant::fromValue(QDBusVariant(enabled));
         return m_bus->connection().call(add).type() == QDBusMessage::ReplyMessage;
     }

@@ -14,27 +14,27 @@ using kelto::test::TestHome;
 
 namespace {
 
-const QDateTime base = QDateTime::fromSecsSinceEpoch(1772359200, Qt::UTC);  // 2026-03-01T10:00:00Z
+const QDateTime codexBase = QDateTime::fromSecsSinceEpoch(1772359200, Qt::UTC);  // 2026-03-01T10:00:00Z
 
-QByteArray json(const QJsonObject& object) {
+QByteArray codexJson(const QJsonObject& object) {
     return QJsonDocument(object).toJson(QJsonDocument::Compact) + '\n';
 }
 
 QByteArray metaLine(const QString& id, const QString& folder = QStringLiteral("/home/me/work"),
                     const QString& originator = QStringLiteral("codex_cli_rs")) {
-    return json({{"type", "session_meta"},
+    return codexJson({{"type", "session_meta"},
                  {"payload", QJsonObject{{"id", id}, {"cwd", folder}, {"originator", originator}}}});
 }
 
-QByteArray userLine(const QStringList& parts) {
+QByteArray codexUserLine(const QStringList& parts) {
     QJsonArray content;
     for (const QString& part : parts)
         content.append(QJsonObject{{"type", "input_text"}, {"text", part}});
-    return json({{"type", "response_item"},
+    return codexJson({{"type", "response_item"},
                  {"payload", QJsonObject{{"type", "message"}, {"role", "user"}, {"content", content}}}});
 }
 
-QString writeSession(const TestHome& home, const QString& relative, const QByteArray& content,
+QString writeCodexSession(const TestHome& home, const QString& relative, const QByteArray& content,
                      const QDateTime& modified) {
     const QString path = QStringLiteral(".codex/sessions/") + relative;
     home.writeFile(path, content);
@@ -44,7 +44,7 @@ QString writeSession(const TestHome& home, const QString& relative, const QByteA
     return home.path(path);
 }
 
-QStringList ids(const QList<ArchiveSession>& sessions) {
+QStringList codexIds(const QList<ArchiveSession>& sessions) {
     QStringList result;
     for (const ArchiveSession& session : sessions)
         result.append(session.id);
@@ -59,29 +59,29 @@ class CodexArchiveTest : public QObject {
 private Q_SLOTS:
     void listsSessionsAtAnyDepthNewestFirst() {
         TestHome home;
-        writeSession(home, "2026/03/01/rollout-a.jsonl", metaLine("a"), base);
-        writeSession(home, "2026/03/01/rollout-upper.JSONL", metaLine("upper"), base.addSecs(-10));
-        writeSession(home, "top.jsonl", metaLine("top"), base.addSecs(-20));
-        writeSession(home, "2026/03/01/temporary.jsonl", metaLine("tmp", "/tmp/x"), base.addSecs(-30));
-        writeSession(home, "2026/02/28/.hidden.jsonl", metaLine("hidden"), base.addSecs(-40));
-        writeSession(home, "2026/02/28/empty.jsonl", "", base.addSecs(-50));
-        writeSession(home, "2026/02/28/noFolder.jsonl",
-                     json({{"type", "session_meta"}, {"payload", QJsonObject{{"id", "noFolder"}}}}),
-                     base.addSecs(-60));
-        writeSession(home, "a/b/c/d/e/named-otherwise.jsonl", metaLine("recorded-id"), base.addSecs(-70));
+        writeCodexSession(home, "2026/03/01/rollout-a.jsonl", metaLine("a"), codexBase);
+        writeCodexSession(home, "2026/03/01/rollout-upper.JSONL", metaLine("upper"), codexBase.addSecs(-10));
+        writeCodexSession(home, "top.jsonl", metaLine("top"), codexBase.addSecs(-20));
+        writeCodexSession(home, "2026/03/01/temporary.jsonl", metaLine("tmp", "/tmp/x"), codexBase.addSecs(-30));
+        writeCodexSession(home, "2026/02/28/.hidden.jsonl", metaLine("hidden"), codexBase.addSecs(-40));
+        writeCodexSession(home, "2026/02/28/empty.jsonl", "", codexBase.addSecs(-50));
+        writeCodexSession(home, "2026/02/28/noFolder.jsonl",
+                     codexJson({{"type", "session_meta"}, {"payload", QJsonObject{{"id", "noFolder"}}}}),
+                     codexBase.addSecs(-60));
+        writeCodexSession(home, "a/b/c/d/e/named-otherwise.jsonl", metaLine("recorded-id"), codexBase.addSecs(-70));
 
-        QCOMPARE(ids(CodexArchive::sessions(10)), QStringList({"a", "top", "hidden", "recorded-id"}));
-        QCOMPARE(ids(CodexArchive::sessions(3)), QStringList({"a", "top", "hidden"}));
+        QCOMPARE(codexIds(CodexArchive::sessions(10)), QStringList({"a", "top", "hidden", "recorded-id"}));
+        QCOMPARE(codexIds(CodexArchive::sessions(3)), QStringList({"a", "top", "hidden"}));
         QVERIFY(CodexArchive::sessions(0).isEmpty());
     }
 
     void readsTheSessionRecord() {
         TestHome home;
-        const QString path = writeSession(home, "s.jsonl", metaLine("id-1", "/w", "Codex Desktop") +
-                                                               userLine({"Fix it"}), base);
-        const std::optional<ArchiveSession> session = CodexArchive::session(path, base, {});
+        const QString path = writeCodexSession(home, "s.jsonl", metaLine("id-1", "/w", "Codex Desktop") +
+                                                               codexUserLine({"Fix it"}), codexBase);
+        const std::optional<ArchiveSession> session = CodexArchive::session(path, codexBase, {});
         QVERIFY(session);
-        QCOMPARE(*session, (ArchiveSession{ArchiveAgent::Codex, "id-1", path, "/w", "Fix it", base, true}));
+        QCOMPARE(*session, (ArchiveSession{ArchiveAgent::Codex, "id-1", path, "/w", "Fix it", codexBase, true}));
         QCOMPARE(session->workspaceId(), QStringLiteral("codex:id-1"));
     }
 
@@ -93,39 +93,39 @@ private Q_SLOTS:
         const QByteArray meta = metaLine("s1");
         const QString untitled = L("Ohne Titel");
 
-        QTest::newRow("index name") << meta + userLine({"request"}) << "{\"id\":\"s1\",\"thread_name\":\"Named\"}"
+        QTest::newRow("index name") << meta + codexUserLine({"request"}) << "{\"id\":\"s1\",\"thread_name\":\"Named\"}"
                                     << "Named" << false;
         QTest::newRow("later index line wins") << meta
                                                << "{\"id\":\"s1\",\"thread_name\":\"A\"}"
                                                   "\n"
                                                   "{\"id\":\"s1\",\"thread_name\":\"B\"}"
                                                << "B" << false;
-        QTest::newRow("empty index name ignored") << meta + userLine({"request"})
+        QTest::newRow("empty index name ignored") << meta + codexUserLine({"request"})
                                                   << "{\"id\":\"s1\",\"thread_name\":\"A\"}"
                                                      "\n"
                                                      "{\"id\":\"s1\",\"thread_name\":\"\"}"
                                                      "\nnot json\n"
                                                   << "A" << false;
         QTest::newRow("index name of another session")
-            << meta + userLine({"request"}) << "{\"id\":\"s2\",\"thread_name\":\"Other\"}"
+            << meta + codexUserLine({"request"}) << "{\"id\":\"s2\",\"thread_name\":\"Other\"}"
             << "request" << false;
-        QTest::newRow("long request cut to 80") << meta + userLine({QString(200, u'r')}) << "" << QString(80, u'r')
+        QTest::newRow("long request cut to 80") << meta + codexUserLine({QString(200, u'r')}) << "" << QString(80, u'r')
                                                 << false;
         QTest::newRow("context parts skipped, last plain part")
-            << meta + userLine({"<environment_context>", "# AGENTS.md", "first", " second \n"}) << "" << "second"
+            << meta + codexUserLine({"<environment_context>", "# AGENTS.md", "first", " second \n"}) << "" << "second"
             << false;
         QTest::newRow("only context parts, next message")
-            << meta + userLine({"<user_instructions>", "#x"}) + userLine({"later"}) << "" << "later" << false;
+            << meta + codexUserLine({"<user_instructions>", "#x"}) + codexUserLine({"later"}) << "" << "later" << false;
         QTest::newRow("no request") << meta << "" << untitled << false;
         QTest::newRow("assistant is no request")
-            << meta + json({{"type", "response_item"},
+            << meta + codexJson({{"type", "response_item"},
                             {"payload", QJsonObject{{"type", "message"}, {"role", "assistant"},
                                                     {"content", QJsonArray{QJsonObject{{"text", "hi"}}}}}}})
             << "" << untitled << false;
         QTest::newRow("desktop in any case") << metaLine("s1", "/home/me/work", "codex_DeskTop_app") << ""
                                              << untitled << true;
         QTest::newRow("originator missing")
-            << json({{"type", "session_meta"}, {"payload", QJsonObject{{"id", "s1"}, {"cwd", "/home/me/work"}}}})
+            << codexJson({{"type", "session_meta"}, {"payload", QJsonObject{{"id", "s1"}, {"cwd", "/home/me/work"}}}})
             << "" << untitled << false;
         QTest::newRow("later session record counts")
             << metaLine("s0", "/elsewhere", "desktop") + meta << "" << untitled << false;
@@ -135,7 +135,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, lines);
         QFETCH(QString, index);
         TestHome home;
-        writeSession(home, "s.jsonl", lines, base);
+        writeCodexSession(home, "s.jsonl", lines, codexBase);
         home.writeFile(".codex/session_index.jsonl", index.toUtf8());
         const QList<ArchiveSession> sessions = CodexArchive::sessions(5);
         QCOMPARE(sessions.size(), 1);
@@ -147,36 +147,36 @@ private Q_SLOTS:
 
     void headReadOncePerDateWhileNamesStayCurrent() {
         TestHome home;
-        const QString path = writeSession(home, "s.jsonl", metaLine("s1") + userLine({"old"}), base);
+        const QString path = writeCodexSession(home, "s.jsonl", metaLine("s1") + codexUserLine({"old"}), codexBase);
         QCOMPARE(CodexArchive::sessions(1).value(0).title, QStringLiteral("old"));
 
-        writeSession(home, "s.jsonl", metaLine("s1") + userLine({"new"}), base);
+        writeCodexSession(home, "s.jsonl", metaLine("s1") + codexUserLine({"new"}), codexBase);
         QCOMPARE(CodexArchive::sessions(1).value(0).title, QStringLiteral("old"));
         // A name given in the index meanwhile shows at once.
         home.writeFile(".codex/session_index.jsonl", "{\"id\":\"s1\",\"thread_name\":\"Named\"}");
         QCOMPARE(CodexArchive::sessions(1).value(0).title, QStringLiteral("Named"));
-        QCOMPARE(CodexArchive::session(path, base.addSecs(1), {})->title, QStringLiteral("new"));
+        QCOMPARE(CodexArchive::session(path, codexBase.addSecs(1), {})->title, QStringLiteral("new"));
     }
 
     void headIsTheFirst400000Bytes() {
         TestHome home;
         const QByteArray padding = "{\"type\":\"event_msg\",\"payload\":{\"type\":\"x\",\"d\":\"";
         const QByteArray filler = padding + QByteArray(400000 - padding.size() - 4, 'x') + "\"}}\n";
-        const QString late = writeSession(home, "late.jsonl", filler + metaLine("s1"), base);
-        QCOMPARE(CodexArchive::session(late, base, {}), std::nullopt);
+        const QString late = writeCodexSession(home, "late.jsonl", filler + metaLine("s1"), codexBase);
+        QCOMPARE(CodexArchive::session(late, codexBase, {}), std::nullopt);
     }
 
     void rootOverride() {
         TestHome home;
-        writeSession(home, "s.jsonl", metaLine("home"), base);
+        writeCodexSession(home, "s.jsonl", metaLine("home"), codexBase);
         home.writeFile("other/sessions/s.jsonl", metaLine("other"));
         home.writeFile("other/session_index.jsonl", "{\"id\":\"other\",\"thread_name\":\"From override\"}");
         CodexArchive::setRootOverride(home.path("other"));
         const QList<ArchiveSession> found = CodexArchive::sessions(5);
         CodexArchive::setRootOverride(std::nullopt);
-        QCOMPARE(ids(found), QStringList{"other"});
+        QCOMPARE(codexIds(found), QStringList{"other"});
         QCOMPARE(found[0].title, QStringLiteral("From override"));
-        QCOMPARE(ids(CodexArchive::sessions(5)), QStringList{"home"});
+        QCOMPARE(codexIds(CodexArchive::sessions(5)), QStringList{"home"});
     }
 
     void threadNamesKeepTextAsWritten() {

@@ -11,7 +11,7 @@ using kelto::test::TestHome;
 
 namespace {
 
-QList<ArchiveMessage> transcriptOf(const TestHome& home, const QByteArray& lines, int limit) {
+QList<ArchiveMessage> readMessages(const TestHome& home, const QByteArray& lines, int limit) {
     home.writeFile("s.jsonl", lines);
     ArchiveSession session;
     session.file = home.path("s.jsonl");
@@ -62,7 +62,7 @@ private Q_SLOTS:
     void messages() {
         QFETCH(QByteArray, lines);
         TestHome home;
-        QTEST(test::describedMessages(transcriptOf(home, lines, 160)), "messages");
+        QTEST(test::describedMessages(readMessages(home, lines, 160)), "messages");
     }
 
     void lastMessagesUpToTheLimit() {
@@ -70,9 +70,9 @@ private Q_SLOTS:
         const QByteArray lines = item("{\"type\":\"function_call\",\"name\":\"a\"}") +
                                  item("{\"type\":\"function_call\",\"name\":\"b\"}") +
                                  item("{\"type\":\"function_call\",\"name\":\"c\"}");
-        QCOMPARE(test::describedMessages(transcriptOf(home, lines, 2)), QStringList({"tool|1|b|dated", "tool|2|c|dated"}));
-        QCOMPARE(transcriptOf(home, lines, 9).size(), 3);
-        QVERIFY(transcriptOf(home, lines, 0).isEmpty());
+        QCOMPARE(test::describedMessages(readMessages(home, lines, 2)), QStringList({"tool|1|b|dated", "tool|2|c|dated"}));
+        QCOMPARE(readMessages(home, lines, 9).size(), 3);
+        QVERIFY(readMessages(home, lines, 0).isEmpty());
     }
 
     void positionsShiftOnceTheBudgetIsFull() {
@@ -82,11 +82,11 @@ private Q_SLOTS:
         const QByteArray head = "{\"type\":\"event_msg\",\"payload\":{\"d\":\"";
         // One byte short of the budget: read whole, its first line kept.
         const QByteArray huge = head + QByteArray(5999999 - first.size() - last.size() - head.size() - 4, 'z') + "\"}}\n";
-        QCOMPARE(test::describedMessages(transcriptOf(home, first + huge + last, 5)),
+        QCOMPARE(test::describedMessages(readMessages(home, first + huge + last, 5)),
                  QStringList({"tool|0|first|dated", "tool|2|last|dated"}));
         // Three bytes more: the read begins at the line break after "{}", and
         // the whole line that follows is dropped all the same.
-        QCOMPARE(test::describedMessages(transcriptOf(home, "{}\n" + first + huge + last, 5)), QStringList{"tool|1|last|dated"});
+        QCOMPARE(test::describedMessages(readMessages(home, "{}\n" + first + huge + last, 5)), QStringList{"tool|1|last|dated"});
     }
 
     void toolLines_data() {

@@ -21,7 +21,7 @@ namespace {
 
 using FrontApplication = ClipboardWatch::FrontApplication;
 
-struct Fixture {
+struct WatchFixture {
     test::TestHome home;
     Defaults defaults{home.configHome() + "/kelto/defaults.json", {QStringLiteral("kelto")}};
     ManualClock clock;
@@ -56,7 +56,7 @@ QByteArray pngBytes() {
     return bytes;
 }
 
-QStringList texts(const QList<ClipboardEntry>& entries) {
+QStringList entryTexts(const QList<ClipboardEntry>& entries) {
     QStringList list;
     for (const ClipboardEntry& entry : entries)
         list.append(entry.text);
@@ -100,7 +100,7 @@ private Q_SLOTS:
     }
 
     void eachCopyIsLookedAtOnce() {
-        Fixture fixture;
+        WatchFixture fixture;
         auto store = fixture.open();
         copyToClipboard(fixture.pasteboard, QStringLiteral("one"));
         store->watch().poll();
@@ -110,7 +110,7 @@ private Q_SLOTS:
 
         copyToClipboard(fixture.pasteboard, QStringLiteral("two"));
         store->watch().poll();
-        QCOMPARE(texts(store->entries()), QStringList{"two"});
+        QCOMPARE(entryTexts(store->entries()), QStringList{"two"});
     }
 
     void ignoresCopiesFromExcludedApplications_data() {
@@ -136,7 +136,7 @@ private Q_SLOTS:
         QFETCH(QString, activatedBefore);
         QFETCH(QVariant, storedList);
         QFETCH(bool, kept);
-        Fixture fixture;
+        WatchFixture fixture;
         fixture.applications.mapDesktopIds(
             QStringLiteral("org.keepassxc.keepassxc"),
             {QStringLiteral("org.keepassxc.KeePassXC.desktop"), QStringLiteral("keepassxc_keepassxc.desktop")});
@@ -163,7 +163,7 @@ private Q_SLOTS:
     }
 
     void markedImagesAreNeverKept() {
-        Fixture fixture;
+        WatchFixture fixture;
         auto store = fixture.open();
         store->watch().setImageReader([](const QMimeData& content) -> std::optional<ClipboardWatch::Image> {
             if (!content.hasFormat("image/png"))
@@ -186,18 +186,18 @@ private Q_SLOTS:
     }
 
     void copyingBackIsNotCapturedAgain() {
-        Fixture fixture;
+        WatchFixture fixture;
         auto store = fixture.open();
         store->add(QStringLiteral("a"), std::nullopt, std::nullopt);
         store->add(QStringLiteral("b"), std::nullopt, std::nullopt);
         store->copy(store->entries().last());
         QCOMPARE(fixture.pasteboard.content()->text(), QStringLiteral("a"));
         store->watch().poll();
-        QCOMPARE(texts(store->entries()), (QStringList{"b", "a"}));
+        QCOMPARE(entryTexts(store->entries()), (QStringList{"b", "a"}));
     }
 
     void copyingBackAnImageOffersItsBytesAndTheImage() {
-        Fixture fixture;
+        WatchFixture fixture;
         auto store = fixture.open();
         const QByteArray png = pngBytes();
         store->addImage(png, QStringLiteral("png"), QStringLiteral("Bild"), std::nullopt, std::nullopt);
@@ -212,18 +212,18 @@ private Q_SLOTS:
     }
 
     void switchingOnCapturesWhatWasCopiedWhileOff() {
-        Fixture fixture;
+        WatchFixture fixture;
         auto store = fixture.open();
         QVERIFY(!store->watch().isWatching());
         copyToClipboard(fixture.pasteboard, QStringLiteral("copied while off"));
         store->setEnabled(true);
         QCOMPARE(fixture.defaults.storedValue("notchClipboardEnabled"), QVariant(true));
         fixture.clock.advance(1);  // past the first poll, 0.6 s after switching on
-        QCOMPARE(texts(store->entries()), QStringList{"copied while off"});
+        QCOMPARE(entryTexts(store->entries()), QStringList{"copied while off"});
     }
 
     void switchingOffStopsTheWatch() {
-        Fixture fixture;
+        WatchFixture fixture;
         fixture.defaults.set("notchClipboardEnabled", true);
         auto store = fixture.open();
         QVERIFY(store->watch().isWatching());
@@ -237,7 +237,7 @@ private Q_SLOTS:
     }
 
     void settingTheSameValueChangesNothing() {
-        Fixture fixture;
+        WatchFixture fixture;
         auto store = fixture.open();
         QSignalSpy settings(&fixture.defaults, &Defaults::changed);
         QSignalSpy enabled(store.get(), &NotchClipboard::enabledChanged);
@@ -261,7 +261,7 @@ private Q_SLOTS:
     void onlyAStoredTrueSwitchesOnAtStart() {
         QFETCH(QVariant, stored);
         QFETCH(bool, watching);
-        Fixture fixture;
+        WatchFixture fixture;
         fixture.defaults.set("notchClipboardEnabled", stored);
         auto store = fixture.open();
         QCOMPARE(store->enabled(), watching);

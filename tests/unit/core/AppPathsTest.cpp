@@ -36,7 +36,7 @@ private:
     QByteArray m_previous;
 };
 
-int modeOf(const QString& path) {
+int linkModeOf(const QString& path) {
     struct stat info {};
     if (::lstat(QFile::encodeName(path).constData(), &info) != 0)
         return -1;
@@ -103,7 +103,7 @@ private Q_SLOTS:
         const std::optional<QString> folder = AppPaths::runtimeFolder();
         QVERIFY(folder);
         QCOMPARE(QFileInfo(*folder).path(), home.runtimeDir());
-        QCOMPARE(modeOf(*folder), 0700);
+        QCOMPARE(linkModeOf(*folder), 0700);
         QVERIFY(QFileInfo(*folder).fileName().startsWith("kelto-"));
         QCOMPARE(AppPaths::runtimeFolder(), folder);
     }
@@ -135,7 +135,7 @@ private Q_SLOTS:
         QVERIFY(second);
         QVERIFY(*second != first);
         QCOMPARE(QFileInfo(*second).path(), home.runtimeDir());
-        QCOMPARE(modeOf(*second), 0700);
+        QCOMPARE(linkModeOf(*second), 0700);
     }
 
     void runtimeFolderFollowsTheRuntimeDirectory() {
@@ -167,7 +167,7 @@ private Q_SLOTS:
         const std::optional<QString> folder = AppPaths::runtimeFolder();
         QVERIFY(folder);
         QCOMPARE(QFileInfo(*folder).path(), temporary);
-        QCOMPARE(modeOf(*folder), 0700);
+        QCOMPARE(linkModeOf(*folder), 0700);
     }
 
     void ensureFolderMakesPrivateFoldersOnly() {
@@ -176,9 +176,9 @@ private Q_SLOTS:
         QVERIFY(QDir().mkpath(existing));
         QVERIFY(::chmod(QFile::encodeName(existing).constData(), 0755) == 0);
         QVERIFY(AppPaths::ensureFolder(existing + "/a/b"));
-        QCOMPARE(modeOf(existing), 0755);
-        QCOMPARE(modeOf(existing + "/a"), 0700);
-        QCOMPARE(modeOf(existing + "/a/b"), 0700);
+        QCOMPARE(linkModeOf(existing), 0755);
+        QCOMPARE(linkModeOf(existing + "/a"), 0700);
+        QCOMPARE(linkModeOf(existing + "/a/b"), 0700);
         QVERIFY(AppPaths::ensureFolder(existing + "/a/b"));
     }
 

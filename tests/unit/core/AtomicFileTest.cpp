@@ -12,14 +12,14 @@ using namespace kelto;
 
 namespace {
 
-int modeOf(const QString& path) {
+int fileModeOf(const QString& path) {
     struct stat info {};
     if (::stat(QFile::encodeName(path).constData(), &info) != 0)
         return -1;
     return int(info.st_mode & 07777);
 }
 
-QByteArray contentOf(const QString& path) {
+QByteArray fileContentOf(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
 }
@@ -70,8 +70,8 @@ private Q_SLOTS:
                             : AtomicFile::write(path, content, QFileDevice::Permissions::fromInt(permissions));
         QVERIFY2(result.ok, qPrintable(result.error));
         QVERIFY(result.error.isEmpty());
-        QCOMPARE(contentOf(path), content);
-        QCOMPARE(modeOf(path), expectedMode);
+        QCOMPARE(fileContentOf(path), content);
+        QCOMPARE(fileModeOf(path), expectedMode);
         QCOMPARE(entriesOf(home.path("out")), QStringList{"file.txt"});  // no temporary file left behind
     }
 
@@ -80,10 +80,10 @@ private Q_SLOTS:
         home.writeFile("file.txt", QByteArray(4096, 'x'));
         QVERIFY(::chmod(QFile::encodeName(home.path("file.txt")).constData(), 0644) == 0);
         QVERIFY(AtomicFile::write(home.path("file.txt"), "short"));
-        QCOMPARE(contentOf(home.path("file.txt")), QByteArray("short"));
-        QCOMPARE(modeOf(home.path("file.txt")), 0600);
+        QCOMPARE(fileContentOf(home.path("file.txt")), QByteArray("short"));
+        QCOMPARE(fileModeOf(home.path("file.txt")), 0600);
         QVERIFY(AtomicFile::write(home.path("file.txt"), QByteArray()));
-        QCOMPARE(contentOf(home.path("file.txt")), QByteArray());
+        QCOMPARE(fileContentOf(home.path("file.txt")), QByteArray());
     }
 
     void missingFoldersAreMadeOnlyWhenAsked() {
@@ -95,9 +95,9 @@ private Q_SLOTS:
         QVERIFY(!QFile::exists(home.path("a")));
 
         QVERIFY(AtomicFile::write(path, "{}", AtomicFile::ownerReadWrite(), AtomicFile::Folders::Create));
-        QCOMPARE(contentOf(path), QByteArray("{}"));
-        QCOMPARE(modeOf(home.path("a")), 0700);
-        QCOMPARE(modeOf(home.path("a/b")), 0700);
+        QCOMPARE(fileContentOf(path), QByteArray("{}"));
+        QCOMPARE(fileModeOf(home.path("a")), 0700);
+        QCOMPARE(fileModeOf(home.path("a/b")), 0700);
     }
 
     void failuresAreReportedWithAReason_data() {
@@ -121,8 +121,8 @@ private Q_SLOTS:
         QVERIFY(!result.ok);
         QVERIFY(!bool(result));
         QVERIFY(!result.error.isEmpty());
-        QCOMPARE(contentOf(home.path("plain")), QByteArray("keep me"));
-        QCOMPARE(contentOf(home.path("folder/inside")), QByteArray("keep me too"));
+        QCOMPARE(fileContentOf(home.path("plain")), QByteArray("keep me"));
+        QCOMPARE(fileContentOf(home.path("folder/inside")), QByteArray("keep me too"));
         QCOMPARE(entriesOf(home.path("folder")), QStringList{"inside"});
     }
 };

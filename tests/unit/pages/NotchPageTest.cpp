@@ -11,7 +11,7 @@ using namespace kelto;
 
 namespace {
 
-NotchWidget widgetNamed(const QString& name) {
+NotchWidget namedWidget(const QString& name) {
     const auto widget = fromRaw<NotchWidget>(name);
     if (!widget)
         qFatal("no widget named %s", qPrintable(name));
@@ -21,7 +21,7 @@ NotchWidget widgetNamed(const QString& name) {
 // A page written as "timer:large@0,0 music@3,0 calendar:small": the widgets
 // in order, each with an optional size and an optional spot, as given (the
 // record's own clean-up is bypassed, as a caller's maps would be).
-NotchPage pageText(const QString& text) {
+NotchPage pageFromText(const QString& text) {
     static const QRegularExpression token(QStringLiteral("^(\\w+)(?::(\\w+))?(?:@(-?\\d+),(-?\\d+))?$"));
     NotchPage page;
     page.id = QStringLiteral("p");
@@ -29,7 +29,7 @@ NotchPage pageText(const QString& text) {
         const QRegularExpressionMatch match = token.match(part);
         if (!match.hasMatch())
             qFatal("bad page text %s", qPrintable(part));
-        const NotchWidget widget = widgetNamed(match.captured(1));
+        const NotchWidget widget = namedWidget(match.captured(1));
         page.widgets.append(widget);
         if (match.hasCaptured(2))
             page.sizes.insert(widget, *fromRaw<WidgetSize>(match.captured(2)));
@@ -40,7 +40,7 @@ NotchPage pageText(const QString& text) {
 }
 
 // "id: timer:small@0,0 music@2,0", widgets in list order.
-QString describe(const NotchPage& page) {
+QString describePage(const NotchPage& page) {
     QStringList parts;
     for (const NotchWidget widget : page.widgets) {
         QString part = toRaw(widget);
@@ -53,10 +53,10 @@ QString describe(const NotchPage& page) {
     return page.id + QStringLiteral(":") + (parts.isEmpty() ? QString() : QStringLiteral(" ") + parts.join(' '));
 }
 
-class AgentCount {
+class ScopedAgentCount {
 public:
-    explicit AgentCount(int count) : m_saved(widgetAgentCount()) { setWidgetAgentCount(count); }
-    ~AgentCount() { setWidgetAgentCount(m_saved); }
+    explicit ScopedAgentCount(int count) : m_saved(widgetAgentCount()) { setWidgetAgentCount(count); }
+    ~ScopedAgentCount() { setWidgetAgentCount(m_saved); }
 
 private:
     int m_saved;
@@ -94,18 +94,18 @@ private Q_SLOTS:
         QFETCH(int, agentCount);
         QFETCH(bool, kept);
         QFETCH(QString, effective);
-        const AgentCount agents(agentCount);
+        const ScopedAgentCount agents(agentCount);
         const QList<NotchWidget> widgets{NotchWidget::Timer, NotchWidget::Weather, NotchWidget::Agents};
-        const PageGrid::Sizes sizes{{widgetNamed(widget), *fromRaw<WidgetSize>(size)}};
+        const PageGrid::Sizes sizes{{namedWidget(widget), *fromRaw<WidgetSize>(size)}};
 
         const NotchPage page(QStringLiteral("p"), widgets, sizes, {{NotchWidget::Music, GridSpot{1, 1}}});
-        QCOMPARE(page.sizes.contains(widgetNamed(widget)), kept);
+        QCOMPARE(page.sizes.contains(namedWidget(widget)), kept);
         QCOMPARE(page.sizes, NotchPage::trimmed(sizes, widgets));
         QVERIFY(page.spots.isEmpty());  // music is not on the page
 
         const PageGrid::Sizes all = NotchPage::allSizes(widgets, sizes);
         QCOMPARE(all.size(), widgets.size());
-        const auto found = all.constFind(widgetNamed(widget));
+        const auto found = all.constFind(namedWidget(widget));
         QCOMPARE(found != all.cend() ? toRaw(*found) : QString(), effective);
     }
 
@@ -125,7 +125,7 @@ private Q_SLOTS:
         QFETCH(QString, page);
         QFETCH(QString, order);
         QStringList names;
-        for (const NotchWidget widget : pageText(page).readingOrder())
+        for (const NotchWidget widget : pageFromText(page).readingOrder())
             names.append(toRaw(widget));
         QCOMPARE(names.join(' '), order);
     }
@@ -157,8 +157,8 @@ private Q_SLOTS:
         QFETCH(bool, spotsAsLayout);
         QFETCH(int, agentCount);
         QFETCH(qreal, extra);
-        const AgentCount agents(agentCount);
-        const NotchPage given = pageText(page);
+        const ScopedAgentCount agents(agentCount);
+        const NotchPage given = pageFromText(page);
         const auto layout = spotsAsLayout ? std::optional(given.spots) : std::nullopt;
         QCOMPARE(NotchPage::extra(given.widgets, given.sizes, layout), extra);
     }
@@ -207,7 +207,7 @@ private Q_SLOTS:
         QCOMPARE(error.error, QJsonParseError::NoError);
         const QJsonValue value = document.isObject() ? QJsonValue(document.object()) : QJsonValue(document.array());
         const std::optional<NotchPage> read = NotchPage::fromJson(value);
-        QCOMPARE(read ? describe(*read) : QStringLiteral("dropped"), page);
+        QCOMPARE(read ? describePage(*read) : QStringLiteral("dropped"), page);
     }
 
     void writesItsStoredForm_data() {
@@ -223,7 +223,7 @@ private Q_SLOTS:
     void writesItsStoredForm() {
         QFETCH(QString, page);
         QFETCH(QString, json);
-        const NotchPage given = pageText(page);
+        const NotchPage given = pageFromText(page);
         QCOMPARE(QString::fromUtf8(QJsonDocument(given.toJson()).toJson(QJsonDocument::Compact)), json);
         QCOMPARE(NotchPage::fromJson(given.toJson()), std::optional(given));
     }

@@ -1,6 +1,7 @@
 #include "model/providers/AccountScope.h"
 #include "model/providers/AccountScopeBindings.h"
 #include "support/TestRegistry.h"
+#include "unit/providers/ProviderTestMetaTypes.h"
 
 #include <QTest>
 
@@ -9,7 +10,6 @@ using Bindings = AccountScope::Bindings;
 using Change = Bindings::Change;
 
 using OptionalText = std::optional<QString>;
-Q_DECLARE_METATYPE(OptionalText)
 Q_DECLARE_METATYPE(Change)
 
 namespace {

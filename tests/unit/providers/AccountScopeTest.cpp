@@ -2,6 +2,7 @@
 #include "model/providers/AccountScope.h"
 #include "support/TestHome.h"
 #include "support/TestRegistry.h"
+#include "unit/providers/ProviderTestMetaTypes.h"
 
 #include <QTest>
 
@@ -10,7 +11,6 @@
 using namespace kelto;
 
 using OptionalText = std::optional<QString>;
-Q_DECLARE_METATYPE(OptionalText)
 
 class AccountScopeTest : public QObject {
     Q_OBJECT

@@ -3,12 +3,11 @@
 #include "platform/fake/FakeAppDirectory.h"
 #include "platform/fake/FakeRunningApplications.h"
 #include "support/TestRegistry.h"
+#include "unit/providers/ProviderTestMetaTypes.h"
 
 #include <QTest>
 
 using namespace kelto;
-
-Q_DECLARE_METATYPE(AgentAccountState)
 
 class AgentAccountCheckerTest : public QObject {
     Q_OBJECT

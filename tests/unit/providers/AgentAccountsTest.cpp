@@ -12,6 +12,7 @@
 #include "platform/fake/FakeWorkspace.h"
 #include "support/TestHome.h"
 #include "support/TestRegistry.h"
+#include "unit/providers/ProviderTestMetaTypes.h"
 
 #include <QSemaphore>
 #include <QSignalSpy>
@@ -26,12 +27,10 @@ using State = AgentAccountState;
 using Checked = AgentAccountChecked;
 
 using OptionalText = std::optional<QString>;
-Q_DECLARE_METATYPE(OptionalText)
-Q_DECLARE_METATYPE(AgentAccountState)
 
 namespace {
 
-const QString abc = QStringLiteral("ba7816bf");  // the fingerprint of "abc"
+const QString abcDigest = QStringLiteral("ba7816bf");  // the fingerprint of "abc"
 
 // Status checks as a test scripts them: one answer per agent, every call
 // recorded. A gate, when set, holds the next calls until it is opened.
@@ -171,8 +170,8 @@ private Q_SLOTS:
 
         const QString other = *AccountScope::fingerprint(QStringLiteral("other@example.com"));
         const QVariant none;
-        const QVariant claudeAbc = QVariantMap{{"claude", abc}};
-        const QStringList useAbc{"use " + abc, "accountsChanged"};
+        const QVariant claudeAbc = QVariantMap{{"claude", abcDigest}};
+        const QStringList useAbc{"use " + abcDigest, "accountsChanged"};
 
         QTest::newRow("first Claude account") << none << "claude" << State::signedIn("ada@example.com")
                                               << OptionalText("ABC") << claudeAbc << useAbc;
@@ -187,11 +186,11 @@ private Q_SLOTS:
             << claudeAbc << "claude" << State::unknown() << OptionalText() << claudeAbc << QStringList();
         QTest::newRow("Codex account not identified")
             << claudeAbc << "codex" << State::signedIn("ChatGPT") << OptionalText()
-            << QVariant(QVariantMap{{"claude", abc}, {"codex", "unknown"}}) << QStringList{"accountsChanged"};
+            << QVariant(QVariantMap{{"claude", abcDigest}, {"codex", "unknown"}}) << QStringList{"accountsChanged"};
         QTest::newRow("Grok never binds")
             << none << "grok" << State::signedIn() << OptionalText("abc") << none << QStringList();
         QTest::newRow("malformed map is replaced")
-            << QVariant(QVariantMap{{"claude", abc}, {"codex", qint64(7)}}) << "claude" << State::signedIn()
+            << QVariant(QVariantMap{{"claude", abcDigest}, {"codex", qint64(7)}}) << "claude" << State::signedIn()
             << OptionalText("abc") << claudeAbc << useAbc;
     }
 

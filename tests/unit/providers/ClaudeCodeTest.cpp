@@ -1,13 +1,12 @@
 #include "model/providers/ClaudeCode.h"
 #include "support/TestRegistry.h"
+#include "unit/providers/ProviderTestMetaTypes.h"
 
 #include <QTest>
 
 using namespace kelto;
 
 using OptionalText = std::optional<QString>;
-Q_DECLARE_METATYPE(OptionalText)
-Q_DECLARE_METATYPE(AgentAccountState)
 
 class ClaudeCodeTest : public QObject {
     Q_OBJECT

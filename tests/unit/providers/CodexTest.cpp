@@ -1,11 +1,10 @@
 #include "model/providers/Codex.h"
 #include "support/TestRegistry.h"
+#include "unit/providers/ProviderTestMetaTypes.h"
 
 #include <QTest>
 
 using namespace kelto;
-
-Q_DECLARE_METATYPE(AgentAccountState)
 
 class CodexTest : public QObject {
     Q_OBJECT

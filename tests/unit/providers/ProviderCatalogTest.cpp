@@ -21,7 +21,7 @@ Q_DECLARE_METATYPE(OptionalState)
 
 namespace {
 
-void writeDocument(const QString& name, const QByteArray& content) {
+void writeCatalogDocument(const QString& name, const QByteArray& content) {
     QDir().mkpath(ProviderRegistry::folder());
     QFile file(ProviderRegistry::folder() + u'/' + name);
     if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
@@ -256,7 +256,7 @@ private Q_SLOTS:
             {"entfernt", "{'id': 'entfernt', 'name': 'Entfernt', 'usage': {'command': ['u']}}"},
         };
         for (const auto& [name, document] : documents)
-            writeDocument(name + u".json", QByteArray(document).replace('\'', '"'));
+            writeCatalogDocument(name + u".json", QByteArray(document).replace('\'', '"'));
         ProviderRegistry::reload();
         QFile::remove(ProviderRegistry::folder() + u"/entfernt.json");
         ProviderRegistry::reload();

@@ -14,14 +14,14 @@ using namespace kelto;
 
 namespace {
 
-void writeDocument(const QString& name, const QByteArray& content) {
+void writeKindDocument(const QString& name, const QByteArray& content) {
     QDir().mkpath(ProviderRegistry::folder());
     QFile file(ProviderRegistry::folder() + u'/' + name);
     if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
         qFatal("cannot write the fixture %s", qPrintable(name));
 }
 
-QStringList raws(const QList<ProviderKind>& kinds) {
+QStringList kindRaws(const QList<ProviderKind>& kinds) {
     QStringList result;
     for (const ProviderKind& kind : kinds)
         result << kind.rawValue();
@@ -52,7 +52,7 @@ private:
 
     void load(const QList<QPair<QString, QByteArray>>& documents) {
         for (const auto& [name, content] : documents)
-            writeDocument(name, content);
+            writeKindDocument(name, content);
         ProviderRegistry::reload();
     }
 
@@ -112,10 +112,10 @@ private Q_SLOTS:
 
     void allCasesFollowTheLoadedDocuments() {
         load({{"b.json", R"({"id": "zweiter", "name": "Zwei"})"}, {"a.json", R"({"id": "erster", "name": "Eins"})"}});
-        QCOMPARE(raws(ProviderKind::allCases()), QStringList({"claude", "codex", "grok", "erster", "zweiter"}));
+        QCOMPARE(kindRaws(ProviderKind::allCases()), QStringList({"claude", "codex", "grok", "erster", "zweiter"}));
         QVERIFY(QFile::remove(ProviderRegistry::folder() + "/a.json"));
         ProviderRegistry::reload();
-        QCOMPARE(raws(ProviderKind::allCases()), QStringList({"claude", "codex", "grok", "zweiter"}));
+        QCOMPARE(kindRaws(ProviderKind::allCases()), QStringList({"claude", "codex", "grok", "zweiter"}));
     }
 
     void userDefinedMembersFollowTheDefinition_data() {

@@ -14,13 +14,13 @@ using namespace kelto;
 
 namespace {
 
-QString providersFolder() {
+QString registryFolder() {
     return ProviderRegistry::folder();
 }
 
 void writeDocument(const QString& name, const QByteArray& content) {
-    QDir().mkpath(providersFolder());
-    QFile file(providersFolder() + u'/' + name);
+    QDir().mkpath(registryFolder());
+    QFile file(registryFolder() + u'/' + name);
     if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
         qFatal("cannot write the fixture %s", qPrintable(name));
 }
@@ -100,10 +100,10 @@ private Q_SLOTS:
     }
 
     void missingFolderIsMadeAndGivesNothing() {
-        QVERIFY(QDir(providersFolder()).removeRecursively());
+        QVERIFY(QDir(registryFolder()).removeRecursively());
         ProviderRegistry::reload();
-        QVERIFY(QFileInfo(providersFolder()).isDir());
-        QCOMPARE(providersFolder(), m_home->dataHome() + "/kelto/Providers");
+        QVERIFY(QFileInfo(registryFolder()).isDir());
+        QCOMPARE(registryFolder(), m_home->dataHome() + "/kelto/Providers");
         QVERIFY(ProviderRegistry::all().isEmpty());
         QVERIFY(ProviderRegistry::problems().isEmpty());
         QVERIFY(ProviderRegistry::files().isEmpty());
@@ -112,13 +112,13 @@ private Q_SLOTS:
     void fixtureFolderLoadsWhatItCanAndNamesEveryProblem() {
         for (const FixtureFile& file : fixtureFiles())
             writeDocument(QString::fromUtf8(file.name), file.content);
-        QVERIFY(QDir(providersFolder()).mkdir("r-folder.json"));
-        const QString fifo = providersFolder() + "/t-pipe.json";
+        QVERIFY(QDir(registryFolder()).mkdir("r-folder.json"));
+        const QString fifo = registryFolder() + "/t-pipe.json";
         QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
         // A link to a document elsewhere is read like the document itself.
         QDir().mkpath(m_home->path("elsewhere"));
         m_home->writeFile("elsewhere/linked.json", provider("linked", "Linked"));
-        QVERIFY(QFile::link(m_home->path("elsewhere/linked.json"), providersFolder() + "/u-link.json"));
+        QVERIFY(QFile::link(m_home->path("elsewhere/linked.json"), registryFolder() + "/u-link.json"));
 
         ProviderRegistry::reload();
 
@@ -139,8 +139,8 @@ private Q_SLOTS:
         }
         QVERIFY(problems[expected.indexOf("d-syntax.json: kein gültiges JSON (")].endsWith(u')'));
 
-        QCOMPARE(ProviderRegistry::files().value("alpha"), providersFolder() + "/A.json");
-        QCOMPARE(ProviderRegistry::files().value("beta"), providersFolder() + "/a.JSON");
+        QCOMPARE(ProviderRegistry::files().value("alpha"), registryFolder() + "/A.json");
+        QCOMPARE(ProviderRegistry::files().value("beta"), registryFolder() + "/a.JSON");
         QCOMPARE(ProviderRegistry::files().size(), 5);
         QCOMPARE(ProviderRegistry::definition("alpha")->name, QStringLiteral("Alpha"));
         QVERIFY(!ProviderRegistry::definition("extra")->monogram);
@@ -158,7 +158,7 @@ private Q_SLOTS:
     void aDocumentGoneFromTheFolderStaysUntilTheNextReload() {
         writeDocument("a.json", provider("mein-agent", "Mein Agent"));
         ProviderRegistry::reload();
-        QVERIFY(QFile::remove(providersFolder() + "/a.json"));
+        QVERIFY(QFile::remove(registryFolder() + "/a.json"));
         QVERIFY(ProviderRegistry::definition("mein-agent"));
         ProviderRegistry::reload();
         QVERIFY(!ProviderRegistry::definition("mein-agent"));
@@ -196,7 +196,7 @@ private Q_SLOTS:
 
     void exampleIsWrittenButNeverLoaded() {
         const QString path = ProviderRegistry::writeExample();
-        QCOMPARE(path, providersFolder() + "/beispiel.json.txt");
+        QCOMPARE(path, registryFolder() + "/beispiel.json.txt");
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray text = file.readAll();
@@ -218,7 +218,7 @@ private Q_SLOTS:
         ProviderRegistry::reload();
         QVERIFY(ProviderRegistry::all().isEmpty());
 
-        QVERIFY(QFile::copy(path, providersFolder() + "/mein-agent.json"));
+        QVERIFY(QFile::copy(path, registryFolder() + "/mein-agent.json"));
         ProviderRegistry::reload();
         const std::optional<CustomProvider> example = ProviderRegistry::definition("mein-agent");
         QVERIFY(example);

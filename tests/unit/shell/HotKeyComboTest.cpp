@@ -31,9 +31,9 @@ namespace {
 constexpr quint64 CapsLockFlag = 0x10000;
 constexpr quint64 NumericPadFlag = 0x200000;
 
-const QStringList noArguments{QStringLiteral("kelto")};
+const QStringList comboNoArguments{QStringLiteral("kelto")};
 
-QString settingsPath(const test::TestHome& home) { return home.configHome() + "/kelto/defaults.json"; }
+QString comboSettingsPath(const test::TestHome& home) { return home.configHome() + "/kelto/defaults.json"; }
 
 }  // namespace
 
@@ -48,11 +48,11 @@ private Q_SLOTS:
     void storesTheThreeMembersAsJsonData() {
         test::TestHome home;
         {
-            Defaults defaults(settingsPath(home), noArguments);
+            Defaults defaults(comboSettingsPath(home), comboNoArguments);
             HotKeyCombo::save(defaults, HotKeyCombo{Space, CommandFlag | ShiftFlag, QStringLiteral("Leertaste")});
             QVERIFY(defaults.flush());
         }
-        Defaults reread(settingsPath(home), noArguments);
+        Defaults reread(comboSettingsPath(home), comboNoArguments);
         const std::optional<QByteArray> data = reread.data(QStringLiteral("notchHotKey"));
         QVERIFY(data);
         const QJsonObject stored = QJsonDocument::fromJson(*data).object();
@@ -129,7 +129,7 @@ private Q_SLOTS:
         QFETCH(QVariant, stored);
         QFETCH(std::optional<HotKeyCombo>, expected);
         test::TestHome home;
-        Defaults defaults(settingsPath(home), noArguments);
+        Defaults defaults(comboSettingsPath(home), comboNoArguments);
         if (stored.isValid())
             QVERIFY(defaults.set(HotKeyCombo::defaultsKey(), stored));
         QCOMPARE(HotKeyCombo::load(defaults), expected);
@@ -138,7 +138,7 @@ private Q_SLOTS:
 
     void savingNoneRemovesTheStoredCombination() {
         test::TestHome home;
-        Defaults defaults(settingsPath(home), noArguments);
+        Defaults defaults(comboSettingsPath(home), comboNoArguments);
         HotKeyCombo::save(defaults, HotKeyCombo{40, CommandFlag, "K"});
         QVERIFY(HotKeyCombo::load(defaults));
         HotKeyCombo::save(defaults, std::nullopt);

@@ -19,9 +19,9 @@ using kelto::test::typed;
 
 namespace {
 
-const QStringList noArguments{QStringLiteral("kelto")};
+const QStringList enumsNoArguments{QStringLiteral("kelto")};
 
-QString settingsPath(const test::TestHome& home) {
+QString enumsSettingsPath(const test::TestHome& home) {
     return home.configHome() + "/kelto/defaults.json";
 }
 
@@ -217,7 +217,7 @@ private Q_SLOTS:
         QFETCH(QVariant, stored);
         QFETCH(QString, expected);
         test::TestHome home;
-        Defaults defaults(settingsPath(home), noArguments);
+        Defaults defaults(enumsSettingsPath(home), enumsNoArguments);
         defaults.set("notchSwipeSensitivity", stored);
         QCOMPARE(toRaw(currentSwipeSensitivity(defaults)), expected);
     }
@@ -235,7 +235,7 @@ private Q_SLOTS:
         QFETCH(QVariant, stored);
         QFETCH(QString, expected);
         test::TestHome home;
-        Defaults defaults(settingsPath(home), noArguments);
+        Defaults defaults(enumsSettingsPath(home), enumsNoArguments);
         defaults.set("AppleLanguages", stored);
         prepareAppLanguage(defaults);
         QCOMPARE(typed(defaults.storedValue("AppleLanguages")), expected);
@@ -246,13 +246,13 @@ private Q_SLOTS:
     void preparingNeverOverwritesAChoice() {
         test::TestHome home;
         {
-            Defaults firstLaunch(settingsPath(home), noArguments);
+            Defaults firstLaunch(enumsSettingsPath(home), enumsNoArguments);
             prepareAppLanguage(firstLaunch);
             QCOMPARE(selectedAppLanguage(firstLaunch), AppLanguage::English);
             firstLaunch.set("AppleLanguages", QStringList{"ja"});
             QVERIFY(firstLaunch.flush());
         }
-        Defaults secondLaunch(settingsPath(home), noArguments);
+        Defaults secondLaunch(enumsSettingsPath(home), enumsNoArguments);
         prepareAppLanguage(secondLaunch);
         QCOMPARE(typed(secondLaunch.storedValue("AppleLanguages")), "[string:ja]");
         QCOMPARE(selectedAppLanguage(secondLaunch), AppLanguage::Japanese);
@@ -281,7 +281,7 @@ private Q_SLOTS:
         QFETCH(QVariant, stored);
         QFETCH(QString, expected);
         test::TestHome home;
-        Defaults defaults(settingsPath(home), noArguments);
+        Defaults defaults(enumsSettingsPath(home), enumsNoArguments);
         defaults.set("AppleLanguages", stored);
         QCOMPARE(toRaw(selectedAppLanguage(defaults)), expected);
     }

@@ -20,7 +20,7 @@ ProviderStatus reading(const QString& id, const QString& headline) {
     return card;
 }
 
-ProviderRoster roster(const QString& primary, const QStringList& enabled) {
+ProviderRoster boardRoster(const QString& primary, const QStringList& enabled) {
     ProviderRoster result{ProviderKind(primary), {}};
     for (const QString& raw : enabled)
         result.enabled << ProviderKind(raw);
@@ -35,7 +35,7 @@ QStringList summary(const QList<ProviderStatus>& board) {
     return result;
 }
 
-void writeDocument(const QString& name, const QByteArray& content) {
+void writeBoardDocument(const QString& name, const QByteArray& content) {
     QDir().mkpath(ProviderRegistry::folder());
     QFile file(ProviderRegistry::folder() + u'/' + name);
     if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
@@ -53,8 +53,8 @@ private:
 private Q_SLOTS:
     void init() {
         m_home = std::make_unique<test::TestHome>();
-        writeDocument("chat.json", R"({"id": "nur-chat", "name": "nur chat"})");
-        writeDocument("usage.json", R"({"id": "gezaehlt", "name": "Gezählt", "monogram": "GZ", "usage": {}})");
+        writeBoardDocument("chat.json", R"({"id": "nur-chat", "name": "nur chat"})");
+        writeBoardDocument("usage.json", R"({"id": "gezaehlt", "name": "Gezählt", "monogram": "GZ", "usage": {}})");
         ProviderRegistry::reload();
     }
     void cleanup() {
@@ -86,7 +86,7 @@ private Q_SLOTS:
         QFETCH(QStringList, board);
         const QList<ProviderStatus> found{reading("grok", "30 %"), reading("codex", "20 %"),
                                           reading("grok", "99 %"), reading("not-enabled", "1 %")};
-        QCOMPARE(summary(ProviderBoard::compose(found, roster(primary, enabled))), board);
+        QCOMPARE(summary(ProviderBoard::compose(found, boardRoster(primary, enabled))), board);
     }
 
     void placeholders_data() {
@@ -109,7 +109,7 @@ private Q_SLOTS:
         QFETCH(QString, monogram);
         QFETCH(ProviderAccent, accent);
         QFETCH(QString, detail);
-        const QList<ProviderStatus> board = ProviderBoard::compose({}, roster(id, {id}));
+        const QList<ProviderStatus> board = ProviderBoard::compose({}, boardRoster(id, {id}));
         QCOMPARE(board.size(), 1);
         ProviderStatus expected;
         expected.id = id;

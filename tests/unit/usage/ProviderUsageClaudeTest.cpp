@@ -34,7 +34,7 @@ QByteArray rejectedLine(const QDateTime& time, const QDateTime& resets) {
 }
 
 // A session file below ~/.claude/projects, last changed at `modified`.
-void writeSession(const TestHome& home, const QString& name, const QByteArray& lines, const QDateTime& modified) {
+void writeTranscript(const TestHome& home, const QString& name, const QByteArray& lines, const QDateTime& modified) {
     const QString relative = QStringLiteral(".claude/projects/-home-me-work/") + name;
     home.writeFile(relative, lines);
     QFile file(home.path(relative));
@@ -116,13 +116,13 @@ private Q_SLOTS:
         TestHome home;
         const QDateTime now = currentSecond();
         ManualClock clock(now);
-        writeSession(home, "a.jsonl",
+        writeTranscript(home, "a.jsonl",
                      usageLine(now.addSecs(-6 * 3600), 1000000, 0, 0) +       // before the window
                          usageLine(now.addSecs(-3600), 100000, 50000, 25000, 999999) +  // cache reads not counted
                          "{\"timestamp\":\"" + isoTime(now) + "\",\"message\":{\"usage\":{\"input_tokens\":7000\n" +  // cut
                          usageLine(now.addSecs(-60), 50000, 25000, 0),
                      now.addSecs(-600));
-        writeSession(home, "old.jsonl", usageLine(now.addSecs(-60), 7000000, 0, 0), now.addSecs(-7 * 3600));
+        writeTranscript(home, "old.jsonl", usageLine(now.addSecs(-60), 7000000, 0, 0), now.addSecs(-7 * 3600));
         const std::optional<ProviderStatus> card = ProviderUsageReader::claude(1000000, clock);
         QVERIFY(card);
         QCOMPARE(card->headline, QStringLiteral("250k"));
@@ -150,7 +150,7 @@ private Q_SLOTS:
         TestHome home;
         const QDateTime now = currentSecond();
         ManualClock clock(now);
-        writeSession(home, "a.jsonl", tokens ? usageLine(now.addSecs(-60), tokens, 0, 0) : QByteArray("{}\n"), now);
+        writeTranscript(home, "a.jsonl", tokens ? usageLine(now.addSecs(-60), tokens, 0, 0) : QByteArray("{}\n"), now);
         const std::optional<ProviderStatus> card = ProviderUsageReader::claude(budget, clock);
         QVERIFY(card);
         QTEST(card->headline, "headline");
@@ -163,7 +163,7 @@ private Q_SLOTS:
         const QDateTime now = currentSecond();
         ManualClock clock(now);
         const QDateTime later = now.addSecs(7200);
-        writeSession(home, "a.jsonl",
+        writeTranscript(home, "a.jsonl",
                      rejectedLine(now.addSecs(-8 * 3600), now.addSecs(3600)) +  // old line, future reset: counts
                          rejectedLine(now.addSecs(-60), later) + rejectedLine(now.addSecs(-60), now.addSecs(-1)) +
                          usageLine(now.addSecs(-60), 10, 0, 0),
@@ -182,10 +182,10 @@ private Q_SLOTS:
         ManualClock clock(now);
         // 30 recent files of 1000 tokens each: only the 24 newest count.
         for (int i = 0; i < 30; ++i)
-            writeSession(home, QStringLiteral("s%1.jsonl").arg(i), usageLine(now.addSecs(-60), 1000, 0, 0),
+            writeTranscript(home, QStringLiteral("s%1.jsonl").arg(i), usageLine(now.addSecs(-60), 1000, 0, 0),
                          now.addSecs(-i * 10));
         // An upper-case extension is no session file.
-        writeSession(home, "upper.JSONL", usageLine(now.addSecs(-60), 900000, 0, 0), now);
+        writeTranscript(home, "upper.JSONL", usageLine(now.addSecs(-60), 900000, 0, 0), now);
         const std::optional<ProviderStatus> card = ProviderUsageReader::claude(0, clock);
         QVERIFY(card);
         QCOMPARE(card->headline, QStringLiteral("24k"));
@@ -242,7 +242,7 @@ private Q_SLOTS:
         const QDateTime now = currentSecond();
         ManualClock clock(now);
         if (withFolder)
-            writeSession(home, "a.jsonl", usageLine(now.addSecs(-60), 500, 0, 0), now);
+            writeTranscript(home, "a.jsonl", usageLine(now.addSecs(-60), 500, 0, 0), now);
         ClaudeUsageAttempt attempt;
         if (withReading)
             attempt.reading = reading(now, {{"300", "5 h", 20, std::nullopt}});

@@ -12,7 +12,7 @@ using kelto::test::TestHome;
 
 namespace {
 
-QDateTime currentSecond() {
+QDateTime codexCurrentSecond() {
     return QDateTime::fromSecsSinceEpoch(QDateTime::currentSecsSinceEpoch(), Qt::UTC);
 }
 
@@ -57,7 +57,7 @@ class ProviderUsageCodexTest : public QObject {
 
 private Q_SLOTS:
     void liveWindows() {
-        const QDateTime now = currentSecond();
+        const QDateTime now = codexCurrentSecond();
         const QDateTime primaryReset = now.addSecs(3600);
         const std::optional<ProviderStatus> card = codexWith(
             record(now.addSecs(-60), "\"primary\":" + window(42, 300, primaryReset) + ",\"secondary\":" +
@@ -85,8 +85,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("detailStart");
         QTest::addColumn<bool>("blocked");
         QTest::addColumn<bool>("stale");
-        const QDateTime soon = currentSecond().addSecs(1800);
-        const QDateTime passed = currentSecond().addSecs(-10);
+        const QDateTime soon = codexCurrentSecond().addSecs(1800);
+        const QDateTime passed = codexCurrentSecond().addSecs(-10);
         QTest::newRow("secondary leads") << "\"primary\":" + window(30, 300, soon) + ",\"secondary\":" + window(90, 10080, soon)
                                          << qint64(60) << "90 %" << "7 Tage · bis " << false << false;
         QTest::newRow("full") << "\"primary\":" + window(100, 300, soon) << qint64(60) << "voll"
@@ -123,7 +123,7 @@ private Q_SLOTS:
     void cardForms() {
         QFETCH(QByteArray, rateLimits);
         QFETCH(qint64, recordAge);
-        const QDateTime now = currentSecond();
+        const QDateTime now = codexCurrentSecond();
         const std::optional<QDateTime> time =
             recordAge < 0 ? std::nullopt : std::optional<QDateTime>(now.addSecs(-recordAge));
         const std::optional<ProviderStatus> card = codexWith(record(time, rateLimits), now);
@@ -146,7 +146,7 @@ private Q_SLOTS:
     void windowsWinOverNewerCredits() {
         TestHome home;
         home.writeFile(".codex/auth.json", "{}");
-        const QDateTime now = currentSecond();
+        const QDateTime now = codexCurrentSecond();
         writeSession(home, "older.jsonl", record(now.addSecs(-600), "\"primary\":" + window(33, std::nullopt, std::nullopt)),
                      now.addSecs(-600));
         // The newest file ends with a credits-only record, a cut line and a non-object.
@@ -160,7 +160,7 @@ private Q_SLOTS:
     }
 
     void whereNothingIsRead() {
-        const QDateTime now = currentSecond();
+        const QDateTime now = codexCurrentSecond();
         ManualClock clock(now);
         {
             TestHome home;  // no sessions folder: no card, even signed in
@@ -184,7 +184,7 @@ private Q_SLOTS:
 
     void installedToolWithoutLoginAsksToSignIn() {
         TestHome home;
-        const QDateTime now = currentSecond();
+        const QDateTime now = codexCurrentSecond();
         writeSession(home, "a.jsonl", record(now, "\"primary\":" + window(5, 300, std::nullopt)), now);
         ManualClock clock(now);
         QCOMPARE(ProviderUsageReader::codex(clock)->headline, QStringLiteral("5 %"));  // no tool: files are read

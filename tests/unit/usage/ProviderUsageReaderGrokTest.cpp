@@ -24,7 +24,7 @@ using namespace kelto;
 
 namespace {
 
-constexpr qint64 grokProcess = 4242;
+constexpr qint64 grokProcessId = 4242;
 const QString queuedPath = QStringLiteral(".morvik/grok-queue/usage.json");
 
 QString cachePath() {
@@ -72,8 +72,8 @@ private:
 
     // The application runs and shows `text` in its window.
     void showInWindow(const QString& text) {
-        m_running->setProcessIds(AgentAccountChecker::grokAppId, {grokProcess});
-        m_tree->addChild(m_tree->addApplication(grokProcess), text);
+        m_running->setProcessIds(AgentAccountChecker::grokAppId, {grokProcessId});
+        m_tree->addChild(m_tree->addApplication(grokProcessId), text);
     }
 
     std::optional<ProviderStatus> grok() {

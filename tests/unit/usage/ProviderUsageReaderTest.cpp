@@ -12,7 +12,7 @@ using namespace kelto;
 namespace {
 
 // Now for every document below: 2027-01-15T08:00:00Z.
-const QDateTime now = QDateTime::fromSecsSinceEpoch(1800000000, Qt::UTC);
+const QDateTime readerNow = QDateTime::fromSecsSinceEpoch(1800000000, Qt::UTC);
 
 QJsonObject document(const QByteArray& json) {
     QJsonParseError error{};
@@ -36,7 +36,7 @@ ProviderStatus givenCard() {
 }
 
 ProviderStatus read(const QByteArray& json, bool detailFromWindow = true) {
-    ManualClock clock(now);
+    ManualClock clock(readerNow);
     return ProviderUsageReader::usage(document(json), givenCard(), detailFromWindow, clock);
 }
 
@@ -86,7 +86,7 @@ private Q_SLOTS:
         QTest::newRow("in the past") << QByteArray("\"2027-01-15T07:59:59Z\"") << std::optional<QDateTime>() << "0 %";
         QTest::newRow("exactly now") << QByteArray("1800000000") << std::optional<QDateTime>() << "0 %";
         QTest::newRow("in the future") << QByteArray("1800000060")
-                                       << std::optional<QDateTime>(now.addSecs(60)) << "voll";
+                                       << std::optional<QDateTime>(readerNow.addSecs(60)) << "voll";
         QTest::newRow("unreadable") << QByteArray("\"tomorrow\"") << std::optional<QDateTime>() << "voll";
     }
     void resetTimeDecidesWhetherTheWindowStartedAfresh() {
@@ -209,7 +209,7 @@ private Q_SLOTS:
         given.stale = givenStale;
         const QByteArray json = updatedAt.isEmpty() ? QByteArray(R"({"windows": []})")
                                                     : R"({"windows": [], "updated_at": )" + updatedAt + "}";
-        ManualClock clock(now);
+        ManualClock clock(readerNow);
         QCOMPARE(ProviderUsageReader::usage(document(json), given, true, clock).stale, stale);
     }
 

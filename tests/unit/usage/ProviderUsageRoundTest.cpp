@@ -19,7 +19,7 @@ using kelto::test::TestHome;
 
 namespace {
 
-ProviderStatus card(const QString& id) {
+ProviderStatus roundCard(const QString& id) {
     ProviderStatus status;
     status.id = id;
     return status;
@@ -49,11 +49,11 @@ private Q_SLOTS:
         ProviderUsageReader::Readers readers;
         readers.claude = [&](const ClaudeUsageAttempt&, qint64 budget) {
             calls << QStringLiteral("claude %1").arg(budget);
-            return std::optional<ProviderStatus>(card("claude"));
+            return std::optional<ProviderStatus>(roundCard("claude"));
         };
         readers.codex = [&] {
             calls << "codex";
-            return std::optional<ProviderStatus>(card("codex"));
+            return std::optional<ProviderStatus>(roundCard("codex"));
         };
         readers.grok = [&] {
             calls << "grok";
@@ -61,7 +61,7 @@ private Q_SLOTS:
         };
         readers.custom = [&] {
             calls << "custom";
-            return QList<ProviderStatus>{card("b"), card("a")};
+            return QList<ProviderStatus>{roundCard("b"), roundCard("a")};
         };
         QCOMPARE(ids(ProviderUsageReader::cards({}, 5000, readers)), QStringList({"codex", "claude", "b", "a"}));
         QCOMPARE(calls, QStringList({"claude 5000", "codex", "grok", "custom"}));

@@ -24,7 +24,7 @@ EventStore::Task task(const QString& id, std::optional<QDateTime> due = std::nul
     return {id, id, due, QColor(Qt::yellow)};
 }
 
-QStringList idsOf(const QList<Item>& items) {
+QStringList itemIds(const QList<Item>& items) {
     QStringList ids;
     for (const Item& item : items)
         ids << item.id;
@@ -96,13 +96,13 @@ private Q_SLOTS:
             expected << QStringLiteral("d%1").arg(i);
         for (int i = 0; i < 10; ++i)
             expected << QStringLiteral("u%1").arg(i);
-        QCOMPARE(idsOf(m_reminders->items()), expected);
+        QCOMPARE(itemIds(m_reminders->items()), expected);
     }
 
     void equalDueDatesKeepTheStoreOrder() {
         m_store->setTasks({task("b", base), task("undated"), task("a", base), task("early", base.addSecs(-60))});
         reloadAndSettle();
-        QCOMPARE(idsOf(m_reminders->items()), QStringList({"early", "b", "a", "undated"}));
+        QCOMPARE(itemIds(m_reminders->items()), QStringList({"early", "b", "a", "undated"}));
     }
 
     void withoutFullAccessNothingIsFetched_data() {
@@ -175,7 +175,7 @@ private Q_SLOTS:
 
         QCOMPARE(answerOf([&](auto done) { m_reminders->complete(m_reminders->items().at(0), done); }),
                  std::optional(true));
-        QCOMPARE(idsOf(m_reminders->items()), QStringList({"b"}));
+        QCOMPARE(itemIds(m_reminders->items()), QStringList({"b"}));
         QCOMPARE(m_store->taskFetches(), fetches);
         QCOMPARE(m_haptics->calls().size(), haptics ? 1 : 0);
         if (haptics)
@@ -190,7 +190,7 @@ private Q_SLOTS:
 
         QCOMPARE(answerOf([&](auto done) { m_reminders->complete(m_reminders->items().at(0), done); }),
                  std::optional(false));
-        QCOMPARE(idsOf(m_reminders->items()), QStringList({"gone", "b"}));
+        QCOMPARE(itemIds(m_reminders->items()), QStringList({"gone", "b"}));
         QVERIFY(m_haptics->calls().isEmpty());
     }
 
@@ -207,7 +207,7 @@ private Q_SLOTS:
 
         m_store->release(1);
         m_store->release(0);
-        QCOMPARE(idsOf(m_reminders->items()), QStringList({"new"}));
+        QCOMPARE(itemIds(m_reminders->items()), QStringList({"new"}));
     }
 
     void storeChangesReloadOnceWatching() {
@@ -217,7 +217,7 @@ private Q_SLOTS:
 
         m_store->setTasks({task("from elsewhere")});
         Q_EMIT m_store->changed();
-        QTRY_COMPARE(idsOf(m_reminders->items()), QStringList({"from elsewhere"}));
+        QTRY_COMPARE(itemIds(m_reminders->items()), QStringList({"from elsewhere"}));
     }
 
     void requestingAccessReloadsWithTheAnswer() {
