@@ -3,6 +3,10 @@
 JOBS ?= $(shell nproc)
 RELEASE_DIR ?= build/release
 TEST_DIR ?= build/test
+# The test build compiles each target's sources in batches of UNITY_BATCH
+# files: the headers are then read once per batch instead of once per source.
+UNITY_BATCH ?= 16
+UNITY = -DCMAKE_UNITY_BUILD=ON -DCMAKE_UNITY_BUILD_BATCH_SIZE=$(UNITY_BATCH)
 
 .PHONY: run test deps build-release build-test clean
 
@@ -17,7 +21,8 @@ run: build-release
 	@scripts/run-kelto $(RELEASE_DIR)/src/kelto
 
 build-test: deps
-	cmake -S . -B $(TEST_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKELTO_SANITIZE=ON -DKELTO_WERROR=ON -DKELTO_BUILD_BENCH=OFF
+	cmake -S . -B $(TEST_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKELTO_SANITIZE=ON -DKELTO_WERROR=ON \
+	  -DKELTO_BUILD_BENCH=OFF $(UNITY) -DKELTO_LINKER=lld
 	cmake --build $(TEST_DIR) --parallel $(JOBS)
 
 test: build-test
