@@ -3,8 +3,8 @@
 JOBS ?= $(shell nproc)
 RELEASE_DIR ?= build/release
 TEST_DIR ?= build/test
-# The test build compiles each target's sources in batches of UNITY_BATCH
-# files: the headers are then read once per batch instead of once per source.
+# Both builds compile each target's sources in batches of UNITY_BATCH files:
+# the headers are then read once per batch instead of once per source.
 UNITY_BATCH ?= 16
 UNITY = -DCMAKE_UNITY_BUILD=ON -DCMAKE_UNITY_BUILD_BATCH_SIZE=$(UNITY_BATCH)
 
@@ -14,7 +14,8 @@ deps:
 	@scripts/install-deps
 
 build-release: deps
-	cmake -S . -B $(RELEASE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DKELTO_BUILD_TESTS=OFF -DKELTO_BUILD_BENCH=ON
+	cmake -S . -B $(RELEASE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DKELTO_BUILD_TESTS=OFF \
+	  -DKELTO_BUILD_BENCH=ON $(UNITY)
 	cmake --build $(RELEASE_DIR) --parallel $(JOBS)
 
 run: build-release
