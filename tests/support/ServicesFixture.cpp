@@ -6,7 +6,7 @@ namespace kelto::test {
 
 ServicesFixture::ServicesFixture(Time time)
     : m_defaults(std::make_unique<Defaults>(m_home.path(QStringLiteral("defaults.json")),
-                                            QStringList{QStringLiteral("kelto")})) {
+                                            plainCommandLine)) {
     // What a test prepares reads the program's defaults too.
     Prefs::registerDefaults(*m_defaults);
     if (time == Time::Manual)

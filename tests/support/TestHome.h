@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QHash>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <optional>
@@ -35,5 +36,9 @@ private:
     QTemporaryDir m_dir;
     QHash<QByteArray, std::optional<QByteArray>> m_saved;
 };
+
+// The command line of Kelto started without arguments, for a settings store
+// that reads no argument domain.
+inline const QStringList plainCommandLine{QStringLiteral("kelto")};
 
 }  // namespace kelto::test

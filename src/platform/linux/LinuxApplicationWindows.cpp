@@ -1,13 +1,13 @@
 #include "platform/linux/LinuxApplicationWindows.h"
 
+#include "platform/linux/GuiApplication.h"
+
 #include <QGuiApplication>
 #include <QWindow>
 
 namespace kelto {
 
 namespace {
-
-QGuiApplication* guiApplication() { return qobject_cast<QGuiApplication*>(QCoreApplication::instance()); }
 
 // A window's native id without making one: a window that was never shown
 // has no platform window, and asking winId() would create it.

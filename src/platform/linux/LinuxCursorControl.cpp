@@ -2,6 +2,7 @@
 
 #include "core/Log.h"
 #include "core/ScreenCoordinates.h"
+#include "platform/linux/GuiApplication.h"
 #include "platform/linux/XcbConnection.h"
 
 #include <QCursor>
@@ -23,8 +24,6 @@ struct ReplyFreeDeleter {
 
 // Cursor hiding came with version 4 of the extension.
 constexpr uint32_t kXFixesCursorHidingVersion = 4;
-
-QGuiApplication* guiApplication() { return qobject_cast<QGuiApplication*>(QCoreApplication::instance()); }
 
 // The primary screen in Qt's coordinates; empty without a screen, which
 // puts the top of the y-up coordinates at 0.

@@ -1,13 +1,11 @@
 #include "platform/linux/LinuxDisplayList.h"
 
+#include "platform/linux/GuiApplication.h"
+
 #include <QGuiApplication>
 #include <QScreen>
 
 namespace kelto {
-
-namespace {
-QGuiApplication* guiApplication() { return qobject_cast<QGuiApplication*>(QCoreApplication::instance()); }
-}  // namespace
 
 LinuxDisplayList::LinuxDisplayList() {
     QGuiApplication* application = guiApplication();

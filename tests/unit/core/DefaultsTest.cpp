@@ -26,7 +26,6 @@ using kelto::test::typed;
 
 namespace {
 
-const QStringList noArguments{QStringLiteral("kelto")};
 
 
 QByteArray contentOf(const QString& path) {
@@ -131,19 +130,19 @@ private Q_SLOTS:
         QFETCH(QString, expected);
         test::TestHome home;
         {
-            Defaults defaults(settingsPath(home), noArguments);
+            Defaults defaults(settingsPath(home), test::plainCommandLine);
             QVERIFY(defaults.set("key", value));
             QCOMPARE(typed(defaults.value("key")), expected);  // the same type before the file is read back
             QVERIFY(defaults.flush());
         }
-        const Defaults reread(settingsPath(home), noArguments);
+        const Defaults reread(settingsPath(home), test::plainCommandLine);
         QCOMPARE(typed(reread.value("key")), expected);
     }
 
     // The file is plain JSON that people may read and edit.
     void fileIsReadableJson() {
         test::TestHome home;
-        Defaults defaults(settingsPath(home), noArguments);
+        Defaults defaults(settingsPath(home), test::plainCommandLine);
         defaults.set("notchOpenDelay", 1.0);
         defaults.set("notchHaptics", true);
         defaults.set("notchHotKey", QByteArray("{\"keyCode\":49}"));
@@ -169,7 +168,7 @@ private Q_SLOTS:
         home.writeFile(".config/kelto/defaults.json",
                        R"({"i": 1, "d": 1.0, "e": 1e2, "gone": null, "list": [1, null, 2],
                            "notData": {"$data": "***"}, "twoMembers": {"$data": "aGk=", "x": 1}})");
-        const Defaults defaults(settingsPath(home), noArguments);
+        const Defaults defaults(settingsPath(home), test::plainCommandLine);
         QCOMPARE(typed(defaults.value("i")), "int:1");
         QCOMPARE(typed(defaults.value("d")), "double:1");
         QCOMPARE(typed(defaults.value("e")), "double:100");
@@ -213,7 +212,7 @@ private Q_SLOTS:
         QFETCH(double, asNumber);
         QFETCH(QString, asString);
         test::TestHome home;
-        Defaults defaults(settingsPath(home), noArguments);
+        Defaults defaults(settingsPath(home), test::plainCommandLine);
         defaults.set("k", value);
         QCOMPARE(defaults.boolean("k"), asBool);
         QCOMPARE(defaults.integer("k"), asInteger);
@@ -223,7 +222,7 @@ private Q_SLOTS:
 
     void containersAreReadOnlyAsTheirType() {
         test::TestHome home;
-        Defaults defaults(settingsPath(home), noArguments);
+        Defaults defaults(settingsPath(home), test::plainCommandLine);
         defaults.set("texts", QStringList{"a", "b"});
         defaults.set("mixed", QVariantList{"a", 1});
         defaults.set("map", QVariantMap{{"a", 1}});
@@ -242,7 +241,7 @@ private Q_SLOTS:
     void registeredValuesShowThroughAndAreNeverStored() {
         test::TestHome home;
         {
-            Defaults defaults(settingsPath(home), noArguments);
+            Defaults defaults(settingsPath(home), test::plainCommandLine);
             defaults.registerDefaults({{"notchHaptics", true}, {"notchShelfCapacity", 10}});
             defaults.registerDefaults({{"notchOpenDelay", 0.12}});
             QCOMPARE(typed(defaults.value("notchShelfCapacity")), "int:10");
@@ -262,7 +261,7 @@ private Q_SLOTS:
         }
         QVERIFY(!contentOf(settingsPath(home)).contains("notchHaptics"));
         QVERIFY(!contentOf(settingsPath(home)).contains("notchOpenDelay"));
-        const Defaults reread(settingsPath(home), noArguments);
+        const Defaults reread(settingsPath(home), test::plainCommandLine);
         QCOMPARE(typed(reread.value("notchShelfCapacity")), "int:4");
         QVERIFY(!reread.contains("notchHaptics"));
     }
@@ -325,7 +324,7 @@ private Q_SLOTS:
         QVERIFY(QDir().mkpath(settings.path()));
         WriteCounter counter(settings.path());
         QVERIFY(counter.isWatching());
-        Defaults defaults(settingsPath(home), noArguments);
+        Defaults defaults(settingsPath(home), test::plainCommandLine);
         for (int i = 0; i < 50; ++i)
             defaults.set(QStringLiteral("key%1").arg(i), i);
         QVERIFY(!QFile::exists(settingsPath(home)));
@@ -345,7 +344,7 @@ private Q_SLOTS:
     void flushAndDestructionWriteAtOnce() {
         test::TestHome home;
         {
-            Defaults defaults(settingsPath(home), noArguments);
+            Defaults defaults(settingsPath(home), test::plainCommandLine);
             defaults.set("a", 1);
             QVERIFY(defaults.flush());
             QVERIFY(contentOf(settingsPath(home)).contains("\"a\" : 1"));
@@ -360,7 +359,7 @@ private Q_SLOTS:
     void removingTheLastValueWritesAnEmptyObject() {
         test::TestHome home;
         home.writeFile(".config/kelto/defaults.json", R"({"a": 1})");
-        Defaults defaults(settingsPath(home), noArguments);
+        Defaults defaults(settingsPath(home), test::plainCommandLine);
         defaults.remove("a");
         QVERIFY(defaults.flush());
         QCOMPARE(contentOf(settingsPath(home)), QByteArray("{}\n"));
@@ -368,7 +367,7 @@ private Q_SLOTS:
 
     void changedIsEmittedForEverySetAndRemove() {
         test::TestHome home;
-        Defaults defaults(settingsPath(home), noArguments);
+        Defaults defaults(settingsPath(home), test::plainCommandLine);
         QSignalSpy spy(&defaults, &Defaults::changed);
         defaults.set("a", 1);
         defaults.set("a", 1);
@@ -385,7 +384,7 @@ private Q_SLOTS:
     // the store's own thread.
     void changesFromOtherThreadsAreAnnouncedOnTheStoresThread() {
         test::TestHome home;
-        Defaults defaults(settingsPath(home), noArguments);
+        Defaults defaults(settingsPath(home), test::plainCommandLine);
         QList<QThread*> signalThreads;
         QStringList keys;
         // Direct, so the slot runs on whichever thread emits.
@@ -417,7 +416,7 @@ private Q_SLOTS:
         QVERIFY(keys.contains("t3.99"));
         QCOMPARE(defaults.integer("t2.57"), 57);
         QVERIFY(defaults.flush());
-        QCOMPARE(Defaults(settingsPath(home), noArguments).integer("t0.42"), 42);
+        QCOMPARE(Defaults(settingsPath(home), test::plainCommandLine).integer("t0.42"), 42);
     }
 
     void unsupportedValuesAreRefused_data() {
@@ -430,7 +429,7 @@ private Q_SLOTS:
     void unsupportedValuesAreRefused() {
         QFETCH(QVariant, value);
         test::TestHome home;
-        Defaults defaults(settingsPath(home), noArguments);
+        Defaults defaults(settingsPath(home), test::plainCommandLine);
         defaults.set("k", 1);
         QSignalSpy spy(&defaults, &Defaults::changed);
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("cannot store a value"));
@@ -454,7 +453,7 @@ private Q_SLOTS:
         const QString path = settingsPath(home);
         home.writeFile(".config/kelto/defaults.json", content);
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("unusable.*moved to .*defaults\\.json\\.corrupt-"));
-        Defaults defaults(path, noArguments);
+        Defaults defaults(path, test::plainCommandLine);
         QVERIFY(!defaults.contains("a"));
         QVERIFY(!QFile::exists(path));
         const QStringList aside = setAside(path);
@@ -465,7 +464,7 @@ private Q_SLOTS:
 
         defaults.set("a", 2);
         QVERIFY(defaults.flush());
-        QCOMPARE(Defaults(path, noArguments).integer("a"), 2);
+        QCOMPARE(Defaults(path, test::plainCommandLine).integer("a"), 2);
         QCOMPARE(contentOf(asidePath), content);
     }
 
@@ -478,7 +477,7 @@ private Q_SLOTS:
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("unusable"));
         for (const QByteArray& content : {QByteArray("first"), QByteArray("second"), QByteArray("third")}) {
             home.writeFile(".config/kelto/defaults.json", content);
-            const Defaults defaults(path, noArguments);
+            const Defaults defaults(path, test::plainCommandLine);
         }
         const QStringList aside = setAside(path);
         QCOMPARE(aside.size(), 3);
@@ -495,14 +494,14 @@ private Q_SLOTS:
         const QString path = settingsPath(home);
         home.writeFile(".config/kelto/defaults.json/inside", "precious");
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("unusable.*moved to"));
-        Defaults defaults(path, noArguments);
+        Defaults defaults(path, test::plainCommandLine);
         QVERIFY(!defaults.contains("inside"));
         const QStringList aside = setAside(path);
         QCOMPARE(aside.size(), 1);
         QCOMPARE(contentOf(QFileInfo(path).path() + "/" + aside[0] + "/inside"), QByteArray("precious"));
         defaults.set("a", true);
         QVERIFY(defaults.flush());
-        QVERIFY(Defaults(path, noArguments).boolean("a"));
+        QVERIFY(Defaults(path, test::plainCommandLine).boolean("a"));
     }
 };
 

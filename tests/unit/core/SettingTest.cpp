@@ -26,7 +26,6 @@ using namespace kelto;
 
 namespace {
 
-const QStringList noArguments{QStringLiteral("kelto")};
 
 constexpr Setting<bool> unregisteredOn{"testOn", true, OnReset::Keep, Registered::No};
 constexpr Setting<qint64> bounded{"testBounded", 5, OnReset::Keep, Registered::No, SettingRange{1, 10}};
@@ -44,7 +43,7 @@ class SettingTest : public QObject {
 private Q_SLOTS:
     void init() {
         m_home = std::make_unique<test::TestHome>();
-        m_defaults = std::make_unique<Defaults>(m_home->path(QStringLiteral("defaults.json")), noArguments);
+        m_defaults = std::make_unique<Defaults>(m_home->path(QStringLiteral("defaults.json")), test::plainCommandLine);
     }
 
     void cleanup() {
@@ -135,7 +134,7 @@ private Q_SLOTS:
         QVERIFY2(source.open(QIODevice::ReadOnly), qPrintable(fixture));
         m_home->writeFile(QStringLiteral("old/defaults.json"), source.readAll());
 
-        Defaults d(path, noArguments);
+        Defaults d(path, test::plainCommandLine);
         Prefs::registerDefaults(d);
         QCOMPARE(ShellSettings::languages.value(d), QStringList({QStringLiteral("de"), QStringLiteral("en")}));
         QCOMPARE(ShellSettings::launchedBefore.value(d), true);

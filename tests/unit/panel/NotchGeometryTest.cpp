@@ -107,7 +107,7 @@ NotchPresentation presentationNamed(const QString& raw) {
 class Settings {
 public:
     Settings()
-        : m_defaults(m_home.configHome() + "/kelto/defaults.json", QStringList{QStringLiteral("kelto")}) {}
+        : m_defaults(m_home.configHome() + "/kelto/defaults.json", test::plainCommandLine) {}
 
     Defaults& defaults() { return m_defaults; }
 

@@ -31,7 +31,6 @@ namespace {
 constexpr quint64 CapsLockFlag = 0x10000;
 constexpr quint64 NumericPadFlag = 0x200000;
 
-const QStringList comboNoArguments{QStringLiteral("kelto")};
 
 QString comboSettingsPath(const test::TestHome& home) { return home.configHome() + "/kelto/defaults.json"; }
 
@@ -48,11 +47,11 @@ private Q_SLOTS:
     void storesTheThreeMembersAsJsonData() {
         test::TestHome home;
         {
-            Defaults defaults(comboSettingsPath(home), comboNoArguments);
+            Defaults defaults(comboSettingsPath(home), test::plainCommandLine);
             HotKeyCombo::save(defaults, HotKeyCombo{Space, CommandFlag | ShiftFlag, QStringLiteral("Leertaste")});
             QVERIFY(defaults.flush());
         }
-        Defaults reread(comboSettingsPath(home), comboNoArguments);
+        Defaults reread(comboSettingsPath(home), test::plainCommandLine);
         const std::optional<QByteArray> data = reread.data(QStringLiteral("notchHotKey"));
         QVERIFY(data);
         const QJsonObject stored = QJsonDocument::fromJson(*data).object();
@@ -129,7 +128,7 @@ private Q_SLOTS:
         QFETCH(QVariant, stored);
         QFETCH(std::optional<HotKeyCombo>, expected);
         test::TestHome home;
-        Defaults defaults(comboSettingsPath(home), comboNoArguments);
+        Defaults defaults(comboSettingsPath(home), test::plainCommandLine);
         if (stored.isValid())
             QVERIFY(defaults.set(HotKeyCombo::defaultsKey(), stored));
         QCOMPARE(HotKeyCombo::load(defaults), expected);
@@ -138,7 +137,7 @@ private Q_SLOTS:
 
     void savingNoneRemovesTheStoredCombination() {
         test::TestHome home;
-        Defaults defaults(comboSettingsPath(home), comboNoArguments);
+        Defaults defaults(comboSettingsPath(home), test::plainCommandLine);
         HotKeyCombo::save(defaults, HotKeyCombo{40, CommandFlag, "K"});
         QVERIFY(HotKeyCombo::load(defaults));
         HotKeyCombo::save(defaults, std::nullopt);

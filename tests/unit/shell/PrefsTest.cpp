@@ -17,7 +17,6 @@ using kelto::test::typed;
 
 namespace {
 
-const QStringList noArguments{QStringLiteral("kelto")};
 
 QString settingsPath(const test::TestHome& home) {
     return home.configHome() + "/kelto/defaults.json";
@@ -117,7 +116,7 @@ private Q_SLOTS:
         QFETCH(QString, key);
         QFETCH(QString, expected);
         test::TestHome home;
-        Defaults defaults(settingsPath(home), noArguments);
+        Defaults defaults(settingsPath(home), test::plainCommandLine);
         Prefs::registerDefaults(defaults);
         QCOMPARE(typed(defaults.value(key)), expected);
         QVERIFY(!defaults.storedValue(key).isValid());
@@ -145,7 +144,7 @@ private Q_SLOTS:
         QFETCH(QString, key);
         QFETCH(bool, resettable);
         test::TestHome home;
-        Defaults defaults(settingsPath(home), noArguments);
+        Defaults defaults(settingsPath(home), test::plainCommandLine);
         Prefs::registerDefaults(defaults);
         defaults.set(key, marker);
         Prefs::reset(defaults, {});
@@ -161,7 +160,7 @@ private Q_SLOTS:
     // nothing else.
     void resetAnnouncesEachRemovalInOrder() {
         test::TestHome home;
-        Defaults defaults(settingsPath(home), noArguments);
+        Defaults defaults(settingsPath(home), test::plainCommandLine);
         for (const QString& key : expectedResettable + survivors)
             defaults.set(key, marker);
         QSignalSpy changes(&defaults, &Defaults::changed);
@@ -174,7 +173,7 @@ private Q_SLOTS:
 
     void pagesAreRestoredAfterResetReturns() {
         test::TestHome home;
-        Defaults defaults(settingsPath(home), noArguments);
+        Defaults defaults(settingsPath(home), test::plainCommandLine);
         defaults.set("notchOpenDelay", 0.5);
         int restorations = 0;
         bool delayWasReset = false;
@@ -191,7 +190,7 @@ private Q_SLOTS:
 
     void pageRestorationIsDroppedWithTheStore() {
         test::TestHome home;
-        auto defaults = std::make_unique<Defaults>(settingsPath(home), noArguments);
+        auto defaults = std::make_unique<Defaults>(settingsPath(home), test::plainCommandLine);
         int restorations = 0;
         Prefs::reset(*defaults, [&] { ++restorations; });
         defaults.reset();
@@ -215,7 +214,7 @@ private Q_SLOTS:
         QFETCH(QVariant, migrated);
         QFETCH(QString, copiedImagesAfter);
         test::TestHome home;
-        Defaults defaults(settingsPath(home), noArguments);
+        Defaults defaults(settingsPath(home), test::plainCommandLine);
         Prefs::registerDefaults(defaults);
         defaults.set("notchShelfCopiedImages", copiedImages);
         defaults.set("notchCopiedImagesOffShelf", migrated);
@@ -229,14 +228,14 @@ private Q_SLOTS:
     void migrationRunsOncePerUser() {
         test::TestHome home;
         {
-            Defaults defaults(settingsPath(home), noArguments);
+            Defaults defaults(settingsPath(home), test::plainCommandLine);
             defaults.set("notchShelfCopiedImages", true);
             Prefs::migrateCopiedImagesOffShelf(defaults);
             QVERIFY(!defaults.storedValue("notchShelfCopiedImages").isValid());
             Prefs::reset(defaults, {});
             QVERIFY(defaults.flush());
         }
-        Defaults relaunched(settingsPath(home), noArguments);
+        Defaults relaunched(settingsPath(home), test::plainCommandLine);
         Prefs::registerDefaults(relaunched);
         relaunched.set("notchShelfCopiedImages", true);
         Prefs::migrateCopiedImagesOffShelf(relaunched);

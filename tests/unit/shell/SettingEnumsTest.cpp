@@ -19,7 +19,6 @@ using kelto::test::typed;
 
 namespace {
 
-const QStringList enumsNoArguments{QStringLiteral("kelto")};
 
 QString enumsSettingsPath(const test::TestHome& home) {
     return home.configHome() + "/kelto/defaults.json";
@@ -217,7 +216,7 @@ private Q_SLOTS:
         QFETCH(QVariant, stored);
         QFETCH(QString, expected);
         test::TestHome home;
-        Defaults defaults(enumsSettingsPath(home), enumsNoArguments);
+        Defaults defaults(enumsSettingsPath(home), test::plainCommandLine);
         defaults.set("notchSwipeSensitivity", stored);
         QCOMPARE(toRaw(currentSwipeSensitivity(defaults)), expected);
     }
@@ -235,7 +234,7 @@ private Q_SLOTS:
         QFETCH(QVariant, stored);
         QFETCH(QString, expected);
         test::TestHome home;
-        Defaults defaults(enumsSettingsPath(home), enumsNoArguments);
+        Defaults defaults(enumsSettingsPath(home), test::plainCommandLine);
         defaults.set("AppleLanguages", stored);
         prepareAppLanguage(defaults);
         QCOMPARE(typed(defaults.storedValue("AppleLanguages")), expected);
@@ -246,13 +245,13 @@ private Q_SLOTS:
     void preparingNeverOverwritesAChoice() {
         test::TestHome home;
         {
-            Defaults firstLaunch(enumsSettingsPath(home), enumsNoArguments);
+            Defaults firstLaunch(enumsSettingsPath(home), test::plainCommandLine);
             prepareAppLanguage(firstLaunch);
             QCOMPARE(selectedAppLanguage(firstLaunch), AppLanguage::English);
             firstLaunch.set("AppleLanguages", QStringList{"ja"});
             QVERIFY(firstLaunch.flush());
         }
-        Defaults secondLaunch(enumsSettingsPath(home), enumsNoArguments);
+        Defaults secondLaunch(enumsSettingsPath(home), test::plainCommandLine);
         prepareAppLanguage(secondLaunch);
         QCOMPARE(typed(secondLaunch.storedValue("AppleLanguages")), "[string:ja]");
         QCOMPARE(selectedAppLanguage(secondLaunch), AppLanguage::Japanese);
@@ -281,7 +280,7 @@ private Q_SLOTS:
         QFETCH(QVariant, stored);
         QFETCH(QString, expected);
         test::TestHome home;
-        Defaults defaults(enumsSettingsPath(home), enumsNoArguments);
+        Defaults defaults(enumsSettingsPath(home), test::plainCommandLine);
         defaults.set("AppleLanguages", stored);
         QCOMPARE(toRaw(selectedAppLanguage(defaults)), expected);
     }
