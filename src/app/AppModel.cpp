@@ -114,8 +114,6 @@ void AppModel::start() {
     if (m_started)
         return;
     m_started = true;
-    // User-defined providers are loaded before anything reads the kinds.
-    ProviderRegistry::reload();
     if (NotchSettings::mediaKeyHUD.value(m_defaults))
         m_services.mediaKeys().start();
     else

@@ -20,6 +20,7 @@
 #include "model/providers/AgentAccounts.h"
 #include "model/providers/ChildProcess.h"
 #include "model/providers/ProviderIcons.h"
+#include "model/providers/ProviderRegistry.h"
 #include "model/sessions/AgentProcessScanner.h"
 #include "model/sessions/AgentSessions.h"
 #include "model/sessions/SessionMirror.h"
@@ -63,6 +64,10 @@ AppServices::AppServices(std::unique_ptr<Defaults> defaults, PlatformServices pl
     Prefs::registerDefaults(*m_defaults);
     migrateNotchDesign(*m_defaults);
     migrateAutomaticSlotPlaces(*m_defaults);
+    // The user-defined providers' documents are read before any store reads
+    // a provider kind: a stored roster that names one would drop it as
+    // unknown, and its next save would lose it.
+    ProviderRegistry::reload();
 
     Defaults& settings = *m_defaults;
     Clock& clock = *m_clock;

@@ -6,6 +6,7 @@
 #include "model/providers/ProviderRegistry.h"
 #include "model/usage/UsageSources.h"
 
+#include <QJsonArray>
 #include <QPointer>
 
 #include <algorithm>
@@ -26,6 +27,15 @@ ProviderStatus customBaseCard(const CustomProvider& definition) {
     return card;
 }
 
+// Whether the document's "windows" is an array of objects only.
+bool holdsWindowList(const QJsonObject& document) {
+    const QJsonValue windows = document.value(QStringLiteral("windows"));
+    if (!windows.isArray())
+        return false;
+    const QJsonArray list = windows.toArray();
+    return std::all_of(list.begin(), list.end(), [](const QJsonValue& element) { return element.isObject(); });
+}
+
 }  // namespace
 
 QList<ProviderStatus> custom(const Clock& clock) {
@@ -35,10 +45,7 @@ QList<ProviderStatus> custom(const Clock& clock) {
             continue;
         const ProviderStatus base = customBaseCard(definition);
         const std::optional<QJsonObject> document = ProviderRegistry::usageDocument(*definition.usage);
-        if (document && document->value(QStringLiteral("windows")).isArray() &&
-            std::all_of(document->value(QStringLiteral("windows")).toArray().begin(),
-                        document->value(QStringLiteral("windows")).toArray().end(),
-                        [](const QJsonValue& element) { return element.isObject(); }))
+        if (document && holdsWindowList(*document))
             cards.append(usage(*document, base, true, clock));
         else
             cards.append(base);

@@ -1,11 +1,13 @@
 #include "app/AppModel.h"
 #include "core/Defaults.h"
+#include "core/settings/ProviderSettings.h"
 #include "model/chat/NotchModel.h"
 #include "model/panel/NotchChrome.h"
 #include "model/panel/NotchPanelController.h"
 #include "model/panel/NotchPanelHover.h"
 #include "model/panel/NotchPanelPlacement.h"
 #include "model/panel/NotchPlacementSettings.h"
+#include "model/providers/ProviderRegistry.h"
 #include "model/providers/ProviderRoster.h"
 #include "model/usage/UsageRefresh.h"
 #include "platform/linux/LinuxLoginItem.h"
@@ -13,6 +15,7 @@
 #include "support/ServicesFixture.h"
 #include "support/TestRegistry.h"
 
+#include <QDir>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTest>
@@ -130,6 +133,25 @@ private Q_SLOTS:
         model.disconnectProvider(last);
         QVERIFY(model.providerRoster().enabled.isEmpty());
         QCOMPARE(model.providerRoster().primary, last);  // the old primary stays
+    }
+
+    void aStoredUserDefinedProviderOutlivesTheLaunch() {
+        const QString folder = QDir(m_fixture->home().home()).relativeFilePath(ProviderRegistry::folder());
+        m_fixture->home().writeFile(folder + "/acme.json", R"({"id": "acme", "name": "Acme Agent"})");
+        ProviderSettings::enabled.set(defaults(), {"codex", "acme"});
+        ProviderSettings::primary.set(defaults(), "acme");
+
+        AppModel& model = this->model();
+        model.start();
+        QCOMPARE(model.providerRoster().primary.rawValue(), QStringLiteral("acme"));
+        QCOMPARE(model.providers().size(), 2);
+        QCOMPARE(model.providers().first().id, QStringLiteral("acme"));
+        ProviderRoster roster = model.providerRoster();
+        roster.set(ProviderKind::claude(), true);
+        model.setProviderRoster(roster);
+        QStringList stored = ProviderSettings::enabled.value(defaults()).value_or(QStringList());
+        stored.sort();
+        QCOMPARE(stored, QStringList({"acme", "claude", "codex"}));
     }
 
     void readingsAskedForDuringARoundFollowIt() {

@@ -89,14 +89,16 @@ private Q_SLOTS:
         home.writeFile("usage-full.json", "{\"windows\": [{\"used_percent\": 64, \"label\": \"week\"}]}");
         home.writeFile("usage-text.txt", "kein JSON");
         home.writeFile("usage-plain.json", "{\"used\": 5}");
+        home.writeFile("usage-mixed.json", "{\"windows\": [{\"used_percent\": 10}, 3, {\"used_percent\": 20}]}");
         writeProvider(home, "a-empty", "{\"file\":\"~/usage-empty.json\"}");
         writeProvider(home, "b-full", "{\"file\":\"~/usage-full.json\"}");
         writeProvider(home, "c-none", QByteArray());
         writeProvider(home, "d-text", "{\"file\":\"~/usage-text.txt\"}");
         writeProvider(home, "e-plain", "{\"file\":\"~/usage-plain.json\"}");
+        writeProvider(home, "f-mixed", "{\"file\":\"~/usage-mixed.json\"}");
         ProviderRegistry::reload();
         const QList<ProviderStatus> cards = ProviderUsageReader::custom();
-        QCOMPARE(ids(cards), QStringList({"a-empty", "b-full", "d-text", "e-plain"}));
+        QCOMPARE(ids(cards), QStringList({"a-empty", "b-full", "d-text", "e-plain", "f-mixed"}));
         QCOMPARE(cards[0].headline, QStringLiteral("nicht verbunden"));
         QCOMPARE(cards[0].detail, QStringLiteral("keine Nutzung gemeldet"));
         QVERIFY(cards[0].stale);
@@ -104,7 +106,8 @@ private Q_SLOTS:
         QCOMPARE(cards[1].headline, QStringLiteral("64 %"));
         QCOMPARE(cards[1].detail, QStringLiteral("Woche"));
         QCOMPARE(cards[1].accent, ProviderAccent::Neutral);
-        for (const ProviderStatus& base : {cards[2], cards[3]}) {
+        // A window list with anything but objects in it is no usage report.
+        for (const ProviderStatus& base : {cards[2], cards[3], cards[4]}) {
             QCOMPARE(base.headline, QStringLiteral("nicht verbunden"));
             QVERIFY(base.windows.isEmpty());
         }
