@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <climits>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 namespace kelto {
@@ -29,6 +30,15 @@ const QStringList kCodes = {
     QStringLiteral("it"), QStringLiteral("pt-BR"), QStringLiteral("nl"),      QStringLiteral("pl"),
     QStringLiteral("ja"), QStringLiteral("ko"),    QStringLiteral("zh-Hans"), QStringLiteral("zh-Hant"),
 };
+
+// The language of the shown texts; read by background readers too.
+std::mutex shownLanguageLock;
+QString shownLanguage;
+
+void setShownLanguage(const QString& code) {
+    const std::lock_guard<std::mutex> guard(shownLanguageLock);
+    shownLanguage = code;
+}
 
 // The catalogues belong to the application object and go with it.
 std::vector<QPointer<QTranslator>>& installedCatalogues() {
@@ -121,9 +131,23 @@ QString install(const QStringList& languages, const QString& catalogPrefix) {
     const QString english = QStringLiteral("en");
     const bool englishLoaded = installCatalogue(catalogPrefix + english + QStringLiteral(".qm"));
     const QString chosen = supportedCode(languages.value(0));
+    QString first = englishLoaded ? english : QString();
     if (!chosen.isEmpty() && chosen != english && installCatalogue(catalogPrefix + chosen + QStringLiteral(".qm")))
-        return chosen;
-    return englishLoaded ? english : QString();
+        first = chosen;
+    setShownLanguage(first);
+    return first;
+}
+
+QLocale locale() {
+    QString code;
+    {
+        const std::lock_guard<std::mutex> guard(shownLanguageLock);
+        code = shownLanguage;
+    }
+    if (code.isEmpty())
+        return QLocale(QLocale::German, QLocale::Germany);
+    // QLocale reads "zh-Hans" and "pt-BR" with an underscore.
+    return QLocale(code.replace(u'-', u'_'));
 }
 
 QString substitute(const QString& format, const QList<LocalizedArgument>& arguments) {

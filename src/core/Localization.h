@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 
@@ -58,6 +59,12 @@ QStringList supportedCodes();
 // an empty text when not even English could be loaded. Call on the main
 // thread. The catalogues are `catalogPrefix` + code + ".qm".
 QString install(const QStringList& languages, const QString& catalogPrefix = QStringLiteral(":/i18n/kelto_"));
+
+// The locale of the language the texts are shown in: the language install()
+// put first, or German, the language of the source texts, while no catalogue
+// is installed. Days, months and numbers shown to people are written with it,
+// so they match the text around them. Any thread.
+QLocale locale();
 
 // Fills the placeholders of `format` with `arguments`: "%@", "%d", "%ld" and
 // "%lld" take the next argument in order, "%1$@", "%2$lld" … the argument at

@@ -173,7 +173,7 @@ QString resetText(const QDateTime& time, const QDateTime& now) {
     const QDateTime local = time.toLocalTime();
     if (local.date() == now.toLocalTime().date())
         return clockText(time);
-    return QLocale().toString(local, QStringLiteral("ddd HH:mm"));
+    return Localization::locale().toString(local, QStringLiteral("ddd HH:mm"));
 }
 
 }  // namespace kelto::ProviderUsageReader

@@ -125,7 +125,7 @@ void UpdateSettings::showState() {
     m_available->setVisible(available.has_value());
 
     const std::optional<QDateTime> lastCheck = m_updater.lastCheck();
-    const QString when = lastCheck ? QLocale().toString(lastCheck->toLocalTime(), QLocale::ShortFormat) : QString();
+    const QString when = lastCheck ? Localization::locale().toString(lastCheck->toLocalTime(), QLocale::ShortFormat) : QString();
     m_lastCheck->setText(lastCheck ? L("Zuletzt gesucht: %@", when) : QString());
     m_lastCheck->setVisible(lastCheck.has_value());
 }

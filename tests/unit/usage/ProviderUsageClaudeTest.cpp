@@ -53,7 +53,7 @@ class ProviderUsageClaudeTest : public QObject {
 
 private Q_SLOTS:
     void readingLeadsWithTheFullestWindow() {
-        const QDateTime now = currentSecond();
+        const QDateTime now(QDate(2026, 12, 16), QTime(10, 0));  // a Wednesday
         ManualClock clock(now);
         const QDateTime weekly = now.addDays(3);
         const ProviderStatus card = ProviderUsageReader::claudeStatus(
@@ -63,8 +63,7 @@ private Q_SLOTS:
         QCOMPARE(card.fraction, 0.6);
         QVERIFY(!card.blocked);
         // A reset days away names its day, not only a time that reads as today's.
-        QCOMPARE(card.detail, QStringLiteral("Woche · bis ") + ProviderUsageReader::resetText(weekly, now));
-        QVERIFY(card.detail.size() > QStringLiteral("Woche · bis 12:00").size());
+        QCOMPARE(card.detail, QStringLiteral("Woche · bis Sa. 10:00"));
         QCOMPARE(card.windows.size(), 2);
     }
 

@@ -1,4 +1,5 @@
 #include "core/Clock.h"
+#include "core/Localization.h"
 #include "model/usage/ProviderUsageReader.h"
 #include "support/FakeTool.h"
 #include "support/TestHome.h"
@@ -56,6 +57,33 @@ class ProviderUsageCodexTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    // Back to the source texts, which the other tests read.
+    void cleanup() { Localization::install({}, QStringLiteral("/nonexistent/kelto_")); }
+
+    // The day and time of a reset read in the language of the text around
+    // them; a reset today is only its time.
+    void resetTimesReadInTheInterfaceLanguage_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("daysAhead");
+        QTest::addColumn<QString>("detail");
+        QTest::newRow("German, today") << "de" << 0 << "5 Stunden · bis 14:25";
+        QTest::newRow("German, tomorrow") << "de" << 1 << "5 Stunden · bis Do. 14:25";
+        QTest::newRow("English, today") << "en" << 0 << "5 hours · until 14:25";
+        QTest::newRow("English, tomorrow") << "en" << 1 << "5 hours · until Thu 14:25";
+    }
+
+    void resetTimesReadInTheInterfaceLanguage() {
+        QFETCH(QString, language);
+        QFETCH(int, daysAhead);
+        QFETCH(QString, detail);
+        QCOMPARE(Localization::install({language}), language);
+        const QDateTime now(QDate(2026, 12, 16), QTime(10, 0));  // a Wednesday
+        const QDateTime resets(QDate(2026, 12, 16).addDays(daysAhead), QTime(14, 25));
+        const std::optional<ProviderStatus> card = codexWith(record(now, "\"primary\":" + window(42, 300, resets)), now);
+        QVERIFY(card);
+        QCOMPARE(card->detail, detail);
+    }
+
     void liveWindows() {
         const QDateTime now = codexCurrentSecond();
         const QDateTime primaryReset = now.addSecs(3600);
