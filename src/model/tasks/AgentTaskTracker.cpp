@@ -22,10 +22,7 @@
 
 namespace kelto {
 
-
 namespace {
-
-const QString noAccount = QStringLiteral("?");
 
 QString agentName(ArchiveAgent agent) {
     return agent == ArchiveAgent::Claude ? QStringLiteral("Claude") : QStringLiteral("Codex");
@@ -158,6 +155,14 @@ void AgentTaskTracker::apply(const QList<Result>& results, const Fingerprints& s
     for (const auto& [session, found] : results) {
         const QString key = session.workspaceId();
         scopeMap.touch(key);
+        const std::optional<QString> current = lookup(scopes, session.agent);
+        // The first pass of a first launch can run before the account check
+        // has bound the agent's account: what it saw joins that account.
+        if (current && *current != QLatin1String(AccountScope::unknownFingerprint) && scopeMap.adopt(key, *current)) {
+            const auto known = m_known.find(key);
+            if (known != m_known.end())
+                known->account = *current;
+        }
         if (found && found->state == AgentTask::State::Running)
             m_checked.remove(key);
         else
@@ -165,10 +170,10 @@ void AgentTaskTracker::apply(const QList<Result>& results, const Fingerprints& s
         if (!found)
             continue;
         AgentTask task = *found;
-        scopeMap.add(key, lookup(scopes, session.agent).value_or(noAccount));
+        scopeMap.add(key, current.value_or(TaskScopes::noAccount));
         task.account = scopeMap.scope(key);
         m_known.insert(key, task);
-        if (ledger.shouldAnnounce(task, m_firstLook) && belongs(task.account, lookup(scopes, session.agent)))
+        if (ledger.shouldAnnounce(task, m_firstLook) && belongs(task.account, current))
             announce(task);
     }
     m_firstLook = false;
@@ -214,7 +219,7 @@ bool AgentTaskTracker::notifies() const {
 }
 
 bool AgentTaskTracker::belongs(const std::optional<QString>& account, const std::optional<QString>& current) {
-    if (!account || *account == noAccount)
+    if (!account || *account == TaskScopes::noAccount)
         return !current;
     return current && *current == *account;
 }

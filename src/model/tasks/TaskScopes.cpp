@@ -55,6 +55,14 @@ void TaskScopes::add(const QString& sessionKey, const QString& scope) {
     touch(sessionKey);
 }
 
+bool TaskScopes::adopt(const QString& sessionKey, const QString& scope) {
+    const auto found = m_entries.find(sessionKey);
+    if (found == m_entries.end() || *found != noAccount || scope == noAccount)
+        return false;
+    *found = scope;
+    return true;
+}
+
 void TaskScopes::touch(const QString& sessionKey) {
     if (!m_entries.contains(sessionKey))
         return;

@@ -24,6 +24,8 @@ class Defaults;
 class TaskScopes {
 public:
     static constexpr qsizetype capacity = 300;
+    // The scope of a session first seen while its agent had no account.
+    static inline const QString noAccount = QStringLiteral("?");
 
     // Reads both values; a value of another form reads as empty.
     static TaskScopes load(const Defaults& defaults);
@@ -33,6 +35,9 @@ public:
     std::optional<QString> scope(const QString& sessionKey) const;
     // Adds a scope for a session that has none.
     void add(const QString& sessionKey, const QString& scope);
+    // Gives a session first seen while no account was known ("?") the scope
+    // of the account known now; other scopes stay. True when it changed.
+    bool adopt(const QString& sessionKey, const QString& scope);
     // Marks a session as seen just now.
     void touch(const QString& sessionKey);
 

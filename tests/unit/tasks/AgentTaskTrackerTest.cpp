@@ -378,6 +378,35 @@ private Q_SLOTS:
         QCOMPARE(tracker->tasks().constFirst().session.id, QString("c"));
     }
 
+    // A first launch's first pass can run before the account check: what it
+    // saw joins the account the check finds, and later turns are announced.
+    void sessionsSeenBeforeTheAccountIsKnownJoinIt() {
+        list({session(ArchiveAgent::Claude, "old", claudeTurn("u1", "end_turn"), 600)});
+        auto tracker = makeTracker();
+        pass(*tracker);
+        QCOMPARE(tracker->tasks().value(0).account, std::optional<QString>("?"));
+
+        setFingerprint("claude", "A");
+        pass(*tracker);
+        QCOMPARE(tracker->tasks().size(), 1);
+        QCOMPARE(tracker->tasks().constFirst().account, std::optional<QString>("A"));
+        QCOMPARE(TaskScopes::stored(*m_defaults, "claude:old"), std::optional<QString>("A"));
+
+        list({session(ArchiveAgent::Claude, "old", claudeTurn("u2", "end_turn"), 100)});
+        pass(*tracker);
+        QCOMPARE(postedTitles(), QStringList{"Claude ist fertig"});
+    }
+
+    // An account that could not be identified takes nothing over.
+    void anUnidentifiedAccountAdoptsNothing() {
+        list({session(ArchiveAgent::Claude, "old", claudeTurn("u1", "end_turn"), 600)});
+        auto tracker = makeTracker();
+        pass(*tracker);
+        setFingerprint("claude", "unknown");
+        pass(*tracker);
+        QCOMPARE(TaskScopes::stored(*m_defaults, "claude:old"), std::optional<QString>("?"));
+    }
+
     void belongs_data() {
         QTest::addColumn<QString>("account");  // null: none
         QTest::addColumn<QString>("current");  // null: none
