@@ -201,7 +201,8 @@ private Q_SLOTS:
         QCOMPARE(::kill(pid, SIGCONT), 0);
         QVERIFY(session);
         QCOMPARE(session->agent, QStringLiteral("Codex"));
-        QCOMPARE(session->cpu, 40.0);
+        // Within the rounding of the steady time, a large number of seconds.
+        QVERIFY2(qAbs(session->cpu - 40.0) < 1e-6, qPrintable(QString::number(session->cpu, 'g', 17)));
         QVERIFY2(session->cpu > 20 && session->cpu < 150, qPrintable(QString::number(session->cpu)));
         QCOMPARE(session->logAge, std::nullopt);
     }
