@@ -2,6 +2,7 @@
 
 #include "core/AppPaths.h"
 #include "core/AtomicFile.h"
+#include "core/BoundedRead.h"
 #include "core/Localization.h"
 #include "model/providers/ProviderKind.h"
 #include "model/providers/TildePath.h"
@@ -93,7 +94,7 @@ Decoded decodeFile(const QString& path, const QString& name) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return notJson(file.errorString());
-    const QByteArray bytes = file.read(documentSizeLimit + 1);
+    const QByteArray bytes = BoundedRead::atMost(file, documentSizeLimit + 1);
     if (bytes.size() > documentSizeLimit)
         return Decoded{std::nullopt, L("%@: Die Datei ist zu groß", name)};
     QJsonParseError parseError{};

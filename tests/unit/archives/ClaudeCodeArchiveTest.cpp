@@ -207,6 +207,27 @@ private Q_SLOTS:
         QVERIFY(ClaudeCodeArchive::transcript(gone, 10).isEmpty());
     }
 
+    void chunkTakesTheHeadOrEndUpToTheBound_data() {
+        QTest::addColumn<bool>("fromEnd");
+        QTest::addColumn<qint64>("bytes");
+        QTest::addColumn<QString>("expected");  // of the file "abcdefghij"
+        QTest::newRow("head, file smaller") << false << qint64(11) << "abcdefghij";
+        QTest::newRow("head, file at the bound") << false << qint64(10) << "abcdefghij";
+        QTest::newRow("head, file larger") << false << qint64(4) << "abcd";
+        QTest::newRow("end, file smaller") << true << qint64(6000000) << "abcdefghij";
+        QTest::newRow("end, file at the bound") << true << qint64(10) << "abcdefghij";
+        QTest::newRow("end, file larger") << true << qint64(4) << "ghij";
+        QTest::newRow("nothing asked for") << true << qint64(0) << "";
+    }
+    void chunkTakesTheHeadOrEndUpToTheBound() {
+        QFETCH(bool, fromEnd);
+        QFETCH(qint64, bytes);
+        QFETCH(QString, expected);
+        TestHome home;
+        home.writeFile("f", "abcdefghij");
+        QCOMPARE(ClaudeCodeArchiveTail::chunk(home.path("f"), fromEnd, bytes), expected);
+    }
+
     void chunkEdgesInsideCharacters() {
         TestHome home;
         // "é" is two bytes; the head cut and the tail start both split one.
