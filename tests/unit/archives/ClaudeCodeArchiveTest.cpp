@@ -1,3 +1,4 @@
+#include "core/AppPaths.h"
 #include "core/Localization.h"
 #include "model/archives/ClaudeCodeArchive.h"
 #include "model/archives/ClaudeCodeArchiveTail.h"
@@ -6,8 +7,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace kelto;
@@ -256,6 +259,22 @@ private Q_SLOTS:
     void temporaryFolders() {
         QFETCH(QString, folder);
         QTEST(ClaudeCodeArchive::isInTemporaryFolder(folder), "temporary");
+    }
+
+    // The program's own agent runs (login renewals) happen in its private
+    // runtime folders, also when the runtime directory lies outside /tmp.
+    void programRuntimeFoldersAreTemporary() {
+        if (!QFileInfo(QStringLiteral("/dev/shm")).isWritable())
+            QSKIP("needs a runtime directory outside /tmp");
+        TestHome home;
+        QTemporaryDir runtime(QStringLiteral("/dev/shm/kelto-test-XXXXXX"));
+        QVERIFY(runtime.isValid());
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));  // the home restores it
+        const std::optional<QString> renewal = AppPaths::freshRuntimeFolder(QStringLiteral("claude-renewal"));
+        QVERIFY(renewal);
+        QVERIFY(renewal->startsWith(runtime.path() + u'/'));
+        QVERIFY(ClaudeCodeArchive::isInTemporaryFolder(*renewal));
+        QVERIFY(!ClaudeCodeArchive::isInTemporaryFolder(runtime.path() + QStringLiteral("/project")));
     }
 
     void processTemporaryFolder() {
