@@ -39,9 +39,11 @@ QString runtimeBase() {
     return isUsableFolder(runtime) ? QDir::cleanPath(runtime) : QDir::tempPath();
 }
 
+QString runtimeFolderPrefix(const QString& base) { return base + QStringLiteral("/kelto-"); }
+
 // mkdtemp makes the folder exclusively with mode 0700 and a random name.
-std::optional<QString> makePrivateFolder(const QString& base) {
-    QByteArray pattern = QFile::encodeName(base + QStringLiteral("/kelto-XXXXXX"));
+std::optional<QString> makePrivateFolder(const QString& namePrefix) {
+    QByteArray pattern = QFile::encodeName(namePrefix + QStringLiteral("XXXXXX"));
     if (!::mkdtemp(pattern.data()))
         return std::nullopt;
     return QFile::decodeName(pattern);
@@ -68,9 +70,23 @@ std::optional<QString> runtimeFolder() {
     const QString base = runtimeBase();
     if (!current.isEmpty() && QFileInfo(current).path() == base && isPrivateFolder(current))
         return current;
-    const std::optional<QString> made = makePrivateFolder(base);
+    const std::optional<QString> made = makePrivateFolder(runtimeFolderPrefix(base));
     current = made.value_or(QString());
     return made;
+}
+
+std::optional<QString> freshRuntimeFolder(const QString& prefix) {
+    if (prefix.isEmpty() || prefix.contains(u'/') || prefix.contains(QChar(0)))
+        return std::nullopt;
+    const std::optional<QString> parent = runtimeFolder();
+    if (!parent)
+        return std::nullopt;
+    return makePrivateFolder(*parent + u'/' + prefix + u'-');
+}
+
+bool isInRuntimeFolders(const QString& path) {
+    const QString prefix = runtimeFolderPrefix(runtimeBase());
+    return path.startsWith(prefix) && path.indexOf(u'/', prefix.size()) > prefix.size();
 }
 
 bool ensureFolder(const QString& path) {

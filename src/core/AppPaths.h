@@ -30,6 +30,16 @@ QString configFolder();
 // another program may still be in use then. None when it cannot be made.
 std::optional<QString> runtimeFolder();
 
+// A new private folder (mode 0700, made exclusively with an unpredictable
+// name that starts with `prefix`) inside runtimeFolder(), for one run of a
+// program that reads settings from its working folder, which nobody else may
+// plant there. The caller removes it. None when it cannot be made.
+std::optional<QString> freshRuntimeFolder(const QString& prefix);
+
+// Whether `path` lies inside a private folder that this program, in this or
+// an earlier process, made under the runtime folder.
+bool isInRuntimeFolders(const QString& path);
+
 // Makes `path` and its missing parents; folders made here get mode 0700,
 // existing ones are left as they are. True when `path` is a folder afterwards.
 bool ensureFolder(const QString& path);

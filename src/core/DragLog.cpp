@@ -43,9 +43,11 @@ void append(const QString& path, double seconds, const QString& message) {
     const QByteArray line = QByteArray::number(seconds, 'f', 2) + "  " + message.toUtf8() + '\n';
     // Appending with O_APPEND in one write keeps lines of concurrent writers
     // whole and never replaces a file that another writer just created.
+    // O_NOFOLLOW: a link planted at the path must not carry the lines into
+    // another file.
     std::lock_guard lock(appendMutex());
     const int fd = ::open(QFile::encodeName(path).constData(),
-                          O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
+                          O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (fd < 0)
         return;
     qsizetype written = 0;

@@ -11,6 +11,15 @@ bool namesThisMachine(const QString& host) {
            host.compare(QHostInfo::localHostName(), Qt::CaseInsensitive) == 0;
 }
 
+// "//server/x" or "///etc/x" made a file URL again would name a host, or
+// nothing at all: the leading slashes collapse into one.
+QString withOneLeadingSlash(const QString& path) {
+    qsizetype slashes = 0;
+    while (slashes < path.size() && path.at(slashes) == QLatin1Char('/'))
+        ++slashes;
+    return slashes > 1 ? path.mid(slashes - 1) : path;
+}
+
 }  // namespace
 
 QList<QUrl> DragPasteboard::localFilesFromUriList(QByteArrayView uriList) {
@@ -27,7 +36,7 @@ QList<QUrl> DragPasteboard::localFilesFromUriList(QByteArrayView uriList) {
         // at the file of the same path here.
         if (!namesThisMachine(url.host()))
             continue;
-        const QString path = url.path(QUrl::FullyDecoded);
+        const QString path = withOneLeadingSlash(url.path(QUrl::FullyDecoded));
         if (!path.startsWith(QLatin1Char('/')))
             continue;
         files.append(QUrl::fromLocalFile(path));

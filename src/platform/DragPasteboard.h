@@ -30,7 +30,8 @@ public:
     // The local files named in a text/uri-list (RFC 2483): one URL a line,
     // lines starting with '#' are comments. Only absolute file: URLs of this
     // machine count (no host, "localhost" or this host's name); each comes
-    // back as a plain file URL without host.
+    // back as a plain file URL without host, its path's leading slashes
+    // collapsed into one.
     static QList<QUrl> localFilesFromUriList(QByteArrayView uriList);
 
 Q_SIGNALS:

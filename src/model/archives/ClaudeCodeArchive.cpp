@@ -1,5 +1,6 @@
 #include "model/archives/ClaudeCodeArchive.h"
 
+#include "core/AppPaths.h"
 #include "core/FileTreeWalk.h"
 #include "core/Localization.h"
 #include "core/Text.h"
@@ -164,7 +165,7 @@ bool isInTemporaryFolder(const QString& folder) {
         if (!prefix.isEmpty() && folder.startsWith(prefix))
             return true;
     }
-    return false;
+    return AppPaths::isInRuntimeFolders(folder);
 }
 
 std::optional<QString> messageText(const JsonLineParser::Object& line) {

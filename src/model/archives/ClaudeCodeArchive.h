@@ -37,9 +37,10 @@ QString rootFolder();
 // Reads `folder` in place of ~/.claude/projects while set.
 void setRootOverride(const std::optional<QString>& folder);
 
-// Whether a working folder lies in a temporary folder: "/tmp/", "/var/tmp/"
-// or the process's temporary folder. Sessions there are the agents' own
-// short-lived runs, not the person's work.
+// Whether a working folder lies in a temporary folder: "/tmp/", "/var/tmp/",
+// the process's temporary folder or one of the program's private runtime
+// folders. Sessions there are the agents' own short-lived runs (among them
+// the program's own login renewals), not the person's work.
 bool isInTemporaryFolder(const QString& folder);
 
 // The text of a line's "message": its "content" text, or the text blocks of

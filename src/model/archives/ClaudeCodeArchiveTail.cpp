@@ -1,5 +1,7 @@
 #include "model/archives/ClaudeCodeArchiveTail.h"
 
+#include "core/BoundedRead.h"
+
 #include <QFile>
 
 namespace kelto::ClaudeCodeArchiveTail {
@@ -15,7 +17,7 @@ QString chunk(const QString& path, bool fromEnd, qint64 bytes) {
     const qint64 size = std::max<qint64>(0, file.size());
     if (fromEnd && bytes < size)
         file.seek(size - bytes);
-    return QString::fromUtf8(file.read(bytes));
+    return QString::fromUtf8(BoundedRead::atMost(file, bytes));
 }
 
 }  // namespace kelto::ClaudeCodeArchiveTail

@@ -184,7 +184,15 @@ bool ChildProcess::readUntilEnd(const QDeadlineTimer& deadline) {
 
 QByteArray ChildProcess::takeOutput() { return std::exchange(m_output, {}); }
 
-int ChildProcess::waitForExit() { return reap(); }
+std::optional<int> ChildProcess::waitForExit(const QDeadlineTimer& deadline) {
+    while (!hasExited()) {
+        const qint64 remainingMs = deadline.remainingTime();  // -1: no deadline
+        if (remainingMs == 0)
+            return std::nullopt;
+        QThread::msleep(ulong(remainingMs < 0 ? exitPollMs : std::min<qint64>(remainingMs, exitPollMs)));
+    }
+    return reap();
+}
 
 void ChildProcess::stop() {
     if (m_reaped)

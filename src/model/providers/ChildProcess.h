@@ -5,6 +5,7 @@
 #include <QDeadlineTimer>
 
 #include <memory>
+#include <optional>
 #include <sys/types.h>
 
 namespace kelto {
@@ -42,8 +43,9 @@ public:
     QByteArray takeOutput();
 
     // Waits for the child to exit; its exit code, or the number of the
-    // signal that ended it.
-    int waitForExit();
+    // signal that ended it. Null when the deadline came first: a child may
+    // close its output long before it exits.
+    std::optional<int> waitForExit(const QDeadlineTimer& deadline);
 
     // Asks the whole group to terminate, kills it after a short grace and
     // reaps the child.

@@ -2,6 +2,7 @@
 
 #include "core/AppPaths.h"
 #include "core/AtomicFile.h"
+#include "core/BoundedRead.h"
 #include "core/Localization.h"
 #include "model/providers/ProviderKind.h"
 #include "model/providers/TildePath.h"
@@ -12,7 +13,10 @@
 #include <QJsonDocument>
 #include <QJsonParseError>
 
+#include <cerrno>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <memory>
@@ -90,7 +94,7 @@ Decoded decodeFile(const QString& path, const QString& name) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return notJson(file.errorString());
-    const QByteArray bytes = file.read(documentSizeLimit + 1);
+    const QByteArray bytes = BoundedRead::atMost(file, documentSizeLimit + 1);
     if (bytes.size() > documentSizeLimit)
         return Decoded{std::nullopt, L("%@: Die Datei ist zu groß", name)};
     QJsonParseError parseError{};
@@ -106,13 +110,41 @@ Decoded decodeFile(const QString& path, const QString& name) {
     return Decoded{std::move(provider), QString()};
 }
 
-std::optional<QByteArray> readUsageBytes(const CustomProvider::Usage& usage) {
-    if (usage.file) {
-        QFile file(TildePath::expand(*usage.file));
-        if (!file.open(QIODevice::ReadOnly))
+// Reads at most usageFileLimit + 1 bytes, so a file that grew past the limit
+// since it was checked is caught too.
+std::optional<QByteArray> readWithinLimit(int descriptor) {
+    QByteArray data;
+    char buffer[16384];
+    while (data.size() <= usageFileLimit) {
+        const ssize_t count = ::read(descriptor, buffer, sizeof buffer);
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count < 0)
             return std::nullopt;
-        return file.readAll();
+        if (count == 0)
+            return data;
+        data.append(buffer, qsizetype(count));
     }
+    return std::nullopt;
+}
+
+// Only a regular file within the limit: the check looks at the opened file,
+// and O_NONBLOCK keeps a FIFO in its place from blocking the open.
+std::optional<QByteArray> readUsageFile(const QString& path) {
+    const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (descriptor < 0)
+        return std::nullopt;
+    struct stat status {};
+    std::optional<QByteArray> data;
+    if (::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) && status.st_size <= usageFileLimit)
+        data = readWithinLimit(descriptor);
+    ::close(descriptor);
+    return data;
+}
+
+std::optional<QByteArray> readUsageBytes(const CustomProvider::Usage& usage) {
+    if (usage.file)
+        return readUsageFile(TildePath::expand(*usage.file));
     if (usage.command) {
         const RunResult result = run(*usage.command, 10.0);
         if (result.status != 0)

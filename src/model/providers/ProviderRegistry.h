@@ -65,8 +65,13 @@ bool isUsableId(const QString& id);
 // failed.
 QString writeExample();
 
+// A usage file holds a few windows; a larger one is refused, so a file that
+// keeps growing cannot exhaust memory.
+constexpr qint64 usageFileLimit = qint64(1024) * 1024;
+
 // The usage document of a provider: the file when one is named (the command
-// is then never run), else the standard output of the command when it exits
+// is then never run; only a regular file of at most usageFileLimit bytes is
+// read, anything else gives none, as an unreadable file does), else the standard output of the command when it exits
 // with status 0 within 10 seconds; none when that is not a JSON object.
 // Blocks while the command runs: call it off the main thread.
 std::optional<QJsonObject> usageDocument(const CustomProvider::Usage& usage);

@@ -174,12 +174,13 @@ RunResult runChild(const QStringList& commandLine, double timeoutSeconds, const 
     if (!child)
         return {};
     const QDeadlineTimer deadline = deadlineAfter(timeoutSeconds);
-    if (!child->readUntilEnd(deadline)) {
+    const std::optional<int> status =
+        child->readUntilEnd(deadline) ? child->waitForExit(deadline) : std::nullopt;
+    if (!status) {
         child->stop();
         return {-2, {}};
     }
-    const int status = child->waitForExit();
-    return {status, child->takeOutput()};
+    return {*status, child->takeOutput()};
 }
 
 }  // namespace

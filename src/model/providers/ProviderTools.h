@@ -34,7 +34,7 @@ QHash<QString, QString> environment();
 // Blocking: call it off the main thread. status -1 = not started, -2 = timed out.
 // Runs the tool without a shell in the given folder (the home folder when none
 // is given) and returns its exit status and everything it wrote to standard
-// output. The time-out covers how long standard output stays open.
+// output. The time-out covers the whole run, up to the tool's exit.
 RunResult run(const QStringList& commandLine, double timeoutSeconds,
               const std::optional<QString>& folder = std::nullopt);
 // Like run(), with what the tool writes to standard error in the output too

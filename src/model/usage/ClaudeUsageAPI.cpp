@@ -1,5 +1,6 @@
 #include "model/usage/ClaudeUsageAPI.h"
 
+#include "core/AppPaths.h"
 #include "core/Clock.h"
 #include "core/Defaults.h"
 #include "core/Localization.h"
@@ -60,8 +61,16 @@ bool runRenewal(double timeoutSeconds, const QDateTime& now) {
         ClaudeCredentials::note(QStringLiteral("Claude Code nicht gefunden, Login kann nicht erneuert werden"), now);
         return false;
     }
+    // Claude Code reads project settings and instructions from its working
+    // folder: a shared one would let another user plant them.
+    const std::optional<QString> folder = AppPaths::freshRuntimeFolder(QStringLiteral("claude-renewal"));
+    if (!folder) {
+        ClaudeCredentials::note(QStringLiteral("Kein privater Ordner, Login kann nicht erneuert werden"), now);
+        return false;
+    }
     ClaudeCredentials::note(QStringLiteral("Login abgelaufen, Claude Code erneuert es"), now);
-    const RunResult run = ProviderRegistry::run(renewalCommand(*program), timeoutSeconds, QDir::tempPath());
+    const RunResult run = ProviderRegistry::run(renewalCommand(*program), timeoutSeconds, *folder);
+    QDir(*folder).removeRecursively();
     return run.status != -1;
 }
 

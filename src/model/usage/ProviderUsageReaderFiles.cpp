@@ -1,5 +1,6 @@
 #include "model/usage/ProviderUsageReader.h"
 
+#include "core/BoundedRead.h"
 #include "core/FileTreeWalk.h"
 
 #include <QFile>
@@ -38,7 +39,7 @@ std::optional<QByteArray> tail(const QString& path) {
     const qint64 size = file.size();
     if (size > tailBytes)
         file.seek(size - tailBytes);
-    QByteArray bytes = file.read(tailBytes);
+    QByteArray bytes = BoundedRead::atMost(file, tailBytes);
     if (bytes.isEmpty())
         return std::nullopt;
     // A file cut in the middle of a character, or one that holds invalid

@@ -49,7 +49,7 @@ std::optional<QList<LinuxDesktopExec::Argument>> LinuxDesktopExec::split(const Q
         const bool hasNext = i + 1 < exec.size();
         if (!quoted && isArgumentSeparator(c)) {
             if (inArgument)
-                arguments << std::exchange(current, Argument{});
+                appendArgument(arguments, std::exchange(current, Argument{}));
             inArgument = false;
             continue;
         }
@@ -74,8 +74,15 @@ std::optional<QList<LinuxDesktopExec::Argument>> LinuxDesktopExec::split(const Q
     if (quoted)
         return std::nullopt;
     if (inArgument)
-        arguments << current;
+        appendArgument(arguments, current);
     return arguments;
+}
+
+// An argument that held only deprecated codes is removed with them, so the
+// next one is seen where it stands: "%d %f" names its program by an input.
+void LinuxDesktopExec::appendArgument(QList<Argument>& arguments, const Argument& argument) {
+    if (!argument.segments.isEmpty() || argument.hasLiteral)
+        arguments << argument;
 }
 
 void LinuxDesktopExec::appendText(Argument& argument, QChar c) {

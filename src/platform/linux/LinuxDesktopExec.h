@@ -15,10 +15,11 @@ namespace kelto {
 // shell in between. The line is split after the desktop-entry quoting rules
 // (double quotes; \" \` \$ \\ inside them) and its field codes are expanded:
 // %f/%F local files, %u/%U URLs, %i the icon, %c the name, %k the entry's
-// file, %% a percent sign; the deprecated codes are dropped. Every file or
-// URL becomes exactly one argument, whatever characters it holds. Field
-// codes inside quotes are dropped, never expanded, so input can never land
-// inside an argument another program parses as a command.
+// file, %% a percent sign; the deprecated codes are removed, and an argument
+// they alone made goes with them. Every file or URL becomes exactly one
+// argument, whatever characters it holds. Field codes inside quotes are
+// dropped, never expanded, so input can never land inside an argument
+// another program parses as a command.
 class LinuxDesktopExec {
 public:
     // One argument list (program first) per process to start: an entry that
@@ -47,6 +48,7 @@ private:
     };
 
     static std::optional<QList<Argument>> split(const QString& exec);
+    static void appendArgument(QList<Argument>& arguments, const Argument& argument);
     static void appendText(Argument& argument, QChar c);
     static bool appendFieldCode(Argument& argument, QChar code, bool quoted);
     static bool isLiteral(const Argument& argument);

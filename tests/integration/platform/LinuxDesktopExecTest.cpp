@@ -100,6 +100,8 @@ private Q_SLOTS:
         QTest::newRow("list code inside a word") << QByteArray("app --files=%F");
         QTest::newRow("program from an input") << QByteArray("%f --x");
         QTest::newRow("program from the name") << QByteArray("%c");
+        QTest::newRow("program from an input after a deprecated code") << QByteArray("%d %f --x");
+        QTest::newRow("program from the URLs after deprecated codes") << QByteArray("%N\t%v %U");
     }
 
     void malformedLines() {

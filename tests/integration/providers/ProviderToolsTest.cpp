@@ -403,6 +403,20 @@ private Q_SLOTS:
         QVERIFY2(processGoneSoon(pid_t(pid.toInt())), pid.constData());
     }
 
+    // A tool may close its output long before it exits: the time-out bounds
+    // the wait for the exit too.
+    void timeOutBoundsTheExitAfterTheOutputCloses() {
+        QElapsedTimer elapsed;
+        elapsed.start();
+        const RunResult result = ProviderRegistry::run({"sh", "-c", "echo '{}'; exec 1>&-; sleep 5"}, 1.0);
+        const qint64 tookMs = elapsed.elapsed();
+
+        QCOMPARE(result.status, -2);
+        QCOMPARE(result.output, QByteArray());
+        QVERIFY2(tookMs >= 1000 && tookMs < 3000, qPrintable(QString::number(tookMs)));
+        QVERIFY(noChildLeft());
+    }
+
     // The test ignores SIGINT and SIGHUP meanwhile, as a launcher may: the
     // tool must still start with the default actions.
     void signalEndsReportTheSignalNumber_data() {
@@ -433,12 +447,12 @@ private Q_SLOTS:
         QCOMPARE(result.output, QByteArray("before"));
     }
 
-    // Each tool closes its output at once but runs on; if one run's pipe
-    // leaked into a tool started by another thread, that run would wait for
-    // the other tool and time out.
+    // Each tool exits at once but leaves a process behind that runs on
+    // without its output; if one run's pipe leaked into a tool started by
+    // another thread, that run would wait for the leftover and time out.
     void runsFromSeveralThreadsKeepTheirOwnOutput() {
         test::TestHome home;
-        writeScript(home.path(".local/bin/kelto-tag"), "printf '%s' \"$1\"\nexec sleep 1 > /dev/null\n");
+        writeScript(home.path(".local/bin/kelto-tag"), "printf '%s' \"$1\"\nsleep 1 > /dev/null &\nexit 0\n");
         constexpr int threadCount = 4;
         constexpr int runsPerThread = 2;
         std::vector<RunResult> results(threadCount * runsPerThread);

@@ -1,3 +1,4 @@
+#include "core/AppPaths.h"
 #include "core/Clock.h"
 #include "core/Defaults.h"
 #include "core/Localization.h"
@@ -306,7 +307,11 @@ private Q_SLOTS:
         QCOMPARE(claude.calls().size(), 1);
         QCOMPARE(claude.calls().constFirst().arguments,
                  (QStringList{"-p", "ok", "--model", "haiku", "--max-turns", "1"}));
-        QCOMPARE(claude.calls().constFirst().workingDirectory, QFileInfo(QDir::tempPath()).canonicalFilePath());
+        // In a fresh private folder of the program's own, removed afterwards.
+        const QFileInfo folder(claude.calls().constFirst().workingDirectory);
+        QCOMPARE(folder.path(), QFileInfo(AppPaths::runtimeFolder().value_or(QString())).canonicalFilePath());
+        QVERIFY2(folder.fileName().startsWith("claude-renewal-"), qPrintable(folder.filePath()));
+        QVERIFY(!folder.exists());
         QCOMPARE(logTexts(), (QStringList{"Login abgelaufen, Claude Code erneuert es", "ok 300=37% 10080=12%"}));
     }
 

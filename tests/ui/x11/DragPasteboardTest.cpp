@@ -309,6 +309,14 @@ private Q_SLOTS:
         QTest::newRow("relative file URL") << QByteArray("file:a/b\r\n") << QStringList();
         QTest::newRow("scheme in capitals") << QByteArray("FILE:///a\r\n") << QStringList{"/a"};
         QTest::newRow("nothing") << QByteArray() << QStringList();
+        // A path that starts with "//" would name a host once made a file URL
+        // again; the slashes collapse into one.
+        QTest::newRow("empty authority, path after two slashes")
+            << QByteArray("file:////server/share/x\r\n") << QStringList{"/server/share/x"};
+        QTest::newRow("empty authority, path after three slashes")
+            << QByteArray("file://///etc/passwd\r\n") << QStringList{"/etc/passwd"};
+        QTest::newRow("localhost, path after two slashes")
+            << QByteArray("file://localhost//srv/x\r\n") << QStringList{"/srv/x"};
     }
     void localFilesFromUriList() {
         QFETCH(QByteArray, uriList);

@@ -1,3 +1,4 @@
+#include "core/AppPaths.h"
 #include "core/Localization.h"
 #include "model/archives/ClaudeCodeArchive.h"
 #include "model/archives/ClaudeCodeArchiveTail.h"
@@ -6,8 +7,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace kelto;
@@ -207,6 +210,27 @@ private Q_SLOTS:
         QVERIFY(ClaudeCodeArchive::transcript(gone, 10).isEmpty());
     }
 
+    void chunkTakesTheHeadOrEndUpToTheBound_data() {
+        QTest::addColumn<bool>("fromEnd");
+        QTest::addColumn<qint64>("bytes");
+        QTest::addColumn<QString>("expected");  // of the file "abcdefghij"
+        QTest::newRow("head, file smaller") << false << qint64(11) << "abcdefghij";
+        QTest::newRow("head, file at the bound") << false << qint64(10) << "abcdefghij";
+        QTest::newRow("head, file larger") << false << qint64(4) << "abcd";
+        QTest::newRow("end, file smaller") << true << qint64(6000000) << "abcdefghij";
+        QTest::newRow("end, file at the bound") << true << qint64(10) << "abcdefghij";
+        QTest::newRow("end, file larger") << true << qint64(4) << "ghij";
+        QTest::newRow("nothing asked for") << true << qint64(0) << "";
+    }
+    void chunkTakesTheHeadOrEndUpToTheBound() {
+        QFETCH(bool, fromEnd);
+        QFETCH(qint64, bytes);
+        QFETCH(QString, expected);
+        TestHome home;
+        home.writeFile("f", "abcdefghij");
+        QCOMPARE(ClaudeCodeArchiveTail::chunk(home.path("f"), fromEnd, bytes), expected);
+    }
+
     void chunkEdgesInsideCharacters() {
         TestHome home;
         // "é" is two bytes; the head cut and the tail start both split one.
@@ -235,6 +259,22 @@ private Q_SLOTS:
     void temporaryFolders() {
         QFETCH(QString, folder);
         QTEST(ClaudeCodeArchive::isInTemporaryFolder(folder), "temporary");
+    }
+
+    // The program's own agent runs (login renewals) happen in its private
+    // runtime folders, also when the runtime directory lies outside /tmp.
+    void programRuntimeFoldersAreTemporary() {
+        if (!QFileInfo(QStringLiteral("/dev/shm")).isWritable())
+            QSKIP("needs a runtime directory outside /tmp");
+        TestHome home;
+        QTemporaryDir runtime(QStringLiteral("/dev/shm/kelto-test-XXXXXX"));
+        QVERIFY(runtime.isValid());
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));  // the home restores it
+        const std::optional<QString> renewal = AppPaths::freshRuntimeFolder(QStringLiteral("claude-renewal"));
+        QVERIFY(renewal);
+        QVERIFY(renewal->startsWith(runtime.path() + u'/'));
+        QVERIFY(ClaudeCodeArchive::isInTemporaryFolder(*renewal));
+        QVERIFY(!ClaudeCodeArchive::isInTemporaryFolder(runtime.path() + QStringLiteral("/project")));
     }
 
     void processTemporaryFolder() {

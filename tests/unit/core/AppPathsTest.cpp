@@ -108,6 +108,39 @@ private Q_SLOTS:
         QCOMPARE(AppPaths::runtimeFolder(), folder);
     }
 
+    // Each run gets a folder nobody could have prepared: new, private and
+    // inside the program's runtime folder.
+    void freshRuntimeFoldersAreNewAndPrivate() {
+        test::TestHome home;
+        const std::optional<QString> first = AppPaths::freshRuntimeFolder("claude-renewal");
+        const std::optional<QString> second = AppPaths::freshRuntimeFolder("claude-renewal");
+        QVERIFY(first && second);
+        QVERIFY(*first != *second);
+        for (const QString& folder : {*first, *second}) {
+            QCOMPARE(QFileInfo(folder).path(), AppPaths::runtimeFolder().value_or(QString()));
+            QVERIFY(QFileInfo(folder).fileName().startsWith("claude-renewal-"));
+            QCOMPARE(linkModeOf(folder), 0700);
+            QVERIFY(QDir(folder).isEmpty());
+            QVERIFY(AppPaths::isInRuntimeFolders(folder));
+        }
+        QCOMPARE(AppPaths::freshRuntimeFolder("../escape"), std::nullopt);
+    }
+
+    void runtimeFoldersOfEveryProcessAreRecognised_data() {
+        QTest::addColumn<QString>("relative");  // to $XDG_RUNTIME_DIR
+        QTest::addColumn<bool>("inside");
+        QTest::newRow("an earlier process's folder") << "kelto-Ab12Cd/claude-renewal-x" << true;
+        QTest::newRow("the folder itself") << "kelto-Ab12Cd" << false;
+        QTest::newRow("another program's folder") << "other/kelto-Ab12Cd/x" << false;
+        QTest::newRow("a name only beginning alike") << "keltoX/x" << false;
+    }
+    void runtimeFoldersOfEveryProcessAreRecognised() {
+        QFETCH(QString, relative);
+        QFETCH(bool, inside);
+        test::TestHome home;
+        QCOMPARE(AppPaths::isInRuntimeFolders(home.runtimeDir() + u'/' + relative), inside);
+    }
+
     // A folder that vanished or was opened up to others is not used again.
     void runtimeFolderIsMadeAnewWhenNoLongerPrivate_data() {
         QTest::addColumn<QString>("damage");

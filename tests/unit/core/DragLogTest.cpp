@@ -4,6 +4,7 @@
 #include "support/TestRegistry.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTest>
 
 #include <thread>
@@ -47,6 +48,26 @@ private Q_SLOTS:
         DragLog::append(path, 1.0, "lost");
         DragLog::append(path, 2.0, "lost again");
         QVERIFY(!QFile::exists(path));
+    }
+
+    // The log's path comes from the environment and may sit in a shared
+    // folder: a link planted there must not carry the lines elsewhere.
+    void symbolicLinkAtThePathIsNotFollowed_data() {
+        QTest::addColumn<bool>("targetExists");
+        QTest::newRow("to an existing file") << true;
+        QTest::newRow("to a missing file") << false;
+    }
+    void symbolicLinkAtThePathIsNotFollowed() {
+        QFETCH(bool, targetExists);
+        test::TestHome home;
+        const QString target = home.path("target.txt");
+        if (targetExists)
+            home.writeFile("target.txt", "kept\n");
+        const QString path = home.path("drag.txt");
+        QVERIFY(QFile::link(target, path));
+        DragLog::append(path, 1.0, "line");
+        QCOMPARE(read(target), targetExists ? QByteArray("kept\n") : QByteArray("<missing>"));
+        QVERIFY(QFileInfo(path).isSymLink());
     }
 
     void pointIsTheDecimalSeparatorInEveryLocale() {

@@ -3,12 +3,19 @@
 #include "support/TestHome.h"
 #include "support/TestRegistry.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonDocument>
 #include <QTest>
+#include <QThread>
 
+#include <atomic>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 using namespace kelto;
 
@@ -258,6 +265,56 @@ private Q_SLOTS:
         if (read)
             QCOMPARE(*document, QJsonDocument::fromJson(content).object());
         QVERIFY(tool.calls().isEmpty());
+    }
+
+    // A usage file is read on a round thread: what is not a regular file,
+    // or holds more than the cap, is refused without blocking the round.
+    void usageFileIsReadWhenRegularAndWithinTheCap_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<qsizetype>("size");  // of a JSON object written to ~/usage.json; 0: none
+        QTest::addColumn<bool>("fifo");       // ~/usage.fifo made a FIFO without a writer
+        QTest::addColumn<bool>("read");
+        const qsizetype cap = ProviderRegistry::usageFileLimit;
+        QTest::newRow("at the cap") << "~/usage.json" << cap << false << true;
+        QTest::newRow("over the cap") << "~/usage.json" << cap + 1 << false << false;
+        QTest::newRow("FIFO") << "~/usage.fifo" << qsizetype(0) << true << false;
+        QTest::newRow("endless device") << "/dev/zero" << qsizetype(0) << false << false;
+        QTest::newRow("folder") << "~/" << qsizetype(0) << false << false;
+    }
+    void usageFileIsReadWhenRegularAndWithinTheCap() {
+        QFETCH(QString, file);
+        QFETCH(qsizetype, size);
+        QFETCH(bool, fifo);
+        QFETCH(bool, read);
+        const QByteArray object = R"({"windows": []})";
+        if (size > 0)
+            m_home->writeFile("usage.json", object + QByteArray(size - object.size(), ' '));
+        const QByteArray fifoPath = QFile::encodeName(m_home->path("usage.fifo"));
+        QVERIFY(!fifo || ::mkfifo(fifoPath.constData(), 0600) == 0);
+        // Should the read wait for a writer, one comes after a second and
+        // hands it a document, which then shows.
+        std::atomic<bool> done = false;
+        std::thread writer;
+        if (fifo) writer = std::thread([&] {
+            QThread::msleep(1000);
+            for (const QDeadlineTimer deadline(2000); !done && !deadline.hasExpired(); QThread::msleep(20)) {
+                const int fd = ::open(fifoPath.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+                if (fd >= 0) {
+                    (void)!::write(fd, object.constData(), size_t(object.size()));
+                    ::close(fd);
+                    return;
+                }
+            }
+        });
+        QElapsedTimer elapsed;
+        elapsed.start();
+        const std::optional<QJsonObject> document = ProviderRegistry::usageDocument(CustomProvider::Usage{file, {}});
+        const qint64 tookMs = elapsed.elapsed();
+        done = true;
+        if (writer.joinable())
+            writer.join();
+        QCOMPARE(document.has_value(), read);
+        QVERIFY2(tookMs < 500, qPrintable(QString::number(tookMs)));
     }
 
     void usageDocumentFromACommand_data() {
