@@ -18,6 +18,7 @@
 #include "model/chat/NotchModel.h"
 #include "model/clipboard/ClipboardWatch.h"
 #include "model/clipboard/FrontApplicationReader.h"
+#include "model/clipboard/FrontApplicationTrail.h"
 #include "model/clipboard/NotchClipboard.h"
 #include "model/controls/AudioOutputWatcher.h"
 #include "model/controls/MediaKeyHUD.h"
@@ -49,6 +50,7 @@
 #include "model/usage/UsageRefresh.h"
 #include "model/widgetdata/NotchCalendar.h"
 #include "model/widgetdata/NotchReminders.h"
+#include "platform/WindowFocus.h"
 
 #include <QPointer>
 
@@ -103,12 +105,33 @@ AppModel::AppModel(AppServices& services, QObject* parent)
         std::make_shared<FrontApplicationReader>(*platform.windowFocus, *platform.processTable, *platform.appDirectory);
     m_clipboard->watch().setFrontApplicationSource([front] { return front->read(); });
     m_clipboard->watch().setApplicationDirectory(services.platform().appDirectory.get());
+    followFrontApplications(front);
     m_notchSyncTimer.setSingleShot(true);
     m_notchSyncTimer.setInterval(10);
     connect(&m_notchSyncTimer, &QTimer::timeout, this, &AppModel::syncNotchModel);
 }
 
 AppModel::~AppModel() = default;
+
+// Every application that comes to the front is noted for the clipboard
+// history and for the shelf's copied images, so a copy made in a password
+// manager that was in front only between two looks at the clipboard is
+// still left alone.
+void AppModel::followFrontApplications(const std::shared_ptr<FrontApplicationReader>& front) {
+    auto shelfTrail = std::make_shared<FrontApplicationTrail>();
+    connect(m_services.platform().windowFocus.get(), &WindowFocus::activeWindowChanged, this,
+            [this, front, shelfTrail] {
+                const std::optional<ClipboardWatch::FrontApplication> application = front->read();
+                if (!application || !application->id)
+                    return;
+                m_clipboard->watch().applicationActivated(*application->id);
+                shelfTrail->note(*application->id);
+            });
+    m_shelf->setCopyExcluded([this, front, shelfTrail] {
+        const std::optional<ClipboardWatch::FrontApplication> application = front->read();
+        return m_clipboard->watch().anyExcluded(shelfTrail->take(application ? application->id : std::nullopt));
+    });
+}
 
 void AppModel::start() {
     if (m_started)

@@ -17,6 +17,7 @@
 namespace kelto {
 
 class AppServices;
+class FrontApplicationReader;
 class Defaults;
 class NotchChat;
 class NotchClipboard;
@@ -138,6 +139,7 @@ private:
     void showNotchPanel();
     void wireNotchPanel(NotchPanelController& panel);
     void followPlacement();
+    void followFrontApplications(const std::shared_ptr<FrontApplicationReader>& front);
     void composeProviders();
     void followCardForUpdates(bool open);
     void linkNotchModel();

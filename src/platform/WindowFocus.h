@@ -25,6 +25,11 @@ public:
     // there is no active window or it names none. Unlike the calls above,
     // this one may be made on any thread.
     virtual qint64 activeProcessId() const = 0;
+
+Q_SIGNALS:
+    // The desktop made another window active. Only backends that can watch
+    // the active window send it.
+    void activeWindowChanged();
 };
 
 }  // namespace kelto

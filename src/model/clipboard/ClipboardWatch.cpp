@@ -81,18 +81,18 @@ void ClipboardWatch::start() {
 
 void ClipboardWatch::stop() {
     m_timer.reset();
-    m_frontSincePoll.clear();
+    m_frontTrail.clear();
 }
 
 void ClipboardWatch::applicationActivated(const QString& id) {
-    if (isWatching() && !id.isEmpty())
-        m_frontSincePoll.insert(id);
+    if (isWatching())
+        m_frontTrail.note(id);
 }
 
 void ClipboardWatch::poll() {
     WorkLog::note(QStringLiteral("Kopiert: Abfrage"));
     const std::optional<FrontApplication> front = m_frontApplication ? m_frontApplication() : std::nullopt;
-    const QSet<QString> candidates = takeCandidateApplications(front);
+    const QSet<QString> candidates = m_frontTrail.take(front ? front->id : std::nullopt);
 
     const int changeCount = m_pasteboard.changeCount();
     if (changeCount == m_lastChangeCount)
@@ -104,16 +104,6 @@ void ClipboardWatch::poll() {
         return;
     if (const QMimeData* content = m_pasteboard.content())
         capture(*content, front);
-}
-
-QSet<QString> ClipboardWatch::takeCandidateApplications(const std::optional<FrontApplication>& front) {
-    QSet<QString> candidates = m_frontSincePoll;
-    m_frontSincePoll.clear();
-    if (front && front->id && !front->id->isEmpty()) {
-        candidates.insert(*front->id);
-        m_frontSincePoll.insert(*front->id);
-    }
-    return candidates;
 }
 
 bool ClipboardWatch::anyExcluded(const QSet<QString>& candidates) const {

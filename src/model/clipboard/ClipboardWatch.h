@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/ClockTimer.h"
+#include "model/clipboard/FrontApplicationTrail.h"
 
 #include <QByteArray>
 #include <QObject>
@@ -90,9 +91,11 @@ public:
     void writeText(const QString& text);
     void writeImage(const QByteArray& data, const QString& fileExtension);
 
-private:
-    QSet<QString> takeCandidateApplications(const std::optional<FrontApplication>& front);
+    // Whether any of these applications is one whose copies are left alone
+    // ("notchClipboardExcludedApps", or the default list).
     bool anyExcluded(const QSet<QString>& candidates) const;
+
+private:
     void capture(const QMimeData& content, const std::optional<FrontApplication>& front);
     void writeContent(QMimeData* content);
 
@@ -105,7 +108,7 @@ private:
     const Clock& m_clock;
     std::unique_ptr<ClockTimer> m_timer;
     int m_lastChangeCount;
-    QSet<QString> m_frontSincePoll;
+    FrontApplicationTrail m_frontTrail;
 };
 
 }  // namespace kelto

@@ -235,7 +235,10 @@ void NotchShelf::checkClipboardNow() {
     if (changes == m_seenClipboardChange)
         return;
     m_seenClipboardChange = changes;
-    if (!m_shelfShown())
+    // Asked at every change, so the applications in front are looked at
+    // copy by copy.
+    const bool excluded = m_copyExcluded && m_copyExcluded();
+    if (excluded || !m_shelfShown())
         return;
     if (const std::optional<CopiedImage> image = CopiedImage::fromMimeData(m_pasteboard.content()))
         addCopied(*image);

@@ -87,6 +87,10 @@ public:
     bool watchesCopiedImages() const { return m_imageWatch->isActive(); }
     // Whether a page shows the shelf; copies made while none does are passed by.
     void setShelfShown(std::function<bool()> shelfShown) { m_shelfShown = std::move(shelfShown); }
+    // Whether the copy now on the clipboard was made in an application whose
+    // copies are left alone (a password manager): its images stay off the
+    // shelf, as they stay out of the clipboard history.
+    void setCopyExcluded(std::function<bool()> copyExcluded) { m_copyExcluded = std::move(copyExcluded); }
     // One poll of the clipboard (the watch's timer calls it).
     void checkClipboardNow();
 
@@ -118,6 +122,7 @@ private:
     std::optional<int> m_capacityOverride;
     std::function<void(const QString&)> m_throwAway;
     std::function<bool()> m_shelfShown = [] { return true; };
+    std::function<bool()> m_copyExcluded;
     std::unique_ptr<ClockTimer> m_imageWatch;
     int m_seenClipboardChange = 0;  // the clipboard change last handled by the watch
     QHash<QString, QUuid> m_copiedImages;  // SHA-256 hex of an image -> its item

@@ -22,7 +22,8 @@ public:
     void openWindow(quint64 window) { m_windows.insert(window); }
     // Closing the active window leaves none active.
     void closeWindow(quint64 window);
-    void setActiveWindow(quint64 window) { m_active = window; }
+    // Announces the change, as the desktop would.
+    void setActiveWindow(quint64 window);
     // The process of the active window, set on its own (any thread).
     void setActiveProcessId(qint64 processId) { m_activeProcessId = processId; }
     // The windows asked for, in order; requests for missing windows are not among them.

@@ -25,6 +25,27 @@ LinuxWindowFocus::LinuxWindowFocus() : m_application(QCoreApplication::instance(
     m_root = firstRoot(m_connection);
     m_activeWindowAtom = internAtom(m_connection, "_NET_ACTIVE_WINDOW");
     m_processIdAtom = internAtom(m_connection, "_NET_WM_PID");
+    watchActiveWindow();
+}
+
+LinuxWindowFocus::~LinuxWindowFocus() = default;
+
+void LinuxWindowFocus::watchActiveWindow() {
+    auto watch = std::make_unique<XcbConnection>();
+    if (!watch->isConnected())
+        return;
+    const xcb_atom_t activeWindow = watch->atom("_NET_ACTIVE_WINDOW");
+    watch->setEventHandler([this, activeWindow](const xcb_generic_event_t& event) {
+        if ((event.response_type & 0x7f) != XCB_PROPERTY_NOTIFY)
+            return;
+        const auto& notify = reinterpret_cast<const xcb_property_notify_event_t&>(event);
+        if (notify.atom == activeWindow)
+            Q_EMIT activeWindowChanged();
+    });
+    const uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
+    xcb_change_window_attributes(watch->get(), watch->root(), XCB_CW_EVENT_MASK, &mask);
+    watch->flush();
+    m_watch = std::move(watch);
 }
 
 xcb_connection_t* LinuxWindowFocus::connection() const {

@@ -2,6 +2,8 @@
 #include "core/Defaults.h"
 #include "core/settings/ProviderSettings.h"
 #include "model/chat/NotchModel.h"
+#include "model/clipboard/ClipboardWatch.h"
+#include "model/clipboard/NotchClipboard.h"
 #include "model/panel/NotchChrome.h"
 #include "model/panel/NotchPanelController.h"
 #include "model/panel/NotchPanelHover.h"
@@ -9,6 +11,7 @@
 #include "model/panel/NotchPlacementSettings.h"
 #include "model/providers/ProviderRegistry.h"
 #include "model/providers/ProviderRoster.h"
+#include "model/shelf/NotchShelf.h"
 #include "model/usage/UsageRefresh.h"
 #include "platform/linux/LinuxLoginItem.h"
 #include "support/PanelFixture.h"
@@ -152,6 +155,40 @@ private Q_SLOTS:
         QStringList stored = ProviderSettings::enabled.value(defaults()).value_or(QStringList());
         stored.sort();
         QCOMPARE(stored, QStringList({"acme", "claude", "codex"}));
+    }
+
+    // A password manager that was in front only between two looks at the
+    // clipboard still keeps its copy out of the history and off the shelf.
+    void aCopyFromAPasswordManagerBrieflyInFrontIsLeftAlone() {
+        FakePlatform& fakes = m_fixture->fakes();
+        FakeProcessTable::Process keeper;
+        keeper.executable = "/usr/bin/keepassxc";
+        fakes.processTable().add(77, keeper);
+        fakes.appDirectory().setProgram("keepassxc", {"KeePassXC", "org.keepassxc.KeePassXC.desktop"});
+        AppModel& model = this->model();
+        model.start();
+        model.clipboard().setEnabled(true);
+        bool shelfAsked = false;
+        model.shelf().setShelfShown([&shelfAsked] {
+            shelfAsked = true;
+            return true;
+        });
+
+        fakes.windowFocus().setActiveProcessId(77);
+        fakes.windowFocus().setActiveWindow(0x77);
+        fakes.windowFocus().setActiveProcessId(0);
+        fakes.windowFocus().setActiveWindow(0);
+        fakes.pasteboard().copyText("secret");
+        model.clipboard().watch().poll();
+        model.shelf().checkClipboardNow();
+        QVERIFY(model.clipboard().entries().isEmpty());
+        QVERIFY(!shelfAsked);
+
+        fakes.pasteboard().copyText("plain");
+        model.clipboard().watch().poll();
+        model.shelf().checkClipboardNow();
+        QCOMPARE(model.clipboard().entries().size(), 1);
+        QVERIFY(shelfAsked);
     }
 
     void readingsAskedForDuringARoundFollowIt() {

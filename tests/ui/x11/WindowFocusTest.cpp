@@ -2,6 +2,7 @@
 #include "platform/linux/LinuxWindowFocus.h"
 #include "support/TestRegistry.h"
 
+#include <QSignalSpy>
 #include <QTest>
 #include <QtConcurrent>
 #include <QWidget>
@@ -80,6 +81,24 @@ private Q_SLOTS:
         manager.setProperty(manager.root(), active, XCB_ATOM_WINDOW, {});
         QCOMPARE(focus.activeWindow(), quint64(0));
         manager.deleteProperty(manager.root(), active);
+    }
+
+    // The window manager publishing another active window, or none, is
+    // announced.
+    void announcesAnotherActiveWindow() {
+        LinuxWindowFocus focus;
+        X11Client manager;
+        QVERIFY(manager.connected());
+        const xcb_atom_t active = manager.atom("_NET_ACTIVE_WINDOW");
+        QSignalSpy changes(&focus, &WindowFocus::activeWindowChanged);
+        const xcb_window_t window = manager.createWindow(true);
+
+        manager.setProperty(manager.root(), active, XCB_ATOM_WINDOW, {window});
+        QTRY_COMPARE(changes.size(), 1);
+        QCOMPARE(focus.activeWindow(), quint64(window));
+        manager.deleteProperty(manager.root(), active);
+        QTRY_COMPARE(changes.size(), 2);
+        QCOMPARE(focus.activeWindow(), quint64(0));
     }
 
     // The process the active window names as its own, asked off the main
