@@ -180,8 +180,11 @@ qreal NotchPages::extra(const QString& id) const {
     return NotchPage::extra(shown->widgets, shown->sizes, shown->resolved().layout);
 }
 
+// Placed on the grid as a cleaned-up list is, so the list a first start
+// shows is the one it stores and reads back, and it is not written again.
 QList<NotchPage> NotchPages::standard() {
-    return {NotchPage(standardId, {NotchWidget::Timer, NotchWidget::Music})};
+    QSet<NotchWidget> used;
+    return {sanitizedPage(standardId, NotchPage(standardId, {NotchWidget::Timer, NotchWidget::Music}), used)};
 }
 
 QList<NotchPage> NotchPages::sanitized(QList<NotchPage> pages) {

@@ -16,7 +16,7 @@ using namespace kelto;
 namespace {
 
 const QString absent = QStringLiteral("-");
-const QString standardPages = QStringLiteral("start: timer music");
+const QString standardPages = QStringLiteral("start: timer@0,0 music@3,0");
 
 // "id: timer:small@0,0 music@2,0", widgets in list order.
 QString describe(const NotchPage& page) {
@@ -261,6 +261,16 @@ private Q_SLOTS:
         pages->move("unknown", 1);
         QCOMPARE(published.count(), 1);
         QCOMPARE(written.count(), 1);
+    }
+
+    // A fresh start's list is already in its cleaned-up form: handing it
+    // back, or reading back what was stored, writes nothing.
+    void theStandardListIsStoredResolved() {
+        QCOMPARE(NotchPages::sanitized(NotchPages::standard()), NotchPages::standard());
+        auto pages = store();
+        QSignalSpy written(m_defaults.get(), &Defaults::changed);
+        pages->replace(pages->pages());
+        QCOMPARE(written.count(), 0);
     }
 
     void overrideIsNeverWritten() {
