@@ -30,6 +30,17 @@ public:
     virtual Qt::MouseButtons pressedButtons() const = 0;
     virtual Qt::KeyboardModifiers modifiers() const = 0;
 
+    // The pointer seen at `location` by one of the program's own windows. A
+    // pointer put somewhere without an input device (warped by a keyboard
+    // pointer tool or a window manager) moves no device, so nothing else
+    // tells the monitor. Reported as a move when it differs from the last
+    // known location.
+    virtual void notePointer(QPointF location) = 0;
+    // Asks where the pointer is now, without waiting, and reports a move
+    // when it has moved: for a pointer that left the program's windows to a
+    // place no event names.
+    virtual void refreshPointer() = 0;
+
     // How a move with `buttons` held counts: a left drag when the left
     // button is held, else a right drag when the right one is, else a move.
     static PointerEventKind motionKind(Qt::MouseButtons buttons);

@@ -83,6 +83,11 @@ void X11Client::movePointer(QPoint position) {
     sync();
 }
 
+void X11Client::warpPointer(QPoint position) {
+    xcb_warp_pointer(m_connection, XCB_WINDOW_NONE, m_root, 0, 0, 0, 0, int16_t(position.x()), int16_t(position.y()));
+    sync();
+}
+
 void X11Client::sync() const {
     std::free(xcb_get_input_focus_reply(m_connection, xcb_get_input_focus(m_connection), nullptr));
 }

@@ -43,6 +43,10 @@ public:
     // Moves the pointer to `position` on the root window as a device would
     // (through the X test extension), so input monitors see the motion.
     void movePointer(QPoint position);
+    // Puts the pointer at `position` on the root window without any device
+    // moving, as a window manager's or a keyboard tool's warp does: no raw
+    // input event reports it.
+    void warpPointer(QPoint position);
 
     // Returns once the server has handled every request sent so far.
     void sync() const;

@@ -147,6 +147,16 @@ void NotchPanelController::watchPointer() {
     m_services.input.start();
 }
 
+void NotchPanelController::pointerMovedOverPanel(QPointF location) {
+    if (m_watchingPointer)
+        m_services.input.notePointer(location);
+}
+
+void NotchPanelController::pointerLeftPanel() {
+    if (m_watchingPointer)
+        m_services.input.refreshPointer();
+}
+
 void NotchPanelController::pointerEvent(PointerEventKind kind) {
     switch (kind) {
     case PointerEventKind::Moved:

@@ -79,6 +79,14 @@ public:
     // Keeps the card open while something is dragged out of it.
     void holdForDragOut();
 
+    // The pointer over the panel's own windows, as those windows see it: it
+    // moved to (or entered them at) `location`, in Qt's global coordinates,
+    // or it left them. A pointer that got there without moving an input
+    // device reaches the desktop-wide monitor by this way only; either way
+    // the card follows it as it follows any other move.
+    void pointerMovedOverPanel(QPointF location);
+    void pointerLeftPanel();
+
 private:
     void wireTogether();
     void watchPointer();

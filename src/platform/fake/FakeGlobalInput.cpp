@@ -14,6 +14,11 @@ void FakeGlobalInput::moveTo(QPointF location) {
     report(motionKind(m_buttons));
 }
 
+void FakeGlobalInput::notePointer(QPointF location) {
+    if (location != m_location)
+        moveTo(location);
+}
+
 void FakeGlobalInput::press(Qt::MouseButton button, QPointF location) {
     Q_ASSERT(button == Qt::LeftButton || button == Qt::RightButton);
     m_location = location;

@@ -17,11 +17,14 @@ public:
     QPointF pointerLocation() const override { return m_location; }
     Qt::MouseButtons pressedButtons() const override { return m_buttons; }
     Qt::KeyboardModifiers modifiers() const override { return m_modifiers; }
+    void notePointer(QPointF location) override;
+    void refreshPointer() override { ++m_refreshes; }
 
     // Unavailable input never starts.
     void setAvailable(bool available) { m_available = available; }
     bool isStarted() const { return m_started; }
     int startCount() const { return m_startCount; }
+    int refreshCount() const { return m_refreshes; }
 
     // A move (or a drag, with a button held) to `location`.
     void moveTo(QPointF location);
@@ -37,6 +40,7 @@ private:
     bool m_available = true;
     bool m_started = false;
     int m_startCount = 0;
+    int m_refreshes = 0;
     QPointF m_location;
     Qt::MouseButtons m_buttons;
     Qt::KeyboardModifiers m_modifiers;

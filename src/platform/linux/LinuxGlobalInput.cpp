@@ -205,6 +205,28 @@ Qt::MouseButton LinuxGlobalInput::logicalButton(uint32_t physicalButton) const {
     }
 }
 
+void LinuxGlobalInput::notePointer(QPointF location) {
+    if (!m_started || location == m_location)
+        return;
+    m_location = location;
+    Q_EMIT pointerEvent(motionKind(m_buttons), location, m_buttons);
+}
+
+void LinuxGlobalInput::refreshPointer() {
+    if (!m_started)
+        return;
+    // A move that only the next query can answer: one already under way may
+    // have been handled before the pointer went.
+    uint32_t answeredBy = 0;
+    if (m_pointerQuery) {
+        answeredBy = *m_pointerQuery + 1;
+    } else {
+        askForPointer();
+        answeredBy = *m_pointerQuery;
+    }
+    m_unanswered.append(RawEvent{RawKind::Motion, Qt::NoButton, answeredBy - 1});
+}
+
 void LinuxGlobalInput::askForPointer() {
     m_pointerQuery = xcb_query_pointer(m_x.get(), m_x.root()).sequence;
     m_x.flush();

@@ -38,6 +38,8 @@ public:
     QPointF pointerLocation() const override { return m_location; }
     Qt::MouseButtons pressedButtons() const override { return m_buttons; }
     Qt::KeyboardModifiers modifiers() const override { return m_modifiers; }
+    void notePointer(QPointF location) override;
+    void refreshPointer() override;
 
 private:
     enum class RawKind { Motion, Press, Release, ModifierKey };

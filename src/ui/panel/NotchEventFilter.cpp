@@ -112,6 +112,15 @@ bool NotchEventFilter::eventFilter(QObject* watched, QEvent* event) {
             m_controller.hover().localPress(onPanel(watched), button == Qt::LeftButton);
         break;
     }
+    case QEvent::MouseMove:
+    case QEvent::Enter:
+        if (const auto* pointer = dynamic_cast<QSinglePointEvent*>(event); pointer && onPanel(watched))
+            m_controller.pointerMovedOverPanel(pointer->globalPosition());
+        break;
+    case QEvent::Leave:
+        if (onPanel(watched))
+            m_controller.pointerLeftPanel();
+        break;
     case QEvent::KeyPress: {
         if (!onPanel(watched))
             break;

@@ -12,11 +12,11 @@ class NotchPanelController;
 class NotchPanelWindow;
 struct ScrollSample;
 
-// The panel's local monitors: presses, keys and scroll events in this
-// program's own windows reach the panel controller before the windows'
-// controls see them. Presses anywhere in the program count (a click in
-// another of its windows closes a pinned card); keys and scrolls count only
-// on the panel.
+// The panel's local monitors: pointer moves, presses, keys and scroll events
+// in this program's own windows reach the panel controller before the
+// windows' controls see them. Presses anywhere in the program count (a click
+// in another of its windows closes a pinned card); moves, keys and scrolls
+// count only on the panel.
 class NotchEventFilter : public QObject {
     Q_OBJECT
 

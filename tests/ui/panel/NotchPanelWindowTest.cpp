@@ -43,6 +43,21 @@ bool moveTo(QPointF qt) {
     return true;
 }
 
+// How a test puts the pointer somewhere: as a device would, or warped there
+// with no device moving.
+enum class PointerWay { Device, Warp };
+
+bool putPointer(PointerWay way, QPointF qt) {
+    test::X11Client pointer;
+    if (!pointer.connected())
+        return false;
+    if (way == PointerWay::Device)
+        pointer.movePointer(qt.toPoint());
+    else
+        pointer.warpPointer(qt.toPoint());
+    return true;
+}
+
 // Whether the X server stacks `upper` above `lower`: the root window lists
 // its children from the bottom up.
 bool stackedAbove(const test::X11Client& client, xcb_window_t upper, xcb_window_t lower) {
@@ -142,6 +157,22 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(m_controller->chrome().card().hovering(), 3000);
         QTRY_VERIFY(m_controller->chrome().inputPath().has_value());
         QVERIFY(moveTo({5, 900}));
+        QTRY_VERIFY_WITH_TIMEOUT(!m_controller->chrome().card().hovering(), 3000);
+    }
+
+    void thePointerPutOnTheNotchOpensTheCardAndPutAwayClosesIt_data() {
+        QTest::addColumn<PointerWay>("way");
+        QTest::newRow("moved by a device") << PointerWay::Device;
+        QTest::newRow("warped") << PointerWay::Warp;
+    }
+
+    void thePointerPutOnTheNotchOpensTheCardAndPutAwayClosesIt() {
+        QFETCH(PointerWay, way);
+        QTRY_VERIFY(m_controller->chrome().inputPath().has_value());
+        const QPointF notch = qt(m_controller->placement().triggerZone().center());
+        QVERIFY(putPointer(way, notch));
+        QTRY_VERIFY_WITH_TIMEOUT(m_controller->chrome().card().hovering(), 3000);
+        QVERIFY(putPointer(way, {5, 900}));
         QTRY_VERIFY_WITH_TIMEOUT(!m_controller->chrome().card().hovering(), 3000);
     }
 
