@@ -77,7 +77,8 @@ struct Panel {
                                           fakes.applicationWindows(),
                                           fakes.dragPasteboard(),
                                           fakes.panelWindowHints(),
-                                          fakes.processActivities()};
+                                          fakes.processActivities(),
+                                          fakes.desktopMotion()};
         controller = std::make_unique<NotchPanelController>(NotchPlacement::Center, std::nullopt, NotchTrigger{},
                                                             services);
         controller->hover().setWarmUpDurations(0, 0);

@@ -391,7 +391,8 @@ NotchPanelController& AppModel::notchPanel() {
                                                *platform.applicationWindows,
                                                *platform.dragPasteboard,
                                                *platform.panelWindowHints,
-                                               *platform.processActivities};
+                                               *platform.processActivities,
+                                               *platform.desktopMotion};
         m_notchPanel = std::make_unique<NotchPanelController>(m_placement->placement(), m_placement->screenId(),
                                                               m_placement->trigger(), panelServices);
         wireNotchPanel(*m_notchPanel);

@@ -59,9 +59,9 @@ QString cachesFolder() {
     return baseFolder("XDG_CACHE_HOME", QStringLiteral(".cache")) + QStringLiteral("/app.kelto.mac");
 }
 
-QString configFolder() {
-    return baseFolder("XDG_CONFIG_HOME", QStringLiteral(".config")) + QStringLiteral("/kelto");
-}
+QString configHome() { return baseFolder("XDG_CONFIG_HOME", QStringLiteral(".config")); }
+
+QString configFolder() { return configHome() + QStringLiteral("/kelto"); }
 
 std::optional<QString> runtimeFolder() {
     static std::mutex mutex;

@@ -19,6 +19,9 @@ QString applicationFolder();
 // $XDG_CACHE_HOME/app.kelto.mac (default ~/.cache/app.kelto.mac): diagnostic logs.
 QString cachesFolder();
 
+// $XDG_CONFIG_HOME (default ~/.config): the user's settings of every program.
+QString configHome();
+
 // $XDG_CONFIG_HOME/kelto (default ~/.config/kelto): holds defaults.json.
 QString configFolder();
 

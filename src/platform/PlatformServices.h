@@ -7,6 +7,7 @@
 #include "platform/AudioOutputs.h"
 #include "platform/CapsLock.h"
 #include "platform/CursorControl.h"
+#include "platform/DesktopMotion.h"
 #include "platform/DisplayList.h"
 #include "platform/DragPasteboard.h"
 #include "platform/EventStore.h"
@@ -67,6 +68,7 @@ struct PlatformServices {
     std::unique_ptr<ProcessTable> processTable;
     std::unique_ptr<DisplayList> displayList;
     std::unique_ptr<ApplicationWindows> applicationWindows;
+    std::unique_ptr<DesktopMotion> desktopMotion;
 
     // Whether every member is set.
     bool complete() const;

@@ -3,6 +3,7 @@
 #include "core/Defaults.h"
 #include "core/settings/NotchSettings.h"
 #include "model/shell/MotionPreference.h"
+#include "platform/DesktopMotion.h"
 
 namespace kelto::NotchMotion {
 
@@ -11,6 +12,10 @@ bool reduced(const Defaults& defaults, bool desktopReducesMotion) {
     if (stored && fromRaw<MotionPreference>(*stored) == MotionPreference::Reduced)
         return true;
     return desktopReducesMotion;
+}
+
+bool reduced(const Defaults& defaults, const DesktopMotion& desktop) {
+    return reduced(defaults, desktop.reduceMotion());
 }
 
 std::optional<Animation> hover(bool pageStripMoving) {

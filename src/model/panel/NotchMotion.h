@@ -7,6 +7,7 @@
 namespace kelto {
 
 class Defaults;
+class DesktopMotion;
 
 // Whether and how the notch's views animate.
 namespace NotchMotion {
@@ -22,6 +23,9 @@ struct Animation {
 // True when "notchMotion" holds "reduced"; otherwise the desktop's own
 // reduce-motion setting decides.
 bool reduced(const Defaults& defaults, bool desktopReducesMotion);
+// The same with the desktop's setting as it is now: asked on every use, this
+// follows both the stored choice and the desktop as they change.
+bool reduced(const Defaults& defaults, const DesktopMotion& desktop);
 
 // None while the page strip is dragged or springing (a second animation
 // would fight it); otherwise a 0.15 s ease-out.

@@ -16,10 +16,11 @@ constexpr qreal kNearMargin = 8;
 }  // namespace
 
 NotchPanelPlacement::NotchPanelPlacement(NotchPlacement place, std::optional<quint32> screenId, NotchTrigger trigger,
-                                         NotchDisplays& displays, Defaults& defaults, NotchChrome& chrome,
+                                         NotchDisplays& displays, Defaults& defaults,
+                                         const DesktopMotion& desktopMotion, NotchChrome& chrome,
                                          NotchPanelSurface& surface, QObject* parent)
-    : QObject(parent), m_displays(displays), m_defaults(defaults), m_chrome(chrome), m_surface(surface),
-      m_place(place), m_screenID(screenId), m_trigger(trigger) {
+    : QObject(parent), m_displays(displays), m_defaults(defaults), m_desktopMotion(desktopMotion), m_chrome(chrome),
+      m_surface(surface), m_place(place), m_screenID(screenId), m_trigger(trigger) {
     connect(&displays, &NotchDisplays::changed, this, &NotchPanelPlacement::displaysChanged);
     refreshMetrics();
 }
@@ -56,7 +57,7 @@ void NotchPanelPlacement::apply(NotchPlacement place, std::optional<quint32> scr
     PanelWindow* window = m_surface.window();
     if (!window)
         return;
-    const bool animated = m_surface.visible() && !NotchMotion::reduced(m_defaults, false);
+    const bool animated = m_surface.visible() && !NotchMotion::reduced(m_defaults, m_desktopMotion);
     window->setFrame(m_displays.toQt(panelFrame()), animated);
 }
 

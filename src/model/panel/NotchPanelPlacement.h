@@ -11,6 +11,7 @@
 namespace kelto {
 
 class Defaults;
+class DesktopMotion;
 class NotchChrome;
 class NotchDisplays;
 class NotchPanelSurface;
@@ -26,8 +27,8 @@ class NotchPanelPlacement : public QObject {
 
 public:
     NotchPanelPlacement(NotchPlacement place, std::optional<quint32> screenId, NotchTrigger trigger,
-                        NotchDisplays& displays, Defaults& defaults, NotchChrome& chrome, NotchPanelSurface& surface,
-                        QObject* parent = nullptr);
+                        NotchDisplays& displays, Defaults& defaults, const DesktopMotion& desktopMotion,
+                        NotchChrome& chrome, NotchPanelSurface& surface, QObject* parent = nullptr);
 
     NotchPlacement place() const { return m_place; }
     std::optional<quint32> screenId() const { return m_screenID; }
@@ -36,7 +37,7 @@ public:
 
     // Moves the notch to another place or display; nothing when both are
     // unchanged unless `force`. A shown window slides there unless motion is
-    // reduced.
+    // reduced (NotchMotion, asked at this moment).
     void apply(NotchPlacement place, std::optional<quint32> screenId, bool force);
     // Re-measures the notch of the current display and the quick-reject area.
     void refreshMetrics();
@@ -59,6 +60,7 @@ private:
 
     NotchDisplays& m_displays;
     Defaults& m_defaults;
+    const DesktopMotion& m_desktopMotion;
     NotchChrome& m_chrome;
     NotchPanelSurface& m_surface;
     NotchPlacement m_place;

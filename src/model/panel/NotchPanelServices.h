@@ -6,6 +6,7 @@ class ApplicationWindows;
 class Clock;
 class CursorControl;
 class Defaults;
+class DesktopMotion;
 class DragPasteboard;
 class GlobalInput;
 class HapticFeedback;
@@ -30,6 +31,8 @@ struct NotchPanelServices {
     DragPasteboard& dragPasteboard;
     PanelWindowHints& windowHints;
     ProcessActivities& activities;
+    // The desktop's reduce-motion setting (with "notchMotion", NotchMotion).
+    DesktopMotion& desktopMotion;
 };
 
 }  // namespace kelto

@@ -27,6 +27,7 @@
 #include "platform/fake/FakePasteboard.h"
 #include "platform/fake/FakeDisplayList.h"
 #include "platform/fake/FakeApplicationWindows.h"
+#include "platform/fake/FakeDesktopMotion.h"
 #include "platform/PlatformServices.h"
 
 namespace kelto {
@@ -71,6 +72,7 @@ public:
     FakeProcessTable& processTable() const { return *m_processTable; }
     FakeDisplayList& displayList() const { return *m_displayList; }
     FakeApplicationWindows& applicationWindows() const { return *m_applicationWindows; }
+    FakeDesktopMotion& desktopMotion() const { return *m_desktopMotion; }
 
 private:
     PlatformServices m_services;
@@ -101,6 +103,7 @@ private:
     FakeProcessTable* m_processTable;
     FakeDisplayList* m_displayList;
     FakeApplicationWindows* m_applicationWindows;
+    FakeDesktopMotion* m_desktopMotion;
 };
 
 }  // namespace kelto

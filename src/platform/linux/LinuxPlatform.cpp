@@ -7,6 +7,7 @@
 #include "platform/linux/LinuxCapsLock.h"
 #include "platform/linux/LinuxAudioOutputs.h"
 #include "platform/linux/LinuxCursorControl.h"
+#include "platform/linux/LinuxDesktopMotion.h"
 #include "platform/linux/LinuxDisplayList.h"
 #include "platform/linux/LinuxDragPasteboard.h"
 #include "platform/linux/LinuxEventStore.h"
@@ -62,6 +63,7 @@ PlatformServices makeLinuxPlatform(const QDBusConnection& sessionBus) {
     services.processTable = std::make_unique<LinuxProcesses>();
     services.displayList = std::make_unique<LinuxDisplayList>();
     services.applicationWindows = std::make_unique<LinuxApplicationWindows>();
+    services.desktopMotion = std::make_unique<LinuxDesktopMotion>(sessionBus);
     return services;
 }
 

@@ -124,7 +124,8 @@ private Q_SLOTS:
                                           *m_platform->applicationWindows,
                                           *m_platform->dragPasteboard,
                                           *m_platform->panelWindowHints,
-                                          m_activities};
+                                          m_activities,
+                                          *m_platform->desktopMotion};
         m_controller = std::make_unique<NotchPanelController>(NotchPlacement::Center, std::nullopt, NotchTrigger{},
                                                               services);
         m_controller->hover().setWarmUpDurations(10, 10);

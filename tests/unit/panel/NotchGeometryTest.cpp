@@ -8,6 +8,7 @@
 #include "model/panel/NotchPlacement.h"
 #include "model/panel/NotchPresentation.h"
 #include "model/panel/NotchTrigger.h"
+#include "platform/fake/FakeDesktopMotion.h"
 #include "support/TestHome.h"
 #include "support/TestRegistry.h"
 
@@ -573,6 +574,22 @@ private Q_SLOTS:
         Settings settings;
         settings.store("notchMotion", stored);
         QCOMPARE(NotchMotion::reduced(settings.defaults(), desktopReduces), reduced);
+    }
+
+    // Asked again, NotchMotion follows the desktop's setting as it changes,
+    // unless the stored choice reduces motion anyway.
+    void reducedMotionFollowsTheDesktop() {
+        Settings settings;
+        FakeDesktopMotion desktop;
+        QVERIFY(!NotchMotion::reduced(settings.defaults(), desktop));
+        desktop.setReduceMotion(true);
+        QVERIFY(NotchMotion::reduced(settings.defaults(), desktop));
+        desktop.setReduceMotion(false);
+        QVERIFY(!NotchMotion::reduced(settings.defaults(), desktop));
+        settings.store("notchMotion", "reduced");
+        QVERIFY(NotchMotion::reduced(settings.defaults(), desktop));
+        settings.store("notchMotion", "system");
+        QVERIFY(!NotchMotion::reduced(settings.defaults(), desktop));
     }
 
     void hoverAnimationStopsWhilePagesMove() {

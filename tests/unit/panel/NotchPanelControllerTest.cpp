@@ -197,7 +197,7 @@ private Q_SLOTS:
         const NotchPanelServices& s = c.services();
         const NotchPanelServices services{s.defaults, s.displays, clock, s.pageEditing, s.haptics, s.input, s.cursor,
                                           s.windowFocus, s.ownWindows, s.dragPasteboard, s.windowHints,
-                                          s.activities};
+                                          s.activities, s.desktopMotion};
         NotchPanelController late(NotchPlacement::Center, std::nullopt, NotchTrigger{}, services);
         late.hover().setWarmUpDurations(30, 10);
         late.show([&f](NotchPanelController&) {
@@ -220,6 +220,21 @@ private Q_SLOTS:
         f.controller().placement().apply(NotchPlacement::Left, std::nullopt, false);
         QVERIFY(!f.window().lastFrameAnimated);
         QCOMPARE(f.controller().placement().place(), NotchPlacement::Left);
+    }
+
+    // The running panel follows the desktop's reduce-motion setting: a move
+    // after the desktop switched it on is not animated, one after it switched
+    // it off again is.
+    void moveFollowsTheDesktopsReduceMotion() {
+        PanelFixture f;
+        FakeDesktopMotion& desktop = f.services().fakes().desktopMotion();
+        desktop.setReduceMotion(true);
+        f.controller().placement().apply(NotchPlacement::Left, std::nullopt, false);
+        QVERIFY(!f.window().lastFrameAnimated);
+        desktop.setReduceMotion(false);
+        f.controller().placement().apply(NotchPlacement::Right, std::nullopt, false);
+        QVERIFY(f.window().lastFrameAnimated);
+        QCOMPARE(f.controller().placement().place(), NotchPlacement::Right);
     }
 
     void wheelStepsPageTheOpenCard() {
