@@ -5,8 +5,7 @@
 namespace kelto {
 
 // The desktop's own "reduce motion" setting: GNOME's animations switch, or
-// KDE's animation speed set to instant. The spec's
-// `accessibilityDisplayShouldReduceMotion`. The backend reads it when it is
+// KDE's animation speed set to instant. The backend reads it when it is
 // made and follows it from then on; reduceMotion() is always the latest
 // value, so a reader that asks on every use follows the desktop. Main thread
 // only.
