@@ -41,7 +41,9 @@ FakePlatform::FakePlatform()
       m_pasteboard(install<FakePasteboard>(m_services.pasteboard)),
       m_processTable(install<FakeProcessTable>(m_services.processTable)),
       m_displayList(install<FakeDisplayList>(m_services.displayList)),
-      m_applicationWindows(install<FakeApplicationWindows>(m_services.applicationWindows)) {}
+      m_applicationWindows(install<FakeApplicationWindows>(m_services.applicationWindows)),
+      m_alarmSound(install<FakeAlarmSound>(m_services.alarmSound)),
+      m_sleepWatch(install<FakeSleepWatch>(m_services.sleepWatch)) {}
 
 PlatformServices FakePlatform::take() { return std::exchange(m_services, {}); }
 

@@ -27,6 +27,8 @@
 #include "platform/fake/FakePasteboard.h"
 #include "platform/fake/FakeDisplayList.h"
 #include "platform/fake/FakeApplicationWindows.h"
+#include "platform/fake/FakeAlarmSound.h"
+#include "platform/fake/FakeSleepWatch.h"
 #include "platform/PlatformServices.h"
 
 namespace kelto {
@@ -71,6 +73,8 @@ public:
     FakeProcessTable& processTable() const { return *m_processTable; }
     FakeDisplayList& displayList() const { return *m_displayList; }
     FakeApplicationWindows& applicationWindows() const { return *m_applicationWindows; }
+    FakeAlarmSound& alarmSound() const { return *m_alarmSound; }
+    FakeSleepWatch& sleepWatch() const { return *m_sleepWatch; }
 
 private:
     PlatformServices m_services;
@@ -101,6 +105,8 @@ private:
     FakeProcessTable* m_processTable;
     FakeDisplayList* m_displayList;
     FakeApplicationWindows* m_applicationWindows;
+    FakeAlarmSound* m_alarmSound;
+    FakeSleepWatch* m_sleepWatch;
 };
 
 }  // namespace kelto
