@@ -80,7 +80,7 @@ AppServices::AppServices(std::unique_ptr<Defaults> defaults, PlatformServices pl
     m_pageEditing = std::make_unique<PageEditing>();
     m_pages = std::make_unique<NotchPages>(settings, *m_pageEditing);
     AlertCenter* alerts = m_alerts.get();
-    m_focusTimer = std::make_unique<FocusTimer>(settings, clock, *m_haptics,
+    m_focusTimer = std::make_unique<FocusTimer>(settings, clock, *m_haptics, *p.alarmSound, *p.sleepWatch,
                                                 [alerts](const NotchAlert& alert) { alerts->post(alert); });
     m_batteries = std::make_unique<BatteryStore>(*p.powerSources, clock);
     m_accountChecker = std::make_unique<AgentAccountChecker>(*p.appDirectory, *p.runningApplications,

@@ -25,6 +25,7 @@ public:
     void start(double seconds) override { m_timer.start(int(std::ceil(std::max(0.0, seconds) * 1000))); }
     void stop() override { m_timer.stop(); }
     bool isActive() const override { return m_timer.isActive(); }
+    void setPrecise(bool precise) override { m_timer.setTimerType(precise ? Qt::PreciseTimer : Qt::CoarseTimer); }
 
 private:
     QTimer m_timer;
@@ -45,6 +46,8 @@ public:
     }
     void stop() override { m_active = false; }
     bool isActive() const override { return m_active; }
+    // Always precise: it fires at its time exactly.
+    void setPrecise(bool) override {}
 
     double due() const { return m_due; }
     void detach() { m_clock = nullptr; }

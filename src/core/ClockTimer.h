@@ -14,6 +14,10 @@ public:
     virtual void start(double seconds) = 0;
     virtual void stop() = 0;
     virtual bool isActive() const = 0;
+    // Whether the timer keeps to the millisecond. Otherwise the machine's
+    // event loop may move it by up to 5 % (a wait of 20 s or more to the
+    // nearest whole second) so that it fires together with other timers.
+    virtual void setPrecise(bool precise) = 0;
 
 Q_SIGNALS:
     void timeout();

@@ -7,7 +7,7 @@ bool PlatformServices::complete() const {
            loginItem && globalInput && dragPasteboard && windowFocus && panelWindowHints && accessibility &&
            accessibleTree && runningApplications && terminalLauncher && systemNotifications && eventStore &&
            audioOutputs && notificationMonitor && powerSources && capsLock && keyboardLayout && pasteboard && processTable &&
-           displayList && applicationWindows && desktopMotion;
+           displayList && applicationWindows && desktopMotion && alarmSound && sleepWatch;
 }
 
 }  // namespace kelto

@@ -2,6 +2,7 @@
 
 #include "platform/Accessibility.h"
 #include "platform/AccessibleTree.h"
+#include "platform/AlarmSound.h"
 #include "platform/ApplicationWindows.h"
 #include "platform/AppDirectory.h"
 #include "platform/AudioOutputs.h"
@@ -24,6 +25,7 @@
 #include "platform/ProcessActivities.h"
 #include "platform/RunningApplications.h"
 #include "platform/SecretStore.h"
+#include "platform/SleepWatch.h"
 #include "platform/SystemNotifications.h"
 #include "platform/TerminalLauncher.h"
 #include "platform/WindowFocus.h"
@@ -69,6 +71,8 @@ struct PlatformServices {
     std::unique_ptr<DisplayList> displayList;
     std::unique_ptr<ApplicationWindows> applicationWindows;
     std::unique_ptr<DesktopMotion> desktopMotion;
+    std::unique_ptr<AlarmSound> alarmSound;
+    std::unique_ptr<SleepWatch> sleepWatch;
 
     // Whether every member is set.
     bool complete() const;

@@ -5,6 +5,8 @@
 #include "core/Localization.h"
 #include "core/settings/TimerSettings.h"
 #include "model/shell/HapticFeedback.h"
+#include "platform/AlarmSound.h"
+#include "platform/SleepWatch.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,15 +16,15 @@ namespace kelto {
 
 namespace {
 
-
 constexpr double shortestMinutes = 1;
 constexpr double longestMinutes = 720;
 constexpr double justFinishedSeconds = 6;
 constexpr double runOutAlertSeconds = 6;
 
-// Qt's timers stand still while the machine sleeps, so a countdown that ends
-// during a suspend is looked at again at most this long after the wake-up.
-constexpr int longestWakeUpMs = 1000;
+// A timer that fires this little before its time on the boot clock counts
+// as on time (the clocks' readings differ in their last digits; the event
+// loop's timers round to milliseconds).
+constexpr double onTimeSeconds = 0.001;
 
 // Beyond this a number of seconds is no time the store could have set; it
 // also keeps every millisecond count well inside qint64.
@@ -46,17 +48,28 @@ qint64 wholeMinutes(double seconds) {
 
 }  // namespace
 
-FocusTimer::FocusTimer(Defaults& defaults, const Clock& clock, HapticFeedback& haptics, AlertPoster postAlert,
-                       QObject* parent)
-    : QObject(parent), m_defaults(defaults), m_clock(clock), m_haptics(haptics), m_postAlert(std::move(postAlert)) {
-    m_wakeUp.setSingleShot(true);
-    m_wakeUp.setTimerType(Qt::PreciseTimer);
-    connect(&m_wakeUp, &QTimer::timeout, this, &FocusTimer::checkNow);
+FocusTimer::FocusTimer(Defaults& defaults, const Clock& clock, HapticFeedback& haptics, AlarmSound& alarmSound,
+                       SleepWatch& sleepWatch, AlertPoster postAlert, QObject* parent)
+    : QObject(parent),
+      m_defaults(defaults),
+      m_clock(clock),
+      m_haptics(haptics),
+      m_alarmSound(alarmSound),
+      m_sleepWatch(sleepWatch),
+      m_postAlert(std::move(postAlert)),
+      m_timer(clock.makeTimer()) {
+    // An alarm keeps to its second; the one timer fires once per wait.
+    m_timer->setPrecise(true);
+    connect(m_timer.get(), &ClockTimer::timeout, this, &FocusTimer::timerFired);
+    connect(&m_sleepWatch, &SleepWatch::woke, this, &FocusTimer::wokeFromSleep);
     restore();
-    armWakeUp();
+    // Nothing is written back; a countdown counting down waits for its end.
+    scheduleAlarm();
 }
 
-FocusTimer::~FocusTimer() = default;
+FocusTimer::~FocusTimer() {
+    stopWaiting();
+}
 
 void FocusTimer::restore() {
     m_phase = fromRaw<Phase>(TimerSettings::phase.value(m_defaults)).value_or(Phase::Focus);
@@ -125,6 +138,7 @@ void FocusTimer::setRemaining(int minutes) {
 }
 
 void FocusTimer::save() {
+    ++m_saves;
     TimerSettings::length.set(m_defaults, m_length);
     TimerSettings::phase.set(m_defaults, toRaw(m_phase));
     const bool countingDown = m_end && !m_paused;
@@ -133,28 +147,80 @@ void FocusTimer::save() {
     // Every change starts the alarm anew, which also ends the just-finished
     // time of the last countdown at once.
     setJustFinished(false);
-    armWakeUp();
+    scheduleAlarm();
 }
 
-void FocusTimer::checkNow() {
-    if (m_end && !m_paused && m_clock.now() >= *m_end)
+void FocusTimer::scheduleAlarm() {
+    if (m_end && !m_paused)
+        waitFor(Wait::End, std::max(0.0, secondsBetween(m_clock.now(), *m_end)));
+    else
+        stopWaiting();
+}
+
+void FocusTimer::waitFor(Wait wait, double seconds) {
+    m_wait = wait;
+    m_dueBootSeconds = m_clock.bootSeconds() + seconds;
+    m_timer->start(seconds);
+    if (!m_watchingSleep) {
+        m_watchingSleep = true;
+        m_sleepWatch.startWatching();
+    }
+}
+
+void FocusTimer::stopWaiting() {
+    m_wait = Wait::Nothing;
+    m_timer->stop();
+    if (m_watchingSleep) {
+        m_watchingSleep = false;
+        m_sleepWatch.stopWatching();
+    }
+}
+
+void FocusTimer::wokeFromSleep() {
+    // The timer stood still while the machine slept; the boot clock did not.
+    if (m_wait != Wait::Nothing)
+        m_timer->start(std::max(0.0, m_dueBootSeconds - m_clock.bootSeconds()));
+}
+
+void FocusTimer::timerFired() {
+    const double left = m_dueBootSeconds - m_clock.bootSeconds();
+    if (left > onTimeSeconds) {
+        m_timer->start(left);
+        return;
+    }
+    const Wait wait = std::exchange(m_wait, Wait::Nothing);
+    if (wait == Wait::End) {
         runOut();
-    if (m_justFinished && m_clock.bootSeconds() >= m_justFinishedUntil)
+    } else if (wait == Wait::JustFinishedOver) {
+        stopWaiting();
         setJustFinished(false);
-    armWakeUp();
+    }
 }
 
 void FocusTimer::runOut() {
+    // A listener told of a change below may start, stop or change the timer
+    // at once. Its change then stands; of the run-out only the sound, the
+    // feedback and the alert still come.
+    const quint64 saves = m_saves;
+    const auto unchanged = [this, saves] { return m_saves == saves; };
+    const double length = m_length;
+    const Phase phase = m_phase;
     setEnd(std::nullopt);
-    setFinished(true);
+    if (unchanged())
+        setFinished(true);
     // Only the end is cleared: length, phase and the paused value stay as
     // they were, and a finished focus period starts no rest period.
-    TimerSettings::end.set(m_defaults, 0.0);
+    if (unchanged())
+        TimerSettings::end.set(m_defaults, 0.0);
     playSound();
     m_haptics.give();
-    m_justFinishedUntil = m_clock.bootSeconds() + justFinishedSeconds;
-    setJustFinished(true);
-    postRunOutAlert();
+    // There is no new alarm: the one timer now waits for the end of the
+    // just-finished time, which any operation that saves cuts short.
+    if (unchanged()) {
+        waitFor(Wait::JustFinishedOver, justFinishedSeconds);
+        setJustFinished(true);
+    }
+    postRunOutAlert(length, phase);
 }
 
 void FocusTimer::playSound() {
@@ -162,35 +228,20 @@ void FocusTimer::playSound() {
     const QVariant sound = TimerSettings::sound.value(m_defaults);
     if (sound.typeId() == QMetaType::Bool && !sound.toBool())
         return;
-    if (m_playAlarmSound)
-        m_playAlarmSound();
+    // A theme without the alarm's sounds plays nothing; the rest goes on.
+    m_alarmSound.play(L("Timer abgelaufen"));
 }
 
-void FocusTimer::postRunOutAlert() {
+void FocusTimer::postRunOutAlert(double length, Phase phase) {
     if (!m_postAlert)
         return;
     m_postAlert(NotchAlert{
         .symbol = QStringLiteral("timer"),
         .title = L("Timer abgelaufen"),
-        .subtitle = L("%lld min · %@", wholeMinutes(m_length), label(m_phase)),
+        .subtitle = L("%lld min · %@", wholeMinutes(length), label(phase)),
         .tint = NotchAlert::Tint::Orange,
         .duration = runOutAlertSeconds,
     });
-}
-
-void FocusTimer::armWakeUp() {
-    std::optional<double> dueMs;
-    if (m_end && !m_paused)
-        dueMs = secondsBetween(m_clock.now(), *m_end) * 1000;
-    if (m_justFinished) {
-        const double finishedMs = (m_justFinishedUntil - m_clock.bootSeconds()) * 1000;
-        dueMs = dueMs ? std::min(*dueMs, finishedMs) : finishedMs;
-    }
-    if (!dueMs) {
-        m_wakeUp.stop();
-        return;
-    }
-    m_wakeUp.start(int(std::clamp(std::ceil(*dueMs), 0.0, double(longestWakeUpMs))));
 }
 
 double FocusTimer::nowSeconds() const {

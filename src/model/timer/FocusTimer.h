@@ -8,16 +8,19 @@
 #include <QObject>
 #include <QString>
 #include <QStringView>
-#include <QTimer>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace kelto {
 
+class AlarmSound;
 class Clock;
+class ClockTimer;
 class Defaults;
 class HapticFeedback;
+class SleepWatch;
 
 // The program's one countdown: a focus or rest period of 1 to 720 minutes.
 // It survives a restart through four settings (end, length, seconds left
@@ -25,6 +28,14 @@ class HapticFeedback;
 // (unless "notchTimerSound" is false), gives haptic feedback (while
 // "notchHaptics" is on), raises `justFinished` for 6 s and posts the alert
 // "Timer abgelaufen". A paused countdown counts as running. Main thread only.
+//
+// The store waits on one timer of the clock: while counting down, to the
+// end; after a run-out, to the end of the 6-s just-finished time. Both are
+// measured on the boot clock, which runs on while the machine sleeps; the
+// timer itself stands still then, so it is started anew when the machine
+// wakes (the sleep watch is followed only while the store waits). The store
+// publishes no per-second tick: a view that shows the seconds reads
+// remaining() on a timer of its own.
 class FocusTimer : public QObject {
     Q_OBJECT
 
@@ -35,11 +46,12 @@ public:
     // Hands an alert to the alert queue.
     using AlertPoster = std::function<void(const NotchAlert&)>;
 
-    // Restores the countdown kept in `defaults`. A countdown that ran out while
-    // nobody watched is dropped without alarm. `defaults`, `clock` and
-    // `haptics` must outlive the store.
-    FocusTimer(Defaults& defaults, const Clock& clock, HapticFeedback& haptics, AlertPoster postAlert,
-               QObject* parent = nullptr);
+    // Restores the countdown kept in `defaults` and, when it is counting
+    // down, waits for its end. A countdown that ran out while nobody watched
+    // is dropped without alarm. `defaults`, `clock`, `haptics`, `alarmSound`
+    // and `sleepWatch` must outlive the store.
+    FocusTimer(Defaults& defaults, const Clock& clock, HapticFeedback& haptics, AlarmSound& alarmSound,
+               SleepWatch& sleepWatch, AlertPoster postAlert, QObject* parent = nullptr);
     ~FocusTimer() override;
 
     // Absent while stopped; while paused it keeps a stale value.
@@ -66,14 +78,6 @@ public:
     // and for minutes outside 1…720.
     void setRemaining(int minutes);
 
-    // Plays the alarm sound; none is set until a sound service is connected.
-    void setAlarmSound(std::function<void()> play) { m_playAlarmSound = std::move(play); }
-
-    // Runs out a countdown whose end has come and ends the 6-s just-finished
-    // time when it is over, then arms the wake-up for what is due next. The
-    // wake-up timer calls it; tests call it after moving a manual clock.
-    void checkNow();
-
     // Clock text of a number of seconds, rounded up: "25:00", "1:01:01".
     static QString format(double seconds);
 
@@ -86,12 +90,19 @@ Q_SIGNALS:
     void justFinishedChanged();
 
 private:
+    // What the one timer waits for.
+    enum class Wait { Nothing, End, JustFinishedOver };
+
     void restore();
     void save();
+    void scheduleAlarm();
+    void waitFor(Wait wait, double seconds);
+    void stopWaiting();
+    void timerFired();
+    void wokeFromSleep();
     void runOut();
     void playSound();
-    void postRunOutAlert();
-    void armWakeUp();
+    void postRunOutAlert(double length, Phase phase);
     double nowSeconds() const;
 
     void setEnd(std::optional<QDateTime> end);
@@ -104,8 +115,9 @@ private:
     Defaults& m_defaults;
     const Clock& m_clock;
     HapticFeedback& m_haptics;
+    AlarmSound& m_alarmSound;
+    SleepWatch& m_sleepWatch;
     AlertPoster m_postAlert;
-    std::function<void()> m_playAlarmSound;
 
     std::optional<QDateTime> m_end;
     double m_length = 0;
@@ -113,8 +125,12 @@ private:
     bool m_finished = false;
     Phase m_phase = Phase::Focus;
     bool m_justFinished = false;
-    double m_justFinishedUntil = 0;  // on the clock's boot time
-    QTimer m_wakeUp;
+
+    std::unique_ptr<ClockTimer> m_timer;
+    Wait m_wait = Wait::Nothing;
+    double m_dueBootSeconds = 0;  // when the wait ends, on the clock's boot time
+    bool m_watchingSleep = false;
+    quint64 m_saves = 0;  // how often the state was saved, to see a change made meanwhile
 };
 
 // "focus" or "rest".

@@ -42,7 +42,9 @@ FakePlatform::FakePlatform()
       m_processTable(install<FakeProcessTable>(m_services.processTable)),
       m_displayList(install<FakeDisplayList>(m_services.displayList)),
       m_applicationWindows(install<FakeApplicationWindows>(m_services.applicationWindows)),
-      m_desktopMotion(install<FakeDesktopMotion>(m_services.desktopMotion)) {}
+      m_desktopMotion(install<FakeDesktopMotion>(m_services.desktopMotion)),
+      m_alarmSound(install<FakeAlarmSound>(m_services.alarmSound)),
+      m_sleepWatch(install<FakeSleepWatch>(m_services.sleepWatch)) {}
 
 PlatformServices FakePlatform::take() { return std::exchange(m_services, {}); }
 

@@ -1,34 +1,36 @@
 #pragma once
 
-#include "platform/fake/FakeHaptics.h"
-#include "platform/fake/FakeProcessActivities.h"
-#include "platform/fake/FakeWorkspace.h"
-#include "platform/fake/FakeAppDirectory.h"
-#include "platform/fake/FakeSecretStore.h"
-#include "platform/fake/FakeGlobalHotKey.h"
-#include "platform/fake/FakeCursorControl.h"
-#include "platform/fake/FakeLoginItem.h"
-#include "platform/fake/FakeGlobalInput.h"
-#include "platform/fake/FakeDragPasteboard.h"
-#include "platform/fake/FakeWindowFocus.h"
-#include "platform/fake/FakePanelWindowHints.h"
+#include "platform/PlatformServices.h"
 #include "platform/fake/FakeAccessibility.h"
 #include "platform/fake/FakeAccessibleTree.h"
-#include "platform/fake/FakeRunningApplications.h"
-#include "platform/fake/FakeTerminalLauncher.h"
-#include "platform/fake/FakeSystemNotifications.h"
-#include "platform/fake/FakeEventStore.h"
-#include "platform/fake/FakeAudioOutputs.h"
-#include "platform/fake/FakeNotificationMonitor.h"
-#include "platform/fake/FakePowerSources.h"
-#include "platform/fake/FakeProcessTable.h"
-#include "platform/fake/FakeCapsLock.h"
-#include "platform/fake/FakeKeyboardLayout.h"
-#include "platform/fake/FakePasteboard.h"
-#include "platform/fake/FakeDisplayList.h"
+#include "platform/fake/FakeAlarmSound.h"
+#include "platform/fake/FakeAppDirectory.h"
 #include "platform/fake/FakeApplicationWindows.h"
+#include "platform/fake/FakeAudioOutputs.h"
+#include "platform/fake/FakeCapsLock.h"
+#include "platform/fake/FakeCursorControl.h"
 #include "platform/fake/FakeDesktopMotion.h"
-#include "platform/PlatformServices.h"
+#include "platform/fake/FakeDisplayList.h"
+#include "platform/fake/FakeDragPasteboard.h"
+#include "platform/fake/FakeEventStore.h"
+#include "platform/fake/FakeGlobalHotKey.h"
+#include "platform/fake/FakeGlobalInput.h"
+#include "platform/fake/FakeHaptics.h"
+#include "platform/fake/FakeKeyboardLayout.h"
+#include "platform/fake/FakeLoginItem.h"
+#include "platform/fake/FakeNotificationMonitor.h"
+#include "platform/fake/FakePanelWindowHints.h"
+#include "platform/fake/FakePasteboard.h"
+#include "platform/fake/FakePowerSources.h"
+#include "platform/fake/FakeProcessActivities.h"
+#include "platform/fake/FakeProcessTable.h"
+#include "platform/fake/FakeRunningApplications.h"
+#include "platform/fake/FakeSecretStore.h"
+#include "platform/fake/FakeSleepWatch.h"
+#include "platform/fake/FakeSystemNotifications.h"
+#include "platform/fake/FakeTerminalLauncher.h"
+#include "platform/fake/FakeWindowFocus.h"
+#include "platform/fake/FakeWorkspace.h"
 
 namespace kelto {
 
@@ -73,6 +75,8 @@ public:
     FakeDisplayList& displayList() const { return *m_displayList; }
     FakeApplicationWindows& applicationWindows() const { return *m_applicationWindows; }
     FakeDesktopMotion& desktopMotion() const { return *m_desktopMotion; }
+    FakeAlarmSound& alarmSound() const { return *m_alarmSound; }
+    FakeSleepWatch& sleepWatch() const { return *m_sleepWatch; }
 
 private:
     PlatformServices m_services;
@@ -104,6 +108,8 @@ private:
     FakeDisplayList* m_displayList;
     FakeApplicationWindows* m_applicationWindows;
     FakeDesktopMotion* m_desktopMotion;
+    FakeAlarmSound* m_alarmSound;
+    FakeSleepWatch* m_sleepWatch;
 };
 
 }  // namespace kelto

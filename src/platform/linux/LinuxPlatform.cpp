@@ -1,6 +1,7 @@
 #include "platform/linux/LinuxPlatform.h"
 
 #include "platform/linux/LinuxAccessibility.h"
+#include "platform/linux/LinuxAlarmSound.h"
 #include "platform/linux/LinuxAccessibleTree.h"
 #include "platform/linux/LinuxAppDirectory.h"
 #include "platform/linux/LinuxApplicationWindows.h"
@@ -24,6 +25,7 @@
 #include "platform/linux/LinuxProcessActivities.h"
 #include "platform/linux/LinuxRunningApplications.h"
 #include "platform/linux/LinuxSecretStore.h"
+#include "platform/linux/LinuxSleepWatch.h"
 #include "platform/linux/LinuxSystemNotifications.h"
 #include "platform/linux/LinuxTerminalLauncher.h"
 #include "platform/linux/LinuxWindowFocus.h"
@@ -64,6 +66,8 @@ PlatformServices makeLinuxPlatform(const QDBusConnection& sessionBus) {
     services.displayList = std::make_unique<LinuxDisplayList>();
     services.applicationWindows = std::make_unique<LinuxApplicationWindows>();
     services.desktopMotion = std::make_unique<LinuxDesktopMotion>(sessionBus);
+    services.alarmSound = std::make_unique<LinuxAlarmSound>();
+    services.sleepWatch = std::make_unique<LinuxSleepWatch>(QDBusConnection::systemBus());
     return services;
 }
 

@@ -7,7 +7,7 @@
 namespace kelto {
 
 // The Linux backend of every platform service. Services on the session bus
-// use `sessionBus`; the power sources use the system bus. Call on the main
+// use `sessionBus`; the power sources and the sleep watch use the system bus. Call on the main
 // thread, after the application object exists.
 PlatformServices makeLinuxPlatform(const QDBusConnection& sessionBus);
 

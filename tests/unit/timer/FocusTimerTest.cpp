@@ -2,7 +2,9 @@
 #include "core/Defaults.h"
 #include "model/shell/HapticFeedback.h"
 #include "model/timer/FocusTimer.h"
+#include "platform/fake/FakeAlarmSound.h"
 #include "platform/fake/FakeHaptics.h"
+#include "platform/fake/FakeSleepWatch.h"
 #include "support/TestHome.h"
 #include "support/TestRegistry.h"
 
@@ -16,28 +18,72 @@ using namespace kelto;
 
 using Phase = FocusTimer::Phase;
 
+namespace {
+
+// A clock that counts how often its timers are started, so a test sees
+// whether the store waits on one timer or wakes up again and again.
+class CountingClock final : public Clock {
+public:
+    explicit CountingClock(ManualClock& clock) : m_clock(clock) {}
+
+    QDateTime now() const override { return m_clock.now(); }
+    double monotonicSeconds() const override { return m_clock.monotonicSeconds(); }
+    double bootSeconds() const override { return m_clock.bootSeconds(); }
+    std::unique_ptr<ClockTimer> makeTimer() const override {
+        return std::make_unique<Timer>(m_clock.makeTimer(), m_starts);
+    }
+
+    int starts() const { return m_starts; }
+
+private:
+    class Timer final : public ClockTimer {
+    public:
+        Timer(std::unique_ptr<ClockTimer> inner, int& starts) : m_inner(std::move(inner)), m_starts(starts) {
+            connect(m_inner.get(), &ClockTimer::timeout, this, &ClockTimer::timeout);
+        }
+        void start(double seconds) override {
+            ++m_starts;
+            m_inner->start(seconds);
+        }
+        void stop() override { m_inner->stop(); }
+        bool isActive() const override { return m_inner->isActive(); }
+        void setPrecise(bool precise) override { m_inner->setPrecise(precise); }
+
+    private:
+        std::unique_ptr<ClockTimer> m_inner;
+        int& m_starts;
+    };
+
+    ManualClock& m_clock;
+    mutable int m_starts = 0;
+};
+
+}  // namespace
+
 class FocusTimerTest : public QObject {
     Q_OBJECT
 
 private:
     std::unique_ptr<test::TestHome> m_home;
     std::unique_ptr<ManualClock> m_clock;
+    std::unique_ptr<CountingClock> m_countingClock;
     std::unique_ptr<Defaults> m_defaults;
     std::shared_ptr<FakeHaptics> m_haptics;
     std::unique_ptr<HapticFeedback> m_feedback;
+    std::unique_ptr<FakeAlarmSound> m_sound;
+    std::unique_ptr<FakeSleepWatch> m_sleep;
     std::unique_ptr<FocusTimer> m_timer;
     QList<NotchAlert> m_alerts;
-    int m_sounds = 0;
 
     FocusTimer& timer() { return *m_timer; }
+    int sounds() const { return m_sound->plays(); }
 
     // A store as the program makes one at launch, over the current settings.
     void launch() {
         m_timer.reset();
         m_feedback = std::make_unique<HapticFeedback>(*m_defaults, *m_haptics);
-        m_timer = std::make_unique<FocusTimer>(*m_defaults, *m_clock, *m_feedback,
+        m_timer = std::make_unique<FocusTimer>(*m_defaults, *m_countingClock, *m_feedback, *m_sound, *m_sleep,
                                                [this](const NotchAlert& alert) { m_alerts.append(alert); });
-        m_timer->setAlarmSound([this] { ++m_sounds; });
     }
 
     // Quits, reads the settings back from their file and launches again.
@@ -50,9 +96,14 @@ private:
         launch();
     }
 
-    void advance(double seconds) {
-        m_clock->advance(seconds);
-        m_timer->checkNow();
+    // The store's timer fires on its own when the clock passes its time.
+    void advance(double seconds) { m_clock->advance(seconds); }
+
+    // A suspend of `seconds` and the wake-up the sleep watch reports after it.
+    void sleepFor(double seconds) {
+        m_clock->suspend(seconds);
+        m_sleep->wake();
+        advance(0);
     }
 
     double stored(const char* key) const { return m_defaults->number(QString::fromLatin1(key)); }
@@ -61,19 +112,24 @@ private Q_SLOTS:
     void init() {
         m_home = std::make_unique<test::TestHome>();
         m_clock = std::make_unique<ManualClock>();
+        m_countingClock = std::make_unique<CountingClock>(*m_clock);
         m_defaults = std::make_unique<Defaults>(m_home->path("defaults.json"), QStringList{"kelto"});
         m_defaults->registerDefaults({{"notchHaptics", true}});
         m_haptics = std::make_shared<FakeHaptics>();
+        m_sound = std::make_unique<FakeAlarmSound>();
+        m_sleep = std::make_unique<FakeSleepWatch>();
         m_alerts.clear();
-        m_sounds = 0;
         launch();
     }
 
     void cleanup() {
         m_timer.reset();
+        m_sleep.reset();
+        m_sound.reset();
         m_feedback.reset();
         m_haptics.reset();
         m_defaults.reset();
+        m_countingClock.reset();
         m_clock.reset();
         m_home.reset();
     }
@@ -220,7 +276,7 @@ private Q_SLOTS:
         QCOMPARE(stored("notchTimerEnd"), 0.0);
         QCOMPARE(stored("notchTimerLength"), 1500.0);
         QCOMPARE(timer().phase(), Phase::Focus);
-        QCOMPARE(m_sounds, 1);
+        QCOMPARE(sounds(), 1);
         QCOMPARE(m_haptics->calls(), (QList<FakeHaptics::Call>{{HapticPattern::Alignment, HapticTiming::Now}}));
         QCOMPARE(m_alerts.size(), 1);
         const NotchAlert& alert = m_alerts.first();
@@ -238,7 +294,7 @@ private Q_SLOTS:
         QVERIFY(timer().finished());
         advance(3600);
         QCOMPARE(m_alerts.size(), 1);
-        QCOMPARE(m_sounds, 1);
+        QCOMPARE(sounds(), 1);
         QCOMPARE(justFinishedChanges.size(), 2);
     }
 
@@ -289,7 +345,7 @@ private Q_SLOTS:
             m_haptics->setAvailable(false);
         timer().start(1, Phase::Focus);
         advance(60);
-        QCOMPARE(m_sounds, expectedSounds);
+        QCOMPARE(sounds(), expectedSounds);
         QCOMPARE(m_haptics->calls().size(), expectedHaptics);
         QCOMPARE(m_alerts.size(), 1);
     }
@@ -331,6 +387,192 @@ private Q_SLOTS:
         QCOMPARE(m_alerts.size(), running ? 2 : 1);
     }
 
+    // The store waits on one timer to the end, not on a wake-up each second.
+    void countdownWaitsOnOneTimerToItsEnd() {
+        const int startsBefore = m_countingClock->starts();
+        timer().start(25, Phase::Focus);
+        QCOMPARE(m_countingClock->starts(), startsBefore + 1);
+        for (int second = 0; second < 1499; ++second)
+            advance(1);
+        QVERIFY(timer().running());
+        QCOMPARE(sounds(), 0);
+        QCOMPARE(m_countingClock->starts(), startsBefore + 1);
+
+        advance(1);
+        QVERIFY(!timer().running());
+        QCOMPARE(sounds(), 1);
+        QCOMPARE(m_alerts.size(), 1);
+        // The same timer then waits once more, for the end of the
+        // just-finished time, and then for nothing.
+        QCOMPARE(m_countingClock->starts(), startsBefore + 2);
+        advance(3600);
+        QVERIFY(!timer().justFinished());
+        QCOMPARE(m_countingClock->starts(), startsBefore + 2);
+        QCOMPARE(sounds(), 1);
+    }
+
+    void alarmPlaysTheThemesAlarmClockSound() {
+        timer().start(1, Phase::Focus);
+        advance(60);
+        QCOMPARE(m_sound->soundedEvents(), QStringList{"alarm-clock-elapsed"});
+        QCOMPARE(m_sound->descriptions(), QStringList{"Timer abgelaufen"});
+    }
+
+    void alarmFallsBackToCompleteWithoutTheAlarmClockSound_data() {
+        QTest::addColumn<QStringList>("theme");
+        QTest::addColumn<bool>("failing");
+        QTest::addColumn<QStringList>("tried");
+        QTest::addColumn<QString>("sounded");
+        const QStringList both{"alarm-clock-elapsed", "complete"};
+        QTest::newRow("alarm clock sound") << both << false << QStringList{"alarm-clock-elapsed"}
+                                           << "alarm-clock-elapsed";
+        QTest::newRow("only complete") << QStringList{"complete"} << false << both << "complete";
+        QTest::newRow("neither") << QStringList{"bell"} << false << both << "";
+        // A sound server that fails fails the second sound too: not tried.
+        QTest::newRow("no sound server") << both << true << QStringList{"alarm-clock-elapsed"} << "";
+    }
+
+    void alarmFallsBackToCompleteWithoutTheAlarmClockSound() {
+        QFETCH(QStringList, theme);
+        QFETCH(bool, failing);
+        QFETCH(QStringList, tried);
+        QFETCH(QString, sounded);
+        m_sound->setThemeSounds(theme);
+        m_sound->setFailing(failing);
+        timer().start(1, Phase::Focus);
+        advance(60);
+        QCOMPARE(sounds(), 1);
+        QCOMPARE(m_sound->triedEvents(), tried);
+        QCOMPARE(m_sound->soundedEvents(), QStringList{sounded});
+        // Whatever sounded, the rest of the alarm goes on.
+        QVERIFY(timer().finished());
+        QVERIFY(timer().justFinished());
+        QCOMPARE(m_alerts.size(), 1);
+    }
+
+    // The timer stands still while the machine sleeps; the wake-up starts it
+    // anew for what is left of the countdown.
+    void wakeUpRearmsTheEnd() {
+        timer().start(10, Phase::Focus);
+        advance(60);
+        sleepFor(240);
+        QVERIFY(timer().running());
+        QCOMPARE(timer().remaining(m_clock->now()), 300.0);
+        advance(299.9);
+        QVERIFY(timer().running());
+        QCOMPARE(sounds(), 0);
+        advance(0.1);
+        QVERIFY(!timer().running());
+        QCOMPARE(sounds(), 1);
+        QCOMPARE(m_alerts.size(), 1);
+        advance(3600);
+        QCOMPARE(sounds(), 1);
+    }
+
+    void wakeUpAfterTheEndRunsOutAtOnce() {
+        timer().start(5, Phase::Rest);
+        advance(60);
+        sleepFor(3600);
+        QVERIFY(!timer().running());
+        QVERIFY(timer().finished());
+        QVERIFY(timer().justFinished());
+        QCOMPARE(sounds(), 1);
+        QCOMPARE(m_alerts.size(), 1);
+        QCOMPARE(m_alerts.first().subtitle, "5 min · Pause");
+        advance(6);
+        QVERIFY(!timer().justFinished());
+        QCOMPARE(sounds(), 1);
+    }
+
+    void wakeUpEndsAJustFinishedTimeThatPassedDuringSleep() {
+        timer().start(1, Phase::Focus);
+        advance(60);
+        QVERIFY(timer().justFinished());
+        sleepFor(10);
+        QVERIFY(!timer().justFinished());
+        QVERIFY(timer().finished());
+        QCOMPARE(sounds(), 1);
+    }
+
+    // Without a wake-up notice (no logind) the timer still fires, only late:
+    // after the countdown's time has passed on the steady clock too.
+    void sleepWithoutNoticeRunsOutWhenTheTimerFires() {
+        timer().start(10, Phase::Focus);
+        m_clock->suspend(300);
+        advance(299);
+        QVERIFY(timer().running());
+        QCOMPARE(timer().remaining(m_clock->now()), 1.0);
+        advance(301);
+        QVERIFY(!timer().running());
+        QCOMPARE(sounds(), 1);
+    }
+
+    void wakeUpWhilePausedOrStoppedChangesNothing() {
+        timer().start(10, Phase::Focus);
+        timer().togglePause();
+        sleepFor(3600);
+        QCOMPARE(timer().paused(), 600.0);
+        timer().stop();
+        sleepFor(3600);
+        QVERIFY(!timer().running());
+        QCOMPARE(sounds(), 0);
+        QVERIFY(m_alerts.isEmpty());
+    }
+
+    // A listener that starts the next countdown as soon as the end goes:
+    // the new countdown stands, and the old one's alarm still sounds.
+    void countdownStartedByAListenerOfTheRunOutStands() {
+        timer().start(1, Phase::Focus);
+        bool restarted = false;
+        connect(&timer(), &FocusTimer::endChanged, this, [&] {
+            if (!timer().end() && !restarted) {
+                restarted = true;
+                timer().start(5, Phase::Rest);
+            }
+        });
+        advance(60);
+        QVERIFY(restarted);
+        QVERIFY(timer().running());
+        QVERIFY(!timer().finished());
+        QVERIFY(!timer().justFinished());
+        QCOMPARE(timer().phase(), Phase::Rest);
+        QCOMPARE(stored("notchTimerEnd"), double(timer().end()->toMSecsSinceEpoch()) / 1000);
+        QCOMPARE(sounds(), 1);
+        QCOMPARE(m_alerts.size(), 1);
+        QCOMPARE(m_alerts.first().subtitle, "1 min · Fokus");
+
+        advance(299.9);
+        QCOMPARE(sounds(), 1);
+        advance(0.1);
+        QCOMPARE(sounds(), 2);
+        QCOMPARE(m_alerts.size(), 2);
+        QVERIFY(timer().justFinished());
+    }
+
+    // The sleep watch is followed only while the store waits on its timer.
+    void sleepIsWatchedOnlyWhileWaiting() {
+        QCOMPARE(m_sleep->watcherCount(), 0);
+        timer().start(1, Phase::Focus);
+        QCOMPARE(m_sleep->watcherCount(), 1);
+        timer().togglePause();
+        QCOMPARE(m_sleep->watcherCount(), 0);
+        timer().togglePause();
+        QCOMPARE(m_sleep->watcherCount(), 1);
+        timer().setRemaining(2);
+        QCOMPARE(m_sleep->watcherCount(), 1);
+        advance(120);
+        QVERIFY(timer().justFinished());
+        QCOMPARE(m_sleep->watcherCount(), 1);
+        advance(6);
+        QCOMPARE(m_sleep->watcherCount(), 0);
+        timer().start(1, Phase::Focus);
+        timer().stop();
+        QCOMPARE(m_sleep->watcherCount(), 0);
+        timer().start(1, Phase::Focus);
+        m_timer.reset();
+        QCOMPARE(m_sleep->watcherCount(), 0);
+    }
+
     void restartResumesARunningCountdown() {
         timer().start(5, Phase::Rest);
         advance(60);
@@ -343,9 +585,25 @@ private Q_SLOTS:
         QCOMPARE(timer().remaining(m_clock->now()), 210.0);
         advance(209.9);
         QVERIFY(m_alerts.isEmpty());
+        QCOMPARE(sounds(), 0);
         advance(0.1);
         QCOMPARE(m_alerts.size(), 1);
         QCOMPARE(m_alerts.first().subtitle, "5 min · Pause");
+        QCOMPARE(sounds(), 1);
+    }
+
+    // A countdown restored at launch waits for its end like a started one,
+    // also across a sleep.
+    void restoredCountdownPlaysAtItsEndAfterASleep() {
+        timer().start(5, Phase::Focus);
+        restartAfter(60);
+        QCOMPARE(m_sleep->watcherCount(), 1);
+        sleepFor(120);
+        advance(119.9);
+        QCOMPARE(sounds(), 0);
+        advance(0.1);
+        QCOMPARE(sounds(), 1);
+        QCOMPARE(m_alerts.size(), 1);
     }
 
     void restartKeepsAPausedCountdownPaused() {
@@ -372,7 +630,7 @@ private Q_SLOTS:
         QCOMPARE(timer().length(), 300.0);
         advance(3600);
         QVERIFY(m_alerts.isEmpty());
-        QCOMPARE(m_sounds, 0);
+        QCOMPARE(sounds(), 0);
     }
 
     void restoreReadsOddStoredValuesAsStoppedOrFocus_data() {
