@@ -2,6 +2,8 @@
 
 #include "core/Log.h"
 
+#include <QDBusError>
+
 namespace kelto {
 
 namespace {
