@@ -1,6 +1,9 @@
 #include "core/BoundedRead.h"
 
 #include <algorithm>
+#include <cerrno>
+
+#include <unistd.h>
 
 namespace kelto::BoundedRead {
 
@@ -21,6 +24,22 @@ QByteArray atMost(QFile& file, qint64 maxBytes) {
         bytes.append(buffer, qsizetype(count));
     }
     return bytes;
+}
+
+std::optional<QByteArray> whole(int descriptor, qint64 limit) {
+    QByteArray data;
+    char buffer[readChunk];
+    while (data.size() <= limit) {
+        const ssize_t count = ::read(descriptor, buffer, sizeof buffer);
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count < 0)
+            return std::nullopt;
+        if (count == 0)
+            return data;
+        data.append(buffer, qsizetype(count));
+    }
+    return std::nullopt;
 }
 
 }  // namespace kelto::BoundedRead

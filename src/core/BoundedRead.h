@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QFile>
 
+#include <optional>
+
 namespace kelto {
 
 // Reading a bounded part of a file without reserving the bound: callers ask
@@ -13,6 +15,11 @@ namespace BoundedRead {
 // ends first. Memory grows with what is read, never with the bound, also for
 // a file whose size is unknown (a device, a FIFO).
 QByteArray atMost(QFile& file, qint64 maxBytes);
+
+// The rest of an open file descriptor when it holds at most `limit` bytes;
+// none when it holds more or a read fails. At most limit + 1 bytes are read,
+// so a file that grew after its size was checked is refused as well.
+std::optional<QByteArray> whole(int descriptor, qint64 limit);
 
 }  // namespace BoundedRead
 }  // namespace kelto

@@ -110,24 +110,6 @@ Decoded decodeFile(const QString& path, const QString& name) {
     return Decoded{std::move(provider), QString()};
 }
 
-// Reads at most usageFileLimit + 1 bytes, so a file that grew past the limit
-// since it was checked is caught too.
-std::optional<QByteArray> readWithinLimit(int descriptor) {
-    QByteArray data;
-    char buffer[16384];
-    while (data.size() <= usageFileLimit) {
-        const ssize_t count = ::read(descriptor, buffer, sizeof buffer);
-        if (count < 0 && errno == EINTR)
-            continue;
-        if (count < 0)
-            return std::nullopt;
-        if (count == 0)
-            return data;
-        data.append(buffer, qsizetype(count));
-    }
-    return std::nullopt;
-}
-
 // Only a regular file within the limit: the check looks at the opened file,
 // and O_NONBLOCK keeps a FIFO in its place from blocking the open.
 std::optional<QByteArray> readUsageFile(const QString& path) {
@@ -137,7 +119,7 @@ std::optional<QByteArray> readUsageFile(const QString& path) {
     struct stat status {};
     std::optional<QByteArray> data;
     if (::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) && status.st_size <= usageFileLimit)
-        data = readWithinLimit(descriptor);
+        data = BoundedRead::whole(descriptor, usageFileLimit);
     ::close(descriptor);
     return data;
 }

@@ -1,5 +1,7 @@
 #include "model/usage/ClaudeCredentialsFile.h"
 
+#include "core/BoundedRead.h"
+
 #include <QDir>
 #include <QFile>
 
@@ -38,23 +40,6 @@ Failure statusFailure(const struct stat& status) {
     return Failure::None;
 }
 
-// Reads at most sizeLimit + 1 bytes, so a file that grew meanwhile is caught.
-std::optional<QByteArray> readAll(int descriptor) {
-    QByteArray data;
-    char buffer[16384];
-    while (data.size() <= sizeLimit) {
-        const ssize_t count = ::read(descriptor, buffer, sizeof buffer);
-        if (count < 0 && errno == EINTR)
-            continue;
-        if (count < 0)
-            return std::nullopt;
-        if (count == 0)
-            return data;
-        data.append(buffer, qsizetype(count));
-    }
-    return std::nullopt;
-}
-
 }  // namespace
 
 QString path() {
@@ -73,7 +58,7 @@ Contents read(const QString& filePath) {
     Failure failure = fstat(descriptor, &status) == 0 ? statusFailure(status) : Failure::Unreadable;
     std::optional<QByteArray> data;
     if (failure == Failure::None) {
-        data = readAll(descriptor);
+        data = BoundedRead::whole(descriptor, sizeLimit);
         if (!data)
             failure = Failure::Unreadable;
     }
