@@ -105,7 +105,7 @@ private Q_SLOTS:
         QVERIFY(m_bus->isRunning());
         QVERIFY(m_bus->startSecretService());
         m_secrets = std::make_unique<LinuxSecretStore>();
-        m_defaults = std::make_unique<Defaults>(m_home->path("defaults.json"), QStringList{"kelto"});
+        m_defaults = std::make_unique<Defaults>(m_home->path("defaults.json"), test::plainCommandLine);
         m_defaults->set(ProviderSettings::claudeLoginConsent.name(), true);
     }
 

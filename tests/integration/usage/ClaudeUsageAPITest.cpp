@@ -123,7 +123,7 @@ private:
 private Q_SLOTS:
     void init() {
         m_home = std::make_unique<test::TestHome>();
-        m_defaults = std::make_unique<Defaults>(m_home->path("defaults.json"), QStringList{"kelto"});
+        m_defaults = std::make_unique<Defaults>(m_home->path("defaults.json"), test::plainCommandLine);
         m_defaults->set(ProviderSettings::claudeLoginConsent.name(), true);
         m_secrets = std::make_shared<FakeSecretStore>();
         m_server = std::make_unique<test::LoopbackHttpServer>();

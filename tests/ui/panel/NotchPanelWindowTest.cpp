@@ -106,7 +106,7 @@ private Q_SLOTS:
     void init() {
         m_home = std::make_unique<test::TestHome>();
         m_platform = std::make_unique<PlatformServices>(makeLinuxPlatform(QDBusConnection::sessionBus()));
-        m_defaults = std::make_unique<Defaults>(m_home->path("defaults.json"), QStringList{"kelto"});
+        m_defaults = std::make_unique<Defaults>(m_home->path("defaults.json"), test::plainCommandLine);
         Prefs::registerDefaults(*m_defaults);
         m_haptics = std::make_unique<HapticFeedback>(*m_defaults, *m_platform->haptics);
         m_defaults->set(QStringLiteral("notchOpenDelay"), 0.1);

@@ -57,7 +57,7 @@ private Q_SLOTS:
         m_home = std::make_unique<test::TestHome>();
         m_clock = std::make_unique<ManualClock>();
         m_scheduler = std::make_unique<AlertScheduler>(*m_clock);
-        m_defaults = std::make_unique<Defaults>(m_home->path("defaults.json"), QStringList{"kelto"});
+        m_defaults = std::make_unique<Defaults>(m_home->path("defaults.json"), test::plainCommandLine);
         m_defaults->registerDefaults({{"notchHaptics", true}});
         m_haptics = std::make_shared<FakeHaptics>();
         m_feedback = std::make_unique<HapticFeedback>(*m_defaults, *m_haptics);

@@ -68,7 +68,7 @@ private Q_SLOTS:
     void init() {
         m_home = std::make_unique<test::TestHome>();
         m_clock = std::make_unique<ManualClock>();
-        m_defaults = std::make_unique<Defaults>(m_home->path("defaults.json"), QStringList{"kelto"});
+        m_defaults = std::make_unique<Defaults>(m_home->path("defaults.json"), test::plainCommandLine);
         m_editing = std::make_unique<PageEditing>();
         m_pages = std::make_unique<NotchPages>(*m_defaults, *m_editing);
         m_power = std::make_unique<FakePowerSources>();

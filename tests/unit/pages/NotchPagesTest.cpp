@@ -108,7 +108,7 @@ private Q_SLOTS:
                                                                    : std::nullopt;
         qunsetenv("KELTO_PAGES");
         m_home = std::make_unique<test::TestHome>();
-        m_defaults = std::make_unique<Defaults>(m_home->path("defaults.json"), QStringList{"kelto"});
+        m_defaults = std::make_unique<Defaults>(m_home->path("defaults.json"), test::plainCommandLine);
         m_editing = std::make_unique<PageEditing>();
     }
 

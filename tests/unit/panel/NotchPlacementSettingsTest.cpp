@@ -19,7 +19,7 @@ class NotchPlacementSettingsTest : public QObject {
 private Q_SLOTS:
     void init() {
         m_home = std::make_unique<test::TestHome>();
-        m_defaults = std::make_unique<Defaults>(m_home->path("defaults.json"), QStringList{"kelto"});
+        m_defaults = std::make_unique<Defaults>(m_home->path("defaults.json"), test::plainCommandLine);
         Prefs::registerDefaults(*m_defaults);
     }
 

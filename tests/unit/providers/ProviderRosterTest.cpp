@@ -55,7 +55,7 @@ private:
 private Q_SLOTS:
     void init() {
         m_home = std::make_unique<test::TestHome>();
-        m_defaults = std::make_unique<Defaults>(m_home->configHome() + "/kelto/defaults.json", QStringList{"kelto"});
+        m_defaults = std::make_unique<Defaults>(m_home->configHome() + "/kelto/defaults.json", test::plainCommandLine);
         loadUserDefinedProvider();
     }
     void cleanup() {

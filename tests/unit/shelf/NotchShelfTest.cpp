@@ -106,7 +106,7 @@ private:
 private Q_SLOTS:
     void init() {
         m_home = std::make_unique<test::TestHome>();
-        m_defaults = std::make_unique<Defaults>(m_home->path("defaults.json"), QStringList{"kelto"});
+        m_defaults = std::make_unique<Defaults>(m_home->path("defaults.json"), test::plainCommandLine);
         m_defaults->registerDefaults({{"notchShelfCapacity", qint64(10)}});
         m_clock = std::make_unique<ManualClock>();
         m_thrown.clear();
@@ -167,7 +167,7 @@ private Q_SLOTS:
 
         m_shelf.reset();
         QVERIFY(m_defaults->flush());
-        m_defaults = std::make_unique<Defaults>(m_home->path("defaults.json"), QStringList{"kelto"});
+        m_defaults = std::make_unique<Defaults>(m_home->path("defaults.json"), test::plainCommandLine);
         launch();
 
         QCOMPARE(m_shelf->items(), before);

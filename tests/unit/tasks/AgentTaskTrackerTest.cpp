@@ -143,7 +143,7 @@ private:
 private Q_SLOTS:
     void init() {
         m_home = std::make_unique<test::TestHome>();
-        m_defaults = std::make_unique<Defaults>(m_home->path("defaults.json"), QStringList{"kelto"});
+        m_defaults = std::make_unique<Defaults>(m_home->path("defaults.json"), test::plainCommandLine);
         m_clock = std::make_unique<ManualClock>();
         m_archive = std::make_shared<Archive>();
         m_notifications = std::make_unique<FakeSystemNotifications>();

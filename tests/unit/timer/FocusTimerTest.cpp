@@ -90,7 +90,7 @@ private:
     void restartAfter(double seconds) {
         m_timer.reset();
         QVERIFY(m_defaults->flush());
-        m_defaults = std::make_unique<Defaults>(m_home->path("defaults.json"), QStringList{"kelto"});
+        m_defaults = std::make_unique<Defaults>(m_home->path("defaults.json"), test::plainCommandLine);
         m_defaults->registerDefaults({{"notchHaptics", true}});
         m_clock->advance(seconds);
         launch();
@@ -113,7 +113,7 @@ private Q_SLOTS:
         m_home = std::make_unique<test::TestHome>();
         m_clock = std::make_unique<ManualClock>();
         m_countingClock = std::make_unique<CountingClock>(*m_clock);
-        m_defaults = std::make_unique<Defaults>(m_home->path("defaults.json"), QStringList{"kelto"});
+        m_defaults = std::make_unique<Defaults>(m_home->path("defaults.json"), test::plainCommandLine);
         m_defaults->registerDefaults({{"notchHaptics", true}});
         m_haptics = std::make_shared<FakeHaptics>();
         m_sound = std::make_unique<FakeAlarmSound>();

@@ -57,7 +57,7 @@ private Q_SLOTS:
     void init() {
         m_home = std::make_unique<test::TestHome>();
         m_server = std::make_unique<test::LoopbackHttpServer>();
-        m_defaults = std::make_unique<Defaults>(m_home->path("defaults.json"), QStringList{"kelto"});
+        m_defaults = std::make_unique<Defaults>(m_home->path("defaults.json"), test::plainCommandLine);
         m_workspace = std::make_shared<FakeWorkspace>();
     }
 
