@@ -140,9 +140,7 @@ std::optional<double> LinuxDesktopMotion::kdeAnimationFactor(const QByteArray& k
         const qsizetype equals = line.indexOf('=');
         if (!inKdeGroup || equals < 0 || withoutOptionMarkers(line.left(equals).trimmed()) != "AnimationDurationFactor")
             continue;
-        bool ok = false;
-        const double value = line.mid(equals + 1).trimmed().toDouble(&ok);  // C locale
-        factor = ok && std::isfinite(value) && value >= 0 ? std::optional<double>(value) : std::nullopt;
+        factor = speedFactor(QString::fromUtf8(line.mid(equals + 1)));
     }
     return factor;
 }
