@@ -42,6 +42,10 @@ public:
     // sub-folders walked where they are met.
     QList<File> files(const QByteArray& folder) const;
 
+    NameFilter wanted() const { return m_wanted; }
+    bool includesHidden() const { return m_hidden; }
+    int levels() const { return m_levels; }
+
     // A name with the extension "jsonl" exactly as written (".JSONL" is
     // another extension) and something before it.
     static bool isJsonLines(std::string_view name);
