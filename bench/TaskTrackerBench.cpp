@@ -4,7 +4,8 @@
 // not grow with the size of the session files; the listing's folder walk
 // grows with their number.
 //
-// Figures:
+// Figures (each "indexed", reading the session file index that the first
+// pass built, and "walking", walking the folders on each pass):
 //   first pass, page cache dropped: one timed pass right after the corpus's
 //     pages were evicted, with the archives' memo still empty (printed);
 //   TaskPass/listing: both listings, memo warm (an idle pass);
@@ -20,6 +21,7 @@
 //                      them changed minutes ago) into a temporary folder
 #include "BenchHome.h"
 
+#include "core/SessionFileIndex.h"
 #include "model/archives/ClaudeCodeArchive.h"
 #include "model/archives/CodexArchive.h"
 #include "model/tasks/AgentTaskReader.h"
@@ -43,9 +45,9 @@ namespace {
 
 constexpr int listedPerAgent = 20;
 
-QList<ArchiveSession> listBoth() {
-    QList<ArchiveSession> sessions = ClaudeCodeArchive::sessions(listedPerAgent);
-    sessions += CodexArchive::sessions(listedPerAgent);
+QList<ArchiveSession> listBoth(const SessionFileIndex& files) {
+    QList<ArchiveSession> sessions = ClaudeCodeArchive::sessions(listedPerAgent, files);
+    sessions += CodexArchive::sessions(listedPerAgent, files);
     return sessions;
 }
 
@@ -83,23 +85,30 @@ void touchNewest(const QList<ArchiveSession>& sessions) {
     }
 }
 
-void registerBenchmarks() {
-    benchmark::RegisterBenchmark("TaskPass/listing", [](benchmark::State& state) {
-        for (auto _ : state)
-            benchmark::DoNotOptimize(listBoth());
-    })->Unit(benchmark::kMillisecond)->UseRealTime();
-    benchmark::RegisterBenchmark("TaskPass/readAll", [](benchmark::State& state) {
-        for (auto _ : state)
-            benchmark::DoNotOptimize(readTasks(listBoth()));
-    })->Unit(benchmark::kMillisecond)->UseRealTime();
-    benchmark::RegisterBenchmark("TaskPass/changed", [](benchmark::State& state) {
-        for (auto _ : state) {
-            state.PauseTiming();
-            touchNewest(listBoth());
-            state.ResumeTiming();
-            benchmark::DoNotOptimize(listBoth());
-        }
-    })->Unit(benchmark::kMillisecond)->UseRealTime();
+// Each figure with the index kept current (the steady passes of the running
+// program) and with a walk of the folders on every pass, as where the
+// folders cannot be watched.
+void registerBenchmarks(const SessionFileIndex& indexed, const SessionFileIndex& walking) {
+    for (const auto& [name, index] : {std::pair{"indexed", &indexed}, std::pair{"walking", &walking}}) {
+        const std::string suffix = std::string("/") + name;
+        const SessionFileIndex& files = *index;
+        benchmark::RegisterBenchmark(("TaskPass/listing" + suffix).c_str(), [&files](benchmark::State& state) {
+            for (auto _ : state)
+                benchmark::DoNotOptimize(listBoth(files));
+        })->Unit(benchmark::kMillisecond)->UseRealTime();
+        benchmark::RegisterBenchmark(("TaskPass/readAll" + suffix).c_str(), [&files](benchmark::State& state) {
+            for (auto _ : state)
+                benchmark::DoNotOptimize(readTasks(listBoth(files)));
+        })->Unit(benchmark::kMillisecond)->UseRealTime();
+        benchmark::RegisterBenchmark(("TaskPass/changed" + suffix).c_str(), [&files](benchmark::State& state) {
+            for (auto _ : state) {
+                state.PauseTiming();
+                touchNewest(listBoth(files));
+                state.ResumeTiming();
+                benchmark::DoNotOptimize(listBoth(files));
+            }
+        })->Unit(benchmark::kMillisecond)->UseRealTime();
+    }
 }
 
 }  // namespace
@@ -128,12 +137,14 @@ int main(int argc, char** argv) {
     home.use();
     home.printSize();
 
+    const SessionFileIndex index(SessionFileIndex::agentRoots(home.path()));
+    const SessionFileIndex noIndex{QList<QByteArray>()};
     evictPageCache(home.path());
     QElapsedTimer timer;
     timer.start();
-    const QList<ArchiveSession> sessions = listBoth();
+    const QList<ArchiveSession> sessions = listBoth(index);
     const int tasks = readTasks(sessions);
-    std::printf("first pass, page cache dropped: %lld ms for %lld sessions and %d tasks\n",
+    std::printf("first pass (walk), page cache dropped: %lld ms for %lld sessions and %d tasks\n",
                 static_cast<long long>(timer.elapsed()), static_cast<long long>(sessions.size()), tasks);
     std::fflush(stdout);
     if (home.generated() && sessions.size() != 2 * listedPerAgent) {
@@ -142,7 +153,7 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    registerBenchmarks();
+    registerBenchmarks(index, noIndex);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

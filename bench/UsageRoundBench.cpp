@@ -2,7 +2,10 @@
 // round's background half (all cards) and the Claude estimate and the Codex
 // card alone. The round reads only the tails of the newest files, so its time
 // should hardly depend on how large the session folders are; the folder walk
-// that finds the newest files is what grows with the number of files.
+// that finds the newest files is what grows with the number of files. The
+// first round walks them for the session file index; the "indexed" figures
+// are the steady rounds that read the index, the "walking" ones walk the
+// folders each time, as where they cannot be watched.
 //
 // Own flags (the others go to the benchmark library):
 //   --home=DIR         measure the session files of an existing home folder
@@ -11,6 +14,7 @@
 #include "BenchHome.h"
 
 #include "core/Clock.h"
+#include "core/SessionFileIndex.h"
 #include "model/usage/ProviderUsageReader.h"
 #include "model/usage/UsageSources.h"
 #include "platform/fake/FakePlatform.h"
@@ -34,14 +38,15 @@ constexpr qint64 filesPerThousandMegabytes = 1500;
 
 // The round also asks for Grok's desktop application; here it is simply not
 // installed, a quick answer that keeps the figures about the session files.
-UsageSources fakeDesktop(const Clock& clock, const FakePlatform& fakes) {
+UsageSources fakeDesktop(const Clock& clock, const FakePlatform& fakes, const SessionFileIndex& files) {
     return {clock,
             fakes.secretStore(),
             fakes.appDirectory(),
             fakes.accessibility(),
             fakes.runningApplications(),
             fakes.accessibleTree(),
-            fakes.windowFocus()};
+            fakes.windowFocus(),
+            files};
 }
 
 QString describe(const ProviderStatus& card) {
@@ -73,19 +78,27 @@ bool readersFoundCorpus(const QList<ProviderStatus>& cards) {
            !claude->signIn && claude->fraction.has_value();
 }
 
-void registerBenchmarks(const ProviderUsageReader::Readers& readers) {
-    benchmark::RegisterBenchmark("UsageRound/cards", [&readers](benchmark::State& state) {
-        for (auto _ : state)
-            benchmark::DoNotOptimize(ProviderUsageReader::cards(ClaudeUsageAttempt{}, tokenBudget, readers));
-    })->Unit(benchmark::kMillisecond)->UseRealTime();
-    benchmark::RegisterBenchmark("UsageRound/claude", [](benchmark::State& state) {
-        for (auto _ : state)
-            benchmark::DoNotOptimize(ProviderUsageReader::claude(tokenBudget));
-    })->Unit(benchmark::kMillisecond)->UseRealTime();
-    benchmark::RegisterBenchmark("UsageRound/codex", [](benchmark::State& state) {
-        for (auto _ : state)
-            benchmark::DoNotOptimize(ProviderUsageReader::codex());
-    })->Unit(benchmark::kMillisecond)->UseRealTime();
+// Each figure with the index kept current (the steady rounds of the running
+// program) and with a walk of the folders on every round, as where the
+// folders cannot be watched.
+void registerBenchmarks(const UsageSources& indexed, const UsageSources& walking) {
+    for (const auto& [name, sources] : {std::pair{"indexed", &indexed}, std::pair{"walking", &walking}}) {
+        const std::string suffix = std::string("/") + name;
+        const ProviderUsageReader::Readers readers = ProviderUsageReader::Readers::standard(*sources);
+        benchmark::RegisterBenchmark(("UsageRound/cards" + suffix).c_str(), [readers](benchmark::State& state) {
+            for (auto _ : state)
+                benchmark::DoNotOptimize(ProviderUsageReader::cards(ClaudeUsageAttempt{}, tokenBudget, readers));
+        })->Unit(benchmark::kMillisecond)->UseRealTime();
+        const SessionFileIndex& files = sources->sessionFiles;
+        benchmark::RegisterBenchmark(("UsageRound/claude" + suffix).c_str(), [&files](benchmark::State& state) {
+            for (auto _ : state)
+                benchmark::DoNotOptimize(ProviderUsageReader::claude(tokenBudget, files));
+        })->Unit(benchmark::kMillisecond)->UseRealTime();
+        benchmark::RegisterBenchmark(("UsageRound/codex" + suffix).c_str(), [&files](benchmark::State& state) {
+            for (auto _ : state)
+                benchmark::DoNotOptimize(ProviderUsageReader::codex(files));
+        })->Unit(benchmark::kMillisecond)->UseRealTime();
+    }
 }
 
 }  // namespace
@@ -112,15 +125,19 @@ int main(int argc, char** argv) {
     home.use();
     const SystemClock clock;
     const FakePlatform fakes;
-    const UsageSources sources = fakeDesktop(clock, fakes);
-    const ProviderUsageReader::Readers readers = ProviderUsageReader::Readers::standard(sources);
+    const SessionFileIndex index(SessionFileIndex::agentRoots(home.path()));
+    const SessionFileIndex noIndex{QList<QByteArray>()};
+    const UsageSources indexed = fakeDesktop(clock, fakes, index);
+    const UsageSources walking = fakeDesktop(clock, fakes, noIndex);
+    const ProviderUsageReader::Readers readers = ProviderUsageReader::Readers::standard(indexed);
     home.printSize();
 
-    // The first round warms the page cache and shows what the readers found.
+    // The first round walks the folders for the index, warms the page cache
+    // and shows what the readers found.
     QElapsedTimer timer;
     timer.start();
     const QList<ProviderStatus> cards = ProviderUsageReader::cards(ClaudeUsageAttempt{}, tokenBudget, readers);
-    std::printf("first round: %lld ms\n", static_cast<long long>(timer.elapsed()));
+    std::printf("first round (walk): %lld ms\n", static_cast<long long>(timer.elapsed()));
     for (const ProviderStatus& card : cards)
         std::printf("  %s\n", qPrintable(describe(card)));
     const bool found = readersFoundCorpus(cards);
@@ -130,7 +147,7 @@ int main(int argc, char** argv) {
     if (home.generated() && !found)
         return 1;
 
-    registerBenchmarks(readers);
+    registerBenchmarks(indexed, walking);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

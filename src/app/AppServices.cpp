@@ -3,6 +3,7 @@
 #include "app/AppModel.h"
 #include "core/Clock.h"
 #include "core/Defaults.h"
+#include "core/SessionFileIndex.h"
 #include "model/alerts/AlertCenter.h"
 #include "model/alerts/AlertScheduler.h"
 #include "model/alerts/NotificationMirror.h"
@@ -34,6 +35,7 @@
 #include "model/widgetdata/NotchReminders.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QThread>
 
 namespace kelto {
@@ -74,6 +76,7 @@ AppServices::AppServices(std::unique_ptr<Defaults> defaults, PlatformServices pl
     PlatformServices& p = m_platform;
     m_haptics = std::make_unique<HapticFeedback>(settings, *p.haptics);
     m_providerIcons = std::make_unique<ProviderIcons>(*p.appDirectory);
+    m_sessionFiles = std::make_unique<SessionFileIndex>(SessionFileIndex::agentRoots(QDir::homePath()));
     m_displays = std::make_unique<NotchDisplays>(*p.displayList);
     m_alertScheduler = std::make_unique<AlertScheduler>(clock);
     m_alerts = std::make_unique<AlertCenter>(*m_alertScheduler, *m_haptics);
@@ -94,13 +97,16 @@ AppServices::AppServices(std::unique_ptr<Defaults> defaults, PlatformServices pl
                                                      *p.secretStore, *m_generalPool);
     m_usageSources = std::make_unique<UsageSources>(UsageSources{clock, *p.secretStore, *p.appDirectory,
                                                                  *p.accessibility, *p.runningApplications,
-                                                                 *p.accessibleTree, *p.windowFocus});
+                                                                 *p.accessibleTree, *p.windowFocus,
+                                                                 *m_sessionFiles});
     m_sessionMirror = std::make_unique<SessionMirror>();
     m_sessions = std::make_unique<AgentSessions>(*m_haptics, clock, *m_generalPool,
-                                                 std::make_unique<AgentProcessScanner>(*p.processTable, *p.appDirectory));
+                                                 std::make_unique<AgentProcessScanner>(*p.processTable, *p.appDirectory,
+                                                                                       *m_sessionFiles));
     AgentTaskTracker::Dependencies tracking;
     tracking.clock = &clock;
     tracking.accountDefaults = &settings;
+    tracking.lister = AgentTaskTracker::archiveLister(*m_sessionFiles);
     tracking.notifications = p.systemNotifications.get();
     tracking.mirror = m_sessionMirror.get();
     m_taskTracker = std::make_unique<AgentTaskTracker>(settings, std::move(tracking), *m_generalPool);

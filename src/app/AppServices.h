@@ -34,6 +34,7 @@ class NotchReminders;
 class NotificationMirror;
 class PageEditing;
 class ProviderIcons;
+class SessionFileIndex;
 class SessionMirror;
 class SystemEventWatcher;
 struct UsageSources;
@@ -87,6 +88,7 @@ public:
     BatteryStore& batteries() const { return *m_batteries; }
     AgentAccounts& accounts() const { return *m_accounts; }
     ClaudeUsageAPI& claudeUsage() const { return *m_claudeUsage; }
+    SessionFileIndex& sessionFiles() const { return *m_sessionFiles; }
     UsageSources& usageSources() const { return *m_usageSources; }
     SessionMirror& sessionMirror() const { return *m_sessionMirror; }
     AgentSessions& sessions() const { return *m_sessions; }
@@ -120,6 +122,7 @@ private:
     std::unique_ptr<AgentAccountChecker> m_accountChecker;
     std::unique_ptr<AgentAccounts> m_accounts;
     std::unique_ptr<ClaudeUsageAPI> m_claudeUsage;
+    std::unique_ptr<SessionFileIndex> m_sessionFiles;
     std::unique_ptr<UsageSources> m_usageSources;
     std::unique_ptr<SessionMirror> m_sessionMirror;
     std::unique_ptr<AgentSessions> m_sessions;

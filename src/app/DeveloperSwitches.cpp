@@ -4,6 +4,7 @@
 #include "app/AppServices.h"
 #include "core/Clock.h"
 #include "core/Log.h"
+#include "core/SessionFileIndex.h"
 #include "model/archives/ClaudeCodeArchive.h"
 #include "model/archives/CodexArchive.h"
 #include "model/devtools/DeveloperValue.h"
@@ -42,9 +43,13 @@ void after(AppModel& model, double seconds, std::function<void()> work) {
 void showQuietSession(AppServices& services, ArchiveAgent agent, std::function<void()> then) {
     SessionMirror& mirror = services.sessionMirror();
     const Clock& clock = services.clock();
+    const SessionFileIndex& files = services.sessionFiles();
     services.generalPool().run(
         &mirror,
-        [agent] { return agent == ArchiveAgent::Codex ? CodexArchive::sessions(20) : ClaudeCodeArchive::sessions(20); },
+        [agent, &files] {
+            return agent == ArchiveAgent::Codex ? CodexArchive::sessions(20, files)
+                                                : ClaudeCodeArchive::sessions(20, files);
+        },
         [&mirror, &clock, then = std::move(then)](const QList<ArchiveSession>& sessions) {
             const QDateTime quietBefore = clock.now().addSecs(-90);
             for (const ArchiveSession& session : sessions) {

@@ -3,6 +3,8 @@
 #include <dirent.h>
 #include <fcntl.h>
 
+#include <algorithm>
+
 namespace kelto {
 
 FileTreeWalk& FileTreeWalk::includingHidden(bool hidden) {
@@ -19,6 +21,14 @@ QList<FileTreeWalk::File> FileTreeWalk::files(const QByteArray& folder) const {
     QList<File> found;
     collect(folder, m_levels, found);
     return found;
+}
+
+void FileTreeWalk::sortNewestFirst(QList<File>& files) {
+    std::stable_sort(files.begin(), files.end(), [](const File& a, const File& b) {
+        const timespec& left = a.status.st_mtim;
+        const timespec& right = b.status.st_mtim;
+        return left.tv_sec != right.tv_sec ? left.tv_sec > right.tv_sec : left.tv_nsec > right.tv_nsec;
+    });
 }
 
 bool FileTreeWalk::isJsonLines(std::string_view name) {

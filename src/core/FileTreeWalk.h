@@ -46,6 +46,9 @@ public:
     bool includesHidden() const { return m_hidden; }
     int levels() const { return m_levels; }
 
+    // Sorts `files` by modification time, the newest first.
+    static void sortNewestFirst(QList<File>& files);
+
     // A name with the extension "jsonl" exactly as written (".JSONL" is
     // another extension) and something before it.
     static bool isJsonLines(std::string_view name);

@@ -2,6 +2,8 @@
 
 #include "core/Log.h"
 
+#include <QFile>
+
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/inotify.h>
@@ -72,6 +74,11 @@ SessionFileIndex::SessionFileIndex(const QList<QByteArray>& roots, Limits limits
     if (m_inotify < 0 && !roots.isEmpty())
         qCWarning(logCore) << "no change events for the session folders (" << strerror(errno)
                            << "); they are walked on each use";
+}
+
+QList<QByteArray> SessionFileIndex::agentRoots(const QString& home) {
+    return {QFile::encodeName(home + QStringLiteral("/.claude/projects")),
+            QFile::encodeName(home + QStringLiteral("/.codex/sessions"))};
 }
 
 SessionFileIndex::~SessionFileIndex() {

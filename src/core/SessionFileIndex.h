@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QList>
 #include <QSet>
+#include <QString>
 
 #include <sys/types.h>
 
@@ -41,6 +42,10 @@ public:
     ~SessionFileIndex();
     SessionFileIndex(const SessionFileIndex&) = delete;
     SessionFileIndex& operator=(const SessionFileIndex&) = delete;
+
+    // The session folders of the agents below a home folder: Claude Code's
+    // projects and Codex's sessions.
+    static QList<QByteArray> agentRoots(const QString& home);
 
     // What `walk.files(folder)` would find, in no particular order. Served
     // from the kept list when `walk` looks for session files and `folder` is

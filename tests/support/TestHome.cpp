@@ -1,5 +1,7 @@
 #include "support/TestHome.h"
 
+#include "core/SessionFileIndex.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -53,6 +55,12 @@ void TestHome::setVariable(const char* name, const QString& value) {
                                  ? std::optional<QByteArray>(qgetenv(name))
                                  : std::nullopt);
     qputenv(name, value.toLocal8Bit());
+}
+
+const SessionFileIndex& TestHome::sessionFiles() const {
+    if (!m_sessionFiles)
+        m_sessionFiles = std::make_unique<SessionFileIndex>(SessionFileIndex::agentRoots(home()));
+    return *m_sessionFiles;
 }
 
 }  // namespace kelto::test

@@ -6,7 +6,12 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <memory>
 #include <optional>
+
+namespace kelto {
+class SessionFileIndex;
+}
 
 namespace kelto::test {
 
@@ -30,11 +35,16 @@ public:
     // Writes a file below $HOME, creating its folders.
     void writeFile(const QString& relative, const QByteArray& content) const;
 
+    // The index of the agents' session folders in this home, as the
+    // program keeps it.
+    const SessionFileIndex& sessionFiles() const;
+
 private:
     void setVariable(const char* name, const QString& value);
 
     QTemporaryDir m_dir;
     QHash<QByteArray, std::optional<QByteArray>> m_saved;
+    mutable std::unique_ptr<SessionFileIndex> m_sessionFiles;
 };
 
 // The command line of Kelto started without arguments, for a settings store

@@ -1,13 +1,14 @@
 #include "model/archives/ClaudeCodeArchive.h"
 
 #include "core/AppPaths.h"
-#include "core/FileTreeWalk.h"
 #include "core/Localization.h"
+#include "core/SessionFileIndex.h"
+#include "core/SessionMemo.h"
 #include "core/Text.h"
 #include "model/archives/ArchiveLine.h"
+#include "model/archives/ArchiveListing.h"
 #include "model/archives/ArchiveRoot.h"
 #include "model/archives/ClaudeCodeArchiveTail.h"
-#include "model/archives/SessionMemo.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -34,30 +35,16 @@ SessionMemo<std::optional<ArchiveSession>>& memo() {
     return remembered;
 }
 
-struct Candidate {
-    QString path;
-    QDateTime updated;
-};
-
-// Every root entry is taken as a project folder; its own files (not those
+// Every root folder is taken as a project folder; its own files (not those
 // of deeper folders) are the candidates. Files directly in the root are not.
-QList<Candidate> candidates() {
-    QList<FileTreeWalk::File> files;
-    const QString folder = archiveRoot().path();
-    const QStringList projects =
-        QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Unsorted);
-    const FileTreeWalk walk = FileTreeWalk(FileTreeWalk::isJsonLines).includingHidden(true).descending(0);
-    for (const QString& project : projects)
-        files.append(walk.files(QFile::encodeName(folder + u'/' + project)));
-    files.removeIf([](const FileTreeWalk::File& file) { return file.status.st_size < 1; });
-    std::stable_sort(files.begin(), files.end(), [](const FileTreeWalk::File& a, const FileTreeWalk::File& b) {
-        return a.modifiedMs() > b.modifiedMs();
+QList<FileTreeWalk::File> candidates(const SessionFileIndex& index) {
+    const QByteArray root = QFile::encodeName(archiveRoot().path());
+    QList<FileTreeWalk::File> files =
+        index.files(FileTreeWalk(FileTreeWalk::isJsonLines).includingHidden(true).descending(1), root);
+    files.removeIf([&root](const FileTreeWalk::File& file) {
+        return file.status.st_size < 1 || file.path.lastIndexOf('/') == root.size();
     });
-    QList<Candidate> result;
-    result.reserve(files.size());
-    for (const FileTreeWalk::File& file : files)
-        result.append({QFile::decodeName(file.path), QDateTime::fromMSecsSinceEpoch(file.modifiedMs(), Qt::UTC)});
-    return result;
+    return files;
 }
 
 struct Head {
@@ -129,22 +116,10 @@ std::optional<ArchiveSession> read(const QString& path, const QDateTime& updated
 
 }  // namespace
 
-QList<ArchiveSession> sessions(int limit) {
-    QList<ArchiveSession> result;
+QList<ArchiveSession> sessions(int limit, const SessionFileIndex& files) {
     if (limit <= 0)
-        return result;
-    const QList<Candidate> listed = candidates();
-    // Files that are gone or no longer listed leave the memo.
-    memo().keepOnly(listed);
-    for (const Candidate& candidate : listed) {
-        std::optional<ArchiveSession> found = session(candidate.path, candidate.updated);
-        if (!found || isInTemporaryFolder(found->folder))
-            continue;
-        result.append(std::move(*found));
-        if (result.size() >= limit)
-            break;
-    }
-    return result;
+        return {};
+    return ArchiveListing::newest(candidates(files), limit, memo(), &session);
 }
 
 std::optional<ArchiveSession> session(const QString& path, const QDateTime& updated) {

@@ -12,6 +12,8 @@
 
 namespace kelto {
 
+class SessionFileIndex;
+
 // Claude Code's session files turned into sessions and transcripts. Claude
 // Code writes one JSON Lines file per session, `<session id>.jsonl`, into one
 // folder per project under ~/.claude/projects. Nothing here writes to those
@@ -21,7 +23,7 @@ namespace ClaudeCodeArchive {
 
 // At most `limit` sessions, newest file first. Only files one level below a
 // project folder count; sessions of temporary folders are left out.
-QList<ArchiveSession> sessions(int limit);
+QList<ArchiveSession> sessions(int limit, const SessionFileIndex& files);
 
 // The session of one file, read at most once per file and modification
 // date: asked again under the same date, the result of the first reading

@@ -1,13 +1,14 @@
 #include "model/archives/CodexArchive.h"
 
-#include "core/FileTreeWalk.h"
 #include "core/Localization.h"
+#include "core/SessionFileIndex.h"
+#include "core/SessionMemo.h"
 #include "core/Text.h"
 #include "model/archives/ArchiveLine.h"
+#include "model/archives/ArchiveListing.h"
 #include "model/archives/ArchiveRoot.h"
 #include "model/archives/ClaudeCodeArchive.h"
 #include "model/archives/ClaudeCodeArchiveTail.h"
-#include "model/archives/SessionMemo.h"
 
 #include <QDir>
 #include <QFile>
@@ -76,44 +77,42 @@ std::optional<Head> readHead(const QString& path) {
     return Head{*id, *folder, fromApp, firstRequest};
 }
 
-struct Candidate {
-    QString path;
-    QDateTime updated;
-};
+QList<FileTreeWalk::File> candidates(const SessionFileIndex& index) {
+    return index.files(FileTreeWalk(FileTreeWalk::isJsonLines).includingHidden(true),
+                       QFile::encodeName(archiveRoot().path() + QStringLiteral("/sessions")));
+}
 
-QList<Candidate> candidates() {
-    QList<FileTreeWalk::File> files = FileTreeWalk(FileTreeWalk::isJsonLines)
-                                          .includingHidden(true)
-                                          .files(QFile::encodeName(archiveRoot().path() + QStringLiteral("/sessions")));
-    std::stable_sort(files.begin(), files.end(), [](const FileTreeWalk::File& a, const FileTreeWalk::File& b) {
-        return a.modifiedMs() > b.modifiedMs();
+QHash<QString, QString> readThreadNames(const QString& path) {
+    QHash<QString, QString> names;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return names;
+    QByteArray utf8 = file.readAll();
+    if (!simdjson::validate_utf8(utf8.constData(), size_t(utf8.size())))
+        utf8 = QString::fromUtf8(utf8).toUtf8();
+    JsonLineParser parser;
+    forEachLine(QByteArrayView(utf8), false, [&](QByteArrayView raw) {
+        if (const std::optional<JsonLineParser::Object> line = parser.object(raw)) {
+            const std::optional<QString> id = ArchiveLine::text(*line, "id");
+            const std::optional<QString> name = ArchiveLine::text(*line, "thread_name");
+            if (id && name && !name->isEmpty())
+                names.insert(*id, *name);
+        }
+        return true;
     });
-    QList<Candidate> result;
-    result.reserve(files.size());
-    for (const FileTreeWalk::File& file : files)
-        result.append({QFile::decodeName(file.path), QDateTime::fromMSecsSinceEpoch(file.modifiedMs(), Qt::UTC)});
-    return result;
+    return names;
 }
 
 }  // namespace
 
-QList<ArchiveSession> sessions(int limit) {
-    QList<ArchiveSession> result;
+QList<ArchiveSession> sessions(int limit, const SessionFileIndex& files) {
     if (limit <= 0)
-        return result;
-    const QList<Candidate> found = candidates();
-    // Files that are gone or no longer listed leave the memo.
-    memo().keepOnly(found);
+        return {};
     const QHash<QString, QString> names = threadNames();
-    for (const Candidate& candidate : found) {
-        std::optional<ArchiveSession> read = session(candidate.path, candidate.updated, names);
-        if (!read || ClaudeCodeArchive::isInTemporaryFolder(read->folder))
-            continue;
-        result.append(std::move(*read));
-        if (result.size() >= limit)
-            break;
-    }
-    return result;
+    return ArchiveListing::newest(candidates(files), limit, memo(),
+                                  [&names](const QString& path, const QDateTime& updated) {
+                                      return session(path, updated, names);
+                                  });
 }
 
 std::optional<ArchiveSession> session(const QString& path, const QDateTime& updated,
@@ -137,26 +136,17 @@ std::optional<ArchiveSession> session(const QString& path, const QDateTime& upda
     return session;
 }
 
+// The index grows with every named session and changes seldom: it is parsed
+// again only when it changed.
 QHash<QString, QString> threadNames() {
-    QHash<QString, QString> names;
-    QFile file(archiveRoot().path() + QStringLiteral("/session_index.jsonl"));
-    if (!file.open(QIODevice::ReadOnly))
-        return names;
-    QByteArray utf8 = file.readAll();
-    if (!simdjson::validate_utf8(utf8.constData(), size_t(utf8.size())))
-        utf8 = QString::fromUtf8(utf8).toUtf8();
-    JsonLineParser parser;
-    forEachLine(QByteArrayView(utf8), false, [&](QByteArrayView raw) {
-        if (const std::optional<JsonLineParser::Object> line = parser.object(raw)) {
-            const std::optional<QString> id = ArchiveLine::text(*line, "id");
-            const std::optional<QString> name = ArchiveLine::text(*line, "thread_name");
-            if (id && name && !name->isEmpty())
-                names.insert(*id, *name);
-        }
-        return true;
-    });
-    return names;
+    static SessionMemo<QHash<QString, QString>, FileStamp> remembered;
+    const QString path = archiveRoot().path() + QStringLiteral("/session_index.jsonl");
+    struct stat status {};
+    if (stat(QFile::encodeName(path).constData(), &status) != 0)
+        return {};
+    return remembered.value(path, FileStamp::of(status), [&path] { return readThreadNames(path); });
 }
+
 
 void setRootOverride(const std::optional<QString>& folder) {
     archiveRoot().setOverride(folder);

@@ -13,6 +13,8 @@
 
 namespace kelto {
 
+class SessionFileIndex;
+
 // Codex's session files turned into sessions and transcripts. Codex writes
 // one JSON Lines file per session at any depth below ~/.codex/sessions and
 // keeps the sessions' names in ~/.codex/session_index.jsonl. Nothing here
@@ -22,7 +24,7 @@ namespace CodexArchive {
 
 // At most `limit` sessions, newest file first; sessions of temporary folders
 // are left out.
-QList<ArchiveSession> sessions(int limit);
+QList<ArchiveSession> sessions(int limit, const SessionFileIndex& files);
 
 // The session of one file, titled by `names` (session names by id) when it
 // holds one for the session. The head of a file is read at most once per

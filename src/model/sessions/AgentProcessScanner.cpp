@@ -17,8 +17,9 @@ QString fileName(const QString& path) { return path.mid(path.lastIndexOf(u'/') +
 
 }  // namespace
 
-AgentProcessScanner::AgentProcessScanner(const ProcessTable& processes, const AppDirectory& applications)
-    : m_processes(processes), m_applications(applications) {}
+AgentProcessScanner::AgentProcessScanner(const ProcessTable& processes, const AppDirectory& applications,
+                                         const SessionFileIndex& sessionFiles)
+    : m_processes(processes), m_applications(applications), m_sessionFiles(sessionFiles) {}
 
 QList<AgentSession> AgentProcessScanner::scan(const Context& context) {
     QList<AgentSession> sessions;
@@ -62,7 +63,8 @@ QList<AgentSession> AgentProcessScanner::scan(const Context& context) {
         session.startedAt = stat->startedAt;
         session.runtime = AgentSessionRules::runtimeText(qint64(stat->startedAt), nowSeconds);
         if (session.agent == QLatin1String("Claude"))
-            session.logAge = AgentSessionRules::transcriptAge(session.folder, context.claudeProjects, context.now);
+            session.logAge =
+                AgentSessionRules::transcriptAge(session.folder, context.claudeProjects, context.now, m_sessionFiles);
         sessions.append(session);
     }
     // Readings of processes that are gone are dropped with the old map.

@@ -12,6 +12,7 @@ namespace kelto {
 
 class AppDirectory;
 class ProcessTable;
+class SessionFileIndex;
 
 // Finds the user's running Claude Code and Codex processes in the process
 // table and reads what the session list shows of each. Processes of other
@@ -31,8 +32,9 @@ public:
         QString claudeProjects;   // where Claude Code keeps its transcripts
     };
 
-    // Both must outlive the scanner and answer from any thread.
-    AgentProcessScanner(const ProcessTable& processes, const AppDirectory& applications);
+    // All must outlive the scanner and answer from any thread.
+    AgentProcessScanner(const ProcessTable& processes, const AppDirectory& applications,
+                        const SessionFileIndex& sessionFiles);
 
     // The agent sessions, newest first, `busy` false.
     QList<AgentSession> scan(const Context& context);
@@ -52,6 +54,7 @@ private:
 
     const ProcessTable& m_processes;
     const AppDirectory& m_applications;
+    const SessionFileIndex& m_sessionFiles;
     QHash<qint32, CpuReading> m_cpuBefore;
 };
 

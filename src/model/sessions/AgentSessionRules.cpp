@@ -1,9 +1,10 @@
 #include "model/sessions/AgentSessionRules.h"
 
 #include "core/Localization.h"
+#include "core/SessionFileIndex.h"
 
 #include <QDir>
-#include <QFileInfo>
+#include <QFile>
 
 #include <algorithm>
 
@@ -55,22 +56,18 @@ QString projectDirectoryName(const QString& folder) {
     return name;
 }
 
-std::optional<double> transcriptAge(const QString& folder, const QString& projectsRoot, const QDateTime& now) {
+std::optional<double> transcriptAge(const QString& folder, const QString& projectsRoot, const QDateTime& now,
+                                    const SessionFileIndex& files) {
     if (folder.isEmpty())
         return std::nullopt;
-    const QDir project(projectsRoot + u'/' + projectDirectoryName(folder));
-    std::optional<QDateTime> newest;
-    const QFileInfoList entries = project.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
-    for (const QFileInfo& entry : entries) {
-        if (entry.suffix() != QLatin1String("jsonl"))
-            continue;
-        const QDateTime changed = entry.lastModified();
-        if (changed.isValid() && (!newest || changed > *newest))
-            newest = changed;
-    }
-    if (!newest)
+    const QByteArray project = QFile::encodeName(projectsRoot + u'/' + projectDirectoryName(folder));
+    std::optional<qint64> newestMs;
+    const FileTreeWalk ownFiles = FileTreeWalk(FileTreeWalk::isJsonLines).includingHidden(true).descending(0);
+    for (const FileTreeWalk::File& file : files.files(ownFiles, project))
+        newestMs = std::max(newestMs.value_or(file.modifiedMs()), file.modifiedMs());
+    if (!newestMs)
         return std::nullopt;
-    return double(newest->msecsTo(now)) / 1000.0;
+    return double(now.toMSecsSinceEpoch() - *newestMs) / 1000.0;
 }
 
 void sortNewestFirst(QList<AgentSession>& sessions) {

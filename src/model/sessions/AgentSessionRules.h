@@ -11,6 +11,8 @@
 
 namespace kelto {
 
+class SessionFileIndex;
+
 // The rules by which running processes become agent sessions.
 namespace AgentSessionRules {
 
@@ -35,8 +37,10 @@ QString runtimeText(qint64 startSeconds, qint64 nowSeconds);
 QString projectDirectoryName(const QString& folder);
 
 // Seconds since the newest transcript ("*.jsonl") of the working folder
-// changed, read from `projectsRoot`; none when there is none to read.
-std::optional<double> transcriptAge(const QString& folder, const QString& projectsRoot, const QDateTime& now);
+// changed, read from `projectsRoot` through `files`; none when there is none
+// to read.
+std::optional<double> transcriptAge(const QString& folder, const QString& projectsRoot, const QDateTime& now,
+                                    const SessionFileIndex& files);
 
 // Later start first; equal starts by higher process id first.
 void sortNewestFirst(QList<AgentSession>& sessions);

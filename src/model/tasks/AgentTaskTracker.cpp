@@ -4,6 +4,7 @@
 #include "core/Defaults.h"
 #include "core/DragLog.h"
 #include "core/Localization.h"
+#include "core/SessionFileIndex.h"
 #include "core/WorkPool.h"
 #include "core/settings/TaskSettings.h"
 #include "model/archives/ClaudeCodeArchive.h"
@@ -66,8 +67,6 @@ AgentTaskTracker::AgentTaskTracker(Defaults& defaults, Dependencies dependencies
         m_deps.accountDefaults = &m_defaults;
     if (!m_deps.clock)
         m_deps.clock = &Clock::system();
-    if (!m_deps.lister)
-        m_deps.lister = &AgentTaskTracker::archiveSessions;
     if (!m_deps.note)
         m_deps.note = &DragLog::note;
     m_timer.setInterval(passIntervalMs);
@@ -78,8 +77,11 @@ AgentTaskTracker::AgentTaskTracker(Defaults& defaults, Dependencies dependencies
 
 AgentTaskTracker::~AgentTaskTracker() = default;
 
-QList<ArchiveSession> AgentTaskTracker::archiveSessions(ArchiveAgent agent, int limit) {
-    return agent == ArchiveAgent::Claude ? ClaudeCodeArchive::sessions(limit) : CodexArchive::sessions(limit);
+AgentTaskTracker::Lister AgentTaskTracker::archiveLister(const SessionFileIndex& files) {
+    return [&files](ArchiveAgent agent, int limit) {
+        return agent == ArchiveAgent::Claude ? ClaudeCodeArchive::sessions(limit, files)
+                                             : CodexArchive::sessions(limit, files);
+    };
 }
 
 void AgentTaskTracker::start() {

@@ -18,6 +18,7 @@ namespace kelto {
 
 class Clock;
 class Defaults;
+class SessionFileIndex;
 class SessionMirror;
 class SystemNotifications;
 class WorkPool;
@@ -58,7 +59,7 @@ public:
         // Where the agents' current account fingerprints are read (none: the
         // tracker's own settings).
         const Defaults* accountDefaults = nullptr;
-        Lister lister;
+        Lister lister;  // required
         SystemNotifications* notifications = nullptr;  // none: nothing is posted
         SessionMirror* mirror = nullptr;
         std::function<void(const QString&)> note;       // the developer log
@@ -72,8 +73,9 @@ public:
     // Sessions are read on `pool`.
     AgentTaskTracker(Defaults& defaults, Dependencies dependencies, WorkPool& pool, QObject* parent = nullptr);
     ~AgentTaskTracker() override;
-    // Both archives' newest sessions.
-    static QList<ArchiveSession> archiveSessions(ArchiveAgent agent, int limit);
+    // Lists both archives' newest sessions through `files`, which must
+    // outlive the tracker.
+    static Lister archiveLister(const SessionFileIndex& files);
 
     void setPresenter(Presenter presenter) { m_presenter = std::move(presenter); }
 

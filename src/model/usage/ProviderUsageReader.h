@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Clock.h"
+#include "core/FileTreeWalk.h"
 #include "model/usage/ClaudeUsageAttempt.h"
 #include "model/usage/ProviderStatus.h"
 #include "model/usage/UsageWindow.h"
@@ -18,6 +19,7 @@
 
 namespace kelto {
 
+class SessionFileIndex;
 class WorkPool;
 struct UsageSources;
 
@@ -83,7 +85,8 @@ QString resetText(const QDateTime& time, const QDateTime& now);
 // The "jsonl" files (exact case) anywhere below `folder` changed at most
 // `maxAgeSeconds` ago, newest first, at most `limit`; hidden entries are
 // skipped, and an unreadable folder gives none.
-QStringList recentFiles(const QString& folder, double maxAgeSeconds, int limit, const Clock& clock = Clock::system());
+QList<FileTreeWalk::File> recentFiles(const SessionFileIndex& files, const QString& folder, double maxAgeSeconds, int limit,
+                                      const Clock& clock = Clock::system());
 // The last 512 KiB of a file as UTF-8 (invalid sequences replaced); when the
 // file is longer, the first, cut line is dropped. None when the file cannot
 // be read or is empty.
@@ -96,11 +99,12 @@ ProviderStatus claudeStatus(const ClaudeUsageReading& reading, const Clock& cloc
 // The estimate from Claude Code's session files of the last five hours
 // against `budget` tokens, or the used-up limit that Claude Code recorded;
 // none when ~/.claude/projects does not exist.
-std::optional<ProviderStatus> claude(qint64 budget, const Clock& clock = Clock::system());
+std::optional<ProviderStatus> claude(qint64 budget, const SessionFileIndex& files,
+                                     const Clock& clock = Clock::system());
 // The Claude card of a round: the reading, else the estimate, replaced by
 // the sign-in card or the not-connected card as the attempt says.
 std::optional<ProviderStatus> claudeCard(const ClaudeUsageAttempt& attempt, qint64 budget,
-                                         const Clock& clock = Clock::system());
+                                         const SessionFileIndex& files, const Clock& clock = Clock::system());
 
 // --- Codex ------------------------------------------------------------------
 
@@ -110,10 +114,10 @@ struct CodexRecord {
     std::optional<QDateTime> time;  // none when the line has no readable time
     QJsonObject rateLimits;
 };
-std::optional<CodexRecord> newestRateLimits(const QString& folder, double maxAgeSeconds,
-                                            const Clock& clock = Clock::system());
+std::optional<CodexRecord> newestRateLimits(const SessionFileIndex& files, const QString& folder,
+                                            double maxAgeSeconds, const Clock& clock = Clock::system());
 // The Codex card; none when ~/.codex/sessions does not exist.
-std::optional<ProviderStatus> codex(const Clock& clock = Clock::system());
+std::optional<ProviderStatus> codex(const SessionFileIndex& files, const Clock& clock = Clock::system());
 
 // --- Grok -------------------------------------------------------------------
 

@@ -1,10 +1,12 @@
 #include "model/usage/ProviderUsageReader.h"
 
-#include "core/JsonLineParser.h"
 #include "core/Json.h"
+#include "core/JsonLineParser.h"
 #include "core/Localization.h"
+#include "core/SessionMemo.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <limits>
@@ -87,6 +89,35 @@ bool mayCount(QByteArrayView line) {
     return line.contains(QByteArrayView("\"usage\"")) || line.contains(QByteArrayView("\"quotaLimits\""));
 }
 
+// The lines of a file's tail that may count towards the estimate. Parsed
+// once per state of the file: the same tails are read every round, and
+// only the files an agent is writing change between two.
+QList<ClaudeLine> countedLines(const QString& path) {
+    QList<ClaudeLine> counted;
+    const std::optional<QByteArray> fileTail = tail(path);
+    if (!fileTail)
+        return counted;
+    JsonLineParser parser;
+    forEachLine(*fileTail, false, [&](QByteArrayView text) {
+        if (!mayCount(text))
+            return true;
+        std::optional<ClaudeLine> line = readClaudeLine(parser, text);
+        if (line && (line->tokens != 0 || line->rejectedUntil))
+            counted.append(std::move(*line));
+        return true;
+    });
+    return counted;
+}
+
+struct ListedFile {
+    QString path;
+};
+
+SessionMemo<QList<ClaudeLine>, FileStamp>& countedLinesMemo() {
+    static SessionMemo<QList<ClaudeLine>, FileStamp> remembered;
+    return remembered;
+}
+
 ProviderStatus limitCard(const QDateTime& resets, const QDateTime& now) {
     ProviderStatus card = baseClaudeCard();
     card.fraction = 1.0;
@@ -143,7 +174,7 @@ ProviderStatus claudeStatus(const ClaudeUsageReading& reading, const Clock& cloc
     return card;
 }
 
-std::optional<ProviderStatus> claude(qint64 budget, const Clock& clock) {
+std::optional<ProviderStatus> claude(qint64 budget, const SessionFileIndex& files, const Clock& clock) {
     const QString folder = QDir::homePath() + QStringLiteral("/.claude/projects");
     if (!QFileInfo::exists(folder))
         return std::nullopt;
@@ -151,33 +182,30 @@ std::optional<ProviderStatus> claude(qint64 budget, const Clock& clock) {
     const QDateTime windowStart = now.addSecs(-estimateWindowSeconds);
     qint64 tokens = 0;
     std::optional<QDateTime> limitReset;
-    JsonLineParser parser;
-    for (const QString& file : recentFiles(folder, recentFileAge, recentFileLimit, clock)) {
-        const std::optional<QByteArray> fileTail = tail(file);
-        if (!fileTail)
-            continue;
-        forEachLine(*fileTail, false, [&](QByteArrayView text) {
-            if (!mayCount(text))
-                return true;
-            const std::optional<ClaudeLine> line = readClaudeLine(parser, text);
-            if (!line)
-                return true;
+    QList<ListedFile> listed;
+    for (const FileTreeWalk::File& file : recentFiles(files, folder, recentFileAge, recentFileLimit, clock)) {
+        const QString path = QFile::decodeName(file.path);
+        listed.append({path});
+        const FileStamp stamp = FileStamp::of(file.status);
+        for (const ClaudeLine& line : countedLinesMemo().value(path, stamp, [&path] { return countedLines(path); })) {
             // A recorded limit counts whatever the line's own time.
-            if (line->rejectedUntil && *line->rejectedUntil > now)
-                limitReset = std::max(limitReset.value_or(*line->rejectedUntil), *line->rejectedUntil);
-            if (line->timestamp && *line->timestamp >= windowStart)
-                tokens = saturatingAdd(tokens, line->tokens);
-            return true;
-        });
+            if (line.rejectedUntil && *line.rejectedUntil > now)
+                limitReset = std::max(limitReset.value_or(*line.rejectedUntil), *line.rejectedUntil);
+            if (line.timestamp && *line.timestamp >= windowStart)
+                tokens = saturatingAdd(tokens, line.tokens);
+        }
     }
+    countedLinesMemo().keepOnly(listed);
     if (limitReset)
         return limitCard(*limitReset, now);
     return estimateCard(tokens, budget);
 }
 
-std::optional<ProviderStatus> claudeCard(const ClaudeUsageAttempt& attempt, qint64 budget, const Clock& clock) {
-    std::optional<ProviderStatus> card =
-        attempt.reading ? std::optional<ProviderStatus>(claudeStatus(*attempt.reading, clock)) : claude(budget, clock);
+std::optional<ProviderStatus> claudeCard(const ClaudeUsageAttempt& attempt, qint64 budget,
+                                         const SessionFileIndex& files, const Clock& clock) {
+    std::optional<ProviderStatus> card = attempt.reading
+                                             ? std::optional<ProviderStatus>(claudeStatus(*attempt.reading, clock))
+                                             : claude(budget, files, clock);
     if (attempt.signedOut)
         return signedOutCard();
     if (!attempt.reading && attempt.problem && card) {

@@ -7,6 +7,7 @@
 #include "model/providers/ProviderTools.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -154,12 +155,13 @@ bool hasWindows(const QJsonObject& rateLimits) {
 
 }  // namespace
 
-std::optional<CodexRecord> newestRateLimits(const QString& folder, double maxAgeSeconds, const Clock& clock) {
+std::optional<CodexRecord> newestRateLimits(const SessionFileIndex& files, const QString& folder, double maxAgeSeconds,
+                                            const Clock& clock) {
     std::optional<CodexRecord> fallback;
     std::optional<CodexRecord> found;
     JsonLineParser parser;
-    for (const QString& file : recentFiles(folder, maxAgeSeconds, codexRecentFileLimit, clock)) {
-        const std::optional<QByteArray> text = tail(file);
+    for (const FileTreeWalk::File& file : recentFiles(files, folder, maxAgeSeconds, codexRecentFileLimit, clock)) {
+        const std::optional<QByteArray> text = tail(QFile::decodeName(file.path));
         if (!text)
             continue;
         forEachLine(*text, true, [&](QByteArrayView line) {
@@ -182,14 +184,15 @@ std::optional<CodexRecord> newestRateLimits(const QString& folder, double maxAge
     return fallback;
 }
 
-std::optional<ProviderStatus> codex(const Clock& clock) {
+std::optional<ProviderStatus> codex(const SessionFileIndex& files, const Clock& clock) {
     const QString home = QDir::homePath();
-    if (ProviderRegistry::executable(QStringLiteral("codex")) && !QFileInfo::exists(home + QStringLiteral("/.codex/auth.json")))
+    if (ProviderRegistry::executable(QStringLiteral("codex")) &&
+        !QFileInfo::exists(home + QStringLiteral("/.codex/auth.json")))
         return signInCard();
     const QString sessions = home + QStringLiteral("/.codex/sessions");
     if (!QFileInfo::exists(sessions))
         return std::nullopt;
-    const std::optional<CodexRecord> record = newestRateLimits(sessions, recordAge, clock);
+    const std::optional<CodexRecord> record = newestRateLimits(files, sessions, recordAge, clock);
     if (!record)
         return noDataCard();
     const QDateTime now = clock.now();

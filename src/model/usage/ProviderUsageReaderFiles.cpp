@@ -1,7 +1,7 @@
 #include "model/usage/ProviderUsageReader.h"
 
 #include "core/BoundedRead.h"
-#include "core/FileTreeWalk.h"
+#include "core/SessionFileIndex.h"
 
 #include <QFile>
 
@@ -18,18 +18,16 @@ constexpr qint64 tailBytes = 524288;
 
 }  // namespace
 
-QStringList recentFiles(const QString& folder, double maxAgeSeconds, int limit, const Clock& clock) {
+QList<FileTreeWalk::File> recentFiles(const SessionFileIndex& files, const QString& folder, double maxAgeSeconds,
+                                      int limit, const Clock& clock) {
     const qint64 cutoffMs = clock.now().toMSecsSinceEpoch() - qint64(maxAgeSeconds * 1000);
     // Hidden entries are left out: the agents keep no sessions there.
-    QList<FileTreeWalk::File> kept = FileTreeWalk(FileTreeWalk::isJsonLines).files(folder.toLocal8Bit());
+    QList<FileTreeWalk::File> kept = files.files(FileTreeWalk(FileTreeWalk::isJsonLines), QFile::encodeName(folder));
     kept.removeIf([cutoffMs](const FileTreeWalk::File& file) { return file.modifiedMs() < cutoffMs; });
-    std::stable_sort(kept.begin(), kept.end(), [](const FileTreeWalk::File& a, const FileTreeWalk::File& b) {
-        return a.modifiedMs() > b.modifiedMs();
-    });
-    QStringList paths;
-    for (qsizetype i = 0; i < kept.size() && i < limit; ++i)
-        paths.append(QString::fromLocal8Bit(kept[i].path));
-    return paths;
+    FileTreeWalk::sortNewestFirst(kept);
+    if (kept.size() > limit)
+        kept.resize(limit);
+    return kept;
 }
 
 std::optional<QByteArray> tail(const QString& path) {

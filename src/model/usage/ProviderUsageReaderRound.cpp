@@ -55,11 +55,12 @@ QList<ProviderStatus> custom(const Clock& clock) {
 
 Readers Readers::standard(const UsageSources& sources) {
     const Clock& clock = sources.clock;
+    const SessionFileIndex& files = sources.sessionFiles;
     Readers readers;
-    readers.claude = [&clock](const ClaudeUsageAttempt& attempt, qint64 budget) {
-        return ProviderUsageReader::claudeCard(attempt, budget, clock);
+    readers.claude = [&clock, &files](const ClaudeUsageAttempt& attempt, qint64 budget) {
+        return ProviderUsageReader::claudeCard(attempt, budget, files, clock);
     };
-    readers.codex = [&clock] { return ProviderUsageReader::codex(clock); };
+    readers.codex = [&clock, &files] { return ProviderUsageReader::codex(files, clock); };
     readers.grok = [&sources] { return ProviderUsageReader::grok(sources); };
     readers.custom = [&clock] { return ProviderUsageReader::custom(clock); };
     return readers;

@@ -8,12 +8,13 @@ class AppDirectory;
 class Clock;
 class RunningApplications;
 class SecretStore;
+class SessionFileIndex;
 class WindowFocus;
 
-// What the usage readers read besides the agents' files: the clock, Claude
-// Code's login in the secret service, and the desktop services through which
-// Grok's usage is read from the Grok Bot window. Every service answers from
-// any thread; all must outlive the readers.
+// What the usage readers read: the clock, Claude Code's login in the secret
+// service, the desktop services through which Grok's usage is read from the
+// Grok Bot window, and the index of the agents' session files. Every service
+// answers from any thread; all must outlive the readers.
 struct UsageSources {
     const Clock& clock;
     SecretStore& secrets;
@@ -22,6 +23,7 @@ struct UsageSources {
     const RunningApplications& running;
     const AccessibleTree& accessibleTree;
     const WindowFocus& windowFocus;
+    const SessionFileIndex& sessionFiles;
 };
 
 }  // namespace kelto

@@ -130,7 +130,7 @@ private Q_SLOTS:
         QVERIFY(pid > 0);
 
         const LinuxAppDirectory apps(QStringList{m_home->path("apps")});
-        AgentProcessScanner scanner(m_processes, apps);
+        AgentProcessScanner scanner(m_processes, apps, m_home->sessionFiles());
         const QDateTime before = QDateTime::currentDateTimeUtc();
         const std::optional<AgentSession> session = find(scanner.scan(context()), pid);
         QVERIFY(session);
@@ -157,7 +157,7 @@ private Q_SLOTS:
         const qint32 otherPid = start(elsewhere, {"60"}, m_home->home());
         QVERIFY(nativePid > 0 && otherPid > 0);
 
-        AgentProcessScanner scanner(m_processes, m_noApps);
+        AgentProcessScanner scanner(m_processes, m_noApps, m_home->sessionFiles());
         const QList<AgentSession> sessions = scanner.scan(context());
         const std::optional<AgentSession> found = find(sessions, nativePid);
         QVERIFY(found);
@@ -181,7 +181,7 @@ private Q_SLOTS:
         QVERIFY(pid > 0);
         const double ticksPerSecond = double(::sysconf(_SC_CLK_TCK));
 
-        AgentProcessScanner scanner(m_processes, m_noApps);
+        AgentProcessScanner scanner(m_processes, m_noApps, m_home->sessionFiles());
         QVERIFY(holdStill(pid));
         const quint64 before = cpuTicks(pid);
         const AgentProcessScanner::Context firstScan = context();
@@ -216,7 +216,7 @@ private Q_SLOTS:
         HapticFeedback feedback(defaults, haptics);
         WorkPool pool(QStringLiteral("test"), 1);
         AgentSessions store(feedback, Clock::system(), pool,
-                            std::make_unique<AgentProcessScanner>(m_processes, m_noApps));
+                            std::make_unique<AgentProcessScanner>(m_processes, m_noApps, m_home->sessionFiles()));
         store.watch(true);
         QVERIFY(store.isLoading());
         QTRY_VERIFY(!store.isLoading());

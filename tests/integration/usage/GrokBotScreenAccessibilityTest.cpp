@@ -1,5 +1,6 @@
-#include "model/providers/AgentAccountChecker.h"
 #include "core/Clock.h"
+#include "core/SessionFileIndex.h"
+#include "model/providers/AgentAccountChecker.h"
 #include "model/usage/GrokBotScreen.h"
 #include "model/usage/ProviderUsageReader.h"
 #include "model/usage/UsageSources.h"
@@ -56,8 +57,11 @@ private:
     std::unique_ptr<LinuxAccessibleTree> m_tree;
     std::unique_ptr<LinuxRunningApplications> m_running;
     std::unique_ptr<LinuxWindowFocus> m_focus;
+    const SessionFileIndex m_noSessionFiles{QList<QByteArray>()};
 
-    UsageSources sources() { return {m_clock, m_secrets, *m_apps, *m_accessibility, *m_running, *m_tree, *m_focus}; }
+    UsageSources sources() {
+        return {m_clock, m_secrets, *m_apps, *m_accessibility, *m_running, *m_tree, *m_focus, m_noSessionFiles};
+    }
 
     // What the fixture reported so far: "ready", "opened", "closed", "synced".
     QStringList fixtureEvents() {

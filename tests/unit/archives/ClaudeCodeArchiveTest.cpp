@@ -81,11 +81,11 @@ private Q_SLOTS:
         writeSession(home, ".hiddenProject/inHidden.jsonl", work, base.addSecs(-80));
         writeSession(home, "p2/oldest.jsonl", work, base.addSecs(-90));
 
-        QCOMPARE(ids(ClaudeCodeArchive::sessions(10)),
+        QCOMPARE(ids(ClaudeCodeArchive::sessions(10, home.sessionFiles())),
                  QStringList({"newest", ".hidden", "inHidden", "oldest"}));
         // Skipped files do not count against the limit.
-        QCOMPARE(ids(ClaudeCodeArchive::sessions(2)), QStringList({"newest", ".hidden"}));
-        QVERIFY(ClaudeCodeArchive::sessions(0).isEmpty());
+        QCOMPARE(ids(ClaudeCodeArchive::sessions(2, home.sessionFiles())), QStringList({"newest", ".hidden"}));
+        QVERIFY(ClaudeCodeArchive::sessions(0, home.sessionFiles()).isEmpty());
     }
 
     void readsTheSessionRecord() {
@@ -104,10 +104,10 @@ private Q_SLOTS:
         writeSession(home, "p/inHome.jsonl", cwdLine("/w"), base);
         home.writeFile("elsewhere/p/inOverride.jsonl", cwdLine("/w"));
         ClaudeCodeArchive::setRootOverride(home.path("elsewhere"));
-        const QStringList found = ids(ClaudeCodeArchive::sessions(5));
+        const QStringList found = ids(ClaudeCodeArchive::sessions(5, home.sessionFiles()));
         ClaudeCodeArchive::setRootOverride(std::nullopt);
         QCOMPARE(found, QStringList{"inOverride"});
-        QCOMPARE(ids(ClaudeCodeArchive::sessions(5)), QStringList{"inHome"});
+        QCOMPARE(ids(ClaudeCodeArchive::sessions(5, home.sessionFiles())), QStringList{"inHome"});
     }
 
     void titleAndEntryPoint_data() {
@@ -190,7 +190,7 @@ private Q_SLOTS:
 
         writeSession(home, "p/s.jsonl", cwdLine("/w") + userLine("new"), base);
         QCOMPARE(ClaudeCodeArchive::session(path, base)->title, QStringLiteral("old"));
-        QCOMPARE(ClaudeCodeArchive::sessions(1).value(0).title, QStringLiteral("old"));
+        QCOMPARE(ClaudeCodeArchive::sessions(1, home.sessionFiles()).value(0).title, QStringLiteral("old"));
         QCOMPARE(ClaudeCodeArchive::session(path, base.addSecs(1))->title, QStringLiteral("new"));
 
         // An absent result is remembered as well.
@@ -204,7 +204,7 @@ private Q_SLOTS:
     void missingFilesGiveNothing() {
         TestHome home;
         QCOMPARE(ClaudeCodeArchive::session(home.path("gone.jsonl"), base), std::nullopt);
-        QVERIFY(ClaudeCodeArchive::sessions(5).isEmpty());
+        QVERIFY(ClaudeCodeArchive::sessions(5, home.sessionFiles()).isEmpty());
         ArchiveSession gone;
         gone.file = home.path("gone.jsonl");
         QVERIFY(ClaudeCodeArchive::transcript(gone, 10).isEmpty());

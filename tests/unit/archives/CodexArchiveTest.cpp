@@ -70,9 +70,10 @@ private Q_SLOTS:
                      codexBase.addSecs(-60));
         writeCodexSession(home, "a/b/c/d/e/named-otherwise.jsonl", metaLine("recorded-id"), codexBase.addSecs(-70));
 
-        QCOMPARE(codexIds(CodexArchive::sessions(10)), QStringList({"a", "top", "hidden", "recorded-id"}));
-        QCOMPARE(codexIds(CodexArchive::sessions(3)), QStringList({"a", "top", "hidden"}));
-        QVERIFY(CodexArchive::sessions(0).isEmpty());
+        QCOMPARE(codexIds(CodexArchive::sessions(10, home.sessionFiles())),
+                 QStringList({"a", "top", "hidden", "recorded-id"}));
+        QCOMPARE(codexIds(CodexArchive::sessions(3, home.sessionFiles())), QStringList({"a", "top", "hidden"}));
+        QVERIFY(CodexArchive::sessions(0, home.sessionFiles()).isEmpty());
     }
 
     void readsTheSessionRecord() {
@@ -137,7 +138,7 @@ private Q_SLOTS:
         TestHome home;
         writeCodexSession(home, "s.jsonl", lines, codexBase);
         home.writeFile(".codex/session_index.jsonl", index.toUtf8());
-        const QList<ArchiveSession> sessions = CodexArchive::sessions(5);
+        const QList<ArchiveSession> sessions = CodexArchive::sessions(5, home.sessionFiles());
         QCOMPARE(sessions.size(), 1);
         QCOMPARE(sessions[0].id, QStringLiteral("s1"));
         QCOMPARE(sessions[0].folder, QStringLiteral("/home/me/work"));
@@ -148,13 +149,13 @@ private Q_SLOTS:
     void headReadOncePerDateWhileNamesStayCurrent() {
         TestHome home;
         const QString path = writeCodexSession(home, "s.jsonl", metaLine("s1") + codexUserLine({"old"}), codexBase);
-        QCOMPARE(CodexArchive::sessions(1).value(0).title, QStringLiteral("old"));
+        QCOMPARE(CodexArchive::sessions(1, home.sessionFiles()).value(0).title, QStringLiteral("old"));
 
         writeCodexSession(home, "s.jsonl", metaLine("s1") + codexUserLine({"new"}), codexBase);
-        QCOMPARE(CodexArchive::sessions(1).value(0).title, QStringLiteral("old"));
+        QCOMPARE(CodexArchive::sessions(1, home.sessionFiles()).value(0).title, QStringLiteral("old"));
         // A name given in the index meanwhile shows at once.
         home.writeFile(".codex/session_index.jsonl", "{\"id\":\"s1\",\"thread_name\":\"Named\"}");
-        QCOMPARE(CodexArchive::sessions(1).value(0).title, QStringLiteral("Named"));
+        QCOMPARE(CodexArchive::sessions(1, home.sessionFiles()).value(0).title, QStringLiteral("Named"));
         QCOMPARE(CodexArchive::session(path, codexBase.addSecs(1), {})->title, QStringLiteral("new"));
     }
 
@@ -172,11 +173,11 @@ private Q_SLOTS:
         home.writeFile("other/sessions/s.jsonl", metaLine("other"));
         home.writeFile("other/session_index.jsonl", "{\"id\":\"other\",\"thread_name\":\"From override\"}");
         CodexArchive::setRootOverride(home.path("other"));
-        const QList<ArchiveSession> found = CodexArchive::sessions(5);
+        const QList<ArchiveSession> found = CodexArchive::sessions(5, home.sessionFiles());
         CodexArchive::setRootOverride(std::nullopt);
         QCOMPARE(codexIds(found), QStringList{"other"});
         QCOMPARE(found[0].title, QStringLiteral("From override"));
-        QCOMPARE(codexIds(CodexArchive::sessions(5)), QStringList{"home"});
+        QCOMPARE(codexIds(CodexArchive::sessions(5, home.sessionFiles())), QStringList{"home"});
     }
 
     void threadNamesKeepTextAsWritten() {

@@ -1,3 +1,4 @@
+#include "core/SessionFileIndex.h"
 #include "model/sessions/AgentProcessScanner.h"
 #include "platform/fake/FakeAppDirectory.h"
 #include "platform/fake/FakeProcessTable.h"
@@ -33,6 +34,7 @@ class AgentProcessScannerTest : public QObject {
 
     std::unique_ptr<FakeProcessTable> m_processes;
     FakeAppDirectory m_applications;
+    const SessionFileIndex m_noSessionFiles{QList<QByteArray>()};
 
     AgentProcessScanner::Context at(double monotonic) const {
         return {QDateTime::fromSecsSinceEpoch(1'700'000'060, Qt::UTC), monotonic, QStringLiteral("/home/u"),
@@ -51,7 +53,7 @@ private Q_SLOTS:
     // Half a second of processor time in 0.6 s of the steady clock is 83 %
     // of one core; the first scan has nothing to compare with.
     void processorUseIsMeasuredBetweenScans() {
-        AgentProcessScanner scanner(*m_processes, m_applications);
+        AgentProcessScanner scanner(*m_processes, m_applications, m_noSessionFiles);
         QList<AgentSession> sessions = scanner.scan(at(100.0));
         QCOMPARE(sessions.size(), 1);
         QCOMPARE(sessions.first().cpu, 0.0);
@@ -63,7 +65,7 @@ private Q_SLOTS:
     }
 
     void theNearestAncestorWithAnApplicationHostsTheAgent() {
-        AgentProcessScanner scanner(*m_processes, m_applications);
+        AgentProcessScanner scanner(*m_processes, m_applications, m_noSessionFiles);
         const QList<AgentSession> sessions = scanner.scan(at(1.0));
         QCOMPARE(sessions.size(), 1);
         QCOMPARE(sessions.first().host, QStringLiteral("Code"));
@@ -74,7 +76,7 @@ private Q_SLOTS:
     // Another user's processes are never walked, so no host is found there.
     void theWalkStaysWithinTheUsersOwnProcesses() {
         m_processes->process(shellPid).own = false;
-        AgentProcessScanner scanner(*m_processes, m_applications);
+        AgentProcessScanner scanner(*m_processes, m_applications, m_noSessionFiles);
         const QList<AgentSession> sessions = scanner.scan(at(1.0));
         QCOMPARE(sessions.size(), 1);
         QCOMPARE(sessions.first().host, QStringLiteral("Terminal"));

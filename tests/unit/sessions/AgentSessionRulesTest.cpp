@@ -1,3 +1,4 @@
+#include "core/SessionFileIndex.h"
 #include "model/sessions/AgentSessionRules.h"
 #include "support/TestHome.h"
 #include "support/TestRegistry.h"
@@ -88,7 +89,8 @@ private Q_SLOTS:
         QTest::newRow("dots, underscores") << "/Users/me/src/my.site_2" << "-Users-me-src-my-site-2";
         QTest::newRow("spaces") << "/home/me/My Project" << "-home-me-My-Project";
         QTest::newRow("letters beyond ASCII stay") << "/home/jö/straße" << "-home-jö-straße";
-        QTest::newRow("letter outside the basic plane stays one") << QString::fromUtf8("/x/\U0001D49C") << QString::fromUtf8("-x-\U0001D49C");
+        QTest::newRow("letter outside the basic plane stays one")
+            << QString::fromUtf8("/x/\U0001D49C") << QString::fromUtf8("-x-\U0001D49C");
     }
 
     void projectDirectoryName() {
@@ -110,11 +112,15 @@ private Q_SLOTS:
         setModified(root + "/-work-app-1/newer.txt", now.addSecs(-1));
         setModified(root + "/-work-app-1/deeper/newest.jsonl", now.addSecs(-1));
 
-        const std::optional<double> age = AgentSessionRules::transcriptAge("/work/app.1", root, now);
+        const SessionFileIndex& files = home.sessionFiles();
+        const std::optional<double> age = AgentSessionRules::transcriptAge("/work/app.1", root, now, files);
         QVERIFY(age);
         QCOMPARE(qRound(*age), 30);
-        QCOMPARE(AgentSessionRules::transcriptAge("/work/other", root, now), std::nullopt);
-        QCOMPARE(AgentSessionRules::transcriptAge("", root, now), std::nullopt);
+        QCOMPARE(AgentSessionRules::transcriptAge("/work/other", root, now, files), std::nullopt);
+        QCOMPARE(AgentSessionRules::transcriptAge("", root, now, files), std::nullopt);
+        // A transcript written since is seen at once.
+        setModified(root + "/-work-app-1/old.jsonl", now.addSecs(-10));
+        QCOMPARE(qRound(*AgentSessionRules::transcriptAge("/work/app.1", root, now, files)), 10);
     }
 
     void project_data() {

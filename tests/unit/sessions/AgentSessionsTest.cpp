@@ -59,7 +59,7 @@ class AgentSessionsTest : public QObject {
     WorkPool m_pool{QStringLiteral("test"), 2};
 
     std::unique_ptr<AgentProcessScanner> scanner() const {
-        return std::make_unique<AgentProcessScanner>(m_processes, m_applications);
+        return std::make_unique<AgentProcessScanner>(m_processes, m_applications, m_home->sessionFiles());
     }
 
     std::unique_ptr<AgentSessions> makeStore(int finishedHoldMs = 8000) {

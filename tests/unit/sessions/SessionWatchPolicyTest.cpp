@@ -1,5 +1,6 @@
 #include "core/Clock.h"
 #include "core/Defaults.h"
+#include "core/SessionFileIndex.h"
 #include "core/WorkPool.h"
 #include "model/sessions/AgentProcessScanner.h"
 #include "model/sessions/AgentSessions.h"
@@ -114,8 +115,10 @@ private Q_SLOTS:
         HapticFeedback feedback(*m_defaults, haptics);
         const FakeProcessTable processes;
         const FakeAppDirectory applications;
+        const SessionFileIndex noSessionFiles{QList<QByteArray>()};
         WorkPool pool(QStringLiteral("test"), 1);
-        AgentSessions sessions(feedback, m_clock, pool, std::make_unique<AgentProcessScanner>(processes, applications));
+        AgentSessions sessions(feedback, m_clock, pool,
+                               std::make_unique<AgentProcessScanner>(processes, applications, noSessionFiles));
         sessions.watch(true);
         QCOMPARE(sessions.watchPeriodMs(), 3000);
 

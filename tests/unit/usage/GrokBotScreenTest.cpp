@@ -1,4 +1,5 @@
 #include "core/Clock.h"
+#include "core/SessionFileIndex.h"
 #include "model/providers/AgentAccountChecker.h"
 #include "model/usage/GrokBotScreen.h"
 #include "model/usage/UsageSources.h"
@@ -52,13 +53,14 @@ private:
     std::unique_ptr<test::TestHome> m_home;
     std::shared_ptr<FakeAccessibleTree> m_tree;
     std::shared_ptr<FakeWindowFocus> m_focus;
+    const SessionFileIndex m_noSessionFiles{QList<QByteArray>()};
     std::shared_ptr<FakeAccessibility> m_accessibility;
     std::shared_ptr<FakeRunningApplications> m_running;
     FakeSecretStore m_secrets;
     FakeAppDirectory m_apps;
 
     UsageSources sources(const Clock& clock) {
-        return {clock, m_secrets, m_apps, *m_accessibility, *m_running, *m_tree, *m_focus};
+        return {clock, m_secrets, m_apps, *m_accessibility, *m_running, *m_tree, *m_focus, m_noSessionFiles};
     }
     AccessibleElement m_root;
 
@@ -148,7 +150,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("description");
         QTest::addColumn<QString>("childTitle");
         QTest::addColumn<double>("percent");
-        QTest::newRow("title before value") << "Weekly usage 10 %" << "Weekly usage 20 %" << QString() << QString() << 10.0;
+        QTest::newRow("title before value") << "Weekly usage 10 %"
+                                            << "Weekly usage 20 %" << QString() << QString() << 10.0;
         QTest::newRow("value when the title has none") << "Usage" << "Weekly usage 20 %" << "Weekly usage 30 %"
                                                        << QString() << 20.0;
         QTest::newRow("description last") << QString() << QString() << "Weekly usage 30 %" << QString() << 30.0;

@@ -75,7 +75,8 @@ private Q_SLOTS:
         QTest::addColumn<bool>("blocked");
         QTest::addColumn<QString>("detailStart");
         QTest::addColumn<bool>("stale");
-        QTest::newRow("full with reset") << 100.0 << qint64(600) << qint64(0) << "voll" << true << "5 h · frei ab " << false;
+        QTest::newRow("full with reset") << 100.0 << qint64(600) << qint64(0) << "voll" << true << "5 h · frei ab "
+                                         << false;
         QTest::newRow("reset passed") << 80.0 << qint64(-1) << qint64(0) << "0 %" << false << "5 h" << false;
         QTest::newRow("no reset time") << 37.5 << qint64(0) << qint64(900) << "38 %" << false << "5 h" << false;
         QTest::newRow("stale after 900 s") << 10.0 << qint64(0) << qint64(901) << "10 %" << false << "5 h" << true;
@@ -115,18 +116,28 @@ private Q_SLOTS:
         TestHome home;
         const QDateTime now = currentSecond();
         ManualClock clock(now);
-        writeTranscript(home, "a.jsonl",
-                     usageLine(now.addSecs(-6 * 3600), 1000000, 0, 0) +       // before the window
-                         usageLine(now.addSecs(-3600), 100000, 50000, 25000, 999999) +  // cache reads not counted
-                         "{\"timestamp\":\"" + isoTime(now) + "\",\"message\":{\"usage\":{\"input_tokens\":7000\n" +  // cut
-                         usageLine(now.addSecs(-60), 50000, 25000, 0),
-                     now.addSecs(-600));
+        const QByteArray lines = usageLine(now.addSecs(-6 * 3600), 1000000, 0, 0) +                 // before the window
+                                 usageLine(now.addSecs(-3600), 100000, 50000, 25000, 999999) +  // cache reads not counted
+                                 "{\"timestamp\":\"" + isoTime(now) +
+                                 "\",\"message\":{\"usage\":{\"input_tokens\":7000\n" +  // cut
+                                 usageLine(now.addSecs(-60), 50000, 25000, 0);
+        writeTranscript(home, "a.jsonl", lines, now.addSecs(-600));
         writeTranscript(home, "old.jsonl", usageLine(now.addSecs(-60), 7000000, 0, 0), now.addSecs(-7 * 3600));
-        const std::optional<ProviderStatus> card = ProviderUsageReader::claude(1000000, clock);
+        const std::optional<ProviderStatus> card = ProviderUsageReader::claude(1000000, home.sessionFiles(), clock);
         QVERIFY(card);
         QCOMPARE(card->headline, QStringLiteral("250k"));
         QCOMPARE(card->fraction, 0.25);
         QCOMPARE(card->detail, QStringLiteral("von 1.0M in 5 Stunden"));
+
+        // Later rounds: lines read before count by the moved window, a new
+        // file counts, and a file that grew is read again even when its
+        // modification time was kept.
+        clock.setNow(now.addSecs(16200));  // the hour-old line leaves the window
+        QCOMPARE(ProviderUsageReader::claude(1000000, home.sessionFiles(), clock)->headline, QStringLiteral("75k"));
+        writeTranscript(home, "b.jsonl", usageLine(clock.now().addSecs(-60), 5000, 0, 0), clock.now());
+        QCOMPARE(ProviderUsageReader::claude(1000000, home.sessionFiles(), clock)->headline, QStringLiteral("80k"));
+        writeTranscript(home, "a.jsonl", lines + usageLine(clock.now().addSecs(-30), 20000, 0, 0), now.addSecs(-600));
+        QCOMPARE(ProviderUsageReader::claude(1000000, home.sessionFiles(), clock)->headline, QStringLiteral("100k"));
     }
 
     void estimateForms_data() {
@@ -150,7 +161,7 @@ private Q_SLOTS:
         const QDateTime now = currentSecond();
         ManualClock clock(now);
         writeTranscript(home, "a.jsonl", tokens ? usageLine(now.addSecs(-60), tokens, 0, 0) : QByteArray("{}\n"), now);
-        const std::optional<ProviderStatus> card = ProviderUsageReader::claude(budget, clock);
+        const std::optional<ProviderStatus> card = ProviderUsageReader::claude(budget, home.sessionFiles(), clock);
         QVERIFY(card);
         QTEST(card->headline, "headline");
         QTEST(card->detail, "detail");
@@ -167,12 +178,13 @@ private Q_SLOTS:
                          rejectedLine(now.addSecs(-60), later) + rejectedLine(now.addSecs(-60), now.addSecs(-1)) +
                          usageLine(now.addSecs(-60), 10, 0, 0),
                      now);
-        const std::optional<ProviderStatus> card = ProviderUsageReader::claude(0, clock);
+        const std::optional<ProviderStatus> card = ProviderUsageReader::claude(0, home.sessionFiles(), clock);
         QVERIFY(card);
         QCOMPARE(card->headline, QStringLiteral("voll"));
         QVERIFY(card->blocked);
         QCOMPARE(card->fraction, 1.0);
-        QCOMPARE(card->detail, QStringLiteral("Limit erreicht · frei ab ") + ProviderUsageReader::resetText(later, now));
+        QCOMPARE(card->detail,
+                 QStringLiteral("Limit erreicht · frei ab ") + ProviderUsageReader::resetText(later, now));
     }
 
     void onlyTheNewestFilesAreRead() {
@@ -185,7 +197,7 @@ private Q_SLOTS:
                          now.addSecs(-i * 10));
         // An upper-case extension is no session file.
         writeTranscript(home, "upper.JSONL", usageLine(now.addSecs(-60), 900000, 0, 0), now);
-        const std::optional<ProviderStatus> card = ProviderUsageReader::claude(0, clock);
+        const std::optional<ProviderStatus> card = ProviderUsageReader::claude(0, home.sessionFiles(), clock);
         QVERIFY(card);
         QCOMPARE(card->headline, QStringLiteral("24k"));
     }
@@ -221,7 +233,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("headline");  // empty: no card
         QTest::addColumn<QString>("detail");
         QTest::newRow("signed out beats a reading") << true << true << "" << true << "anmelden" << "nicht angemeldet";
-        QTest::newRow("signed out without anything") << false << false << "" << true << "anmelden" << "nicht angemeldet";
+        QTest::newRow("signed out without anything") << false << false << "" << true << "anmelden"
+                                                     << "nicht angemeldet";
         QTest::newRow("problem over the estimate") << false << true << "Anthropic nicht erreichbar" << false
                                                    << "nicht verbunden" << "Anthropic nicht erreichbar";
         QTest::newRow("problem without the folder") << false << false << "Anthropic nicht erreichbar" << false << ""
@@ -248,7 +261,8 @@ private Q_SLOTS:
         if (!problem.isEmpty())
             attempt.problem = problem;
         attempt.signedOut = signedOut;
-        const std::optional<ProviderStatus> card = ProviderUsageReader::claudeCard(attempt, 0, clock);
+        const std::optional<ProviderStatus> card =
+            ProviderUsageReader::claudeCard(attempt, 0, home.sessionFiles(), clock);
         QCOMPARE(bool(card), !headline.isEmpty());
         if (!card)
             return;

@@ -48,7 +48,7 @@ std::optional<ProviderStatus> codexWith(const QByteArray& lines, const QDateTime
     home.writeFile(".codex/auth.json", "{}");
     writeSession(home, "rollout-a.jsonl", lines, now.addSecs(-60));
     ManualClock clock(now);
-    return ProviderUsageReader::codex(clock);
+    return ProviderUsageReader::codex(home.sessionFiles(), clock);
 }
 
 }  // namespace
@@ -79,7 +79,8 @@ private Q_SLOTS:
         QCOMPARE(Localization::install({language}), language);
         const QDateTime now(QDate(2026, 12, 16), QTime(10, 0));  // a Wednesday
         const QDateTime resets(QDate(2026, 12, 16).addDays(daysAhead), QTime(14, 25));
-        const std::optional<ProviderStatus> card = codexWith(record(now, "\"primary\":" + window(42, 300, resets)), now);
+        const std::optional<ProviderStatus> card =
+            codexWith(record(now, "\"primary\":" + window(42, 300, resets)), now);
         QVERIFY(card);
         QCOMPARE(card->detail, detail);
     }
@@ -115,8 +116,10 @@ private Q_SLOTS:
         QTest::addColumn<bool>("stale");
         const QDateTime soon = codexCurrentSecond().addSecs(1800);
         const QDateTime passed = codexCurrentSecond().addSecs(-10);
-        QTest::newRow("secondary leads") << "\"primary\":" + window(30, 300, soon) + ",\"secondary\":" + window(90, 10080, soon)
-                                         << qint64(60) << "90 %" << "7 Tage · bis " << false << false;
+        QTest::newRow("secondary leads") << "\"primary\":" + window(30, 300, soon) +
+                                                ",\"secondary\":" + window(90, 10080, soon)
+                                         << qint64(60) << "90 %"
+                                         << "7 Tage · bis " << false << false;
         QTest::newRow("full") << "\"primary\":" + window(100, 300, soon) << qint64(60) << "voll"
                               << "5 Stunden · frei ab " << true << false;
         QTest::newRow("above full") << "\"primary\":" + window(120, 300, soon) << qint64(60) << "voll"
@@ -132,8 +135,10 @@ private Q_SLOTS:
         QTest::newRow("primary passed") << "\"primary\":" + window(95, 300, passed) + ",\"secondary\":" +
                                                window(40, 10080, soon)
                                         << qint64(60) << "40 %" << "7 Tage · bis " << false << false;
-        QTest::newRow("all passed") << "\"primary\":" + window(95, 300, passed) + ",\"secondary\":" + window(40, 10080, passed)
-                                    << qint64(60) << "0 %" << "5 Stunden zurückgesetzt" << false << false;
+        QTest::newRow("all passed") << "\"primary\":" + window(95, 300, passed) +
+                                           ",\"secondary\":" + window(40, 10080, passed)
+                                    << qint64(60) << "0 %"
+                                    << "5 Stunden zurückgesetzt" << false << false;
         QTest::newRow("stale after the window") << "\"primary\":" + window(10, 300, std::nullopt) << qint64(18001)
                                                 << "10 %" << "5 Stunden" << false << true;
         QTest::newRow("not stale at the window") << "\"primary\":" + window(10, 300, std::nullopt) << qint64(18000)
@@ -175,14 +180,15 @@ private Q_SLOTS:
         TestHome home;
         home.writeFile(".codex/auth.json", "{}");
         const QDateTime now = codexCurrentSecond();
-        writeSession(home, "older.jsonl", record(now.addSecs(-600), "\"primary\":" + window(33, std::nullopt, std::nullopt)),
+        writeSession(home, "older.jsonl",
+                     record(now.addSecs(-600), "\"primary\":" + window(33, std::nullopt, std::nullopt)),
                      now.addSecs(-600));
         // The newest file ends with a credits-only record, a cut line and a non-object.
         writeSession(home, "newer.jsonl",
                      record(now, "\"credits\":{\"unlimited\":true}") + "[\"rate_limits\"]\n{\"rate_limits\": {",
                      now.addSecs(-60));
         ManualClock clock(now);
-        const std::optional<ProviderStatus> card = ProviderUsageReader::codex(clock);
+        const std::optional<ProviderStatus> card = ProviderUsageReader::codex(home.sessionFiles(), clock);
         QVERIFY(card);
         QCOMPARE(card->headline, QStringLiteral("33 %"));
     }
@@ -193,7 +199,7 @@ private Q_SLOTS:
         {
             TestHome home;  // no sessions folder: no card, even signed in
             home.writeFile(".codex/auth.json", "{}");
-            QVERIFY(!ProviderUsageReader::codex(clock));
+            QVERIFY(!ProviderUsageReader::codex(home.sessionFiles(), clock));
         }
         {
             TestHome home;  // only old files, or records beyond the 14 newest files
@@ -204,7 +210,7 @@ private Q_SLOTS:
                 writeSession(home, QStringLiteral("new%1.jsonl").arg(i), "{}\n", now.addSecs(-i));
             writeSession(home, "fifteenth.jsonl", record(now, "\"primary\":" + window(5, 300, std::nullopt)),
                          now.addSecs(-100));
-            const std::optional<ProviderStatus> card = ProviderUsageReader::codex(clock);
+            const std::optional<ProviderStatus> card = ProviderUsageReader::codex(home.sessionFiles(), clock);
             QVERIFY(card);
             QCOMPARE(card->headline, QStringLiteral("—"));
         }
@@ -215,9 +221,10 @@ private Q_SLOTS:
         const QDateTime now = codexCurrentSecond();
         writeSession(home, "a.jsonl", record(now, "\"primary\":" + window(5, 300, std::nullopt)), now);
         ManualClock clock(now);
-        QCOMPARE(ProviderUsageReader::codex(clock)->headline, QStringLiteral("5 %"));  // no tool: files are read
+        QCOMPARE(ProviderUsageReader::codex(home.sessionFiles(), clock)->headline,
+                 QStringLiteral("5 %"));  // no tool: files are read
         test::FakeTool tool(QStringLiteral("codex"));
-        const std::optional<ProviderStatus> card = ProviderUsageReader::codex(clock);
+        const std::optional<ProviderStatus> card = ProviderUsageReader::codex(home.sessionFiles(), clock);
         QVERIFY(card);
         QCOMPARE(card->headline, QStringLiteral("anmelden"));
         QVERIFY(card->signIn);

@@ -1,5 +1,6 @@
 #include "core/Clock.h"
 #include "core/Dates.h"
+#include "core/SessionFileIndex.h"
 #include "model/providers/AgentAccountChecker.h"
 #include "model/usage/GrokBotScreen.h"
 #include "model/usage/ProviderUsageReader.h"
@@ -62,6 +63,7 @@ private:
     ManualClock m_clock;
     FakeSecretStore m_secrets;
     FakeWindowFocus m_focus;
+    const SessionFileIndex m_noSessionFiles{QList<QByteArray>()};
 
     void setInstalled(bool installed) {
         if (installed)
@@ -77,7 +79,8 @@ private:
     }
 
     std::optional<ProviderStatus> grok() {
-        return ProviderUsageReader::grok({m_clock, m_secrets, *m_apps, *m_accessibility, *m_running, *m_tree, m_focus});
+        return ProviderUsageReader::grok({m_clock, m_secrets, *m_apps, *m_accessibility, *m_running, *m_tree, m_focus,
+                                          m_noSessionFiles});
     }
 
     static ProviderStatus baseCard() {

@@ -77,7 +77,7 @@ private Q_SLOTS:
         const FakeRunningApplications running;
         const FakeAccessibleTree tree;
         const FakeWindowFocus focus;
-        const UsageSources sources{clock, secrets, apps, accessibility, running, tree, focus};
+        const UsageSources sources{clock, secrets, apps, accessibility, running, tree, focus, home.sessionFiles()};
         ProviderUsageReader::Readers readers = ProviderUsageReader::Readers::standard(sources);
         readers.grok = [] { return std::optional<ProviderStatus>(); };  // read on its own elsewhere
         QVERIFY(ProviderUsageReader::cards({}, 0, readers).isEmpty());

@@ -1,4 +1,4 @@
-#include "model/archives/SessionMemo.h"
+#include "core/SessionMemo.h"
 #include "support/TestRegistry.h"
 
 #include <QTest>

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "core/FileTreeWalk.h"
+#include "core/SessionMemo.h"
+#include "model/archives/ArchiveSession.h"
+#include "model/archives/ClaudeCodeArchive.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+namespace kelto::ArchiveListing {
+
+// The newest sessions of an archive's files: at most `limit`, newest file
+// first, each read through `session(path, updated)`; files that give none
+// and sessions of temporary folders are passed over. Files further down
+// than the listing needs are not looked at, and only the files looked at
+// keep their entries in `memo`, so neither the time nor the memo grows with
+// the number of old sessions.
+template <class Memo, class Read>
+QList<ArchiveSession> newest(QList<FileTreeWalk::File> files, int limit, Memo& memo, Read&& session) {
+    struct Looked {
+        QString path;
+    };
+    QList<ArchiveSession> result;
+    if (limit <= 0)
+        return result;
+    FileTreeWalk::sortNewestFirst(files);
+    QList<Looked> looked;
+    for (const FileTreeWalk::File& file : files) {
+        const QString path = QFile::decodeName(file.path);
+        looked.append({path});
+        std::optional<ArchiveSession> found =
+            session(path, QDateTime::fromMSecsSinceEpoch(file.modifiedMs(), Qt::UTC));
+        if (!found || ClaudeCodeArchive::isInTemporaryFolder(found->folder))
+            continue;
+        result.append(std::move(*found));
+        if (result.size() >= limit)
+            break;
+    }
+    memo.keepOnly(looked);
+    return result;
+}
+
+}  // namespace kelto::ArchiveListing
