@@ -48,6 +48,11 @@ public:
 Q_SIGNALS:
     // `buttons` are the buttons held after the event.
     void pointerEvent(kelto::PointerEventKind kind, QPointF location, Qt::MouseButtons buttons);
+    // A scroll wheel turned (or a smooth-scrolling device scrolled) at
+    // `location`: `notches` counts wheel notches, fractions for smooth
+    // devices, with the signs of Qt's angle deltas (y > 0 away from the
+    // user, x > 0 to the left).
+    void wheelTurned(QPointF location, QPointF notches);
     // Only when the held modifiers differ from the last reported ones.
     void modifiersChanged(Qt::KeyboardModifiers modifiers);
 };

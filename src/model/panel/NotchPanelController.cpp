@@ -145,6 +145,7 @@ void NotchPanelController::watchPointer() {
     m_watchingPointer = true;
     connect(&m_services.input, &GlobalInput::pointerEvent, this,
             [this](PointerEventKind kind, QPointF, Qt::MouseButtons) { pointerEvent(kind); });
+    connect(&m_services.input, &GlobalInput::wheelTurned, m_scrolling.get(), &NotchPanelScrolling::wheelTurned);
     m_services.input.start();
 }
 

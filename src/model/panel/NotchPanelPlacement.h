@@ -54,6 +54,7 @@ public:
     // The card and the trigger zone with a margin: pointer moves that stay
     // farther away are rejected before anything else is read.
     QRectF nearCard() const { return m_nearCard; }
+    NotchDisplays& displays() const { return m_displays; }
 
 private:
     void displaysChanged();

@@ -5,6 +5,7 @@
 #include "core/settings/NotchSettings.h"
 #include "model/pages/PageEditing.h"
 #include "model/panel/NotchChrome.h"
+#include "model/panel/NotchDisplays.h"
 #include "model/panel/NotchGeometry.h"
 #include "model/panel/NotchPanelFocus.h"
 #include "model/panel/NotchPanelHover.h"
@@ -67,6 +68,22 @@ void NotchPanelScrolling::followCard() {
         m_input.start();
     else
         m_input.stop();
+}
+
+// The desktop-wide monitor reports every wheel, those over the panel's own
+// window too. Where the window takes the pointer its own events already hand
+// the wheel to the scroll input; the others are asked here, so the part of
+// the card outside the drawn outline takes the wheel as well. The window
+// system lets no program take another's input, so a claimed wheel still
+// reaches the window under the pointer too.
+void NotchPanelScrolling::wheelTurned(QPointF location, QPointF notches) {
+    if (!m_input.isRunning() || m_surface.takesPointerAt(location))
+        return;
+    ScrollSample sample;
+    sample.dx = notches.x();
+    sample.dy = notches.y();
+    sample.time = m_clock.monotonicSeconds();
+    m_input.consume(sample, location, NotchDisplayCoordinates::fromQt(m_placement.displays().qtGeometries()));
 }
 
 std::optional<ScrollSample> NotchPanelScrolling::handleScroll(const ScrollSample& event) {

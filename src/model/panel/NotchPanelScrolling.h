@@ -42,6 +42,12 @@ public:
     // A scroll event of the program's own windows: the event to pass on, or
     // none when it was used.
     std::optional<ScrollSample> handleScroll(const ScrollSample& event);
+    // A wheel turned anywhere on the desktop, at `location` (Qt global
+    // coordinates), by `notches` (Qt's signs): the scroll input decides
+    // whether it belongs to the notch, as it does for the panel's own. A
+    // wheel step carries no phase, so it belongs to the notch only while the
+    // pointer is over it.
+    void wheelTurned(QPointF location, QPointF notches);
     // A swipe event over the panel; true when it was used.
     bool handleSwipe(double dx);
     // A scroll event that the scroll input claimed and re-posted (`tagged`)

@@ -5,6 +5,8 @@
 #include "platform/GlobalInput.h"
 #include "platform/PanelWindowHints.h"
 
+#include <QtMath>
+
 namespace kelto {
 
 NotchPanelSurface::NotchPanelSurface(GlobalInput& input, NotchDisplays& displays, PanelWindowHints& hints,
@@ -51,7 +53,16 @@ bool NotchPanelSurface::compositing() const { return m_hints.compositing(); }
 void NotchPanelSurface::applyWindowHints(quint64 window) { m_hints.applyPanelHints(window); }
 
 void NotchPanelSurface::setInputRegion(quint64 window, const QRegion& region) {
+    m_inputRegion = region;
     m_hints.setInputRegion(window, region);
+}
+
+bool NotchPanelSurface::takesPointerAt(QPointF qtLocation) const {
+    if (!visible())
+        return false;
+    // The pixel the pointer is on, as the window system picks the window.
+    const QPointF local = qtLocation - m_window->frame().topLeft();
+    return m_inputRegion.contains(QPoint(qFloor(local.x()), qFloor(local.y())));
 }
 
 }  // namespace kelto

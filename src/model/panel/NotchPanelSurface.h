@@ -53,7 +53,12 @@ public:
 
     bool compositing() const;
     void applyWindowHints(quint64 window);
+    // `region` is in the window's coordinates.
     void setInputRegion(quint64 window, const QRegion& region);
+    // Whether the shown window takes the pointer at `qtLocation` (Qt screen
+    // coordinates): only inside its input region do the window's own events
+    // report it.
+    bool takesPointerAt(QPointF qtLocation) const;
 
 private:
     GlobalInput& m_input;
@@ -61,6 +66,7 @@ private:
     PanelWindowHints& m_hints;
     ApplicationWindows& m_ownWindows;
     std::unique_ptr<PanelWindow> m_window;
+    QRegion m_inputRegion;
 };
 
 }  // namespace kelto

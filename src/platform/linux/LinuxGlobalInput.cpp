@@ -3,7 +3,6 @@
 #include "core/Log.h"
 
 #include <xcb/xcbext.h>  // xcb_poll_for_reply
-#include <xcb/xinput.h>
 
 namespace kelto {
 
@@ -32,6 +31,22 @@ Qt::KeyboardModifiers modifiersOfState(uint16_t state) {
     modifiers.setFlag(Qt::AltModifier, state & XCB_MOD_MASK_1);
     modifiers.setFlag(Qt::MetaModifier, state & XCB_MOD_MASK_4);  // Super
     return modifiers;
+}
+
+double fixed3232(const xcb_input_fp3232_t& value) { return value.integral + value.frac / 4294967296.0; }
+
+// One notch of the wheel buttons: 4 up, 5 down, 6 left, 7 right.
+QPointF wheelStep(uint32_t button) {
+    switch (button) {
+    case 4:
+        return {0, 1};
+    case 5:
+        return {0, -1};
+    case 6:
+        return {1, 0};
+    default:
+        return {-1, 0};
+    }
 }
 
 PointerEventKind buttonEventKind(Qt::MouseButton button, bool pressed) {
@@ -80,7 +95,8 @@ void LinuxGlobalInput::start() {
         return;
     loadButtonMapping();
     loadModifierKeys();
-    selectRawEvents(kRawEventMask);
+    m_scrollAxes.clear();
+    selectEvents(true);
     m_started = true;
     // Where things stand now, so the last known state is right from the start.
     xcb_connection_t* connection = m_x.get();
@@ -103,17 +119,24 @@ void LinuxGlobalInput::stop() {
         xcb_discard_reply(m_x.get(), *m_pointerQuery);
     m_pointerQuery.reset();
     if (m_x.isConnected()) {
-        selectRawEvents(0);
+        selectEvents(false);
         m_x.flush();
     }
 }
 
-void LinuxGlobalInput::selectRawEvents(uint32_t mask) {
-    struct {
+void LinuxGlobalInput::selectEvents(bool watching) {
+    // Raw input of the master devices, and changes to the list of devices,
+    // which the server reports only to a selection for all of them.
+    struct Selection {
         xcb_input_event_mask_t header;
         uint32_t bits;
-    } selection{{XCB_INPUT_DEVICE_ALL_MASTER, 1}, mask};
-    xcb_input_xi_select_events(m_x.get(), m_x.root(), 1, &selection.header);
+    };
+    const Selection selections[] = {
+        {{XCB_INPUT_DEVICE_ALL_MASTER, 1}, watching ? kRawEventMask : 0},
+        {{XCB_INPUT_DEVICE_ALL, 1}, watching ? uint32_t(XCB_INPUT_XI_EVENT_MASK_HIERARCHY) : 0},
+    };
+    static_assert(sizeof(Selection) == sizeof(xcb_input_event_mask_t) + sizeof(uint32_t));
+    xcb_input_xi_select_events(m_x.get(), m_x.root(), 2, &selections[0].header);
 }
 
 void LinuxGlobalInput::loadButtonMapping() {
@@ -157,29 +180,34 @@ void LinuxGlobalInput::handleEvent(const xcb_generic_event_t& event) {
     const auto& generic = reinterpret_cast<const xcb_ge_generic_event_t&>(event);
     if (generic.extension != m_inputOpcode)
         return;
+    if (generic.event_type == XCB_INPUT_HIERARCHY) {
+        // A device plugged in may take the number of one unplugged.
+        m_scrollAxes.clear();
+        return;
+    }
     // Every raw event shares the layout of the raw button event up to the
     // detail and the full sequence number.
     const auto& raw = reinterpret_cast<const xcb_input_raw_button_press_event_t&>(event);
-    handleRawEvent(generic.event_type, raw.detail, raw.full_sequence);
+    handleRawEvent(generic.event_type, raw);
 }
 
-void LinuxGlobalInput::handleRawEvent(uint16_t type, uint32_t detail, uint32_t sequence) {
+void LinuxGlobalInput::handleRawEvent(uint16_t type, const xcb_input_raw_button_press_event_t& raw) {
+    const uint32_t sequence = raw.full_sequence;
     switch (type) {
-    case XCB_INPUT_RAW_MOTION:
+    case XCB_INPUT_RAW_MOTION: {
         m_unanswered.append(RawEvent{RawKind::Motion, Qt::NoButton, sequence});
-        break;
-    case XCB_INPUT_RAW_BUTTON_PRESS:
-    case XCB_INPUT_RAW_BUTTON_RELEASE: {
-        const Qt::MouseButton button = logicalButton(detail);
-        if (button == Qt::NoButton)
-            return;  // wheel steps and extra buttons
-        const RawKind kind = type == XCB_INPUT_RAW_BUTTON_PRESS ? RawKind::Press : RawKind::Release;
-        m_unanswered.append(RawEvent{kind, button, sequence});
+        const QPointF notches = scrolledNotches(raw);
+        if (!notches.isNull())
+            m_unanswered.append(RawEvent{RawKind::Wheel, Qt::NoButton, sequence, notches});
         break;
     }
+    case XCB_INPUT_RAW_BUTTON_PRESS:
+    case XCB_INPUT_RAW_BUTTON_RELEASE:
+        handleRawButton(type, raw);
+        break;
     case XCB_INPUT_RAW_KEY_PRESS:
     case XCB_INPUT_RAW_KEY_RELEASE:
-        if (m_modifierKeys.contains(xcb_keycode_t(detail)))
+        if (m_modifierKeys.contains(xcb_keycode_t(raw.detail)))
             m_unanswered.append(RawEvent{RawKind::ModifierKey, Qt::NoButton, sequence});
         break;
     default:
@@ -187,13 +215,87 @@ void LinuxGlobalInput::handleRawEvent(uint16_t type, uint32_t detail, uint32_t s
     }
 }
 
-Qt::MouseButton LinuxGlobalInput::logicalButton(uint32_t physicalButton) const {
+void LinuxGlobalInput::handleRawButton(uint16_t type, const xcb_input_raw_button_press_event_t& raw) {
+    const bool pressed = type == XCB_INPUT_RAW_BUTTON_PRESS;
+    const uint32_t logical = logicalNumber(raw.detail);
+    if (logical >= 4 && logical <= 7) {
+        if (pressed && !(raw.flags & XCB_INPUT_POINTER_EVENT_FLAGS_POINTER_EMULATED))
+            m_unanswered.append(RawEvent{RawKind::Wheel, Qt::NoButton, raw.full_sequence, wheelStep(logical)});
+        return;
+    }
+    const Qt::MouseButton button = logicalButton(raw.detail);
+    if (button == Qt::NoButton)
+        return;  // extra buttons
+    m_unanswered.append(RawEvent{pressed ? RawKind::Press : RawKind::Release, button, raw.full_sequence});
+}
+
+// The wheel notches a device's scroll valuators moved by in one raw event.
+QPointF LinuxGlobalInput::scrolledNotches(const xcb_input_raw_button_press_event_t& raw) {
+    if (raw.flags & XCB_INPUT_POINTER_EVENT_FLAGS_POINTER_EMULATED)
+        return {};
+    const QList<ScrollAxis>& axes = scrollAxes(raw.sourceid);
+    if (axes.isEmpty())
+        return {};
+    const uint32_t* mask = xcb_input_raw_button_press_valuator_mask(&raw);
+    const int maskBits = xcb_input_raw_button_press_valuator_mask_length(&raw) * 32;
+    const xcb_input_fp3232_t* values = xcb_input_raw_button_press_axisvalues(&raw);
+    QPointF notches;
+    int next = 0;
+    for (int valuator = 0; valuator < maskBits; ++valuator) {
+        if (!(mask[valuator / 32] & (1u << (valuator % 32))))
+            continue;
+        const double value = fixed3232(values[next++]);
+        for (const ScrollAxis& axis : axes) {
+            if (axis.valuator != valuator)
+                continue;
+            // Valuators grow downwards and to the right; Qt's deltas the
+            // other way.
+            const double turned = -value / axis.increment;
+            if (axis.vertical)
+                notches.ry() += turned;
+            else
+                notches.rx() += turned;
+        }
+    }
+    return notches;
+}
+
+const QList<LinuxGlobalInput::ScrollAxis>& LinuxGlobalInput::scrollAxes(uint16_t device) {
+    const auto known = m_scrollAxes.constFind(device);
+    if (known != m_scrollAxes.cend())
+        return *known;
+    QList<ScrollAxis> axes;
+    xcb_connection_t* connection = m_x.get();
+    const XcbReply<xcb_input_xi_query_device_reply_t> reply(
+        xcb_input_xi_query_device_reply(connection, xcb_input_xi_query_device(connection, device), nullptr));
+    if (reply) {
+        for (auto info = xcb_input_xi_query_device_infos_iterator(reply.get()); info.rem;
+             xcb_input_xi_device_info_next(&info)) {
+            for (auto type = xcb_input_xi_device_info_classes_iterator(info.data); type.rem;
+                 xcb_input_device_class_next(&type)) {
+                if (type.data->type != XCB_INPUT_DEVICE_CLASS_TYPE_SCROLL)
+                    continue;
+                const auto* scroll = reinterpret_cast<const xcb_input_scroll_class_t*>(type.data);
+                const double increment = fixed3232(scroll->increment);
+                if (increment != 0)
+                    axes.append(ScrollAxis{scroll->number, scroll->scroll_type == XCB_INPUT_SCROLL_TYPE_VERTICAL,
+                                           increment});
+            }
+        }
+    }
+    return *m_scrollAxes.insert(device, axes);
+}
+
+uint32_t LinuxGlobalInput::logicalNumber(uint32_t physicalButton) const {
     // Raw events report the button before the user's button mapping (a
     // left-handed mouse swaps 1 and 3).
-    uint32_t logical = physicalButton;
     if (physicalButton >= 1 && physicalButton <= uint32_t(m_buttonMapping.size()))
-        logical = uint8_t(m_buttonMapping.at(physicalButton - 1));
-    switch (logical) {
+        return uint8_t(m_buttonMapping.at(physicalButton - 1));
+    return physicalButton;
+}
+
+Qt::MouseButton LinuxGlobalInput::logicalButton(uint32_t physicalButton) const {
+    switch (logicalNumber(physicalButton)) {
     case 1:
         return Qt::LeftButton;
     case 2:
@@ -291,6 +393,12 @@ void LinuxGlobalInput::reportAnswered(const QList<RawEvent>& answered, QPointF l
         }
         case RawKind::ModifierKey:
             break;  // the reply's modifiers cover it
+        case RawKind::Wheel:
+            // A turn is no move: the last reported location stays, so a
+            // pointer put here without a device is still reported as a move
+            // once the program's own windows note it.
+            Q_EMIT wheelTurned(location, event.notches);
+            break;
         }
     }
 }

@@ -3,7 +3,10 @@
 #include "platform/GlobalInput.h"
 #include "platform/linux/XcbConnection.h"
 
+#include <xcb/xinput.h>
+
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QSet>
 
@@ -24,6 +27,14 @@ namespace kelto {
 // reported once, at the replied position; presses and releases each on
 // their own, in order, so a quick click is never lost. The held modifiers
 // come from the same reply; key events ask for one only for modifier keys.
+//
+// Scroll wheels are reported too: steps of buttons 4 to 7, and the scroll
+// valuators of devices that scroll smoothly (read through their scroll
+// classes). What the server made up from the other form (the steps of a
+// smooth device, the smooth scrolling of a stepping one) is left out, so
+// each turn counts once. A turn, too, is placed where the reply has the
+// pointer: where it is when the monitor reads the turn, which is where it
+// turned as long as the main thread reads its events without delay.
 class LinuxGlobalInput : public GlobalInput {
     Q_OBJECT
 
@@ -42,21 +53,32 @@ public:
     void refreshPointer() override;
 
 private:
-    enum class RawKind { Motion, Press, Release, ModifierKey };
+    enum class RawKind { Motion, Press, Release, ModifierKey, Wheel };
     struct RawEvent {
         RawKind kind;
         Qt::MouseButton button;  // for presses and releases
         uint32_t sequence;       // the last of our requests the server had handled
+        QPointF notches = {};    // for wheel turns
+    };
+    // A valuator of a device that scrolls smoothly.
+    struct ScrollAxis {
+        uint16_t valuator;
+        bool vertical;
+        double increment;  // valuator units per wheel notch
     };
 
     bool negotiateInputExtension();
-    void selectRawEvents(uint32_t mask);
+    void selectEvents(bool watching);
     void loadButtonMapping();
     void loadModifierKeys();
 
     void handleEvent(const xcb_generic_event_t& event);
-    void handleRawEvent(uint16_t type, uint32_t detail, uint32_t sequence);
+    void handleRawEvent(uint16_t type, const xcb_input_raw_button_press_event_t& raw);
+    void handleRawButton(uint16_t type, const xcb_input_raw_button_press_event_t& raw);
+    uint32_t logicalNumber(uint32_t physicalButton) const;
     Qt::MouseButton logicalButton(uint32_t physicalButton) const;
+    QPointF scrolledNotches(const xcb_input_raw_button_press_event_t& raw);
+    const QList<ScrollAxis>& scrollAxes(uint16_t device);
 
     void askForPointer();
     void collectPointerReply();
@@ -70,6 +92,7 @@ private:
     uint8_t m_inputOpcode = 0;
     QByteArray m_buttonMapping;        // logical button of each physical one
     QSet<xcb_keycode_t> m_modifierKeys;
+    QHash<uint16_t, QList<ScrollAxis>> m_scrollAxes;  // per source device, asked for on its first event
 
     std::optional<uint32_t> m_pointerQuery;  // sequence number of the query under way
     QList<RawEvent> m_unanswered;

@@ -46,12 +46,12 @@ NotchEventFilter::NotchEventFilter(NotchPanelController& controller, NotchPanelW
     : QObject(parent), m_controller(controller), m_panel(panel) {
     // Claimed scroll events go back to the panel, tagged, at the end of the
     // event queue.
-    connect(&controller.scrolling(), &NotchPanelScrolling::scrollClaimed, this, [this] {
-        if (!m_current)
-            return;
-        QWindow* target = m_panel.nativeWindow();
-        QCoreApplication::postEvent(target, new TaggedWheelEvent(*m_current, NotchScrollInput::tag));
-    });
+    connect(&controller.scrolling(), &NotchPanelScrolling::scrollClaimed, this,
+            [this](const ScrollSample& event, QPointF point) {
+                QWindow* target = m_panel.nativeWindow();
+                QCoreApplication::postEvent(target, m_current ? new TaggedWheelEvent(*m_current, NotchScrollInput::tag)
+                                                              : taggedWheelAt(event, point, *target));
+            });
 }
 
 ScrollSample NotchEventFilter::sample(const QWheelEvent& event) {
@@ -73,6 +73,16 @@ ScrollSample NotchEventFilter::sample(const QWheelEvent& event) {
     // about 50 days; the arrival on the monotonic clock never goes back.
     sample.time = Clock::system().monotonicSeconds();
     return sample;
+}
+
+// A wheel event for a claimed turn that happened over another program's
+// window, at the y-up screen point `point`.
+TaggedWheelEvent* NotchEventFilter::taggedWheelAt(const ScrollSample& event, QPointF point,
+                                                  const QWindow& target) const {
+    const QPointF global = m_controller.displays().toQt(QRectF(point, QSizeF(0, 0))).topLeft();
+    const QPoint angle(qRound(event.dx * kDegreesPerLine), qRound(event.dy * kDegreesPerLine));
+    const QPoint pixels = event.precise ? QPoint(qRound(event.dx), qRound(event.dy)) : QPoint();
+    return new TaggedWheelEvent(target.mapFromGlobal(global), global, pixels, angle, NotchScrollInput::tag);
 }
 
 bool NotchEventFilter::onPanel(QObject* watched) const {

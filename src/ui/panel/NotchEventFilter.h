@@ -5,11 +5,13 @@
 #include <QRectF>
 
 class QWheelEvent;
+class QWindow;
 
 namespace kelto {
 
 class NotchPanelController;
 class NotchPanelWindow;
+class TaggedWheelEvent;
 struct ScrollSample;
 
 // The panel's local monitors: pointer moves, presses, keys and scroll events
@@ -28,6 +30,7 @@ public:
     static ScrollSample sample(const QWheelEvent& event);
 
 private:
+    TaggedWheelEvent* taggedWheelAt(const ScrollSample& event, QPointF point, const QWindow& target) const;
     bool onPanel(QObject* watched) const;
     bool wheel(QObject* watched, QWheelEvent* event);
 

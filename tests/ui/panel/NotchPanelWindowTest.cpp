@@ -12,7 +12,9 @@
 #include "model/panel/NotchPanelController.h"
 #include "model/panel/NotchPanelHover.h"
 #include "model/panel/NotchPanelPlacement.h"
+#include "model/panel/NotchPanelScrolling.h"
 #include "model/shell/Prefs.h"
+#include "platform/GlobalInput.h"
 #include "platform/fake/FakeHaptics.h"
 #include "platform/fake/FakeProcessActivities.h"
 #include "platform/linux/LinuxPlatform.h"
@@ -22,6 +24,7 @@
 #include <QDBusConnection>
 #include <QMouseEvent>
 #include <QProcess>
+#include <QSignalSpy>
 #include <QTest>
 #include <QWidget>
 
@@ -56,6 +59,14 @@ bool putPointer(PointerWay way, QPointF qt) {
     else
         pointer.warpPointer(qt.toPoint());
     return true;
+}
+
+// The top-level window the X server hands the pointer's input to.
+xcb_window_t windowUnderPointer(const test::X11Client& client) {
+    xcb_connection_t* connection = client.get();
+    const std::unique_ptr<xcb_query_pointer_reply_t, decltype(&std::free)> pointer(
+        xcb_query_pointer_reply(connection, xcb_query_pointer(connection, client.root()), nullptr), &std::free);
+    return pointer ? pointer->child : xcb_window_t(XCB_WINDOW_NONE);
 }
 
 // Whether the X server stacks `upper` above `lower`: the root window lists
@@ -175,6 +186,49 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(m_controller->chrome().card().hovering(), 3000);
         QVERIFY(putPointer(way, {5, 900}));
         QTRY_VERIFY_WITH_TIMEOUT(!m_controller->chrome().card().hovering(), 3000);
+    }
+
+    // One wheel step over the open card, then steps elsewhere: those over
+    // the card frame are the notch's even where the drawn outline leaves the
+    // pointer to the window below; those beside the card are not.
+    void wheelStepsAfterOneOverTheCardGoWhereThePointerIs_data() {
+        QTest::addColumn<bool>("inCardCorner");
+        QTest::addColumn<int>("claimedThere");
+        QTest::newRow("in the card's corner, outside its outline") << true << 2;
+        QTest::newRow("beside the card") << false << 0;
+    }
+
+    void wheelStepsAfterOneOverTheCardGoWhereThePointerIs() {
+        QFETCH(bool, inCardCorner);
+        QFETCH(int, claimedThere);
+        m_controller->setPinned(true, true);
+        QTRY_VERIFY(m_controller->scrolling().input().isRunning());
+        const QRectF card = m_displays->toQt(m_controller->placement().cardFrame());
+        QTRY_VERIFY(m_controller->chrome().inputPath() &&
+                    m_controller->chrome().inputPath()->boundingRect().width() >= card.width() - 1);
+        const NotchPanelScrolling& scrolling = m_controller->scrolling();
+        const QPointF elsewhere =
+            inCardCorner ? card.bottomLeft() + QPointF(1, -2) : card.bottomRight() + QPointF(40, 0);
+        const test::X11Client server;
+        // The monitor learns where a step was by asking the server once it
+        // has read the step, so each step is let through before the pointer
+        // moves on, as a hand on the wheel would.
+        QSignalSpy seen(m_platform->globalInput.get(), &GlobalInput::wheelTurned);
+        const QList<std::pair<QPointF, QString>> steps{{card.center(), "4"}, {elsewhere, "4"}, {elsewhere, "5"}};
+        for (const auto& [where, button] : steps) {
+            QVERIFY(moveTo(where));
+            const bool onPanel = windowUnderPointer(server) == xcb_window_t(m_window->winId());
+            QCOMPARE(onPanel, where == card.center());
+            QVERIFY(test::runXdotool({"click", button}));
+            QTRY_VERIFY(!seen.isEmpty());
+            QCOMPARE(seen.takeFirst().at(0).toPointF(), QPointF(where.toPoint()));
+            // The panel's own window hands it the step over the drawn notch.
+            if (onPanel)
+                QTRY_COMPARE(scrolling.capturedScrolls(), 1);
+        }
+        // Steps away from the panel's window are decided as the monitor
+        // reports them.
+        QCOMPARE(scrolling.capturedScrolls(), 1 + claimedThere);
     }
 
     void aClickBesideTheDrawnNotchReachesTheWindowBelow() {

@@ -22,6 +22,11 @@ struct PointerRecord {
     Qt::MouseButtons buttons;
 };
 
+struct WheelRecord {
+    QPointF location;
+    QPointF notches;
+};
+
 // Everything one monitor reports, in order.
 class Recorder {
 public:
@@ -32,9 +37,12 @@ public:
                          });
         QObject::connect(&input, &GlobalInput::modifiersChanged, &m_context,
                          [this](Qt::KeyboardModifiers modifiers) { modifierChanges.append(modifiers); });
+        QObject::connect(&input, &GlobalInput::wheelTurned, &m_context,
+                         [this](QPointF location, QPointF notches) { wheel.append({location, notches}); });
     }
 
     QList<PointerRecord> pointer;
+    QList<WheelRecord> wheel;
     QList<Qt::KeyboardModifiers> modifierChanges;
 
     QList<PointerEventKind> kinds() const {
@@ -181,6 +189,33 @@ private Q_SLOTS:
         QCOMPARE(records.at(1).buttons, Qt::MouseButtons(held));
         QCOMPARE(records.at(2).buttons, Qt::NoButton);
         QCOMPARE(records.at(2).location, QPointF(640, 480));
+    }
+
+    void wheelStepsAreReportedWhereThePointerIs_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QPointF>("notches");
+        QTest::newRow("up") << "4" << QPointF(0, 1);
+        QTest::newRow("down") << "5" << QPointF(0, -1);
+        QTest::newRow("left") << "6" << QPointF(1, 0);
+        QTest::newRow("right") << "7" << QPointF(-1, 0);
+    }
+    void wheelStepsAreReportedWhereThePointerIs() {
+        QFETCH(QString, button);
+        QFETCH(QPointF, notches);
+        // Put there without a device: only the step's report places it.
+        QVERIFY(runXdotool({"mousemove", "321", "234", "click", button}));
+        QTRY_COMPARE(m_recorder->wheel.size(), 1);
+        QCOMPARE(m_recorder->wheel.first().location, QPointF(321, 234));
+        QCOMPARE(m_recorder->wheel.first().notches, notches);
+        // A step is neither a press nor a move: the pointer put there is
+        // still news when one of the program's windows notes it.
+        QVERIFY(m_recorder->pointer.isEmpty());
+        m_input->notePointer(QPointF(321, 234));
+        QCOMPARE(m_recorder->kinds(), QList<PointerEventKind>{PointerEventKind::Moved});
+        // One report per step: a second would come before the next move's.
+        m_device.movePointer(QPoint(77, 66));
+        QTRY_COMPARE(m_recorder->pointer.size(), 2);
+        QCOMPARE(m_recorder->wheel.size(), 1);
     }
 
     void modifiersAreReportedWhenTheyChange_data() {
