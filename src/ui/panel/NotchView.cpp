@@ -1,5 +1,6 @@
 #include "ui/panel/NotchView.h"
 
+#include "model/notchview/NotchShape.h"
 #include "model/pages/NotchPages.h"
 #include "model/panel/NotchChrome.h"
 #include "model/panel/NotchDisplays.h"
@@ -7,6 +8,7 @@
 #include "model/panel/NotchGeometry.h"
 #include "model/panel/NotchPanelController.h"
 #include "model/panel/NotchPanelPlacement.h"
+#include "model/panel/NotchPlacement.h"
 #include "model/panel/PageMotion.h"
 
 #include <QPainter>
@@ -14,8 +16,6 @@
 namespace kelto {
 
 namespace {
-constexpr qreal kClosedRadius = 10;
-constexpr qreal kOpenRadius = 24;
 // How far the notch grows towards a file drag before it opens.
 constexpr qreal kGrowAlong = 76;
 constexpr qreal kGrowAcross = 30;
@@ -98,10 +98,9 @@ QRectF NotchView::shapeRect() const {
 }
 
 QPainterPath NotchView::outline() const {
-    QPainterPath path;
-    const qreal radius = m_controller.chrome().cardOpen() ? kOpenRadius : kClosedRadius;
-    path.addRoundedRect(shapeRect(), radius, radius);
-    return path;
+    const NotchChrome& chrome = m_controller.chrome();
+    const NotchEdge edge = kelto::edge(m_controller.placement().place());
+    return NotchShape::forState(chrome.cardOpen(), chrome.metrics(), edge).path(shapeRect());
 }
 
 void NotchView::reportOutline() { m_controller.chrome().setInputPath(outline()); }
