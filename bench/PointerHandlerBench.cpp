@@ -40,6 +40,7 @@ public:
     void clearContentFocus() override {}
     bool hasIncomingDrag() const override { return false; }
     void setHiddenFromCapture(bool) override {}
+    QImage snapshot() override { return {}; }
 
     static constexpr quint64 id = 1;
 

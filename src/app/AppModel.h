@@ -7,6 +7,7 @@
 #include "platform/HotKeyCombo.h"
 
 #include <QDateTime>
+#include <QImage>
 #include <QObject>
 #include <QTimer>
 
@@ -51,6 +52,11 @@ public:
     void setPanelWindowFactory(NotchPanelController::WindowFactory factory) {
         m_makePanelWindow = std::move(factory);
     }
+
+    // Draws a settings page for the developer's snapshots; the view layer
+    // sets it. Without one no settings images are made.
+    void setSettingsImageMaker(std::function<QImage(SettingsPage)> maker) { m_settingsImage = std::move(maker); }
+    const std::function<QImage(SettingsPage)>& settingsImageMaker() const { return m_settingsImage; }
 
     // Where the notch sits, as stored; the panel follows every change.
     NotchPlacementSettings& placement() const { return *m_placement; }
@@ -165,6 +171,7 @@ private:
     QTimer m_notchSyncTimer;
     NotchPanelController::WindowFactory m_makePanelWindow;
     std::unique_ptr<NotchPanelController> m_notchPanel;
+    std::function<QImage(SettingsPage)> m_settingsImage;
 };
 
 }  // namespace kelto

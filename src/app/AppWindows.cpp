@@ -3,6 +3,7 @@
 #include "app/AppModel.h"
 #include "app/AppServices.h"
 #include "core/Defaults.h"
+#include "core/settings/NotchSettings.h"
 #include "core/settings/ShellSettings.h"
 #include "model/panel/NotchPanelController.h"
 #include "ui/onboarding/OnboardingWindow.h"
@@ -35,12 +36,25 @@ AppWindows::AppWindows(AppServices& services, QObject* parent)
         return window;
     });
     connect(&model, &AppModel::settingsRequested, this, &AppWindows::showSettings);
+    model.setSettingsImageMaker([&services](SettingsPage page) {
+        // A window of its own that is never shown, so the user's settings
+        // window keeps its page.
+        SettingsWindow window(services.updater());
+        return window.paneImage(page, QSize(560, 1500));
+    });
+    // The views follow the stored appearance, whoever changes it.
+    NotchSettings::appearance.watch(services.defaults(), this, [&services] {
+        applyAppearancePalette(currentNotchAppearance(services.defaults()));
+    });
     // A reset may have put the appearance back.
     connect(&model, &AppModel::preferencesReset, this,
             [&services] { applyAppearancePalette(currentNotchAppearance(services.defaults())); });
 }
 
-AppWindows::~AppWindows() { m_services.model().setPanelWindowFactory({}); }
+AppWindows::~AppWindows() {
+    m_services.model().setPanelWindowFactory({});
+    m_services.model().setSettingsImageMaker({});
+}
 
 SettingsPage AppWindows::initialSettingsPage(const Defaults& defaults, const std::optional<QString>& override) {
     if (override) {

@@ -2,6 +2,7 @@
 
 #include "app/AppModel.h"
 #include "app/AppServices.h"
+#include "app/SnapshotRun.h"
 #include "core/Clock.h"
 #include "core/Log.h"
 #include "core/SessionFileIndex.h"
@@ -104,10 +105,19 @@ void pinOpen(AppServices& services, const QString& value) {
     });
 }
 
+void writeSnapshots(AppServices& services, const QString& folder) {
+    AppModel& model = services.model();
+    auto* run = new SnapshotRun(
+        {model, services.defaults(), services.alerts(), services.pages(), model.settingsImageMaker()}, folder, 1.0,
+        &model);
+    QObject::connect(run, &SnapshotRun::finished, run, &QObject::deleteLater);
+    run->start();
+}
+
 // The developer tools that this build does not carry yet: their switch is
 // reported instead of being silently ignored.
 const char* const laterTools[] = {
-    "KELTO_SNAPSHOT",  "KELTO_SLOTSHEET", "KELTO_WIDGETSHEET",  "KELTO_ANIMBENCH", "KELTO_CLICKTEST",
+    "KELTO_SLOTSHEET", "KELTO_WIDGETSHEET",  "KELTO_ANIMBENCH", "KELTO_CLICKTEST",
     "KELTO_WORKLOG",   "KELTO_SHARESPIKE", "KELTO_DOWNLOADSPIKE", "KELTO_SWIPEBENCH", "KELTO_SWIPETEST",
     "KELTO_HUDTEST",   "KELTO_CONTROLS_DUMP", "KELTO_SCRIPT",    "KELTO_SENDCLICKS",
 };
@@ -117,6 +127,8 @@ const char* const laterTools[] = {
 void start(AppServices& services) {
     if (const std::optional<QString> value = variable("KELTO_PINOPEN"))
         pinOpen(services, *value);
+    if (const std::optional<QString> folder = variable("KELTO_SNAPSHOT"))
+        writeSnapshots(services, *folder);
     for (const char* name : laterTools) {
         if (variable(name))
             qCWarning(logDevtools, "%s is set, but this build has no such developer tool", name);

@@ -40,6 +40,11 @@ public:
     void clearContentFocus() override { ++clearedResponders; }
     bool hasIncomingDrag() const override { return incomingDrag; }
     void setHiddenFromCapture(bool hidden) override { hiddenFromCapture = hidden; }
+    QImage snapshot() override {
+        QImage image(m_frame.size().toSize(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        return image;
+    }
 
     bool lastFrameAnimated = false;
     int frames = 0;

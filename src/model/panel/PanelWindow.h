@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QRectF>
 #include <QtGlobal>
 
@@ -32,6 +33,8 @@ public:
     virtual bool hasIncomingDrag() const = 0;
     // Whether the window must be left out of screen captures.
     virtual void setHiddenFromCapture(bool hidden) = 0;
+    // The window's content as drawn now, at the window's size.
+    virtual QImage snapshot() = 0;
 };
 
 }  // namespace kelto

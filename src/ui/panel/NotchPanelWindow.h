@@ -35,6 +35,7 @@ public:
     void clearContentFocus() override;
     bool hasIncomingDrag() const override;
     void setHiddenFromCapture(bool) override {}
+    QImage snapshot() override { return grab().toImage(); }
 
     // The window's own native window, made if it is not yet.
     QWindow* nativeWindow();

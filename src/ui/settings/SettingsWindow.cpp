@@ -46,6 +46,13 @@ void SettingsWindow::showPage(SettingsPage page) {
     m_sidebar->setCurrentRow(row);
 }
 
+QImage SettingsWindow::paneImage(SettingsPage page, QSize size) {
+    const std::unique_ptr<QWidget> pane(makeContent(page));
+    pane->setParent(nullptr);
+    pane->resize(size);
+    return pane->grab().toImage();
+}
+
 // Each page's own settings come with the parts of the program they belong
 // to; until then a page shows its title.
 QWidget* SettingsWindow::makeContent(SettingsPage page) {

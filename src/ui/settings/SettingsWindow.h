@@ -23,6 +23,8 @@ public:
     // Shows `page` in the sidebar and the content.
     void showPage(SettingsPage page);
     SettingsPage page() const { return m_page; }
+    // One page's pane alone, drawn at `size`, for the developer's snapshots.
+    QImage paneImage(SettingsPage page, QSize size);
 
 Q_SIGNALS:
     // The user chose a page in the sidebar.
