@@ -8,14 +8,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 namespace kelto {
 
 namespace {
 
 // A critically damped spring whose natural period is 0.24 s.
-constexpr double kOmega = 2.0 * std::numbers::pi / 0.24;
+constexpr Spring kLandingSpring{0.24, 1.0};
 // How much of a drag or a velocity past the neighbouring pages counts.
 constexpr qreal kRubberBand = 0.3;
 // Seconds of the release velocity added to the dragged distance.
@@ -51,7 +50,7 @@ PageMotion::PageMotion(qreal width, Defaults& defaults, FrameClock& frames, Cloc
 
 PageMotion::~PageMotion() {
     // A spring cut short must not leave the frame clock ticking for nobody.
-    if (m_spring)
+    if (m_landing)
         stopSpring();
 }
 
@@ -99,20 +98,17 @@ void PageMotion::ended(qreal velocity) {
 }
 
 void PageMotion::frame(double targetTime) {
-    if (!m_spring) {
+    if (!m_landing) {
         stopSpring();
         return;
     }
-    const Spring spring = *m_spring;
-    const double t = std::max(0.0, targetTime - spring.start);
-    const double decay = std::exp(-kOmega * t);
-    const double offset = spring.c1 + spring.c2 * t;
-    const qreal position = spring.target + offset * decay;
-    const qreal speed = decay * (spring.c2 - kOmega * offset);
-    if (std::abs(position - spring.target) < kRestDistance && std::abs(speed) < kRestSpeed) {
+    const Landing landing = *m_landing;
+    const Spring::State state = kLandingSpring.at(targetTime - landing.start, landing.from);
+    const qreal position = landing.target + state.offset;
+    if (std::abs(state.offset) < kRestDistance && std::abs(state.velocity) < kRestSpeed) {
         stopSpring();
-        if (m_x != spring.target)
-            publish(spring.target);
+        if (m_x != landing.target)
+            publish(landing.target);
         Q_EMIT landed(m_page);
         return;
     }
@@ -154,21 +150,22 @@ void PageMotion::giveLandingFeedback() {
 // target: towards it at most as fast as the spring itself would move.
 void PageMotion::startSpring(qreal velocity) {
     const qreal target = restingX(m_page);
-    const qreal c1 = m_x - target;
+    const qreal offset = m_x - target;
+    const double omega = kLandingSpring.angularFrequency();
     qreal startVelocity = 0;
-    if (c1 > 0)
-        startVelocity = std::max<qreal>(velocity, -kOmega * c1);
-    else if (c1 < 0)
-        startVelocity = std::min<qreal>(velocity, -kOmega * c1);
-    m_spring = Spring{target, c1, startVelocity + kOmega * c1, m_clock.monotonicSeconds()};
+    if (offset > 0)
+        startVelocity = std::max<qreal>(velocity, -omega * offset);
+    else if (offset < 0)
+        startVelocity = std::min<qreal>(velocity, -omega * offset);
+    m_landing = Landing{target, {offset, startVelocity}, m_clock.monotonicSeconds()};
     if (m_frames)
-        m_frames->start();
+        m_frames->start(this);
 }
 
 void PageMotion::stopSpring() {
-    m_spring.reset();
+    m_landing.reset();
     if (m_frames)
-        m_frames->stop();
+        m_frames->stop(this);
 }
 
 void PageMotion::publish(qreal x) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Spring.h"
+
 #include <QObject>
 #include <QPointer>
 
@@ -35,8 +37,8 @@ public:
     int page() const { return m_page; }
 
     // Dragged or springing; other animations hold back meanwhile.
-    bool isMoving() const { return m_grab.has_value() || m_spring.has_value(); }
-    bool isSpringing() const { return m_spring.has_value(); }
+    bool isMoving() const { return m_grab.has_value() || m_landing.has_value(); }
+    bool isSpringing() const { return m_landing.has_value(); }
 
     // The most recently created strip while it exists, otherwise null.
     static PageMotion* current();
@@ -69,11 +71,11 @@ private:
         int page = 0;
     };
 
-    // x(t) = target + (c1 + c2·t)·e^(−ω·t), t seconds after `start`.
-    struct Spring {
+    // The strip released at `start` (seconds) with `from` relative to the
+    // resting offset `target`.
+    struct Landing {
         qreal target = 0;
-        qreal c1 = 0;
-        qreal c2 = 0;
+        Spring::State from;
         double start = 0;
     };
 
@@ -102,7 +104,7 @@ private:
     int m_count = 1;
     int m_page = 0;
     std::optional<Grab> m_grab;
-    std::optional<Spring> m_spring;
+    std::optional<Landing> m_landing;
 };
 
 }  // namespace kelto
