@@ -1196,5 +1196,17 @@
             <numerusform>Bild %@ um %@</numerusform>
         </translation>
     </message>
+    <message id="Kartengröße">
+        <source></source>
+        <translation>Kartengröße</translation>
+    </message>
+    <message id="Kleine Karten">
+        <source></source>
+        <translation>Kleine Karten</translation>
+    </message>
+    <message id="Große Karten">
+        <source></source>
+        <translation>Große Karten</translation>
+    </message>
 </context>
 </TS>

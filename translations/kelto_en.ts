@@ -1196,5 +1196,17 @@
             <numerusform>Image %@ at %@</numerusform>
         </translation>
     </message>
+    <message id="Kartengröße">
+        <source></source>
+        <translation>Card size</translation>
+    </message>
+    <message id="Kleine Karten">
+        <source></source>
+        <translation>Small cards</translation>
+    </message>
+    <message id="Große Karten">
+        <source></source>
+        <translation>Large cards</translation>
+    </message>
 </context>
 </TS>

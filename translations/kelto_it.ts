@@ -1196,5 +1196,17 @@
             <numerusform></numerusform>
         </translation>
     </message>
+    <message id="Kartengröße">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Kleine Karten">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Große Karten">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

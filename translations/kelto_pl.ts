@@ -1231,5 +1231,17 @@
             <numerusform></numerusform>
         </translation>
     </message>
+    <message id="Kartengröße">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Kleine Karten">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Große Karten">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

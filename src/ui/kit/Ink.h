@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QColor>
+
+namespace kelto {
+
+// The colours the notch's views draw with. The notch is always dark, so its
+// primary colour is white; views tone it down with an opacity instead of
+// mixing greys.
+namespace Ink {
+
+// White at `opacity` (0 to 1).
+QColor white(qreal opacity);
+// The primary colour of the dark appearance at `opacity`.
+QColor primary(qreal opacity);
+
+}  // namespace Ink
+}  // namespace kelto

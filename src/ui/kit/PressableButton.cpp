@@ -1,0 +1,84 @@
+#include "ui/kit/PressableButton.h"
+
+#include "ui/kit/FullKeyboardAccess.h"
+
+#include <QPainter>
+#include <QTextDocument>
+
+#include <cmath>
+
+namespace kelto {
+
+namespace {
+
+// Qt shows a tooltip that looks like markup as rich text; outside text is
+// escaped so it always shows as written.
+QString plainToolTip(const QString& text) {
+    if (!Qt::mightBeRichText(text))
+        return text;
+    return QStringLiteral("<p style='white-space:pre-wrap'>%1</p>").arg(text.toHtmlEscaped());
+}
+
+}  // namespace
+
+PressableButton::PressableButton(QWidget* parent, Clock& clock)
+    : QAbstractButton(parent), m_clock(clock), m_press(*this, clock) {
+    FullKeyboardAccess::follow(*this);
+}
+
+void PressableButton::setLabel(LabelPainter label) {
+    m_label = std::move(label);
+    update();
+}
+
+void PressableButton::setLabelSize(std::optional<QSizeF> size) {
+    m_labelSize = size;
+    updateGeometry();
+    update();
+}
+
+void PressableButton::setShape(TileShape shape) { m_shape = shape; }
+
+void PressableButton::setHelp(const QString& help) {
+    setToolTip(plainToolTip(help));
+    setAccessibleName(help);
+}
+
+HoverPlate& PressableButton::addHoverPlate(const QColor& ink, bool capsule) {
+    if (!m_plate)
+        m_plate = new HoverPlate(*this, ink, QMarginsF(), capsule, m_clock);
+    return *m_plate;
+}
+
+QRectF PressableButton::labelFrame() const {
+    const QRectF area(rect());
+    if (!m_labelSize)
+        return area;
+    QRectF frame(QPointF(), *m_labelSize);
+    frame.moveCenter(area.center());
+    return frame;
+}
+
+QSize PressableButton::sizeHint() const {
+    if (m_labelSize)
+        return QSize(int(std::ceil(m_labelSize->width())), int(std::ceil(m_labelSize->height())));
+    return QAbstractButton::sizeHint();
+}
+
+void PressableButton::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF frame = labelFrame();
+    if (m_plate)
+        m_plate->paint(painter, frame);
+    if (!m_label)
+        return;
+    m_press.apply(painter, frame.center());
+    m_label(painter, frame);
+}
+
+bool PressableButton::hitButton(const QPoint& position) const {
+    return m_shape.path(labelFrame()).contains(QPointF(position) + QPointF(0.5, 0.5));
+}
+
+}  // namespace kelto

@@ -1,0 +1,195 @@
+#include "ui/kit/TextStyle.h"
+
+#include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QPaintDevice>
+#include <QPainter>
+#include <QTextBoundaryFinder>
+
+#include <algorithm>
+#include <cmath>
+
+namespace kelto {
+
+namespace {
+
+const QString kEllipsis = QStringLiteral("…");
+// Fonts do not scale quite linearly (hinting, rounding of sizes): a scale
+// found by proportion is checked and lowered in these steps until it fits.
+constexpr qreal kScaleStep = 0.02;
+constexpr int kWrapFlags = Qt::TextWordWrap;
+
+bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+
+QString asOneLine(const QString& text) {
+    QString line = text;
+    for (QChar& c : line)
+        if (c == u'\n' || c == u'\r' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
+            c = u' ';
+    return line;
+}
+
+// Lays out one line, placing digits in cells as wide as the widest digit
+// when `cells` is set.
+class LineMetrics {
+public:
+    LineMetrics(const QFont& font, const QPaintDevice& device, bool cells)
+        : m_metrics(font, &device), m_cells(cells) {
+        if (cells)
+            for (char digit = '0'; digit <= '9'; ++digit)
+                m_cell = std::max(m_cell, m_metrics.horizontalAdvance(QLatin1Char(digit)));
+    }
+
+    qreal width(const QString& text) const {
+        if (!m_cells)
+            return m_metrics.horizontalAdvance(text);
+        qreal width = 0;
+        forEachRun(text, [&](const QString& run, bool digit) {
+            width += digit ? m_cell * run.size() : m_metrics.horizontalAdvance(run);
+        });
+        return width;
+    }
+
+    void draw(QPainter& painter, QPointF baseline, const QString& text) const {
+        if (!m_cells) {
+            painter.drawText(baseline, text);
+            return;
+        }
+        forEachRun(text, [&](const QString& run, bool digit) {
+            if (!digit) {
+                painter.drawText(baseline, run);
+                baseline.rx() += m_metrics.horizontalAdvance(run);
+                return;
+            }
+            for (QChar c : run) {
+                const qreal advance = m_metrics.horizontalAdvance(c);
+                painter.drawText(QPointF(baseline.x() + (m_cell - advance) / 2, baseline.y()), QString(c));
+                baseline.rx() += m_cell;
+            }
+        });
+    }
+
+    const QFontMetricsF& metrics() const { return m_metrics; }
+
+private:
+    template <typename Visit>
+    static void forEachRun(const QString& text, Visit visit) {
+        qsizetype start = 0;
+        while (start < text.size()) {
+            const bool digit = isDigit(text.at(start));
+            qsizetype end = start + 1;
+            while (end < text.size() && isDigit(text.at(end)) == digit)
+                ++end;
+            visit(text.mid(start, end - start), digit);
+            start = end;
+        }
+    }
+
+    QFontMetricsF m_metrics;
+    bool m_cells;
+    qreal m_cell = 0;
+};
+
+// The positions after each whole character (grapheme cluster) of `text`.
+QList<qsizetype> characterEnds(const QString& text) {
+    QList<qsizetype> ends;
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    while (finder.toNextBoundary() > 0)
+        ends.append(finder.position());
+    return ends;
+}
+
+// The longest beginning of `text` that, followed by "…", fits `width`; "…"
+// alone when not even one character fits.
+QString elided(const QString& text, qreal width, const LineMetrics& line) {
+    const QList<qsizetype> ends = characterEnds(text);
+    qsizetype low = 0;  // characters known to fit
+    qsizetype high = ends.size();
+    while (low < high) {
+        const qsizetype middle = (low + high + 1) / 2;
+        if (line.width(text.left(ends.at(middle - 1)) + kEllipsis) <= width)
+            low = middle;
+        else
+            high = middle - 1;
+    }
+    return (low == 0 ? QString() : text.left(ends.at(low - 1))) + kEllipsis;
+}
+
+}  // namespace
+
+QFont TextStyle::font(const QPaintDevice& device, qreal scale) const {
+    const auto systemFont = m_design == Design::Monospaced ? QFontDatabase::FixedFont : QFontDatabase::GeneralFont;
+    QFont font = QFontDatabase::systemFont(systemFont);
+    // Sizes are in logical pixels; Qt's points depend on the device's dots
+    // per inch.
+    const int dpi = std::max(1, device.logicalDpiY());
+    font.setPointSizeF(std::max(0.5, m_points * scale) * 72.0 / dpi);
+    font.setWeight(m_weight);
+    return font;
+}
+
+qreal TextStyle::lineWidth(const QString& text, const QPaintDevice& device) const {
+    return LineMetrics(font(device), device, m_monospacedDigits).width(asOneLine(text));
+}
+
+qreal TextStyle::lineHeight(const QPaintDevice& device) const { return QFontMetricsF(font(device), &device).height(); }
+
+qreal TextStyle::fittingScale(const QString& text, qreal width, const QPaintDevice& device) const {
+    const QString line = asOneLine(text);
+    const qreal minimum = std::clamp(m_minimumScale, 0.01, 1.0);
+    const auto fits = [&](qreal scale) {
+        return LineMetrics(font(device, scale), device, m_monospacedDigits).width(line) <= width;
+    };
+    if (fits(1.0))
+        return 1.0;
+    const qreal natural = LineMetrics(font(device), device, m_monospacedDigits).width(line);
+    qreal scale = std::clamp(natural > 0 ? width / natural : minimum, minimum, 1.0);
+    while (scale > minimum && !fits(scale))
+        scale = std::max(minimum, scale - kScaleStep);
+    return scale;
+}
+
+QString TextStyle::fittedText(const QString& text, qreal width, const QPaintDevice& device) const {
+    const QString line = asOneLine(text);
+    const qreal scale = fittingScale(line, width, device);
+    const LineMetrics metrics(font(device, scale), device, m_monospacedDigits);
+    return metrics.width(line) <= width ? line : elided(line, width, metrics);
+}
+
+void TextStyle::drawLine(QPainter& painter, const QRectF& frame, const QString& text, const QColor& color,
+                         Qt::Alignment alignment) const {
+    const QPaintDevice& device = *painter.device();
+    const QString shown = fittedText(text, frame.width(), device);
+    const QFont scaled = font(device, fittingScale(text, frame.width(), device));
+    const LineMetrics line(scaled, device, m_monospacedDigits);
+    const qreal width = line.width(shown);
+    qreal x = frame.left();
+    if (alignment & Qt::AlignHCenter)
+        x = frame.center().x() - width / 2;
+    else if (alignment & Qt::AlignRight)
+        x = frame.right() - width;
+    const QFontMetricsF& metrics = line.metrics();
+    const qreal baseline = frame.center().y() + (metrics.ascent() - metrics.descent()) / 2;
+    painter.save();
+    painter.setFont(scaled);
+    painter.setPen(color);
+    line.draw(painter, QPointF(x, baseline), shown);
+    painter.restore();
+}
+
+QSizeF TextStyle::wrappedSize(const QString& text, qreal width, const QPaintDevice& device) const {
+    const QFontMetricsF metrics(font(device), &device);
+    return metrics.boundingRect(QRectF(0, 0, width, 1e6), int(kWrapFlags), text).size();
+}
+
+void TextStyle::drawWrapped(QPainter& painter, const QRectF& frame, const QString& text, const QColor& color,
+                            Qt::Alignment alignment) const {
+    painter.save();
+    painter.setFont(font(*painter.device()));
+    painter.setPen(color);
+    // drawText with a string never reads markup: the text stays plain.
+    painter.drawText(frame, int(alignment) | int(kWrapFlags), text);
+    painter.restore();
+}
+
+}  // namespace kelto

@@ -1,0 +1,158 @@
+#include "core/Clock.h"
+#include "support/TestRegistry.h"
+#include "ui/kit/CardSizeSwitch.h"
+#include "ui/kit/HoverPlate.h"
+#include "ui/kit/NoticeChip.h"
+#include "ui/kit/PressableButton.h"
+#include "ui/kit/SymbolButton.h"
+#include "KitPixels.h"
+
+#include <QGuiApplication>
+#include <QStyleHints>
+#include <QTest>
+
+using namespace kelto;
+
+namespace {
+
+// A 60 × 30 widget whose content sits 4 points in from each edge, with a
+// white plate behind it.
+class PlateHost : public QWidget {
+public:
+    PlateHost(ManualClock& clock, const QMarginsF& outset) : plate(*this, Qt::white, outset, false, clock) {
+        resize(60, 30);
+    }
+    QRectF content() const { return QRectF(rect()).adjusted(4, 4, -4, -4); }
+
+    HoverPlate plate;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        plate.paint(painter, content());
+    }
+};
+
+void enter(QWidget& widget) {
+    QEnterEvent event(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+    QCoreApplication::sendEvent(&widget, &event);
+}
+
+void leave(QWidget& widget) {
+    QEvent event(QEvent::Leave);
+    QCoreApplication::sendEvent(&widget, &event);
+}
+
+}  // namespace
+
+class HoverAndPressTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void thePlateFadesInAndOutWithThePointer() {
+        ManualClock clock;
+        PlateHost host(clock, {});
+        QCOMPARE(test::greyAt(test::renderedOnBlack(host), 30, 15), 0);
+        enter(host);
+        QVERIFY(host.plate.isHovering());
+        QVERIFY(host.plate.level() < 1);  // fading, not there at once
+        clock.advance(0.2);
+        QTRY_COMPARE(host.plate.level(), 1.0);
+        // White at 0.1 over black.
+        QVERIFY(qAbs(test::greyAt(test::renderedOnBlack(host), 30, 15) - 26) <= 2);
+        leave(host);
+        clock.advance(0.2);
+        QTRY_COMPARE(host.plate.level(), 0.0);
+    }
+
+    void aDisabledPlateNeverLights() {
+        ManualClock clock;
+        PlateHost host(clock, {});
+        host.plate.setEnabled(false);
+        enter(host);
+        QVERIFY(!host.plate.isLit());
+        QCOMPARE(host.plate.level(), 0.0);
+        host.plate.setEnabled(true);
+        QCOMPARE(host.plate.level(), 1.0);  // the pointer is still there
+    }
+
+    void theOutsetGrowsThePlateOnEachEdge() {
+        ManualClock clock;
+        PlateHost host(clock, QMarginsF(4, 4, 4, 4));
+        QCOMPARE(host.plate.frame(host.content()).size(), host.content().size() + QSizeF(8, 8));
+        enter(host);
+        clock.advance(0.2);
+        QTRY_COMPARE(host.plate.level(), 1.0);
+        const QImage image = test::renderedOnBlack(host);
+        QVERIFY(test::greyAt(image, 1, 15) > 10);   // in the outset, left of the content
+        QVERIFY(test::greyAt(image, 30, 1) > 10);   // above the content
+    }
+
+    void leavingTheApplicationDarkensThePlateAtOnce() {
+        ManualClock clock;
+        PlateHost host(clock, {});
+        enter(host);
+        clock.advance(0.2);
+        QTRY_COMPARE(host.plate.level(), 1.0);
+        Q_EMIT qGuiApp->applicationStateChanged(Qt::ApplicationInactive);
+        QCOMPARE(host.plate.level(), 0.0);
+        QVERIFY(!host.plate.isHovering());
+    }
+
+    void pressingShrinksTheLabelAndReleasingRestoresIt() {
+        ManualClock clock;
+        PressableButton button(nullptr, clock);
+        button.resize(40, 40);
+        QTest::mousePress(&button, Qt::LeftButton, {}, QPoint(20, 20));
+        QVERIFY(button.pressStyle().scale() > 0.97);
+        clock.advance(0.12);
+        QTRY_COMPARE(button.pressStyle().scale(), 0.97);
+        QTest::mouseRelease(&button, Qt::LeftButton, {}, QPoint(20, 20));
+        clock.advance(0.12);
+        QTRY_COMPARE(button.pressStyle().scale(), 1.0);
+    }
+
+    void aSymbolButtonTakesClicksOnlyInItsCircle_data() {
+        QTest::addColumn<QPoint>("at");
+        QTest::addColumn<bool>("runs");
+        QTest::newRow("centre") << QPoint(100, 50) << true;
+        QTest::newRow("inside the circle's edge") << QPoint(100 + 18, 50) << true;
+        QTest::newRow("corner of the 40-point square") << QPoint(100 - 18, 50 - 18) << false;
+        QTest::newRow("elsewhere in the tile") << QPoint(10, 10) << false;
+    }
+    void aSymbolButtonTakesClicksOnlyInItsCircle() {
+        QFETCH(QPoint, at);
+        int runs = 0;
+        SymbolButton button("Neu laden", [&runs] { ++runs; }, {});
+        button.resize(200, 100);
+        QTest::mouseClick(&button, Qt::LeftButton, {}, at);
+        QTEST(runs == 1, "runs");
+        QCOMPARE(button.toolTip(), QStringLiteral("Neu laden"));
+    }
+
+    void buttonsTakeFocusOnlyWithFullKeyboardAccess() {
+        QStyleHints* hints = QGuiApplication::styleHints();
+        const Qt::TabFocusBehavior before = hints->tabFocusBehavior();
+        SymbolButton symbol("Hilfe", {}, {});
+        NoticeChip chip("Widgets wählen", std::nullopt, TextStyle::Design::Default, {});
+        CardSizeSwitch sizes(28, "square.grid.2x2", "rectangle.grid.2x2");
+        const QList<QWidget*> buttons{&symbol, &chip, &sizes.smallSegment(), &sizes.largeSegment()};
+        hints->setTabFocusBehavior(Qt::TabFocusTextControls);
+        for (QWidget* button : buttons)
+            QCOMPARE(button->focusPolicy(), Qt::NoFocus);
+        hints->setTabFocusBehavior(Qt::TabFocusAllControls);
+        for (QWidget* button : buttons)
+            QCOMPARE(button->focusPolicy(), Qt::TabFocus);
+        hints->setTabFocusBehavior(before);
+    }
+
+    void helpThatLooksLikeMarkupShowsAsWritten() {
+        PressableButton button;
+        button.setHelp(QStringLiteral("<b>Projekt</b> & Co"));
+        QCOMPARE(button.accessibleName(), QStringLiteral("<b>Projekt</b> & Co"));
+        QVERIFY(button.toolTip().contains(QStringLiteral("&lt;b&gt;Projekt&lt;/b&gt; &amp; Co")));
+    }
+};
+
+KELTO_TEST(HoverAndPressTest)
+#include "HoverAndPressTest.moc"

@@ -1,0 +1,132 @@
+#include "core/Clock.h"
+#include "support/TestRegistry.h"
+#include "ui/kit/CardSizeSwitch.h"
+#include "ui/kit/EmptyNotice.h"
+#include "ui/kit/NoticeChip.h"
+#include "ui/kit/SymbolFont.h"
+#include "ui/kit/TileBackground.h"
+#include "KitPixels.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace kelto;
+
+class SharedViewsTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { QVERIFY(SymbolFont::load()); }
+
+    void tileFillAndBorder_data() {
+        QTest::addColumn<bool>("hovering");
+        QTest::addColumn<bool>("selected");
+        QTest::addColumn<qreal>("opacity");
+        QTest::newRow("resting") << false << false << 0.13;
+        QTest::newRow("hovered") << true << false << 0.18;
+        QTest::newRow("selected") << false << true << 0.26;
+        QTest::newRow("selection wins over hover") << true << true << 0.26;
+    }
+    void tileFillAndBorder() {
+        QFETCH(bool, hovering);
+        QFETCH(bool, selected);
+        QFETCH(qreal, opacity);
+        const QImage image = test::paintedOnBlack(QSize(60, 30), [&](QPainter& painter) {
+            TileBackground::paint(painter, QRectF(0, 0, 60, 30), TileShape::rounded(8), hovering, selected);
+        });
+        QVERIFY(qAbs(test::greyAt(image, 30, 15) - qRound(255 * opacity)) <= 2);
+        // The hairline lies on the fill, inside the shape's edge.
+        QVERIFY(test::greyAt(image, 30, 0) > test::greyAt(image, 30, 15));
+        QCOMPARE(test::greyAt(image, 0, 0), 0);  // outside the rounded corner
+    }
+
+    void cardSizeSwitchSizes() {
+        CardSizeSwitch sizes(28, "square.grid.2x2", "rectangle.grid.2x2");
+        sizes.resize(sizes.sizeHint());
+        sizes.show();
+        QCOMPARE(sizes.sizeHint(), QSize(66, 28));
+        QCOMPARE(sizes.smallSegment().geometry(), QRect(2, 2, 30, 24));
+        QCOMPARE(sizes.largeSegment().geometry(), QRect(34, 2, 30, 24));
+    }
+
+    void pressingTheChosenSegmentKeepsTheValue() {
+        ManualClock clock;
+        CardSizeSwitch sizes(28, "square.grid.2x2", "rectangle.grid.2x2", nullptr, clock);
+        sizes.resize(sizes.sizeHint());
+        sizes.show();
+        QSignalSpy chosen(&sizes, &CardSizeSwitch::chosen);
+        QTest::mouseClick(&sizes.smallSegment(), Qt::LeftButton, {}, QPoint(15, 12));
+        QCOMPARE(sizes.isLarge(), false);
+        QVERIFY(sizes.smallSegment().isChecked());
+        QTest::mouseClick(&sizes.largeSegment(), Qt::LeftButton, {}, QPoint(15, 12));
+        QCOMPARE(sizes.isLarge(), true);
+        QVERIFY(!sizes.smallSegment().isChecked());
+        QCOMPARE(chosen.size(), 2);
+        QCOMPARE(chosen.at(0).at(0).toBool(), false);
+        QCOMPARE(chosen.at(1).at(0).toBool(), true);
+        // The selection fill follows onto the large segment.
+        clock.advance(0.2);
+        QTRY_VERIFY(test::greyAt(test::renderedOnBlack(sizes), 36 + 2, 14)
+                    > test::greyAt(test::renderedOnBlack(sizes), 4 + 2, 14));
+    }
+
+    void anEmptyNoticeWithTitleAndExtraOnlyStaysCentred() {
+        auto* extra = new NoticeChip("Widgets wählen", std::nullopt, TextStyle::Design::Default, {});
+        EmptyNotice notice(std::nullopt, "Diese Seite ist leer", QString(), TextStyle::Design::Default, extra);
+        notice.resize(300, 200);
+        notice.show();
+        const EmptyNotice::Layout layout = notice.layout();
+        QVERIFY(layout.symbol.isEmpty());
+        QVERIFY(layout.subtitle.isEmpty());
+        QVERIFY(qAbs(layout.title.top() - (200 - layout.extra.bottom())) < 1);
+        QCOMPARE(layout.extra.top() - layout.title.bottom(), EmptyNotice::kSpacing + EmptyNotice::kExtraPadding);
+        QCOMPARE(extra->geometry(), layout.extra.toAlignedRect());
+        const QRect ink = test::brightArea(test::renderedOnBlack(notice), 90);
+        QVERIFY(ink.intersects(layout.title.toAlignedRect()));
+        QVERIFY(qAbs(ink.center().x() - 150) <= 2);
+    }
+
+    void anEmptyNoticeDrawsItsSymbolOrNone_data() {
+        QTest::addColumn<QString>("symbol");
+        QTest::addColumn<bool>("drawn");
+        QTest::newRow("known") << "doc.on.clipboard" << true;
+        QTest::newRow("unknown") << "no.such.symbol" << false;
+    }
+    void anEmptyNoticeDrawsItsSymbolOrNone() {
+        QFETCH(QString, symbol);
+        QFETCH(bool, drawn);
+        EmptyNotice notice(symbol, "Noch nichts kopiert", "Einstellungen → Notch", TextStyle::Design::Default);
+        notice.resize(300, 200);
+        const EmptyNotice::Layout layout = notice.layout();
+        QCOMPARE(!layout.symbol.isEmpty(), drawn);
+        QVERIFY(!layout.subtitle.isEmpty());
+        if (drawn)
+            QVERIFY(!test::brightArea(test::renderedOnBlack(notice), 60).intersected(
+                           layout.symbol.toAlignedRect()).isEmpty());
+    }
+
+    void aChipWithoutSymbolKeepsItsPadding() {
+        NoticeChip chip("Alle löschen", std::nullopt, TextStyle::Design::Default, {});
+        chip.resize(chip.sizeHint());
+        QCOMPARE(chip.height(), 28);
+        const QRect title = test::brightArea(test::renderedOnBlack(chip), 120);
+        QVERIFY(!title.isEmpty());
+        QVERIFY(title.left() >= 12 && title.left() <= 14);
+        QVERIFY(chip.width() - 1 - title.right() >= 12 && chip.width() - 1 - title.right() <= 15);
+        NoticeChip unknown("Alle löschen", QStringLiteral("no.such.symbol"), TextStyle::Design::Default, {});
+        QCOMPARE(unknown.sizeHint(), chip.sizeHint());
+        NoticeChip withSymbol("Alle löschen", QStringLiteral("trash"), TextStyle::Design::Default, {});
+        QVERIFY(withSymbol.sizeHint().width() > chip.sizeHint().width() + 5);
+    }
+
+    void aChipRunsItsActionWhenPressed() {
+        int runs = 0;
+        NoticeChip chip("Anbieter einrichten", std::nullopt, TextStyle::Design::Default, [&runs] { ++runs; });
+        chip.resize(chip.sizeHint());
+        QTest::mouseClick(&chip, Qt::LeftButton, {}, chip.rect().center());
+        QCOMPARE(runs, 1);
+    }
+};
+
+KELTO_TEST(SharedViewsTest)
+#include "SharedViewsTest.moc"
