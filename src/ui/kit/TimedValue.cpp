@@ -12,7 +12,7 @@ void TimedValue::moveTo(qreal target, std::optional<NotchMotion::Animation> anim
         return;
     m_to = target;
     if (!animation || animation->durationMs <= 0) {
-        m_frames.stop();
+        m_frames.stop(this);
         set(target);
         return;
     }
@@ -20,7 +20,7 @@ void TimedValue::moveTo(qreal target, std::optional<NotchMotion::Animation> anim
     m_start = m_clock.monotonicSeconds();
     m_duration = animation->durationMs / 1000.0;
     m_curve = QEasingCurve(animation->curve);
-    m_frames.start();
+    m_frames.start(this);
 }
 
 void TimedValue::step(double now) {
@@ -28,7 +28,7 @@ void TimedValue::step(double now) {
         return;
     const double progress = (now - m_start) / m_duration;
     if (progress >= 1) {
-        m_frames.stop();
+        m_frames.stop(this);
         set(m_to);
         return;
     }

@@ -105,10 +105,10 @@ private Q_SLOTS:
         button.resize(40, 40);
         QTest::mousePress(&button, Qt::LeftButton, {}, QPoint(20, 20));
         QVERIFY(button.pressStyle().scale() > 0.97);
-        clock.advance(0.12);
+        clock.advance(0.13);  // past the 0.12 s press, to the next frame
         QTRY_COMPARE(button.pressStyle().scale(), 0.97);
         QTest::mouseRelease(&button, Qt::LeftButton, {}, QPoint(20, 20));
-        clock.advance(0.12);
+        clock.advance(0.13);  // past the 0.12 s press, to the next frame
         QTRY_COMPARE(button.pressStyle().scale(), 1.0);
     }
 
