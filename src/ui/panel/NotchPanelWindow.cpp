@@ -125,4 +125,15 @@ void NotchPanelWindow::wireDrops() {
     m_dropView->moved = [&drags](std::optional<QPointF> point) { drags.moved(point); };
 }
 
+// Drawn on a transparent image, as a compositing desktop shows it: the
+// window's own grab would give the window system's black background around
+// the notch wherever no compositor blends it.
+QImage NotchPanelWindow::snapshot() {
+    QImage image(size() * devicePixelRatio(), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(devicePixelRatio());
+    image.fill(Qt::transparent);
+    render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    return image;
+}
+
 }  // namespace kelto

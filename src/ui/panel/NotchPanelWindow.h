@@ -35,7 +35,7 @@ public:
     void clearContentFocus() override;
     bool hasIncomingDrag() const override;
     void setHiddenFromCapture(bool) override {}
-    QImage snapshot() override { return grab().toImage(); }
+    QImage snapshot() override;
 
     // The window's own native window, made if it is not yet.
     QWindow* nativeWindow();
