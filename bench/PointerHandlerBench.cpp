@@ -4,6 +4,7 @@
 #include "core/Clock.h"
 #include "core/Defaults.h"
 #include "model/pages/PageEditing.h"
+#include "core/FrameClock.h"
 #include "model/panel/NotchDisplays.h"
 #include "model/panel/NotchPanelController.h"
 #include "model/panel/NotchPanelHover.h"
@@ -56,6 +57,7 @@ struct Panel {
     FakeGlobalInput* input = &fakes.globalInput();
     HapticFeedback haptics{defaults, fakes.haptics()};
     ManualClock clock;
+    FrameClock frames{clock};
     NotchDisplays displays{fakes.displayList()};
     PageEditing editing;
     std::unique_ptr<NotchPanelController> controller;
@@ -70,6 +72,7 @@ struct Panel {
         const NotchPanelServices services{defaults,
                                           displays,
                                           clock,
+                                          frames,
                                           editing,
                                           haptics,
                                           fakes.globalInput(),

@@ -383,6 +383,7 @@ NotchPanelController& AppModel::notchPanel() {
         const NotchPanelServices panelServices{m_defaults,
                                                m_services.displays(),
                                                m_services.clock(),
+                                               m_services.frames(),
                                                m_services.pageEditing(),
                                                m_services.haptics(),
                                                *platform.globalInput,

@@ -3,6 +3,7 @@
 #include "app/AppModel.h"
 #include "core/Clock.h"
 #include "core/Defaults.h"
+#include "core/FrameClock.h"
 #include "core/SessionFileIndex.h"
 #include "model/alerts/AlertCenter.h"
 #include "model/alerts/AlertScheduler.h"
@@ -74,6 +75,7 @@ AppServices::AppServices(std::unique_ptr<Defaults> defaults, PlatformServices pl
     Defaults& settings = *m_defaults;
     Clock& clock = *m_clock;
     PlatformServices& p = m_platform;
+    m_frames = std::make_unique<FrameClock>(clock);
     m_haptics = std::make_unique<HapticFeedback>(settings, *p.haptics);
     m_providerIcons = std::make_unique<ProviderIcons>(*p.appDirectory);
     m_sessionFiles = std::make_unique<SessionFileIndex>(SessionFileIndex::agentRoots(QDir::homePath()));

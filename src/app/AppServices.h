@@ -25,6 +25,7 @@ class ClaudeUsageAPI;
 class Clock;
 class Defaults;
 class FocusTimer;
+class FrameClock;
 class HapticFeedback;
 class MediaKeyHUD;
 class NotchCalendar;
@@ -70,6 +71,8 @@ public:
 
     Defaults& defaults() const { return *m_defaults; }
     Clock& clock() const { return *m_clock; }
+    // The one frame ticker of every animation.
+    FrameClock& frames() const { return *m_frames; }
     const Options& options() const { return m_options; }
     // Short reads of files, processes and desktop services.
     WorkPool& generalPool() const { return *m_generalPool; }
@@ -110,6 +113,7 @@ private:
     std::unique_ptr<WorkPool> m_generalPool;
     std::unique_ptr<WorkPool> m_usagePool;
     PlatformServices m_platform;
+    std::unique_ptr<FrameClock> m_frames;
     std::unique_ptr<HapticFeedback> m_haptics;
     std::unique_ptr<ProviderIcons> m_providerIcons;
     std::unique_ptr<NotchDisplays> m_displays;

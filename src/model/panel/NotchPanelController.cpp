@@ -25,8 +25,8 @@ namespace kelto {
 
 NotchPanelController::NotchPanelController(NotchPlacement placement, std::optional<quint32> screenId,
                                            NotchTrigger trigger, const NotchPanelServices& services, QObject* parent)
-    : QObject(parent), m_services(services), m_frames(std::make_unique<FrameClock>(services.clock)),
-      m_chrome(std::make_unique<NotchChrome>(services.defaults, *m_frames, services.clock, services.haptics,
+    : QObject(parent), m_services(services),
+      m_chrome(std::make_unique<NotchChrome>(services.defaults, services.frames, services.clock, services.haptics,
                                              services.activities)),
       m_surface(std::make_unique<NotchPanelSurface>(services.input, services.displays, services.windowHints,
                                                     services.ownWindows)),

@@ -97,7 +97,6 @@ private:
     void applicationResigned();
 
     const NotchPanelServices m_services;
-    std::unique_ptr<FrameClock> m_frames;
     std::unique_ptr<NotchChrome> m_chrome;
     std::unique_ptr<NotchPanelSurface> m_surface;
     std::unique_ptr<NotchPassThrough> m_passThrough;

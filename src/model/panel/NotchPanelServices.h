@@ -8,6 +8,7 @@ class CursorControl;
 class Defaults;
 class DesktopMotion;
 class DragPasteboard;
+class FrameClock;
 class GlobalInput;
 class HapticFeedback;
 class NotchDisplays;
@@ -22,6 +23,8 @@ struct NotchPanelServices {
     Defaults& defaults;
     NotchDisplays& displays;
     Clock& clock;
+    // The program's one frame ticker, shared by everything that moves.
+    FrameClock& frames;
     PageEditing& pageEditing;
     HapticFeedback& haptics;
     GlobalInput& input;

@@ -7,6 +7,7 @@
 #include "core/Defaults.h"
 #include "model/pages/NotchPages.h"
 #include "model/pages/PageEditing.h"
+#include "core/FrameClock.h"
 #include "model/panel/NotchChrome.h"
 #include "model/panel/NotchDisplays.h"
 #include "model/panel/NotchPanelController.h"
@@ -102,6 +103,7 @@ class NotchPanelWindowTest : public QObject {
     std::unique_ptr<test::TestHome> m_home;
     std::unique_ptr<PlatformServices> m_platform;
     FakeProcessActivities m_activities;
+    FrameClock m_frames;
     std::unique_ptr<Defaults> m_defaults;
     std::unique_ptr<HapticFeedback> m_haptics;
     std::unique_ptr<PageEditing> m_editing;
@@ -127,6 +129,7 @@ private Q_SLOTS:
         const NotchPanelServices services{*m_defaults,
                                           *m_displays,
                                           Clock::system(),
+                                          m_frames,
                                           *m_editing,
                                           *m_haptics,
                                           *m_platform->globalInput,

@@ -1,6 +1,7 @@
 #include "support/PanelFixture.h"
 #include "support/TestRegistry.h"
 
+#include "core/FrameClock.h"
 #include "model/panel/NotchChrome.h"
 #include "model/panel/NotchPanelController.h"
 #include "model/panel/ScrollSample.h"
@@ -194,8 +195,9 @@ private Q_SLOTS:
         NotchPanelController& c = f.controller();
         // A second controller whose warm-up is still running.
         ManualClock clock;
+        FrameClock frames(clock);
         const NotchPanelServices& s = c.services();
-        const NotchPanelServices services{s.defaults, s.displays, clock, s.pageEditing, s.haptics, s.input, s.cursor,
+        const NotchPanelServices services{s.defaults, s.displays, clock, frames, s.pageEditing, s.haptics, s.input, s.cursor,
                                           s.windowFocus, s.ownWindows, s.dragPasteboard, s.windowHints,
                                           s.activities, s.desktopMotion};
         NotchPanelController late(NotchPlacement::Center, std::nullopt, NotchTrigger{}, services);
