@@ -15,15 +15,15 @@ namespace {
 constexpr SymbolStyle kSegmentSymbol(10.5);
 }  // namespace
 
-CardSizeSwitch::CardSizeSwitch(qreal height, const QString& smallSymbol, const QString& largeSymbol,
-                               QWidget* parent, Clock& clock)
-    : QWidget(parent), m_height(height), m_selection(0, clock), m_smallSegment(this, clock),
-      m_largeSegment(this, clock) {
+CardSizeSwitch::CardSizeSwitch(Animator& animator, qreal height, const QString& smallSymbol,
+                               const QString& largeSymbol, QWidget* parent)
+    : QWidget(parent), m_height(height), m_selection(animator, 0), m_smallSegment(animator, this),
+      m_largeSegment(animator, this) {
     setAccessibleName(L("Kartengröße"));
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     setUpSegment(m_smallSegment, smallSymbol, false, L("Kleine Karten"));
     setUpSegment(m_largeSegment, largeSymbol, true, L("Große Karten"));
-    connect(&m_selection, &TimedValue::changed, this, [this] {
+    connect(&m_selection, &MotionValue::changed, this, [this] {
         m_smallSegment.update();
         m_largeSegment.update();
     });
@@ -46,14 +46,14 @@ void CardSizeSwitch::setLarge(bool large) {
     m_large = large;
     m_smallSegment.setChecked(!large);
     m_largeSegment.setChecked(large);
-    m_selection.moveTo(large ? 1 : 0, std::nullopt);
+    m_selection.setValue(large ? 1 : 0);
 }
 
 void CardSizeSwitch::choose(bool large) {
     m_large = large;
     m_smallSegment.setChecked(!large);
     m_largeSegment.setChecked(large);
-    m_selection.moveTo(large ? 1 : 0, NotchMotion::Animation{kSelectionMs, QEasingCurve::OutCubic});
+    m_selection.animateTo(large ? 1 : 0, Motion::easeOut(kSelectionMs / 1000.0));
     Q_EMIT chosen(large);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ui/kit/PressableButton.h"
-#include "ui/kit/TimedValue.h"
+#include "ui/kit/MotionValue.h"
 
 #include <QWidget>
 
@@ -18,8 +18,8 @@ public:
     static constexpr qreal kSpacing = 2;
     static constexpr int kSelectionMs = 150;
 
-    CardSizeSwitch(qreal height, const QString& smallSymbol, const QString& largeSymbol, QWidget* parent = nullptr,
-                   Clock& clock = Clock::system());
+    CardSizeSwitch(Animator& animator, qreal height, const QString& smallSymbol, const QString& largeSymbol,
+                   QWidget* parent = nullptr);
 
     bool isLarge() const { return m_large; }
     // Shows `large` as chosen without animation (the caller animates the
@@ -48,7 +48,7 @@ private:
     qreal m_height;
     bool m_large = false;
     // 0 with the small segment chosen, 1 with the large one.
-    TimedValue m_selection;
+    MotionValue m_selection;
     PressableButton m_smallSegment;
     PressableButton m_largeSegment;
 };

@@ -25,14 +25,14 @@ bool pageStripMoving() {
 
 }  // namespace
 
-HoverPlate::HoverPlate(QWidget& host, const QColor& ink, const QMarginsF& outset, bool capsule, Clock& clock)
-    : HoverPlate(host, Look{toned(ink, kInkOpacity), capsule ? TileShape::capsule() : TileShape::rounded(6), outset},
-                 clock) {}
+HoverPlate::HoverPlate(QWidget& host, Animator& animator, const QColor& ink, const QMarginsF& outset, bool capsule)
+    : HoverPlate(host, animator,
+                 Look{toned(ink, kInkOpacity), capsule ? TileShape::capsule() : TileShape::rounded(6), outset}) {}
 
-HoverPlate::HoverPlate(QWidget& host, const Look& look, Clock& clock)
-    : QObject(&host), m_host(host), m_look(look), m_level(0, clock) {
+HoverPlate::HoverPlate(QWidget& host, Animator& animator, const Look& look)
+    : QObject(&host), m_host(host), m_look(look), m_level(animator, 0) {
     host.installEventFilter(this);
-    connect(&m_level, &TimedValue::changed, &host, qOverload<>(&QWidget::update));
+    connect(&m_level, &MotionValue::changed, &host, qOverload<>(&QWidget::update));
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [this] { setHovering(false, false); });
 }
 
@@ -78,7 +78,8 @@ bool HoverPlate::eventFilter(QObject* watched, QEvent* event) {
 void HoverPlate::setHovering(bool hovering, bool animated) {
     m_hovering = hovering;
     const qreal target = m_hovering && m_enabled ? 1 : 0;
-    m_level.moveTo(target, animated ? NotchMotion::hover(pageStripMoving()) : std::nullopt);
+    const std::optional<NotchMotion::Animation> fade = animated ? NotchMotion::hover(pageStripMoving()) : std::nullopt;
+    m_level.animateTo(target, fade ? Motion::from(*fade) : Motion::instant());
 }
 
 void HoverPlate::follow() { setHovering(m_hovering, false); }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ui/kit/TileShape.h"
-#include "ui/kit/TimedValue.h"
+#include "ui/kit/MotionValue.h"
 
 #include <QColor>
 #include <QMarginsF>
@@ -31,9 +31,9 @@ public:
     };
 
     // `ink` at 0.1 while lit, in a capsule or a rounded rectangle of radius 6.
-    HoverPlate(QWidget& host, const QColor& ink, const QMarginsF& outset = {}, bool capsule = false,
-               Clock& clock = Clock::system());
-    HoverPlate(QWidget& host, const Look& look, Clock& clock = Clock::system());
+    HoverPlate(QWidget& host, Animator& animator, const QColor& ink, const QMarginsF& outset = {},
+               bool capsule = false);
+    HoverPlate(QWidget& host, Animator& animator, const Look& look);
 
     // A disabled plate never lights.
     void setEnabled(bool enabled);
@@ -59,7 +59,7 @@ private:
     Look m_look;
     bool m_enabled = true;
     bool m_hovering = false;
-    TimedValue m_level;
+    MotionValue m_level;
 };
 
 }  // namespace kelto

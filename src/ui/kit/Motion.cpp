@@ -21,6 +21,24 @@ Motion Motion::curve(Easing easing, double seconds) {
     return motion;
 }
 
+Motion Motion::from(const NotchMotion::Animation& animation) {
+    const double seconds = animation.durationMs / 1000.0;
+    switch (animation.curve) {
+    case QEasingCurve::Linear:
+        return linear(seconds);
+    case QEasingCurve::InQuad:
+    case QEasingCurve::InCubic:
+    case QEasingCurve::InSine:
+        return easeIn(seconds);
+    case QEasingCurve::OutQuad:
+    case QEasingCurve::OutCubic:
+    case QEasingCurve::OutSine:
+        return easeOut(seconds);
+    default:
+        return easeInOut(seconds);
+    }
+}
+
 Motion Motion::delayed(double seconds) const {
     Motion motion = *this;
     motion.m_delay = std::max(0.0, seconds);

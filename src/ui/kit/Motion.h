@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Spring.h"
+#include "model/panel/NotchMotion.h"
 #include "ui/kit/Easing.h"
 
 #include <memory>
@@ -35,6 +36,9 @@ public:
     static Motion easeIn(double seconds) { return curve(Easing::EaseIn, seconds); }
     static Motion easeOut(double seconds) { return curve(Easing::EaseOut, seconds); }
     static Motion easeInOut(double seconds) { return curve(Easing::EaseInOut, seconds); }
+    // The timed curve a model-side animation names: its duration, and the
+    // nearest of the standard curves to its Qt curve type.
+    static Motion from(const NotchMotion::Animation& animation);
 
     // The same motion, starting `seconds` later.
     Motion delayed(double seconds) const;

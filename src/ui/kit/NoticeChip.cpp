@@ -17,9 +17,11 @@ constexpr qreal kChipInkOpacity = 0.85;
 
 }  // namespace
 
-NoticeChip::NoticeChip(const QString& title, const std::optional<QString>& symbol, TextStyle::Design design,
-                       std::function<void()> run, QWidget* parent, Clock& clock)
-    : PressableButton(parent, clock), m_title(title), m_symbol(SymbolStyle::known(symbol)),
+NoticeChip::NoticeChip(Animator& animator, const QString& title, const std::optional<QString>& symbol,
+                       TextStyle::Design design, std::function<void()> run, QWidget* parent)
+    : PressableButton(animator, parent),
+      m_title(title),
+      m_symbol(SymbolStyle::known(symbol)),
       m_titleStyle(TextStyle(12, QFont::Medium).withDesign(design)) {
     setShape(TileShape::capsule());
     setAccessibleName(title);

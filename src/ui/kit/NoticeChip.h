@@ -19,8 +19,8 @@ public:
     static constexpr qreal kPadding = 12;
     static constexpr qreal kSpacing = 5;
 
-    NoticeChip(const QString& title, const std::optional<QString>& symbol, TextStyle::Design design,
-               std::function<void()> run, QWidget* parent = nullptr, Clock& clock = Clock::system());
+    NoticeChip(Animator& animator, const QString& title, const std::optional<QString>& symbol,
+               TextStyle::Design design, std::function<void()> run, QWidget* parent = nullptr);
 
     QSize sizeHint() const override;
 

@@ -21,8 +21,8 @@ QString plainToolTip(const QString& text) {
 
 }  // namespace
 
-PressableButton::PressableButton(QWidget* parent, Clock& clock)
-    : QAbstractButton(parent), m_clock(clock), m_press(*this, clock) {
+PressableButton::PressableButton(Animator& animator, QWidget* parent)
+    : QAbstractButton(parent), m_animator(animator), m_press(*this, animator) {
     FullKeyboardAccess::follow(*this);
 }
 
@@ -46,7 +46,7 @@ void PressableButton::setHelp(const QString& help) {
 
 HoverPlate& PressableButton::addHoverPlate(const QColor& ink, bool capsule) {
     if (!m_plate)
-        m_plate = new HoverPlate(*this, ink, QMarginsF(), capsule, m_clock);
+        m_plate = new HoverPlate(*this, m_animator, ink, QMarginsF(), capsule);
     return *m_plate;
 }
 

@@ -22,7 +22,7 @@ class PressableButton : public QAbstractButton {
 public:
     using LabelPainter = std::function<void(QPainter& painter, const QRectF& frame)>;
 
-    explicit PressableButton(QWidget* parent = nullptr, Clock& clock = Clock::system());
+    explicit PressableButton(Animator& animator, QWidget* parent = nullptr);
 
     void setLabel(LabelPainter label);
     void setLabelSize(std::optional<QSizeF> size);
@@ -44,7 +44,7 @@ protected:
     bool hitButton(const QPoint& position) const override;
 
 private:
-    Clock& m_clock;
+    Animator& m_animator;
     PressableStyle m_press;
     LabelPainter m_label;
     std::optional<QSizeF> m_labelSize;

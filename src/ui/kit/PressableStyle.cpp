@@ -5,11 +5,12 @@
 
 namespace kelto {
 
-PressableStyle::PressableStyle(QAbstractButton& button, Clock& clock) : QObject(&button), m_scale(1.0, clock) {
-    const NotchMotion::Animation easeOut{kDurationMs, QEasingCurve::OutCubic};
-    connect(&button, &QAbstractButton::pressed, this, [this, easeOut] { m_scale.moveTo(kPressedScale, easeOut); });
-    connect(&button, &QAbstractButton::released, this, [this, easeOut] { m_scale.moveTo(1.0, easeOut); });
-    connect(&m_scale, &TimedValue::changed, &button, qOverload<>(&QWidget::update));
+PressableStyle::PressableStyle(QAbstractButton& button, Animator& animator)
+    : QObject(&button), m_scale(animator, 1.0) {
+    const Motion easeOut = Motion::easeOut(kDurationMs / 1000.0);
+    connect(&button, &QAbstractButton::pressed, this, [this, easeOut] { m_scale.animateTo(kPressedScale, easeOut); });
+    connect(&button, &QAbstractButton::released, this, [this, easeOut] { m_scale.animateTo(1.0, easeOut); });
+    connect(&m_scale, &MotionValue::changed, &button, qOverload<>(&QWidget::update));
 }
 
 void PressableStyle::apply(QPainter& painter, const QPointF& centre) const {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/kit/TimedValue.h"
+#include "ui/kit/MotionValue.h"
 
 #include <QObject>
 #include <QPointF>
@@ -21,14 +21,14 @@ public:
     static constexpr qreal kPressedScale = 0.97;
     static constexpr int kDurationMs = 120;
 
-    explicit PressableStyle(QAbstractButton& button, Clock& clock = Clock::system());
+    PressableStyle(QAbstractButton& button, Animator& animator);
 
     qreal scale() const { return m_scale.value(); }
     // Scales what `painter` draws next about `centre` by the current scale.
     void apply(QPainter& painter, const QPointF& centre) const;
 
 private:
-    TimedValue m_scale;
+    MotionValue m_scale;
 };
 
 }  // namespace kelto

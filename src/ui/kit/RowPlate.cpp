@@ -4,8 +4,8 @@
 
 namespace kelto {
 
-RowPlate::RowPlate(QWidget& row, Clock& clock)
-    : HoverPlate(row, Look{WidgetInk::plate(), TileShape::rounded(12), QMarginsF(kReach, 0, kReach, 0)}, clock) {}
+RowPlate::RowPlate(QWidget& row, Animator& animator)
+    : HoverPlate(row, animator, Look{WidgetInk::plate(), TileShape::rounded(12), QMarginsF(kReach, 0, kReach, 0)}) {}
 
 QRectF RowPlate::contentWithin(const QRectF& area) { return area.adjusted(kReach, 0, -kReach, 0); }
 

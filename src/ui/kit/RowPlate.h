@@ -14,7 +14,7 @@ class RowPlate : public HoverPlate {
 public:
     static constexpr qreal kReach = 6;
 
-    explicit RowPlate(QWidget& row, Clock& clock = Clock::system());
+    RowPlate(QWidget& row, Animator& animator);
 
     // The row's content inside the row widget's `area`.
     static QRectF contentWithin(const QRectF& area);

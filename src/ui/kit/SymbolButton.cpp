@@ -2,9 +2,9 @@
 
 namespace kelto {
 
-SymbolButton::SymbolButton(const QString& help, std::function<void()> action, LabelPainter label, QWidget* parent,
-                           Clock& clock)
-    : PressableButton(parent, clock) {
+SymbolButton::SymbolButton(Animator& animator, const QString& help, std::function<void()> action,
+                           LabelPainter label, QWidget* parent)
+    : PressableButton(animator, parent) {
     setLabelSize(QSizeF(kSide, kSide));
     setShape(TileShape::capsule());
     setLabel(std::move(label));

@@ -16,8 +16,8 @@ class SymbolButton : public PressableButton {
 public:
     static constexpr qreal kSide = 40;
 
-    SymbolButton(const QString& help, std::function<void()> action, LabelPainter label, QWidget* parent = nullptr,
-                 Clock& clock = Clock::system());
+    SymbolButton(Animator& animator, const QString& help, std::function<void()> action, LabelPainter label,
+                 QWidget* parent = nullptr);
 };
 
 }  // namespace kelto

@@ -1,11 +1,12 @@
+#include "KitPixels.h"
 #include "core/Clock.h"
+#include "support/ManualMotion.h"
 #include "support/TestRegistry.h"
 #include "ui/kit/CardSizeSwitch.h"
 #include "ui/kit/HoverPlate.h"
 #include "ui/kit/NoticeChip.h"
 #include "ui/kit/PressableButton.h"
 #include "ui/kit/SymbolButton.h"
-#include "KitPixels.h"
 
 #include <QGuiApplication>
 #include <QStyleHints>
@@ -19,7 +20,8 @@ namespace {
 // white plate behind it.
 class PlateHost : public QWidget {
 public:
-    PlateHost(ManualClock& clock, const QMarginsF& outset) : plate(*this, Qt::white, outset, false, clock) {
+    PlateHost(test::ManualMotion& motion, const QMarginsF& outset)
+        : plate(*this, motion.animator, Qt::white, outset, false) {
         resize(60, 30);
     }
     QRectF content() const { return QRectF(rect()).adjusted(4, 4, -4, -4); }
@@ -48,10 +50,13 @@ void leave(QWidget& widget) {
 class HoverAndPressTest : public QObject {
     Q_OBJECT
 
+    test::ManualMotion m_motion;
+
 private Q_SLOTS:
     void thePlateFadesInAndOutWithThePointer() {
-        ManualClock clock;
-        PlateHost host(clock, {});
+        test::ManualMotion motion;
+        ManualClock& clock = motion.clock;
+        PlateHost host(motion, {});
         QCOMPARE(test::greyAt(test::renderedOnBlack(host), 30, 15), 0);
         enter(host);
         QVERIFY(host.plate.isHovering());
@@ -66,8 +71,8 @@ private Q_SLOTS:
     }
 
     void aDisabledPlateNeverLights() {
-        ManualClock clock;
-        PlateHost host(clock, {});
+        test::ManualMotion motion;
+        PlateHost host(motion, {});
         host.plate.setEnabled(false);
         enter(host);
         QVERIFY(!host.plate.isLit());
@@ -77,8 +82,9 @@ private Q_SLOTS:
     }
 
     void theOutsetGrowsThePlateOnEachEdge() {
-        ManualClock clock;
-        PlateHost host(clock, QMarginsF(4, 4, 4, 4));
+        test::ManualMotion motion;
+        ManualClock& clock = motion.clock;
+        PlateHost host(motion, QMarginsF(4, 4, 4, 4));
         QCOMPARE(host.plate.frame(host.content()).size(), host.content().size() + QSizeF(8, 8));
         enter(host);
         clock.advance(0.2);
@@ -89,8 +95,9 @@ private Q_SLOTS:
     }
 
     void leavingTheApplicationDarkensThePlateAtOnce() {
-        ManualClock clock;
-        PlateHost host(clock, {});
+        test::ManualMotion motion;
+        ManualClock& clock = motion.clock;
+        PlateHost host(motion, {});
         enter(host);
         clock.advance(0.2);
         QTRY_COMPARE(host.plate.level(), 1.0);
@@ -100,8 +107,9 @@ private Q_SLOTS:
     }
 
     void pressingShrinksTheLabelAndReleasingRestoresIt() {
-        ManualClock clock;
-        PressableButton button(nullptr, clock);
+        test::ManualMotion motion;
+        ManualClock& clock = motion.clock;
+        PressableButton button(motion.animator);
         button.resize(40, 40);
         QTest::mousePress(&button, Qt::LeftButton, {}, QPoint(20, 20));
         QVERIFY(button.pressStyle().scale() > 0.97);
@@ -123,7 +131,7 @@ private Q_SLOTS:
     void aSymbolButtonTakesClicksOnlyInItsCircle() {
         QFETCH(QPoint, at);
         int runs = 0;
-        SymbolButton button("Neu laden", [&runs] { ++runs; }, {});
+        SymbolButton button(m_motion.animator, "Neu laden", [&runs] { ++runs; }, {});
         button.resize(200, 100);
         QTest::mouseClick(&button, Qt::LeftButton, {}, at);
         QTEST(runs == 1, "runs");
@@ -133,9 +141,9 @@ private Q_SLOTS:
     void buttonsTakeFocusOnlyWithFullKeyboardAccess() {
         QStyleHints* hints = QGuiApplication::styleHints();
         const Qt::TabFocusBehavior before = hints->tabFocusBehavior();
-        SymbolButton symbol("Hilfe", {}, {});
-        NoticeChip chip("Widgets wählen", std::nullopt, TextStyle::Design::Default, {});
-        CardSizeSwitch sizes(28, "square.grid.2x2", "rectangle.grid.2x2");
+        SymbolButton symbol(m_motion.animator, "Hilfe", {}, {});
+        NoticeChip chip(m_motion.animator, "Widgets wählen", std::nullopt, TextStyle::Design::Default, {});
+        CardSizeSwitch sizes(m_motion.animator, 28, "square.grid.2x2", "rectangle.grid.2x2");
         const QList<QWidget*> buttons{&symbol, &chip, &sizes.smallSegment(), &sizes.largeSegment()};
         hints->setTabFocusBehavior(Qt::TabFocusTextControls);
         for (QWidget* button : buttons)
@@ -147,7 +155,7 @@ private Q_SLOTS:
     }
 
     void helpThatLooksLikeMarkupShowsAsWritten() {
-        PressableButton button;
+        PressableButton button(m_motion.animator);
         button.setHelp(QStringLiteral("<b>Projekt</b> & Co"));
         QCOMPARE(button.accessibleName(), QStringLiteral("<b>Projekt</b> & Co"));
         QVERIFY(button.toolTip().contains(QStringLiteral("&lt;b&gt;Projekt&lt;/b&gt; &amp; Co")));

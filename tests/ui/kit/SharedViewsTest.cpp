@@ -1,11 +1,12 @@
+#include "KitPixels.h"
 #include "core/Clock.h"
+#include "support/ManualMotion.h"
 #include "support/TestRegistry.h"
 #include "ui/kit/CardSizeSwitch.h"
 #include "ui/kit/EmptyNotice.h"
 #include "ui/kit/NoticeChip.h"
 #include "ui/kit/SymbolFont.h"
 #include "ui/kit/TileBackground.h"
-#include "KitPixels.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -14,6 +15,8 @@ using namespace kelto;
 
 class SharedViewsTest : public QObject {
     Q_OBJECT
+
+    test::ManualMotion m_motion;
 
 private Q_SLOTS:
     void initTestCase() { QVERIFY(SymbolFont::load()); }
@@ -41,7 +44,7 @@ private Q_SLOTS:
     }
 
     void cardSizeSwitchSizes() {
-        CardSizeSwitch sizes(28, "square.grid.2x2", "rectangle.grid.2x2");
+        CardSizeSwitch sizes(m_motion.animator, 28, "square.grid.2x2", "rectangle.grid.2x2");
         sizes.resize(sizes.sizeHint());
         sizes.show();
         QCOMPARE(sizes.sizeHint(), QSize(66, 28));
@@ -50,8 +53,9 @@ private Q_SLOTS:
     }
 
     void pressingTheChosenSegmentKeepsTheValue() {
-        ManualClock clock;
-        CardSizeSwitch sizes(28, "square.grid.2x2", "rectangle.grid.2x2", nullptr, clock);
+        test::ManualMotion motion;
+        ManualClock& clock = motion.clock;
+        CardSizeSwitch sizes(motion.animator, 28, "square.grid.2x2", "rectangle.grid.2x2");
         sizes.resize(sizes.sizeHint());
         sizes.show();
         QSignalSpy chosen(&sizes, &CardSizeSwitch::chosen);
@@ -71,7 +75,7 @@ private Q_SLOTS:
     }
 
     void anEmptyNoticeWithTitleAndExtraOnlyStaysCentred() {
-        auto* extra = new NoticeChip("Widgets wählen", std::nullopt, TextStyle::Design::Default, {});
+        auto* extra = new NoticeChip(m_motion.animator, "Widgets wählen", std::nullopt, TextStyle::Design::Default, {});
         EmptyNotice notice(std::nullopt, "Diese Seite ist leer", QString(), TextStyle::Design::Default, extra);
         notice.resize(300, 200);
         notice.show();
@@ -106,22 +110,22 @@ private Q_SLOTS:
     }
 
     void aChipWithoutSymbolKeepsItsPadding() {
-        NoticeChip chip("Alle löschen", std::nullopt, TextStyle::Design::Default, {});
+        NoticeChip chip(m_motion.animator, "Alle löschen", std::nullopt, TextStyle::Design::Default, {});
         chip.resize(chip.sizeHint());
         QCOMPARE(chip.height(), 28);
         const QRect title = test::brightArea(test::renderedOnBlack(chip), 120);
         QVERIFY(!title.isEmpty());
         QVERIFY(title.left() >= 12 && title.left() <= 14);
         QVERIFY(chip.width() - 1 - title.right() >= 12 && chip.width() - 1 - title.right() <= 15);
-        NoticeChip unknown("Alle löschen", QStringLiteral("no.such.symbol"), TextStyle::Design::Default, {});
+        NoticeChip unknown(m_motion.animator, "Alle löschen", QStringLiteral("no.such.symbol"), TextStyle::Design::Default, {});
         QCOMPARE(unknown.sizeHint(), chip.sizeHint());
-        NoticeChip withSymbol("Alle löschen", QStringLiteral("trash"), TextStyle::Design::Default, {});
+        NoticeChip withSymbol(m_motion.animator, "Alle löschen", QStringLiteral("trash"), TextStyle::Design::Default, {});
         QVERIFY(withSymbol.sizeHint().width() > chip.sizeHint().width() + 5);
     }
 
     void aChipRunsItsActionWhenPressed() {
         int runs = 0;
-        NoticeChip chip("Anbieter einrichten", std::nullopt, TextStyle::Design::Default, [&runs] { ++runs; });
+        NoticeChip chip(m_motion.animator, "Anbieter einrichten", std::nullopt, TextStyle::Design::Default, [&runs] { ++runs; });
         chip.resize(chip.sizeHint());
         QTest::mouseClick(&chip, Qt::LeftButton, {}, chip.rect().center());
         QCOMPARE(runs, 1);

@@ -1,8 +1,9 @@
+#include "KitPixels.h"
 #include "core/Clock.h"
+#include "support/ManualMotion.h"
 #include "support/TestRegistry.h"
 #include "ui/kit/RowPlate.h"
 #include "ui/kit/ValueRing.h"
-#include "KitPixels.h"
 
 #include <QTest>
 
@@ -16,7 +17,7 @@ namespace {
 // A list row that keeps its plate's reach free on both sides.
 class Row : public QWidget {
 public:
-    explicit Row(ManualClock& clock) : plate(*this, clock) { resize(100, 30); }
+    explicit Row(test::ManualMotion& motion) : plate(*this, motion.animator) { resize(100, 30); }
 
     RowPlate plate;
 
@@ -67,8 +68,9 @@ private Q_SLOTS:
     }
 
     void aRowPlateReachesBeyondTheRowWhileHovered() {
-        ManualClock clock;
-        Row row(clock);
+        test::ManualMotion motion;
+        ManualClock& clock = motion.clock;
+        Row row(motion);
         QCOMPARE(test::brightArea(test::renderedOnBlack(row), 1), QRect());
         QEnterEvent enter(QPointF(50, 15), QPointF(50, 15), QPointF(50, 15));
         QCoreApplication::sendEvent(&row, &enter);
