@@ -101,8 +101,9 @@ void planTimes(SessionPlan& plan, bool recent, qint64 nowMs, CorpusRandom& rando
 
 std::vector<std::string> workingFolders(int count, CorpusRandom& random) {
     static constexpr std::array roots{"/home/dev/src/", "/home/dev/work/", "/home/dev/projects/", "/home/dev/code/"};
-    static constexpr std::array names{"kelto", "atlas", "harbor", "lumen", "quill", "relay", "orbit", "cedar",
-                                      "ember", "nimbus", "pylon", "vertex", "sable", "tundra", "willow", "site.example.org"};
+    static constexpr std::array names{"kelto", "atlas",  "harbor", "lumen",           "quill", "relay",
+                                      "orbit", "cedar",  "ember",  "nimbus",          "pylon", "vertex",
+                                      "sable", "tundra", "willow", "site.example.org"};
     static constexpr std::array parts{"api", "app", "cli", "web", "core", "tools", "docs", "infra", "bench", "ui"};
     std::vector<std::string> folders;
     for (int i = 0; i < count; ++i) {
@@ -270,7 +271,8 @@ QString AgentCorpus::write(const QString& home) const {
     for (const SessionPlan& plan : codex)
         jobs.push_back({&plan, false});
     // The largest first, so that no thread is left with a giant at the end.
-    std::stable_sort(jobs.begin(), jobs.end(), [](const Job& a, const Job& b) { return a.plan->bytes > b.plan->bytes; });
+    std::stable_sort(jobs.begin(), jobs.end(),
+                     [](const Job& a, const Job& b) { return a.plan->bytes > b.plan->bytes; });
 
     const ClaudeSessionWriter claudeWriter(m_nowMs);
     const CodexSessionWriter codexWriter(m_options.seed);

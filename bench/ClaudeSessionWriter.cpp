@@ -108,16 +108,19 @@ private:
 
     void metaLine() {
         begin(false, true);
-        m_out.append("\"type\":\"user\",\"message\":{\"role\":\"user\",\"content\":\"<command-name>/clear</command-name>"
-                     "\\n<command-message>clear</command-message>\\n<command-args></command-args>\"}");
+        m_out.append(
+            "\"type\":\"user\",\"message\":{\"role\":\"user\",\"content\":\"<command-name>/clear</command-name>"
+            "\\n<command-message>clear</command-message>\\n<command-args></command-args>\"}");
         end();
     }
 
     void toolResultLine(bool sidechain, const std::string& toolId) {
         begin(sidechain);
-        m_out.append("\"type\":\"user\",\"message\":{\"role\":\"user\",\"content\":[{\"tool_use_id\":\"").append(toolId);
+        m_out.append("\"type\":\"user\",\"message\":{\"role\":\"user\",\"content\":[{\"tool_use_id\":\"")
+            .append(toolId);
         m_out.append("\",\"type\":\"tool_result\",\"content\":\"");
-        const double bytes = m_random.chance(0.03) ? m_random.logBetween(30000, 120000) : m_random.logBetween(80, 30000);
+        const double bytes =
+            m_random.chance(0.03) ? m_random.logBetween(30000, 120000) : m_random.logBetween(80, 30000);
         m_out.append(m_text.code(m_random, qint64(bytes)));
         m_out.append(m_random.chance(0.05) ? "\",\"is_error\":true}]}" : "\",\"is_error\":false}]}");
         end();
@@ -180,7 +183,8 @@ private:
                 m_out.append("\"");
             } else if (name == "Edit") {
                 m_out.append(",\"old_string\":\"").append(m_text.code(m_random, qint64(m_random.logBetween(20, 2000))));
-                m_out.append("\",\"new_string\":\"").append(m_text.code(m_random, qint64(m_random.logBetween(20, 3000))));
+                m_out.append("\",\"new_string\":\"")
+                    .append(m_text.code(m_random, qint64(m_random.logBetween(20, 3000))));
                 m_out.append("\"");
             }
         } else if (name == "Grep" || name == "Glob") {
@@ -199,7 +203,8 @@ private:
         const qint64 lineTime = now();
         const qint64 resetsAt = lineTime + m_random.between(10, 240) * 60000;
         const bool rejected = resetsAt < m_nowMs && m_random.chance(0.3);
-        m_out.append(rejected ? "\"quotaLimits\":{\"status\":\"rejected\"" : "\"quotaLimits\":{\"status\":\"allowed_warning\"");
+        m_out.append(rejected ? "\"quotaLimits\":{\"status\":\"rejected\""
+                              : "\"quotaLimits\":{\"status\":\"allowed_warning\"");
         m_out.append(",\"resetsAt\":");
         CorpusText::appendNumber(m_out, resetsAt / 1000);
         m_out.append(",\"rateLimitType\":\"five_hour\"},");

@@ -174,7 +174,8 @@ private:
 
         // The output is a JSON document held in a JSON string.
         std::string output = "{\"output\":\"";
-        const double bytes = m_random.chance(0.03) ? m_random.logBetween(30000, 120000) : m_random.logBetween(60, 25000);
+        const double bytes =
+            m_random.chance(0.03) ? m_random.logBetween(30000, 120000) : m_random.logBetween(60, 25000);
         output.append(m_text.code(m_random, qint64(bytes)));
         output.append("\",\"metadata\":{\"exit_code\":");
         CorpusText::appendNumber(output, m_random.chance(0.1) ? 1 : 0);

@@ -72,7 +72,8 @@ bool CorpusFile::finish(qint64 modifiedMsSinceEpoch) {
 
 void CorpusFile::fail(const char* what) {
     if (m_error.isEmpty())
-        m_error = QStringLiteral("%1 %2: %3").arg(QString::fromUtf8(what), m_path, QString::fromLocal8Bit(std::strerror(errno)));
+        m_error = QStringLiteral("%1 %2: %3")
+                      .arg(QString::fromUtf8(what), m_path, QString::fromLocal8Bit(std::strerror(errno)));
     if (m_descriptor >= 0)
         ::close(m_descriptor);
     m_descriptor = -1;

@@ -132,7 +132,10 @@ QImage NotchPanelWindow::snapshot() {
     QImage image(size() * devicePixelRatio(), QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(devicePixelRatio());
     image.fill(Qt::transparent);
-    render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    // A window cut to the notch's shape draws the shape's bounding box at the
+    // offset it is given.
+    const QPoint shapeCorner = mask().isEmpty() ? QPoint() : mask().boundingRect().topLeft();
+    render(&image, shapeCorner, QRegion(), QWidget::DrawChildren);
     return image;
 }
 

@@ -234,6 +234,26 @@ private Q_SLOTS:
         QCOMPARE(scrolling.capturedScrolls(), 1 + claimedThere);
     }
 
+    // The snapshot shows the notch where the panel draws it, on transparency,
+    // whether or not the window is cut to the notch's shape.
+    void theSnapshotShowsTheNotchWhereItIsDrawn() {
+        QTRY_VERIFY(m_controller->chrome().inputPath().has_value());
+        const QRect drawn = m_controller->chrome().inputPath()->boundingRect().toAlignedRect();
+        const QImage image = m_window->snapshot();
+        QCOMPARE(image.size(), m_window->size());
+        QRect opaque;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                if (qAlpha(image.pixel(x, y)) > 128)
+                    opaque |= QRect(x, y, 1, 1);
+            }
+        }
+        QVERIFY2((opaque.topLeft() - drawn.topLeft()).manhattanLength() <= 2,
+                 qPrintable(QStringLiteral("opaque %1,%2 drawn %3,%4")
+                                .arg(opaque.x()).arg(opaque.y()).arg(drawn.x()).arg(drawn.y())));
+        QVERIFY(qAbs(opaque.width() - drawn.width()) <= 2);
+    }
+
     void aClickBesideTheDrawnNotchReachesTheWindowBelow() {
         const QRect panel = m_window->geometry();
         PressRecorder below;

@@ -1,0 +1,38 @@
+#pragma once
+
+// The notch panel's controller over fake platform services on one
+// 1920 × 1080 display, shown and past its warm-up, with a window that has
+// no content: what the benchmarks of the panel and its views drive.
+#include "core/Clock.h"
+#include "core/Defaults.h"
+#include "core/FrameClock.h"
+#include "model/pages/NotchPages.h"
+#include "model/pages/PageEditing.h"
+#include "model/panel/NotchDisplays.h"
+#include "model/panel/NotchPanelController.h"
+#include "model/shell/HapticFeedback.h"
+#include "platform/fake/FakePlatform.h"
+
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace kelto::bench {
+
+struct BenchPanel {
+    QTemporaryDir home;
+    Defaults defaults{home.filePath(QStringLiteral("defaults.json")), QStringList{QStringLiteral("kelto")}};
+    FakePlatform fakes;
+    FakeGlobalInput* input = &fakes.globalInput();
+    HapticFeedback haptics{defaults, fakes.haptics()};
+    ManualClock clock;
+    FrameClock frames{clock};
+    NotchDisplays displays{fakes.displayList()};
+    PageEditing editing;
+    NotchPages pages{defaults, editing};
+    std::unique_ptr<NotchPanelController> controller;
+
+    BenchPanel();
+};
+
+}  // namespace kelto::bench

@@ -1,0 +1,89 @@
+// The cost of one frame of the notch as its view paints it, into an image at
+// 1× and 2× scale: the closed notch, the open card, and the card while the
+// page strip slides between two pages. A frame at 60 Hz has 16.7 ms; the
+// notch should spend well under 4 ms of processor time on one, and these
+// figures show how that holds up as views are added.
+// Run with QT_QPA_PLATFORM=offscreen when no display is around.
+#include "BenchPanel.h"
+
+#include "model/panel/NotchChrome.h"
+#include "model/panel/NotchPanelController.h"
+#include "model/panel/NotchPanelPlacement.h"
+#include "model/panel/PageMotion.h"
+#include "ui/panel/NotchView.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+
+using namespace kelto;
+
+namespace {
+
+struct Scene {
+    bench::BenchPanel panel;
+    NotchView view{*panel.controller, panel.pages};
+
+    Scene() { view.resize(panel.controller->placement().panelFrame().size().toSize()); }
+};
+
+Scene& scene() {
+    static Scene shared;
+    return shared;
+}
+
+// Paints the view as the window system would ask for a full frame.
+void paintFrames(benchmark::State& state, qreal scale) {
+    NotchView& view = scene().view;
+    QImage image(view.size() * scale, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(scale);
+    for (auto _ : state) {
+        image.fill(Qt::transparent);
+        view.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+
+void closed(benchmark::State& state) {
+    scene().panel.controller->setPinned(false, true);
+    paintFrames(state, qreal(state.range(0)));
+}
+
+void open(benchmark::State& state) {
+    scene().panel.controller->setPinned(true, true);
+    paintFrames(state, qreal(state.range(0)));
+    scene().panel.controller->setPinned(false, true);
+}
+
+// Halfway between the first two pages, as in the middle of a swipe.
+void pageSlide(benchmark::State& state) {
+    NotchPanelController& controller = *scene().panel.controller;
+    controller.setPinned(true, true);
+    PageMotion& strip = controller.chrome().pages();
+    strip.setCount(std::max(strip.count(), 2));
+    strip.began();
+    strip.moved(-strip.width() / 2);
+    paintFrames(state, qreal(state.range(0)));
+    strip.show(0);
+    controller.setPinned(false, true);
+}
+
+}  // namespace
+
+BENCHMARK(closed)->Name("Render/closed")->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(open)->Name("Render/open")->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(pageSlide)->Name("Render/pageSlide")->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
