@@ -1,0 +1,62 @@
+#include "model/notchview/BubbleSize.h"
+
+#include "core/Defaults.h"
+#include "core/settings/NotchSettings.h"
+
+#include <cmath>
+
+namespace kelto {
+
+namespace {
+
+constexpr qreal mediumWidth = 360;
+constexpr qreal mediumHeight = 64;
+constexpr qreal mediumCornerRadius = 26;
+
+// Multiplies before it divides, so that whole measures stay whole: the small
+// bubble is exactly 240 wide.
+qreal scaled(qreal medium, BubbleSize size) {
+    switch (size) {
+    case BubbleSize::Small: return medium * 2 / 3;
+    case BubbleSize::Medium: return medium;
+    case BubbleSize::Large: return medium * 3 / 2;
+    }
+    return medium;
+}
+
+}  // namespace
+
+template <>
+QList<BubbleSize> allCases<BubbleSize>() {
+    return {BubbleSize::Small, BubbleSize::Medium, BubbleSize::Large};
+}
+
+QString toRaw(BubbleSize size) {
+    switch (size) {
+    case BubbleSize::Small: return QStringLiteral("small");
+    case BubbleSize::Medium: return QStringLiteral("medium");
+    case BubbleSize::Large: return QStringLiteral("large");
+    }
+    return {};
+}
+
+template <>
+std::optional<BubbleSize> fromRaw<BubbleSize>(QStringView raw) {
+    for (const BubbleSize size : allCases<BubbleSize>())
+        if (toRaw(size) == raw)
+            return size;
+    return std::nullopt;
+}
+
+qreal bubbleWidth(BubbleSize size) { return scaled(mediumWidth, size); }
+
+qreal bubbleHeight(BubbleSize size) { return std::round(scaled(mediumHeight, size)); }
+
+qreal bubbleCornerRadius(BubbleSize size) { return scaled(mediumCornerRadius, size); }
+
+BubbleSize currentBubbleSize(const Defaults& defaults) {
+    const std::optional<QString> stored = defaults.string(NotchSettings::bubbleSize.name());
+    return fromRaw<BubbleSize>(stored.value_or(QString())).value_or(BubbleSize::Medium);
+}
+
+}  // namespace kelto

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "core/RawEnum.h"
+
+#include <QList>
+#include <QString>
+#include <QStringView>
+
+#include <optional>
+
+namespace kelto {
+
+class Defaults;
+
+// How large the alert bubble beside the closed notch is drawn. Stored under
+// "notchBubbleSize" as the raw text; every measure is the medium one scaled
+// by 2/3, 1 or 3/2.
+enum class BubbleSize {
+    Small,   // "small"
+    Medium,  // "medium"
+    Large,   // "large"
+};
+
+template <>
+QList<BubbleSize> allCases<BubbleSize>();
+QString toRaw(BubbleSize size);
+// None for a text that is not exactly a case's raw text.
+template <>
+std::optional<BubbleSize> fromRaw<BubbleSize>(QStringView raw);
+
+qreal bubbleWidth(BubbleSize size);
+// Rounded to whole points, halves away from zero, so the small bubble's
+// frame does not sit on a fractional pixel row.
+qreal bubbleHeight(BubbleSize size);
+qreal bubbleCornerRadius(BubbleSize size);
+
+// The stored size; Medium when none or an unknown one is stored.
+BubbleSize currentBubbleSize(const Defaults& defaults);
+
+}  // namespace kelto
