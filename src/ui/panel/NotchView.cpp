@@ -1,6 +1,7 @@
 #include "ui/panel/NotchView.h"
 
-#include "model/notchview/NotchShape.h"
+#include "model/notchview/NotchLayout.h"
+#include "model/notchview/StripFollowing.h"
 #include "model/pages/NotchPages.h"
 #include "model/panel/NotchChrome.h"
 #include "model/panel/NotchDisplays.h"
@@ -14,12 +15,6 @@
 #include <QPainter>
 
 namespace kelto {
-
-namespace {
-// How far the notch grows towards a file drag before it opens.
-constexpr qreal kGrowAlong = 76;
-constexpr qreal kGrowAcross = 30;
-}  // namespace
 
 NotchView::NotchView(NotchPanelController& controller, NotchPages& pages, QWidget* parent)
     : QWidget(parent), m_controller(controller), m_pages(pages) {
@@ -48,7 +43,8 @@ NotchView::NotchView(NotchPanelController& controller, NotchPages& pages, QWidge
         showPage(std::clamp(m_current + request.value, 0, std::max(0, count - 1)));
     });
     PageMotion& strip = chrome.pages();
-    connect(&strip, &PageMotion::xChanged, this, [this] { update(); });
+    // The card's height follows the strip between pages of other heights.
+    connect(&strip, &PageMotion::xChanged, this, repaint);
     connect(&strip, &PageMotion::landed, this, [this](int page) {
         m_current = page;
         pagesChanged();
@@ -81,29 +77,38 @@ void NotchView::showPage(int page) {
     pagesChanged();
 }
 
-QRectF NotchView::shapeRect() const {
-    const NotchPanelPlacement& placement = m_controller.placement();
-    const QRectF panel = placement.panelFrame();
-    QRectF shape;
-    if (m_controller.chrome().cardOpen()) {
-        shape = placement.cardFrame();
-    } else {
-        shape = NotchGeometry::restingFrame(placement.display(), placement.place(), m_controller.defaults());
-        if (m_controller.chrome().drag().fileDrag())
-            shape = m_controller.fileDrags().approachZone().adjusted(28, 28, -28, -28);
-    }
-    // From the displays' y-up coordinates into this view's (origin top left).
-    const qreal panelTop = panel.y() + panel.height();
-    return {shape.x() - panel.x(), panelTop - (shape.y() + shape.height()), shape.width(), shape.height()};
-}
-
-QPainterPath NotchView::outline() const {
+NotchLayout NotchView::layout() const {
     const NotchChrome& chrome = m_controller.chrome();
-    const NotchEdge edge = kelto::edge(m_controller.placement().place());
-    return NotchShape::forState(chrome.cardOpen(), chrome.metrics(), edge).path(shapeRect());
+    NotchLayoutInputs inputs;
+    inputs.edge = kelto::edge(m_controller.placement().place());
+    inputs.metrics = chrome.metrics();
+    inputs.expanded = chrome.cardOpen();
+    inputs.fileDrag = chrome.drag().fileDrag();
+    return NotchLayout(inputs);
 }
 
-void NotchView::reportOutline() { m_controller.chrome().setInputPath(outline()); }
+// While open, the card is as tall as the page it shows needs, blended
+// between two pages while the strip moves.
+qreal NotchView::cardExtra() const {
+    if (!m_controller.chrome().cardOpen())
+        return 0;
+    QList<qreal> extras;
+    for (const NotchPage& page : m_pages.pages())
+        extras.append(m_pages.extra(page.id));
+    const PageMotion& strip = m_controller.chrome().pages();
+    const std::optional<StripFollowing> following = StripFollowing::at(strip.x(), strip.width(), extras);
+    return following ? following->extra : 0;
+}
+
+QRectF NotchView::shapeRect() const {
+    const NotchLayout notch = layout();
+    const QSizeF size = notch.shapeSize(cardExtra());
+    return QRectF(notch.shapeOrigin(size), size);
+}
+
+QPainterPath NotchView::outline() const { return layout().shape().path(shapeRect()); }
+
+void NotchView::reportOutline() { m_controller.chrome().setInputPath(layout().hitShape(cardExtra())); }
 
 void NotchView::resizeEvent(QResizeEvent*) { reportOutline(); }
 

@@ -5,6 +5,8 @@
 
 namespace kelto {
 
+class NotchLayout;
+
 class NotchPages;
 class NotchPanelController;
 
@@ -31,6 +33,8 @@ private:
     void pagesChanged();
     void showPage(int page);
     void reportOutline();
+    NotchLayout layout() const;
+    qreal cardExtra() const;
     QRectF shapeRect() const;
 
     NotchPanelController& m_controller;

@@ -206,9 +206,12 @@ private Q_SLOTS:
         QFETCH(int, claimedThere);
         m_controller->setPinned(true, true);
         QTRY_VERIFY(m_controller->scrolling().input().isRunning());
-        const QRectF card = m_displays->toQt(m_controller->placement().cardFrame());
+        const QRectF cardFrame = m_displays->toQt(m_controller->placement().cardFrame());
         QTRY_VERIFY(m_controller->chrome().inputPath() &&
-                    m_controller->chrome().inputPath()->boundingRect().width() >= card.width() - 1);
+                    m_controller->chrome().inputPath()->boundingRect().width() >= cardFrame.width() - 1);
+        // The card as drawn, in screen coordinates: as tall as its page needs.
+        const QRectF card =
+            m_controller->chrome().inputPath()->boundingRect().translated(m_window->frame().topLeft());
         const NotchPanelScrolling& scrolling = m_controller->scrolling();
         const QPointF elsewhere =
             inCardCorner ? card.bottomLeft() + QPointF(1, -2) : card.bottomRight() + QPointF(40, 0);
