@@ -3,6 +3,7 @@
 #include "core/RawEnum.h"
 
 #include <QList>
+#include <QMetaType>
 #include <QString>
 #include <QStringView>
 
@@ -29,3 +30,5 @@ std::optional<NotchEdge> fromRaw<NotchEdge>(QStringView raw);
 bool isVertical(NotchEdge edge);
 
 }  // namespace kelto
+
+Q_DECLARE_METATYPE(kelto::NotchEdge)

@@ -44,7 +44,6 @@ int subpaths(const QPainterPath& path) {
 
 }  // namespace
 
-Q_DECLARE_METATYPE(NotchEdge)
 Q_DECLARE_METATYPE(NotchLayoutInputs)
 Q_DECLARE_METATYPE(Qt::Alignment)
 

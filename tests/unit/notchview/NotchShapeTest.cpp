@@ -35,8 +35,6 @@ NotchShape attachedShape(qreal top, qreal bottom, NotchEdge edge = NotchEdge::To
 
 }  // namespace
 
-Q_DECLARE_METATYPE(NotchEdge)
-
 class NotchShapeTest : public QObject {
     Q_OBJECT
 
