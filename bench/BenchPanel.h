@@ -6,6 +6,8 @@
 #include "core/Clock.h"
 #include "core/Defaults.h"
 #include "core/FrameClock.h"
+#include "model/alerts/AlertCenter.h"
+#include "model/alerts/AlertScheduler.h"
 #include "model/pages/NotchPages.h"
 #include "model/pages/PageEditing.h"
 #include "model/panel/NotchDisplays.h"
@@ -30,6 +32,8 @@ struct BenchPanel {
     NotchDisplays displays{fakes.displayList()};
     PageEditing editing;
     NotchPages pages{defaults, editing};
+    AlertScheduler alertScheduler{clock};
+    AlertCenter alerts{alertScheduler, haptics};
     std::unique_ptr<NotchPanelController> controller;
 
     BenchPanel();

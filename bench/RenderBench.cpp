@@ -26,7 +26,7 @@ namespace {
 
 struct Scene {
     bench::BenchPanel panel;
-    NotchView view{*panel.controller, panel.pages};
+    NotchView view{*panel.controller, panel.pages, panel.alerts};
 
     Scene() { view.resize(panel.controller->placement().panelFrame().size().toSize()); }
 };

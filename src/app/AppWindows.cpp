@@ -30,7 +30,7 @@ AppWindows::AppWindows(AppServices& services, QObject* parent)
       m_settingsPage(initialSettingsPage(services.defaults(), services.options().settingsPageOverride)) {
     AppModel& model = services.model();
     model.setPanelWindowFactory([this, &services](NotchPanelController& controller) {
-        auto window = std::make_unique<NotchPanelWindow>(controller, services.pages());
+        auto window = std::make_unique<NotchPanelWindow>(controller, services.pages(), services.alerts());
         m_panelEvents = std::make_unique<NotchEventFilter>(controller, *window);
         QCoreApplication::instance()->installEventFilter(m_panelEvents.get());
         return window;

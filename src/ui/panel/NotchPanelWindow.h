@@ -10,6 +10,7 @@ class QPropertyAnimation;
 namespace kelto {
 
 class NotchDropView;
+class AlertCenter;
 class NotchPages;
 class NotchPanelController;
 class NotchView;
@@ -22,7 +23,7 @@ class NotchPanelWindow : public QWidget, public PanelWindow {
     Q_OBJECT
 
 public:
-    NotchPanelWindow(NotchPanelController& controller, NotchPages& pages);
+    NotchPanelWindow(NotchPanelController& controller, NotchPages& pages, AlertCenter& alerts);
     ~NotchPanelWindow() override;
 
     quint64 windowId() const override;

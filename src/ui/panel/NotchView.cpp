@@ -1,5 +1,7 @@
 #include "ui/panel/NotchView.h"
 
+#include "core/settings/NotchSettings.h"
+#include "model/alerts/AlertCenter.h"
 #include "model/notchview/NotchLayout.h"
 #include "model/notchview/StripFollowing.h"
 #include "model/pages/NotchPages.h"
@@ -11,16 +13,19 @@
 #include "model/panel/NotchPanelPlacement.h"
 #include "model/panel/NotchPlacement.h"
 #include "model/panel/PageMotion.h"
+#include "ui/alerts/AlertBubblePainter.h"
 
+#include <QMouseEvent>
 #include <QPainter>
 
 namespace kelto {
 
-NotchView::NotchView(NotchPanelController& controller, NotchPages& pages, QWidget* parent)
-    : QWidget(parent), m_controller(controller), m_pages(pages) {
+NotchView::NotchView(NotchPanelController& controller, NotchPages& pages, AlertCenter& alerts, QWidget* parent)
+    : QWidget(parent), m_controller(controller), m_pages(pages), m_alerts(alerts) {
     setAttribute(Qt::WA_TranslucentBackground);
     NotchChrome& chrome = controller.chrome();
     auto repaint = [this] {
+        followOpening();
         reportOutline();
         update();
     };
@@ -31,6 +36,9 @@ NotchView::NotchView(NotchPanelController& controller, NotchPages& pages, QWidge
     for (auto signal : {&NotchDragState::droppingChanged, &NotchDragState::fileDragChanged})
         connect(&chrome.drag(), signal, this, repaint);
     connect(&chrome, &NotchChrome::metricsChanged, this, repaint);
+    connect(&alerts, &AlertCenter::currentChanged, this, repaint);
+    connect(&alerts, &AlertCenter::listOpenChanged, this, repaint);
+    NotchSettings::bubbleSize.watch(controller.defaults(), this, repaint);
     connect(&chrome.section(), &NotchSectionState::requested, this, [this](NotchSectionRequest request) {
         if (!m_controller.chrome().cardOpen())
             return;
@@ -84,6 +92,10 @@ NotchLayout NotchView::layout() const {
     inputs.metrics = chrome.metrics();
     inputs.expanded = chrome.cardOpen();
     inputs.fileDrag = chrome.drag().fileDrag();
+    inputs.alertPresent = m_alerts.current().has_value();
+    inputs.listOpen = m_alerts.listOpen();
+    inputs.listShowsAll = m_alerts.listShowsAll();
+    inputs.bubbleSize = currentBubbleSize(m_controller.defaults());
     return NotchLayout(inputs);
 }
 
@@ -108,6 +120,14 @@ QRectF NotchView::shapeRect() const {
 
 QPainterPath NotchView::outline() const { return layout().shape().path(shapeRect()); }
 
+// Opening the card takes the alert beside the notch away.
+void NotchView::followOpening() {
+    const bool open = m_controller.chrome().cardOpen();
+    if (open && !m_wasOpen && m_alerts.current())
+        m_alerts.dismiss();
+    m_wasOpen = open;
+}
+
 void NotchView::reportOutline() { m_controller.chrome().setInputPath(layout().hitShape(cardExtra())); }
 
 void NotchView::resizeEvent(QResizeEvent*) { reportOutline(); }
@@ -117,8 +137,10 @@ void NotchView::paintEvent(QPaintEvent*) {
     painter.setRenderHint(QPainter::Antialiasing);
     const QPainterPath path = outline();
     painter.fillPath(path, Qt::black);
-    if (!m_controller.chrome().cardOpen())
+    if (!m_controller.chrome().cardOpen()) {
+        paintAlert(painter, layout());
         return;
+    }
     // Each page's name on the strip, so paging can be followed.
     painter.setClipPath(path);
     painter.setPen(Qt::white);
@@ -130,6 +152,23 @@ void NotchView::paintEvent(QPaintEvent*) {
         if (slot.intersects(card))
             painter.drawText(slot, Qt::AlignCenter, pages.at(i).id);
     }
+}
+
+void NotchView::paintAlert(QPainter& painter, const NotchLayout& notch) const {
+    if (!notch.alertShowing() || !m_alerts.current())
+        return;
+    AlertBubblePainter::paint(painter, notch.bubbleFrame(), notch.bubbleCornerRadius(), *m_alerts.current(),
+                              currentBubbleSize(m_controller.defaults()));
+}
+
+// A click on the alert does what the alert offers.
+void NotchView::mousePressEvent(QMouseEvent* event) {
+    const NotchLayout notch = layout();
+    if (notch.alertShowing() && notch.bubbleFrame().contains(event->position())) {
+        m_alerts.act();
+        return;
+    }
+    QWidget::mousePressEvent(event);
 }
 
 }  // namespace kelto

@@ -5,6 +5,7 @@
 
 namespace kelto {
 
+class AlertCenter;
 class NotchLayout;
 
 class NotchPages;
@@ -18,7 +19,7 @@ class NotchView : public QWidget {
     Q_OBJECT
 
 public:
-    NotchView(NotchPanelController& controller, NotchPages& pages, QWidget* parent = nullptr);
+    NotchView(NotchPanelController& controller, NotchPages& pages, AlertCenter& alerts, QWidget* parent = nullptr);
 
     // The page shown, counted from 0.
     int currentPage() const { return m_current; }
@@ -28,6 +29,7 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
 
 private:
     void pagesChanged();
@@ -36,10 +38,14 @@ private:
     NotchLayout layout() const;
     qreal cardExtra() const;
     QRectF shapeRect() const;
+    void followOpening();
+    void paintAlert(QPainter& painter, const NotchLayout& notch) const;
 
     NotchPanelController& m_controller;
     NotchPages& m_pages;
+    AlertCenter& m_alerts;
     int m_current = 0;
+    bool m_wasOpen = false;
 };
 
 }  // namespace kelto

@@ -1,13 +1,15 @@
-#include "support/TestHome.h"
 #include "model/shell/HapticFeedback.h"
-#include "support/X11Client.h"
+#include "support/TestHome.h"
 #include "support/TestRegistry.h"
+#include "support/X11Client.h"
 
 #include "core/Clock.h"
 #include "core/Defaults.h"
+#include "core/FrameClock.h"
+#include "model/alerts/AlertCenter.h"
+#include "model/alerts/AlertScheduler.h"
 #include "model/pages/NotchPages.h"
 #include "model/pages/PageEditing.h"
-#include "core/FrameClock.h"
 #include "model/panel/NotchChrome.h"
 #include "model/panel/NotchDisplays.h"
 #include "model/panel/NotchPanelController.h"
@@ -108,6 +110,8 @@ class NotchPanelWindowTest : public QObject {
     std::unique_ptr<HapticFeedback> m_haptics;
     std::unique_ptr<PageEditing> m_editing;
     std::unique_ptr<NotchPages> m_pages;
+    std::unique_ptr<AlertScheduler> m_alertScheduler;
+    std::unique_ptr<AlertCenter> m_alerts;
     std::unique_ptr<NotchDisplays> m_displays;
     std::unique_ptr<NotchPanelController> m_controller;
     std::unique_ptr<NotchEventFilter> m_events;
@@ -125,6 +129,8 @@ private Q_SLOTS:
         m_defaults->set(QStringLiteral("notchOpenDelay"), 0.1);
         m_editing = std::make_unique<PageEditing>();
         m_pages = std::make_unique<NotchPages>(*m_defaults, *m_editing);
+        m_alertScheduler = std::make_unique<AlertScheduler>(Clock::system());
+        m_alerts = std::make_unique<AlertCenter>(*m_alertScheduler, *m_haptics);
         m_displays = std::make_unique<NotchDisplays>(*m_platform->displayList);
         const NotchPanelServices services{*m_defaults,
                                           *m_displays,
@@ -145,7 +151,7 @@ private Q_SLOTS:
         m_controller->hover().setWarmUpDurations(10, 10);
         QVERIFY(moveTo({5, 900}));
         m_controller->show([this](NotchPanelController& controller) {
-            auto window = std::make_unique<NotchPanelWindow>(controller, *m_pages);
+            auto window = std::make_unique<NotchPanelWindow>(controller, *m_pages, *m_alerts);
             m_window = window.get();
             m_events = std::make_unique<NotchEventFilter>(controller, *window);
             QCoreApplication::instance()->installEventFilter(m_events.get());
@@ -159,6 +165,8 @@ private Q_SLOTS:
         m_events.reset();
         m_controller.reset();
         m_displays.reset();
+        m_alerts.reset();
+        m_alertScheduler.reset();
         m_pages.reset();
         m_editing.reset();
         m_haptics.reset();

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "model/notchview/BubbleSize.h"
+
+#include <QRectF>
+
+class QPainter;
+class QPaintDevice;
+
+namespace kelto {
+
+struct NotchAlert;
+
+// Draws the alert bubble beside the closed notch: a black rounded panel
+// with a faint rim, holding the alert's card: its symbol on a tinted tile
+// (or the icon of the application it mirrors), its title, and its subtitle
+// or, for a volume or brightness alert, a level bar and the percentage.
+// Every length of the card follows the bubble size's scale; texts are
+// plain, on one line, shrunk and then cut to fit.
+struct AlertBubblePainter {
+    static qreal scale(BubbleSize size);
+
+    static void paint(QPainter& painter, const QRectF& frame, qreal cornerRadius, const NotchAlert& alert,
+                      BubbleSize size);
+    // The card inside the bubble's `frame`, `s` its scale.
+    static void paintCard(QPainter& painter, const QRectF& frame, const NotchAlert& alert, qreal s);
+};
+
+}  // namespace kelto
