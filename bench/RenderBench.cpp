@@ -10,6 +10,7 @@
 #include "model/panel/NotchPanelController.h"
 #include "model/panel/NotchPanelPlacement.h"
 #include "model/panel/PageMotion.h"
+#include "ui/kit/Animator.h"
 #include "ui/panel/NotchView.h"
 
 #include <QApplication>
@@ -26,7 +27,8 @@ namespace {
 
 struct Scene {
     bench::BenchPanel panel;
-    NotchView view{*panel.controller, panel.pages, panel.alerts};
+    Animator animator{panel.frames, panel.clock};
+    NotchView view{*panel.controller, panel.pages, panel.alerts, animator};
 
     Scene() { view.resize(panel.controller->placement().panelFrame().size().toSize()); }
 };

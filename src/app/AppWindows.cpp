@@ -5,7 +5,10 @@
 #include "core/Defaults.h"
 #include "core/settings/NotchSettings.h"
 #include "core/settings/ShellSettings.h"
+#include "model/panel/NotchMotion.h"
 #include "model/panel/NotchPanelController.h"
+#include "platform/DesktopMotion.h"
+#include "ui/kit/Animator.h"
 #include "ui/onboarding/OnboardingWindow.h"
 #include "ui/panel/NotchEventFilter.h"
 #include "ui/panel/NotchPanelWindow.h"
@@ -28,9 +31,13 @@ AppWindows::AppWindows(AppServices& services, QObject* parent)
     : QObject(parent),
       m_services(services),
       m_settingsPage(initialSettingsPage(services.defaults(), services.options().settingsPageOverride)) {
+    Defaults& defaults = services.defaults();
+    DesktopMotion& desktop = *services.platform().desktopMotion;
+    m_animator = std::make_unique<Animator>(services.frames(), services.clock(),
+                                            [&defaults, &desktop] { return NotchMotion::reduced(defaults, desktop); });
     AppModel& model = services.model();
     model.setPanelWindowFactory([this, &services](NotchPanelController& controller) {
-        auto window = std::make_unique<NotchPanelWindow>(controller, services.pages(), services.alerts());
+        auto window = std::make_unique<NotchPanelWindow>(controller, services.pages(), services.alerts(), *m_animator);
         m_panelEvents = std::make_unique<NotchEventFilter>(controller, *window);
         QCoreApplication::instance()->installEventFilter(m_panelEvents.get());
         return window;

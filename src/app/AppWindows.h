@@ -9,6 +9,8 @@
 
 namespace kelto {
 
+class Animator;
+
 class AppServices;
 class Defaults;
 class NotchEventFilter;
@@ -51,6 +53,8 @@ private:
     void finishOnboarding();
 
     AppServices& m_services;
+    // Every animation of the program's views, on the services' frame ticker.
+    std::unique_ptr<Animator> m_animator;
     std::optional<SettingsPage> m_settingsPage;
     std::unique_ptr<NotchEventFilter> m_panelEvents;
     std::unique_ptr<SettingsWindow> m_settingsWindow;

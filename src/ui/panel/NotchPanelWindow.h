@@ -11,6 +11,7 @@ namespace kelto {
 
 class NotchDropView;
 class AlertCenter;
+class Animator;
 class NotchPages;
 class NotchPanelController;
 class NotchView;
@@ -23,7 +24,7 @@ class NotchPanelWindow : public QWidget, public PanelWindow {
     Q_OBJECT
 
 public:
-    NotchPanelWindow(NotchPanelController& controller, NotchPages& pages, AlertCenter& alerts);
+    NotchPanelWindow(NotchPanelController& controller, NotchPages& pages, AlertCenter& alerts, Animator& animator);
     ~NotchPanelWindow() override;
 
     quint64 windowId() const override;

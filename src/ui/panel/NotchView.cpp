@@ -14,18 +14,23 @@
 #include "model/panel/NotchPlacement.h"
 #include "model/panel/PageMotion.h"
 #include "ui/alerts/AlertBubblePainter.h"
+#include "ui/kit/Animator.h"
 
 #include <QMouseEvent>
 #include <QPainter>
 
 namespace kelto {
 
-NotchView::NotchView(NotchPanelController& controller, NotchPages& pages, AlertCenter& alerts, QWidget* parent)
-    : QWidget(parent), m_controller(controller), m_pages(pages), m_alerts(alerts) {
+NotchView::NotchView(NotchPanelController& controller, NotchPages& pages, AlertCenter& alerts, Animator& animator,
+                     QWidget* parent)
+    : QWidget(parent), m_controller(controller), m_pages(pages), m_alerts(alerts), m_animator(animator),
+      m_bubble(animator, 0) {
+    connect(&m_bubble, &MotionValue::changed, this, qOverload<>(&QWidget::update));
     setAttribute(Qt::WA_TranslucentBackground);
     NotchChrome& chrome = controller.chrome();
     auto repaint = [this] {
         followOpening();
+        followAlert(layout());
         reportOutline();
         update();
     };
@@ -59,6 +64,7 @@ NotchView::NotchView(NotchPanelController& controller, NotchPages& pages, AlertC
     });
     connect(&m_pages, &NotchPages::pagesChanged, this, &NotchView::pagesChanged);
     pagesChanged();
+    followAlert(layout());
 }
 
 void NotchView::pagesChanged() {
@@ -138,7 +144,7 @@ void NotchView::paintEvent(QPaintEvent*) {
     const QPainterPath path = outline();
     painter.fillPath(path, Qt::black);
     if (!m_controller.chrome().cardOpen()) {
-        paintAlert(painter, layout());
+        paintAlert(painter);
         return;
     }
     // Each page's name on the strip, so paging can be followed.
@@ -154,11 +160,43 @@ void NotchView::paintEvent(QPaintEvent*) {
     }
 }
 
-void NotchView::paintAlert(QPainter& painter, const NotchLayout& notch) const {
-    if (!notch.alertShowing() || !m_alerts.current())
+// The bubble comes out of the notch with a lively spring and goes back
+// with a calm one; under reduced motion it only fades. What it showed stays
+// drawn while it goes.
+void NotchView::followAlert(const NotchLayout& notch) {
+    const bool showing = notch.alertShowing() && m_alerts.current();
+    if (showing) {
+        m_bubbleAlert = *m_alerts.current();
+        m_bubbleFrame = notch.bubbleFrame();
+        m_bubbleRadius = notch.bubbleCornerRadius();
+        m_bubbleSize = currentBubbleSize(m_controller.defaults());
+        m_bubbleFromBelow = kelto::edge(m_controller.placement().place()) == NotchEdge::Bottom;
+        m_bubble.animateTo(1, Motion::spring(0.42, 0.62).whenReduced(Motion::easeOut(0.15)));
+    } else {
+        m_bubble.animateTo(0, Motion::spring(0.28, 0.95).delayed(0.07).whenReduced(Motion::easeOut(0.15)));
+    }
+}
+
+void NotchView::paintAlert(QPainter& painter) const {
+    const qreal shown = m_bubble.value();
+    if (shown <= 0 || !m_bubbleAlert)
         return;
-    AlertBubblePainter::paint(painter, notch.bubbleFrame(), notch.bubbleCornerRadius(), *m_alerts.current(),
-                              currentBubbleSize(m_controller.defaults()));
+    painter.save();
+    painter.setOpacity(std::clamp(shown, 0.0, 1.0));
+    if (!m_animator.reducesMotion()) {
+        // Hidden, it sits scaled down and moved towards the notch by most of
+        // its height.
+        const qreal travel = bubbleHeight(m_bubbleSize) * 0.8 + 6;
+        const qreal hidden = 1 - shown;
+        const QPointF anchor = m_bubbleFromBelow ? QPointF(m_bubbleFrame.center().x(), m_bubbleFrame.bottom())
+                                                 : QPointF(m_bubbleFrame.center().x(), m_bubbleFrame.top());
+        painter.translate(0, (m_bubbleFromBelow ? travel : -travel) * hidden);
+        painter.translate(anchor);
+        painter.scale(1 - hidden * (1 - 0.32), 1 - hidden * (1 - 0.5));
+        painter.translate(-anchor);
+    }
+    AlertBubblePainter::paint(painter, m_bubbleFrame, m_bubbleRadius, *m_bubbleAlert, m_bubbleSize);
+    painter.restore();
 }
 
 // A click on the alert does what the alert offers.

@@ -1,11 +1,16 @@
 #pragma once
 
+#include "model/alerts/NotchAlert.h"
+#include "model/notchview/BubbleSize.h"
+#include "ui/kit/MotionValue.h"
+
 #include <QPainterPath>
 #include <QWidget>
 
 namespace kelto {
 
 class AlertCenter;
+class Animator;
 class NotchLayout;
 
 class NotchPages;
@@ -19,7 +24,8 @@ class NotchView : public QWidget {
     Q_OBJECT
 
 public:
-    NotchView(NotchPanelController& controller, NotchPages& pages, AlertCenter& alerts, QWidget* parent = nullptr);
+    NotchView(NotchPanelController& controller, NotchPages& pages, AlertCenter& alerts, Animator& animator,
+              QWidget* parent = nullptr);
 
     // The page shown, counted from 0.
     int currentPage() const { return m_current; }
@@ -39,11 +45,21 @@ private:
     qreal cardExtra() const;
     QRectF shapeRect() const;
     void followOpening();
-    void paintAlert(QPainter& painter, const NotchLayout& notch) const;
+    void followAlert(const NotchLayout& notch);
+    void paintAlert(QPainter& painter) const;
 
     NotchPanelController& m_controller;
     NotchPages& m_pages;
     AlertCenter& m_alerts;
+    Animator& m_animator;
+    // How far the alert bubble has come out (0 hidden, 1 shown), and what it
+    // shows, kept while it goes away.
+    MotionValue m_bubble;
+    std::optional<NotchAlert> m_bubbleAlert;
+    QRectF m_bubbleFrame;
+    qreal m_bubbleRadius = 0;
+    BubbleSize m_bubbleSize = BubbleSize::Medium;
+    bool m_bubbleFromBelow = false;
     int m_current = 0;
     bool m_wasOpen = false;
 };

@@ -21,6 +21,7 @@
 #include "platform/fake/FakeHaptics.h"
 #include "platform/fake/FakeProcessActivities.h"
 #include "platform/linux/LinuxPlatform.h"
+#include "ui/kit/Animator.h"
 #include "ui/panel/NotchEventFilter.h"
 #include "ui/panel/NotchPanelWindow.h"
 
@@ -106,6 +107,7 @@ class NotchPanelWindowTest : public QObject {
     std::unique_ptr<PlatformServices> m_platform;
     FakeProcessActivities m_activities;
     FrameClock m_frames;
+    Animator m_animator{m_frames, Clock::system()};
     std::unique_ptr<Defaults> m_defaults;
     std::unique_ptr<HapticFeedback> m_haptics;
     std::unique_ptr<PageEditing> m_editing;
@@ -151,7 +153,7 @@ private Q_SLOTS:
         m_controller->hover().setWarmUpDurations(10, 10);
         QVERIFY(moveTo({5, 900}));
         m_controller->show([this](NotchPanelController& controller) {
-            auto window = std::make_unique<NotchPanelWindow>(controller, *m_pages, *m_alerts);
+            auto window = std::make_unique<NotchPanelWindow>(controller, *m_pages, *m_alerts, m_animator);
             m_window = window.get();
             m_events = std::make_unique<NotchEventFilter>(controller, *window);
             QCoreApplication::instance()->installEventFilter(m_events.get());

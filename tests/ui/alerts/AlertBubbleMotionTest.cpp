@@ -1,0 +1,68 @@
+#include "app/AppModel.h"
+#include "app/AppServices.h"
+#include "app/AppWindows.h"
+#include "model/alerts/AlertCenter.h"
+#include "model/alerts/NotchAlert.h"
+#include "model/panel/NotchChrome.h"
+#include "model/panel/NotchPanelController.h"
+#include "model/panel/PanelWindow.h"
+#include "support/ServicesFixture.h"
+#include "support/TestRegistry.h"
+
+#include <QImage>
+#include <QTest>
+
+using namespace kelto;
+
+// The alert bubble over the program's windows with fake platform services,
+// its motion on the manual clock.
+class AlertBubbleMotionTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    // Posted, the bubble comes out below the band and takes clicks; taken
+    // away, it goes back and leaves nothing behind.
+    void theBubbleComesOutAndGoesBack() {
+        test::ServicesFixture fixture;
+        AppServices& services = fixture.services();
+        AppModel& model = services.model();
+        model.setUsageRound([](qint64, std::function<void(const QList<ProviderStatus>&)> done) { done({}); });
+        AppWindows windows(services);
+        model.start();
+        PanelWindow& window = *model.notchPanel().panel();
+        // The card's warm-up after the panel first shows ends first.
+        fixture.clock().advance(5.0);
+        QTRY_VERIFY(!model.notchPanel().chrome().cardOpen());
+        // The alert's tile and title are the only things lighter than black:
+        // the panel stands on black where nothing blends.
+        const auto bubbleOpaque = [&window] {
+            const QImage image = window.snapshot();
+            for (int y = 0; y < image.height(); y += 2) {
+                for (int x = 0; x < image.width(); x += 2) {
+                    if (qAlpha(image.pixel(x, y)) == 255 && qGray(image.pixel(x, y)) > 30)
+                        return true;
+                }
+            }
+            return false;
+        };
+        QVERIFY(!bubbleOpaque());
+
+        services.alerts().post(NotchAlert{.title = QStringLiteral("Hallo"), .duration = 60});
+        QVERIFY(!bubbleOpaque());  // nothing before the first frame
+        fixture.clock().advance(1.0);
+        QTRY_VERIFY(bubbleOpaque());
+        // The hit area holds the band and, apart from it, the bubble.
+        const auto hitParts = [&model] {
+            return model.notchPanel().chrome().inputPath()->toSubpathPolygons().size();
+        };
+        QCOMPARE(hitParts(), 2);
+
+        services.alerts().dismiss();
+        fixture.clock().advance(1.0);
+        QTRY_VERIFY(!bubbleOpaque());
+        QCOMPARE(hitParts(), 1);
+    }
+};
+
+KELTO_TEST(AlertBubbleMotionTest)
+#include "AlertBubbleMotionTest.moc"
