@@ -12,6 +12,8 @@
 #include <QLinearGradient>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace kelto {
 
 namespace {
@@ -31,6 +33,9 @@ constexpr qreal kBarHeight = 6;
 constexpr qreal kLineSpacing = 2;
 constexpr qreal kListButton = 28;
 constexpr qreal kListSymbolPoints = 12;
+// Where the card starts from as it comes in.
+constexpr qreal kHiddenCardScale = 0.94;
+constexpr qreal kCardRise = 8;
 
 void paintIcon(QPainter& painter, const QRectF& area, const NotchAlert& alert, qreal s) {
     if (!alert.appIcon.isNull()) {
@@ -62,14 +67,25 @@ void paintListButton(QPainter& painter, const QRectF& frame, qreal s) {
 qreal AlertBubblePainter::scale(BubbleSize size) { return bubbleWidth(size) / bubbleWidth(BubbleSize::Medium); }
 
 void AlertBubblePainter::paint(QPainter& painter, const QRectF& frame, qreal cornerRadius, const NotchAlert& alert,
-                               BubbleSize size) {
+                               BubbleSize size, qreal cardShown, bool reduceMotion) {
     const qreal s = scale(size);
     const QPainterPath body = TileShape::rounded(cornerRadius).path(frame);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.fillPath(body, Qt::black);
     painter.setClipPath(body);
+    painter.save();
+    const qreal hidden = 1 - std::clamp(cardShown, 0.0, 1.0);
+    painter.setOpacity(painter.opacity() * (1 - hidden));
+    if (!reduceMotion) {
+        const QPointF anchor(frame.center().x(), frame.top());
+        painter.translate(0, -kCardRise * hidden);
+        painter.translate(anchor);
+        painter.scale(1 - (1 - kHiddenCardScale) * hidden, 1 - (1 - kHiddenCardScale) * hidden);
+        painter.translate(-anchor);
+    }
     paintCard(painter, frame.adjusted(kEdgeInset * s, 0, -kEdgeInset * s, 0), alert, s);
+    painter.restore();
     painter.setClipping(false);
     QLinearGradient rim(frame.topLeft(), frame.bottomLeft());
     rim.setColorAt(0, Ink::white(0.22));

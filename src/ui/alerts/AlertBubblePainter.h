@@ -20,8 +20,11 @@ struct NotchAlert;
 struct AlertBubblePainter {
     static qreal scale(BubbleSize size);
 
+    // `cardShown` (0 … 1) is how far the card has come in: hidden it is
+    // transparent, a little smaller and a little higher, or only transparent
+    // under reduced motion.
     static void paint(QPainter& painter, const QRectF& frame, qreal cornerRadius, const NotchAlert& alert,
-                      BubbleSize size);
+                      BubbleSize size, qreal cardShown = 1, bool reduceMotion = false);
     // The card inside the bubble's `frame`, `s` its scale.
     static void paintCard(QPainter& painter, const QRectF& frame, const NotchAlert& alert, qreal s);
 };

@@ -24,8 +24,9 @@ namespace kelto {
 NotchView::NotchView(NotchPanelController& controller, NotchPages& pages, AlertCenter& alerts, Animator& animator,
                      QWidget* parent)
     : QWidget(parent), m_controller(controller), m_pages(pages), m_alerts(alerts), m_animator(animator),
-      m_bubble(animator, 0) {
+      m_bubble(animator, 0), m_bubbleCard(animator, 0) {
     connect(&m_bubble, &MotionValue::changed, this, qOverload<>(&QWidget::update));
+    connect(&m_bubbleCard, &MotionValue::changed, this, qOverload<>(&QWidget::update));
     setAttribute(Qt::WA_TranslucentBackground);
     NotchChrome& chrome = controller.chrome();
     auto repaint = [this] {
@@ -172,8 +173,10 @@ void NotchView::followAlert(const NotchLayout& notch) {
         m_bubbleSize = currentBubbleSize(m_controller.defaults());
         m_bubbleFromBelow = kelto::edge(m_controller.placement().place()) == NotchEdge::Bottom;
         m_bubble.animateTo(1, Motion::spring(0.42, 0.62).whenReduced(Motion::easeOut(0.15)));
+        m_bubbleCard.animateTo(1, Motion::easeOut(0.24).delayed(0.08));
     } else {
         m_bubble.animateTo(0, Motion::spring(0.28, 0.95).delayed(0.07).whenReduced(Motion::easeOut(0.15)));
+        m_bubbleCard.animateTo(0, Motion::easeOut(0.08));
     }
 }
 
@@ -195,7 +198,8 @@ void NotchView::paintAlert(QPainter& painter) const {
         painter.scale(1 - hidden * (1 - 0.32), 1 - hidden * (1 - 0.5));
         painter.translate(-anchor);
     }
-    AlertBubblePainter::paint(painter, m_bubbleFrame, m_bubbleRadius, *m_bubbleAlert, m_bubbleSize);
+    AlertBubblePainter::paint(painter, m_bubbleFrame, m_bubbleRadius, *m_bubbleAlert, m_bubbleSize,
+                              m_bubbleCard.value(), m_animator.reducesMotion());
     painter.restore();
 }
 

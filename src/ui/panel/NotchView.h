@@ -55,6 +55,7 @@ private:
     // How far the alert bubble has come out (0 hidden, 1 shown), and what it
     // shows, kept while it goes away.
     MotionValue m_bubble;
+    MotionValue m_bubbleCard;
     std::optional<NotchAlert> m_bubbleAlert;
     QRectF m_bubbleFrame;
     qreal m_bubbleRadius = 0;

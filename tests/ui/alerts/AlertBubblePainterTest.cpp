@@ -75,6 +75,14 @@ private Q_SLOTS:
         QCOMPARE(qAlpha(image.pixel(21, 19)), 0);  // outside the rounded corner
         const QRgb tile = image.pixel(20 - 4 + 20 + 24, 18 + 32 - 19);
         QVERIFY2(qRed(tile) > 200 && qBlue(tile) < 120, qPrintable(QColor(tile).name()));
+
+        // A card that has not come in yet leaves the body empty.
+        QImage empty = transparent(QSize(400, 100));
+        QPainter emptyPainter(&empty);
+        AlertBubblePainter::paint(emptyPainter, bubble, 26, alert, BubbleSize::Medium, 0);
+        emptyPainter.end();
+        QCOMPARE(qGray(empty.pixel(20 - 4 + 20 + 24, 18 + 32 - 19)), 0);
+        QCOMPARE(qAlpha(empty.pixel(20 - 4 + 20 + 24, 18 + 32 - 19)), 255);
     }
 };
 
