@@ -9,19 +9,6 @@ namespace kelto {
 
 namespace {
 
-constexpr qreal edgePanelWidth = 600;
-constexpr qreal sidePanelWidth = 560;
-// Room left beside the card for its shadow and the pill; a side edge needs
-// more, as the card sits across the panel's length there.
-constexpr qreal edgePanelAllowance = 40;
-constexpr qreal sidePanelAllowance = 80;
-// The card's parts around a page's extra height: the band on the edge, the
-// card's base, the pill with its gap.
-constexpr qreal cardChromeHeight = 76 + 148 + 50;
-
-constexpr qreal commonKindHeight = 44;
-constexpr qreal oneRowKindHeight = -26;
-
 // During a file drag the closed band swells towards the pointer.
 constexpr qreal dragGrowthAcross = 30;
 constexpr qreal dragGrowthAlong = 76;
@@ -31,31 +18,10 @@ constexpr qreal bubbleGap = 6;
 constexpr qreal listBubbleWidth = 360;
 constexpr qreal listBubbleCornerRadius = 26;
 
-// The extra height a page holding only this kind asks for at most.
-qreal kindHeight(NotchWidget kind, int agentCount) {
-    switch (kind) {
-    case NotchWidget::Shelf: return 118;
-    case NotchWidget::Clipboard: return 140;
-    case NotchWidget::Chat: return 130;
-    case NotchWidget::HighAlert: return oneRowKindHeight;
-    case NotchWidget::Agents: return agentCount == 1 ? oneRowKindHeight : commonKindHeight;
-    default: return commonKindHeight;
-    }
-}
-
 }  // namespace
 
 QSizeF NotchLayout::panelSize() const {
-    return panelSize(m_in.edge, allCases<NotchWidget>(), m_in.agentCount);
-}
-
-QSizeF NotchLayout::panelSize(NotchEdge edge, const QList<NotchWidget>& kinds, int agentCount) {
-    const bool vertical = isVertical(edge);
-    qreal tallest = commonKindHeight;
-    for (const NotchWidget kind : kinds)
-        tallest = std::max(tallest, kindHeight(kind, agentCount));
-    const qreal allowance = vertical ? sidePanelAllowance : edgePanelAllowance;
-    return {vertical ? sidePanelWidth : edgePanelWidth, tallest + cardChromeHeight + allowance};
+    return NotchGeometry::panelSize(m_in.edge, allCases<NotchWidget>(), m_in.agentCount);
 }
 
 QSizeF NotchLayout::restingSize() const { return NotchGeometry::restingSize(m_in.metrics, m_in.edge); }

@@ -2,7 +2,6 @@
 
 #include "model/notchview/NotchLayoutInputs.h"
 #include "model/notchview/NotchShape.h"
-#include "model/pages/NotchWidget.h"
 
 #include <QList>
 #include <QPainterPath>
@@ -29,7 +28,6 @@ public:
     // The panel's fixed size: tall enough for the tallest widget kind, so
     // that neither opening nor a change of page ever resizes the window.
     QSizeF panelSize() const;
-    static QSizeF panelSize(NotchEdge edge, const QList<NotchWidget>& kinds, int agentCount);
 
     // The outline's size for a card of `extra` height: the card while open,
     // the resting band grown towards the pointer during a file drag, else

@@ -42,20 +42,20 @@ constexpr qreal sideCardBottomInset = 13;
 constexpr qreal islandGap = 10;
 
 // The extra card height each widget kind asks for when it has no stored
-// size; the kinds not named here ask for the common one. The agents widget
-// asks for less while a single provider is shown, which never makes it the
-// tallest, so the panel does not depend on it.
+// size; the kinds not named here ask for the common one.
 constexpr qreal commonWidgetExtraHeight = 44;
-constexpr qreal widgetExtraHeights[] = {
-    commonWidgetExtraHeight,
-    118,  // shelf
-    140,  // clipboard
-    -26,  // high alert
-    130,  // chat
-};
+constexpr qreal oneRowWidgetExtraHeight = -26;
 
-qreal tallestWidgetExtraHeight() {
-    return *std::max_element(std::begin(widgetExtraHeights), std::end(widgetExtraHeights));
+qreal widgetExtraHeight(NotchWidget kind, int agentCount) {
+    switch (kind) {
+    case NotchWidget::Shelf: return 118;
+    case NotchWidget::Clipboard: return 140;
+    case NotchWidget::Chat: return 130;
+    case NotchWidget::HighAlert: return oneRowWidgetExtraHeight;
+    // A single provider's agents widget is one row.
+    case NotchWidget::Agents: return agentCount == 1 ? oneRowWidgetExtraHeight : commonWidgetExtraHeight;
+    default: return commonWidgetExtraHeight;
+    }
 }
 
 // --- Rectangle edges in y-up coordinates ------------------------------------
@@ -132,10 +132,11 @@ qreal edgePanelX(const QRectF& frame, NotchPlacement placement) {
 }
 
 QRectF unfloatedPanelFrame(const DisplayFacts& facts, NotchPlacement placement) {
-    const bool side = group(placement) == NotchPlacementGroup::Side;
-    const qreal width = side ? sidePanelWidth : edgePanelWidth;
-    const qreal margin = side ? sidePanelMargin : edgePanelMargin;
-    const qreal height = tallestWidgetExtraHeight() + cardBaseHeight + margin;
+    // A single provider's shorter agents widget is never the tallest, so the
+    // panel does not depend on the number of providers.
+    const QSizeF size = panelSize(edge(placement), allCases<NotchWidget>(), 0);
+    const qreal width = size.width();
+    const qreal height = size.height();
     switch (group(placement)) {
     case NotchPlacementGroup::Top:
         return {edgePanelX(facts.frame, placement), maxY(facts.frame) - height, width, height};
@@ -231,6 +232,15 @@ NotchMetrics metrics(const NotchDisplay* display, NotchPlacement placement, Notc
 QSizeF restingSize(const NotchMetrics& metrics, NotchEdge edge) {
     const qreal length = metrics.hole + 2 * metrics.chin;
     return isVertical(edge) ? QSizeF(metrics.height, length) : QSizeF(length, metrics.height);
+}
+
+QSizeF panelSize(NotchEdge edge, const QList<NotchWidget>& kinds, int agentCount) {
+    const bool side = isVertical(edge);
+    qreal tallest = commonWidgetExtraHeight;
+    for (const NotchWidget kind : kinds)
+        tallest = std::max(tallest, widgetExtraHeight(kind, agentCount));
+    const qreal margin = side ? sidePanelMargin : edgePanelMargin;
+    return {side ? sidePanelWidth : edgePanelWidth, tallest + cardBaseHeight + margin};
 }
 
 QRectF panelFrame(const NotchDisplay* display, NotchPlacement placement, NotchPresentation presentation) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/pages/NotchWidget.h"
 #include "model/panel/NotchDisplay.h"
 #include "model/panel/NotchEdge.h"
 #include "model/panel/NotchMetrics.h"
@@ -39,6 +40,11 @@ NotchMetrics metrics(const NotchDisplay* display, NotchPlacement placement, Notc
 // The closed band's size: along the edge first for the top and bottom edges,
 // upright for the side edges.
 QSizeF restingSize(const NotchMetrics& metrics, NotchEdge edge);
+
+// The panel window's size on `edge`: tall enough for the tallest of `kinds`
+// (`agentCount` providers shown), so that neither opening nor a change of
+// page ever resizes it.
+QSizeF panelSize(NotchEdge edge, const QList<NotchWidget>& kinds, int agentCount);
 
 // The panel window: always sized for the tallest widget, so switching pages
 // never resizes it.

@@ -1,4 +1,5 @@
 #include "model/notchview/NotchLayout.h"
+#include "model/panel/NotchGeometry.h"
 #include "support/TestRegistry.h"
 
 #include <QTest>
@@ -76,7 +77,7 @@ private Q_SLOTS:
         QFETCH(NotchEdge, edge);
         QFETCH(QList<NotchWidget>, kinds);
         QFETCH(int, agents);
-        QTEST(NotchLayout::panelSize(edge, kinds, agents), "size");
+        QTEST(NotchGeometry::panelSize(edge, kinds, agents), "size");
     }
 
     void shapeSize_data() {
