@@ -25,6 +25,8 @@ public:
 
     explicit NotchLayout(const NotchLayoutInputs& inputs) : m_in(inputs) {}
 
+    const NotchLayoutInputs& inputs() const { return m_in; }
+
     // The panel's fixed size: tall enough for the tallest widget kind, so
     // that neither opening nor a change of page ever resizes the window.
     QSizeF panelSize() const;

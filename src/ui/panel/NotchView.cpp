@@ -29,22 +29,16 @@ NotchView::NotchView(NotchPanelController& controller, NotchPages& pages, AlertC
     connect(&m_bubbleCard, &MotionValue::changed, this, qOverload<>(&QWidget::update));
     setAttribute(Qt::WA_TranslucentBackground);
     NotchChrome& chrome = controller.chrome();
-    auto repaint = [this] {
-        followOpening();
-        followAlert(layout());
-        reportOutline();
-        update();
-    };
     for (auto signal : {&NotchCardState::hoveringChanged, &NotchCardState::pinnedChanged,
                         &NotchCardState::typingChanged, &NotchCardState::editingChanged,
                         &NotchCardState::presentingChanged})
-        connect(&chrome.card(), signal, this, repaint);
+        connect(&chrome.card(), signal, this, &NotchView::follow);
     for (auto signal : {&NotchDragState::droppingChanged, &NotchDragState::fileDragChanged})
-        connect(&chrome.drag(), signal, this, repaint);
-    connect(&chrome, &NotchChrome::metricsChanged, this, repaint);
-    connect(&alerts, &AlertCenter::currentChanged, this, repaint);
-    connect(&alerts, &AlertCenter::listOpenChanged, this, repaint);
-    NotchSettings::bubbleSize.watch(controller.defaults(), this, repaint);
+        connect(&chrome.drag(), signal, this, &NotchView::follow);
+    connect(&chrome, &NotchChrome::metricsChanged, this, &NotchView::follow);
+    connect(&alerts, &AlertCenter::currentChanged, this, &NotchView::follow);
+    connect(&alerts, &AlertCenter::listOpenChanged, this, &NotchView::follow);
+    NotchSettings::bubbleSize.watch(controller.defaults(), this, [this] { follow(); });
     connect(&chrome.section(), &NotchSectionState::requested, this, [this](NotchSectionRequest request) {
         if (!m_controller.chrome().cardOpen())
             return;
@@ -58,7 +52,7 @@ NotchView::NotchView(NotchPanelController& controller, NotchPages& pages, AlertC
     });
     PageMotion& strip = chrome.pages();
     // The card's height follows the strip between pages of other heights.
-    connect(&strip, &PageMotion::xChanged, this, repaint);
+    connect(&strip, &PageMotion::xChanged, this, &NotchView::follow);
     connect(&strip, &PageMotion::landed, this, [this](int page) {
         m_current = page;
         pagesChanged();
@@ -66,6 +60,17 @@ NotchView::NotchView(NotchPanelController& controller, NotchPages& pages, AlertC
     connect(&m_pages, &NotchPages::pagesChanged, this, &NotchView::pagesChanged);
     pagesChanged();
     followAlert(layout());
+}
+
+// What every change of the notch's state is followed by: the card's opening
+// takes the alert away, the bubble comes or goes, the hit area is reported
+// anew and the notch repainted.
+void NotchView::follow() {
+    followOpening();
+    const NotchLayout notch = layout();
+    followAlert(notch);
+    reportOutline(notch);
+    update();
 }
 
 void NotchView::pagesChanged() {
@@ -119,13 +124,10 @@ qreal NotchView::cardExtra() const {
     return following ? following->extra : 0;
 }
 
-QRectF NotchView::shapeRect() const {
-    const NotchLayout notch = layout();
+QPainterPath NotchView::outline(const NotchLayout& notch) const {
     const QSizeF size = notch.shapeSize(cardExtra());
-    return QRectF(notch.shapeOrigin(size), size);
+    return notch.shape().path(QRectF(notch.shapeOrigin(size), size));
 }
-
-QPainterPath NotchView::outline() const { return layout().shape().path(shapeRect()); }
 
 // Opening the card takes the alert beside the notch away.
 void NotchView::followOpening() {
@@ -135,14 +137,16 @@ void NotchView::followOpening() {
     m_wasOpen = open;
 }
 
-void NotchView::reportOutline() { m_controller.chrome().setInputPath(layout().hitShape(cardExtra())); }
+void NotchView::reportOutline(const NotchLayout& notch) {
+    m_controller.chrome().setInputPath(notch.hitShape(cardExtra()));
+}
 
-void NotchView::resizeEvent(QResizeEvent*) { reportOutline(); }
+void NotchView::resizeEvent(QResizeEvent*) { reportOutline(layout()); }
 
 void NotchView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QPainterPath path = outline();
+    const QPainterPath path = outline(layout());
     painter.fillPath(path, Qt::black);
     if (!m_controller.chrome().cardOpen()) {
         paintAlert(painter);
@@ -170,8 +174,8 @@ void NotchView::followAlert(const NotchLayout& notch) {
         m_bubbleAlert = *m_alerts.current();
         m_bubbleFrame = notch.bubbleFrame();
         m_bubbleRadius = notch.bubbleCornerRadius();
-        m_bubbleSize = currentBubbleSize(m_controller.defaults());
-        m_bubbleFromBelow = kelto::edge(m_controller.placement().place()) == NotchEdge::Bottom;
+        m_bubbleSize = notch.inputs().bubbleSize;
+        m_bubbleFromBelow = notch.inputs().edge == NotchEdge::Bottom;
         m_bubble.animateTo(1, Motion::spring(0.42, 0.62).whenReduced(Motion::easeOut(0.15)));
         m_bubbleCard.animateTo(1, Motion::easeOut(0.24).delayed(0.08));
     } else {

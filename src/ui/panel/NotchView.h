@@ -29,8 +29,6 @@ public:
 
     // The page shown, counted from 0.
     int currentPage() const { return m_current; }
-    // The outline of what is drawn, in this view's coordinates.
-    QPainterPath outline() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -40,10 +38,12 @@ protected:
 private:
     void pagesChanged();
     void showPage(int page);
-    void reportOutline();
+    void follow();
+    void reportOutline(const NotchLayout& notch);
     NotchLayout layout() const;
     qreal cardExtra() const;
-    QRectF shapeRect() const;
+    // The outline of what is drawn, in this view's coordinates.
+    QPainterPath outline(const NotchLayout& notch) const;
     void followOpening();
     void followAlert(const NotchLayout& notch);
     void paintAlert(QPainter& painter) const;
