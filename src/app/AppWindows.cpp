@@ -49,13 +49,11 @@ AppWindows::AppWindows(AppServices& services, QObject* parent)
         SettingsWindow window(services.updater());
         return window.paneImage(page, QSize(560, 1500));
     });
-    // The views follow the stored appearance, whoever changes it.
+    // The views follow the stored appearance, whoever changes it: the
+    // settings, the snapshots, or a reset that puts it back.
     NotchSettings::appearance.watch(services.defaults(), this, [&services] {
         applyAppearancePalette(currentNotchAppearance(services.defaults()));
     });
-    // A reset may have put the appearance back.
-    connect(&model, &AppModel::preferencesReset, this,
-            [&services] { applyAppearancePalette(currentNotchAppearance(services.defaults())); });
 }
 
 AppWindows::~AppWindows() {

@@ -5,7 +5,10 @@
 #include "support/TestRegistry.h"
 #include "ui/onboarding/OnboardingWindow.h"
 #include "ui/settings/SettingsWindow.h"
+#include "ui/shell/AppearancePalette.h"
 
+#include <QGuiApplication>
+#include <QPalette>
 #include <QPushButton>
 #include <QTest>
 
@@ -113,6 +116,21 @@ private Q_SLOTS:
 
         windows().showOnboarding();
         QCOMPARE(windows().onboardingWindow(), window);
+    }
+
+    // The palette follows the stored appearance, also when a reset puts the
+    // appearance back to the desktop's.
+    void thePaletteFollowsTheStoredAppearance() {
+        windows();
+        applyAppearancePalette(NotchAppearance::System);
+        const QColor system = QGuiApplication::palette().color(QPalette::Window);
+        defaults().set("notchAppearance", "light");
+        QVERIFY(QGuiApplication::palette().color(QPalette::Window).lightness() > 200);
+        defaults().set("notchAppearance", "dark");
+        QVERIFY(QGuiApplication::palette().color(QPalette::Window).lightness() < 100);
+        QVERIFY(QGuiApplication::palette().color(QPalette::Window) != system);
+        m_fixture->services().model().resetPreferences();
+        QCOMPARE(QGuiApplication::palette().color(QPalette::Window), system);
     }
 
     void reopenPrefersAVisibleOnboarding() {
