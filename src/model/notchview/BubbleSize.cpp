@@ -48,6 +48,8 @@ std::optional<BubbleSize> fromRaw<BubbleSize>(QStringView raw) {
     return std::nullopt;
 }
 
+qreal bubbleScale(BubbleSize size) { return scaled(1, size); }
+
 qreal bubbleWidth(BubbleSize size) { return scaled(mediumWidth, size); }
 
 qreal bubbleHeight(BubbleSize size) { return std::round(scaled(mediumHeight, size)); }

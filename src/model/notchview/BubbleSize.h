@@ -28,6 +28,8 @@ QString toRaw(BubbleSize size);
 template <>
 std::optional<BubbleSize> fromRaw<BubbleSize>(QStringView raw);
 
+// What every length of the bubble's card is multiplied by: 2/3, 1 or 3/2.
+qreal bubbleScale(BubbleSize size);
 qreal bubbleWidth(BubbleSize size);
 // Rounded to whole points, halves away from zero, so the small bubble's
 // frame does not sit on a fractional pixel row.

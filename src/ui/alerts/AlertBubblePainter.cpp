@@ -64,11 +64,9 @@ void paintListButton(QPainter& painter, const QRectF& frame, qreal s) {
 
 }  // namespace
 
-qreal AlertBubblePainter::scale(BubbleSize size) { return bubbleWidth(size) / bubbleWidth(BubbleSize::Medium); }
-
 void AlertBubblePainter::paint(QPainter& painter, const QRectF& frame, qreal cornerRadius, const NotchAlert& alert,
                                BubbleSize size, qreal cardShown, bool reduceMotion) {
-    const qreal s = scale(size);
+    const qreal s = bubbleScale(size);
     const QPainterPath body = TileShape::rounded(cornerRadius).path(frame);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);

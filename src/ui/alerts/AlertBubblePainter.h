@@ -18,8 +18,6 @@ struct NotchAlert;
 // Every length of the card follows the bubble size's scale; texts are
 // plain, on one line, shrunk and then cut to fit.
 struct AlertBubblePainter {
-    static qreal scale(BubbleSize size);
-
     // `cardShown` (0 … 1) is how far the card has come in: hidden it is
     // transparent, a little smaller and a little higher, or only transparent
     // under reduced motion.
