@@ -13,8 +13,6 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include <algorithm>
-
 namespace kelto::ClaudeCodeArchive {
 
 namespace {

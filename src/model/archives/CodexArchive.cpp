@@ -13,8 +13,6 @@
 #include <QDir>
 #include <QFile>
 
-#include <algorithm>
-
 namespace kelto::CodexArchive {
 
 namespace {
@@ -146,7 +144,6 @@ QHash<QString, QString> threadNames() {
         return {};
     return remembered.value(path, FileStamp::of(status), [&path] { return readThreadNames(path); });
 }
-
 
 void setRootOverride(const std::optional<QString>& folder) {
     archiveRoot().setOverride(folder);

@@ -7,8 +7,6 @@
 
 #include <simdjson.h>
 
-#include <algorithm>
-
 namespace kelto::ProviderUsageReader {
 
 namespace {
