@@ -7,7 +7,6 @@
 
 #include <sys/stat.h>
 
-#include <iterator>
 #include <mutex>
 
 namespace kelto {
@@ -51,13 +50,8 @@ public:
         return value;
     }
 
-    // Forgets every file that is not among `listed` (items with a `path`).
-    template <class Listed>
-    void keepOnly(const Listed& listed) {
-        QSet<QString> paths;
-        paths.reserve(qsizetype(std::size(listed)));
-        for (const auto& item : listed)
-            paths.insert(item.path);
+    // Forgets every file whose path is not among `paths`.
+    void keepOnly(const QSet<QString>& paths) {
         std::lock_guard lock(m_mutex);
         m_entries.removeIf([&paths](const auto& entry) { return !paths.contains(entry.key()); });
     }

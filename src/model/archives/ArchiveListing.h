@@ -8,6 +8,7 @@
 #include <QDateTime>
 #include <QFile>
 #include <QList>
+#include <QSet>
 #include <QString>
 
 #include <optional>
@@ -22,17 +23,14 @@ namespace kelto::ArchiveListing {
 // the number of old sessions.
 template <class Memo, class Read>
 QList<ArchiveSession> newest(QList<FileTreeWalk::File> files, int limit, Memo& memo, Read&& session) {
-    struct Looked {
-        QString path;
-    };
     QList<ArchiveSession> result;
     if (limit <= 0)
         return result;
     FileTreeWalk::sortNewestFirst(files);
-    QList<Looked> looked;
+    QSet<QString> looked;
     for (const FileTreeWalk::File& file : files) {
         const QString path = QFile::decodeName(file.path);
-        looked.append({path});
+        looked.insert(path);
         std::optional<ArchiveSession> found =
             session(path, QDateTime::fromMSecsSinceEpoch(file.modifiedMs(), Qt::UTC));
         if (!found || ClaudeCodeArchive::isInTemporaryFolder(found->folder))

@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSet>
 #include <QFileInfo>
 
 #include <limits>
@@ -109,10 +110,6 @@ QList<ClaudeLine> countedLines(const QString& path) {
     return counted;
 }
 
-struct ListedFile {
-    QString path;
-};
-
 SessionMemo<QList<ClaudeLine>, FileStamp>& countedLinesMemo() {
     static SessionMemo<QList<ClaudeLine>, FileStamp> remembered;
     return remembered;
@@ -182,10 +179,10 @@ std::optional<ProviderStatus> claude(qint64 budget, const SessionFileIndex& file
     const QDateTime windowStart = now.addSecs(-estimateWindowSeconds);
     qint64 tokens = 0;
     std::optional<QDateTime> limitReset;
-    QList<ListedFile> listed;
+    QSet<QString> listed;
     for (const FileTreeWalk::File& file : recentFiles(files, folder, recentFileAge, recentFileLimit, clock)) {
         const QString path = QFile::decodeName(file.path);
-        listed.append({path});
+        listed.insert(path);
         const FileStamp stamp = FileStamp::of(file.status);
         for (const ClaudeLine& line : countedLinesMemo().value(path, stamp, [&path] { return countedLines(path); })) {
             // A recorded limit counts whatever the line's own time.

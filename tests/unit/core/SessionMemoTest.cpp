@@ -5,12 +5,6 @@
 
 using namespace kelto;
 
-namespace {
-struct Listed {
-    QString path;
-};
-}  // namespace
-
 class SessionMemoTest : public QObject {
     Q_OBJECT
 
@@ -28,7 +22,7 @@ private Q_SLOTS:
         QCOMPARE(memo.value("b", first, read), 3);
         QCOMPARE(memo.size(), 2);
 
-        memo.keepOnly(QList<Listed>{{"b"}, {"c"}});
+        memo.keepOnly(QSet<QString>{"b", "c"});
         QCOMPARE(memo.size(), 1);
         QCOMPARE(memo.value("b", first, read), 3);
         QCOMPARE(memo.value("a", first.addSecs(1), read), 4);
