@@ -7,8 +7,8 @@
 
 #include <QDir>
 #include <QFile>
-#include <QSet>
 #include <QFileInfo>
+#include <QSet>
 
 #include <limits>
 
