@@ -23,4 +23,8 @@ AppServices& ServicesFixture::services() {
     return *m_services;
 }
 
+AppModel::UsageRound ServicesFixture::quietUsageRound() {
+    return [](qint64, std::function<void(const QList<ProviderStatus>&)> done) { done({}); };
+}
+
 }  // namespace kelto::test

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/AppModel.h"
 #include "app/AppServices.h"
 #include "core/Clock.h"
 #include "core/Defaults.h"
@@ -28,6 +29,9 @@ public:
     AppServices::Options& options() { return m_options; }
     // Made on the first call.
     AppServices& services();
+    // A usage round that finds nothing, at once, for the tests that are not
+    // about usage.
+    static AppModel::UsageRound quietUsageRound();
     // The fakes stay valid as long as the services live.
     FakePlatform& fakes() { return m_fakes; }
     ManualClock& clock() { return m_clock; }

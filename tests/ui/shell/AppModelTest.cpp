@@ -27,11 +27,6 @@ using namespace kelto;
 
 namespace {
 
-// A usage round that finds nothing, at once: these tests are not about usage.
-AppModel::UsageRound quietRound() {
-    return [](qint64, std::function<void(const QList<ProviderStatus>&)> done) { done({}); };
-}
-
 // A usage round whose answers the test gives, in any order.
 struct ScriptedRounds {
     QList<qint64> budgets;
@@ -64,7 +59,7 @@ class AppModelTest : public QObject {
     Defaults& defaults() { return m_fixture->defaults(); }
     FakeGlobalHotKey& hotKey() { return m_fixture->fakes().globalHotKey(); }
 
-    AppModel& model(const AppModel::UsageRound& round = quietRound()) {
+    AppModel& model(const AppModel::UsageRound& round = test::ServicesFixture::quietUsageRound()) {
         AppModel& model = m_fixture->services().model();
         model.setUsageRound(round);
         model.setPanelWindowFactory([this](NotchPanelController&) {

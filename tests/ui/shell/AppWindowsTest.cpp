@@ -27,8 +27,7 @@ class AppWindowsTest : public QObject {
     AppWindows& windows() {
         if (!m_windows) {
             AppServices& services = m_fixture->services();
-            services.model().setUsageRound(
-                [](qint64, std::function<void(const QList<ProviderStatus>&)> done) { done({}); });
+            services.model().setUsageRound(test::ServicesFixture::quietUsageRound());
             m_windows = std::make_unique<AppWindows>(services);
         }
         return *m_windows;

@@ -50,7 +50,7 @@ private Q_SLOTS:
         test::ServicesFixture fixture;
         AppServices& services = fixture.services();
         AppModel& model = services.model();
-        model.setUsageRound([](qint64, std::function<void(const QList<ProviderStatus>&)> done) { done({}); });
+        model.setUsageRound(test::ServicesFixture::quietUsageRound());
         AppWindows windows(services);
         model.start();
         services.defaults().set(NotchSettings::startSection.name(), QStringLiteral("automatic"));
