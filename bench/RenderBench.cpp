@@ -28,7 +28,7 @@ namespace {
 struct Scene {
     bench::BenchPanel panel;
     Animator animator{panel.frames, panel.clock};
-    NotchView view{*panel.controller, panel.pages, panel.alerts, animator};
+    NotchView view{*panel.controller, NotchViewServices{panel.pages, panel.alerts, animator, nullptr, {}}};
 
     Scene() { view.resize(panel.controller->placement().panelFrame().size().toSize()); }
 };

@@ -37,7 +37,9 @@ AppWindows::AppWindows(AppServices& services, QObject* parent)
                                             [&defaults, &desktop] { return NotchMotion::reduced(defaults, desktop); });
     AppModel& model = services.model();
     model.setPanelWindowFactory([this, &services](NotchPanelController& controller) {
-        auto window = std::make_unique<NotchPanelWindow>(controller, services.pages(), services.alerts(), *m_animator);
+        const NotchViewServices views{services.pages(), services.alerts(), *m_animator, &services.model().shelf(),
+                                      [this] { showSettings(std::nullopt); }};
+        auto window = std::make_unique<NotchPanelWindow>(controller, views);
         m_panelEvents = std::make_unique<NotchEventFilter>(controller, *window);
         QCoreApplication::instance()->installEventFilter(m_panelEvents.get());
         return window;

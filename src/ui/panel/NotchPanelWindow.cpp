@@ -27,8 +27,7 @@ QEasingCurve arrivingCurve() {
 }
 }  // namespace
 
-NotchPanelWindow::NotchPanelWindow(NotchPanelController& controller, NotchPages& pages, AlertCenter& alerts,
-                                   Animator& animator)
+NotchPanelWindow::NotchPanelWindow(NotchPanelController& controller, const NotchViewServices& services)
     : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::NoDropShadowWindowHint),
       m_controller(controller) {
     setWindowTitle(QStringLiteral("kelto"));
@@ -36,7 +35,7 @@ NotchPanelWindow::NotchPanelWindow(NotchPanelController& controller, NotchPages&
     m_compositing = controller.surface().compositing();
     setAttribute(Qt::WA_TranslucentBackground, m_compositing);
     m_dropView = new NotchDropView(this);
-    m_notchView = new NotchView(controller, pages, alerts, animator, m_dropView);
+    m_notchView = new NotchView(controller, services, m_dropView);
     auto* dropLayout = new QVBoxLayout(m_dropView);
     dropLayout->setContentsMargins(0, 0, 0, 0);
     dropLayout->addWidget(m_notchView);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/panel/NotchViewServices.h"
+
 #include "model/panel/PanelWindow.h"
 
 #include <QPointer>
@@ -10,9 +12,6 @@ class QPropertyAnimation;
 namespace kelto {
 
 class NotchDropView;
-class AlertCenter;
-class Animator;
-class NotchPages;
 class NotchPanelController;
 class NotchView;
 
@@ -24,7 +23,7 @@ class NotchPanelWindow : public QWidget, public PanelWindow {
     Q_OBJECT
 
 public:
-    NotchPanelWindow(NotchPanelController& controller, NotchPages& pages, AlertCenter& alerts, Animator& animator);
+    NotchPanelWindow(NotchPanelController& controller, const NotchViewServices& services);
     ~NotchPanelWindow() override;
 
     quint64 windowId() const override;

@@ -14,20 +14,42 @@
 #include "model/panel/NotchPlacement.h"
 #include "model/panel/PageMotion.h"
 #include "ui/alerts/AlertBubblePainter.h"
+#include "model/shelf/NotchShelf.h"
 #include "ui/kit/Animator.h"
+#include "ui/panel/PagePlaceholder.h"
+#include "ui/panel/PageFollowing.h"
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTimer>
+
+#include <cmath>
+#include <numbers>
 
 namespace kelto {
 
-NotchView::NotchView(NotchPanelController& controller, NotchPages& pages, AlertCenter& alerts, Animator& animator,
-                     QWidget* parent)
-    : QWidget(parent), m_controller(controller), m_pages(pages), m_alerts(alerts), m_animator(animator),
-      m_bubble(animator, 0), m_bubbleCard(animator, 0) {
-    connect(&m_bubble, &MotionValue::changed, this, qOverload<>(&QWidget::update));
-    connect(&m_bubbleCard, &MotionValue::changed, this, qOverload<>(&QWidget::update));
+namespace {
+
+// The page strip: 91 points above the card's extra height, 484 wide, 8
+// below the band, each page 520 to the right of the one before.
+constexpr qreal stripWidth = 484;
+constexpr qreal stripBaseHeight = 91;
+constexpr qreal stripTop = 8;
+
+qreal mix(qreal from, qreal to, qreal t) { return from + (to - from) * t; }
+
+}  // namespace
+
+NotchView::NotchView(NotchPanelController& controller, const NotchViewServices& services, QWidget* parent)
+    : QWidget(parent), m_controller(controller), m_services(services), m_pages(services.pages),
+      m_alerts(services.alerts), m_animator(services.animator), m_along(m_animator), m_across(m_animator),
+      m_openness(m_animator), m_content(m_animator), m_shake(m_animator), m_swell(m_animator),
+      m_bubble(m_animator, 0), m_bubbleCard(m_animator, 0) {
+    for (MotionValue* value : {&m_along, &m_across, &m_openness, &m_content, &m_shake, &m_swell, &m_bubble,
+                               &m_bubbleCard})
+        connect(value, &MotionValue::changed, this, qOverload<>(&QWidget::update));
     setAttribute(Qt::WA_TranslucentBackground);
+    m_following = std::make_unique<PageFollowing>(controller, m_pages, services.shelf, m_animator, m_section, m_card);
     NotchChrome& chrome = controller.chrome();
     for (auto signal : {&NotchCardState::hoveringChanged, &NotchCardState::pinnedChanged,
                         &NotchCardState::typingChanged, &NotchCardState::editingChanged,
@@ -35,66 +57,41 @@ NotchView::NotchView(NotchPanelController& controller, NotchPages& pages, AlertC
         connect(&chrome.card(), signal, this, &NotchView::follow);
     for (auto signal : {&NotchDragState::droppingChanged, &NotchDragState::fileDragChanged})
         connect(&chrome.drag(), signal, this, &NotchView::follow);
+    connect(&chrome.drag(), &NotchDragState::droppingChanged, this, [this](bool dropping) {
+        if (dropping && m_controller.chrome().cardOpen())
+            m_following->droppingStarted();
+    });
+    // Each refused drop shakes the notch three times.
+    connect(&chrome.drag(), &NotchDragState::refusalsChanged, this, [this](int refusals) {
+        m_shake.animateTo(refusals, Motion::linear(0.42).whenReduced(Motion::instant()));
+    });
+    if (services.shelf)
+        connect(services.shelf, &NotchShelf::landed, this, &NotchView::followLanding);
     connect(&chrome, &NotchChrome::metricsChanged, this, &NotchView::follow);
-    connect(&alerts, &AlertCenter::currentChanged, this, &NotchView::follow);
-    connect(&alerts, &AlertCenter::listOpenChanged, this, &NotchView::follow);
+    connect(&m_card, &CardHeight::extraChanged, this, &NotchView::follow);
+    connect(&m_section, &SectionState::shownChanged, this, qOverload<>(&QWidget::update));
+    connect(&m_alerts, &AlertCenter::currentChanged, this, &NotchView::follow);
+    connect(&m_alerts, &AlertCenter::listOpenChanged, this, &NotchView::follow);
     NotchSettings::bubbleSize.watch(controller.defaults(), this, [this] { follow(); });
-    connect(&chrome.section(), &NotchSectionState::requested, this, [this](NotchSectionRequest request) {
-        if (!m_controller.chrome().cardOpen())
-            return;
-        const int count = int(m_pages.pages().size());
-        if (request.kind == NotchSectionRequest::Kind::Jump) {
-            if (request.value >= 1 && request.value <= count)
-                showPage(request.value - 1);
-            return;
-        }
-        showPage(std::clamp(m_current + request.value, 0, std::max(0, count - 1)));
-    });
-    PageMotion& strip = chrome.pages();
-    // The card's height follows the strip between pages of other heights.
-    connect(&strip, &PageMotion::xChanged, this, &NotchView::follow);
-    connect(&strip, &PageMotion::landed, this, [this](int page) {
-        m_current = page;
-        pagesChanged();
-    });
-    connect(&m_pages, &NotchPages::pagesChanged, this, &NotchView::pagesChanged);
-    pagesChanged();
-    followAlert(layout());
+    connect(&chrome.pages(), &PageMotion::xChanged, this, qOverload<>(&QWidget::update));
+    const NotchLayout notch = layout();
+    m_shapeMetrics = notch.inputs().metrics;
+    followShape(notch);
+    followAlert(notch);
 }
 
-// What every change of the notch's state is followed by: the card's opening
-// takes the alert away, the bubble comes or goes, the hit area is reported
-// anew and the notch repainted.
+NotchView::~NotchView() = default;
+
+// What every change of the notch's state is followed by: the card opens on
+// its page or remembers it, the outline moves, the alert bubble comes or
+// goes, the hit area is reported anew and the notch repainted.
 void NotchView::follow() {
     followOpening();
     const NotchLayout notch = layout();
+    followShape(notch);
     followAlert(notch);
     reportOutline(notch);
     update();
-}
-
-void NotchView::pagesChanged() {
-    const auto& pages = m_pages.pages();
-    m_current = std::clamp(m_current, 0, std::max(0, int(pages.size()) - 1));
-    NotchChrome& chrome = m_controller.chrome();
-    chrome.pages().setCount(int(pages.size()));
-    if (pages.isEmpty()) {
-        chrome.section().setName(QString());
-        chrome.section().setShowingSessions(false);
-        chrome.section().setShowingShelf(false);
-    } else {
-        const NotchPage& page = pages.at(m_current);
-        chrome.section().setName(page.id);
-        chrome.section().setShowingSessions(page.widgets.contains(NotchWidget::Sessions));
-        chrome.section().setShowingShelf(page.widgets.contains(NotchWidget::Shelf));
-    }
-    update();
-}
-
-void NotchView::showPage(int page) {
-    m_current = page;
-    m_controller.chrome().pages().show(page);
-    pagesChanged();
 }
 
 NotchLayout NotchView::layout() const {
@@ -111,34 +108,91 @@ NotchLayout NotchView::layout() const {
     return NotchLayout(inputs);
 }
 
-// While open, the card is as tall as the page it shows needs, blended
-// between two pages while the strip moves.
-qreal NotchView::cardExtra() const {
-    if (!m_controller.chrome().cardOpen())
-        return 0;
-    QList<qreal> extras;
-    for (const NotchPage& page : m_pages.pages())
-        extras.append(m_pages.extra(page.id));
-    const PageMotion& strip = m_controller.chrome().pages();
-    const std::optional<StripFollowing> following = StripFollowing::at(strip.x(), strip.width(), extras);
-    return following ? following->extra : 0;
+// The open/close motion moves the two lengths with springs of their own;
+// a file drag and a change of the band ease; the card's height following
+// the strip moves the outline frame by frame, without a motion of its own.
+void NotchView::followShape(const NotchLayout& notch) {
+    const NotchLayoutInputs& in = notch.inputs();
+    const QSizeF size = notch.shapeSize(m_card.extra());
+    const bool vertical = isVertical(in.edge);
+    const qreal along = vertical ? size.height() : size.width();
+    const qreal across = vertical ? size.width() : size.height();
+    const bool instant = m_controller.chrome().card().instant();
+    if (in.expanded != m_shapeExpanded) {
+        const Motion reduced = Motion::easeOut(in.expanded ? 0.18 : 0.14);
+        m_alongMotion = Motion::spring(in.expanded ? 0.09 : 0.17, 1).whenReduced(reduced);
+        m_acrossMotion =
+            (in.expanded ? Motion::spring(0.3, 0.84) : Motion::spring(0.17, 1)).whenReduced(reduced);
+        m_openness.animateTo(in.expanded ? 1 : 0, instant ? Motion::instant() : m_acrossMotion);
+        m_content.animateTo(in.expanded ? 1 : 0, instant ? Motion::instant()
+                                                 : in.expanded
+                                                     ? Motion::spring(0.3, 0.9).delayed(0.09).whenReduced(
+                                                           Motion::easeInOut(0.12))
+                                                     : Motion::easeOut(0.08).whenReduced(Motion::easeInOut(0.12)));
+    } else if (in.fileDrag != m_shapeFileDrag) {
+        m_alongMotion = m_acrossMotion = Motion::spring(0.3, 0.84).whenReduced(Motion::easeOut(0.18));
+    } else if (in.metrics != m_shapeMetrics) {
+        m_alongMotion = m_acrossMotion = Motion::easeOut(0.15);
+    } else if (!m_along.isMoving() && !m_across.isMoving()) {
+        m_alongMotion = m_acrossMotion = Motion::instant();
+    }
+    m_shapeExpanded = in.expanded;
+    m_shapeFileDrag = in.fileDrag;
+    m_shapeMetrics = in.metrics;
+    m_along.animateTo(along, instant ? Motion::instant() : m_alongMotion);
+    m_across.animateTo(across, instant ? Motion::instant() : m_acrossMotion);
+}
+
+// Files landing on the shelf swell the closed notch for a moment.
+void NotchView::followLanding() {
+    if (m_controller.chrome().cardOpen() || m_animator.reducesMotion())
+        return;
+    m_swell.animateTo(1, Motion::easeOut(0.1));
+    QTimer::singleShot(100, this, [this] { m_swell.animateTo(0, Motion::spring(0.32, 0.55)); });
+}
+
+QRectF NotchView::drawnFrame(const NotchLayout& notch) const {
+    const bool vertical = isVertical(notch.inputs().edge);
+    const QSizeF size =
+        vertical ? QSizeF(m_across.value(), m_along.value()) : QSizeF(m_along.value(), m_across.value());
+    return {notch.shapeOrigin(size), size};
+}
+
+// The corners turn from the band's to the card's with the opening.
+NotchShape NotchView::drawnShape(const NotchLayout& notch) const {
+    const NotchLayoutInputs& in = notch.inputs();
+    const NotchShape closed = NotchShape::forState(false, in.metrics, in.edge);
+    const NotchShape open = NotchShape::forState(true, in.metrics, in.edge);
+    NotchShape shape = open;
+    shape.topRadius = std::max(0.0, mix(closed.topRadius, open.topRadius, m_openness.value()));
+    shape.bottomRadius = std::max(0.0, mix(closed.bottomRadius, open.bottomRadius, m_openness.value()));
+    return shape;
 }
 
 QPainterPath NotchView::outline(const NotchLayout& notch) const {
-    const QSizeF size = notch.shapeSize(cardExtra());
-    return notch.shape().path(QRectF(notch.shapeOrigin(size), size));
+    return drawnShape(notch).path(drawnFrame(notch));
 }
 
-// Opening the card takes the alert beside the notch away.
+QPainterPath NotchView::drawnOutline() const { return outline(layout()); }
+
+// Opening the card shows its start page and takes the alert beside the
+// notch away; closing it remembers the page.
 void NotchView::followOpening() {
     const bool open = m_controller.chrome().cardOpen();
-    if (open && !m_wasOpen && m_alerts.current())
-        m_alerts.dismiss();
+    if (open == m_wasOpen)
+        return;
     m_wasOpen = open;
+    if (open) {
+        m_following->cardOpened();
+        if (m_alerts.current())
+            m_alerts.dismiss();
+    } else {
+        m_following->cardClosed();
+    }
 }
 
 void NotchView::reportOutline(const NotchLayout& notch) {
-    m_controller.chrome().setInputPath(notch.hitShape(cardExtra()));
+    m_controller.chrome().setInputPath(notch.hitShape(m_card.extra()));
 }
 
 void NotchView::resizeEvent(QResizeEvent*) { reportOutline(layout()); }
@@ -146,22 +200,64 @@ void NotchView::resizeEvent(QResizeEvent*) { reportOutline(layout()); }
 void NotchView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QPainterPath path = outline(layout());
-    painter.fillPath(path, Qt::black);
-    if (!m_controller.chrome().cardOpen()) {
+    const NotchLayout notch = layout();
+    paintNotch(painter, notch);
+    if (!m_controller.chrome().cardOpen())
         paintAlert(painter);
-        return;
+}
+
+// The outline with what it holds, shaken by refused drops and swollen by
+// landing files.
+void NotchView::paintNotch(QPainter& painter, const NotchLayout& notch) const {
+    painter.save();
+    const QRectF frame = drawnFrame(notch);
+    painter.translate(7 * std::sin(m_shake.value() * 6 * std::numbers::pi), 0);
+    if (const qreal swell = m_swell.value(); swell != 0) {
+        const QPointF top(frame.center().x(), frame.top());
+        painter.translate(top);
+        painter.scale(1 + 0.07 * swell, 1 + 0.12 * swell);
+        painter.translate(-top);
     }
-    // Each page's name on the strip, so paging can be followed.
-    painter.setClipPath(path);
-    painter.setPen(Qt::white);
-    const QRectF card = path.boundingRect();
-    const PageMotion& strip = m_controller.chrome().pages();
+    const QPainterPath path = outline(notch);
+    painter.fillPath(path, Qt::black);
+    if (m_content.value() > 0) {
+        painter.setClipPath(path, Qt::IntersectClip);
+        paintStrip(painter, notch, frame);
+    }
+    painter.restore();
+}
+
+// The pages side by side below the band, the strip's offset moving them;
+// while the card opens they come down into place and grow from just under
+// full size.
+void NotchView::paintStrip(QPainter& painter, const NotchLayout& notch, const QRectF& frame) const {
+    const NotchLayoutInputs& in = notch.inputs();
+    const qreal band = in.metrics.height;
+    QRectF content = frame;
+    switch (in.edge) {
+    case NotchEdge::Top: content.setTop(frame.top() + band); break;
+    case NotchEdge::Bottom: content.setBottom(frame.bottom() - band); break;
+    case NotchEdge::Leading: content.setLeft(frame.left() + band); break;
+    case NotchEdge::Trailing: content.setRight(frame.right() - band); break;
+    }
+    const QRectF strip(content.center().x() - stripWidth / 2, content.top() + stripTop, stripWidth,
+                       m_card.extra() + stripBaseHeight);
+    const qreal shown = std::clamp(m_content.value(), 0.0, 1.0);
+    painter.setOpacity(shown);
+    if (!m_animator.reducesMotion()) {
+        const QPointF top(strip.center().x(), strip.top());
+        painter.translate(0, -6 * (1 - m_content.value()));
+        painter.translate(top);
+        painter.scale(mix(0.97, 1, m_content.value()), mix(0.97, 1, m_content.value()));
+        painter.translate(-top);
+    }
+    painter.setClipRect(strip, Qt::IntersectClip);
+    const PageMotion& motion = m_controller.chrome().pages();
     const auto& pages = m_pages.pages();
     for (int i = 0; i < pages.size(); ++i) {
-        const QRectF slot = card.translated(strip.x() + i * strip.width(), 0);
-        if (slot.intersects(card))
-            painter.drawText(slot, Qt::AlignCenter, pages.at(i).id);
+        const QRectF page = strip.translated(motion.x() + i * motion.width(), 0);
+        if (page.intersects(strip))
+            PagePlaceholder::paint(painter, page, pages.at(i));
     }
 }
 

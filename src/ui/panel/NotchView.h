@@ -2,33 +2,41 @@
 
 #include "model/alerts/NotchAlert.h"
 #include "model/notchview/BubbleSize.h"
+#include "model/notchview/CardHeight.h"
+#include "model/notchview/SectionState.h"
+#include "model/panel/NotchMetrics.h"
 #include "ui/kit/MotionValue.h"
+#include "ui/panel/NotchViewServices.h"
 
 #include <QPainterPath>
 #include <QWidget>
 
+#include <memory>
+
 namespace kelto {
 
-class AlertCenter;
-class Animator;
 class NotchLayout;
-
-class NotchPages;
 class NotchPanelController;
+class NotchShape;
+class PageFollowing;
 
-// The panel's root view as far as the panel needs one: it draws the notch,
-// closed or open, in black, reports the outline it hit-tests to the shared
-// view state, and shows which page the card is on. It keeps the page strip
-// in step with the page list and performs the requests to show a section.
+// The panel's root view: it draws the notch, closed or open, morphing
+// between the two, with the page strip in the open card, reports the region
+// it hit-tests to the shared view state, and shows the alert bubble beside
+// the closed band.
 class NotchView : public QWidget {
     Q_OBJECT
 
 public:
-    NotchView(NotchPanelController& controller, NotchPages& pages, AlertCenter& alerts, Animator& animator,
-              QWidget* parent = nullptr);
+    NotchView(NotchPanelController& controller, const NotchViewServices& services, QWidget* parent = nullptr);
+    ~NotchView() override;
 
-    // The page shown, counted from 0.
-    int currentPage() const { return m_current; }
+    const SectionState& section() const { return m_section; }
+    const CardHeight& card() const { return m_card; }
+    PageFollowing& following() const { return *m_following; }
+    // The outline as it is drawn now, in mid-motion too, in this view's
+    // coordinates.
+    QPainterPath drawnOutline() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -36,22 +44,46 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
-    void pagesChanged();
-    void showPage(int page);
     void follow();
     void reportOutline(const NotchLayout& notch);
     NotchLayout layout() const;
-    qreal cardExtra() const;
-    // The outline of what is drawn, in this view's coordinates.
+    QRectF drawnFrame(const NotchLayout& notch) const;
+    NotchShape drawnShape(const NotchLayout& notch) const;
     QPainterPath outline(const NotchLayout& notch) const;
     void followOpening();
+    void followShape(const NotchLayout& notch);
+    void followLanding();
+    void paintNotch(QPainter& painter, const NotchLayout& notch) const;
+    void paintStrip(QPainter& painter, const NotchLayout& notch, const QRectF& frame) const;
     void followAlert(const NotchLayout& notch);
     void paintAlert(QPainter& painter) const;
 
     NotchPanelController& m_controller;
+    NotchViewServices m_services;
     NotchPages& m_pages;
     AlertCenter& m_alerts;
     Animator& m_animator;
+    SectionState m_section;
+    CardHeight m_card;
+    std::unique_ptr<PageFollowing> m_following;
+
+    // The outline's length along the edge it hangs from and across it, and
+    // how open its corners are (0 closed, 1 open): the card widens almost at
+    // once and drops down with a slight overshoot.
+    MotionValue m_along;
+    MotionValue m_across;
+    MotionValue m_openness;
+    Motion m_alongMotion;
+    Motion m_acrossMotion;
+    // What the outline last followed, to tell which change moves it.
+    bool m_shapeExpanded = false;
+    bool m_shapeFileDrag = false;
+    NotchMetrics m_shapeMetrics;
+    // The open content's reveal, the shake of a refused drop (one unit per
+    // refusal) and the swell of files landing on the shelf.
+    MotionValue m_content;
+    MotionValue m_shake;
+    MotionValue m_swell;
     // How far the alert bubble has come out (0 hidden, 1 shown), and what it
     // shows, kept while it goes away.
     MotionValue m_bubble;
@@ -61,7 +93,6 @@ private:
     qreal m_bubbleRadius = 0;
     BubbleSize m_bubbleSize = BubbleSize::Medium;
     bool m_bubbleFromBelow = false;
-    int m_current = 0;
     bool m_wasOpen = false;
 };
 

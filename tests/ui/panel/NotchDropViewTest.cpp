@@ -20,9 +20,13 @@ struct RecordingView {
 
     RecordingView() {
         view.resize(300, 200);
-        view.tracking = [this](const QList<QUrl>& files, QPointF) { calls << QStringLiteral("track %1").arg(files.size()); };
+        view.tracking = [this](const QList<QUrl>& files, QPointF) {
+            calls << QStringLiteral("track %1").arg(files.size());
+        };
         view.entered = [this](const QList<QUrl>&) { calls << QStringLiteral("enter"); };
-        view.moved = [this](std::optional<QPointF> p) { calls << (p ? QStringLiteral("move") : QStringLiteral("move none")); };
+        view.moved = [this](std::optional<QPointF> p) {
+            calls << (p ? QStringLiteral("move") : QStringLiteral("move none"));
+        };
         view.exited = [this] { calls << QStringLiteral("exit"); };
         view.perform = [this](const QList<QUrl>& files, QPointF) {
             calls << QStringLiteral("perform %1").arg(files.size());

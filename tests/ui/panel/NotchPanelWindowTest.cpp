@@ -153,7 +153,8 @@ private Q_SLOTS:
         m_controller->hover().setWarmUpDurations(10, 10);
         QVERIFY(moveTo({5, 900}));
         m_controller->show([this](NotchPanelController& controller) {
-            auto window = std::make_unique<NotchPanelWindow>(controller, *m_pages, *m_alerts, m_animator);
+            auto window = std::make_unique<NotchPanelWindow>(
+                controller, NotchViewServices{*m_pages, *m_alerts, m_animator, nullptr, {}});
             m_window = window.get();
             m_events = std::make_unique<NotchEventFilter>(controller, *window);
             QCoreApplication::instance()->installEventFilter(m_events.get());

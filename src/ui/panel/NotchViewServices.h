@@ -1,0 +1,24 @@
+#pragma once
+
+#include <functional>
+
+namespace kelto {
+
+class AlertCenter;
+class Animator;
+class NotchPages;
+class NotchShelf;
+
+// What the notch's views draw from and act on besides the panel itself.
+struct NotchViewServices {
+    NotchPages& pages;
+    AlertCenter& alerts;
+    // Every motion of the panel's views runs on it.
+    Animator& animator;
+    // May be null: nothing then lands on the notch.
+    NotchShelf* shelf = nullptr;
+    // Opens or raises the settings window without choosing a page.
+    std::function<void()> showSettings;
+};
+
+}  // namespace kelto
