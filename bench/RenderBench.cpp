@@ -1,11 +1,12 @@
 // The cost of one frame of the notch as its view paints it, into an image at
-// 1× and 2× scale: the closed notch, the open card, and the card while the
-// page strip slides between two pages. A frame at 60 Hz has 16.7 ms; the
+// 1× and 2× scale: the closed notch, the open card, the card in mid-morph,
+// and the card while the page strip slides between two pages. A frame at 60 Hz has 16.7 ms; the
 // notch should spend well under 4 ms of processor time on one, and these
 // figures show how that holds up as views are added.
 // Run with QT_QPA_PLATFORM=offscreen when no display is around.
 #include "BenchPanel.h"
 
+#include "model/panel/NotchCardState.h"
 #include "model/panel/NotchChrome.h"
 #include "model/panel/NotchPanelController.h"
 #include "model/panel/NotchPanelPlacement.h"
@@ -16,6 +17,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
+
 
 #include <benchmark/benchmark.h>
 
@@ -61,6 +63,21 @@ void open(benchmark::State& state) {
     scene().panel.controller->setPinned(false, true);
 }
 
+// A tenth of a second into opening by hover: the card nearly as wide as it
+// will be, on its way down, its pages coming in.
+void morph(benchmark::State& state) {
+    NotchPanelController& controller = *scene().panel.controller;
+    NotchCardState& card = controller.chrome().card();
+    card.setInstant(false);
+    card.setHovering(true);
+    scene().panel.clock.advance(0.1);
+    QCoreApplication::processEvents();
+    paintFrames(state, qreal(state.range(0)));
+    card.setHovering(false);
+    scene().panel.clock.advance(1.0);
+    QCoreApplication::processEvents();
+}
+
 // Halfway between the first two pages, as in the middle of a swipe.
 void pageSlide(benchmark::State& state) {
     NotchPanelController& controller = *scene().panel.controller;
@@ -78,6 +95,7 @@ void pageSlide(benchmark::State& state) {
 
 BENCHMARK(closed)->Name("Render/closed")->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 BENCHMARK(open)->Name("Render/open")->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(morph)->Name("Render/morph")->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 BENCHMARK(pageSlide)->Name("Render/pageSlide")->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
