@@ -1,6 +1,7 @@
 #include "app/AppModel.h"
 #include "app/AppServices.h"
 #include "app/AppWindows.h"
+#include "core/FrameClock.h"
 #include "model/panel/NotchChrome.h"
 #include "model/panel/NotchPanelController.h"
 #include "model/panel/NotchPanelHover.h"
@@ -79,7 +80,8 @@ private Q_SLOTS:
         QCOMPARE(frames.last(), target);
     }
 
-    // Closing is critically damped: the card never shrinks past the band.
+    // Closing is critically damped: the card never shrinks past the band;
+    // closed and at rest, nothing asks for frames any more.
     void closingNeverUndershootsTheBand() {
         Morph m;
         QVERIFY(m.warmedUp);
@@ -93,6 +95,7 @@ private Q_SLOTS:
             QVERIFY(frame.width() >= closed.width() - 0.01);
         }
         QCOMPARE(frames.last(), closed);
+        QVERIFY(!m.services.frames().isRunning());
     }
 
     // Pinning the card open jumps there.
