@@ -1208,5 +1208,31 @@
         <source></source>
         <translation>Große Karten</translation>
     </message>
+    <message id="Start">
+        <source></source>
+        <translation>Start</translation>
+    </message>
+    <message id="Seite %lld" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>Seite %lld</numerusform>
+            <numerusform>Seite %lld</numerusform>
+        </translation>
+    </message>
+    <message id="+%lld" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>+%lld</numerusform>
+            <numerusform>+%lld</numerusform>
+        </translation>
+    </message>
+    <message id="Seite hinzufügen">
+        <source></source>
+        <translation>Seite hinzufügen</translation>
+    </message>
+    <message id="Einstellungen">
+        <source></source>
+        <translation>Einstellungen</translation>
+    </message>
 </context>
 </TS>

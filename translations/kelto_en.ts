@@ -1208,5 +1208,31 @@
         <source></source>
         <translation>Large cards</translation>
     </message>
+    <message id="Start">
+        <source></source>
+        <translation>Home</translation>
+    </message>
+    <message id="Seite %lld" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>Page %lld</numerusform>
+            <numerusform>Page %lld</numerusform>
+        </translation>
+    </message>
+    <message id="+%lld" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>+%lld</numerusform>
+            <numerusform>+%lld</numerusform>
+        </translation>
+    </message>
+    <message id="Seite hinzufügen">
+        <source></source>
+        <translation>Add Page</translation>
+    </message>
+    <message id="Einstellungen">
+        <source></source>
+        <translation>Settings</translation>
+    </message>
 </context>
 </TS>

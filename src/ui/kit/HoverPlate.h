@@ -48,6 +48,11 @@ public:
     QRectF frame(const QRectF& content) const;
     void paint(QPainter& painter, const QRectF& content) const;
 
+Q_SIGNALS:
+    // The pointer came onto or left the host, whether the plate is enabled
+    // or not.
+    void hoveringChanged(bool hovering);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 

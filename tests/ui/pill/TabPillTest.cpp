@@ -1,0 +1,309 @@
+#include "core/Defaults.h"
+#include "core/settings/NotchSettings.h"
+#include "core/settings/SettingsTable.h"
+#include "model/notchview/PillSize.h"
+#include "model/notchview/SectionState.h"
+#include "model/pages/NotchPages.h"
+#include "model/pages/PageEditing.h"
+#include "model/panel/NotchKeyboardState.h"
+#include "model/panel/PageMotion.h"
+#include "model/shell/HapticFeedback.h"
+#include "platform/fake/FakeHaptics.h"
+#include "support/ManualMotion.h"
+#include "support/TestHome.h"
+#include "support/TestRegistry.h"
+#include "ui/kit/KitPixels.h"
+#include "ui/pill/PillBlob.h"
+#include "ui/pill/TabIndicator.h"
+#include "ui/pill/TabItem.h"
+#include "ui/pill/TabPill.h"
+
+#include <QTest>
+
+using namespace kelto;
+
+namespace {
+
+constexpr qreal kPageWidth = 520;
+
+// The settings store as the program has it once launched: every default
+// registered.
+struct LaunchDefaults : Defaults {
+    explicit LaunchDefaults(const QString& path) : Defaults(path, test::plainCommandLine) {
+        registerDefaults(SettingsTable::registeredDefaults());
+    }
+};
+
+// A tab pill over its own page store, strip and keyboard state, placed at
+// the pill frame of a 520-point card at (0, 0) in a 600 × 300 parent, and
+// recording what its items ask for.
+struct PillFixture {
+    test::TestHome home;
+    test::ManualMotion motion;
+    LaunchDefaults defaults{home.path("defaults.json")};
+    std::shared_ptr<FakeHaptics> haptics = std::make_shared<FakeHaptics>();
+    HapticFeedback feedback{defaults, *haptics};
+    PageEditing editing;
+    NotchPages pages{defaults, editing};
+    SectionState section;
+    PageMotion strip{kPageWidth, defaults, motion.frames, motion.clock, feedback};
+    NotchKeyboardState keyboard;
+    QWidget parent;
+    QStringList calls;
+    TabPill pill{motion.animator,
+                 {pages, section, strip, keyboard, defaults},
+                 {[this](const QString& id) { calls << "select " + id; }, [this] { calls << "add"; },
+                  [this] { calls << "settings"; }},
+                 &parent};
+
+    explicit PillFixture(const QList<NotchPage>& list = {NotchPage("start", {NotchWidget::Timer})}) {
+        parent.resize(600, 300);
+        setPages(list);
+    }
+
+    void setPages(const QList<NotchPage>& list) {
+        pages.replace(list);
+        strip.setCount(int(list.size()));
+        if (section.shown().isEmpty())
+            section.setShown(pages.pages().first().id);
+        placeUnderCard(NotchEdge::Top);
+    }
+
+    void placeUnderCard(NotchEdge edge) {
+        const qreal width = PillSize::width(int(pages.pages().size()), NotchSettings::showGear.value(defaults));
+        const qreal y = edge == NotchEdge::Bottom ? 60 : 200;
+        pill.place(QRectF((600 - width) / 2, y, width, PillSize::height), edge);
+    }
+
+    void open() { pill.setOpen(true, true); }
+
+    TabItem& item(int index) { return *pill.content().pageItems().at(index); }
+    QImage image() { return test::renderedOnBlack(pill); }
+};
+
+QList<NotchPage> numberedPages(int count) {
+    QList<NotchPage> list;
+    for (int index = 0; index < count; ++index)
+        list << NotchPage(QStringLiteral("page%1").arg(index), {});
+    return list;
+}
+
+void hover(QWidget& widget, bool entering) {
+    if (entering) {
+        QEnterEvent event(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+        QCoreApplication::sendEvent(&widget, &event);
+    } else {
+        QEvent event(QEvent::Leave);
+        QCoreApplication::sendEvent(&widget, &event);
+    }
+}
+
+}  // namespace
+
+class TabPillTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void itemsFollowThePagesAndTheGear_data() {
+        QTest::addColumn<int>("pages");
+        QTest::addColumn<bool>("gear");
+        QTest::addColumn<bool>("add");
+        QTest::addColumn<int>("pitch");
+        QTest::newRow("one page") << 1 << true << true << 40;
+        QTest::newRow("eight pages: nine items, closer") << 8 << true << true << 34;
+        QTest::newRow("nine pages: no add item") << 9 << true << false << 34;
+        QTest::newRow("gear off") << 2 << false << true << 40;
+    }
+    void itemsFollowThePagesAndTheGear() {
+        QFETCH(int, pages);
+        QFETCH(bool, gear);
+        PillFixture fixture;
+        fixture.defaults.set("notchShowGear", gear);
+        fixture.setPages(numberedPages(pages));
+        const PillContent& content = fixture.pill.content();
+        QCOMPARE(content.pageItems().size(), pages);
+        QTEST(content.addItem().isVisibleTo(&content), "add");
+        QCOMPARE(content.gearItem().isVisibleTo(&content), gear);
+        QTEST(fixture.item(0).width(), "pitch");
+        QCOMPARE(fixture.item(0).height(), 28);
+        // The last visible item ends 4 points inside the pill's end.
+        const TabItem& last = gear ? content.gearItem() : content.addItem().isVisibleTo(&content)
+                                                               ? content.addItem()
+                                                               : *content.pageItems().last();
+        QCOMPARE(QRectF(last.geometry()).right(), content.pill().right() - PillSize::padding);
+    }
+
+    void itemsShowTheirPageAndHelp() {
+        PillFixture fixture({NotchPage("start", {NotchWidget::Timer}),
+                             NotchPage("work", {NotchWidget::Calendar, NotchWidget::Weather}),
+                             NotchPage("empty", {})});
+        QCOMPARE(fixture.item(0).face().symbol, "house.fill");
+        QVERIFY(fixture.item(0).face().current);
+        QCOMPARE(fixture.item(1).face().symbol, QString(symbol(NotchWidget::Calendar)));
+        QCOMPARE(fixture.item(2).face().symbol, "square.dashed");
+        QCOMPARE(fixture.item(0).accessibleName(), "Start");
+        QCOMPARE(fixture.item(1).accessibleName(), "Seite 2");
+        QCOMPARE(fixture.item(1).toolTip(), label(NotchWidget::Calendar) + " · " + label(NotchWidget::Weather));
+        QCOMPARE(fixture.item(2).toolTip(), "Seite 3");
+        QCOMPARE(fixture.pill.content().addItem().toolTip(), "Seite hinzufügen");
+        QCOMPARE(fixture.pill.content().gearItem().toolTip(), "Einstellungen");
+        // The current item's hover plate stays dark, the others light.
+        QVERIFY(!fixture.item(0).hoverPlate()->isEnabled());
+        QVERIFY(fixture.item(1).hoverPlate()->isEnabled());
+        fixture.section.setShown("work");
+        QVERIFY(fixture.item(1).face().current);
+        QVERIFY(fixture.item(1).isChecked());
+        QVERIFY(!fixture.item(0).isChecked());
+    }
+
+    void holdingCtrlShowsTheFirstNineNumbers() {
+        PillFixture fixture;
+        fixture.setPages(numberedPages(9));
+        fixture.keyboard.setCommandHeld(true);
+        for (int index = 0; index < 9; ++index)
+            QCOMPARE(fixture.item(index).face().number, std::optional<int>(index + 1));
+        fixture.keyboard.setCommandHeld(false);
+        QCOMPARE(fixture.item(0).face().number, std::nullopt);
+        QCOMPARE(fixture.item(0).face().symbol, "house.fill");
+    }
+
+    void tapsCallTheirActions() {
+        PillFixture fixture({NotchPage("start", {NotchWidget::Timer}), NotchPage("two", {NotchWidget::Music})});
+        fixture.open();
+        PillContent& content = fixture.pill.content();
+        QTest::mouseClick(&fixture.item(1), Qt::LeftButton, {}, QPoint(20, 14));
+        QTest::mouseClick(&fixture.item(0), Qt::LeftButton, {}, QPoint(20, 14));
+        QTest::mouseClick(&content.addItem(), Qt::LeftButton, {}, QPoint(20, 14));
+        QTest::mouseClick(&content.gearItem(), Qt::LeftButton, {}, QPoint(20, 14));
+        QCOMPARE(fixture.calls, (QStringList{"select two", "select start", "add", "settings"}));
+        QVERIFY(fixture.item(0).isChecked());  // a tap does not uncheck the current item
+    }
+
+    // Items 40 wide from x 4: their frames are (4, 4, 40, 28) and (44, 4, …).
+    void theIndicatorSlidesBetweenItems_data() {
+        QTest::addColumn<qreal>("offset");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QRectF>("frame");
+        QTest::newRow("on the first page") << 0.0 << 2 << QRectF(4, 4, 40, 28);
+        QTest::newRow("halfway") << -260.0 << 2 << QRectF(24, 4, 40, 28);
+        QTest::newRow("on the second page") << -520.0 << 2 << QRectF(44, 4, 40, 28);
+        QTest::newRow("pulled past the last") << -900.0 << 2 << QRectF(44, 4, 40, 28);
+        QTest::newRow("one page: none") << 0.0 << 1 << QRectF();
+        QTest::newRow("no pages: none") << 0.0 << 0 << QRectF();
+    }
+    void theIndicatorSlidesBetweenItems() {
+        QFETCH(qreal, offset);
+        QFETCH(int, count);
+        QFETCH(QRectF, frame);
+        const QList<QRectF> frames{QRectF(4, 4, 40, 28), QRectF(44, 4, 40, 28)};
+        const std::optional<QRectF> indicator = TabIndicator::frame(offset, kPageWidth, frames.mid(0, count));
+        QCOMPARE(indicator.value_or(QRectF()), frame);
+    }
+
+    void theIndicatorIsDrawnUnderTheStripsPage() {
+        PillFixture fixture({NotchPage("start", {NotchWidget::Timer}), NotchPage("two", {NotchWidget::Music})});
+        fixture.open();
+        const QPoint first = fixture.item(0).geometry().center();
+        const QPoint second = fixture.item(1).geometry().center();
+        // Away from the symbols, at the items' lower edges.
+        const auto plateAt = [&](QPoint centre) {
+            return test::greyAt(fixture.image(), centre.x() - 14, centre.y() + 10);
+        };
+        QVERIFY2(plateAt(first) > 40, qPrintable(QString::number(plateAt(first))));
+        QCOMPARE(plateAt(second), 0);
+        fixture.strip.began();
+        fixture.strip.moved(-520);
+        QCOMPARE(plateAt(first), 0);
+        QVERIFY(plateAt(second) > 40);
+    }
+
+    void aSinglePageHasNoIndicator() {
+        PillFixture fixture;
+        fixture.open();
+        const QPoint centre = fixture.item(0).geometry().center();
+        QCOMPARE(test::greyAt(fixture.image(), centre.x() - 14, centre.y() + 10), 0);
+    }
+
+    // The bubble lists the hovered page, else the shown one; a late leave of
+    // an item does not take it from the neighbour entered since.
+    void theBubbleFollowsTheHoveredPage() {
+        PillFixture fixture({NotchPage("start", {NotchWidget::Timer}),
+                             NotchPage("four", {NotchWidget::Calendar, NotchWidget::Weather, NotchWidget::Notes,
+                                                NotchWidget::Reminders}),
+                             NotchPage("one", {NotchWidget::Music})});
+        fixture.open();
+        PillBlob& blob = fixture.pill.content().blob();
+        QVERIFY(!blob.isShown());
+        hover(fixture.item(1), true);
+        QCOMPARE(blob.pageId(), "four");
+        QVERIFY(blob.isShown());
+        QCOMPARE(blob.widgets().size(), 3);
+        hover(fixture.item(2), true);
+        hover(fixture.item(1), false);
+        QCOMPARE(blob.pageId(), "one");
+        QVERIFY(!blob.isShown());  // one widget: its item shows it
+        hover(fixture.item(2), false);
+        QCOMPARE(blob.pageId(), "start");
+    }
+
+    void theBubbleStandsBeyondThePillAwayFromTheCard_data() {
+        QTest::addColumn<NotchEdge>("edge");
+        QTest::newRow("under the card") << NotchEdge::Top;
+        QTest::newRow("above the card") << NotchEdge::Bottom;
+    }
+    void theBubbleStandsBeyondThePillAwayFromTheCard() {
+        QFETCH(NotchEdge, edge);
+        PillFixture fixture({NotchPage("start", {NotchWidget::Timer, NotchWidget::Music})});
+        fixture.placeUnderCard(edge);
+        fixture.open();
+        fixture.motion.clock.advance(1);
+        PillBlob& blob = fixture.pill.content().blob();
+        const QRectF pill = fixture.pill.pill();
+        const QRectF bubble = blob.bubbleFrame();
+        QCOMPARE(bubble.size(), QSizeF(46, 22));
+        QCOMPARE(bubble.center().x(), QRectF(fixture.item(0).geometry()).center().x());
+        if (edge == NotchEdge::Bottom)
+            QCOMPARE(bubble.bottom(), pill.top() - 4);
+        else
+            QCOMPARE(bubble.top(), pill.bottom() + 4);
+        QVERIFY(QRectF(fixture.pill.rect()).contains(bubble));
+        // The bubble's black capsule shows its white hairline and symbols.
+        const QRect drawn = test::brightArea(fixture.image(), 20);
+        QVERIFY(drawn.intersects(bubble.toRect()));
+    }
+
+    // The pill's content and its fading background come in with the card,
+    // after the stagger of its order; closed, nothing of it is drawn and its
+    // items are hidden.
+    void comesInAfterTheCardStartsToOpen() {
+        PillFixture fixture;
+        const QRect pill = fixture.pill.pill().toRect();
+        QVERIFY(test::brightArea(fixture.image(), 10).isEmpty());
+        QVERIFY(!fixture.pill.content().isVisibleTo(&fixture.pill));
+        fixture.pill.setOpen(true, false);
+        fixture.motion.clock.advance(0.15);
+        QCOMPARE(fixture.pill.reveal().progress(), 0.0);
+        QVERIFY(test::brightArea(fixture.image(), 10).isEmpty());
+        // Coming in, a picture of the content stands in for it.
+        fixture.motion.clock.advance(0.05);
+        QVERIFY(fixture.pill.reveal().isMoving());
+        QVERIFY(!fixture.pill.content().isVisibleTo(&fixture.pill));
+        const QImage coming = fixture.image();
+        QVERIFY(!test::brightArea(coming, 10).isEmpty());
+        QCOMPARE(test::greyAt(coming, 2, pill.bottom() + 15), 0);  // the picture has no ground
+        fixture.motion.clock.advance(1);
+        QCOMPARE(fixture.pill.stillLevel(), 1.0);
+        QVERIFY(fixture.pill.content().isVisibleTo(&fixture.pill));
+        // The hairline of the black capsule marks the pill's ends.
+        const QRect drawn = test::brightArea(fixture.image(), 10);
+        QVERIFY(qAbs(drawn.left() - pill.left()) <= 1);
+        QVERIFY(qAbs(drawn.right() - pill.right()) <= 1);
+        fixture.pill.setOpen(false, false);
+        fixture.motion.clock.advance(0.2);
+        QVERIFY(!fixture.pill.content().isVisibleTo(&fixture.pill));
+        QVERIFY(test::brightArea(fixture.image(), 10).isEmpty());
+    }
+};
+
+KELTO_TEST(TabPillTest)
+#include "TabPillTest.moc"
