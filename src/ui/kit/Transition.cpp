@@ -1,5 +1,7 @@
 #include "ui/kit/Transition.h"
 
+#include <QPainter>
+
 namespace kelto {
 
 namespace {
@@ -51,6 +53,14 @@ Transition::Look Transition::combinedLook(const Look& first, const Look& second)
             QSizeF(first.scale.width() * second.scale.width(), first.scale.height() * second.scale.height()),
             secondScales ? second.anchor : first.anchor,
             first.offset + second.offset};
+}
+
+void Transition::apply(QPainter& painter, const Look& look, const QRectF& frame) {
+    const QPointF anchor(frame.width() * look.anchor.x(), frame.height() * look.anchor.y());
+    painter.setOpacity(painter.opacity() * std::clamp<qreal>(look.opacity, 0, 1));
+    painter.translate(frame.topLeft() + look.offset + anchor);
+    painter.scale(look.scale.width(), look.scale.height());
+    painter.translate(-anchor - frame.topLeft());
 }
 
 }  // namespace kelto

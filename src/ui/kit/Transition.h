@@ -3,6 +3,8 @@
 #include <QPointF>
 #include <QSizeF>
 
+class QPainter;
+
 namespace kelto {
 
 // How content looks on its way in or out. The shown look is fully opaque,
@@ -45,6 +47,10 @@ public:
 
     // The look at `shown` (0 … 1; a spring may briefly go beyond) of a phase.
     Look look(qreal shown, Phase phase = Phase::Insertion) const;
+
+    // Sets `painter` up to draw content that fills `frame` with `look`: its
+    // opacity multiplied in, its scale about the anchor, its offset.
+    static void apply(QPainter& painter, const Look& look, const QRectF& frame);
 
     bool operator==(const Transition&) const = default;
 

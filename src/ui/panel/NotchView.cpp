@@ -17,7 +17,10 @@
 #include "model/shelf/NotchShelf.h"
 #include "ui/kit/Animator.h"
 #include "ui/panel/PagePlaceholder.h"
+#include "model/notchview/PillSize.h"
 #include "ui/panel/PageFollowing.h"
+#include "ui/panel/PeekHint.h"
+#include "ui/pill/TabPill.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -43,14 +46,22 @@ qreal mix(qreal from, qreal to, qreal t) { return from + (to - from) * t; }
 NotchView::NotchView(NotchPanelController& controller, const NotchViewServices& services, QWidget* parent)
     : QWidget(parent), m_controller(controller), m_services(services), m_pages(services.pages),
       m_alerts(services.alerts), m_animator(services.animator), m_along(m_animator), m_across(m_animator),
-      m_openness(m_animator), m_content(m_animator), m_shake(m_animator), m_swell(m_animator),
+      m_openness(m_animator), m_content(m_animator, 0), m_shake(m_animator), m_swell(m_animator),
       m_bubble(m_animator, 0), m_bubbleCard(m_animator, 0) {
-    for (MotionValue* value : {&m_along, &m_across, &m_openness, &m_content, &m_shake, &m_swell, &m_bubble,
-                               &m_bubbleCard})
+    for (MotionValue* value : {&m_along, &m_across, &m_openness, &m_shake, &m_swell, &m_bubble, &m_bubbleCard})
         connect(value, &MotionValue::changed, this, qOverload<>(&QWidget::update));
+    connect(&m_content, &Reveal::changed, this, qOverload<>(&QWidget::update));
     setAttribute(Qt::WA_TranslucentBackground);
     m_following = std::make_unique<PageFollowing>(controller, m_pages, services.shelf, m_animator, m_section, m_card);
     NotchChrome& chrome = controller.chrome();
+    m_peek = new PeekHint(m_animator, this);
+    connect(m_peek, &PeekHint::changed, this, qOverload<>(&QWidget::update));
+    m_pill = new TabPill(m_animator, {m_pages, m_section, chrome.pages(), chrome.keyboard(), controller.defaults()},
+                         {[this](const QString& id) { m_following->select(id, true); },
+                          [this] { m_following->addPage(); }, services.showSettings},
+                         this);
+    connect(&m_pages, &NotchPages::pagesChanged, this, &NotchView::follow);
+    NotchSettings::showGear.watch(controller.defaults(), this, [this] { follow(); });
     for (auto signal : {&NotchCardState::hoveringChanged, &NotchCardState::pinnedChanged,
                         &NotchCardState::typingChanged, &NotchCardState::editingChanged,
                         &NotchCardState::presentingChanged})
@@ -77,6 +88,7 @@ NotchView::NotchView(NotchPanelController& controller, const NotchViewServices& 
     const NotchLayout notch = layout();
     m_shapeMetrics = notch.inputs().metrics;
     followShape(notch);
+    followPill(notch);
     followAlert(notch);
 }
 
@@ -89,9 +101,20 @@ void NotchView::follow() {
     followOpening();
     const NotchLayout notch = layout();
     followShape(notch);
+    followPill(notch);
     followAlert(notch);
     reportOutline(notch);
     update();
+}
+
+// The pill stands by the card at the height its page gives it, not where
+// the opening card's edge is on its way.
+void NotchView::followPill(const NotchLayout& notch) {
+    const NotchLayoutInputs& in = notch.inputs();
+    m_pill->place(notch.pillFrame(notch.shapeSize(m_card.extra())), in.edge);
+    m_pill->setOpen(in.expanded, m_controller.chrome().card().instant());
+    m_peek->setVertical(isVertical(in.edge));
+    m_peek->setShown(in.fileDrag && !in.expanded);
 }
 
 NotchLayout NotchView::layout() const {
@@ -105,6 +128,8 @@ NotchLayout NotchView::layout() const {
     inputs.listOpen = m_alerts.listOpen();
     inputs.listShowsAll = m_alerts.listShowsAll();
     inputs.bubbleSize = currentBubbleSize(m_controller.defaults());
+    inputs.pillWidth =
+        PillSize::width(int(m_pages.pages().size()), NotchSettings::showGear.value(m_controller.defaults()));
     return NotchLayout(inputs);
 }
 
@@ -124,11 +149,7 @@ void NotchView::followShape(const NotchLayout& notch) {
         m_acrossMotion =
             (in.expanded ? Motion::spring(0.3, 0.84) : Motion::spring(0.17, 1)).whenReduced(reduced);
         m_openness.animateTo(in.expanded ? 1 : 0, instant ? Motion::instant() : m_acrossMotion);
-        m_content.animateTo(in.expanded ? 1 : 0, instant ? Motion::instant()
-                                                 : in.expanded
-                                                     ? Motion::spring(0.3, 0.9).delayed(0.09).whenReduced(
-                                                           Motion::easeInOut(0.12))
-                                                     : Motion::easeOut(0.08).whenReduced(Motion::easeInOut(0.12)));
+        m_content.setShown(in.expanded, instant);
     } else if (in.fileDrag != m_shapeFileDrag) {
         m_alongMotion = m_acrossMotion = Motion::spring(0.3, 0.84).whenReduced(Motion::easeOut(0.18));
     } else if (in.metrics != m_shapeMetrics) {
@@ -220,10 +241,10 @@ void NotchView::paintNotch(QPainter& painter, const NotchLayout& notch) const {
     }
     const QPainterPath path = outline(notch);
     painter.fillPath(path, Qt::black);
-    if (m_content.value() > 0) {
-        painter.setClipPath(path, Qt::IntersectClip);
+    painter.setClipPath(path, Qt::IntersectClip);
+    if (m_content.progress() > 0)
         paintStrip(painter, notch, frame);
-    }
+    m_peek->paint(painter, PeekHint::frame(frame, notch.inputs().edge, notch.inputs().metrics.height));
     painter.restore();
 }
 
@@ -242,15 +263,8 @@ void NotchView::paintStrip(QPainter& painter, const NotchLayout& notch, const QR
     }
     const QRectF strip(content.center().x() - stripWidth / 2, content.top() + stripTop, stripWidth,
                        m_card.extra() + stripBaseHeight);
-    const qreal shown = std::clamp(m_content.value(), 0.0, 1.0);
-    painter.setOpacity(shown);
-    if (!m_animator.reducesMotion()) {
-        const QPointF top(strip.center().x(), strip.top());
-        painter.translate(0, -6 * (1 - m_content.value()));
-        painter.translate(top);
-        painter.scale(mix(0.97, 1, m_content.value()), mix(0.97, 1, m_content.value()));
-        painter.translate(-top);
-    }
+    painter.save();
+    Transition::apply(painter, m_content.look(), strip);
     painter.setClipRect(strip, Qt::IntersectClip);
     const PageMotion& motion = m_controller.chrome().pages();
     const auto& pages = m_pages.pages();
@@ -259,6 +273,7 @@ void NotchView::paintStrip(QPainter& painter, const NotchLayout& notch, const QR
         if (page.intersects(strip))
             PagePlaceholder::paint(painter, page, pages.at(i));
     }
+    painter.restore();
 }
 
 // The bubble comes out of the notch with a lively spring and goes back

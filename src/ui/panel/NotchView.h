@@ -6,6 +6,7 @@
 #include "model/notchview/SectionState.h"
 #include "model/panel/NotchMetrics.h"
 #include "ui/kit/MotionValue.h"
+#include "ui/kit/Reveal.h"
 #include "ui/panel/NotchViewServices.h"
 
 #include <QPainterPath>
@@ -19,6 +20,8 @@ class NotchLayout;
 class NotchPanelController;
 class NotchShape;
 class PageFollowing;
+class PeekHint;
+class TabPill;
 
 // The panel's root view: it draws the notch, closed or open, morphing
 // between the two, with the page strip in the open card, reports the region
@@ -34,6 +37,7 @@ public:
     const SectionState& section() const { return m_section; }
     const CardHeight& card() const { return m_card; }
     PageFollowing& following() const { return *m_following; }
+    TabPill& pill() const { return *m_pill; }
     // The outline as it is drawn now, in mid-motion too, in this view's
     // coordinates.
     QPainterPath drawnOutline() const;
@@ -53,6 +57,7 @@ private:
     void followOpening();
     void followShape(const NotchLayout& notch);
     void followLanding();
+    void followPill(const NotchLayout& notch);
     void paintNotch(QPainter& painter, const NotchLayout& notch) const;
     void paintStrip(QPainter& painter, const NotchLayout& notch, const QRectF& frame) const;
     void followAlert(const NotchLayout& notch);
@@ -79,9 +84,13 @@ private:
     bool m_shapeExpanded = false;
     bool m_shapeFileDrag = false;
     NotchMetrics m_shapeMetrics;
-    // The open content's reveal, the shake of a refused drop (one unit per
-    // refusal) and the swell of files landing on the shelf.
-    MotionValue m_content;
+    // The open content comes in first, the tab pill after it; the peek
+    // hint shows while files are dragged to the closed notch.
+    Reveal m_content;
+    TabPill* m_pill = nullptr;
+    PeekHint* m_peek = nullptr;
+    // The shake of a refused drop (one unit per refusal) and the swell of
+    // files landing on the shelf.
     MotionValue m_shake;
     MotionValue m_swell;
     // How far the alert bubble has come out (0 hidden, 1 shown), and what it
