@@ -43,6 +43,22 @@
         <source></source>
         <translation>Rot</translation>
     </message>
+    <message id="Ohne">
+        <source></source>
+        <translation>Ohne</translation>
+    </message>
+    <message id="Violett">
+        <source></source>
+        <translation>Violett</translation>
+    </message>
+    <message id="Grün">
+        <source></source>
+        <translation>Grün</translation>
+    </message>
+    <message id="Orange">
+        <source></source>
+        <translation>Orange</translation>
+    </message>
     <message id="Blau">
         <source></source>
         <translation>Blau</translation>

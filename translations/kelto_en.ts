@@ -43,6 +43,22 @@
         <source></source>
         <translation>Red</translation>
     </message>
+    <message id="Ohne">
+        <source></source>
+        <translation>None</translation>
+    </message>
+    <message id="Violett">
+        <source></source>
+        <translation>Violet</translation>
+    </message>
+    <message id="Grün">
+        <source></source>
+        <translation>Green</translation>
+    </message>
+    <message id="Orange">
+        <source></source>
+        <translation>Orange</translation>
+    </message>
     <message id="Blau">
         <source></source>
         <translation>Blue</translation>

@@ -43,6 +43,22 @@
         <source></source>
         <translation type="unfinished"></translation>
     </message>
+    <message id="Ohne">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Violett">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Grün">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Orange">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
     <message id="Blau">
         <source></source>
         <translation type="unfinished"></translation>

@@ -22,6 +22,11 @@ public:
     // pointer input; presses elsewhere in the window reach whatever lies
     // below it. An empty region takes no input at all.
     virtual void setInputRegion(quint64 window, const QRegion& region) = 0;
+    // Asks the compositor to blur what lies behind `region` (window
+    // coordinates, device-independent pixels), so translucent drawing there
+    // reads as frosted glass; an empty region asks for no blur. Compositors
+    // that do not blur behind windows ignore it.
+    virtual void setBlurRegion(quint64 window, const QRegion& region) = 0;
     // Whether a compositing manager runs, so translucent drawing shows.
     virtual bool compositing() const = 0;
 };

@@ -6,8 +6,9 @@ bool PlatformServices::complete() const {
     return haptics && processActivities && workspace && appDirectory && secretStore && globalHotKey && cursorControl &&
            loginItem && globalInput && dragPasteboard && windowFocus && panelWindowHints && accessibility &&
            accessibleTree && runningApplications && terminalLauncher && systemNotifications && eventStore &&
-           audioOutputs && notificationMonitor && powerSources && capsLock && keyboardLayout && pasteboard && processTable &&
-           displayList && applicationWindows && desktopMotion && alarmSound && sleepWatch;
+           audioOutputs && notificationMonitor && powerSources && capsLock && keyboardLayout && pasteboard &&
+           processTable && displayList && applicationWindows && desktopMotion && desktopContrast && alarmSound &&
+           sleepWatch;
 }
 
 }  // namespace kelto

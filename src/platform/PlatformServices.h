@@ -8,6 +8,7 @@
 #include "platform/AudioOutputs.h"
 #include "platform/CapsLock.h"
 #include "platform/CursorControl.h"
+#include "platform/DesktopContrast.h"
 #include "platform/DesktopMotion.h"
 #include "platform/DisplayList.h"
 #include "platform/DragPasteboard.h"
@@ -71,6 +72,7 @@ struct PlatformServices {
     std::unique_ptr<DisplayList> displayList;
     std::unique_ptr<ApplicationWindows> applicationWindows;
     std::unique_ptr<DesktopMotion> desktopMotion;
+    std::unique_ptr<DesktopContrast> desktopContrast;
     std::unique_ptr<AlarmSound> alarmSound;
     std::unique_ptr<SleepWatch> sleepWatch;
 

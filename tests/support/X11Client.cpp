@@ -77,6 +77,14 @@ QList<uint32_t> X11Client::property(xcb_window_t window, xcb_atom_t property, xc
     return values;
 }
 
+bool X11Client::hasProperty(xcb_window_t window, xcb_atom_t property) const {
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(
+        m_connection, xcb_get_property(m_connection, 0, window, property, XCB_GET_PROPERTY_TYPE_ANY, 0, 0), nullptr);
+    const bool present = reply && reply->type != XCB_ATOM_NONE;
+    std::free(reply);
+    return present;
+}
+
 void X11Client::movePointer(QPoint position) {
     xcb_test_fake_input(m_connection, XCB_MOTION_NOTIFY, 0 /* absolute */, XCB_CURRENT_TIME, m_root,
                         int16_t(position.x()), int16_t(position.y()), 0);

@@ -39,6 +39,8 @@ public:
     void deleteProperty(xcb_window_t window, xcb_atom_t property);
     // The 32-bit values of `property`, empty when it is missing or of another type.
     QList<uint32_t> property(xcb_window_t window, xcb_atom_t property, xcb_atom_t type) const;
+    // Whether `property` is set on `window`, with any type and length.
+    bool hasProperty(xcb_window_t window, xcb_atom_t property) const;
 
     // Moves the pointer to `position` on the root window as a device would
     // (through the X test extension), so input monitors see the motion.

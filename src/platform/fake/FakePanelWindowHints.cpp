@@ -7,11 +7,19 @@ void FakePanelWindowHints::setInputRegion(quint64 window, const QRegion& region)
     ++m_regionCount;
 }
 
-std::optional<QRegion> FakePanelWindowHints::inputRegion(quint64 window) const {
-    const auto found = m_regions.constFind(window);
-    if (found == m_regions.cend())
+namespace {
+std::optional<QRegion> latest(const QHash<quint64, QRegion>& regions, quint64 window) {
+    const auto found = regions.constFind(window);
+    if (found == regions.cend())
         return std::nullopt;
     return *found;
+}
+}  // namespace
+
+std::optional<QRegion> FakePanelWindowHints::inputRegion(quint64 window) const { return latest(m_regions, window); }
+
+std::optional<QRegion> FakePanelWindowHints::blurRegion(quint64 window) const {
+    return latest(m_blurRegions, window);
 }
 
 }  // namespace kelto

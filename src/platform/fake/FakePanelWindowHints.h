@@ -9,12 +9,13 @@
 
 namespace kelto {
 
-// Records the hints and input regions asked for, and answers whether a
+// Records the hints, input and blur regions asked for, and answers whether a
 // compositing manager runs as the test says.
 class FakePanelWindowHints : public PanelWindowHints {
 public:
     void applyPanelHints(quint64 window) override { m_hinted.append(window); }
     void setInputRegion(quint64 window, const QRegion& region) override;
+    void setBlurRegion(quint64 window, const QRegion& region) override { m_blurRegions.insert(window, region); }
     bool compositing() const override { return m_compositing; }
 
     void setCompositing(bool compositing) { m_compositing = compositing; }
@@ -23,10 +24,13 @@ public:
     // The latest region of `window`; none before the first call.
     std::optional<QRegion> inputRegion(quint64 window) const;
     int inputRegionCount() const { return m_regionCount; }
+    // The latest blur region of `window`; none before the first call.
+    std::optional<QRegion> blurRegion(quint64 window) const;
 
 private:
     QList<quint64> m_hinted;
     QHash<quint64, QRegion> m_regions;
+    QHash<quint64, QRegion> m_blurRegions;
     int m_regionCount = 0;
     bool m_compositing = false;
 };

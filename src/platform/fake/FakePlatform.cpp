@@ -43,6 +43,7 @@ FakePlatform::FakePlatform()
       m_displayList(install<FakeDisplayList>(m_services.displayList)),
       m_applicationWindows(install<FakeApplicationWindows>(m_services.applicationWindows)),
       m_desktopMotion(install<FakeDesktopMotion>(m_services.desktopMotion)),
+      m_desktopContrast(install<FakeDesktopContrast>(m_services.desktopContrast)),
       m_alarmSound(install<FakeAlarmSound>(m_services.alarmSound)),
       m_sleepWatch(install<FakeSleepWatch>(m_services.sleepWatch)) {}
 

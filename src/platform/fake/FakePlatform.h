@@ -9,6 +9,7 @@
 #include "platform/fake/FakeAudioOutputs.h"
 #include "platform/fake/FakeCapsLock.h"
 #include "platform/fake/FakeCursorControl.h"
+#include "platform/fake/FakeDesktopContrast.h"
 #include "platform/fake/FakeDesktopMotion.h"
 #include "platform/fake/FakeDisplayList.h"
 #include "platform/fake/FakeDragPasteboard.h"
@@ -75,6 +76,7 @@ public:
     FakeDisplayList& displayList() const { return *m_displayList; }
     FakeApplicationWindows& applicationWindows() const { return *m_applicationWindows; }
     FakeDesktopMotion& desktopMotion() const { return *m_desktopMotion; }
+    FakeDesktopContrast& desktopContrast() const { return *m_desktopContrast; }
     FakeAlarmSound& alarmSound() const { return *m_alarmSound; }
     FakeSleepWatch& sleepWatch() const { return *m_sleepWatch; }
 
@@ -108,6 +110,7 @@ private:
     FakeDisplayList* m_displayList;
     FakeApplicationWindows* m_applicationWindows;
     FakeDesktopMotion* m_desktopMotion;
+    FakeDesktopContrast* m_desktopContrast;
     FakeAlarmSound* m_alarmSound;
     FakeSleepWatch* m_sleepWatch;
 };

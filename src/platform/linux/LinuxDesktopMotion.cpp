@@ -3,6 +3,7 @@
 #include "core/AppPaths.h"
 #include "core/BoundedRead.h"
 #include "core/Log.h"
+#include "platform/linux/PortalSettings.h"
 
 #include <QDBusError>
 #include <QDBusMessage>
@@ -17,20 +18,9 @@
 namespace kelto {
 
 namespace {
-const QString portalService = QStringLiteral("org.freedesktop.portal.Desktop");
-const QString portalPath = QStringLiteral("/org/freedesktop/portal/desktop");
-const QString settingsInterface = QStringLiteral("org.freedesktop.portal.Settings");
 const QString kdeGlobalsName = QStringLiteral("/kdeglobals");
 // A kdeglobals file holds a few kilobytes; what lies beyond this is not read.
 constexpr qint64 kMaxKdeGlobalsBytes = 1 << 20;
-
-// The value inside its variant wrappers: ReadOne and SettingChanged wrap it
-// once, Read twice.
-QVariant unwrapped(QVariant value) {
-    for (int depth = 0; depth < 4 && value.metaType() == QMetaType::fromType<QDBusVariant>(); ++depth)
-        value = value.value<QDBusVariant>().variant();
-    return value;
-}
 
 // An animation speed factor: a number, or a number as text (KDE's portal
 // backend hands its settings over as text), finite and at least 0.
@@ -90,11 +80,6 @@ const std::array<PortalKey, 2>& portalKeys() {
     return keys;
 }
 
-bool serviceMissing(const QDBusError& error) {
-    return error.type() == QDBusError::ServiceUnknown ||
-           error.name() == QLatin1String("org.freedesktop.DBus.Error.NameHasNoOwner");
-}
-
 // A group header or a key with KConfig's option markers ("[$i]", "[$e]")
 // taken off its end.
 QByteArray withoutOptionMarkers(QByteArray text) {
@@ -120,10 +105,7 @@ LinuxDesktopMotion::LinuxDesktopMotion(QDBusConnection sessionBus, QString confi
 LinuxDesktopMotion::~LinuxDesktopMotion() { subscribe(false); }
 
 bool LinuxDesktopMotion::subscribe(bool connect) {
-    const QString name = QStringLiteral("SettingChanged");
-    const char* slot = SLOT(onSettingChanged(QString, QString, QDBusVariant));
-    return connect ? m_bus.connect(portalService, portalPath, settingsInterface, name, this, slot)
-                   : m_bus.disconnect(portalService, portalPath, settingsInterface, name, this, slot);
+    return PortalSettings::follow(m_bus, this, SLOT(onSettingChanged(QString, QString, QDBusVariant)), connect);
 }
 
 std::optional<double> LinuxDesktopMotion::kdeAnimationFactor(const QByteArray& kdeglobals) {
@@ -147,9 +129,7 @@ std::optional<double> LinuxDesktopMotion::kdeAnimationFactor(const QByteArray& k
 
 void LinuxDesktopMotion::readPortal(int index, bool legacyRead) {
     const PortalKey& key = portalKeys()[size_t(index)];
-    QDBusMessage call = QDBusMessage::createMethodCall(portalService, portalPath, settingsInterface,
-                                                      legacyRead ? QStringLiteral("Read") : QStringLiteral("ReadOne"));
-    call << key.nameSpace << key.key;
+    const QDBusMessage call = PortalSettings::readCall(key.nameSpace, key.key, legacyRead);
     const int announced = m_announced[size_t(index)];
     auto* watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(call, m_timeoutMs), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this,
@@ -160,17 +140,17 @@ void LinuxDesktopMotion::readPortal(int index, bool legacyRead) {
                     return;
                 const QDBusPendingReply<QDBusVariant> reply = *finished;
                 if (reply.isError()) {
-                    if (serviceMissing(reply.error())) {
+                    if (PortalSettings::serviceMissing(reply.error())) {
                         followKdeGlobals();
                         return;
                     }
                     // A portal before version 2 has only Read.
-                    if (!legacyRead && reply.error().type() == QDBusError::UnknownMethod) {
+                    if (!legacyRead && PortalSettings::readOneUnknown(reply.error())) {
                         readPortal(index, true);
                         return;
                     }
                 } else if (const std::optional<bool> reduce =
-                               portalKeys()[size_t(index)].reduce(unwrapped(reply.value().variant()))) {
+                               portalKeys()[size_t(index)].reduce(PortalSettings::unwrapped(reply.value().variant()))) {
                     adopt(Source(index), *reduce);
                     return;
                 }
@@ -187,7 +167,7 @@ void LinuxDesktopMotion::onSettingChanged(const QString& nameSpace, const QStrin
         const PortalKey& portalKey = portalKeys()[size_t(index)];
         if (portalKey.nameSpace != nameSpace || portalKey.key != key)
             continue;
-        if (const std::optional<bool> reduce = portalKey.reduce(unwrapped(value.variant()))) {
+        if (const std::optional<bool> reduce = portalKey.reduce(PortalSettings::unwrapped(value.variant()))) {
             ++m_announced[size_t(index)];
             adopt(Source(index), *reduce);
         }

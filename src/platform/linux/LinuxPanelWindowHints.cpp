@@ -53,7 +53,9 @@ LinuxPanelWindowHints::LinuxPanelWindowHints() : m_application(QCoreApplication:
     m_atoms.above = internAtom(m_connection, "_NET_WM_STATE_ABOVE");
     m_atoms.skipTaskbar = internAtom(m_connection, "_NET_WM_STATE_SKIP_TASKBAR");
     m_atoms.skipPager = internAtom(m_connection, "_NET_WM_STATE_SKIP_PAGER");
-    m_atoms.compositingManager = internAtom(m_connection, QByteArray("_NET_WM_CM_S" + QByteArray::number(screen)).constData());
+    m_atoms.blurBehind = internAtom(m_connection, "_KDE_NET_WM_BLUR_BEHIND_REGION");
+    m_atoms.compositingManager =
+        internAtom(m_connection, QByteArray("_NET_WM_CM_S" + QByteArray::number(screen)).constData());
 }
 
 xcb_connection_t* LinuxPanelWindowHints::connection() const { return m_application ? m_connection : nullptr; }
@@ -120,6 +122,25 @@ void LinuxPanelWindowHints::setInputRegion(quint64 window, const QRegion& region
     const QList<xcb_rectangle_t> rectangles = devicePixelRectangles(region, devicePixelRatioOfWindow(target));
     xcb_shape_rectangles(m_connection, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_INPUT, XCB_CLIP_ORDERING_UNSORTED, target, 0, 0,
                          uint32_t(rectangles.size()), rectangles.constData());
+    xcb_flush(m_connection);
+}
+
+void LinuxPanelWindowHints::setBlurRegion(quint64 window, const QRegion& region) {
+    if (!connection() || m_atoms.blurBehind == XCB_ATOM_NONE || window == 0 || window > UINT32_MAX)
+        return;
+    const xcb_window_t target = xcb_window_t(window);
+    // The property present but empty would ask for the whole window to be
+    // blurred: no blur means no property.
+    if (region.isEmpty()) {
+        xcb_delete_property(m_connection, target, m_atoms.blurBehind);
+        xcb_flush(m_connection);
+        return;
+    }
+    QList<uint32_t> values;
+    for (const xcb_rectangle_t& rectangle : devicePixelRectangles(region, devicePixelRatioOfWindow(target)))
+        values << uint32_t(rectangle.x) << uint32_t(rectangle.y) << rectangle.width << rectangle.height;
+    xcb_change_property(m_connection, XCB_PROP_MODE_REPLACE, target, m_atoms.blurBehind, XCB_ATOM_CARDINAL, 32,
+                        uint32_t(values.size()), values.constData());
     xcb_flush(m_connection);
 }
 

@@ -15,7 +15,9 @@ namespace kelto {
 // extension, on the X connection of Qt's xcb platform (the panel is one of
 // Qt's windows). Hints go into the window's properties while it is not
 // mapped; once mapped, the window manager owns them, so they are asked for
-// with client messages instead. Without X11 every call does nothing.
+// with client messages instead. The blur behind the panel is KWin's
+// _KDE_NET_WM_BLUR_BEHIND_REGION property, which other compositors ignore.
+// Without X11 every call does nothing.
 class LinuxPanelWindowHints : public PanelWindowHints {
 public:
     // Call after the QGuiApplication exists, on the main thread.
@@ -23,6 +25,7 @@ public:
 
     void applyPanelHints(quint64 window) override;
     void setInputRegion(quint64 window, const QRegion& region) override;
+    void setBlurRegion(quint64 window, const QRegion& region) override;
     bool compositing() const override;
 
 private:
@@ -34,6 +37,7 @@ private:
         xcb_atom_t skipTaskbar = XCB_ATOM_NONE;
         xcb_atom_t skipPager = XCB_ATOM_NONE;
         xcb_atom_t compositingManager = XCB_ATOM_NONE;
+        xcb_atom_t blurBehind = XCB_ATOM_NONE;
     };
 
     xcb_connection_t* connection() const;

@@ -8,6 +8,7 @@
 #include "platform/linux/LinuxCapsLock.h"
 #include "platform/linux/LinuxAudioOutputs.h"
 #include "platform/linux/LinuxCursorControl.h"
+#include "platform/linux/LinuxDesktopContrast.h"
 #include "platform/linux/LinuxDesktopMotion.h"
 #include "platform/linux/LinuxDisplayList.h"
 #include "platform/linux/LinuxDragPasteboard.h"
@@ -66,6 +67,7 @@ PlatformServices makeLinuxPlatform(const QDBusConnection& sessionBus) {
     services.displayList = std::make_unique<LinuxDisplayList>();
     services.applicationWindows = std::make_unique<LinuxApplicationWindows>();
     services.desktopMotion = std::make_unique<LinuxDesktopMotion>(sessionBus);
+    services.desktopContrast = std::make_unique<LinuxDesktopContrast>(sessionBus);
     services.alarmSound = std::make_unique<LinuxAlarmSound>();
     services.sleepWatch = std::make_unique<LinuxSleepWatch>(QDBusConnection::systemBus());
     return services;

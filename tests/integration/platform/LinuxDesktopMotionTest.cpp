@@ -1,10 +1,9 @@
 #include "platform/linux/LinuxDesktopMotion.h"
+#include "support/MockSettingsPortal.h"
 #include "support/PrivateBus.h"
 #include "support/TestHome.h"
 #include "support/TestRegistry.h"
 
-#include <QDBusMessage>
-#include <QDBusVariant>
 #include <QDir>
 #include <QFile>
 #include <QSignalSpy>
@@ -16,23 +15,8 @@
 using namespace kelto;
 
 namespace {
-const QString portal = "org.freedesktop.portal.Desktop";
-const QString portalPath = "/org/freedesktop/portal/desktop";
-const QString settings = "org.freedesktop.portal.Settings";
-// A method of the mock only, outside the portal's interface: keeps a value.
-const QString mockState = "org.kelto.Test";
 const QString gnome = "org.gnome.desktop.interface";
 const QString kde = "org.kde.kdeglobals.KDE";
-
-// The portal's settings methods, as python-dbusmock code over the values the
-// test stored. Read, the method of portals before version 2, wraps the value
-// in one more variant than ReadOne.
-const QString readCode = "values = getattr(self, 'kelto_values', {})\n"
-                         "if (args[0], args[1]) not in values:\n"
-                         "    raise dbus.exceptions.DBusException('Requested setting not found',\n"
-                         "                                        name='org.freedesktop.portal.Error.NotFound')\n"
-                         "value = values[(args[0], args[1])]\n"
-                         "ret = type(value)(value, variant_level=%1)\n";
 }  // namespace
 
 // The desktop's reduce-motion setting read through a mocked settings portal
@@ -44,36 +28,14 @@ class LinuxDesktopMotionTest : public QObject {
 private:
     std::unique_ptr<test::TestHome> m_home;
     std::unique_ptr<test::PrivateBus> m_bus;
+    std::unique_ptr<test::MockSettingsPortal> m_portal;
 
-    // A settings portal that offers `method` ("ReadOne", "Read" or both),
-    // answering the values stored with store() and "not found" for others.
-    bool startPortal(const QStringList& methods) {
-        if (!m_bus->startMock(portal, portalPath, settings) ||
-            !m_bus->addMethod(portal, portalPath, mockState, "Store", "ssv", "",
-                              "self.kelto_values = getattr(self, 'kelto_values', {})\n"
-                              "self.kelto_values[(args[0], args[1])] = args[2]\n"))
-            return false;
-        for (const QString& method : methods) {
-            const int wraps = method == "Read" ? 2 : 1;
-            if (!m_bus->addMethod(portal, portalPath, settings, method, "ss", "v", readCode.arg(wraps)))
-                return false;
-        }
-        return true;
-    }
-
+    bool startPortal(const QStringList& methods) { return m_portal->start(methods); }
     bool store(const QString& nameSpace, const QString& key, const QVariant& value) {
-        QDBusMessage call = QDBusMessage::createMethodCall(portal, portalPath, mockState, "Store");
-        call << nameSpace << key << QVariant::fromValue(QDBusVariant(value));
-        return m_bus->connection().call(call).type() == QDBusMessage::ReplyMessage;
+        return m_portal->store(nameSpace, key, value);
     }
-
-    // As the portal announces a change: SettingChanged(s, s, v).
     bool announce(const QString& nameSpace, const QString& key, const QVariant& value) {
-        QDBusMessage call =
-            QDBusMessage::createMethodCall(portal, portalPath, "org.freedesktop.DBus.Mock", "EmitSignal");
-        call << settings << QString("SettingChanged") << QString("ssv")
-             << QVariant(QVariantList{nameSpace, key, value});
-        return m_bus->connection().call(call).type() == QDBusMessage::ReplyMessage;
+        return m_portal->announce(nameSpace, key, value);
     }
 
     QString kdeglobals() const { return m_home->configHome() + "/kdeglobals"; }
@@ -85,7 +47,8 @@ private:
         QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         QCOMPARE(file.write(content), content.size());
         file.close();
-        QVERIFY(QDir().rename(next, kdeglobals()) || (QFile::remove(kdeglobals()) && QFile::rename(next, kdeglobals())));
+        QVERIFY(QDir().rename(next, kdeglobals()) ||
+                (QFile::remove(kdeglobals()) && QFile::rename(next, kdeglobals())));
     }
 
     static QByteArray kdeGlobalsText(const QByteArray& factorLine) {
@@ -102,9 +65,11 @@ private Q_SLOTS:
         m_home = std::make_unique<test::TestHome>();
         m_bus = std::make_unique<test::PrivateBus>();
         QVERIFY(m_bus->isRunning());
+        m_portal = std::make_unique<test::MockSettingsPortal>(*m_bus);
     }
 
     void cleanup() {
+        m_portal.reset();
         m_bus.reset();
         m_home.reset();
     }
@@ -155,9 +120,7 @@ private Q_SLOTS:
         const auto motion = makeMotion();
         QTRY_VERIFY(motion->isAvailable());
         QCOMPARE(motion->reduceMotion(), firstReduces);
-        QStringList made = m_bus->calls(portal, portalPath);
-        made.removeIf([](const QString& call) { return call.startsWith("Store "); });
-        QCOMPARE(made, calls);
+        QCOMPARE(m_portal->reads(), calls);
 
         QSignalSpy changes(motion.get(), &DesktopMotion::reduceMotionChanged);
         QSignalSpy availability(motion.get(), &DesktopMotion::availabilityChanged);
@@ -233,7 +196,7 @@ private Q_SLOTS:
         QVERIFY(startPortal({"ReadOne", "Read"}));
         const auto motion = makeMotion();
         QSignalSpy availability(motion.get(), &DesktopMotion::availabilityChanged);
-        QTRY_COMPARE(m_bus->calls(portal, portalPath).size(), 2);
+        QTRY_COMPARE(m_portal->reads().size(), 2);
         QTest::qWait(100);
         QVERIFY(!motion->isAvailable());
         QVERIFY(!motion->reduceMotion());

@@ -170,6 +170,30 @@ private Q_SLOTS:
         QCOMPARE(panel.presses, panelGetsIt ? 1 : 0);
     }
 
+    // The blur region is the window's KWin property, rectangles as x, y,
+    // width, height; an empty region removes it, since an empty property
+    // would blur the whole window.
+    void blurRegionIsTheBlurBehindProperty() {
+        X11Client client;
+        QVERIFY(client.connected());
+        const xcb_atom_t blur = client.atom("_KDE_NET_WM_BLUR_BEHIND_REGION");
+        QWidget panel;
+        panel.setWindowFlags(Qt::FramelessWindowHint);
+        panel.setGeometry(m_frame);
+        panel.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&panel));
+        const xcb_window_t window = xcb_window_t(panel.winId());
+
+        LinuxPanelWindowHints hints;
+        hints.setBlurRegion(window, QRegion(10, 0, 380, 32) + QRegion(40, 32, 320, 100));
+        QTRY_COMPARE(client.property(window, blur, XCB_ATOM_CARDINAL),
+                     (QList<uint32_t>{10, 0, 380, 32, 40, 32, 320, 100}));
+        hints.setBlurRegion(window, QRegion(0, 0, 50, 20));
+        QTRY_COMPARE(client.property(window, blur, XCB_ATOM_CARDINAL), (QList<uint32_t>{0, 0, 50, 20}));
+        hints.setBlurRegion(window, QRegion());
+        QTRY_VERIFY(!client.hasProperty(window, blur));
+    }
+
     void compositingWhileAManagerHoldsItsSelection() {
         LinuxPanelWindowHints hints;
         QVERIFY(!hints.compositing());
