@@ -30,7 +30,7 @@ namespace {
 struct Scene {
     bench::BenchPanel panel;
     Animator animator{panel.frames, panel.clock};
-    NotchView view{*panel.controller, NotchViewServices{panel.pages, panel.alerts, animator, nullptr, {}}};
+    NotchView view{*panel.controller, NotchViewServices{panel.pages, panel.alerts, animator, nullptr, nullptr, {}}};
 
     Scene() { view.resize(panel.controller->placement().panelFrame().size().toSize()); }
 };

@@ -37,7 +37,11 @@ AppWindows::AppWindows(AppServices& services, QObject* parent)
                                             [&defaults, &desktop] { return NotchMotion::reduced(defaults, desktop); });
     AppModel& model = services.model();
     model.setPanelWindowFactory([this, &services](NotchPanelController& controller) {
-        const NotchViewServices views{services.pages(), services.alerts(), *m_animator, &services.model().shelf(),
+        const NotchViewServices views{services.pages(),
+                                      services.alerts(),
+                                      *m_animator,
+                                      &services.model().shelf(),
+                                      services.platform().desktopContrast.get(),
                                       [this] { showSettings(std::nullopt); }};
         auto window = std::make_unique<NotchPanelWindow>(controller, views);
         m_panelEvents = std::make_unique<NotchEventFilter>(controller, *window);

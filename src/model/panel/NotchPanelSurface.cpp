@@ -57,6 +57,8 @@ void NotchPanelSurface::setInputRegion(quint64 window, const QRegion& region) {
     m_hints.setInputRegion(window, region);
 }
 
+void NotchPanelSurface::setBlurRegion(quint64 window, const QRegion& region) { m_hints.setBlurRegion(window, region); }
+
 bool NotchPanelSurface::takesPointerAt(QPointF qtLocation) const {
     if (!visible())
         return false;

@@ -55,6 +55,9 @@ public:
     void applyWindowHints(quint64 window);
     // `region` is in the window's coordinates.
     void setInputRegion(quint64 window, const QRegion& region);
+    // Asks the compositor to blur what lies behind `region` of the window
+    // (none for an empty region), so glass drawn there reads as frosted.
+    void setBlurRegion(quint64 window, const QRegion& region);
     // Whether the shown window takes the pointer at `qtLocation` (Qt screen
     // coordinates): only inside its input region do the window's own events
     // report it.

@@ -21,6 +21,15 @@
 #include "ui/panel/PageFollowing.h"
 #include "ui/panel/PeekHint.h"
 #include "ui/pill/TabPill.h"
+#include "ui/surfaces/CardSurface.h"
+#include "ui/surfaces/NotchRim.h"
+#include "ui/surfaces/NotchSeam.h"
+#include "ui/surfaces/PillSurface.h"
+#include "model/notchview/GlassTint.h"
+#include "model/notchview/NotchDesign.h"
+#include "model/panel/NotchPanelSurface.h"
+#include "model/panel/PanelWindow.h"
+#include "platform/DesktopContrast.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -61,6 +70,11 @@ NotchView::NotchView(NotchPanelController& controller, const NotchViewServices& 
                           [this] { m_following->addPage(); }, services.showSettings},
                          this);
     connect(&m_pages, &NotchPages::pagesChanged, this, &NotchView::follow);
+    for (const auto* setting : {&NotchSettings::design, &NotchSettings::glassTint})
+        setting->watch(controller.defaults(), this, [this] { followDesign(); });
+    NotchSettings::shadow.watch(controller.defaults(), this, [this] { update(); });
+    if (services.contrast)
+        connect(services.contrast, &DesktopContrast::increasedContrastChanged, this, &NotchView::followDesign);
     NotchSettings::showGear.watch(controller.defaults(), this, [this] { follow(); });
     for (auto signal : {&NotchCardState::hoveringChanged, &NotchCardState::pinnedChanged,
                         &NotchCardState::typingChanged, &NotchCardState::editingChanged,
@@ -90,6 +104,7 @@ NotchView::NotchView(NotchPanelController& controller, const NotchViewServices& 
     followShape(notch);
     followPill(notch);
     followAlert(notch);
+    followDesign();
 }
 
 NotchView::~NotchView() = default;
@@ -225,11 +240,12 @@ void NotchView::paintEvent(QPaintEvent*) {
     paintNotch(painter, notch);
     if (!m_controller.chrome().cardOpen())
         paintAlert(painter);
+    followBlur(notch);
 }
 
 // The outline with what it holds, shaken by refused drops and swollen by
 // landing files.
-void NotchView::paintNotch(QPainter& painter, const NotchLayout& notch) const {
+void NotchView::paintNotch(QPainter& painter, const NotchLayout& notch) {
     painter.save();
     const QRectF frame = drawnFrame(notch);
     painter.translate(7 * std::sin(m_shake.value() * 6 * std::numbers::pi), 0);
@@ -239,13 +255,64 @@ void NotchView::paintNotch(QPainter& painter, const NotchLayout& notch) const {
         painter.scale(1 + 0.07 * swell, 1 + 0.12 * swell);
         painter.translate(-top);
     }
-    const QPainterPath path = outline(notch);
-    painter.fillPath(path, Qt::black);
-    painter.setClipPath(path, Qt::IntersectClip);
+    const SurfaceInputs surface{.frame = frame,
+                                .shape = drawnShape(notch),
+                                .open = std::clamp(m_openness.value(), 0.0, 1.0),
+                                .band = notch.inputs().metrics.height,
+                                .shadowOn = NotchSettings::shadow.value(m_controller.defaults()),
+                                .look = designValues()};
+    m_backing.paint(painter, surface);
+    painter.save();
+    painter.setClipPath(surface.outline(), Qt::IntersectClip);
+    CardSurface::paint(painter, surface);
     if (m_content.progress() > 0)
         paintStrip(painter, notch, frame);
     m_peek->paint(painter, PeekHint::frame(frame, notch.inputs().edge, notch.inputs().metrics.height));
     painter.restore();
+    NotchRim::paint(painter, surface);
+    NotchSeam::paint(painter, surface);
+    painter.restore();
+}
+
+DesignValues NotchView::designValues() const {
+    const Defaults& defaults = m_controller.defaults();
+    return {.design = currentNotchDesign(defaults),
+            .tint = currentGlassTint(defaults),
+            .increasedContrast = m_services.contrast && m_services.contrast->increasedContrast(),
+            .compositing = m_controller.surface().compositing()};
+}
+
+// The pill's backgrounds follow the design; so does the glass's blur.
+void NotchView::followDesign() {
+    const DesignValues look = designValues();
+    m_pill->setBackdrop({
+        .still = [look](QPainter& painter, const QRectF& frame) {
+            PillSurface::paint(painter, frame, PillSurface::Part::Still, look);
+        },
+        .fading = [look](QPainter& painter, const QRectF& frame) {
+            PillSurface::paint(painter, frame, PillSurface::Part::Fading, look);
+        },
+        .blob = [look](QPainter& painter, const QRectF& frame) {
+            PillSurface::paint(painter, frame, PillSurface::Part::All, look);
+        },
+    });
+    follow();
+}
+
+// Glass is frosted where the compositor can blur behind the window: over
+// the drawn outline and, while the card is open, the tab pill.
+void NotchView::followBlur(const NotchLayout& notch) {
+    QRegion region;
+    if (designValues().drawn() != NotchDesign::Black) {
+        region = QRegion(outline(notch).toFillPolygon().toPolygon());
+        if (notch.inputs().expanded)
+            region += notch.pillFrame(notch.shapeSize(m_card.extra())).toAlignedRect();
+    }
+    if (region == m_blurRegion)
+        return;
+    m_blurRegion = region;
+    if (const quint64 window = m_controller.surface().window() ? m_controller.surface().window()->windowId() : 0)
+        m_controller.surface().setBlurRegion(window, region);
 }
 
 // The pages side by side below the band, the strip's offset moving them;

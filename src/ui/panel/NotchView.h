@@ -7,9 +7,12 @@
 #include "model/panel/NotchMetrics.h"
 #include "ui/kit/MotionValue.h"
 #include "ui/kit/Reveal.h"
+#include "model/notchview/DesignValues.h"
 #include "ui/panel/NotchViewServices.h"
+#include "ui/surfaces/CardBacking.h"
 
 #include <QPainterPath>
+#include <QRegion>
 #include <QWidget>
 
 #include <memory>
@@ -58,7 +61,10 @@ private:
     void followShape(const NotchLayout& notch);
     void followLanding();
     void followPill(const NotchLayout& notch);
-    void paintNotch(QPainter& painter, const NotchLayout& notch) const;
+    DesignValues designValues() const;
+    void followDesign();
+    void followBlur(const NotchLayout& notch);
+    void paintNotch(QPainter& painter, const NotchLayout& notch);
     void paintStrip(QPainter& painter, const NotchLayout& notch, const QRectF& frame) const;
     void followAlert(const NotchLayout& notch);
     void paintAlert(QPainter& painter) const;
@@ -89,6 +95,9 @@ private:
     Reveal m_content;
     TabPill* m_pill = nullptr;
     PeekHint* m_peek = nullptr;
+    // The card's backing keeps its rendered shadow between frames.
+    CardBacking m_backing;
+    QRegion m_blurRegion;
     // The shake of a refused drop (one unit per refusal) and the swell of
     // files landing on the shelf.
     MotionValue m_shake;

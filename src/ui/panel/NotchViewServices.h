@@ -6,6 +6,7 @@ namespace kelto {
 
 class AlertCenter;
 class Animator;
+class DesktopContrast;
 class NotchPages;
 class NotchShelf;
 
@@ -17,6 +18,8 @@ struct NotchViewServices {
     Animator& animator;
     // May be null: nothing then lands on the notch.
     NotchShelf* shelf = nullptr;
+    // May be null: the desktop then never asks for more contrast.
+    DesktopContrast* contrast = nullptr;
     // Opens or raises the settings window without choosing a page.
     std::function<void()> showSettings;
 };

@@ -154,7 +154,7 @@ private Q_SLOTS:
         QVERIFY(moveTo({5, 900}));
         m_controller->show([this](NotchPanelController& controller) {
             auto window = std::make_unique<NotchPanelWindow>(
-                controller, NotchViewServices{*m_pages, *m_alerts, m_animator, nullptr, {}});
+                controller, NotchViewServices{*m_pages, *m_alerts, m_animator, nullptr, nullptr, {}});
             m_window = window.get();
             m_events = std::make_unique<NotchEventFilter>(controller, *window);
             QCoreApplication::instance()->installEventFilter(m_events.get());

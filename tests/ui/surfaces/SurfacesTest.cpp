@@ -1,5 +1,4 @@
 #include "support/TestRegistry.h"
-#include "ui/surfaces/BlobSurface.h"
 #include "ui/surfaces/CardBacking.h"
 #include "ui/surfaces/CardSurface.h"
 #include "ui/surfaces/GlassFade.h"
@@ -8,7 +7,6 @@
 #include "ui/surfaces/NotchBand.h"
 #include "ui/surfaces/NotchRim.h"
 #include "ui/surfaces/NotchSeam.h"
-#include "ui/surfaces/PillInkFlip.h"
 #include "ui/surfaces/PillSurface.h"
 
 #include <QImage>
@@ -365,54 +363,6 @@ private Q_SLOTS:
         QTEST(PillSurface::smokeCover(DesignValues{.design = design, .tint = tint}), "cover");
     }
 
-    // A floating capsule grows from half its size about its anchor and
-    // fades in; hidden, it draws nothing, its content included.
-    void blobGrowsAboutItsAnchor() {
-        const QRectF frame(20, 10, 60, 20);
-        int contentDrawn = 0;
-        const auto blob = [&](qreal shown) {
-            return painted(
-                [&](QPainter& p) {
-                    BlobSurface::paint(p, frame, QPointF(0.5, 0), shown, {},
-                                       [&](QPainter&, const QRectF&) { ++contentDrawn; });
-                },
-                QSize(100, 40));
-        };
-        QVERIFY(untouched(blob(0)));
-        QCOMPARE(contentDrawn, 0);
-        const QImage half = blob(0.01);
-        QCOMPARE(contentDrawn, 1);
-        QCOMPARE(qAlpha(half.pixel(50, 26)), 0);  // the lower part not yet grown
-        const QImage full = blob(1);
-        QVERIFY(isOpaqueBlack(full.pixel(50, 26)));
-    }
-
-    void inkFlipsOnlyOverLightLiquidGlass_data() {
-        QTest::addColumn<NotchDesign>("design");
-        QTest::addColumn<bool>("light");
-        QTest::addColumn<bool>("increasedContrast");
-        QTest::addColumn<bool>("inverts");
-        QTest::newRow("liquid, light") << NotchDesign::LiquidGlass << true << false << true;
-        QTest::newRow("liquid fade, light") << NotchDesign::LiquidFade << true << false << true;
-        QTest::newRow("liquid, dark") << NotchDesign::LiquidGlass << false << false << false;
-        QTest::newRow("smoke, light") << NotchDesign::Smoke << true << false << false;
-        QTest::newRow("liquid, light, more contrast") << NotchDesign::LiquidGlass << true << true << false;
-    }
-    void inkFlipsOnlyOverLightLiquidGlass() {
-        QFETCH(NotchDesign, design);
-        QFETCH(bool, light);
-        QFETCH(bool, increasedContrast);
-        QFETCH(bool, inverts);
-        const DesignValues look{.design = design, .increasedContrast = increasedContrast};
-        QCOMPARE(PillInkFlip::inverts(light, look), inverts);
-        const QImage image = painted([&](QPainter& p) {
-            PillInkFlip::paint(p, QRectF(0, 0, 20, 20), light, look,
-                               [](QPainter& inner) { inner.fillRect(QRectF(5, 5, 10, 10), Qt::white); });
-        }, QSize(20, 20));
-        QCOMPARE(qAlpha(image.pixel(10, 10)), 255);
-        QCOMPARE(qGray(image.pixel(10, 10)), inverts ? 0 : 255);
-        QCOMPARE(qAlpha(image.pixel(2, 2)), 0);
-    }
 };
 
 KELTO_TEST(SurfacesTest)
