@@ -37,7 +37,8 @@ AppWindows::AppWindows(AppServices& services, QObject* parent)
                                             [&defaults, &desktop] { return NotchMotion::reduced(defaults, desktop); });
     AppModel& model = services.model();
     model.setPanelWindowFactory([this, &services](NotchPanelController& controller) {
-        auto window = std::make_unique<NotchPanelWindow>(controller, services.pages(), services.alerts(), *m_animator);
+        auto window = std::make_unique<NotchPanelWindow>(controller, services.pages(), services.alerts(),
+                                                         services.notificationMirror(), *m_animator);
         m_panelEvents = std::make_unique<NotchEventFilter>(controller, *window);
         QCoreApplication::instance()->installEventFilter(m_panelEvents.get());
         return window;

@@ -28,7 +28,7 @@ QEasingCurve arrivingCurve() {
 }  // namespace
 
 NotchPanelWindow::NotchPanelWindow(NotchPanelController& controller, NotchPages& pages, AlertCenter& alerts,
-                                   Animator& animator)
+                                   NotificationMirror& mirror, Animator& animator)
     : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::NoDropShadowWindowHint),
       m_controller(controller) {
     setWindowTitle(QStringLiteral("kelto"));
@@ -36,7 +36,7 @@ NotchPanelWindow::NotchPanelWindow(NotchPanelController& controller, NotchPages&
     m_compositing = controller.surface().compositing();
     setAttribute(Qt::WA_TranslucentBackground, m_compositing);
     m_dropView = new NotchDropView(this);
-    m_notchView = new NotchView(controller, pages, alerts, animator, m_dropView);
+    m_notchView = new NotchView(controller, pages, alerts, mirror, animator, m_dropView);
     auto* dropLayout = new QVBoxLayout(m_dropView);
     dropLayout->setContentsMargins(0, 0, 0, 0);
     dropLayout->addWidget(m_notchView);

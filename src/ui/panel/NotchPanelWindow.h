@@ -15,6 +15,7 @@ class Animator;
 class NotchPages;
 class NotchPanelController;
 class NotchView;
+class NotificationMirror;
 
 // The notch's one window: frameless, above other windows, on every
 // workspace, out of the task bar, drawn with an alpha channel (on black
@@ -24,7 +25,8 @@ class NotchPanelWindow : public QWidget, public PanelWindow {
     Q_OBJECT
 
 public:
-    NotchPanelWindow(NotchPanelController& controller, NotchPages& pages, AlertCenter& alerts, Animator& animator);
+    NotchPanelWindow(NotchPanelController& controller, NotchPages& pages, AlertCenter& alerts,
+                     NotificationMirror& mirror, Animator& animator);
     ~NotchPanelWindow() override;
 
     quint64 windowId() const override;

@@ -2,6 +2,7 @@
 
 #include "core/settings/NotchSettings.h"
 #include "model/alerts/AlertCenter.h"
+#include "model/alerts/NotificationMirror.h"
 #include "model/notchview/NotchLayout.h"
 #include "model/notchview/StripFollowing.h"
 #include "model/pages/NotchPages.h"
@@ -13,20 +14,22 @@
 #include "model/panel/NotchPanelPlacement.h"
 #include "model/panel/NotchPlacement.h"
 #include "model/panel/PageMotion.h"
-#include "ui/alerts/AlertBubblePainter.h"
+#include "ui/alerts/AlertBubble.h"
 #include "ui/kit/Animator.h"
 
-#include <QMouseEvent>
 #include <QPainter>
 
 namespace kelto {
 
-NotchView::NotchView(NotchPanelController& controller, NotchPages& pages, AlertCenter& alerts, Animator& animator,
-                     QWidget* parent)
-    : QWidget(parent), m_controller(controller), m_pages(pages), m_alerts(alerts), m_animator(animator),
-      m_bubble(animator, 0), m_bubbleCard(animator, 0) {
-    connect(&m_bubble, &MotionValue::changed, this, qOverload<>(&QWidget::update));
-    connect(&m_bubbleCard, &MotionValue::changed, this, qOverload<>(&QWidget::update));
+NotchView::NotchView(NotchPanelController& controller, NotchPages& pages, AlertCenter& alerts,
+                     NotificationMirror& mirror, Animator& animator, QWidget* parent)
+    : QWidget(parent),
+      m_controller(controller),
+      m_pages(pages),
+      m_alerts(alerts),
+      m_mirror(mirror),
+      m_animator(animator),
+      m_bubble(new AlertBubble(alerts, mirror, controller.defaults(), controller.services().clock, animator, this)) {
     setAttribute(Qt::WA_TranslucentBackground);
     NotchChrome& chrome = controller.chrome();
     for (auto signal : {&NotchCardState::hoveringChanged, &NotchCardState::pinnedChanged,
@@ -38,6 +41,8 @@ NotchView::NotchView(NotchPanelController& controller, NotchPages& pages, AlertC
     connect(&chrome, &NotchChrome::metricsChanged, this, &NotchView::follow);
     connect(&alerts, &AlertCenter::currentChanged, this, &NotchView::follow);
     connect(&alerts, &AlertCenter::listOpenChanged, this, &NotchView::follow);
+    connect(&alerts, &AlertCenter::listShowsAllChanged, this, &NotchView::follow);
+    connect(&mirror, &NotificationMirror::itemsChanged, this, &NotchView::follow);
     NotchSettings::bubbleSize.watch(controller.defaults(), this, [this] { follow(); });
     connect(&chrome.section(), &NotchSectionState::requested, this, [this](NotchSectionRequest request) {
         if (!m_controller.chrome().cardOpen())
@@ -107,6 +112,7 @@ NotchLayout NotchView::layout() const {
     inputs.alertPresent = m_alerts.current().has_value();
     inputs.listOpen = m_alerts.listOpen();
     inputs.listShowsAll = m_alerts.listShowsAll();
+    inputs.mirroredCount = int(m_mirror.items().size());
     inputs.bubbleSize = currentBubbleSize(m_controller.defaults());
     return NotchLayout(inputs);
 }
@@ -148,10 +154,8 @@ void NotchView::paintEvent(QPaintEvent*) {
     painter.setRenderHint(QPainter::Antialiasing);
     const QPainterPath path = outline(layout());
     painter.fillPath(path, Qt::black);
-    if (!m_controller.chrome().cardOpen()) {
-        paintAlert(painter);
+    if (!m_controller.chrome().cardOpen())
         return;
-    }
     // Each page's name on the strip, so paging can be followed.
     painter.setClipPath(path);
     painter.setPen(Qt::white);
@@ -165,56 +169,13 @@ void NotchView::paintEvent(QPaintEvent*) {
     }
 }
 
-// The bubble comes out of the notch with a lively spring and goes back
-// with a calm one; under reduced motion it only fades. What it showed stays
-// drawn while it goes.
+// The bubble is drawn in the panel beyond the resting band, which hides it
+// while it slides out from under the band.
 void NotchView::followAlert(const NotchLayout& notch) {
-    const bool showing = notch.alertShowing() && m_alerts.current();
-    if (showing) {
-        m_bubbleAlert = *m_alerts.current();
-        m_bubbleFrame = notch.bubbleFrame();
-        m_bubbleRadius = notch.bubbleCornerRadius();
-        m_bubbleSize = notch.inputs().bubbleSize;
-        m_bubbleFromBelow = notch.inputs().edge == NotchEdge::Bottom;
-        m_bubble.animateTo(1, Motion::spring(0.42, 0.62).whenReduced(Motion::easeOut(0.15)));
-        m_bubbleCard.animateTo(1, Motion::easeOut(0.24).delayed(0.08));
-    } else {
-        m_bubble.animateTo(0, Motion::spring(0.28, 0.95).delayed(0.07).whenReduced(Motion::easeOut(0.15)));
-        m_bubbleCard.animateTo(0, Motion::easeOut(0.08));
-    }
-}
-
-void NotchView::paintAlert(QPainter& painter) const {
-    const qreal shown = m_bubble.value();
-    if (shown <= 0 || !m_bubbleAlert)
-        return;
-    painter.save();
-    painter.setOpacity(std::clamp(shown, 0.0, 1.0));
-    if (!m_animator.reducesMotion()) {
-        // Hidden, it sits scaled down and moved towards the notch by most of
-        // its height.
-        const qreal travel = bubbleHeight(m_bubbleSize) * 0.8 + 6;
-        const qreal hidden = 1 - shown;
-        const QPointF anchor = m_bubbleFromBelow ? QPointF(m_bubbleFrame.center().x(), m_bubbleFrame.bottom())
-                                                 : QPointF(m_bubbleFrame.center().x(), m_bubbleFrame.top());
-        painter.translate(0, (m_bubbleFromBelow ? travel : -travel) * hidden);
-        painter.translate(anchor);
-        painter.scale(1 - hidden * (1 - 0.32), 1 - hidden * (1 - 0.5));
-        painter.translate(-anchor);
-    }
-    AlertBubblePainter::paint(painter, m_bubbleFrame, m_bubbleRadius, *m_bubbleAlert, m_bubbleSize,
-                              m_bubbleCard.value(), m_animator.reducesMotion());
-    painter.restore();
-}
-
-// A click on the alert does what the alert offers.
-void NotchView::mousePressEvent(QMouseEvent* event) {
-    const NotchLayout notch = layout();
-    if (notch.alertShowing() && notch.bubbleFrame().contains(event->position())) {
-        m_alerts.act();
-        return;
-    }
-    QWidget::mousePressEvent(event);
+    const QRect layer = notch.alertLayerClip().toRect();
+    m_bubble->setGeometry(layer);
+    m_bubble->follow({notch.alertShowing(), notch.bubbleFrame().translated(-layer.topLeft()),
+                      notch.bubbleCornerRadius(), notch.inputs().bubbleSize, notch.inputs().edge == NotchEdge::Bottom});
 }
 
 }  // namespace kelto

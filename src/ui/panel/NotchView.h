@@ -1,20 +1,18 @@
 #pragma once
 
-#include "model/alerts/NotchAlert.h"
-#include "model/notchview/BubbleSize.h"
-#include "ui/kit/MotionValue.h"
-
 #include <QPainterPath>
 #include <QWidget>
 
 namespace kelto {
 
+class AlertBubble;
 class AlertCenter;
 class Animator;
 class NotchLayout;
 
 class NotchPages;
 class NotchPanelController;
+class NotificationMirror;
 
 // The panel's root view as far as the panel needs one: it draws the notch,
 // closed or open, in black, reports the outline it hit-tests to the shared
@@ -24,8 +22,8 @@ class NotchView : public QWidget {
     Q_OBJECT
 
 public:
-    NotchView(NotchPanelController& controller, NotchPages& pages, AlertCenter& alerts, Animator& animator,
-              QWidget* parent = nullptr);
+    NotchView(NotchPanelController& controller, NotchPages& pages, AlertCenter& alerts, NotificationMirror& mirror,
+              Animator& animator, QWidget* parent = nullptr);
 
     // The page shown, counted from 0.
     int currentPage() const { return m_current; }
@@ -33,7 +31,6 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
 
 private:
     void pagesChanged();
@@ -46,21 +43,13 @@ private:
     QPainterPath outline(const NotchLayout& notch) const;
     void followOpening();
     void followAlert(const NotchLayout& notch);
-    void paintAlert(QPainter& painter) const;
 
     NotchPanelController& m_controller;
     NotchPages& m_pages;
     AlertCenter& m_alerts;
+    NotificationMirror& m_mirror;
     Animator& m_animator;
-    // How far the alert bubble has come out (0 hidden, 1 shown), and what it
-    // shows, kept while it goes away.
-    MotionValue m_bubble;
-    MotionValue m_bubbleCard;
-    std::optional<NotchAlert> m_bubbleAlert;
-    QRectF m_bubbleFrame;
-    qreal m_bubbleRadius = 0;
-    BubbleSize m_bubbleSize = BubbleSize::Medium;
-    bool m_bubbleFromBelow = false;
+    AlertBubble* m_bubble;
     int m_current = 0;
     bool m_wasOpen = false;
 };
