@@ -8,6 +8,7 @@
 #include "core/FrameClock.h"
 #include "model/alerts/AlertCenter.h"
 #include "model/alerts/AlertScheduler.h"
+#include "model/alerts/NotificationMirror.h"
 #include "model/pages/NotchPages.h"
 #include "model/pages/PageEditing.h"
 #include "model/panel/NotchDisplays.h"
@@ -34,6 +35,7 @@ struct BenchPanel {
     NotchPages pages{defaults, editing};
     AlertScheduler alertScheduler{clock};
     AlertCenter alerts{alertScheduler, haptics};
+    NotificationMirror mirror{defaults, clock, alerts, fakes.notificationMonitor(), nullptr};
     std::unique_ptr<NotchPanelController> controller;
 
     BenchPanel();

@@ -30,7 +30,8 @@ namespace {
 struct Scene {
     bench::BenchPanel panel;
     Animator animator{panel.frames, panel.clock};
-    NotchView view{*panel.controller, NotchViewServices{panel.pages, panel.alerts, animator, nullptr, nullptr, {}}};
+    NotchView view{*panel.controller,
+                   NotchViewServices{panel.pages, panel.alerts, panel.mirror, animator, nullptr, nullptr, {}}};
 
     Scene() { view.resize(panel.controller->placement().panelFrame().size().toSize()); }
 };

@@ -1250,5 +1250,105 @@
         <source></source>
         <translation>Einstellungen</translation>
     </message>
+    <message id="gerade eben">
+        <source></source>
+        <translation>gerade eben</translation>
+    </message>
+    <message id="vor %lld Min." numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>vor %lld Min.</numerusform>
+            <numerusform>vor %lld Min.</numerusform>
+        </translation>
+    </message>
+    <message id="vor %lld Std." numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>vor %lld Std.</numerusform>
+            <numerusform>vor %lld Std.</numerusform>
+        </translation>
+    </message>
+    <message id="gestern">
+        <source></source>
+        <translation>gestern</translation>
+    </message>
+    <message id="vor %lld Tagen" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>vor %lld Tagen</numerusform>
+            <numerusform>vor %lld Tagen</numerusform>
+        </translation>
+    </message>
+    <message id="Alle Mitteilungen">
+        <source></source>
+        <translation>Alle Mitteilungen</translation>
+    </message>
+    <message id="%lld Prozent" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%lld Prozent</numerusform>
+            <numerusform>%lld Prozent</numerusform>
+        </translation>
+    </message>
+    <message id="Öffnet die Mitteilung in ihrer App">
+        <source></source>
+        <translation>Öffnet die Mitteilung in ihrer App</translation>
+    </message>
+    <message id="Schließen (Esc)">
+        <source></source>
+        <translation>Schließen (Esc)</translation>
+    </message>
+    <message id="Liste schließen">
+        <source></source>
+        <translation>Liste schließen</translation>
+    </message>
+    <message id="Alle löschen">
+        <source></source>
+        <translation>Alle löschen</translation>
+    </message>
+    <message id="Mitteilungen anderer Apps">
+        <source></source>
+        <translation>Mitteilungen anderer Apps</translation>
+    </message>
+    <message id="Weitere %lld anzeigen" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>Weitere %lld anzeigen</numerusform>
+            <numerusform>Weitere %lld anzeigen</numerusform>
+        </translation>
+    </message>
+    <message id="%lld" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%lld</numerusform>
+            <numerusform>%lld</numerusform>
+        </translation>
+    </message>
+    <message id="Keine Mitteilungen">
+        <source></source>
+        <translation>Keine Mitteilungen</translation>
+    </message>
+    <message id="In %@ öffnen" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>In %@ öffnen</numerusform>
+            <numerusform>In %@ öffnen</numerusform>
+        </translation>
+    </message>
+    <message id="Aus keltos Liste entfernen — die Mitteilung selbst bleibt">
+        <source></source>
+        <translation>Aus keltos Liste entfernen — die Mitteilung selbst bleibt</translation>
+    </message>
+    <message id="%@: %@" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%@: %@</numerusform>
+            <numerusform>%@: %@</numerusform>
+        </translation>
+    </message>
+    <message id="Mitteilung">
+        <source></source>
+        <translation>Mitteilung</translation>
+    </message>
 </context>
 </TS>

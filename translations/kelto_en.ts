@@ -1250,5 +1250,105 @@
         <source></source>
         <translation>Settings</translation>
     </message>
+    <message id="gerade eben">
+        <source></source>
+        <translation>just now</translation>
+    </message>
+    <message id="vor %lld Min." numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%lld min ago</numerusform>
+            <numerusform>%lld min ago</numerusform>
+        </translation>
+    </message>
+    <message id="vor %lld Std." numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%lld h ago</numerusform>
+            <numerusform>%lld h ago</numerusform>
+        </translation>
+    </message>
+    <message id="gestern">
+        <source></source>
+        <translation>yesterday</translation>
+    </message>
+    <message id="vor %lld Tagen" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%lld day ago</numerusform>
+            <numerusform>%lld days ago</numerusform>
+        </translation>
+    </message>
+    <message id="Alle Mitteilungen">
+        <source></source>
+        <translation>All notifications</translation>
+    </message>
+    <message id="%lld Prozent" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%lld percent</numerusform>
+            <numerusform>%lld percent</numerusform>
+        </translation>
+    </message>
+    <message id="Öffnet die Mitteilung in ihrer App">
+        <source></source>
+        <translation>Opens the notification in its app</translation>
+    </message>
+    <message id="Schließen (Esc)">
+        <source></source>
+        <translation>Close (Esc)</translation>
+    </message>
+    <message id="Liste schließen">
+        <source></source>
+        <translation>Close list</translation>
+    </message>
+    <message id="Alle löschen">
+        <source></source>
+        <translation>Clear all</translation>
+    </message>
+    <message id="Mitteilungen anderer Apps">
+        <source></source>
+        <translation>Notifications from other apps</translation>
+    </message>
+    <message id="Weitere %lld anzeigen" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>Show %lld more</numerusform>
+            <numerusform>Show %lld more</numerusform>
+        </translation>
+    </message>
+    <message id="%lld" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%lld</numerusform>
+            <numerusform>%lld</numerusform>
+        </translation>
+    </message>
+    <message id="Keine Mitteilungen">
+        <source></source>
+        <translation>No notifications</translation>
+    </message>
+    <message id="In %@ öffnen" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>Open in %@</numerusform>
+            <numerusform>Open in %@</numerusform>
+        </translation>
+    </message>
+    <message id="Aus keltos Liste entfernen — die Mitteilung selbst bleibt">
+        <source></source>
+        <translation>Remove from kelto's list — the notification itself stays</translation>
+    </message>
+    <message id="%@: %@" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%@: %@</numerusform>
+            <numerusform>%@: %@</numerusform>
+        </translation>
+    </message>
+    <message id="Mitteilung">
+        <source></source>
+        <translation>Notification</translation>
+    </message>
 </context>
 </TS>

@@ -1224,5 +1224,131 @@
         <source></source>
         <translation type="unfinished"></translation>
     </message>
+    <message id="gerade eben">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="vor %lld Min." numerus="yes">
+        <source></source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message id="vor %lld Std." numerus="yes">
+        <source></source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message id="gestern">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="vor %lld Tagen" numerus="yes">
+        <source></source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message id="Alle Mitteilungen">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="%lld Prozent" numerus="yes">
+        <source></source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message id="Öffnet die Mitteilung in ihrer App">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Schließen (Esc)">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Liste schließen">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Alle löschen">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Mitteilungen anderer Apps">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Weitere %lld anzeigen" numerus="yes">
+        <source></source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message id="%lld" numerus="yes">
+        <source></source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message id="Keine Mitteilungen">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="In %@ öffnen" numerus="yes">
+        <source></source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message id="Aus keltos Liste entfernen — die Mitteilung selbst bleibt">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="%@: %@" numerus="yes">
+        <source></source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message id="Mitteilung">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="+%lld" numerus="yes">
+        <source></source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message id="Start">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Seite %lld" numerus="yes">
+        <source></source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message id="Seite hinzufügen">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Einstellungen">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

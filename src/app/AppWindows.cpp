@@ -39,6 +39,7 @@ AppWindows::AppWindows(AppServices& services, QObject* parent)
     model.setPanelWindowFactory([this, &services](NotchPanelController& controller) {
         const NotchViewServices views{services.pages(),
                                       services.alerts(),
+                                      services.notificationMirror(),
                                       *m_animator,
                                       &services.model().shelf(),
                                       services.platform().desktopContrast.get(),

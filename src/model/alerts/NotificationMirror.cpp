@@ -225,10 +225,15 @@ void NotificationMirror::announce(const MirroredNotification& item) {
     }
     alert.tint = NotchAlert::Tint::White;
     alert.duration = alertDuration;
-    if (m_apps && !item.appId.isEmpty())
-        alert.appIcon = m_apps->icon(item.appId).pixmap(appIconPixels, appIconPixels).toImage();
+    alert.appIcon = appIcon(item, appIconPixels);
     alert.mirrorId = item.id;
     m_alerts.post(alert);
+}
+
+QImage NotificationMirror::appIcon(const MirroredNotification& item, int pixels) const {
+    if (!m_apps || item.appId.isEmpty())
+        return {};
+    return m_apps->icon(item.appId).pixmap(pixels, pixels).toImage();
 }
 
 void NotificationMirror::open(const MirroredNotification& item) {

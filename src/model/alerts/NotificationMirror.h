@@ -3,6 +3,7 @@
 #include "model/alerts/MirroredNotification.h"
 #include "platform/NotificationMonitor.h"
 
+#include <QImage>
 #include <QList>
 #include <QObject>
 #include <QStringList>
@@ -57,6 +58,9 @@ public:
     // Starts mirroring when "notchMirrorNotifications" is on; otherwise stops
     // it and the state becomes Off.
     void apply();
+    // The icon of the application that sent `item`, `pixels` square; a null
+    // image when the sender is not a known application.
+    QImage appIcon(const MirroredNotification& item, int pixels) const;
     // Opens the application that sent `item` when it is known.
     void open(const MirroredNotification& item);
     // Opens the item with this id; nothing when none has it.

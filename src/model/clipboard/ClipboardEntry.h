@@ -25,6 +25,11 @@ struct ClipboardEntry {
 
     bool isImage() const { return image.has_value(); }
 
+    // How long ago `date` was, as people say it: "gerade eben", minutes or
+    // hours ago, "gestern", days ago, and beyond a week the day and month
+    // (with the year when it is not `now`'s), counted in local days.
+    static QString age(const QDateTime& date, const QDateTime& now);
+
     bool operator==(const ClipboardEntry&) const = default;
 };
 

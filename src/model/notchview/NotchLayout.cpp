@@ -88,6 +88,16 @@ qreal NotchLayout::bubbleCornerRadius() const {
     return m_in.listOpen ? listBubbleCornerRadius : kelto::bubbleCornerRadius(m_in.bubbleSize);
 }
 
+QRectF NotchLayout::alertLayerClip() const {
+    const QSizeF panel = panelSize();
+    const QSizeF resting = restingSize();
+    const QPointF band = shapeOrigin(resting);
+    if (m_in.edge == NotchEdge::Bottom)
+        return {0, 0, panel.width(), band.y()};
+    const qreal top = band.y() + resting.height();
+    return {0, top, panel.width(), std::max<qreal>(panel.height() - top, 0)};
+}
+
 NotchShape NotchLayout::shape() const { return NotchShape::forState(m_in.expanded, m_in.metrics, m_in.edge); }
 
 QPainterPath NotchLayout::hitShape(qreal extra) const {

@@ -50,6 +50,9 @@ public:
     // The bubble, centred in the panel just outside the resting band.
     QRectF bubbleFrame() const;
     qreal bubbleCornerRadius() const;
+    // The region the bubble is drawn in: the panel beyond the resting band,
+    // so that the bubble slides out from under the band, never over it.
+    QRectF alertLayerClip() const;
 
     // The outline with the radii of the present state.
     NotchShape shape() const;

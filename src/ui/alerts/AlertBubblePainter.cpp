@@ -55,24 +55,60 @@ void paintIcon(QPainter& painter, const QRectF& area, const NotchAlert& alert, q
     painter.drawPath(TileShape::rounded(kTileRadius * s).path(tile, 0.25));
 }
 
-void paintListButton(QPainter& painter, const QRectF& frame, qreal s) {
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(Ink::white(0.12));
-    painter.drawEllipse(frame);
-    SymbolStyle(kListSymbolPoints * s).draw(painter, frame, QStringLiteral("rectangle.stack"), Ink::white(0.85));
+QRectF cardFrame(const QRectF& frame, qreal s) { return frame.adjusted(kEdgeInset * s, 0, -kEdgeInset * s, 0); }
+
+QRectF contentFrame(const QRectF& card, qreal s) { return card.adjusted(kPadding * s, 0, -kPadding * s, 0); }
+
+QRectF buttonFrameIn(const QRectF& content, qreal s) {
+    return {content.right() - kListButton * s, content.center().y() - kListButton * s / 2, kListButton * s,
+            kListButton * s};
 }
 
 }  // namespace
 
-void AlertBubblePainter::paint(QPainter& painter, const QRectF& frame, qreal cornerRadius, const NotchAlert& alert,
-                               BubbleSize size, qreal cardShown, bool reduceMotion) {
+void AlertBubblePainter::paintListButton(QPainter& painter, const QRectF& button, qreal s) {
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Ink::white(0.12));
+    painter.drawEllipse(button);
+    SymbolStyle(kListSymbolPoints * s).draw(painter, button, QStringLiteral("rectangle.stack"), Ink::white(0.85));
+}
+
+QRectF AlertBubblePainter::listButtonFrame(const QRectF& frame, BubbleSize size) {
     const qreal s = bubbleScale(size);
-    const QPainterPath body = TileShape::rounded(cornerRadius).path(frame);
+    return buttonFrameIn(contentFrame(cardFrame(frame, s), s), s);
+}
+
+void AlertBubblePainter::paintBody(QPainter& painter, const QRectF& frame, qreal cornerRadius) {
+    painter.fillPath(TileShape::rounded(cornerRadius).path(frame), Qt::black);
+}
+
+void AlertBubblePainter::paintRim(QPainter& painter, const QRectF& frame, qreal cornerRadius) {
+    QLinearGradient rim(frame.topLeft(), frame.bottomLeft());
+    rim.setColorAt(0, Ink::white(0.22));
+    rim.setColorAt(1, Ink::white(0.04));
+    painter.save();
+    painter.setPen(QPen(QBrush(rim), kRimWidth, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(TileShape::rounded(cornerRadius).path(frame, kRimWidth / 2));
+    painter.restore();
+}
+
+void AlertBubblePainter::paint(QPainter& painter, const QRectF& frame, qreal cornerRadius, const NotchAlert& alert,
+                               BubbleSize size, qreal cardShown, bool reduceMotion, bool withListButton) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.fillPath(body, Qt::black);
-    painter.setClipPath(body);
+    paintBody(painter, frame, cornerRadius);
+    paintContent(painter, frame, cornerRadius, alert, size, cardShown, reduceMotion, withListButton);
+    paintRim(painter, frame, cornerRadius);
+    painter.restore();
+}
+
+void AlertBubblePainter::paintContent(QPainter& painter, const QRectF& frame, qreal cornerRadius,
+                                      const NotchAlert& alert, BubbleSize size, qreal cardShown, bool reduceMotion,
+                                      bool withListButton) {
+    const qreal s = bubbleScale(size);
     painter.save();
+    painter.setClipPath(TileShape::rounded(cornerRadius).path(frame), Qt::IntersectClip);
     const qreal hidden = 1 - std::clamp(cardShown, 0.0, 1.0);
     painter.setOpacity(painter.opacity() * (1 - hidden));
     if (!reduceMotion) {
@@ -82,20 +118,13 @@ void AlertBubblePainter::paint(QPainter& painter, const QRectF& frame, qreal cor
         painter.scale(1 - (1 - kHiddenCardScale) * hidden, 1 - (1 - kHiddenCardScale) * hidden);
         painter.translate(-anchor);
     }
-    paintCard(painter, frame.adjusted(kEdgeInset * s, 0, -kEdgeInset * s, 0), alert, s);
-    painter.restore();
-    painter.setClipping(false);
-    QLinearGradient rim(frame.topLeft(), frame.bottomLeft());
-    rim.setColorAt(0, Ink::white(0.22));
-    rim.setColorAt(1, Ink::white(0.04));
-    painter.setPen(QPen(QBrush(rim), kRimWidth, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawPath(TileShape::rounded(cornerRadius).path(frame, kRimWidth / 2));
+    paintCard(painter, cardFrame(frame, s), alert, s, withListButton);
     painter.restore();
 }
 
-void AlertBubblePainter::paintCard(QPainter& painter, const QRectF& frame, const NotchAlert& alert, qreal s) {
-    const QRectF content = frame.adjusted(kPadding * s, 0, -kPadding * s, 0);
+void AlertBubblePainter::paintCard(QPainter& painter, const QRectF& frame, const NotchAlert& alert, qreal s,
+                                   bool withListButton) {
+    const QRectF content = contentFrame(frame, s);
     const QRectF icon(content.left(), content.center().y() - kIconArea * s / 2, kIconArea * s, kIconArea * s);
     paintIcon(painter, icon, alert, s);
 
@@ -108,9 +137,9 @@ void AlertBubblePainter::paintCard(QPainter& painter, const QRectF& frame, const
                               Ink::white(0.6), Qt::AlignRight | Qt::AlignVCenter);
         right -= width + kSpacing * s;
     } else if (alert.mirrorId) {
-        const QRectF button(right - kListButton * s, content.center().y() - kListButton * s / 2, kListButton * s,
-                            kListButton * s);
-        paintListButton(painter, button, s);
+        const QRectF button = buttonFrameIn(content, s);
+        if (withListButton)
+            paintListButton(painter, button, s);
         right = button.left() - kSpacing * s;
     }
 

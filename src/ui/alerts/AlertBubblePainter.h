@@ -21,10 +21,24 @@ struct AlertBubblePainter {
     // `cardShown` (0 … 1) is how far the card has come in: hidden it is
     // transparent, a little smaller and a little higher, or only transparent
     // under reduced motion.
+    // `withListButton` false leaves the list button of a mirrored alert to a
+    // button widget placed at `listButtonFrame`.
     static void paint(QPainter& painter, const QRectF& frame, qreal cornerRadius, const NotchAlert& alert,
-                      BubbleSize size, qreal cardShown = 1, bool reduceMotion = false);
+                      BubbleSize size, qreal cardShown = 1, bool reduceMotion = false, bool withListButton = true);
     // The card inside the bubble's `frame`, `s` its scale.
-    static void paintCard(QPainter& painter, const QRectF& frame, const NotchAlert& alert, qreal s);
+    static void paintCard(QPainter& painter, const QRectF& frame, const NotchAlert& alert, qreal s,
+                          bool withListButton = true);
+    // The card as far as it has come in, clipped to the bubble, without the
+    // bubble's body and rim.
+    static void paintContent(QPainter& painter, const QRectF& frame, qreal cornerRadius, const NotchAlert& alert,
+                             BubbleSize size, qreal cardShown, bool reduceMotion, bool withListButton);
+    // The bubble's body and rim alone, for content drawn by someone else.
+    static void paintBody(QPainter& painter, const QRectF& frame, qreal cornerRadius);
+    static void paintRim(QPainter& painter, const QRectF& frame, qreal cornerRadius);
+    // Where the list button of a mirrored alert sits in a shown bubble at
+    // `frame`, and how it is drawn in its `button` frame.
+    static QRectF listButtonFrame(const QRectF& frame, BubbleSize size);
+    static void paintListButton(QPainter& painter, const QRectF& button, qreal s);
 };
 
 }  // namespace kelto

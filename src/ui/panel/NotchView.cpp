@@ -13,7 +13,8 @@
 #include "model/panel/NotchPanelPlacement.h"
 #include "model/panel/NotchPlacement.h"
 #include "model/panel/PageMotion.h"
-#include "ui/alerts/AlertBubblePainter.h"
+#include "model/alerts/NotificationMirror.h"
+#include "ui/alerts/AlertBubble.h"
 #include "model/shelf/NotchShelf.h"
 #include "ui/kit/Animator.h"
 #include "ui/panel/PagePlaceholder.h"
@@ -31,7 +32,6 @@
 #include "model/panel/PanelWindow.h"
 #include "platform/DesktopContrast.h"
 
-#include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
 
@@ -53,16 +53,27 @@ qreal mix(qreal from, qreal to, qreal t) { return from + (to - from) * t; }
 }  // namespace
 
 NotchView::NotchView(NotchPanelController& controller, const NotchViewServices& services, QWidget* parent)
-    : QWidget(parent), m_controller(controller), m_services(services), m_pages(services.pages),
-      m_alerts(services.alerts), m_animator(services.animator), m_along(m_animator), m_across(m_animator),
-      m_openness(m_animator), m_content(m_animator, 0), m_shake(m_animator), m_swell(m_animator),
-      m_bubble(m_animator, 0), m_bubbleCard(m_animator, 0) {
-    for (MotionValue* value : {&m_along, &m_across, &m_openness, &m_shake, &m_swell, &m_bubble, &m_bubbleCard})
+    : QWidget(parent),
+      m_controller(controller),
+      m_services(services),
+      m_pages(services.pages),
+      m_alerts(services.alerts),
+      m_mirror(services.mirror),
+      m_animator(services.animator),
+      m_along(m_animator),
+      m_across(m_animator),
+      m_openness(m_animator),
+      m_content(m_animator, 0),
+      m_shake(m_animator),
+      m_swell(m_animator) {
+    for (MotionValue* value : {&m_along, &m_across, &m_openness, &m_shake, &m_swell})
         connect(value, &MotionValue::changed, this, qOverload<>(&QWidget::update));
     connect(&m_content, &Reveal::changed, this, qOverload<>(&QWidget::update));
     setAttribute(Qt::WA_TranslucentBackground);
     m_following = std::make_unique<PageFollowing>(controller, m_pages, services.shelf, m_animator, m_section, m_card);
     NotchChrome& chrome = controller.chrome();
+    m_bubble = new AlertBubble(m_alerts, m_mirror, controller.defaults(), controller.services().clock, m_animator,
+                               this);
     m_peek = new PeekHint(m_animator, this);
     connect(m_peek, &PeekHint::changed, this, qOverload<>(&QWidget::update));
     m_pill = new TabPill(m_animator, {m_pages, m_section, chrome.pages(), chrome.keyboard(), controller.defaults()},
@@ -97,6 +108,8 @@ NotchView::NotchView(NotchPanelController& controller, const NotchViewServices& 
     connect(&m_section, &SectionState::shownChanged, this, qOverload<>(&QWidget::update));
     connect(&m_alerts, &AlertCenter::currentChanged, this, &NotchView::follow);
     connect(&m_alerts, &AlertCenter::listOpenChanged, this, &NotchView::follow);
+    connect(&m_alerts, &AlertCenter::listShowsAllChanged, this, &NotchView::follow);
+    connect(&m_mirror, &NotificationMirror::itemsChanged, this, &NotchView::follow);
     NotchSettings::bubbleSize.watch(controller.defaults(), this, [this] { follow(); });
     connect(&chrome.pages(), &PageMotion::xChanged, this, qOverload<>(&QWidget::update));
     const NotchLayout notch = layout();
@@ -142,6 +155,7 @@ NotchLayout NotchView::layout() const {
     inputs.alertPresent = m_alerts.current().has_value();
     inputs.listOpen = m_alerts.listOpen();
     inputs.listShowsAll = m_alerts.listShowsAll();
+    inputs.mirroredCount = int(m_mirror.items().size());
     inputs.bubbleSize = currentBubbleSize(m_controller.defaults());
     inputs.pillWidth =
         PillSize::width(int(m_pages.pages().size()), NotchSettings::showGear.value(m_controller.defaults()));
@@ -238,8 +252,6 @@ void NotchView::paintEvent(QPaintEvent*) {
     painter.setRenderHint(QPainter::Antialiasing);
     const NotchLayout notch = layout();
     paintNotch(painter, notch);
-    if (!m_controller.chrome().cardOpen())
-        paintAlert(painter);
     followBlur(notch);
 }
 
@@ -343,56 +355,13 @@ void NotchView::paintStrip(QPainter& painter, const NotchLayout& notch, const QR
     painter.restore();
 }
 
-// The bubble comes out of the notch with a lively spring and goes back
-// with a calm one; under reduced motion it only fades. What it showed stays
-// drawn while it goes.
+// The bubble is drawn in the panel beyond the resting band, which hides it
+// while it slides out from under the band.
 void NotchView::followAlert(const NotchLayout& notch) {
-    const bool showing = notch.alertShowing() && m_alerts.current();
-    if (showing) {
-        m_bubbleAlert = *m_alerts.current();
-        m_bubbleFrame = notch.bubbleFrame();
-        m_bubbleRadius = notch.bubbleCornerRadius();
-        m_bubbleSize = notch.inputs().bubbleSize;
-        m_bubbleFromBelow = notch.inputs().edge == NotchEdge::Bottom;
-        m_bubble.animateTo(1, Motion::spring(0.42, 0.62).whenReduced(Motion::easeOut(0.15)));
-        m_bubbleCard.animateTo(1, Motion::easeOut(0.24).delayed(0.08));
-    } else {
-        m_bubble.animateTo(0, Motion::spring(0.28, 0.95).delayed(0.07).whenReduced(Motion::easeOut(0.15)));
-        m_bubbleCard.animateTo(0, Motion::easeOut(0.08));
-    }
-}
-
-void NotchView::paintAlert(QPainter& painter) const {
-    const qreal shown = m_bubble.value();
-    if (shown <= 0 || !m_bubbleAlert)
-        return;
-    painter.save();
-    painter.setOpacity(std::clamp(shown, 0.0, 1.0));
-    if (!m_animator.reducesMotion()) {
-        // Hidden, it sits scaled down and moved towards the notch by most of
-        // its height.
-        const qreal travel = bubbleHeight(m_bubbleSize) * 0.8 + 6;
-        const qreal hidden = 1 - shown;
-        const QPointF anchor = m_bubbleFromBelow ? QPointF(m_bubbleFrame.center().x(), m_bubbleFrame.bottom())
-                                                 : QPointF(m_bubbleFrame.center().x(), m_bubbleFrame.top());
-        painter.translate(0, (m_bubbleFromBelow ? travel : -travel) * hidden);
-        painter.translate(anchor);
-        painter.scale(1 - hidden * (1 - 0.32), 1 - hidden * (1 - 0.5));
-        painter.translate(-anchor);
-    }
-    AlertBubblePainter::paint(painter, m_bubbleFrame, m_bubbleRadius, *m_bubbleAlert, m_bubbleSize,
-                              m_bubbleCard.value(), m_animator.reducesMotion());
-    painter.restore();
-}
-
-// A click on the alert does what the alert offers.
-void NotchView::mousePressEvent(QMouseEvent* event) {
-    const NotchLayout notch = layout();
-    if (notch.alertShowing() && notch.bubbleFrame().contains(event->position())) {
-        m_alerts.act();
-        return;
-    }
-    QWidget::mousePressEvent(event);
+    const QRect layer = notch.alertLayerClip().toRect();
+    m_bubble->setGeometry(layer);
+    m_bubble->follow({notch.alertShowing(), notch.bubbleFrame().translated(-layer.topLeft()),
+                      notch.bubbleCornerRadius(), notch.inputs().bubbleSize, notch.inputs().edge == NotchEdge::Bottom});
 }
 
 }  // namespace kelto

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "model/alerts/NotchAlert.h"
-#include "model/notchview/BubbleSize.h"
 #include "model/notchview/CardHeight.h"
 #include "model/notchview/SectionState.h"
 #include "model/panel/NotchMetrics.h"
@@ -19,6 +17,7 @@
 
 namespace kelto {
 
+class AlertBubble;
 class NotchLayout;
 class NotchPanelController;
 class NotchShape;
@@ -48,7 +47,6 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
 
 private:
     void follow();
@@ -67,12 +65,12 @@ private:
     void paintNotch(QPainter& painter, const NotchLayout& notch);
     void paintStrip(QPainter& painter, const NotchLayout& notch, const QRectF& frame) const;
     void followAlert(const NotchLayout& notch);
-    void paintAlert(QPainter& painter) const;
 
     NotchPanelController& m_controller;
     NotchViewServices m_services;
     NotchPages& m_pages;
     AlertCenter& m_alerts;
+    NotificationMirror& m_mirror;
     Animator& m_animator;
     SectionState m_section;
     CardHeight m_card;
@@ -104,13 +102,7 @@ private:
     MotionValue m_swell;
     // How far the alert bubble has come out (0 hidden, 1 shown), and what it
     // shows, kept while it goes away.
-    MotionValue m_bubble;
-    MotionValue m_bubbleCard;
-    std::optional<NotchAlert> m_bubbleAlert;
-    QRectF m_bubbleFrame;
-    qreal m_bubbleRadius = 0;
-    BubbleSize m_bubbleSize = BubbleSize::Medium;
-    bool m_bubbleFromBelow = false;
+    AlertBubble* m_bubble = nullptr;
     bool m_wasOpen = false;
 };
 

@@ -9,11 +9,13 @@ class Animator;
 class DesktopContrast;
 class NotchPages;
 class NotchShelf;
+class NotificationMirror;
 
 // What the notch's views draw from and act on besides the panel itself.
 struct NotchViewServices {
     NotchPages& pages;
     AlertCenter& alerts;
+    NotificationMirror& mirror;
     // Every motion of the panel's views runs on it.
     Animator& animator;
     // May be null: nothing then lands on the notch.

@@ -3,6 +3,8 @@
 #include "app/AppWindows.h"
 #include "model/alerts/AlertCenter.h"
 #include "model/alerts/NotchAlert.h"
+#include "model/alerts/NotificationMirror.h"
+#include "model/notchview/MirrorListHeight.h"
 #include "model/panel/NotchChrome.h"
 #include "model/panel/NotchPanelController.h"
 #include "model/panel/PanelWindow.h"
@@ -61,6 +63,28 @@ private Q_SLOTS:
         fixture.clock().advance(1.0);
         QTRY_VERIFY(!bubbleOpaque());
         QCOMPARE(hitParts(), 1);
+    }
+
+    // The open list's frame, and so the hit area, is as tall as the list of
+    // the mirror's notifications needs.
+    void theOpenListTakesTheHeightItNeeds() {
+        test::ServicesFixture fixture;
+        AppServices& services = fixture.services();
+        AppModel& model = services.model();
+        model.setUsageRound(test::ServicesFixture::quietUsageRound());
+        AppWindows windows(services);
+        model.start();
+        fixture.clock().advance(5.0);
+        QTRY_VERIFY(!model.notchPanel().chrome().cardOpen());
+        QList<MirroredNotification> items(3);
+        for (int i = 0; i < items.size(); ++i)
+            items[i].id = QString::number(i);
+        services.notificationMirror().setItems(items);
+        services.alerts().openList();
+        fixture.clock().advance(1.0);
+        const QList<QPolygonF> parts = model.notchPanel().chrome().inputPath()->toSubpathPolygons();
+        QCOMPARE(parts.size(), 2);
+        QCOMPARE(parts.at(1).boundingRect().height(), mirrorListHeight(3, false));
     }
 };
 

@@ -8,6 +8,7 @@
 #include "core/FrameClock.h"
 #include "model/alerts/AlertCenter.h"
 #include "model/alerts/AlertScheduler.h"
+#include "model/alerts/NotificationMirror.h"
 #include "model/pages/NotchPages.h"
 #include "model/pages/PageEditing.h"
 #include "model/panel/NotchChrome.h"
@@ -114,6 +115,7 @@ class NotchPanelWindowTest : public QObject {
     std::unique_ptr<NotchPages> m_pages;
     std::unique_ptr<AlertScheduler> m_alertScheduler;
     std::unique_ptr<AlertCenter> m_alerts;
+    std::unique_ptr<NotificationMirror> m_mirror;
     std::unique_ptr<NotchDisplays> m_displays;
     std::unique_ptr<NotchPanelController> m_controller;
     std::unique_ptr<NotchEventFilter> m_events;
@@ -133,6 +135,8 @@ private Q_SLOTS:
         m_pages = std::make_unique<NotchPages>(*m_defaults, *m_editing);
         m_alertScheduler = std::make_unique<AlertScheduler>(Clock::system());
         m_alerts = std::make_unique<AlertCenter>(*m_alertScheduler, *m_haptics);
+        m_mirror = std::make_unique<NotificationMirror>(*m_defaults, Clock::system(), *m_alerts,
+                                                        *m_platform->notificationMonitor, nullptr);
         m_displays = std::make_unique<NotchDisplays>(*m_platform->displayList);
         const NotchPanelServices services{*m_defaults,
                                           *m_displays,
@@ -154,7 +158,7 @@ private Q_SLOTS:
         QVERIFY(moveTo({5, 900}));
         m_controller->show([this](NotchPanelController& controller) {
             auto window = std::make_unique<NotchPanelWindow>(
-                controller, NotchViewServices{*m_pages, *m_alerts, m_animator, nullptr, nullptr, {}});
+                controller, NotchViewServices{*m_pages, *m_alerts, *m_mirror, m_animator, nullptr, nullptr, {}});
             m_window = window.get();
             m_events = std::make_unique<NotchEventFilter>(controller, *window);
             QCoreApplication::instance()->installEventFilter(m_events.get());
@@ -168,6 +172,7 @@ private Q_SLOTS:
         m_events.reset();
         m_controller.reset();
         m_displays.reset();
+        m_mirror.reset();
         m_alerts.reset();
         m_alertScheduler.reset();
         m_pages.reset();

@@ -184,6 +184,20 @@ private Q_SLOTS:
         QTEST(layout.bubbleCornerRadius(), "radius");
     }
 
+    // The bubble is drawn only in the panel beyond the resting band, so it
+    // slides out from under the band: below it on the top edge, above it on
+    // the bottom edge.
+    void alertLayerClip_data() {
+        QTest::addColumn<NotchEdge>("edge");
+        QTest::addColumn<QRectF>("clip");
+        QTest::newRow("top") << NotchEdge::Top << QRectF(0, 32, 600, 422);
+        QTest::newRow("bottom") << NotchEdge::Bottom << QRectF(0, 0, 600, 422);
+    }
+    void alertLayerClip() {
+        QFETCH(NotchEdge, edge);
+        QTEST(NotchLayout(alertOn(edge)).alertLayerClip(), "clip");
+    }
+
     // The hit area is the outline plus what shows beside it, each its own
     // subpath; clicks beside the closed band pass through.
     void hitShape_data() {
