@@ -1350,5 +1350,9 @@
         <source></source>
         <translation>Mitteilung</translation>
     </message>
+    <message id="Entfernen">
+        <source></source>
+        <translation>Entfernen</translation>
+    </message>
 </context>
 </TS>

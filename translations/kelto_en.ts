@@ -1337,7 +1337,7 @@
     </message>
     <message id="Aus keltos Liste entfernen — die Mitteilung selbst bleibt">
         <source></source>
-        <translation>Remove from kelto's list — the notification itself stays</translation>
+        <translation>Remove from kelto&apos;s list — the notification itself stays</translation>
     </message>
     <message id="%@: %@" numerus="yes">
         <source></source>
@@ -1349,6 +1349,10 @@
     <message id="Mitteilung">
         <source></source>
         <translation>Notification</translation>
+    </message>
+    <message id="Entfernen">
+        <source></source>
+        <translation>Remove</translation>
     </message>
 </context>
 </TS>

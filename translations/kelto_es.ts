@@ -1350,5 +1350,9 @@
         <source></source>
         <translation type="unfinished"></translation>
     </message>
+    <message id="Entfernen">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

@@ -1305,5 +1305,9 @@
         <source></source>
         <translation type="unfinished"></translation>
     </message>
+    <message id="Entfernen">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

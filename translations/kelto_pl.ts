@@ -1395,5 +1395,9 @@
         <source></source>
         <translation type="unfinished"></translation>
     </message>
+    <message id="Entfernen">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

@@ -6,6 +6,7 @@
 #include "ui/alerts/LevelBar.h"
 #include "ui/alerts/MirrorList.h"
 #include "ui/kit/Animator.h"
+#include "ui/kit/NamedActions.h"
 #include "ui/kit/PressableButton.h"
 #include "ui/kit/TileShape.h"
 
@@ -151,6 +152,10 @@ void AlertBubble::followAccessibility() {
     if (alert.mirrorId)
         description << L("Öffnet die Mitteilung in ihrer App");
     setAccessibleDescription(description.join(QStringLiteral(". ")));
+    QList<NamedActions::Action> actions;
+    if (alert.mirrorId)
+        actions.append({L("Alle Mitteilungen"), [this] { m_alerts.openList(); }});
+    NamedActions::set(*this, actions);
 }
 
 // Hidden, the bubble sits scaled down and moved towards the notch by most

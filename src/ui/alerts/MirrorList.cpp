@@ -5,6 +5,7 @@
 #include "model/alerts/AlertCenter.h"
 #include "model/alerts/NotificationMirror.h"
 #include "ui/alerts/MirrorRow.h"
+#include "ui/kit/FadingPicture.h"
 #include "ui/kit/Ink.h"
 #include "ui/kit/NoticeChip.h"
 #include "ui/kit/PressableButton.h"
@@ -87,8 +88,15 @@ int MirrorList::shownCount() const {
 // How many more rows "Weitere" brings: one or two.
 int MirrorList::hiddenRows() const { return std::min(int(m_mirror.items().size()), kRowsShownWhenAll) - kRowsShown; }
 
+// Rows come and go with a short fade. A row may be going because of its
+// own button: it is deleted once that button's click is over.
 void MirrorList::rebuild() {
-    qDeleteAll(m_rows);
+    if (isVisible())
+        FadingPicture::over(*this, m_animator, Motion::easeOut(0.15));
+    for (MirrorRow* row : std::as_const(m_rows)) {
+        row->hide();
+        row->deleteLater();
+    }
     m_rows.clear();
     const bool hidePreview = NotchSettings::mirrorHidePreview.value(m_defaults);
     const QList<MirroredNotification>& items = m_mirror.items();

@@ -8,6 +8,7 @@
 #include "model/clipboard/ClipboardEntry.h"
 #include "ui/kit/HoverPlate.h"
 #include "ui/kit/Ink.h"
+#include "ui/kit/NamedActions.h"
 #include "ui/kit/PressableButton.h"
 #include "ui/kit/SymbolStyle.h"
 #include "ui/kit/TextStyle.h"
@@ -68,6 +69,9 @@ MirrorRow::MirrorRow(const MirroredNotification& item, bool hidePreview, Notific
     m_removeButton = makeAction(QStringLiteral("xmark"), L("Aus keltos Liste entfernen — die Mitteilung selbst bleibt"),
                                 [this] { remove(); });
     setAccessibleName(accessibleLabel(m_item, m_hidePreview));
+    // Both are offered even where no application is known to open.
+    NamedActions::set(*this, {{L("In %@ öffnen", m_item.app), [this] { open(); }},
+                              {L("Entfernen"), [this] { remove(); }}});
     setFixedHeight(int(kHeight));
 }
 

@@ -1,3 +1,4 @@
+#include "core/Localization.h"
 #include "core/settings/NotchSettings.h"
 #include "model/alerts/NotificationMirror.h"
 #include "model/notchview/MirrorListHeight.h"
@@ -7,9 +8,11 @@
 #include "support/TestRegistry.h"
 #include "ui/alerts/MirrorList.h"
 #include "ui/alerts/MirrorRow.h"
+#include "ui/kit/FadingPicture.h"
 #include "ui/kit/NoticeChip.h"
 #include "ui/kit/PressableButton.h"
 
+#include <QAccessible>
 #include <QTest>
 
 using namespace kelto;
@@ -139,6 +142,34 @@ private Q_SLOTS:
         QCOMPARE(ids(fixture.mirror.items()), (QStringList{"n0", "n2", "n3", "n4"}));
         QCOMPARE(fixture.list.rows().size(), 4);
         QVERIFY(!fixture.list.moreButton().isVisible());
+        QVERIFY(fixture.alerts.alerts.listOpen());
+    }
+
+    // A change of the rows shown fades over from the old look, then the
+    // old picture goes.
+    void rowsFadeWhenTheyChange() {
+        ListFixture fixture(3);
+        fixture.alerts.alerts.openList();
+        click(fixture.list.rows().at(0)->removeButton());
+        const auto fading = [&fixture] { return fixture.list.findChildren<FadingPicture*>().size(); };
+        QCOMPARE(fading(), 1);
+        fixture.motion.clock.advance(0.2);
+        QTRY_COMPARE(fading(), 0);
+    }
+
+    // A screen reader can open or remove a row by name, also where no
+    // application is known to open.
+    void rowsOfferNamedActions() {
+        ListFixture fixture(2);
+        fixture.alerts.alerts.openList();
+        MirrorRow& row = *fixture.list.rows().at(1);
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&row);
+        QVERIFY(accessible && accessible->actionInterface());
+        const QStringList names = accessible->actionInterface()->actionNames();
+        QVERIFY(names.contains(L("In %@ öffnen", QStringLiteral("Mail"))));
+        QVERIFY(names.contains(L("Entfernen")));
+        accessible->actionInterface()->doAction(L("Entfernen"));
+        QCOMPARE(ids(fixture.mirror.items()), QStringList{"n0"});
         QVERIFY(fixture.alerts.alerts.listOpen());
     }
 

@@ -1,0 +1,77 @@
+#include "ui/kit/NamedActions.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QHash>
+#include <QWidget>
+
+namespace kelto {
+
+namespace {
+
+// The actions of every widget that has some. Entries go with their widget.
+QHash<const QWidget*, QList<NamedActions::Action>>& registry() {
+    static QHash<const QWidget*, QList<NamedActions::Action>> actions;
+    return actions;
+}
+
+// A widget as a screen reader sees it, with its named actions added to the
+// ones Qt gives every widget.
+class ActionsAccessible : public QAccessibleWidget {
+public:
+    explicit ActionsAccessible(QWidget* widget) : QAccessibleWidget(widget, QAccessible::Button) {}
+
+    QStringList actionNames() const override { return NamedActions::names(*widget()) + QAccessibleWidget::actionNames(); }
+
+    void doAction(const QString& name) override {
+        if (!NamedActions::run(*widget(), name))
+            QAccessibleWidget::doAction(name);
+    }
+};
+
+QAccessibleInterface* accessibleFor(const QString&, QObject* object) {
+    auto* widget = qobject_cast<QWidget*>(object);
+    if (!widget || !registry().contains(widget))
+        return nullptr;
+    return new ActionsAccessible(widget);
+}
+
+}  // namespace
+
+void NamedActions::set(QWidget& widget, QList<Action> actions) {
+    static const bool installed = [] {
+        QAccessible::installFactory(accessibleFor);
+        return true;
+    }();
+    Q_UNUSED(installed);
+    const bool known = registry().contains(&widget);
+    registry().insert(&widget, std::move(actions));
+    if (known)
+        return;
+    QObject::connect(&widget, &QObject::destroyed, [key = &widget] { registry().remove(key); });
+    // An interface made before (naming the widget makes one) would not know
+    // the actions: it is dropped, and the next one asked for does.
+    QAccessibleInterface* made = QAccessible::queryAccessibleInterface(&widget);
+    if (made && !dynamic_cast<ActionsAccessible*>(made))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+}
+
+QStringList NamedActions::names(const QWidget& widget) {
+    QStringList names;
+    for (const Action& action : registry().value(&widget))
+        names.append(action.name);
+    return names;
+}
+
+bool NamedActions::run(QWidget& widget, const QString& name) {
+    for (const Action& action : registry().value(&widget)) {
+        if (action.name == name) {
+            if (action.run)
+                action.run();
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace kelto
