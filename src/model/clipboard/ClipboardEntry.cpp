@@ -5,11 +5,6 @@
 namespace kelto {
 
 namespace {
-constexpr qint64 secondsPerMinute = 60;
-constexpr qint64 secondsPerHour = 60 * secondsPerMinute;
-constexpr qint64 secondsPerDay = 24 * secondsPerHour;
-constexpr qint64 daysPerWeek = 7;
-
 QString dayAndMonth(const QDate& date, const QDate& today) {
     QString text = QString::number(date.day()) % u'.' % QString::number(date.month()) % u'.';
     if (date.year() != today.year())
@@ -19,6 +14,10 @@ QString dayAndMonth(const QDate& date, const QDate& today) {
 }  // namespace
 
 QString ClipboardEntry::age(const QDateTime& date, const QDateTime& now) {
+    constexpr qint64 secondsPerMinute = 60;
+    constexpr qint64 secondsPerHour = 60 * secondsPerMinute;
+    constexpr qint64 secondsPerDay = 24 * secondsPerHour;
+    constexpr qint64 daysPerWeek = 7;
     const qint64 seconds = date.secsTo(now);
     if (seconds < secondsPerMinute)
         return L("gerade eben");

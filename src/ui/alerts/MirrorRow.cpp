@@ -25,12 +25,12 @@ namespace kelto {
 
 namespace {
 
-constexpr qreal kPadding = 14;
-constexpr qreal kSpacing = 10;
+constexpr qreal kRowPadding = 14;
+constexpr qreal kRowSpacing = 10;
 constexpr qreal kIcon = 30;
 constexpr qreal kIconRadius = 7;
 constexpr qreal kIconSymbolPoints = 13;
-constexpr qreal kLineSpacing = 1;
+constexpr qreal kRowLineSpacing = 1;
 constexpr qreal kMetaSpacing = 4;
 constexpr qreal kAction = 24;
 constexpr qreal kActionSpacing = 2;
@@ -124,7 +124,7 @@ void MirrorRow::resizeEvent(QResizeEvent*) { placeButtons(); }
 
 void MirrorRow::placeButtons() {
     const qreal centre = height() / 2.0;
-    qreal right = width() - kPadding;
+    qreal right = width() - kRowPadding;
     for (PressableButton* button : {m_removeButton, m_openButton}) {
         if (!button)
             continue;
@@ -134,9 +134,9 @@ void MirrorRow::placeButtons() {
 }
 
 QRectF MirrorRow::textColumn() const {
-    const qreal left = kPadding + kIcon + kSpacing;
+    const qreal left = kRowPadding + kIcon + kRowSpacing;
     const int actions = m_openButton ? 2 : 1;
-    const qreal right = width() - kPadding - actions * kAction - (actions - 1) * kActionSpacing - kSpacing;
+    const qreal right = width() - kRowPadding - actions * kAction - (actions - 1) * kActionSpacing - kRowSpacing;
     return {left, 0, std::max<qreal>(0, right - left), qreal(height())};
 }
 
@@ -144,7 +144,7 @@ void MirrorRow::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     m_plate->paint(painter, rect());
-    paintIcon(painter, QRectF(kPadding, (height() - kIcon) / 2, kIcon, kIcon));
+    paintIcon(painter, QRectF(kRowPadding, (height() - kIcon) / 2, kIcon, kIcon));
     paintTexts(painter, textColumn());
 }
 
@@ -183,8 +183,8 @@ void MirrorRow::paintTexts(QPainter& painter, const QRectF& column) const {
     const QString detail = detailLine();
     const qreal metaHeight = appStyle.lineHeight(device);
     const qreal titleHeight = titleStyle.lineHeight(device);
-    const qreal detailHeight = detail.isEmpty() ? 0 : kLineSpacing + detailStyle.lineHeight(device);
-    qreal y = column.center().y() - (metaHeight + kLineSpacing + titleHeight + detailHeight) / 2;
+    const qreal detailHeight = detail.isEmpty() ? 0 : kRowLineSpacing + detailStyle.lineHeight(device);
+    qreal y = column.center().y() - (metaHeight + kRowLineSpacing + titleHeight + detailHeight) / 2;
 
     const QString age = QStringLiteral("\u00B7 ") + ClipboardEntry::age(m_item.date, m_clock.now());
     const qreal ageWidth = std::min(ageStyle.lineWidth(age, device), column.width());
@@ -195,12 +195,12 @@ void MirrorRow::paintTexts(QPainter& painter, const QRectF& column) const {
     const qreal ageLeft = m_item.app.isEmpty() ? column.left() : appFrame.right() + kMetaSpacing;
     ageStyle.drawLine(painter, QRectF(ageLeft, y, ageWidth, metaHeight), age, Ink::white(0.55),
                       Qt::AlignLeft | Qt::AlignVCenter);
-    y += metaHeight + kLineSpacing;
+    y += metaHeight + kRowLineSpacing;
     titleStyle.drawLine(painter, QRectF(column.left(), y, column.width(), titleHeight), titleLine(), Ink::white(1),
                         Qt::AlignLeft | Qt::AlignVCenter);
-    y += titleHeight + kLineSpacing;
+    y += titleHeight + kRowLineSpacing;
     if (!detail.isEmpty())
-        detailStyle.drawLine(painter, QRectF(column.left(), y, column.width(), detailHeight - kLineSpacing), detail,
+        detailStyle.drawLine(painter, QRectF(column.left(), y, column.width(), detailHeight - kRowLineSpacing), detail,
                              Ink::white(0.6), Qt::AlignLeft | Qt::AlignVCenter);
 }
 

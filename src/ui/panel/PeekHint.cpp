@@ -14,7 +14,7 @@ namespace kelto {
 
 namespace {
 
-constexpr qreal kSpacing = 5;
+constexpr qreal kSymbolToText = 5;
 constexpr TextStyle kWord(11, QFont::DemiBold);
 constexpr double kHopDelay = 0.1;
 
@@ -79,7 +79,7 @@ void PeekHint::paint(QPainter& painter, const QRectF& frame) const {
     const SymbolStyle symbol = symbolStyle(m_vertical);
     const QString word = m_vertical ? QString() : L("Ablage");
     const qreal wordWidth = m_vertical ? 0 : kWord.lineWidth(word, *painter.device());
-    const qreal rowWidth = symbol.side() + (m_vertical ? 0 : kSpacing + wordWidth);
+    const qreal rowWidth = symbol.side() + (m_vertical ? 0 : kSymbolToText + wordWidth);
     const QColor ink = Ink::white(0.9);
     const qreal scale = kHiddenScale + (1 - kHiddenScale) * level;
     const QPointF anchor(frame.center().x(), frame.top());
@@ -94,7 +94,7 @@ void PeekHint::paint(QPainter& painter, const QRectF& frame) const {
     symbolFrame.translate(0, -kHop * m_lift.value());
     symbol.draw(painter, symbolFrame, SymbolName("tray.and.arrow.down.fill"), ink);
     if (!m_vertical)
-        kWord.drawLine(painter, QRectF(left + symbol.side() + kSpacing, frame.top(), wordWidth, frame.height()),
+        kWord.drawLine(painter, QRectF(left + symbol.side() + kSymbolToText, frame.top(), wordWidth, frame.height()),
                        word, ink, Qt::AlignLeft);
     painter.restore();
 }
