@@ -46,7 +46,8 @@ const TextStyle titleStyle(12.5, QFont::DemiBold);
 const TextStyle detailStyle(11.5);
 
 HoverPlate::Look rowPlateLook() {
-    return {Ink::white(0.18), TileShape::rounded(kPlateRadius), QMarginsF(-kPlateInset, 0, -kPlateInset, 0)};
+    // The row lights and darkens at once.
+    return {Ink::white(0.18), TileShape::rounded(kPlateRadius), QMarginsF(-kPlateInset, 0, -kPlateInset, 0), false};
 }
 
 }  // namespace

@@ -79,7 +79,8 @@ void HoverPlate::setHovering(bool hovering, bool animated) {
     const bool changed = hovering != m_hovering;
     m_hovering = hovering;
     const qreal target = m_hovering && m_enabled ? 1 : 0;
-    const std::optional<NotchMotion::Animation> fade = animated ? NotchMotion::hover(pageStripMoving()) : std::nullopt;
+    const std::optional<NotchMotion::Animation> fade =
+        animated && m_look.fades ? NotchMotion::hover(pageStripMoving()) : std::nullopt;
     m_level.animateTo(target, fade ? Motion::from(*fade) : Motion::instant());
     if (changed)
         Q_EMIT hoveringChanged(hovering);

@@ -28,6 +28,9 @@ public:
         TileShape shape = TileShape::rounded(6);
         // How far the plate reaches beyond the content on each edge.
         QMarginsF outset;
+        // Whether it fades in and out with the hover animation or switches
+        // at once.
+        bool fades = true;
     };
 
     // `ink` at 0.1 while lit, in a capsule or a rounded rectangle of radius 6.

@@ -24,6 +24,9 @@ public:
         : plate(*this, motion.animator, Qt::white, outset, false) {
         resize(60, 30);
     }
+    PlateHost(const HoverPlate::Look& look, test::ManualMotion& motion) : plate(*this, motion.animator, look) {
+        resize(60, 30);
+    }
     QRectF content() const { return QRectF(rect()).adjusted(4, 4, -4, -4); }
 
     HoverPlate plate;
@@ -68,6 +71,17 @@ private Q_SLOTS:
         leave(host);
         clock.advance(0.2);
         QTRY_COMPARE(host.plate.level(), 0.0);
+    }
+
+    // A plate that does not fade lights and darkens with no frame between.
+    void aPlateThatDoesNotFadeSwitchesAtOnce() {
+        test::ManualMotion motion;
+        PlateHost host(HoverPlate::Look{.lit = Qt::white, .shape = TileShape::rounded(6), .outset = {}, .fades = false},
+                       motion);
+        enter(host);
+        QCOMPARE(host.plate.level(), 1.0);
+        leave(host);
+        QCOMPARE(host.plate.level(), 0.0);
     }
 
     void aDisabledPlateNeverLights() {
