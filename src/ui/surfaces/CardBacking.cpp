@@ -1,6 +1,5 @@
 #include "ui/surfaces/CardBacking.h"
 
-#include <QPaintDevice>
 #include <QPainter>
 
 #include <algorithm>
@@ -66,7 +65,10 @@ void CardBacking::paint(QPainter& painter, const SurfaceInputs& in) {
 }
 
 void CardBacking::paintShadow(QPainter& painter, const SurfaceInputs& in, qreal opacity) {
-    const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1;
+    // The scale the painter draws at, a device's pixel ratio and any scale
+    // of a picture being taken included, in quarter steps so that a passing
+    // swell does not make a new shadow every frame.
+    const qreal ratio = std::max<qreal>(1, std::round(painter.deviceTransform().m11() * 4) / 4);
     const QImage& shadow = shadowFor(in, ratio);
     const qreal margin = shadowRadius * 2;
     painter.save();
