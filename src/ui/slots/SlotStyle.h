@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QColor>
+#include <QtGlobal>
+
+namespace kelto {
+
+// How a side place asks its reading to be drawn: closed beside the band or
+// open beside the card, large (an outer open place taking its whole side),
+// roomy (open and alone on its side, so there is room for extra words), the
+// base size of its text and symbols and the colour it draws in. The band's
+// measures size the drawings that follow the band.
+struct SlotStyle {
+    bool open = false;
+    bool large = false;
+    bool roomy = false;
+    // 11 closed, 12 open, 16 open and large.
+    qreal base = 11;
+    QColor ink = Qt::white;
+    // The closed band's thickness, the housing's width plus 4, and the
+    // length of each wing of the band beside it.
+    qreal bandHeight = 34;
+    qreal hole = 0;
+    qreal chin = 0;
+
+    // Longer forms where there is room.
+    bool detail() const { return roomy; }
+
+    // The style of a place drawn open or closed, large or not, roomy or not.
+    static SlotStyle of(bool open, bool large, bool roomy) {
+        SlotStyle style;
+        style.open = open;
+        style.large = open && large;
+        style.roomy = open && roomy;
+        style.base = !open ? 11 : (large ? 16 : 12);
+        return style;
+    }
+
+    bool operator==(const SlotStyle&) const = default;
+};
+
+}  // namespace kelto
