@@ -31,7 +31,7 @@ struct Scene {
     bench::BenchPanel panel;
     Animator animator{panel.frames, panel.clock};
     NotchView view{*panel.controller,
-                   NotchViewServices{panel.pages, panel.alerts, panel.mirror, animator, nullptr, nullptr, {}}};
+                   NotchViewServices{.pages = panel.pages, .alerts = panel.alerts, .mirror = panel.mirror, .animator = animator}};
 
     Scene() { view.resize(panel.controller->placement().panelFrame().size().toSize()); }
 };

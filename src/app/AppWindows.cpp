@@ -37,13 +37,21 @@ AppWindows::AppWindows(AppServices& services, QObject* parent)
                                             [&defaults, &desktop] { return NotchMotion::reduced(defaults, desktop); });
     AppModel& model = services.model();
     model.setPanelWindowFactory([this, &services](NotchPanelController& controller) {
-        const NotchViewServices views{services.pages(),
-                                      services.alerts(),
-                                      services.notificationMirror(),
-                                      *m_animator,
-                                      &services.model().shelf(),
-                                      services.platform().desktopContrast.get(),
-                                      [this] { showSettings(std::nullopt); }};
+        AppModel& appModel = services.model();
+        const NotchViewServices views{
+            .pages = services.pages(),
+            .alerts = services.alerts(),
+            .mirror = services.notificationMirror(),
+            .animator = *m_animator,
+            .shelf = &appModel.shelf(),
+            .contrast = services.platform().desktopContrast.get(),
+            .slotSources = {.clock = &services.clock(),
+                            .timer = &services.focusTimer(),
+                            .shelf = &appModel.shelf(),
+                            .clipboard = &appModel.clipboard(),
+                            .model = &appModel.notchModel()},
+            .sessions = &services.sessions(),
+            .showSettings = [this] { showSettings(std::nullopt); }};
         auto window = std::make_unique<NotchPanelWindow>(controller, views);
         m_panelEvents = std::make_unique<NotchEventFilter>(controller, *window);
         QCoreApplication::instance()->installEventFilter(m_panelEvents.get());

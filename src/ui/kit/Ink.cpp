@@ -12,4 +12,8 @@ QColor white(qreal opacity) {
 
 QColor primary(qreal opacity) { return white(opacity); }
 
+QColor orange() { return {255, 159, 10}; }
+QColor green() { return {48, 209, 88}; }
+QColor red() { return {255, 69, 58}; }
+
 }  // namespace kelto::Ink

@@ -13,6 +13,10 @@ namespace Ink {
 QColor white(qreal opacity);
 // The primary colour of the dark appearance at `opacity`.
 QColor primary(qreal opacity);
+// The desktop's signal colours of the dark appearance.
+QColor orange();
+QColor green();
+QColor red();
 
 }  // namespace Ink
 }  // namespace kelto

@@ -22,6 +22,12 @@
 #include "ui/panel/PageFollowing.h"
 #include "ui/panel/PeekHint.h"
 #include "ui/pill/TabPill.h"
+#include "ui/slots/SideBand.h"
+#include "model/notchview/SidePlaces.h"
+#include "model/chat/NotchModel.h"
+#include "model/sessions/AgentSessions.h"
+#include "model/timer/FocusTimer.h"
+#include "core/settings/SlotSettings.h"
 #include "ui/surfaces/CardSurface.h"
 #include "ui/surfaces/NotchRim.h"
 #include "ui/surfaces/NotchSeam.h"
@@ -74,6 +80,9 @@ NotchView::NotchView(NotchPanelController& controller, const NotchViewServices& 
     NotchChrome& chrome = controller.chrome();
     m_bubble = new AlertBubble(m_alerts, m_mirror, controller.defaults(), controller.services().clock, m_animator,
                                this);
+    m_sideBand = new SideBand(services.slotSources, m_animator, this);
+    m_sideBand->activated = [this](NotchSlot kind) { activateSlot(kind); };
+    followSidePlaceSources();
     m_peek = new PeekHint(m_animator, this);
     connect(m_peek, &PeekHint::changed, this, qOverload<>(&QWidget::update));
     m_pill = new TabPill(m_animator, {m_pages, m_section, chrome.pages(), chrome.keyboard(), controller.defaults()},
@@ -130,9 +139,82 @@ void NotchView::follow() {
     const NotchLayout notch = layout();
     followShape(notch);
     followPill(notch);
+    followSidePlaces(notch);
     followAlert(notch);
     reportOutline(notch);
     update();
+}
+
+// The band's places follow their settings and the activities that may take
+// them over.
+void NotchView::followSidePlaceSources() {
+    connect(&m_controller.defaults(), &Defaults::changed, this, [this](const QString& key) {
+        if (key.startsWith(u"notchSlot") || NotchSettings::activityOverride.is(key))
+            follow();
+    });
+    const SlotSources& sources = m_services.slotSources;
+    if (sources.timer) {
+        for (auto signal : {&FocusTimer::endChanged, &FocusTimer::justFinishedChanged})
+            connect(sources.timer, signal, this, &NotchView::follow);
+    }
+    if (sources.model)
+        connect(sources.model, &NotchModel::workingChanged, this, &NotchView::follow);
+    if (m_services.sessions) {
+        SessionActivity& activity = m_services.sessions->activity();
+        connect(&activity, &SessionActivity::workingChanged, this, &NotchView::follow);
+        connect(&activity, &SessionActivity::finishedChanged, this, &NotchView::follow);
+    }
+}
+
+void NotchView::followSidePlaces(const NotchLayout& notch) {
+    const NotchLayoutInputs& in = notch.inputs();
+    const SlotSources& sources = m_services.slotSources;
+    SidePlaces::Activities now;
+    if (sources.timer) {
+        now.timerRunning = sources.timer->running();
+        now.timerJustFinished = sources.timer->justFinished();
+    }
+    if (m_services.sessions) {
+        const SessionActivity& activity = m_services.sessions->activity();
+        now.sessionsBusy = activity.working() > 0 || activity.finished();
+    }
+    NotchChrome& chrome = m_controller.chrome();
+    SideBand::State state{.places = SidePlaces(SidePlaces::Settings::read(m_controller.defaults()), now),
+                          .edge = in.edge,
+                          .metrics = in.metrics,
+                          .open = in.expanded,
+                          .instant = chrome.card().instant(),
+                          .editing = chrome.card().editing()};
+    const bool working = sources.model && sources.model->working();
+    if (NotchSettings::activityOverride.value(m_controller.defaults()) && (working || chrome.drag().dropping()))
+        state.mark = chrome.drag().dropping() ? QStringLiteral("tray.and.arrow.down.fill") : sources.model->glyph();
+    const int band = int(std::ceil(in.metrics.height));
+    switch (in.edge) {
+    case NotchEdge::Top: m_sideBand->setGeometry(0, 0, width(), band); break;
+    case NotchEdge::Bottom: m_sideBand->setGeometry(0, height() - band, width(), band); break;
+    case NotchEdge::Leading: m_sideBand->setGeometry(0, 0, band, height()); break;
+    case NotchEdge::Trailing: m_sideBand->setGeometry(width() - band, 0, band, height()); break;
+    }
+    m_sideBand->follow(state);
+}
+
+// A tap on a place beside the open card goes to the page holding the
+// matching widget, or, already there, to what the reading stands for.
+void NotchView::activateSlot(NotchSlot kind) {
+    if (const std::optional<NotchWidget> widget = SidePlaces::widgetFor(kind)) {
+        for (const NotchPage& page : m_pages.pages()) {
+            if (!page.widgets.contains(*widget))
+                continue;
+            if (page.id != m_following->heading()) {
+                m_following->show(page.id);
+                return;
+            }
+            break;
+        }
+    }
+    const SlotSources& sources = m_services.slotSources;
+    if (sources.model && SidePlaces::widgetFor(kind) == NotchWidget::Agents)
+        sources.model->openAgent(sources.model->primary());
 }
 
 // The pill stands by the card at the height its page gives it, not where

@@ -6,6 +6,7 @@
 #include "ui/kit/MotionValue.h"
 #include "ui/kit/Reveal.h"
 #include "model/notchview/DesignValues.h"
+#include "model/pages/NotchSlot.h"
 #include "ui/panel/NotchViewServices.h"
 #include "ui/surfaces/CardBacking.h"
 
@@ -23,6 +24,7 @@ class NotchPanelController;
 class NotchShape;
 class PageFollowing;
 class PeekHint;
+class SideBand;
 class TabPill;
 
 // The panel's root view: it draws the notch, closed or open, morphing
@@ -40,6 +42,7 @@ public:
     const CardHeight& card() const { return m_card; }
     PageFollowing& following() const { return *m_following; }
     TabPill& pill() const { return *m_pill; }
+    SideBand& sideBand() const { return *m_sideBand; }
     // The outline as it is drawn now, in mid-motion too, in this view's
     // coordinates.
     QPainterPath drawnOutline() const;
@@ -59,6 +62,9 @@ private:
     void followShape(const NotchLayout& notch);
     void followLanding();
     void followPill(const NotchLayout& notch);
+    void followSidePlaces(const NotchLayout& notch);
+    void followSidePlaceSources();
+    void activateSlot(NotchSlot kind);
     DesignValues designValues() const;
     void followDesign();
     void followBlur(const NotchLayout& notch);
@@ -92,6 +98,7 @@ private:
     // hint shows while files are dragged to the closed notch.
     Reveal m_content;
     TabPill* m_pill = nullptr;
+    SideBand* m_sideBand = nullptr;
     PeekHint* m_peek = nullptr;
     // The card's backing keeps its rendered shadow between frames.
     CardBacking m_backing;

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "ui/slots/SlotSources.h"
+
 #include <functional>
 
 namespace kelto {
 
+class AgentSessions;
 class AlertCenter;
 class Animator;
 class DesktopContrast;
@@ -22,8 +25,11 @@ struct NotchViewServices {
     NotchShelf* shelf = nullptr;
     // May be null: the desktop then never asks for more contrast.
     DesktopContrast* contrast = nullptr;
+    // What the side places read; the sessions may be null.
+    SlotSources slotSources = {};
+    AgentSessions* sessions = nullptr;
     // Opens or raises the settings window without choosing a page.
-    std::function<void()> showSettings;
+    std::function<void()> showSettings = {};
 };
 
 }  // namespace kelto

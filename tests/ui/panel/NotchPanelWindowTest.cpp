@@ -158,7 +158,7 @@ private Q_SLOTS:
         QVERIFY(moveTo({5, 900}));
         m_controller->show([this](NotchPanelController& controller) {
             auto window = std::make_unique<NotchPanelWindow>(
-                controller, NotchViewServices{*m_pages, *m_alerts, *m_mirror, m_animator, nullptr, nullptr, {}});
+                controller, NotchViewServices{.pages = *m_pages, .alerts = *m_alerts, .mirror = *m_mirror, .animator = m_animator});
             m_window = window.get();
             m_events = std::make_unique<NotchEventFilter>(controller, *window);
             QCoreApplication::instance()->installEventFilter(m_events.get());

@@ -1,0 +1,85 @@
+#include "ui/slots/TimerSlot.h"
+
+#include "core/Clock.h"
+#include "core/Localization.h"
+#include "model/timer/FocusTimer.h"
+#include "ui/kit/Ink.h"
+#include "ui/kit/SymbolStyle.h"
+#include "ui/slots/SlotTicker.h"
+
+#include <QPainter>
+
+namespace kelto {
+
+TimerSlot::TimerSlot(FocusTimer& timer, const Clock& clock, const SlotStyle& style, QWidget* parent)
+    : SlotView(style, parent), m_timer(timer), m_clock(clock),
+      m_ticker(SlotTicker::every(1, *this, clock, [this] { refresh(); })) {
+    for (auto signal : {&FocusTimer::endChanged, &FocusTimer::pausedChanged, &FocusTimer::justFinishedChanged,
+                        &FocusTimer::lengthChanged})
+        connect(&timer, signal, this, &TimerSlot::refresh);
+}
+
+TimerSlot::~TimerSlot() = default;
+
+bool TimerSlot::drawsRing() const { return !m_timer.justFinished() && m_timer.running() && !style().open; }
+
+QColor TimerSlot::timerColor() const { return m_timer.paused() ? Ink::primary(0.5) : Ink::orange(); }
+
+qreal TimerSlot::ringSide() const { return std::max<qreal>(1, std::min<qreal>(20, style().bandHeight - 14)); }
+
+qreal TimerSlot::progress() const {
+    const double length = m_timer.length();
+    if (length <= 0)
+        return 0;
+    return std::clamp(m_timer.remaining(m_clock.now()) / length, 0.0, 1.0);
+}
+
+SlotRow TimerSlot::row() const {
+    SlotRow row;
+    const qreal textPoints = style().large ? 18 : (style().open ? 12 : 11);
+    if (m_timer.justFinished()) {
+        row.symbol = QStringLiteral("checkmark");
+        row.symbolPoints = textPoints;
+        row.text = L("fertig");
+        row.textStyle = TextStyle(textPoints, QFont::DemiBold).withMinimumScale(0.75);
+        row.color = Ink::green();
+    } else if (m_timer.running()) {
+        row.text = FocusTimer::format(m_timer.remaining(m_clock.now()));
+        row.textStyle = TextStyle(textPoints, QFont::DemiBold).withMonospacedDigits();
+        row.color = timerColor();
+    } else {
+        row.symbol = QStringLiteral("timer");
+        row.symbolPoints = 10;
+        row.color = Ink::primary(0.3);
+    }
+    return row;
+}
+
+QSize TimerSlot::sizeHint() const {
+    if (drawsRing())
+        return QSizeF(ringSide(), ringSide()).toSize();
+    return SlotView::sizeHint();
+}
+
+// Beside the closed band: a faint full circle, the arc of the time left
+// from twelve o'clock, and the timer symbol in the middle.
+void TimerSlot::paintEvent(QPaintEvent* event) {
+    if (!drawsRing()) {
+        SlotView::paintEvent(event);
+        return;
+    }
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const qreal side = ringSide();
+    const QRectF square(QPointF(width() / 2.0 - side / 2, height() / 2.0 - side / 2), QSizeF(side, side));
+    const QRectF ring = square.adjusted(1, 1, -1, -1);
+    QColor faint = timerColor();
+    faint.setAlphaF(faint.alphaF() * 0.28f);
+    painter.setPen(QPen(faint, 2, Qt::SolidLine, Qt::FlatCap));
+    painter.drawEllipse(ring);
+    painter.setPen(QPen(timerColor(), 2, Qt::SolidLine, Qt::RoundCap));
+    painter.drawArc(ring, 90 * 16, -int(std::lround(std::max(progress(), 0.01) * 360 * 16)));
+    SymbolStyle(side * 0.42).draw(painter, square, QStringLiteral("timer"), timerColor());
+}
+
+}  // namespace kelto
