@@ -32,8 +32,15 @@ SideBand::SideBand(const SlotSources& sources, Animator& animator, QWidget* pare
     m_closedRow->setGraphicsEffect(m_closedFade);
     m_openRow->setGraphicsEffect(m_openFade);
     m_openFade->setOpacity(0);
-    connect(&m_closedOpacity, &MotionValue::changed, m_closedFade, &QGraphicsOpacityEffect::setOpacity);
-    connect(&m_openOpacity, &MotionValue::changed, m_openFade, &QGraphicsOpacityEffect::setOpacity);
+    // A row faded out is hidden, so its readings stop renewing themselves.
+    for (auto [value, effect, row] : {std::tuple(&m_closedOpacity, m_closedFade, m_closedRow),
+                                      std::tuple(&m_openOpacity, m_openFade, m_openRow)}) {
+        connect(value, &MotionValue::changed, effect, [effect, row](qreal opacity) {
+            effect->setOpacity(opacity);
+            row->setVisible(opacity > 0);
+        });
+    }
+    m_openRow->hide();
     for (const NotchSlotPlace place : allCases<NotchSlotPlace>()) {
         const bool closed = place == NotchSlotPlace::ClosedLeft || place == NotchSlotPlace::ClosedRight;
         auto* view = new SidePlaceView(sources, animator, closed ? m_closedRow : m_openRow);

@@ -2,24 +2,33 @@
 
 #include "core/Clock.h"
 #include "core/ClockTimer.h"
-#include "ui/kit/WhileShowing.h"
+
+#include <QEvent>
+#include <QWidget>
 
 namespace kelto {
 
 SlotTicker::SlotTicker(QWidget& view, const Clock& clock, Pace pace, double seconds, std::function<void()> tick)
-    : m_clock(clock), m_pace(pace), m_seconds(seconds), m_tick(std::move(tick)), m_timer(clock.makeTimer()) {
+    : m_clock(clock), m_pace(pace), m_seconds(seconds), m_tick(std::move(tick)), m_view(view),
+      m_timer(clock.makeTimer()) {
     connect(m_timer.get(), &ClockTimer::timeout, this, [this] {
         m_tick();
         schedule();
     });
-    m_showing = std::make_unique<WhileShowing>(
-        view,
-        [this] {
-            // What it shows may have changed while it was away.
-            m_tick();
-            schedule();
-        },
-        [this] { m_timer->stop(); });
+    view.installEventFilter(this);
+    if (view.isVisible())
+        schedule();
+}
+
+bool SlotTicker::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == &m_view && event->type() == QEvent::Show) {
+        // What it shows may have changed while it was away.
+        m_tick();
+        schedule();
+    } else if (watched == &m_view && event->type() == QEvent::Hide) {
+        m_timer->stop();
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 SlotTicker::~SlotTicker() = default;

@@ -11,10 +11,10 @@ namespace kelto {
 
 class Clock;
 class ClockTimer;
-class WhileShowing;
 
 // The refresh of a side reading: every `seconds` from when it shows, or at
-// the start of every minute, and only while its view is shown.
+// the start of every minute, and only while its view is shown: it stops
+// when the view (or a window or row holding it) is hidden.
 class SlotTicker : public QObject {
     Q_OBJECT
 
@@ -32,6 +32,9 @@ public:
         return std::make_unique<SlotTicker>(view, clock, Pace::Every, seconds, std::move(tick));
     }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void schedule();
 
@@ -39,8 +42,8 @@ private:
     const Pace m_pace;
     const double m_seconds;
     std::function<void()> m_tick;
+    QWidget& m_view;
     std::unique_ptr<ClockTimer> m_timer;
-    std::unique_ptr<WhileShowing> m_showing;
 };
 
 }  // namespace kelto
