@@ -1,14 +1,7 @@
-#include "app/AppModel.h"
-#include "app/AppServices.h"
-#include "app/AppWindows.h"
 #include "core/FrameClock.h"
 #include "model/panel/NotchChrome.h"
-#include "model/panel/NotchPanelController.h"
-#include "model/panel/NotchPanelHover.h"
-#include "support/ServicesFixture.h"
+#include "support/NotchWindowsFixture.h"
 #include "support/TestRegistry.h"
-#include "ui/panel/NotchPanelWindow.h"
-#include "ui/panel/NotchView.h"
 
 #include <QTest>
 
@@ -16,24 +9,8 @@ using namespace kelto;
 
 namespace {
 
-// The program's windows over fake services, the panel past its warm-up,
-// its motion on the manual clock.
-struct Morph {
-    test::ServicesFixture fixture;
-    AppServices& services = fixture.services();
-    AppWindows windows{services};
-    NotchPanelController& panel = services.model().notchPanel();
-    bool warmedUp = false;
-
-    Morph() {
-        services.model().setUsageRound(test::ServicesFixture::quietUsageRound());
-        services.model().start();
-        fixture.clock().advance(5.0);
-        warmedUp = QTest::qWaitFor([this] { return !panel.hover().warmingUp(); });
-        run(60);
-    }
-
-    NotchView& view() { return dynamic_cast<NotchPanelWindow&>(*panel.panel()).notchView(); }
+// The notch's windows, with what the morph tests look at.
+struct Morph : test::NotchWindowsFixture {
     QRectF drawn() { return view().drawnOutline().boundingRect(); }
     void hover(bool hovering) {
         panel.chrome().card().setInstant(false);
@@ -44,12 +21,11 @@ struct Morph {
         const qreal width = view().width();
         return {(width - 520) / 2, 0, 520, view().card().extra() + 148};
     }
-    // The drawn outline after each of `frames` frames.
-    QList<QRectF> run(int frames) {
+    // The drawn outline after each of `count` frames.
+    QList<QRectF> run(int count) {
         QList<QRectF> seen;
-        for (int i = 0; i < frames; ++i) {
-            fixture.clock().advance(1.0 / 60);
-            QCoreApplication::processEvents();
+        for (int i = 0; i < count; ++i) {
+            frames(1);
             seen.append(drawn());
         }
         return seen;
