@@ -23,6 +23,7 @@
 #include "ui/panel/PeekHint.h"
 #include "ui/pill/TabPill.h"
 #include "ui/slots/SideBand.h"
+#include "ui/slots/TimerBar.h"
 #include "model/notchview/SidePlaces.h"
 #include "model/chat/NotchModel.h"
 #include "model/sessions/AgentSessions.h"
@@ -82,6 +83,8 @@ NotchView::NotchView(NotchPanelController& controller, const NotchViewServices& 
                                this);
     m_sideBand = new SideBand(services.slotSources, m_animator, this);
     m_sideBand->activated = [this](NotchSlot kind) { activateSlot(kind); };
+    if (services.slotSources.timer && services.slotSources.clock)
+        m_timerBar = new TimerBar(*services.slotSources.timer, *services.slotSources.clock, m_animator, this);
     followSidePlaceSources();
     m_peek = new PeekHint(m_animator, this);
     connect(m_peek, &PeekHint::changed, this, qOverload<>(&QWidget::update));
@@ -196,6 +199,19 @@ void NotchView::followSidePlaces(const NotchLayout& notch) {
     case NotchEdge::Trailing: m_sideBand->setGeometry(width() - band, 0, band, height()); break;
     }
     m_sideBand->follow(state);
+    followTimerBar(notch, state.places.timerAsBar());
+}
+
+// The timer as a bar stands 3 points under the closed band, on the top
+// edge only, as wide as the band less its rounding.
+void NotchView::followTimerBar(const NotchLayout& notch, bool asBar) {
+    if (!m_timerBar)
+        return;
+    const NotchLayoutInputs& in = notch.inputs();
+    const QSizeF resting = notch.shapeSize(0);
+    const QPointF origin = notch.shapeOrigin(resting);
+    m_timerBar->setGeometry(QRectF(0, origin.y() + resting.height() + 3, width(), 3).toAlignedRect());
+    m_timerBar->follow(asBar && !in.expanded && in.edge == NotchEdge::Top, resting.width() - 28);
 }
 
 // A tap on a place beside the open card goes to the page holding the

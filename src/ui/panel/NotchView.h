@@ -26,6 +26,7 @@ class PageFollowing;
 class PeekHint;
 class SideBand;
 class TabPill;
+class TimerBar;
 
 // The panel's root view: it draws the notch, closed or open, morphing
 // between the two, with the page strip in the open card, reports the region
@@ -64,6 +65,7 @@ private:
     void followPill(const NotchLayout& notch);
     void followSidePlaces(const NotchLayout& notch);
     void followSidePlaceSources();
+    void followTimerBar(const NotchLayout& notch, bool asBar);
     void activateSlot(NotchSlot kind);
     DesignValues designValues() const;
     void followDesign();
@@ -99,6 +101,7 @@ private:
     Reveal m_content;
     TabPill* m_pill = nullptr;
     SideBand* m_sideBand = nullptr;
+    TimerBar* m_timerBar = nullptr;
     PeekHint* m_peek = nullptr;
     // The card's backing keeps its rendered shadow between frames.
     CardBacking m_backing;
