@@ -1,7 +1,4 @@
-#include "core/Clock.h"
-#include "model/controls/HighAlert.h"
-#include "platform/fake/FakeIdleInhibitor.h"
-#include "platform/fake/FakeSleepWatch.h"
+#include "support/HighAlertRig.h"
 #include "support/TestRegistry.h"
 #include "ui/kit/KitPixels.h"
 #include "ui/kit/SymbolFont.h"
@@ -38,10 +35,9 @@ class HighAlertMarkTest : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<ManualClock> m_clock;
-    std::unique_ptr<FakeIdleInhibitor> m_inhibitor;
-    std::unique_ptr<FakeSleepWatch> m_sleep;
-    std::unique_ptr<HighAlert> m_alert;
+    std::unique_ptr<test::HighAlertRig> m_rig;
+    ManualClock* m_clock = nullptr;
+    HighAlert* m_alert = nullptr;
     std::unique_ptr<HighAlertMark> m_mark;
 
     // A point on the ring's line at `degrees` clockwise from twelve o'clock.
@@ -65,10 +61,9 @@ private Q_SLOTS:
     void initTestCase() { QVERIFY(SymbolFont::load()); }
 
     void init() {
-        m_clock = std::make_unique<ManualClock>(QDateTime::fromSecsSinceEpoch(1'800'000'000 - 20, Qt::UTC));
-        m_inhibitor = std::make_unique<FakeIdleInhibitor>();
-        m_sleep = std::make_unique<FakeSleepWatch>();
-        m_alert = std::make_unique<HighAlert>(*m_inhibitor, *m_clock, *m_sleep);
+        m_rig = std::make_unique<test::HighAlertRig>(QDateTime::fromSecsSinceEpoch(1'800'000'000 - 20, Qt::UTC));
+        m_clock = &m_rig->clock;
+        m_alert = &m_rig->alert;
         m_mark = std::make_unique<HighAlertMark>(*m_alert, *m_clock, SlotStyle::of(false, false, false));
         m_mark->setMark(54, 3);
         m_mark->resize(90, 70);
@@ -76,10 +71,7 @@ private Q_SLOTS:
 
     void cleanup() {
         m_mark.reset();
-        m_alert.reset();
-        m_sleep.reset();
-        m_inhibitor.reset();
-        m_clock.reset();
+        m_rig.reset();
     }
 
     void aSideSlotMarkIsTwentyPointsAtMost() {

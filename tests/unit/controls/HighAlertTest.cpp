@@ -1,8 +1,5 @@
-#include "core/Clock.h"
 #include "core/Localization.h"
-#include "model/controls/HighAlert.h"
-#include "platform/fake/FakeIdleInhibitor.h"
-#include "platform/fake/FakeSleepWatch.h"
+#include "support/HighAlertRig.h"
 #include "support/TestRegistry.h"
 
 #include <QSignalSpy>
@@ -17,32 +14,29 @@ class HighAlertTest : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<ManualClock> m_clock;
-    std::unique_ptr<FakeIdleInhibitor> m_inhibitor;
-    std::unique_ptr<FakeSleepWatch> m_sleep;
-    std::unique_ptr<HighAlert> m_alert;
+    std::unique_ptr<test::HighAlertRig> m_rig;
+    ManualClock* m_clock = nullptr;
+    FakeIdleInhibitor* m_inhibitor = nullptr;
+    FakeSleepWatch* m_sleep = nullptr;
+    HighAlert* m_alert = nullptr;
     QDateTime m_start;
 
     QDateTime at(double seconds) const { return m_start.addMSecs(qint64(seconds * 1000)); }
 
 private Q_SLOTS:
     void init() {
-        m_clock = std::make_unique<ManualClock>();
-        m_inhibitor = std::make_unique<FakeIdleInhibitor>();
-        m_sleep = std::make_unique<FakeSleepWatch>();
-        m_alert = std::make_unique<HighAlert>(*m_inhibitor, *m_clock, *m_sleep);
+        m_rig = std::make_unique<test::HighAlertRig>();
+        m_clock = &m_rig->clock;
+        m_inhibitor = &m_rig->inhibitor;
+        m_sleep = &m_rig->sleep;
+        m_alert = &m_rig->alert;
         m_start = m_clock->now();
     }
 
-    void cleanup() {
-        m_alert.reset();
-        m_sleep.reset();
-        m_inhibitor.reset();
-        m_clock.reset();
-    }
+    void cleanup() { m_rig.reset(); }
 
     void aTimedKeepAwakeRunsOutAndLetsItsHoldGo() {
-        QSignalSpy changed(m_alert.get(), &HighAlert::changed);
+        QSignalSpy changed(m_alert, &HighAlert::changed);
         m_alert->turnOn(900);
         QVERIFY(m_alert->isActive());
         QCOMPARE(m_alert->end(), at(900));
@@ -117,7 +111,7 @@ private Q_SLOTS:
     }
 
     void turningOffWhileOffReleasesNothing() {
-        QSignalSpy changed(m_alert.get(), &HighAlert::changed);
+        QSignalSpy changed(m_alert, &HighAlert::changed);
         m_alert->turnOff();
         QCOMPARE(changed.count(), 1);
         QVERIFY(!m_alert->isActive());
@@ -128,7 +122,7 @@ private Q_SLOTS:
     void aRefusedHoldLeavesTheOldStateRunning() {
         m_alert->turnOn(900);
         m_inhibitor->setRefusing(true);
-        QSignalSpy changed(m_alert.get(), &HighAlert::changed);
+        QSignalSpy changed(m_alert, &HighAlert::changed);
         m_alert->turnOn(std::nullopt);
         QCOMPARE(changed.count(), 0);
         QCOMPARE(m_alert->end(), at(900));
