@@ -1354,5 +1354,33 @@
         <source></source>
         <translation>Entfernen</translation>
     </message>
+    <message id="kelto: Wach bleiben">
+        <source></source>
+        <translation>kelto: Wach bleiben</translation>
+    </message>
+    <message id="Unbegrenzt">
+        <source></source>
+        <translation>Unbegrenzt</translation>
+    </message>
+    <message id="15 Minuten">
+        <source></source>
+        <translation>15 Minuten</translation>
+    </message>
+    <message id="30 Minuten">
+        <source></source>
+        <translation>30 Minuten</translation>
+    </message>
+    <message id="1 Stunde">
+        <source></source>
+        <translation>1 Stunde</translation>
+    </message>
+    <message id="2 Stunden">
+        <source></source>
+        <translation>2 Stunden</translation>
+    </message>
+    <message id="4 Stunden">
+        <source></source>
+        <translation>4 Stunden</translation>
+    </message>
 </context>
 </TS>

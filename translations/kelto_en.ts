@@ -1354,5 +1354,33 @@
         <source></source>
         <translation>Remove</translation>
     </message>
+    <message id="kelto: Wach bleiben">
+        <source></source>
+        <translation>kelto: Stay awake</translation>
+    </message>
+    <message id="Unbegrenzt">
+        <source></source>
+        <translation>Unlimited</translation>
+    </message>
+    <message id="15 Minuten">
+        <source></source>
+        <translation>15 minutes</translation>
+    </message>
+    <message id="30 Minuten">
+        <source></source>
+        <translation>30 minutes</translation>
+    </message>
+    <message id="1 Stunde">
+        <source></source>
+        <translation>1 hour</translation>
+    </message>
+    <message id="2 Stunden">
+        <source></source>
+        <translation>2 hours</translation>
+    </message>
+    <message id="4 Stunden">
+        <source></source>
+        <translation>4 hours</translation>
+    </message>
 </context>
 </TS>

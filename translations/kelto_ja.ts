@@ -1309,5 +1309,33 @@
         <source></source>
         <translation type="unfinished"></translation>
     </message>
+    <message id="kelto: Wach bleiben">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Unbegrenzt">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="15 Minuten">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="30 Minuten">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="1 Stunde">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="2 Stunden">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="4 Stunden">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

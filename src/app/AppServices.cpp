@@ -10,8 +10,10 @@
 #include "model/alerts/NotificationMirror.h"
 #include "model/batteries/BatteryStore.h"
 #include "model/controls/AudioOutputWatcher.h"
+#include "model/controls/HighAlert.h"
 #include "model/controls/MediaKeyHUD.h"
 #include "model/controls/SystemEventWatcher.h"
+#include "model/notchview/AgentWindowChoice.h"
 #include "model/notchview/NotchDesign.h"
 #include "model/pages/NotchPages.h"
 #include "model/pages/NotchSlotPlace.h"
@@ -117,6 +119,8 @@ AppServices::AppServices(std::unique_ptr<Defaults> defaults, PlatformServices pl
     m_audioOutputWatcher = std::make_unique<AudioOutputWatcher>(*p.audioOutputs, *m_alerts);
     m_systemEvents = std::make_unique<SystemEventWatcher>(settings, *m_alerts, *p.powerSources, *p.capsLock);
     m_mediaKeys = std::make_unique<MediaKeyHUD>();
+    m_highAlert = std::make_unique<HighAlert>(*p.idleInhibitor, clock, *p.sleepWatch);
+    m_agentWindowChoice = std::make_unique<AgentWindowChoice>(*m_haptics);
     m_calendar = std::make_unique<NotchCalendar>(*p.eventStore, clock, options.calendarFixture);
     m_reminders = std::make_unique<NotchReminders>(*p.eventStore, *m_haptics);
     m_updater = std::make_unique<Updater>(options.updater, settings, clock, *p.workspace);

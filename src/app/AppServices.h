@@ -16,6 +16,7 @@ class AgentAccountChecker;
 class AgentAccounts;
 class AgentSessions;
 class AgentTaskTracker;
+class AgentWindowChoice;
 class AlertCenter;
 class AlertScheduler;
 class AppModel;
@@ -27,6 +28,7 @@ class Defaults;
 class FocusTimer;
 class FrameClock;
 class HapticFeedback;
+class HighAlert;
 class MediaKeyHUD;
 class NotchCalendar;
 class NotchDisplays;
@@ -100,6 +102,9 @@ public:
     AudioOutputWatcher& audioOutputWatcher() const { return *m_audioOutputWatcher; }
     SystemEventWatcher& systemEvents() const { return *m_systemEvents; }
     MediaKeyHUD& mediaKeys() const { return *m_mediaKeys; }
+    // Keep-awake: switched by its widget, shown by its mark beside the notch.
+    HighAlert& highAlert() const { return *m_highAlert; }
+    AgentWindowChoice& agentWindowChoice() const { return *m_agentWindowChoice; }
     NotchCalendar& calendar() const { return *m_calendar; }
     NotchReminders& reminders() const { return *m_reminders; }
     Updater& updater() const { return *m_updater; }
@@ -135,6 +140,8 @@ private:
     std::unique_ptr<AudioOutputWatcher> m_audioOutputWatcher;
     std::unique_ptr<SystemEventWatcher> m_systemEvents;
     std::unique_ptr<MediaKeyHUD> m_mediaKeys;
+    std::unique_ptr<HighAlert> m_highAlert;
+    std::unique_ptr<AgentWindowChoice> m_agentWindowChoice;
     std::unique_ptr<NotchCalendar> m_calendar;
     std::unique_ptr<NotchReminders> m_reminders;
     std::unique_ptr<Updater> m_updater;

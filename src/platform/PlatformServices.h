@@ -16,6 +16,7 @@
 #include "platform/GlobalHotKey.h"
 #include "platform/GlobalInput.h"
 #include "platform/Haptics.h"
+#include "platform/IdleInhibitor.h"
 #include "platform/KeyboardLayout.h"
 #include "platform/LoginItem.h"
 #include "platform/NotificationMonitor.h"
@@ -75,6 +76,7 @@ struct PlatformServices {
     std::unique_ptr<DesktopContrast> desktopContrast;
     std::unique_ptr<AlarmSound> alarmSound;
     std::unique_ptr<SleepWatch> sleepWatch;
+    std::unique_ptr<IdleInhibitor> idleInhibitor;
 
     // Whether every member is set.
     bool complete() const;

@@ -45,7 +45,8 @@ FakePlatform::FakePlatform()
       m_desktopMotion(install<FakeDesktopMotion>(m_services.desktopMotion)),
       m_desktopContrast(install<FakeDesktopContrast>(m_services.desktopContrast)),
       m_alarmSound(install<FakeAlarmSound>(m_services.alarmSound)),
-      m_sleepWatch(install<FakeSleepWatch>(m_services.sleepWatch)) {}
+      m_sleepWatch(install<FakeSleepWatch>(m_services.sleepWatch)),
+      m_idleInhibitor(install<FakeIdleInhibitor>(m_services.idleInhibitor)) {}
 
 PlatformServices FakePlatform::take() { return std::exchange(m_services, {}); }
 

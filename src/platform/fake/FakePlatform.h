@@ -17,6 +17,7 @@
 #include "platform/fake/FakeGlobalHotKey.h"
 #include "platform/fake/FakeGlobalInput.h"
 #include "platform/fake/FakeHaptics.h"
+#include "platform/fake/FakeIdleInhibitor.h"
 #include "platform/fake/FakeKeyboardLayout.h"
 #include "platform/fake/FakeLoginItem.h"
 #include "platform/fake/FakeNotificationMonitor.h"
@@ -79,6 +80,7 @@ public:
     FakeDesktopContrast& desktopContrast() const { return *m_desktopContrast; }
     FakeAlarmSound& alarmSound() const { return *m_alarmSound; }
     FakeSleepWatch& sleepWatch() const { return *m_sleepWatch; }
+    FakeIdleInhibitor& idleInhibitor() const { return *m_idleInhibitor; }
 
 private:
     PlatformServices m_services;
@@ -113,6 +115,7 @@ private:
     FakeDesktopContrast* m_desktopContrast;
     FakeAlarmSound* m_alarmSound;
     FakeSleepWatch* m_sleepWatch;
+    FakeIdleInhibitor* m_idleInhibitor;
 };
 
 }  // namespace kelto

@@ -16,6 +16,7 @@
 #include "platform/linux/LinuxGlobalHotKey.h"
 #include "platform/linux/LinuxGlobalInput.h"
 #include "platform/linux/LinuxHaptics.h"
+#include "platform/linux/LinuxIdleInhibitor.h"
 #include "platform/linux/LinuxKeyboardLayout.h"
 #include "platform/linux/LinuxLoginItem.h"
 #include "platform/linux/LinuxNotificationMonitor.h"
@@ -70,6 +71,7 @@ PlatformServices makeLinuxPlatform(const QDBusConnection& sessionBus) {
     services.desktopContrast = std::make_unique<LinuxDesktopContrast>(sessionBus);
     services.alarmSound = std::make_unique<LinuxAlarmSound>();
     services.sleepWatch = std::make_unique<LinuxSleepWatch>(QDBusConnection::systemBus());
+    services.idleInhibitor = std::make_unique<LinuxIdleInhibitor>(QDBusConnection::systemBus(), sessionBus);
     return services;
 }
 
