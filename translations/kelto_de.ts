@@ -1354,5 +1354,12 @@
         <source></source>
         <translation>Entfernen</translation>
     </message>
+    <message id="%@ · %@ neu %@" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%@ · %@ neu %@</numerusform>
+            <numerusform>%@ · %@ neu %@</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -1354,5 +1354,12 @@
         <source></source>
         <translation>Remove</translation>
     </message>
+    <message id="%@ · %@ neu %@" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%@ · %@ resets %@</numerusform>
+            <numerusform>%@ · %@ resets %@</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>
