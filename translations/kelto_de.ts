@@ -1382,5 +1382,12 @@
         <source></source>
         <translation>4 Stunden</translation>
     </message>
+    <message id="%@ · %@ neu %@" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%@ · %@ neu %@</numerusform>
+            <numerusform>%@ · %@ neu %@</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

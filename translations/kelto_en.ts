@@ -1382,5 +1382,12 @@
         <source></source>
         <translation>4 hours</translation>
     </message>
+    <message id="%@ · %@ neu %@" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%@ · %@ resets %@</numerusform>
+            <numerusform>%@ · %@ resets %@</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -1382,5 +1382,12 @@
         <source></source>
         <translation type="unfinished"></translation>
     </message>
+    <message id="%@ · %@ neu %@" numerus="yes">
+        <source></source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

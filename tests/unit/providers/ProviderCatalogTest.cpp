@@ -3,6 +3,7 @@
 #include "model/providers/ProviderRegistry.h"
 #include "model/providers/ProviderRoster.h"
 #include "platform/fake/FakeAppDirectory.h"
+#include "support/ProviderDocuments.h"
 #include "support/TestHome.h"
 #include "support/TestRegistry.h"
 
@@ -20,13 +21,6 @@ Q_DECLARE_METATYPE(kelto::ProviderCatalog::Entry)
 Q_DECLARE_METATYPE(OptionalState)
 
 namespace {
-
-void writeCatalogDocument(const QString& name, const QByteArray& content) {
-    QDir().mkpath(ProviderRegistry::folder());
-    QFile file(ProviderRegistry::folder() + u'/' + name);
-    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
-        qFatal("cannot write the fixture %s", qPrintable(name));
-}
 
 const Entry& entry(const QString& id) {
     for (const Entry& candidate : entries()) {
@@ -256,7 +250,7 @@ private Q_SLOTS:
             {"entfernt", "{'id': 'entfernt', 'name': 'Entfernt', 'usage': {'command': ['u']}}"},
         };
         for (const auto& [name, document] : documents)
-            writeCatalogDocument(name + u".json", QByteArray(document).replace('\'', '"'));
+            test::writeProviderDocument(name + u".json", QByteArray(document).replace('\'', '"'));
         ProviderRegistry::reload();
         QFile::remove(ProviderRegistry::folder() + u"/entfernt.json");
         ProviderRegistry::reload();

@@ -2,6 +2,7 @@
 #include "model/providers/ProviderIcons.h"
 #include "model/providers/ProviderRegistry.h"
 #include "platform/fake/FakeAppDirectory.h"
+#include "support/ProviderDocuments.h"
 #include "support/TestHome.h"
 #include "support/TestRegistry.h"
 
@@ -13,13 +14,6 @@
 using namespace kelto;
 
 namespace {
-
-void writeKindDocument(const QString& name, const QByteArray& content) {
-    QDir().mkpath(ProviderRegistry::folder());
-    QFile file(ProviderRegistry::folder() + u'/' + name);
-    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
-        qFatal("cannot write the fixture %s", qPrintable(name));
-}
 
 QStringList kindRaws(const QList<ProviderKind>& kinds) {
     QStringList result;
@@ -52,7 +46,7 @@ private:
 
     void load(const QList<QPair<QString, QByteArray>>& documents) {
         for (const auto& [name, content] : documents)
-            writeKindDocument(name, content);
+            test::writeProviderDocument(name, content);
         ProviderRegistry::reload();
     }
 

@@ -1,5 +1,6 @@
 #include "model/providers/ProviderRegistry.h"
 #include "model/usage/ProviderBoard.h"
+#include "support/ProviderDocuments.h"
 #include "support/TestHome.h"
 #include "support/TestRegistry.h"
 
@@ -35,13 +36,6 @@ QStringList summary(const QList<ProviderStatus>& board) {
     return result;
 }
 
-void writeBoardDocument(const QString& name, const QByteArray& content) {
-    QDir().mkpath(ProviderRegistry::folder());
-    QFile file(ProviderRegistry::folder() + u'/' + name);
-    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
-        qFatal("cannot write the fixture %s", qPrintable(name));
-}
-
 }  // namespace
 
 class ProviderBoardTest : public QObject {
@@ -53,8 +47,9 @@ private:
 private Q_SLOTS:
     void init() {
         m_home = std::make_unique<test::TestHome>();
-        writeBoardDocument("chat.json", R"({"id": "nur-chat", "name": "nur chat"})");
-        writeBoardDocument("usage.json", R"({"id": "gezaehlt", "name": "Gezählt", "monogram": "GZ", "usage": {}})");
+        test::writeProviderDocument("chat.json", R"({"id": "nur-chat", "name": "nur chat"})");
+        test::writeProviderDocument("usage.json",
+                                    R"({"id": "gezaehlt", "name": "Gezählt", "monogram": "GZ", "usage": {}})");
         ProviderRegistry::reload();
     }
     void cleanup() {

@@ -1,0 +1,47 @@
+#include "ui/slots/AgentSlotView.h"
+
+#include "core/settings/NotchSettings.h"
+#include "model/chat/NotchModel.h"
+#include "model/notchview/AgentSlotSelection.h"
+
+#include <cmath>
+
+namespace kelto {
+
+AgentSlotView::AgentSlotView(const NotchModel& notch, const Defaults& defaults, const SlotStyle& style,
+                             QWidget* parent)
+    : QWidget(parent), m_notch(notch), m_defaults(defaults), m_style(style) {
+    setAttribute(Qt::WA_TranslucentBackground);
+    const auto changed = [this] { refresh(); };
+    connect(&notch, &NotchModel::providersChanged, this, changed);
+    connect(&notch, &NotchModel::primaryChanged, this, changed);
+    connect(&notch, &NotchModel::edgeChanged, this, changed);
+    NotchSettings::agentWindow.watch(defaults, this, changed);
+}
+
+void AgentSlotView::setStyle(const SlotStyle& style) {
+    if (style == m_style)
+        return;
+    m_style = style;
+    refresh();
+}
+
+AgentWindowPreference AgentSlotView::preference() const {
+    return fromRaw<AgentWindowPreference>(NotchSettings::agentWindow.value(m_defaults))
+        .value_or(AgentWindowPreference::Urgent);
+}
+
+std::optional<ProviderStatus> AgentSlotView::primaryStatus() const {
+    return AgentSlotSelection::primaryStatus(m_notch.providers(), m_notch.primary());
+}
+
+QSize AgentSlotView::wholeSize(const QSizeF& size) {
+    return QSize(int(std::ceil(size.width())), int(std::ceil(size.height())));
+}
+
+void AgentSlotView::refresh() {
+    updateGeometry();
+    update();
+}
+
+}  // namespace kelto

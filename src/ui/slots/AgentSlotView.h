@@ -1,0 +1,46 @@
+#pragma once
+
+#include "model/shell/AgentWindowPreference.h"
+#include "model/usage/ProviderStatus.h"
+#include "ui/slots/SlotStyle.h"
+
+#include <QWidget>
+
+#include <optional>
+
+namespace kelto {
+
+class Defaults;
+class NotchModel;
+
+// What the agent readings beside the notch share: the provider cards of the
+// notch's status object, the usage window chosen under "notchAgentWindow"
+// and the style of their place. Each reading redraws whenever one of them
+// changes. Transparent; clicks pass on to the place that hosts it.
+class AgentSlotView : public QWidget {
+    Q_OBJECT
+
+public:
+    AgentSlotView(const NotchModel& notch, const Defaults& defaults, const SlotStyle& style, QWidget* parent);
+
+    void setStyle(const SlotStyle& style);
+    const SlotStyle& slotStyle() const { return m_style; }
+
+protected:
+    const NotchModel& notch() const { return m_notch; }
+    AgentWindowPreference preference() const;
+    std::optional<ProviderStatus> primaryStatus() const;
+    // The whole pixels that hold a drawing of `size`.
+    static QSize wholeSize(const QSizeF& size);
+
+    // Called after the cards, the primary provider, the edge, the chosen
+    // window or the style changed: by default measures and paints afresh.
+    virtual void refresh();
+
+private:
+    const NotchModel& m_notch;
+    const Defaults& m_defaults;
+    SlotStyle m_style;
+};
+
+}  // namespace kelto
