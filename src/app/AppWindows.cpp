@@ -49,7 +49,9 @@ AppWindows::AppWindows(AppServices& services, QObject* parent)
                             .timer = &services.focusTimer(),
                             .shelf = &appModel.shelf(),
                             .clipboard = &appModel.clipboard(),
-                            .model = &appModel.notchModel()},
+                            .model = &appModel.notchModel(),
+                            .defaults = &services.defaults(),
+                            .highAlert = &services.highAlert()},
             .sessions = &services.sessions(),
             .showSettings = [this] { showSettings(std::nullopt); }};
         auto window = std::make_unique<NotchPanelWindow>(controller, views);

@@ -28,6 +28,7 @@
 #include "model/chat/NotchModel.h"
 #include "model/sessions/AgentSessions.h"
 #include "model/timer/FocusTimer.h"
+#include "model/controls/HighAlert.h"
 #include "core/settings/SlotSettings.h"
 #include "ui/surfaces/CardSurface.h"
 #include "ui/surfaces/NotchRim.h"
@@ -162,6 +163,8 @@ void NotchView::followSidePlaceSources() {
     }
     if (sources.model)
         connect(sources.model, &NotchModel::workingChanged, this, &NotchView::follow);
+    if (sources.highAlert)
+        connect(sources.highAlert, &HighAlert::changed, this, &NotchView::follow);
     if (m_services.sessions) {
         SessionActivity& activity = m_services.sessions->activity();
         connect(&activity, &SessionActivity::workingChanged, this, &NotchView::follow);
@@ -177,6 +180,7 @@ void NotchView::followSidePlaces(const NotchLayout& notch) {
         now.timerRunning = sources.timer->running();
         now.timerJustFinished = sources.timer->justFinished();
     }
+    now.keepingAwake = sources.highAlert && sources.highAlert->isActive();
     if (m_services.sessions) {
         const SessionActivity& activity = m_services.sessions->activity();
         now.sessionsBusy = activity.working() > 0 || activity.finished();

@@ -2,8 +2,14 @@
 
 #include "model/clipboard/NotchClipboard.h"
 #include "model/shelf/NotchShelf.h"
+#include "ui/slots/AgentBarsSlot.h"
+#include "ui/slots/AgentResetSlot.h"
+#include "ui/slots/AgentRingsSlot.h"
 #include "ui/slots/ChatSlot.h"
 #include "ui/slots/CounterSlot.h"
+#include "ui/slots/HighAlertMark.h"
+#include "ui/slots/PrimaryPercentSlot.h"
+#include "ui/slots/PrimaryRingSlot.h"
 #include "ui/slots/TimeSlot.h"
 #include "ui/slots/TimerSlot.h"
 
@@ -35,10 +41,33 @@ QWidget* clipboardCount(NotchClipboard& clipboard, const SlotStyle& style, QWidg
     return view;
 }
 
+// The agents' usage: every kind reads the providers and the chosen window.
+QWidget* agentUsage(NotchSlot kind, const SlotStyle& style, const SlotSources& sources, QWidget* parent) {
+    if (!sources.model || !sources.defaults)
+        return nullptr;
+    const NotchModel& model = *sources.model;
+    const Defaults& defaults = *sources.defaults;
+    switch (kind) {
+    case NotchSlot::AgentBars: return new AgentBarsSlot(model, defaults, style, parent);
+    case NotchSlot::AgentRings: return new AgentRingsSlot(model, defaults, style, parent);
+    case NotchSlot::PrimaryPercent: return new PrimaryPercentSlot(model, defaults, style, parent);
+    case NotchSlot::PrimaryRing: return new PrimaryRingSlot(model, defaults, style, parent);
+    case NotchSlot::AgentReset:
+        return sources.clock ? new AgentResetSlot(model, defaults, *sources.clock, style, parent) : nullptr;
+    default: return nullptr;
+    }
+}
+
 }  // namespace
 
 QWidget* SlotContent::make(NotchSlot kind, const SlotStyle& style, const SlotSources& sources, QWidget* parent) {
+    if (QWidget* usage = agentUsage(kind, style, sources, parent))
+        return usage;
     switch (kind) {
+    case NotchSlot::HighAlert:
+        if (sources.highAlert && sources.clock)
+            return new HighAlertMark(*sources.highAlert, *sources.clock, style, parent);
+        break;
     case NotchSlot::Clock:
     case NotchSlot::Date:
         if (sources.clock)

@@ -3,7 +3,9 @@
 namespace kelto {
 
 class Clock;
+class Defaults;
 class FocusTimer;
+class HighAlert;
 class NotchClipboard;
 class NotchModel;
 class NotchShelf;
@@ -16,6 +18,8 @@ struct SlotSources {
     NotchShelf* shelf = nullptr;
     NotchClipboard* clipboard = nullptr;
     NotchModel* model = nullptr;
+    const Defaults* defaults = nullptr;
+    HighAlert* highAlert = nullptr;
 };
 
 }  // namespace kelto
