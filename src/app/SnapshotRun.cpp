@@ -62,7 +62,9 @@ NotchAlert volumeAlert() {
 }  // namespace
 
 SnapshotRun::SnapshotRun(Parts parts, const QString& folder, double pace, QObject* parent)
-    : QObject(parent), m_parts(std::move(parts)), m_folder(folder), m_pace(pace) {}
+    : QObject(parent), m_parts(std::move(parts)), m_folder(folder), m_steps(pace) {
+    connect(&m_steps, &TimedSteps::finished, this, &SnapshotRun::finished);
+}
 
 void SnapshotRun::start() {
     m_savedStartSection = stored(m_parts.defaults, NotchSettings::startSection);
@@ -77,7 +79,7 @@ void SnapshotRun::start() {
         planPass(word);
     planSettings();
     then(0, [this] { restore(); });
-    runNext();
+    m_steps.start();
 }
 
 void SnapshotRun::planPass(const QString& word) {
@@ -91,9 +93,9 @@ void SnapshotRun::planPass(const QString& word) {
         else
             m_parts.alerts.post(timerAlert());
         // The alert is captured after its pause; the steps below wait for it.
-        m_steps.prepend({0.6, [] {}});
-        m_steps.prepend({0, [this] { m_parts.alerts.dismiss(); }});
-        m_steps.prepend({1, [this, word] { capturePanel(word + QStringLiteral("-alert.png")); }});
+        m_steps.next(0.6, [] {});
+        m_steps.next(0, [this] { m_parts.alerts.dismiss(); });
+        m_steps.next(1, [this, word] { capturePanel(word + QStringLiteral("-alert.png")); });
     });
     then(0, [this] { m_parts.model.notchPanel().chrome().drag().setFileDrag(true); });
     then(0.8, [this, word] { capturePanel(word + QStringLiteral("-filedrag.png")); });
@@ -113,7 +115,7 @@ void SnapshotRun::planPage(const QString& word, int page) {
         const auto& pages = m_parts.pages.pages();
         return page <= pages.size() && pages.at(page - 1).widgets.contains(NotchWidget::Shelf);
     };
-    const QList<Step> steps{
+    const QList<std::pair<double, std::function<void()>>> steps{
         {0,
          [this, isShelfPage] {
              NotchShelf& shelf = m_parts.model.shelf();
@@ -135,7 +137,7 @@ void SnapshotRun::planPage(const QString& word, int page) {
         {0.6, [] {}},
     };
     for (auto step = steps.crbegin(); step != steps.crend(); ++step)
-        m_steps.prepend(*step);
+        m_steps.next(step->first, step->second);
 }
 
 void SnapshotRun::planSettings() {
@@ -145,7 +147,7 @@ void SnapshotRun::planSettings() {
         if (!qEnvironmentVariableIsSet("KELTO_SETTINGS_PAGE"))
             return;
         for (const QString& word : {QStringLiteral("light"), QStringLiteral("dark")}) {
-            m_steps.prepend({1.5, [this, word] {
+            m_steps.next(1.5, [this, word] {
                                  const SettingsPage page =
                                      fromRaw<SettingsPage>(qEnvironmentVariable("KELTO_SETTINGS_PAGE"))
                                          .value_or(SettingsPage::General);
@@ -153,23 +155,9 @@ void SnapshotRun::planSettings() {
                                  if (!image.isNull())
                                      image.save(m_folder.filePath(QStringLiteral("settings-%1.png").arg(word)),
                                                 "PNG");
-                             }});
-            m_steps.prepend({0, [this, word] { setAppearance(word); }});
+                             });
+            m_steps.next(0, [this, word] { setAppearance(word); });
         }
-    });
-}
-
-void SnapshotRun::then(double pause, std::function<void()> act) { m_steps.append({pause, std::move(act)}); }
-
-void SnapshotRun::runNext() {
-    if (m_steps.isEmpty()) {
-        Q_EMIT finished();
-        return;
-    }
-    const Step step = m_steps.takeFirst();
-    QTimer::singleShot(qRound(step.pause * m_pace * 1000), this, [this, act = step.act] {
-        act();
-        runNext();
     });
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/TimedSteps.h"
 #include "model/settings/SettingsPage.h"
 
 #include <QDir>
@@ -49,24 +50,17 @@ Q_SIGNALS:
     void finished();
 
 private:
-    struct Step {
-        double pause = 0;  // seconds before the step
-        std::function<void()> act;
-    };
-
     void planPass(const QString& word);
     void planPage(const QString& word, int page);
     void planSettings();
-    void then(double pause, std::function<void()> act);
-    void runNext();
+    void then(double pause, std::function<void()> act) { m_steps.then(pause, std::move(act)); }
     void capturePanel(const QString& name);
     void setAppearance(const QString& word);
     void restore();
 
     Parts m_parts;
     const QDir m_folder;
-    const double m_pace;
-    QList<Step> m_steps;
+    TimedSteps m_steps;
     std::optional<QVariant> m_savedStartSection;
     std::optional<QVariant> m_savedAppearance;
 };
