@@ -2,6 +2,7 @@
 
 #include "app/AppModel.h"
 #include "app/AppServices.h"
+#include "app/SlotSheetRun.h"
 #include "app/SnapshotRun.h"
 #include "core/Clock.h"
 #include "core/Log.h"
@@ -114,10 +115,16 @@ void writeSnapshots(AppServices& services, const QString& folder) {
     run->start();
 }
 
+void writeSlotSheet(AppServices& services, const QString& folder) {
+    auto* run = new SlotSheetRun(services, folder, 1.0, &services.model());
+    QObject::connect(run, &SlotSheetRun::finished, run, &QObject::deleteLater);
+    run->start();
+}
+
 // The developer tools that this build does not carry yet: their switch is
 // reported instead of being silently ignored.
 const char* const laterTools[] = {
-    "KELTO_SLOTSHEET", "KELTO_WIDGETSHEET",  "KELTO_ANIMBENCH", "KELTO_CLICKTEST",
+    "KELTO_WIDGETSHEET",  "KELTO_ANIMBENCH", "KELTO_CLICKTEST",
     "KELTO_WORKLOG",   "KELTO_SHARESPIKE", "KELTO_DOWNLOADSPIKE", "KELTO_SWIPEBENCH", "KELTO_SWIPETEST",
     "KELTO_HUDTEST",   "KELTO_CONTROLS_DUMP", "KELTO_SCRIPT",    "KELTO_SENDCLICKS",
 };
@@ -129,6 +136,8 @@ void start(AppServices& services) {
         pinOpen(services, *value);
     if (const std::optional<QString> folder = variable("KELTO_SNAPSHOT"))
         writeSnapshots(services, *folder);
+    if (const std::optional<QString> folder = variable("KELTO_SLOTSHEET"))
+        writeSlotSheet(services, *folder);
     for (const char* name : laterTools) {
         if (variable(name))
             qCWarning(logDevtools, "%s is set, but this build has no such developer tool", name);
