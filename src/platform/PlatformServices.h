@@ -6,6 +6,7 @@
 #include "platform/ApplicationWindows.h"
 #include "platform/AppDirectory.h"
 #include "platform/AudioOutputs.h"
+#include "platform/CameraUse.h"
 #include "platform/CapsLock.h"
 #include "platform/CursorControl.h"
 #include "platform/DesktopContrast.h"
@@ -18,6 +19,7 @@
 #include "platform/Haptics.h"
 #include "platform/KeyboardLayout.h"
 #include "platform/LoginItem.h"
+#include "platform/MachineStats.h"
 #include "platform/NotificationMonitor.h"
 #include "platform/PanelWindowHints.h"
 #include "platform/Pasteboard.h"
@@ -75,6 +77,8 @@ struct PlatformServices {
     std::unique_ptr<DesktopContrast> desktopContrast;
     std::unique_ptr<AlarmSound> alarmSound;
     std::unique_ptr<SleepWatch> sleepWatch;
+    std::unique_ptr<MachineStats> machineStats;
+    std::unique_ptr<CameraUse> cameraUse;
 
     // Whether every member is set.
     bool complete() const;

@@ -7,6 +7,7 @@
 #include "platform/fake/FakeAppDirectory.h"
 #include "platform/fake/FakeApplicationWindows.h"
 #include "platform/fake/FakeAudioOutputs.h"
+#include "platform/fake/FakeCameraUse.h"
 #include "platform/fake/FakeCapsLock.h"
 #include "platform/fake/FakeCursorControl.h"
 #include "platform/fake/FakeDesktopContrast.h"
@@ -19,6 +20,7 @@
 #include "platform/fake/FakeHaptics.h"
 #include "platform/fake/FakeKeyboardLayout.h"
 #include "platform/fake/FakeLoginItem.h"
+#include "platform/fake/FakeMachineStats.h"
 #include "platform/fake/FakeNotificationMonitor.h"
 #include "platform/fake/FakePanelWindowHints.h"
 #include "platform/fake/FakePasteboard.h"
@@ -79,6 +81,8 @@ public:
     FakeDesktopContrast& desktopContrast() const { return *m_desktopContrast; }
     FakeAlarmSound& alarmSound() const { return *m_alarmSound; }
     FakeSleepWatch& sleepWatch() const { return *m_sleepWatch; }
+    FakeMachineStats& machineStats() const { return *m_machineStats; }
+    FakeCameraUse& cameraUse() const { return *m_cameraUse; }
 
 private:
     PlatformServices m_services;
@@ -113,6 +117,8 @@ private:
     FakeDesktopContrast* m_desktopContrast;
     FakeAlarmSound* m_alarmSound;
     FakeSleepWatch* m_sleepWatch;
+    FakeMachineStats* m_machineStats;
+    FakeCameraUse* m_cameraUse;
 };
 
 }  // namespace kelto
