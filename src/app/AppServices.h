@@ -37,7 +37,9 @@ class PageEditing;
 class ProviderIcons;
 class SessionFileIndex;
 class SessionMirror;
+class SlotReadings;
 class SystemEventWatcher;
+class SystemMonitor;
 struct UsageSources;
 
 // The composition root: the one owner of every platform backend, every
@@ -102,6 +104,8 @@ public:
     MediaKeyHUD& mediaKeys() const { return *m_mediaKeys; }
     NotchCalendar& calendar() const { return *m_calendar; }
     NotchReminders& reminders() const { return *m_reminders; }
+    SystemMonitor& systemMonitor() const { return *m_systemMonitor; }
+    SlotReadings& slotReadings() const { return *m_slotReadings; }
     Updater& updater() const { return *m_updater; }
     AppModel& model() const { return *m_model; }
 
@@ -137,6 +141,8 @@ private:
     std::unique_ptr<MediaKeyHUD> m_mediaKeys;
     std::unique_ptr<NotchCalendar> m_calendar;
     std::unique_ptr<NotchReminders> m_reminders;
+    std::unique_ptr<SystemMonitor> m_systemMonitor;
+    std::unique_ptr<SlotReadings> m_slotReadings;
     std::unique_ptr<Updater> m_updater;
     std::unique_ptr<AppModel> m_model;
 };
