@@ -1,17 +1,16 @@
 #include "core/Clock.h"
-#include "core/Defaults.h"
 #include "core/Localization.h"
 #include "core/WorkPool.h"
 #include "model/slots/SlotReadings.h"
 #include "platform/fake/FakePlatform.h"
 #include "support/QueuedWork.h"
+#include "support/SlotReadingsFixture.h"
 #include "support/TestRegistry.h"
 #include "ui/kit/KitPixels.h"
 #include "ui/slots/InfoSlot.h"
 #include "ui/slots/PrivacySlot.h"
 
 #include <QPainter>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -23,12 +22,11 @@ using namespace kelto;
 class SlotViewsTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> m_folder;
-    std::unique_ptr<ManualClock> m_clock;
-    std::unique_ptr<WorkPool> m_pool;
-    std::unique_ptr<FakePlatform> m_platform;
-    std::unique_ptr<Defaults> m_defaults;
-    std::unique_ptr<SlotReadings> m_readings;
+    std::unique_ptr<test::SlotReadingsFixture> m_fixture;
+    WorkPool* m_pool = nullptr;
+    SlotReadings* m_readings = nullptr;
+    FakePlatform* m_platform = nullptr;
+    ManualClock* m_clock = nullptr;
 
     // Shown (so its reading starts), then drawn at `size` or at its ideal
     // size once the reading is in.
@@ -64,23 +62,17 @@ class SlotViewsTest : public QObject {
 private Q_SLOTS:
     void init() {
         Localization::install({QStringLiteral("en")});
-        m_folder = std::make_unique<QTemporaryDir>();
-        m_clock = std::make_unique<ManualClock>();
-        m_pool = std::make_unique<WorkPool>(QStringLiteral("slot-views-test"), 2);
-        m_platform = std::make_unique<FakePlatform>();
-        m_defaults = std::make_unique<Defaults>(m_folder->filePath("defaults.json"), QStringList{"kelto"});
-        m_readings = std::make_unique<SlotReadings>(SlotReadings::Services{
-            *m_clock, *m_pool, m_platform->machineStats(), m_platform->audioOutputs(), m_platform->cameraUse(),
-            m_platform->keyboardLayout(), m_platform->capsLock(), *m_defaults});
+        m_fixture = std::make_unique<test::SlotReadingsFixture>();
+        m_pool = &m_fixture->pool;
+        m_readings = &m_fixture->readings;
+        m_platform = &m_fixture->platform;
+        m_clock = &m_fixture->clock;
         m_platform->machineStats().setDiskSpace(DiskSpace{.free = 200e9, .total = 500e9});
         m_platform->machineStats().setMemory(MemoryUse{.total = 16e9, .used = 6e9});
         m_platform->machineStats().setReceivedBytes(1000);
         m_platform->audioOutputs().setLevel(AudioLevel{.volume = 0.5, .muted = false});
     }
-    void cleanup() {
-        m_readings.reset();
-        m_pool.reset();
-    }
+    void cleanup() { m_fixture.reset(); }
 
     void everyKindDrawsInsideItsFrame_data() {
         QTest::addColumn<NotchSlot>("kind");

@@ -1,15 +1,14 @@
 #include "core/Clock.h"
-#include "core/Defaults.h"
 #include "core/Localization.h"
 #include "core/WorkPool.h"
 #include "core/settings/SlotSettings.h"
 #include "model/slots/SlotReadings.h"
 #include "platform/fake/FakePlatform.h"
 #include "support/QueuedWork.h"
+#include "support/SlotReadingsFixture.h"
 #include "support/TestRegistry.h"
 
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -21,14 +20,13 @@ using MaybeDouble = std::optional<double>;
 class SlotReadingsTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> m_folder;
-    std::unique_ptr<ManualClock> m_clock;
-    std::unique_ptr<WorkPool> m_pool;
-    std::unique_ptr<FakePlatform> m_platform;
-    std::unique_ptr<Defaults> m_defaults;
-    std::unique_ptr<SlotReadings> m_readings;
+    std::unique_ptr<test::SlotReadingsFixture> m_fixture;
+    ManualClock* m_clock = nullptr;
+    WorkPool* m_pool = nullptr;
+    SlotReadings* m_readings = nullptr;
 
-    FakeMachineStats& stats() { return m_platform->machineStats(); }
+    FakeMachineStats& stats() { return m_fixture->stats(); }
+    FakePlatform& platform() { return m_fixture->platform; }
 
     // Asks for the shared rate and lets the measurement come back.
     MaybeDouble measureAfter(double seconds, std::optional<quint64> bytes) {
@@ -50,19 +48,12 @@ class SlotReadingsTest : public QObject {
 
 private Q_SLOTS:
     void init() {
-        m_folder = std::make_unique<QTemporaryDir>();
-        m_clock = std::make_unique<ManualClock>();
-        m_pool = std::make_unique<WorkPool>(QStringLiteral("slot-readings-test"), 2);
-        m_platform = std::make_unique<FakePlatform>();
-        m_defaults = std::make_unique<Defaults>(m_folder->filePath("defaults.json"), QStringList{"kelto"});
-        m_readings = std::make_unique<SlotReadings>(SlotReadings::Services{
-            *m_clock, *m_pool, m_platform->machineStats(), m_platform->audioOutputs(), m_platform->cameraUse(),
-            m_platform->keyboardLayout(), m_platform->capsLock(), *m_defaults});
+        m_fixture = std::make_unique<test::SlotReadingsFixture>();
+        m_clock = &m_fixture->clock;
+        m_pool = &m_fixture->pool;
+        m_readings = &m_fixture->readings;
     }
-    void cleanup() {
-        m_readings.reset();
-        m_pool.reset();
-    }
+    void cleanup() { m_fixture.reset(); }
 
     void networkRateFollowsTheCounterRule() {
         QCOMPARE(measureAfter(0, 1'000'000), MaybeDouble());
@@ -78,7 +69,7 @@ private Q_SLOTS:
 
     void placesDrawnTogetherShareOneMeasurement() {
         measureAfter(0, 0);
-        QSignalSpy changes(m_readings.get(), &SlotReadings::networkRateChanged);
+        QSignalSpy changes(m_readings, &SlotReadings::networkRateChanged);
         QCOMPARE(measureAfter(1, 5'000), MaybeDouble(5'000));
         const int reads = stats().receivedReads();
         m_clock->advance(0.4);
@@ -104,20 +95,20 @@ private Q_SLOTS:
         QCOMPARE(delivered<double>(memory, *m_pool), 0.25);
         // A sound server that cannot say reads as silence, not as a failure.
         QCOMPARE(delivered<double>(volume, *m_pool), 0.0);
-        m_platform->audioOutputs().setLevel(AudioLevel{.volume = 0.4, .muted = true});
+        platform().audioOutputs().setLevel(AudioLevel{.volume = 0.4, .muted = true});
         QCOMPARE(delivered<double>(volume, *m_pool), -1.0);
     }
 
     void privacyCombinesCameraAndMicrophone() {
         const auto privacy = [this](auto done) { m_readings->readPrivacy(done); };
         QCOMPARE(delivered<PrivacyState>(privacy, *m_pool), PrivacyState{});
-        m_platform->cameraUse().setInUse(true);
-        m_platform->audioOutputs().setRecording(true);
+        platform().cameraUse().setInUse(true);
+        platform().audioOutputs().setRecording(true);
         QCOMPARE(delivered<PrivacyState>(privacy, *m_pool), (PrivacyState{.camera = true, .microphone = true}));
     }
 
     void capsLockIsWatchedWhileAnyoneCounts() {
-        FakeCapsLock& capsLock = m_platform->capsLock();
+        FakeCapsLock& capsLock = platform().capsLock();
         m_readings->watchCapsLock();
         m_readings->watchCapsLock();
         QVERIFY(capsLock.isStarted());
@@ -137,9 +128,9 @@ private Q_SLOTS:
 
     void customTextFallsBackToItsLabel() {
         Localization::install({}, QStringLiteral("/nonexistent/kelto_"));
-        QSignalSpy changes(m_readings.get(), &SlotReadings::customTextChanged);
+        QSignalSpy changes(m_readings, &SlotReadings::customTextChanged);
         QCOMPARE(m_readings->customText(), QStringLiteral("Text"));
-        SlotSettings::customText.set(*m_defaults, QStringLiteral("Hallo"));
+        SlotSettings::customText.set(m_fixture->defaults, QStringLiteral("Hallo"));
         QCOMPARE(m_readings->customText(), QStringLiteral("Hallo"));
         QCOMPARE(changes.size(), 1);
     }
