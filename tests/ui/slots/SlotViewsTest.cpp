@@ -158,6 +158,13 @@ private Q_SLOTS:
         }
         PrivacySlot privacy(*m_readings, SlotStyle::of(true, true, true));
         painter.drawImage(10, row * 30 + 3, drawn(privacy));
+        m_platform->cameraUse().setInUse(true);
+        m_platform->audioOutputs().setRecording(true);
+        m_platform->machineStats().setMemory(MemoryUse{.total = 16e9, .used = 15.5e9});
+        PrivacySlot busy(*m_readings, SlotStyle::of(true, true, true));
+        painter.drawImage(220, row * 30 + 3, drawn(busy));
+        InfoSlot memory(*m_readings, NotchSlot::Memory, SlotStyle::of(true, true, true));
+        painter.drawImage(300, row * 30 + 3, drawn(memory));
         painter.end();
         QVERIFY(sheet.save(QStringLiteral("/tmp/hD-slots.png")));
     }
