@@ -1389,5 +1389,58 @@
             <numerusform>%@ · %@ neu %@</numerusform>
         </translation>
     </message>
+    <message id="%lld h %lld min" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%lld h %lld min</numerusform>
+            <numerusform>%lld h %lld min</numerusform>
+        </translation>
+    </message>
+    <message id="Neumond">
+        <source></source>
+        <translation>Neumond</translation>
+    </message>
+    <message id="Halbmond">
+        <source></source>
+        <translation>Halbmond</translation>
+    </message>
+    <message id="Vollmond">
+        <source></source>
+        <translation>Vollmond</translation>
+    </message>
+    <message id="aus">
+        <source></source>
+        <translation>aus</translation>
+    </message>
+    <message id="%lld GB" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%lld GB</numerusform>
+            <numerusform>%lld GB</numerusform>
+        </translation>
+    </message>
+    <message id="KW %lld" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>KW %lld</numerusform>
+            <numerusform>KW %lld</numerusform>
+        </translation>
+    </message>
+    <message id="Text">
+        <source></source>
+        <translation>Text</translation>
+    </message>
+    <message id="Ort unter Einstellungen → Icons eintragen">
+        <source></source>
+        <translation>Ort unter Einstellungen → Icons eintragen</translation>
+    </message>
+    <message id="Sonnenaufgang">
+        <source></source>
+        <translation>Sonnenaufgang</translation>
+    </message>
+    <message id="Sonnenuntergang">
+        <source></source>
+        <translation>Sonnenuntergang</translation>
+    </message>
 </context>
 </TS>

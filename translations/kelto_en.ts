@@ -1389,5 +1389,58 @@
             <numerusform>%@ · %@ resets %@</numerusform>
         </translation>
     </message>
+    <message id="%lld h %lld min" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%lld h %lld min</numerusform>
+            <numerusform>%lld h %lld min</numerusform>
+        </translation>
+    </message>
+    <message id="Neumond">
+        <source></source>
+        <translation>New moon</translation>
+    </message>
+    <message id="Halbmond">
+        <source></source>
+        <translation>Half moon</translation>
+    </message>
+    <message id="Vollmond">
+        <source></source>
+        <translation>Full moon</translation>
+    </message>
+    <message id="aus">
+        <source></source>
+        <translation>off</translation>
+    </message>
+    <message id="%lld GB" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%lld GB</numerusform>
+            <numerusform>%lld GB</numerusform>
+        </translation>
+    </message>
+    <message id="KW %lld" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>W%lld</numerusform>
+            <numerusform>W%lld</numerusform>
+        </translation>
+    </message>
+    <message id="Text">
+        <source></source>
+        <translation>Text</translation>
+    </message>
+    <message id="Ort unter Einstellungen → Icons eintragen">
+        <source></source>
+        <translation>Enter a place under Settings → Icons</translation>
+    </message>
+    <message id="Sonnenaufgang">
+        <source></source>
+        <translation>Sunrise</translation>
+    </message>
+    <message id="Sonnenuntergang">
+        <source></source>
+        <translation>Sunset</translation>
+    </message>
 </context>
 </TS>

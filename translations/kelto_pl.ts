@@ -1435,5 +1435,61 @@
             <numerusform></numerusform>
         </translation>
     </message>
+    <message id="%lld h %lld min" numerus="yes">
+        <source></source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message id="Neumond">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Halbmond">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Vollmond">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="aus">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="%lld GB" numerus="yes">
+        <source></source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message id="KW %lld" numerus="yes">
+        <source></source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message id="Text">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Ort unter Einstellungen → Icons eintragen">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Sonnenaufgang">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Sonnenuntergang">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

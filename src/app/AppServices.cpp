@@ -30,12 +30,14 @@
 #include "model/sessions/SessionMirror.h"
 #include "model/shell/HapticFeedback.h"
 #include "model/shell/Prefs.h"
+#include "model/slots/SlotReadings.h"
 #include "model/tasks/AgentTaskTracker.h"
 #include "model/timer/FocusTimer.h"
 #include "model/usage/ClaudeUsageAPI.h"
 #include "model/usage/UsageSources.h"
 #include "model/widgetdata/NotchCalendar.h"
 #include "model/widgetdata/NotchReminders.h"
+#include "model/widgetdata/SystemMonitor.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -123,6 +125,10 @@ AppServices::AppServices(std::unique_ptr<Defaults> defaults, PlatformServices pl
     m_agentWindowChoice = std::make_unique<AgentWindowChoice>(*m_haptics);
     m_calendar = std::make_unique<NotchCalendar>(*p.eventStore, clock, options.calendarFixture);
     m_reminders = std::make_unique<NotchReminders>(*p.eventStore, *m_haptics);
+    m_systemMonitor = std::make_unique<SystemMonitor>(*p.machineStats, *m_generalPool, clock);
+    m_slotReadings = std::make_unique<SlotReadings>(SlotReadings::Services{
+        clock, *m_generalPool, *p.machineStats, *p.audioOutputs, *p.cameraUse, *p.keyboardLayout, *p.capsLock,
+        settings});
     m_updater = std::make_unique<Updater>(options.updater, settings, clock, *p.workspace);
     m_model = std::make_unique<AppModel>(*this);
 }

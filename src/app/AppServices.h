@@ -39,7 +39,9 @@ class PageEditing;
 class ProviderIcons;
 class SessionFileIndex;
 class SessionMirror;
+class SlotReadings;
 class SystemEventWatcher;
+class SystemMonitor;
 struct UsageSources;
 
 // The composition root: the one owner of every platform backend, every
@@ -107,6 +109,8 @@ public:
     AgentWindowChoice& agentWindowChoice() const { return *m_agentWindowChoice; }
     NotchCalendar& calendar() const { return *m_calendar; }
     NotchReminders& reminders() const { return *m_reminders; }
+    SystemMonitor& systemMonitor() const { return *m_systemMonitor; }
+    SlotReadings& slotReadings() const { return *m_slotReadings; }
     Updater& updater() const { return *m_updater; }
     AppModel& model() const { return *m_model; }
 
@@ -144,6 +148,8 @@ private:
     std::unique_ptr<AgentWindowChoice> m_agentWindowChoice;
     std::unique_ptr<NotchCalendar> m_calendar;
     std::unique_ptr<NotchReminders> m_reminders;
+    std::unique_ptr<SystemMonitor> m_systemMonitor;
+    std::unique_ptr<SlotReadings> m_slotReadings;
     std::unique_ptr<Updater> m_updater;
     std::unique_ptr<AppModel> m_model;
 };

@@ -21,6 +21,15 @@ struct AudioOutput {
     bool operator==(const AudioOutput&) const = default;
 };
 
+// The default output device's level: its volume from 0 to 1 and whether it
+// is muted.
+struct AudioLevel {
+    double volume = 0;
+    bool muted = false;
+
+    bool operator==(const AudioLevel&) const = default;
+};
+
 // The default sound output device and its changes. Nothing here waits for
 // the sound server: answers and reports arrive later on the main thread.
 // Call on the main thread.
@@ -29,11 +38,18 @@ class AudioOutputs : public WatchedService {
 
 public:
     using Read = std::function<void(const std::optional<AudioOutput>& output)>;
-
+    using LevelRead = std::function<void(const std::optional<AudioLevel>& level)>;
+    using RecordingRead = std::function<void(bool recording)>;
 
     // Reads the default output device anew; `done` gets none when there is
     // none, or when no sound server answers.
     virtual void readDefaultOutput(Read done) = 0;
+    // Reads the default output device's volume and mute; none when there is
+    // no device or no sound server answers.
+    virtual void readOutputLevel(LevelRead done) = 0;
+    // Whether any program records from a microphone (any input that is not
+    // the monitor of an output) right now; false when no server answers.
+    virtual void readRecording(RecordingRead done) = 0;
 
 Q_SIGNALS:
     // Emitted while watched, whenever the default output device may have

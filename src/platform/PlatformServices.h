@@ -6,6 +6,7 @@
 #include "platform/ApplicationWindows.h"
 #include "platform/AppDirectory.h"
 #include "platform/AudioOutputs.h"
+#include "platform/CameraUse.h"
 #include "platform/CapsLock.h"
 #include "platform/CursorControl.h"
 #include "platform/DesktopContrast.h"
@@ -19,6 +20,7 @@
 #include "platform/IdleInhibitor.h"
 #include "platform/KeyboardLayout.h"
 #include "platform/LoginItem.h"
+#include "platform/MachineStats.h"
 #include "platform/NotificationMonitor.h"
 #include "platform/PanelWindowHints.h"
 #include "platform/Pasteboard.h"
@@ -77,6 +79,8 @@ struct PlatformServices {
     std::unique_ptr<AlarmSound> alarmSound;
     std::unique_ptr<SleepWatch> sleepWatch;
     std::unique_ptr<IdleInhibitor> idleInhibitor;
+    std::unique_ptr<MachineStats> machineStats;
+    std::unique_ptr<CameraUse> cameraUse;
 
     // Whether every member is set.
     bool complete() const;

@@ -77,6 +77,7 @@ constexpr const SettingKey* table[] = {
     &PageSettings::retiredHomeWidgets,
     &SlotSettings::blocked,
     &SlotSettings::retiredOpenLayout,
+    &SlotSettings::customText,
     &ShelfSettings::paths,
     &ShelfSettings::copiedImagesMigrated,
     &ClipboardSettings::enabled,

@@ -19,6 +19,8 @@ inline constexpr SettingFamily automatic{"notchSlotAuto.", OnReset::Restore, pla
 inline constexpr SettingFamily large{"notchSlotLarge.", OnReset::Restore, largePlaces};
 // Kinds no place may show: a comma list of raw kinds.
 inline constexpr Setting<QString> blocked{"notchSlotBlocked", "", OnReset::Keep, Registered::No};
+// The user's own words for the custom-text place.
+inline constexpr Setting<QString> customText{"widgetCustomText", "", OnReset::Keep, Registered::No};
 // Retired: "oneLarge" became the large form of the outer left place.
 inline constexpr Setting<QVariant> retiredOpenLayout{"notchOpenComplicationLayout", OnReset::Keep};
 

@@ -14,6 +14,11 @@ class FakeAudioOutputs : public AudioOutputs {
 
 public:
     void readDefaultOutput(Read done) override;
+    // Level and recording reads are answered at once with what the test set.
+    void readOutputLevel(LevelRead done) override { done(m_level); }
+    void readRecording(RecordingRead done) override { done(m_recording); }
+    void setLevel(const std::optional<AudioLevel>& level) { m_level = level; }
+    void setRecording(bool recording) { m_recording = recording; }
 
     // What the waiting reads are answered with by answerReads().
     void setOutput(const std::optional<AudioOutput>& output) { m_output = output; }
@@ -32,6 +37,8 @@ protected:
 
 private:
     std::optional<AudioOutput> m_output;
+    std::optional<AudioLevel> m_level;
+    bool m_recording = false;
     QList<Read> m_waitingReads;
 };
 

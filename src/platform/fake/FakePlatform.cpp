@@ -46,7 +46,9 @@ FakePlatform::FakePlatform()
       m_desktopContrast(install<FakeDesktopContrast>(m_services.desktopContrast)),
       m_alarmSound(install<FakeAlarmSound>(m_services.alarmSound)),
       m_sleepWatch(install<FakeSleepWatch>(m_services.sleepWatch)),
-      m_idleInhibitor(install<FakeIdleInhibitor>(m_services.idleInhibitor)) {}
+      m_idleInhibitor(install<FakeIdleInhibitor>(m_services.idleInhibitor)),
+      m_machineStats(install<FakeMachineStats>(m_services.machineStats)),
+      m_cameraUse(install<FakeCameraUse>(m_services.cameraUse)) {}
 
 PlatformServices FakePlatform::take() { return std::exchange(m_services, {}); }
 

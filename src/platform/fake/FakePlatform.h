@@ -7,6 +7,7 @@
 #include "platform/fake/FakeAppDirectory.h"
 #include "platform/fake/FakeApplicationWindows.h"
 #include "platform/fake/FakeAudioOutputs.h"
+#include "platform/fake/FakeCameraUse.h"
 #include "platform/fake/FakeCapsLock.h"
 #include "platform/fake/FakeCursorControl.h"
 #include "platform/fake/FakeDesktopContrast.h"
@@ -20,6 +21,7 @@
 #include "platform/fake/FakeIdleInhibitor.h"
 #include "platform/fake/FakeKeyboardLayout.h"
 #include "platform/fake/FakeLoginItem.h"
+#include "platform/fake/FakeMachineStats.h"
 #include "platform/fake/FakeNotificationMonitor.h"
 #include "platform/fake/FakePanelWindowHints.h"
 #include "platform/fake/FakePasteboard.h"
@@ -81,6 +83,8 @@ public:
     FakeAlarmSound& alarmSound() const { return *m_alarmSound; }
     FakeSleepWatch& sleepWatch() const { return *m_sleepWatch; }
     FakeIdleInhibitor& idleInhibitor() const { return *m_idleInhibitor; }
+    FakeMachineStats& machineStats() const { return *m_machineStats; }
+    FakeCameraUse& cameraUse() const { return *m_cameraUse; }
 
 private:
     PlatformServices m_services;
@@ -116,6 +120,8 @@ private:
     FakeAlarmSound* m_alarmSound;
     FakeSleepWatch* m_sleepWatch;
     FakeIdleInhibitor* m_idleInhibitor;
+    FakeMachineStats* m_machineStats;
+    FakeCameraUse* m_cameraUse;
 };
 
 }  // namespace kelto

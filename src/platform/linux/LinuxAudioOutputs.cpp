@@ -14,18 +14,29 @@
 #include <pulse/introspect.h>
 #include <pulse/proplist.h>
 #include <pulse/subscribe.h>
+#include <pulse/volume.h>
 
 #include <algorithm>
 #include <utility>
 
 namespace kelto {
 
-// One read of the default output: the server's default sink name, then that
-// sink's description and properties.
+// One read: of the default output (the server's default sink name, then
+// that sink's description and properties, or its volume and mute), or of
+// the recordings (the monitor sources, then the streams recording from a
+// source that is none of them).
 struct LinuxAudioOutputs::Job {
+    enum class Kind { Output, Level, Recording };
+
     LinuxAudioOutputs* owner;
-    Read done;
+    Kind kind = Kind::Output;
+    Read done{};
+    LevelRead levelDone{};
+    RecordingRead recordingDone{};
     AudioOutput output{};
+    std::optional<AudioLevel> level{};
+    QList<uint32_t> monitors{};
+    bool recording = false;
     bool started = false;
 };
 
@@ -69,11 +80,25 @@ LinuxAudioOutputs::~LinuxAudioOutputs() {
 }
 
 void LinuxAudioOutputs::readDefaultOutput(Read done) {
+    enqueue(std::make_unique<Job>(Job{.owner = this, .done = std::move(done)}));
+}
+
+void LinuxAudioOutputs::readOutputLevel(LevelRead done) {
+    enqueue(std::make_unique<Job>(Job{.owner = this, .kind = Job::Kind::Level, .levelDone = std::move(done)}));
+}
+
+void LinuxAudioOutputs::readRecording(RecordingRead done) {
+    enqueue(
+        std::make_unique<Job>(Job{.owner = this, .kind = Job::Kind::Recording, .recordingDone = std::move(done)}));
+}
+
+void LinuxAudioOutputs::enqueue(std::unique_ptr<Job> job) {
     if (!connectIfNeeded()) {
-        deliver(std::move(done), std::nullopt);
+        m_jobs.push_back(std::move(job));
+        finishRead(m_jobs.back().get());
         return;
     }
-    m_jobs.push_back(std::make_unique<Job>(Job{.owner = this, .done = std::move(done)}));
+    m_jobs.push_back(std::move(job));
     if (isReady())
         startJob(m_jobs.back().get());
 }
@@ -97,7 +122,8 @@ bool LinuxAudioOutputs::connectIfNeeded() {
         m_loopChecked = true;
         m_loopUsable = mainLoopRunsGlib();
         if (!m_loopUsable)
-            qCWarning(logPlatform) << "sound output: the event loop is not GLib's, so the sound server cannot be reached";
+            qCWarning(logPlatform)
+                << "sound output: the event loop is not GLib's, so the sound server cannot be reached";
     }
     if (!m_loopUsable)
         return false;
@@ -198,9 +224,12 @@ void LinuxAudioOutputs::subscribeIfWatched() {
 
 void LinuxAudioOutputs::startJob(Job* job) {
     job->started = true;
-    pa_operation* operation = pa_context_get_server_info(m_context, &LinuxAudioOutputs::onServerInfo, job);
+    pa_operation* operation =
+        job->kind == Job::Kind::Recording
+            ? pa_context_get_source_info_list(m_context, &LinuxAudioOutputs::onSourceInfo, job)
+            : pa_context_get_server_info(m_context, &LinuxAudioOutputs::onServerInfo, job);
     if (!operation) {
-        finish(job, std::nullopt);
+        finishRead(job);
         return;
     }
     forget(operation);
@@ -208,7 +237,7 @@ void LinuxAudioOutputs::startJob(Job* job) {
 
 void LinuxAudioOutputs::serverInfoReceived(Job* job, const pa_server_info* info) {
     if (!info || !info->default_sink_name || !*info->default_sink_name) {
-        finish(job, std::nullopt);
+        finishRead(job);
         return;
     }
     job->output.id = QString::fromUtf8(info->default_sink_name);
@@ -216,14 +245,21 @@ void LinuxAudioOutputs::serverInfoReceived(Job* job, const pa_server_info* info)
     pa_operation* operation =
         pa_context_get_sink_info_by_name(m_context, info->default_sink_name, &LinuxAudioOutputs::onSinkInfo, job);
     if (!operation) {
-        finish(job, job->output);
+        if (job->kind == Job::Kind::Output)
+            finish(job, job->output);
+        else
+            finishRead(job);
         return;
     }
     forget(operation);
 }
 
 void LinuxAudioOutputs::sinkInfoReceived(Job* job, const pa_sink_info* info, int eol) {
-    if (info) {
+    if (info && job->kind == Job::Kind::Level) {
+        // Boosted above its normal level the device still reads as full.
+        const double volume = double(pa_cvolume_avg(&info->volume)) / double(PA_VOLUME_NORM);
+        job->level = AudioLevel{.volume = std::clamp(volume, 0.0, 1.0), .muted = info->mute != 0};
+    } else if (info) {
         const QString description = QString::fromUtf8(info->description ? info->description : "");
         const QString name = QString::fromUtf8(info->name ? info->name : "");
         const QString port = info->active_port && info->active_port->name
@@ -241,8 +277,37 @@ void LinuxAudioOutputs::sinkInfoReceived(Job* job, const pa_sink_info* info, int
     }
     // The end of the list, or an error such as the sink having gone away
     // since the server named it: the name then stays unknown.
-    if (eol != 0)
+    if (eol == 0)
+        return;
+    if (job->kind == Job::Kind::Level)
+        finishRead(job);
+    else
         finish(job, job->output);
+}
+
+void LinuxAudioOutputs::sourceInfoReceived(Job* job, const pa_source_info* info, int eol) {
+    if (info && info->monitor_of_sink != PA_INVALID_INDEX)
+        job->monitors.append(info->index);
+    if (eol < 0) {
+        finishRead(job);
+    } else if (eol > 0) {
+        pa_operation* operation =
+            pa_context_get_source_output_info_list(m_context, &LinuxAudioOutputs::onSourceOutputInfo, job);
+        if (!operation)
+            finishRead(job);
+        forget(operation);
+    }
+}
+
+// A stream recording from an output's monitor (a level meter, a screen
+// recorder taking the sound) uses no microphone; nor does a paused one.
+void LinuxAudioOutputs::sourceOutputInfoReceived(Job* job, const pa_source_output_info* info, int eol) {
+    if (info && !info->corked && !job->monitors.contains(info->source))
+        job->recording = true;
+    if (eol < 0)
+        job->recording = false;
+    if (eol != 0)
+        finishRead(job);
 }
 
 void LinuxAudioOutputs::finish(Job* job, const std::optional<AudioOutput>& output) {
@@ -255,9 +320,34 @@ void LinuxAudioOutputs::finish(Job* job, const std::optional<AudioOutput>& outpu
     }
 }
 
+// Ends a read with what it has found so far: a level read its level (none
+// before the sink answered), a recording read whether it saw a recording,
+// an output read nothing (a found output goes through finish()).
+void LinuxAudioOutputs::finishRead(Job* job) {
+    for (auto it = m_jobs.begin(); it != m_jobs.end(); ++it) {
+        if (it->get() != job)
+            continue;
+        if (job->kind == Job::Kind::Output)
+            deliver(std::move(job->done), std::nullopt);
+        else if (job->kind == Job::Kind::Level && job->levelDone)
+            QMetaObject::invokeMethod(
+                &m_answers, [done = std::move(job->levelDone), level = job->level] { done(level); },
+                Qt::QueuedConnection);
+        else if (job->kind == Job::Kind::Recording && job->recordingDone)
+            QMetaObject::invokeMethod(
+                &m_answers, [done = std::move(job->recordingDone), recording = job->recording] { done(recording); },
+                Qt::QueuedConnection);
+        m_jobs.erase(it);
+        return;
+    }
+}
+
 void LinuxAudioOutputs::finishAll() {
-    for (const std::unique_ptr<Job>& job : std::exchange(m_jobs, {}))
-        deliver(std::move(job->done), std::nullopt);
+    while (!m_jobs.empty()) {
+        m_jobs.front()->level.reset();
+        m_jobs.front()->recording = false;
+        finishRead(m_jobs.front().get());
+    }
 }
 
 void LinuxAudioOutputs::deliver(Read done, const std::optional<AudioOutput>& output) {
@@ -278,6 +368,16 @@ void LinuxAudioOutputs::onEvent(pa_context*, pa_subscription_event_type_t type, 
     if ((facility == PA_SUBSCRIPTION_EVENT_SERVER || facility == PA_SUBSCRIPTION_EVENT_SINK) &&
         outputs->watcherCount() > 0)
         Q_EMIT outputs->defaultOutputChanged();
+}
+
+void LinuxAudioOutputs::onSourceInfo(pa_context*, const pa_source_info* info, int eol, void* job) {
+    auto* read = static_cast<Job*>(job);
+    read->owner->sourceInfoReceived(read, info, eol);
+}
+
+void LinuxAudioOutputs::onSourceOutputInfo(pa_context*, const pa_source_output_info* info, int eol, void* job) {
+    auto* read = static_cast<Job*>(job);
+    read->owner->sourceOutputInfoReceived(read, info, eol);
 }
 
 void LinuxAudioOutputs::onServerInfo(pa_context*, const pa_server_info* info, void* job) {

@@ -18,6 +18,8 @@ struct pa_context;
 struct pa_glib_mainloop;
 struct pa_server_info;
 struct pa_sink_info;
+struct pa_source_info;
+struct pa_source_output_info;
 
 namespace kelto {
 
@@ -40,6 +42,8 @@ public:
     LinuxAudioOutputs& operator=(const LinuxAudioOutputs&) = delete;
 
     void readDefaultOutput(Read done) override;
+    void readOutputLevel(LevelRead done) override;
+    void readRecording(RecordingRead done) override;
 
 protected:
     void watchingStarted() override;
@@ -59,7 +63,11 @@ private:
     void startJob(Job* job);
     void serverInfoReceived(Job* job, const pa_server_info* info);
     void sinkInfoReceived(Job* job, const pa_sink_info* info, int eol);
+    void sourceInfoReceived(Job* job, const pa_source_info* info, int eol);
+    void sourceOutputInfoReceived(Job* job, const pa_source_output_info* info, int eol);
     void finish(Job* job, const std::optional<AudioOutput>& output);
+    void finishRead(Job* job);
+    void enqueue(std::unique_ptr<Job> job);
     void finishAll();
     void deliver(Read done, const std::optional<AudioOutput>& output);
 
@@ -67,6 +75,8 @@ private:
     static void onEvent(pa_context* context, pa_subscription_event_type_t type, uint32_t index, void* self);
     static void onServerInfo(pa_context* context, const pa_server_info* info, void* job);
     static void onSinkInfo(pa_context* context, const pa_sink_info* info, int eol, void* job);
+    static void onSourceInfo(pa_context* context, const pa_source_info* info, int eol, void* job);
+    static void onSourceOutputInfo(pa_context* context, const pa_source_output_info* info, int eol, void* job);
 
     QByteArray m_server;
     bool m_loopChecked = false;

@@ -9,7 +9,9 @@
 #include "platform/linux/LinuxAudioOutputs.h"
 #include "platform/linux/LinuxCursorControl.h"
 #include "platform/linux/LinuxDesktopContrast.h"
+#include "platform/linux/LinuxCameraUse.h"
 #include "platform/linux/LinuxDesktopMotion.h"
+#include "platform/linux/LinuxMachineStats.h"
 #include "platform/linux/LinuxDisplayList.h"
 #include "platform/linux/LinuxDragPasteboard.h"
 #include "platform/linux/LinuxEventStore.h"
@@ -72,6 +74,8 @@ PlatformServices makeLinuxPlatform(const QDBusConnection& sessionBus) {
     services.alarmSound = std::make_unique<LinuxAlarmSound>();
     services.sleepWatch = std::make_unique<LinuxSleepWatch>(QDBusConnection::systemBus());
     services.idleInhibitor = std::make_unique<LinuxIdleInhibitor>(QDBusConnection::systemBus(), sessionBus);
+    services.machineStats = std::make_unique<LinuxMachineStats>();
+    services.cameraUse = std::make_unique<LinuxCameraUse>();
     return services;
 }
 

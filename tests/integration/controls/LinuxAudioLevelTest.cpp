@@ -1,0 +1,112 @@
+#include "platform/linux/LinuxAudioOutputs.h"
+#include "support/ChildProcesses.h"
+#include "support/PulseDaemon.h"
+#include "support/TestHome.h"
+#include "support/TestRegistry.h"
+
+#include <QProcess>
+#include <QTest>
+
+#include <memory>
+
+using namespace kelto;
+
+using MaybeLevel = std::optional<AudioLevel>;
+
+// The output level and the microphone in use, from a private sound server.
+class LinuxAudioLevelTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<test::TestHome> m_home;
+    std::unique_ptr<test::PulseDaemon> m_daemon;
+
+    static MaybeLevel level(AudioOutputs& outputs) {
+        bool answered = false;
+        MaybeLevel result;
+        outputs.readOutputLevel([&](const MaybeLevel& level) {
+            answered = true;
+            result = level;
+        });
+        if (!QTest::qWaitFor([&] { return answered; }, 3000))
+            qWarning("no level from the sound server");
+        return result;
+    }
+
+    static std::optional<bool> recording(AudioOutputs& outputs) {
+        std::optional<bool> result;
+        outputs.readRecording([&](bool recording) { result = recording; });
+        if (!QTest::qWaitFor([&] { return result.has_value(); }, 3000))
+            qWarning("no recording answer from the sound server");
+        return result;
+    }
+
+    // A program recording from `device` until the test ends it.
+    std::unique_ptr<QProcess> record(const QString& device) {
+        auto process = std::make_unique<QProcess>();
+        test::bindToTestProcess(*process);
+        process->start(QStringLiteral("parecord"),
+                       {"--server=" + m_daemon->server(), "--device=" + device, QStringLiteral("/dev/null")});
+        return process;
+    }
+
+    bool streamsRecording(int count) {
+        return QTest::qWaitFor(
+            [&] {
+                QByteArray listed;
+                m_daemon->pactl({"list", "short", "source-outputs"}, &listed);
+                return listed.count('\n') == count;
+            },
+            5000);
+    }
+
+private Q_SLOTS:
+    void initTestCase() {
+        if (!test::PulseDaemon::isInstalled())
+            QSKIP("pulseaudio and pactl are not installed");
+        m_home = std::make_unique<test::TestHome>();
+        m_daemon = std::make_unique<test::PulseDaemon>(m_home->runtimeDir());
+        QVERIFY2(m_daemon->start({{"speakers", "Desk Speakers"}}), qPrintable(m_daemon->log()));
+        QVERIFY(m_daemon->pactl({"load-module", "module-null-source", "source_name=mic"}));
+    }
+    void cleanupTestCase() {
+        m_daemon.reset();
+        m_home.reset();
+    }
+
+    void readsVolumeAndMute() {
+        LinuxAudioOutputs outputs(m_daemon->server());
+        QVERIFY(m_daemon->pactl({"set-sink-mute", "speakers", "0"}));
+        QVERIFY(m_daemon->pactl({"set-sink-volume", "speakers", "50%"}));
+        const MaybeLevel half = level(outputs);
+        QVERIFY(half && !half->muted && qAbs(half->volume - 0.5) < 0.01);
+        QVERIFY(m_daemon->pactl({"set-sink-mute", "speakers", "1"}));
+        QVERIFY(level(outputs).value_or(AudioLevel{}).muted);
+        // Boosted beyond its normal level it reads as full.
+        QVERIFY(m_daemon->pactl({"set-sink-volume", "speakers", "150%"}));
+        QCOMPARE(level(outputs).value_or(AudioLevel{}).volume, 1.0);
+    }
+
+    void seesARecordingButNotAMonitor() {
+        LinuxAudioOutputs outputs(m_daemon->server());
+        QCOMPARE(recording(outputs), false);
+        const std::unique_ptr<QProcess> meter = record(QStringLiteral("speakers.monitor"));
+        QVERIFY(streamsRecording(1));
+        QCOMPARE(recording(outputs), false);
+        const std::unique_ptr<QProcess> call = record(QStringLiteral("mic"));
+        QVERIFY(streamsRecording(2));
+        QCOMPARE(recording(outputs), true);
+        test::stopProcessGroups({call.get(), meter.get()});
+        QVERIFY(streamsRecording(0));
+        QCOMPARE(recording(outputs), false);
+    }
+
+    void noServerGivesNothing() {
+        LinuxAudioOutputs outputs("unix:" + m_home->runtimeDir() + "/no-such-server");
+        QCOMPARE(level(outputs), MaybeLevel());
+        QCOMPARE(recording(outputs), false);
+    }
+};
+
+KELTO_TEST(LinuxAudioLevelTest)
+
+#include "LinuxAudioLevelTest.moc"
