@@ -1,6 +1,7 @@
 #include "app/AppServices.h"
 
 #include "app/AppModel.h"
+#include "core/AppPaths.h"
 #include "core/Clock.h"
 #include "core/Defaults.h"
 #include "core/FrameClock.h"
@@ -32,6 +33,8 @@
 #include "model/timer/FocusTimer.h"
 #include "model/usage/ClaudeUsageAPI.h"
 #include "model/usage/UsageSources.h"
+#include "model/weather/WeatherStore.h"
+#include "model/widgetdata/FaviconStore.h"
 #include "model/widgetdata/NotchCalendar.h"
 #include "model/widgetdata/NotchReminders.h"
 
@@ -119,6 +122,8 @@ AppServices::AppServices(std::unique_ptr<Defaults> defaults, PlatformServices pl
     m_mediaKeys = std::make_unique<MediaKeyHUD>();
     m_calendar = std::make_unique<NotchCalendar>(*p.eventStore, clock, options.calendarFixture);
     m_reminders = std::make_unique<NotchReminders>(*p.eventStore, *m_haptics);
+    m_weather = std::make_unique<WeatherStore>(settings, clock);
+    m_favicons = std::make_unique<FaviconStore>(*m_generalPool, clock, AppPaths::cachesFolder());
     m_updater = std::make_unique<Updater>(options.updater, settings, clock, *p.workspace);
     m_model = std::make_unique<AppModel>(*this);
 }

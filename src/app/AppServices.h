@@ -32,6 +32,8 @@ class NotchCalendar;
 class NotchDisplays;
 class NotchPages;
 class NotchReminders;
+class WeatherStore;
+class FaviconStore;
 class NotificationMirror;
 class PageEditing;
 class ProviderIcons;
@@ -102,6 +104,8 @@ public:
     MediaKeyHUD& mediaKeys() const { return *m_mediaKeys; }
     NotchCalendar& calendar() const { return *m_calendar; }
     NotchReminders& reminders() const { return *m_reminders; }
+    WeatherStore& weather() const { return *m_weather; }
+    FaviconStore& favicons() const { return *m_favicons; }
     Updater& updater() const { return *m_updater; }
     AppModel& model() const { return *m_model; }
 
@@ -137,6 +141,8 @@ private:
     std::unique_ptr<MediaKeyHUD> m_mediaKeys;
     std::unique_ptr<NotchCalendar> m_calendar;
     std::unique_ptr<NotchReminders> m_reminders;
+    std::unique_ptr<WeatherStore> m_weather;
+    std::unique_ptr<FaviconStore> m_favicons;
     std::unique_ptr<Updater> m_updater;
     std::unique_ptr<AppModel> m_model;
 };
