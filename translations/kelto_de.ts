@@ -1442,5 +1442,184 @@
         <source></source>
         <translation>Sonnenuntergang</translation>
     </message>
+    <message id="Sonnig">
+        <source></source>
+        <translation>Sonnig</translation>
+    </message>
+    <message id="Klar">
+        <source></source>
+        <translation>Klar</translation>
+    </message>
+    <message id="Überwiegend sonnig">
+        <source></source>
+        <translation>Überwiegend sonnig</translation>
+    </message>
+    <message id="Überwiegend klar">
+        <source></source>
+        <translation>Überwiegend klar</translation>
+    </message>
+    <message id="Teilweise bewölkt">
+        <source></source>
+        <translation>Teilweise bewölkt</translation>
+    </message>
+    <message id="Nebel">
+        <source></source>
+        <translation>Nebel</translation>
+    </message>
+    <message id="Nieselregen">
+        <source></source>
+        <translation>Nieselregen</translation>
+    </message>
+    <message id="Gefrierender Niesel">
+        <source></source>
+        <translation>Gefrierender Niesel</translation>
+    </message>
+    <message id="Leichter Regen">
+        <source></source>
+        <translation>Leichter Regen</translation>
+    </message>
+    <message id="Regen">
+        <source></source>
+        <translation>Regen</translation>
+    </message>
+    <message id="Starker Regen">
+        <source></source>
+        <translation>Starker Regen</translation>
+    </message>
+    <message id="Gefrierender Regen">
+        <source></source>
+        <translation>Gefrierender Regen</translation>
+    </message>
+    <message id="Schnee">
+        <source></source>
+        <translation>Schnee</translation>
+    </message>
+    <message id="Schneegriesel">
+        <source></source>
+        <translation>Schneegriesel</translation>
+    </message>
+    <message id="Regenschauer">
+        <source></source>
+        <translation>Regenschauer</translation>
+    </message>
+    <message id="Schneeschauer">
+        <source></source>
+        <translation>Schneeschauer</translation>
+    </message>
+    <message id="Gewitter">
+        <source></source>
+        <translation>Gewitter</translation>
+    </message>
+    <message id="Gewitter mit Hagel">
+        <source></source>
+        <translation>Gewitter mit Hagel</translation>
+    </message>
+    <message id="Bewölkt">
+        <source></source>
+        <translation>Bewölkt</translation>
+    </message>
+    <message id="Ort fehlt">
+        <source></source>
+        <translation>Ort fehlt</translation>
+    </message>
+    <message id="Lädt …">
+        <source></source>
+        <translation>Lädt …</translation>
+    </message>
+    <message id="San Francisco">
+        <source></source>
+        <translation>San Francisco</translation>
+    </message>
+    <message id="New York">
+        <source></source>
+        <translation>New York</translation>
+    </message>
+    <message id="São Paulo">
+        <source></source>
+        <translation>São Paulo</translation>
+    </message>
+    <message id="London">
+        <source></source>
+        <translation>London</translation>
+    </message>
+    <message id="Berlin">
+        <source></source>
+        <translation>Berlin</translation>
+    </message>
+    <message id="Istanbul">
+        <source></source>
+        <translation>Istanbul</translation>
+    </message>
+    <message id="Dubai">
+        <source></source>
+        <translation>Dubai</translation>
+    </message>
+    <message id="Indien">
+        <source></source>
+        <translation>Indien</translation>
+    </message>
+    <message id="Singapur">
+        <source></source>
+        <translation>Singapur</translation>
+    </message>
+    <message id="Shanghai">
+        <source></source>
+        <translation>Shanghai</translation>
+    </message>
+    <message id="Tokio">
+        <source></source>
+        <translation>Tokio</translation>
+    </message>
+    <message id="Sydney">
+        <source></source>
+        <translation>Sydney</translation>
+    </message>
+    <message id="Lesezeichen %@ öffnen" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>Lesezeichen %@ öffnen</numerusform>
+            <numerusform>Lesezeichen %@ öffnen</numerusform>
+        </translation>
+    </message>
+    <message id="Adresse unter Einstellungen → Links &amp; Rechts eintragen">
+        <source></source>
+        <translation>Adresse unter Einstellungen → Links &amp; Rechts eintragen</translation>
+    </message>
+    <message id="jetzt">
+        <source></source>
+        <translation>jetzt</translation>
+    </message>
+    <message id="%@ ist fertig und wartet auf dich" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%@ ist fertig und wartet auf dich</numerusform>
+            <numerusform>%@ ist fertig und wartet auf dich</numerusform>
+        </translation>
+    </message>
+    <message id="%lld von %lld Sitzungen arbeiten" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%lld von %lld Sitzungen arbeiten</numerusform>
+            <numerusform>%lld von %lld Sitzungen arbeiten</numerusform>
+        </translation>
+    </message>
+    <message id="%@: %lld °C" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%@: %lld °C</numerusform>
+            <numerusform>%@: %lld °C</numerusform>
+        </translation>
+    </message>
+    <message id="Ort unter Einstellungen → Links &amp; Rechts eintragen">
+        <source></source>
+        <translation>Ort unter Einstellungen → Links &amp; Rechts eintragen</translation>
+    </message>
+    <message id="%lld°" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%lld°</numerusform>
+            <numerusform>%lld°</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -1442,5 +1442,184 @@
         <source></source>
         <translation>Sunset</translation>
     </message>
+    <message id="Sonnig">
+        <source></source>
+        <translation>Sunny</translation>
+    </message>
+    <message id="Klar">
+        <source></source>
+        <translation>Clear</translation>
+    </message>
+    <message id="Überwiegend sonnig">
+        <source></source>
+        <translation>Mostly sunny</translation>
+    </message>
+    <message id="Überwiegend klar">
+        <source></source>
+        <translation>Mostly clear</translation>
+    </message>
+    <message id="Teilweise bewölkt">
+        <source></source>
+        <translation>Partly cloudy</translation>
+    </message>
+    <message id="Nebel">
+        <source></source>
+        <translation>Fog</translation>
+    </message>
+    <message id="Nieselregen">
+        <source></source>
+        <translation>Drizzle</translation>
+    </message>
+    <message id="Gefrierender Niesel">
+        <source></source>
+        <translation>Freezing drizzle</translation>
+    </message>
+    <message id="Leichter Regen">
+        <source></source>
+        <translation>Light rain</translation>
+    </message>
+    <message id="Regen">
+        <source></source>
+        <translation>Rain</translation>
+    </message>
+    <message id="Starker Regen">
+        <source></source>
+        <translation>Heavy rain</translation>
+    </message>
+    <message id="Gefrierender Regen">
+        <source></source>
+        <translation>Freezing rain</translation>
+    </message>
+    <message id="Schnee">
+        <source></source>
+        <translation>Snow</translation>
+    </message>
+    <message id="Schneegriesel">
+        <source></source>
+        <translation>Snow grains</translation>
+    </message>
+    <message id="Regenschauer">
+        <source></source>
+        <translation>Rain showers</translation>
+    </message>
+    <message id="Schneeschauer">
+        <source></source>
+        <translation>Snow showers</translation>
+    </message>
+    <message id="Gewitter">
+        <source></source>
+        <translation>Thunderstorm</translation>
+    </message>
+    <message id="Gewitter mit Hagel">
+        <source></source>
+        <translation>Thunderstorm with hail</translation>
+    </message>
+    <message id="Bewölkt">
+        <source></source>
+        <translation>Cloudy</translation>
+    </message>
+    <message id="Ort fehlt">
+        <source></source>
+        <translation>No place set</translation>
+    </message>
+    <message id="Lädt …">
+        <source></source>
+        <translation>Loading …</translation>
+    </message>
+    <message id="San Francisco">
+        <source></source>
+        <translation>San Francisco</translation>
+    </message>
+    <message id="New York">
+        <source></source>
+        <translation>New York</translation>
+    </message>
+    <message id="São Paulo">
+        <source></source>
+        <translation>São Paulo</translation>
+    </message>
+    <message id="London">
+        <source></source>
+        <translation>London</translation>
+    </message>
+    <message id="Berlin">
+        <source></source>
+        <translation>Berlin</translation>
+    </message>
+    <message id="Istanbul">
+        <source></source>
+        <translation>Istanbul</translation>
+    </message>
+    <message id="Dubai">
+        <source></source>
+        <translation>Dubai</translation>
+    </message>
+    <message id="Indien">
+        <source></source>
+        <translation>India</translation>
+    </message>
+    <message id="Singapur">
+        <source></source>
+        <translation>Singapore</translation>
+    </message>
+    <message id="Shanghai">
+        <source></source>
+        <translation>Shanghai</translation>
+    </message>
+    <message id="Tokio">
+        <source></source>
+        <translation>Tokyo</translation>
+    </message>
+    <message id="Sydney">
+        <source></source>
+        <translation>Sydney</translation>
+    </message>
+    <message id="Lesezeichen %@ öffnen" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>Open bookmark %@</numerusform>
+            <numerusform>Open bookmark %@</numerusform>
+        </translation>
+    </message>
+    <message id="Adresse unter Einstellungen → Links &amp; Rechts eintragen">
+        <source></source>
+        <translation>Enter an address under Settings → Left &amp; Right</translation>
+    </message>
+    <message id="jetzt">
+        <source></source>
+        <translation>now</translation>
+    </message>
+    <message id="%@ ist fertig und wartet auf dich" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%@ is done and waiting for you</numerusform>
+            <numerusform>%@ is done and waiting for you</numerusform>
+        </translation>
+    </message>
+    <message id="%lld von %lld Sitzungen arbeiten" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%lld of %lld sessions working</numerusform>
+            <numerusform>%lld of %lld sessions working</numerusform>
+        </translation>
+    </message>
+    <message id="%@: %lld °C" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%@: %lld °C</numerusform>
+            <numerusform>%@: %lld °C</numerusform>
+        </translation>
+    </message>
+    <message id="Ort unter Einstellungen → Links &amp; Rechts eintragen">
+        <source></source>
+        <translation>Enter a place under Settings → Left &amp; Right</translation>
+    </message>
+    <message id="%lld°" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%lld°</numerusform>
+            <numerusform>%lld°</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -1393,5 +1393,179 @@
         <source></source>
         <translation type="unfinished"></translation>
     </message>
+    <message id="Sonnig">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Klar">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Überwiegend sonnig">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Überwiegend klar">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Teilweise bewölkt">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Nebel">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Nieselregen">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Gefrierender Niesel">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Leichter Regen">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Regen">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Starker Regen">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Gefrierender Regen">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Schnee">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Schneegriesel">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Regenschauer">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Schneeschauer">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Gewitter">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Gewitter mit Hagel">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Bewölkt">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Ort fehlt">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Lädt …">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="San Francisco">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="New York">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="São Paulo">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="London">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Berlin">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Istanbul">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Dubai">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Indien">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Singapur">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Shanghai">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Tokio">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Sydney">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Lesezeichen %@ öffnen" numerus="yes">
+        <source></source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message id="Adresse unter Einstellungen → Links &amp; Rechts eintragen">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="jetzt">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="%@ ist fertig und wartet auf dich" numerus="yes">
+        <source></source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message id="%lld von %lld Sitzungen arbeiten" numerus="yes">
+        <source></source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message id="%@: %lld °C" numerus="yes">
+        <source></source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message id="Ort unter Einstellungen → Links &amp; Rechts eintragen">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="%lld°" numerus="yes">
+        <source></source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -1,6 +1,7 @@
 #include "app/AppServices.h"
 
 #include "app/AppModel.h"
+#include "core/AppPaths.h"
 #include "core/Clock.h"
 #include "core/Defaults.h"
 #include "core/FrameClock.h"
@@ -35,6 +36,8 @@
 #include "model/timer/FocusTimer.h"
 #include "model/usage/ClaudeUsageAPI.h"
 #include "model/usage/UsageSources.h"
+#include "model/weather/WeatherStore.h"
+#include "model/widgetdata/FaviconStore.h"
 #include "model/widgetdata/NotchCalendar.h"
 #include "model/widgetdata/NotchReminders.h"
 #include "model/widgetdata/SystemMonitor.h"
@@ -129,6 +132,8 @@ AppServices::AppServices(std::unique_ptr<Defaults> defaults, PlatformServices pl
     m_slotReadings = std::make_unique<SlotReadings>(SlotReadings::Services{
         clock, *m_generalPool, *p.machineStats, *p.audioOutputs, *p.cameraUse, *p.keyboardLayout, *p.capsLock,
         settings});
+    m_weather = std::make_unique<WeatherStore>(settings, clock);
+    m_favicons = std::make_unique<FaviconStore>(*m_generalPool, clock, AppPaths::cachesFolder());
     m_updater = std::make_unique<Updater>(options.updater, settings, clock, *p.workspace);
     m_model = std::make_unique<AppModel>(*this);
 }

@@ -34,6 +34,8 @@ class NotchCalendar;
 class NotchDisplays;
 class NotchPages;
 class NotchReminders;
+class WeatherStore;
+class FaviconStore;
 class NotificationMirror;
 class PageEditing;
 class ProviderIcons;
@@ -111,6 +113,8 @@ public:
     NotchReminders& reminders() const { return *m_reminders; }
     SystemMonitor& systemMonitor() const { return *m_systemMonitor; }
     SlotReadings& slotReadings() const { return *m_slotReadings; }
+    WeatherStore& weather() const { return *m_weather; }
+    FaviconStore& favicons() const { return *m_favicons; }
     Updater& updater() const { return *m_updater; }
     AppModel& model() const { return *m_model; }
 
@@ -150,6 +154,8 @@ private:
     std::unique_ptr<NotchReminders> m_reminders;
     std::unique_ptr<SystemMonitor> m_systemMonitor;
     std::unique_ptr<SlotReadings> m_slotReadings;
+    std::unique_ptr<WeatherStore> m_weather;
+    std::unique_ptr<FaviconStore> m_favicons;
     std::unique_ptr<Updater> m_updater;
     std::unique_ptr<AppModel> m_model;
 };

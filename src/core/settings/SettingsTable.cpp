@@ -10,6 +10,7 @@
 #include "core/settings/SlotSettings.h"
 #include "core/settings/TaskSettings.h"
 #include "core/settings/TimerSettings.h"
+#include "core/settings/WidgetSettings.h"
 
 namespace kelto::SettingsTable {
 
@@ -99,6 +100,11 @@ constexpr const SettingKey* table[] = {
     &TaskSettings::notified,
     &TaskSettings::scopes,
     &TaskSettings::scopesSeen,
+    &WidgetSettings::weatherPlace,
+    &WidgetSettings::bookmarkUrl,
+    &WidgetSettings::worldZone,
+    &WidgetSettings::countdownTitle,
+    &WidgetSettings::countdownDate,
 };
 
 constexpr const SettingFamily* familyTable[] = {

@@ -1,25 +1,13 @@
 #include "ui/kit/PressableButton.h"
 
 #include "ui/kit/FullKeyboardAccess.h"
+#include "ui/kit/PlainToolTip.h"
 
 #include <QPainter>
-#include <QTextDocument>
 
 #include <cmath>
 
 namespace kelto {
-
-namespace {
-
-// Qt shows a tooltip that looks like markup as rich text; outside text is
-// escaped so it always shows as written.
-QString plainToolTip(const QString& text) {
-    if (!Qt::mightBeRichText(text))
-        return text;
-    return QStringLiteral("<p style='white-space:pre-wrap'>%1</p>").arg(text.toHtmlEscaped());
-}
-
-}  // namespace
 
 PressableButton::PressableButton(Animator& animator, QWidget* parent)
     : QAbstractButton(parent), m_animator(animator), m_press(*this, animator) {

@@ -9,16 +9,13 @@
 namespace kelto {
 
 ChatSlot::ChatSlot(NotchModel& model, const SlotStyle& style, QWidget* parent)
-    : SlotView(style, parent), m_model(model) {
-    connect(&model, &NotchModel::workingChanged, this, [this] { refresh(); });
+    : SlotView(style, Clicks::Ignored, parent), m_model(model) {
+    connect(&model, &NotchModel::workingChanged, this, [this] { follow(); });
 }
 
 SlotRow ChatSlot::row() const {
-    SlotRow row;
-    row.symbol = QStringLiteral("bubble.left.fill");
-    row.symbolPoints = style().base;
-    row.color = Ink::primary(m_model.working() ? 0.9 : 0.4);
-    return row;
+    return SlotRow().symbol(QStringLiteral("bubble.left.fill"), style().base,
+                            Ink::primary(m_model.working() ? 0.9 : 0.4));
 }
 
 // The dot sits on the bubble's upper right, a little beyond it.

@@ -17,7 +17,7 @@ public:
 
     SlotRow row() const override;
     // The store behind the count changed.
-    void countChanged() { refresh(); }
+    void countChanged() { follow(); }
 
 private:
     const QString m_symbol;

@@ -4,29 +4,35 @@
 
 namespace kelto {
 
-SlotView::SlotView(const SlotStyle& style, QWidget* parent) : QWidget(parent), m_style(style) {
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-    setAttribute(Qt::WA_NoSystemBackground);
+SlotView::SlotView(const SlotStyle& style, Clicks clicks, QWidget* parent) : QWidget(parent), m_style(style) {
+    setAttribute(Qt::WA_TranslucentBackground);
+    setAttribute(Qt::WA_TransparentForMouseEvents, clicks == Clicks::Ignored);
 }
 
 void SlotView::setStyle(const SlotStyle& style) {
     if (style == m_style)
         return;
     m_style = style;
-    refresh();
+    follow();
 }
 
-QSize SlotView::sizeHint() const { return row().idealSize(*this).toSize().expandedTo(QSize(1, 1)); }
-
-void SlotView::refresh() {
+void SlotView::follow() {
     updateGeometry();
     update();
 }
 
+QSize SlotView::sizeHint() const {
+    const SlotRow now = row();
+    return now.isEmpty() ? QSize(1, 1) : now.idealSize(*this).toSize().expandedTo(QSize(1, 1));
+}
+
 void SlotView::paintEvent(QPaintEvent*) {
+    const SlotRow now = row();
+    if (now.isEmpty())
+        return;
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    row().paint(painter, rect());
+    now.draw(painter, rect());
 }
 
 TextStyle SlotView::slotText(qreal points, bool monospacedDigits) {

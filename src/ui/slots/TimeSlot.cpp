@@ -8,8 +8,8 @@
 namespace kelto {
 
 TimeSlot::TimeSlot(NotchSlot kind, const Clock& clock, const SlotStyle& style, QWidget* parent)
-    : SlotView(style, parent), m_kind(kind), m_clock(clock),
-      m_ticker(SlotTicker::everyMinute(*this, clock, [this] { refresh(); })) {}
+    : SlotView(style, Clicks::Ignored, parent), m_kind(kind), m_clock(clock),
+      m_ticker(SlotTicker::everyMinute(*this, clock, [this] { follow(); })) {}
 
 TimeSlot::~TimeSlot() = default;
 
@@ -21,15 +21,12 @@ QString TimeSlot::text(NotchSlot kind, const QDateTime& time) {
 }
 
 SlotRow TimeSlot::row() const {
-    SlotRow row;
-    row.text = text(m_kind, m_clock.now());
     const bool digits = m_kind == NotchSlot::Clock;
-    row.textStyle = slotText(style().base, digits);
+    TextStyle textStyle = slotText(style().base, digits);
     // The clock keeps its width where there is room for it.
     if (digits && style().roomy)
-        row.textStyle = row.textStyle.withMinimumScale(1);
-    row.color = Ink::primary(0.9);
-    return row;
+        textStyle = textStyle.withMinimumScale(1);
+    return SlotRow().text(text(m_kind, m_clock.now()), textStyle, Ink::primary(0.9));
 }
 
 }  // namespace kelto

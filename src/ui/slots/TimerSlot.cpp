@@ -12,11 +12,11 @@
 namespace kelto {
 
 TimerSlot::TimerSlot(FocusTimer& timer, const Clock& clock, const SlotStyle& style, QWidget* parent)
-    : SlotView(style, parent), m_timer(timer), m_clock(clock),
-      m_ticker(SlotTicker::every(1, *this, clock, [this] { refresh(); })) {
+    : SlotView(style, Clicks::Ignored, parent), m_timer(timer), m_clock(clock),
+      m_ticker(SlotTicker::every(1, *this, clock, [this] { follow(); })) {
     for (auto signal : {&FocusTimer::endChanged, &FocusTimer::pausedChanged, &FocusTimer::justFinishedChanged,
                         &FocusTimer::lengthChanged})
-        connect(&timer, signal, this, &TimerSlot::refresh);
+        connect(&timer, signal, this, [this] { follow(); });
 }
 
 TimerSlot::~TimerSlot() = default;
@@ -35,24 +35,15 @@ qreal TimerSlot::progress() const {
 }
 
 SlotRow TimerSlot::row() const {
-    SlotRow row;
     const qreal textPoints = style().large ? 18 : (style().open ? 12 : 11);
-    if (m_timer.justFinished()) {
-        row.symbol = QStringLiteral("checkmark");
-        row.symbolPoints = textPoints;
-        row.text = L("fertig");
-        row.textStyle = TextStyle(textPoints, QFont::DemiBold).withMinimumScale(0.75);
-        row.color = Ink::green();
-    } else if (m_timer.running()) {
-        row.text = FocusTimer::format(m_timer.remaining(m_clock.now()));
-        row.textStyle = TextStyle(textPoints, QFont::DemiBold).withMonospacedDigits();
-        row.color = timerColor();
-    } else {
-        row.symbol = QStringLiteral("timer");
-        row.symbolPoints = 10;
-        row.color = Ink::primary(0.3);
-    }
-    return row;
+    if (m_timer.justFinished())
+        return SlotRow()
+            .symbol(QStringLiteral("checkmark"), textPoints, Ink::green())
+            .text(L("fertig"), TextStyle(textPoints, QFont::DemiBold).withMinimumScale(0.75), Ink::green());
+    if (m_timer.running())
+        return SlotRow().text(FocusTimer::format(m_timer.remaining(m_clock.now())),
+                              TextStyle(textPoints, QFont::DemiBold).withMonospacedDigits(), timerColor());
+    return SlotRow().symbol(QStringLiteral("timer"), 10, Ink::primary(0.3));
 }
 
 QSize TimerSlot::sizeHint() const {

@@ -26,14 +26,18 @@ private Q_SLOTS:
         int count = 0;
         CounterSlot counter(
             QStringLiteral("tray.full.fill"), [&count] { return count; }, SlotStyle::of(false, false, false));
-        QVERIFY(counter.row().text.isEmpty());
-        QCOMPARE(counter.row().color, Ink::primary(0.35));
-        QCOMPARE(counter.row().symbolPoints, 10.0);
+        QVERIFY(counter.row().words().isEmpty());
+        QCOMPARE(counter.row().leadingColor(), Ink::primary(0.35));
+        const qreal closedWidth = counter.sizeHint().width();
         count = 3;
-        QCOMPARE(counter.row().text, QStringLiteral("3"));
-        QCOMPARE(counter.row().color, Ink::primary(0.9));
+        QCOMPARE(counter.row().words(), QStringLiteral("3"));
+        QCOMPARE(counter.row().leadingColor(), Ink::primary(0.9));
+        const int closedThree = counter.sizeHint().width();
         counter.setStyle(SlotStyle::of(true, true, true));
-        QCOMPARE(counter.row().symbolPoints, 11.0);  // large does not make it larger
+        // Open it grows a little; large does not make it larger still.
+        QVERIFY(counter.sizeHint().width() > closedThree);
+        QVERIFY(counter.sizeHint().width() < closedThree * 1.3);
+        QVERIFY(closedWidth < closedThree);
     }
 
     // Idle, a dim symbol; running, a ring beside the closed band and the
@@ -45,8 +49,8 @@ private Q_SLOTS:
         SlotStyle closed = SlotStyle::of(false, false, false);
         closed.bandHeight = 32;
         TimerSlot slot(timer, services.clock(), closed);
-        QCOMPARE(slot.row().symbol, std::optional<QString>(QStringLiteral("timer")));
-        QCOMPARE(slot.row().color, Ink::primary(0.3));
+        QVERIFY(slot.row().words().isEmpty());
+        QCOMPARE(slot.row().leadingColor(), Ink::primary(0.3));
 
         timer.start(25, FocusTimer::Phase::Focus);
         QCOMPARE(slot.sizeHint(), QSize(18, 18));  // min(20, band − 14)
@@ -56,10 +60,10 @@ private Q_SLOTS:
         const QImage ring = test::renderedOnBlack(slot);
         QVERIFY(test::brightArea(ring, 60).isValid());
         slot.setStyle(SlotStyle::of(true, false, false));
-        QCOMPARE(slot.row().text, FocusTimer::format(20 * 60));
-        QCOMPARE(slot.row().color, Ink::orange());
+        QCOMPARE(slot.row().words(), FocusTimer::format(20 * 60));
+        QCOMPARE(slot.row().leadingColor(), Ink::orange());
         timer.togglePause();
-        QCOMPARE(slot.row().color, Ink::primary(0.5));
+        QCOMPARE(slot.row().leadingColor(), Ink::primary(0.5));
         timer.togglePause();
     }
 
