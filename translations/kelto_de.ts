@@ -1621,5 +1621,16 @@
             <numerusform>%lld°</numerusform>
         </translation>
     </message>
+    <message id="heute">
+        <source></source>
+        <translation>heute</translation>
+    </message>
+    <message id="%lld T" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%lld T</numerusform>
+            <numerusform>%lld T</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

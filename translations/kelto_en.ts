@@ -1621,5 +1621,16 @@
             <numerusform>%lld°</numerusform>
         </translation>
     </message>
+    <message id="heute">
+        <source></source>
+        <translation>today</translation>
+    </message>
+    <message id="%lld T" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%lld d</numerusform>
+            <numerusform>%lld d</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

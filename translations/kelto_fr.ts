@@ -1621,5 +1621,16 @@
             <numerusform></numerusform>
         </translation>
     </message>
+    <message id="heute">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="%lld T" numerus="yes">
+        <source></source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

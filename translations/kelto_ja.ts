@@ -1567,5 +1567,15 @@
             <numerusform></numerusform>
         </translation>
     </message>
+    <message id="heute">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="%lld T" numerus="yes">
+        <source></source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

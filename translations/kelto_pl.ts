@@ -1675,5 +1675,17 @@
             <numerusform></numerusform>
         </translation>
     </message>
+    <message id="heute">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="%lld T" numerus="yes">
+        <source></source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

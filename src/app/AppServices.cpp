@@ -134,6 +134,10 @@ AppServices::AppServices(std::unique_ptr<Defaults> defaults, PlatformServices pl
         settings});
     m_weather = std::make_unique<WeatherStore>(settings, clock);
     m_favicons = std::make_unique<FaviconStore>(*m_generalPool, clock, AppPaths::cachesFolder());
+    // The sun's times beside the notch come from the forecast.
+    WeatherStore& weather = *m_weather;
+    m_slotReadings->setSunSource([&weather] { return weather.sunEvents(); }, [&weather] { weather.refreshIfNeeded(); });
+    QObject::connect(&weather, &WeatherStore::sunEventsChanged, m_slotReadings.get(), &SlotReadings::sunEventsChanged);
     m_updater = std::make_unique<Updater>(options.updater, settings, clock, *p.workspace);
     m_model = std::make_unique<AppModel>(*this);
 }

@@ -51,7 +51,21 @@ AppWindows::AppWindows(AppServices& services, QObject* parent)
                             .clipboard = &appModel.clipboard(),
                             .model = &appModel.notchModel(),
                             .defaults = &services.defaults(),
-                            .highAlert = &services.highAlert()},
+                            .highAlert = &services.highAlert(),
+                            .readings = &services.slotReadings(),
+                            .monitor = &services.systemMonitor(),
+                            .power = services.platform().powerSources.get(),
+                            .weather = &services.weather(),
+                            .calendar = &services.calendar(),
+                            .reminders = &services.reminders(),
+                            .sessions = &services.sessions(),
+                            .favicons = &services.favicons(),
+                            .animator = m_animator.get(),
+                            .openAddress =
+                                [&services](const QUrl& address) {
+                                    services.platform().workspace->openUrl(address,
+                                                                           Workspace::UrlSource::TypedByUser);
+                                }},
             .sessions = &services.sessions(),
             .showSettings = [this] { showSettings(std::nullopt); }};
         auto window = std::make_unique<NotchPanelWindow>(controller, views);

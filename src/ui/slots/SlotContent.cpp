@@ -5,7 +5,16 @@
 #include "ui/slots/AgentBarsSlot.h"
 #include "ui/slots/AgentResetSlot.h"
 #include "ui/slots/AgentRingsSlot.h"
+#include "ui/slots/BatterySlot.h"
+#include "ui/slots/BookmarkSlot.h"
 #include "ui/slots/ChatSlot.h"
+#include "ui/slots/CpuSlot.h"
+#include "ui/slots/InfoSlot.h"
+#include "ui/slots/NextEventSlot.h"
+#include "ui/slots/PrivacySlot.h"
+#include "ui/slots/RemindersSlot.h"
+#include "ui/slots/SessionsCount.h"
+#include "ui/slots/WeatherSlot.h"
 #include "ui/slots/CounterSlot.h"
 #include "ui/slots/HighAlertMark.h"
 #include "ui/slots/PrimaryPercentSlot.h"
@@ -58,20 +67,63 @@ QWidget* agentUsage(NotchSlot kind, const SlotStyle& style, const SlotSources& s
     }
 }
 
+// The readings whose views come with their stores.
+QWidget* readingOfOthers(NotchSlot kind, const SlotStyle& style, const SlotSources& sources, QWidget* parent) {
+    if (sources.readings && InfoSlot::draws(kind))
+        return new InfoSlot(*sources.readings, kind, style, parent);
+    switch (kind) {
+    case NotchSlot::Privacy:
+        return sources.readings ? new PrivacySlot(*sources.readings, style, parent) : nullptr;
+    case NotchSlot::Battery:
+        return sources.power && sources.clock ? new BatterySlot(*sources.power, *sources.clock, style, parent)
+                                              : nullptr;
+    case NotchSlot::Cpu:
+        return sources.monitor && sources.clock ? new CpuSlot(*sources.monitor, *sources.clock, style, parent)
+                                                : nullptr;
+    case NotchSlot::Weather:
+        return sources.weather && sources.clock ? new WeatherSlot(*sources.weather, *sources.clock, style, parent)
+                                                : nullptr;
+    case NotchSlot::NextEvent:
+        return sources.calendar && sources.clock
+                 ? new NextEventSlot(*sources.calendar, *sources.clock, style, parent)
+                 : nullptr;
+    case NotchSlot::Reminders:
+        return sources.reminders ? new RemindersSlot(*sources.reminders, style, parent) : nullptr;
+    case NotchSlot::Sessions:
+        return sources.sessions ? new SessionsCount(*sources.sessions, style, parent) : nullptr;
+    case NotchSlot::Bookmark:
+        if (sources.favicons && sources.defaults && sources.animator)
+            return new BookmarkSlot(*sources.favicons, *sources.defaults, *sources.animator, sources.openAddress,
+                                    style, parent);
+        return nullptr;
+    case NotchSlot::Spotify:
+        // No music source plays here yet: the idle note.
+        return new CounterSlot(QStringLiteral("music.note"), [] { return 0; }, style, parent);
+    default: return nullptr;
+    }
+}
+
 }  // namespace
 
 QWidget* SlotContent::make(NotchSlot kind, const SlotStyle& style, const SlotSources& sources, QWidget* parent) {
     if (QWidget* usage = agentUsage(kind, style, sources, parent))
         return usage;
+    if (QWidget* reading = readingOfOthers(kind, style, sources, parent))
+        return reading;
     switch (kind) {
     case NotchSlot::HighAlert:
         if (sources.highAlert && sources.clock)
             return new HighAlertMark(*sources.highAlert, *sources.clock, style, parent);
         break;
+    case NotchSlot::WorldClock:
+    case NotchSlot::Countdown:
+        if (sources.clock && sources.defaults)
+            return new TimeSlot(kind, *sources.clock, sources.defaults, style, parent);
+        break;
     case NotchSlot::Clock:
     case NotchSlot::Date:
         if (sources.clock)
-            return new TimeSlot(kind, *sources.clock, style, parent);
+            return new TimeSlot(kind, *sources.clock, sources.defaults, style, parent);
         break;
     case NotchSlot::Timer:
         if (sources.timer && sources.clock)

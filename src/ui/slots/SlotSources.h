@@ -1,14 +1,27 @@
 #pragma once
 
+#include <QUrl>
+
+#include <functional>
+
 namespace kelto {
 
+class AgentSessions;
+class Animator;
 class Clock;
 class Defaults;
+class FaviconStore;
 class FocusTimer;
 class HighAlert;
+class NotchCalendar;
 class NotchClipboard;
 class NotchModel;
+class NotchReminders;
 class NotchShelf;
+class PowerSources;
+class SlotReadings;
+class SystemMonitor;
+class WeatherStore;
 
 // The stores the side readings draw from. Null where the program has none
 // (the tests, a trimmed set-up): the kinds reading it then draw nothing.
@@ -20,6 +33,17 @@ struct SlotSources {
     NotchModel* model = nullptr;
     const Defaults* defaults = nullptr;
     HighAlert* highAlert = nullptr;
+    SlotReadings* readings = nullptr;
+    SystemMonitor* monitor = nullptr;
+    PowerSources* power = nullptr;
+    WeatherStore* weather = nullptr;
+    NotchCalendar* calendar = nullptr;
+    NotchReminders* reminders = nullptr;
+    AgentSessions* sessions = nullptr;
+    FaviconStore* favicons = nullptr;
+    Animator* animator = nullptr;
+    // Opens a web address the user typed in (the bookmark).
+    std::function<void(const QUrl& address)> openAddress = {};
 };
 
 }  // namespace kelto
