@@ -2,6 +2,7 @@
 
 #include "core/Defaults.h"
 #include "core/settings/SlotSettings.h"
+#include "model/pages/SlotArrangement.h"
 
 #include <algorithm>
 
@@ -23,8 +24,7 @@ SidePlaces::Settings SidePlaces::Settings::read(const Defaults& defaults) {
     Settings settings;
     for (const NotchSlotPlace place : allCases<NotchSlotPlace>()) {
         const QString raw = toRaw(place);
-        const std::optional<QString> stored = SlotSettings::kind.string(defaults, raw);
-        settings.kinds.insert(place, (stored ? fromRaw<NotchSlot>(*stored) : std::nullopt).value_or(defaultKind(place)));
+        settings.kinds.insert(place, SlotArrangement::content(place, defaults));
         settings.automatic.insert(place, SlotSettings::automatic.boolean(defaults, raw));
     }
     settings.largeLeft = SlotSettings::large.boolean(defaults, toRaw(NotchSlotPlace::OpenLeft));
@@ -33,17 +33,7 @@ SidePlaces::Settings SidePlaces::Settings::read(const Defaults& defaults) {
     return settings;
 }
 
-NotchSlot SidePlaces::defaultKind(NotchSlotPlace place) {
-    switch (place) {
-    case NotchSlotPlace::ClosedLeft: return NotchSlot::PrimaryPercent;
-    case NotchSlotPlace::ClosedRight: return NotchSlot::AgentBars;
-    case NotchSlotPlace::OpenLeft: return NotchSlot::Clock;
-    case NotchSlotPlace::OpenRight: return NotchSlot::Battery;
-    case NotchSlotPlace::OpenLeftInner:
-    case NotchSlotPlace::OpenRightInner: return NotchSlot::None;
-    }
-    return NotchSlot::None;
-}
+NotchSlot SidePlaces::defaultKind(NotchSlotPlace place) { return SlotArrangement::defaultKind(place); }
 
 QList<NotchSlot> SidePlaces::running() const {
     QList<NotchSlot> kinds;
