@@ -3,6 +3,7 @@
 #include "core/settings/NotchSettings.h"
 #include "model/chat/NotchModel.h"
 #include "model/notchview/AgentSlotSelection.h"
+#include "ui/kit/FadingPicture.h"
 
 #include <cmath>
 
@@ -12,7 +13,12 @@ AgentSlotView::AgentSlotView(const NotchModel& notch, const Defaults& defaults, 
                              QWidget* parent)
     : QWidget(parent), m_notch(notch), m_defaults(defaults), m_style(style) {
     setAttribute(Qt::WA_TranslucentBackground);
-    const auto changed = [this] { refresh(); };
+    const auto changed = [this] {
+        // New readings fade in over the old ones.
+        if (m_animator && isVisible())
+            FadingPicture::over(*this, *m_animator, Motion::easeOut(0.15));
+        refresh();
+    };
     connect(&notch, &NotchModel::providersChanged, this, changed);
     connect(&notch, &NotchModel::primaryChanged, this, changed);
     connect(&notch, &NotchModel::edgeChanged, this, changed);

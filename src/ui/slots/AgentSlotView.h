@@ -10,6 +10,7 @@
 
 namespace kelto {
 
+class Animator;
 class Defaults;
 class NotchModel;
 
@@ -24,6 +25,9 @@ public:
     AgentSlotView(const NotchModel& notch, const Defaults& defaults, const SlotStyle& style, QWidget* parent);
 
     void setStyle(const SlotStyle& style);
+    // Changes of the readings fade in over a short moment instead of
+    // jumping; without it they jump.
+    void fadeChangesWith(Animator& animator) { m_animator = &animator; }
     const SlotStyle& slotStyle() const { return m_style; }
 
 protected:
@@ -41,6 +45,7 @@ private:
     const NotchModel& m_notch;
     const Defaults& m_defaults;
     SlotStyle m_style;
+    Animator* m_animator = nullptr;
 };
 
 }  // namespace kelto

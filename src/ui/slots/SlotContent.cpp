@@ -50,8 +50,7 @@ QWidget* clipboardCount(NotchClipboard& clipboard, const SlotStyle& style, QWidg
     return view;
 }
 
-// The agents' usage: every kind reads the providers and the chosen window.
-QWidget* agentUsage(NotchSlot kind, const SlotStyle& style, const SlotSources& sources, QWidget* parent) {
+QWidget* agentView(NotchSlot kind, const SlotStyle& style, const SlotSources& sources, QWidget* parent) {
     if (!sources.model || !sources.defaults)
         return nullptr;
     const NotchModel& model = *sources.model;
@@ -65,6 +64,15 @@ QWidget* agentUsage(NotchSlot kind, const SlotStyle& style, const SlotSources& s
         return sources.clock ? new AgentResetSlot(model, defaults, *sources.clock, style, parent) : nullptr;
     default: return nullptr;
     }
+}
+
+// The agents' usage: every kind reads the providers and the chosen window,
+// and its changes fade in.
+QWidget* agentUsage(NotchSlot kind, const SlotStyle& style, const SlotSources& sources, QWidget* parent) {
+    QWidget* view = agentView(kind, style, sources, parent);
+    if (auto* agents = qobject_cast<AgentSlotView*>(view); agents && sources.animator)
+        agents->fadeChangesWith(*sources.animator);
+    return view;
 }
 
 // The readings whose views come with their stores.

@@ -1,3 +1,4 @@
+#include "support/ManualMotion.h"
 #include "support/ServicesFixture.h"
 #include "support/TestRegistry.h"
 #include "ui/kit/KitPixels.h"
@@ -5,11 +6,14 @@
 #include "app/AppModel.h"
 #include "app/AppServices.h"
 #include "core/Localization.h"
+#include "model/chat/NotchModel.h"
 #include "model/timer/FocusTimer.h"
+#include "ui/kit/FadingPicture.h"
 #include "ui/kit/Ink.h"
 #include "ui/slots/CounterSlot.h"
-#include "ui/slots/TimeSlot.h"
+#include "ui/slots/SlotContent.h"
 #include "ui/slots/SlotTicker.h"
+#include "ui/slots/TimeSlot.h"
 #include "ui/slots/TimerSlot.h"
 
 #include <QTest>
@@ -65,6 +69,24 @@ private Q_SLOTS:
         timer.togglePause();
         QCOMPARE(slot.row().leadingColor(), Ink::primary(0.5));
         timer.togglePause();
+    }
+
+    // The agents' readings fade from their old look when the providers
+    // change while they show.
+    void agentReadingsFadeWhenTheyChange() {
+        test::ServicesFixture fixture;
+        AppServices& services = fixture.services();
+        test::ManualMotion motion;
+        NotchModel& model = services.model().notchModel();
+        const SlotSources sources{.model = &model, .defaults = &services.defaults(), .animator = &motion.animator};
+        QWidget host;
+        QWidget* bars = SlotContent::make(NotchSlot::AgentBars, SlotStyle::of(false, false, false), sources, &host);
+        bars->resize(40, 20);
+        host.show();
+        Q_EMIT model.providersChanged();
+        QCOMPARE(bars->findChildren<FadingPicture*>().size(), 1);
+        motion.clock.advance(0.2);
+        QTRY_COMPARE(bars->findChildren<FadingPicture*>().size(), 0);
     }
 
     void timeTexts() {
