@@ -12,13 +12,13 @@ namespace kelto {
 AgentBarsSlot::AgentBarsSlot(const NotchModel& notch, const Defaults& defaults, const SlotStyle& style,
                              QWidget* parent)
     : AgentSlotView(notch, defaults, style, parent) {
-    refresh();
+    follow();
 }
 
 AllowanceBars AgentBarsSlot::bars() const {
-    const SlotStyle& style = slotStyle();
+    const SlotStyle& look = style();
     return AllowanceBars{notch().providers(),
-                         AgentSlotSizes::barWidth(style.open, style.large, style.hole, style.chin),
+                         AgentSlotSizes::barWidth(look.open, look.large, look.hole, look.chin),
                          AgentSlotSelection::windowLabel(preference())};
 }
 
@@ -26,9 +26,9 @@ QSize AgentBarsSlot::sizeHint() const {
     return wholeSize(bars().size());
 }
 
-void AgentBarsSlot::refresh() {
+void AgentBarsSlot::follow() {
     setToolTip(bars().toolTip());
-    AgentSlotView::refresh();
+    AgentSlotView::follow();
 }
 
 void AgentBarsSlot::paintEvent(QPaintEvent*) {

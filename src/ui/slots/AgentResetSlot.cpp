@@ -44,11 +44,11 @@ AgentResetSlot::AgentResetSlot(const NotchModel& notch, const Defaults& defaults
     : AgentSlotView(notch, defaults, style, parent), m_clock(clock), m_minute(clock.makeTimer()) {
     m_minute->setPrecise(true);
     connect(m_minute.get(), &ClockTimer::timeout, this, [this] {
-        refresh();
+        follow();
         scheduleNextMinute();
     });
     m_showing = new WhileShowing(*this, [this] { startMinutes(); }, [this] { m_minute->stop(); });
-    refresh();
+    follow();
 }
 
 AgentResetSlot::~AgentResetSlot() {
@@ -89,7 +89,7 @@ QString AgentResetSlot::helpText() const {
 }
 
 qreal AgentResetSlot::rowWidth(const QString& text) const {
-    const bool open = slotStyle().open;
+    const bool open = style().open;
     return resetSymbolStyle(open).side() + kResetRowSpacing + resetTextStyle(open).lineWidth(text, *this);
 }
 
@@ -99,14 +99,14 @@ QSize AgentResetSlot::sizeHint() const {
         const qreal side = SymbolStyle(kResetIdleSymbolPoints).side();
         return wholeSize(QSizeF(side, side));
     }
-    const bool open = slotStyle().open;
+    const bool open = style().open;
     const qreal height = std::max(resetSymbolStyle(open).side(), resetTextStyle(open).lineHeight(*this));
     return wholeSize(QSizeF(rowWidth(*shown), height));
 }
 
-void AgentResetSlot::refresh() {
+void AgentResetSlot::follow() {
     setToolTip(helpText());
-    AgentSlotView::refresh();
+    AgentSlotView::follow();
 }
 
 void AgentResetSlot::paintEvent(QPaintEvent*) {
@@ -118,7 +118,7 @@ void AgentResetSlot::paintEvent(QPaintEvent*) {
         SymbolStyle(kResetIdleSymbolPoints).draw(painter, frame, kResetSymbol, ink);
         return;
     }
-    const bool open = slotStyle().open;
+    const bool open = style().open;
     const TextStyle textStyle = resetTextStyle(open);
     const qreal row = rowWidth(*shown);
     if (row > frame.width()) {
@@ -135,7 +135,7 @@ void AgentResetSlot::paintEvent(QPaintEvent*) {
 }
 
 void AgentResetSlot::startMinutes() {
-    refresh();
+    follow();
     scheduleNextMinute();
 }
 

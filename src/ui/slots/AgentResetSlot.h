@@ -36,7 +36,7 @@ public:
     QSize sizeHint() const override;
 
 protected:
-    void refresh() override;
+    void follow() override;
     void paintEvent(QPaintEvent* event) override;
 
 private:

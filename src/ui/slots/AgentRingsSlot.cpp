@@ -20,19 +20,19 @@ AgentSlotSizes::RingCluster clusterOf(int count, qreal side, NotchEdge edge) {
 AgentRingsSlot::AgentRingsSlot(const NotchModel& notch, const Defaults& defaults, const SlotStyle& style,
                                QWidget* parent)
     : AgentSlotView(notch, defaults, style, parent) {
-    refresh();
+    follow();
 }
 
 qreal AgentRingsSlot::ringSide() const {
-    const SlotStyle& style = slotStyle();
-    return AgentSlotSizes::clusterRingSize(style.open, style.bandHeight, style.chin);
+    const SlotStyle& look = style();
+    return AgentSlotSizes::clusterRingSize(look.open, look.bandHeight, look.chin);
 }
 
 QSize AgentRingsSlot::sizeHint() const {
     return wholeSize(clusterOf(int(m_rings.size()), ringSide(), notch().edge()).size);
 }
 
-void AgentRingsSlot::refresh() {
+void AgentRingsSlot::follow() {
     const QList<ProviderStatus> statuses = AgentSlotSelection::restingRings(notch().providers());
     // Rings keep their place by position; the cards fill them in order.
     while (m_rings.size() > statuses.size())
@@ -49,7 +49,7 @@ void AgentRingsSlot::refresh() {
     for (MiniRing* ring : m_rings)
         ring->setSide(ringSide());
     placeRings();
-    AgentSlotView::refresh();
+    AgentSlotView::follow();
 }
 
 void AgentRingsSlot::resizeEvent(QResizeEvent*) {

@@ -24,7 +24,7 @@ public:
     QSize sizeHint() const override;
 
 protected:
-    void refresh() override;
+    void follow() override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:

@@ -11,25 +11,19 @@ namespace kelto {
 
 AgentSlotView::AgentSlotView(const NotchModel& notch, const Defaults& defaults, const SlotStyle& style,
                              QWidget* parent)
-    : QWidget(parent), m_notch(notch), m_defaults(defaults), m_style(style) {
-    setAttribute(Qt::WA_TranslucentBackground);
+    : SlotView(style, Clicks::Ignored, parent), m_notch(notch), m_defaults(defaults) {
+    // Hovering still shows their tooltips.
+    setAttribute(Qt::WA_TransparentForMouseEvents, false);
     const auto changed = [this] {
         // New readings fade in over the old ones.
         if (m_animator && isVisible())
             FadingPicture::over(*this, *m_animator, Motion::easeOut(0.15));
-        refresh();
+        follow();
     };
     connect(&notch, &NotchModel::providersChanged, this, changed);
     connect(&notch, &NotchModel::primaryChanged, this, changed);
     connect(&notch, &NotchModel::edgeChanged, this, changed);
     NotchSettings::agentWindow.watch(defaults, this, changed);
-}
-
-void AgentSlotView::setStyle(const SlotStyle& style) {
-    if (style == m_style)
-        return;
-    m_style = style;
-    refresh();
 }
 
 AgentWindowPreference AgentSlotView::preference() const {
@@ -45,9 +39,5 @@ QSize AgentSlotView::wholeSize(const QSizeF& size) {
     return QSize(int(std::ceil(size.width())), int(std::ceil(size.height())));
 }
 
-void AgentSlotView::refresh() {
-    updateGeometry();
-    update();
-}
 
 }  // namespace kelto

@@ -2,9 +2,7 @@
 
 #include "model/shell/AgentWindowPreference.h"
 #include "model/usage/ProviderStatus.h"
-#include "ui/slots/SlotStyle.h"
-
-#include <QWidget>
+#include "ui/slots/SlotView.h"
 
 #include <optional>
 
@@ -18,17 +16,15 @@ class NotchModel;
 // notch's status object, the usage window chosen under "notchAgentWindow"
 // and the style of their place. Each reading redraws whenever one of them
 // changes. Transparent; clicks pass on to the place that hosts it.
-class AgentSlotView : public QWidget {
+class AgentSlotView : public SlotView {
     Q_OBJECT
 
 public:
     AgentSlotView(const NotchModel& notch, const Defaults& defaults, const SlotStyle& style, QWidget* parent);
 
-    void setStyle(const SlotStyle& style);
     // Changes of the readings fade in over a short moment instead of
     // jumping; without it they jump.
     void fadeChangesWith(Animator& animator) { m_animator = &animator; }
-    const SlotStyle& slotStyle() const { return m_style; }
 
 protected:
     const NotchModel& notch() const { return m_notch; }
@@ -37,14 +33,10 @@ protected:
     // The whole pixels that hold a drawing of `size`.
     static QSize wholeSize(const QSizeF& size);
 
-    // Called after the cards, the primary provider, the edge, the chosen
-    // window or the style changed: by default measures and paints afresh.
-    virtual void refresh();
 
 private:
     const NotchModel& m_notch;
     const Defaults& m_defaults;
-    SlotStyle m_style;
     Animator* m_animator = nullptr;
 };
 

@@ -44,8 +44,8 @@ QColor PrimaryPercentSlot::color() const {
 
 TextStyle PrimaryPercentSlot::textStyle() const {
     // Alone on its side it keeps its whole width; elsewhere it may shrink.
-    const qreal scale = slotStyle().roomy ? 1.0 : kPrimaryPercentMinimumScale;
-    return TextStyle(slotStyle().base, QFont::DemiBold).withMonospacedDigits().withMinimumScale(scale);
+    const qreal scale = style().roomy ? 1.0 : kPrimaryPercentMinimumScale;
+    return TextStyle(style().base, QFont::DemiBold).withMonospacedDigits().withMinimumScale(scale);
 }
 
 QSize PrimaryPercentSlot::sizeHint() const {

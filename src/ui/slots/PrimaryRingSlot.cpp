@@ -9,12 +9,12 @@ namespace kelto {
 PrimaryRingSlot::PrimaryRingSlot(const NotchModel& notch, const Defaults& defaults, const SlotStyle& style,
                                  QWidget* parent)
     : AgentSlotView(notch, defaults, style, parent) {
-    refresh();
+    follow();
 }
 
 qreal PrimaryRingSlot::ringSide() const {
-    const SlotStyle& style = slotStyle();
-    return AgentSlotSizes::primaryRingSize(style.open, style.large, style.bandHeight);
+    const SlotStyle& look = style();
+    return AgentSlotSizes::primaryRingSize(look.open, look.large, look.bandHeight);
 }
 
 QSize PrimaryRingSlot::sizeHint() const {
@@ -23,7 +23,7 @@ QSize PrimaryRingSlot::sizeHint() const {
     return wholeSize(QSizeF(ringSide(), ringSide()));
 }
 
-void PrimaryRingSlot::refresh() {
+void PrimaryRingSlot::follow() {
     const std::optional<ProviderStatus> primary = primaryStatus();
     if (!primary) {
         delete m_ring;
@@ -36,7 +36,7 @@ void PrimaryRingSlot::refresh() {
         m_ring->show();
     }
     placeRing();
-    AgentSlotView::refresh();
+    AgentSlotView::follow();
 }
 
 void PrimaryRingSlot::resizeEvent(QResizeEvent*) {

@@ -22,7 +22,7 @@ public:
     QSize sizeHint() const override;
 
 protected:
-    void refresh() override;
+    void follow() override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
