@@ -17,6 +17,7 @@
 #include "ui/slots/WeatherSlot.h"
 #include "ui/slots/CounterSlot.h"
 #include "ui/slots/HighAlertMark.h"
+#include "ui/slots/IdleSymbolSlot.h"
 #include "ui/slots/PrimaryPercentSlot.h"
 #include "ui/slots/PrimaryRingSlot.h"
 #include "ui/slots/TimeSlot.h"
@@ -106,7 +107,7 @@ QWidget* readingOfOthers(NotchSlot kind, const SlotStyle& style, const SlotSourc
         return nullptr;
     case NotchSlot::Spotify:
         // No music source plays here yet: the idle note.
-        return new CounterSlot(QStringLiteral("music.note"), [] { return 0; }, style, parent);
+        return new IdleSymbolSlot(QStringLiteral("music.note"), style, parent);
     default: return nullptr;
     }
 }
