@@ -15,5 +15,6 @@ QColor primary(qreal opacity) { return white(opacity); }
 QColor orange() { return {255, 159, 10}; }
 QColor green() { return {48, 209, 88}; }
 QColor red() { return {255, 69, 58}; }
+QColor yellow() { return {255, 204, 0}; }
 
 }  // namespace kelto::Ink

@@ -17,6 +17,8 @@ QColor primary(qreal opacity);
 QColor orange();
 QColor green();
 QColor red();
+// The warm yellow of the sun in weather and sun-time symbols.
+QColor yellow();
 
 }  // namespace Ink
 }  // namespace kelto

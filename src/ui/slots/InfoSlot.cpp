@@ -4,8 +4,8 @@
 #include "core/Localization.h"
 #include "model/slots/MacReadings.h"
 #include "model/slots/SlotReadings.h"
+#include "ui/kit/Ink.h"
 #include "ui/kit/WhileShowing.h"
-#include "ui/slots/SlotTints.h"
 
 #include <QPainter>
 
@@ -179,10 +179,10 @@ QList<SlotLine> InfoSlot::readingLines() const {
     case NotchSlot::Memory:
         return labeled(QStringLiteral("memorychip"), polled ? MacReadings::memoryText(*polled) : QStringLiteral("…"),
                        {},
-                       polled && MacReadings::memoryHigh(*polled) ? std::optional(SlotTints::orange()) : std::nullopt);
+                       polled && MacReadings::memoryHigh(*polled) ? std::optional(Ink::orange()) : std::nullopt);
     case NotchSlot::Disk:
         return labeled(QStringLiteral("internaldrive"), polled ? MacReadings::diskText(*polled) : QStringLiteral("…"),
-                       {}, polled && MacReadings::diskLow(*polled) ? std::optional(SlotTints::orange()) : std::nullopt);
+                       {}, polled && MacReadings::diskLow(*polled) ? std::optional(Ink::orange()) : std::nullopt);
     case NotchSlot::Network:
         return labeled(QStringLiteral("arrow.down"), m_rate ? MacReadings::rateText(*m_rate) : QStringLiteral("…"));
     case NotchSlot::Volume: return labeled(MacReadings::volumeSymbol(polled), MacReadings::volumeText(polled));
@@ -230,7 +230,7 @@ QList<SlotLine> InfoSlot::sun() const {
         return {SlotLine{.symbol = SlotLine::Symbol{QStringLiteral("sunrise"), 10, ink(0.3)}}};
     const QString time = Localization::locale().toString(next->date.toLocalTime().time(), QLocale::ShortFormat);
     const QString symbol = next->rise ? QStringLiteral("sunrise.fill") : QStringLiteral("sunset.fill");
-    const SlotLine row{.symbol = SlotLine::Symbol{symbol, m_style.base, SlotTints::sun()},
+    const SlotLine row{.symbol = SlotLine::Symbol{symbol, m_style.base, Ink::yellow()},
                        .text = time,
                        .style = slotText(m_style.base),
                        .textColor = ink(0.9)};
@@ -256,7 +256,7 @@ QList<SlotLine> InfoSlot::inputSource() const {
 QList<SlotLine> InfoSlot::capsLock() const {
     const bool on = m_readings.capsLockOn();
     return {SlotLine{.symbol = SlotLine::Symbol{on ? QStringLiteral("capslock.fill") : QStringLiteral("capslock"),
-                                                m_style.base, on ? SlotTints::orange() : ink(0.3)}}};
+                                                m_style.base, on ? Ink::orange() : ink(0.3)}}};
 }
 
 void InfoSlot::paintEvent(QPaintEvent*) {

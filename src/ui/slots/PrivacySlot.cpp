@@ -1,8 +1,8 @@
 #include "ui/slots/PrivacySlot.h"
 
+#include "ui/kit/Ink.h"
 #include "ui/kit/SymbolStyle.h"
 #include "ui/kit/WhileShowing.h"
-#include "ui/slots/SlotTints.h"
 
 #include <QPainter>
 
@@ -51,10 +51,10 @@ void PrivacySlot::paintEvent(QPaintEvent*) {
     painter.setRenderHint(QPainter::Antialiasing);
     symbol.draw(painter, QRectF(left, 0, side, height()),
                 state.camera ? QStringLiteral("video.fill") : QStringLiteral("video"),
-                state.camera ? SlotTints::green() : idle);
+                state.camera ? Ink::green() : idle);
     symbol.draw(painter, QRectF(left + side + privacySlotSpacing, 0, side, height()),
                 state.microphone ? QStringLiteral("mic.fill") : QStringLiteral("mic"),
-                state.microphone ? SlotTints::orange() : idle);
+                state.microphone ? Ink::orange() : idle);
 }
 
 }  // namespace kelto

@@ -5,6 +5,7 @@
 #include "core/Localization.h"
 #include "core/Symbols.h"
 #include "model/weather/WeatherStore.h"
+#include "ui/kit/Ink.h"
 #include "ui/kit/PlainToolTip.h"
 #include "ui/kit/WhileShowing.h"
 
@@ -17,7 +18,7 @@ namespace {
 // The weather symbols in their own colours: the sun warm, the rest in ink.
 QColor weatherSymbolColor(const QString& symbol, const QColor& ink) {
     if (symbol.startsWith(QLatin1String("sun.")))
-        return QColor(255, 204, 0);
+        return Ink::yellow();
     return ink;
 }
 
