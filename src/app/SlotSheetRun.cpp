@@ -210,13 +210,8 @@ QString SlotSheetRun::geometry(AppServices& services) {
 }
 
 void SlotSheetRun::capture(const QString& name) {
-    if (!m_services.model().hasNotchPanel())
-        return;
-    if (PanelWindow* window = m_services.model().notchPanel().panel()) {
-        const QImage image = window->snapshot();
-        if (!image.isNull())
-            image.save(m_folder.filePath(name), "PNG");
-    }
+    if (m_services.model().hasNotchPanel())
+        m_services.model().notchPanel().snapshot(m_folder.filePath(name));
 }
 
 void SlotSheetRun::writeText(const QString& name, const QString& text) {

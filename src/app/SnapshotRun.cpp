@@ -8,7 +8,6 @@
 #include "model/pages/NotchPages.h"
 #include "model/panel/NotchChrome.h"
 #include "model/panel/NotchPanelController.h"
-#include "model/panel/PanelWindow.h"
 #include "model/shelf/NotchShelf.h"
 
 #include <QTimer>
@@ -162,13 +161,8 @@ void SnapshotRun::planSettings() {
 }
 
 void SnapshotRun::capturePanel(const QString& name) {
-    if (!m_parts.model.hasNotchPanel())
-        return;
-    if (PanelWindow* window = m_parts.model.notchPanel().panel()) {
-        const QImage image = window->snapshot();
-        if (!image.isNull())
-            image.save(m_folder.filePath(name), "PNG");
-    }
+    if (m_parts.model.hasNotchPanel())
+        m_parts.model.notchPanel().snapshot(m_folder.filePath(name));
 }
 
 void SnapshotRun::setAppearance(const QString& word) { m_parts.defaults.set(NotchSettings::appearance.name(), word); }

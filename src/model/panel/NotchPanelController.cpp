@@ -52,6 +52,14 @@ NotchPanelController::~NotchPanelController() { m_surface->destroyWindow(); }
 
 PanelWindow* NotchPanelController::panel() const { return m_surface->window(); }
 
+void NotchPanelController::snapshot(const QString& path) const {
+    if (PanelWindow* window = panel()) {
+        const QImage image = window->snapshot();
+        if (!image.isNull())
+            image.save(path, "PNG");
+    }
+}
+
 // What one helper's news means for the others.
 void NotchPanelController::wireTogether() {
     connect(&m_chrome->card(), &NotchCardState::keyboardFlagsChanged, this,

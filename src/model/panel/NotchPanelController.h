@@ -60,6 +60,9 @@ public:
     NotchKeys& keys() const { return *m_keys; }
     NotchPassThrough& passThrough() const { return *m_passThrough; }
     PanelWindow* panel() const;
+    // Writes a PNG picture of the panel as drawn to `path`; nothing while
+    // it has no window or the picture cannot be made or written.
+    void snapshot(const QString& path) const;
 
     const NotchPanelServices& services() const { return m_services; }
     NotchDisplays& displays() const { return m_services.displays; }
