@@ -95,6 +95,12 @@ double FocusTimer::remaining(const QDateTime& time) const {
     return 0;
 }
 
+double FocusTimer::remainingShare(const QDateTime& time) const {
+    if (m_length <= 0)
+        return 0;
+    return std::clamp(remaining(time) / m_length, 0.0, 1.0);
+}
+
 void FocusTimer::start(double minutes, Phase phase) {
     if (!std::isfinite(minutes) || minutes <= 0)
         return;

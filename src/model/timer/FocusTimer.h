@@ -67,6 +67,9 @@ public:
 
     // Seconds left at `time`, never below 0; 0 while stopped.
     double remaining(const QDateTime& time) const;
+    // The share of the length left at `time`, 0 … 1; 0 for a length that
+    // is not above 0.
+    double remainingShare(const QDateTime& time) const;
 
     // Starts a countdown of `minutes` (kept within 1…720, fractions kept).
     // Ignored unless `minutes` is a finite number above 0.

@@ -27,10 +27,7 @@ TimerBar::TimerBar(FocusTimer& timer, const Clock& clock, Animator& animator, QW
 
 TimerBar::~TimerBar() = default;
 
-qreal TimerBar::fraction() const {
-    const double length = m_timer.length();
-    return length > 0 ? std::clamp(m_timer.remaining(m_clock.now()) / length, 0.0, 1.0) : 0;
-}
+qreal TimerBar::fraction() const { return m_timer.remainingShare(m_clock.now()); }
 
 void TimerBar::follow(bool shown, qreal trackWidth) {
     m_track = std::max<qreal>(20, trackWidth);

@@ -27,12 +27,7 @@ QColor TimerSlot::timerColor() const { return m_timer.paused() ? Ink::primary(0.
 
 qreal TimerSlot::ringSide() const { return std::max<qreal>(1, std::min<qreal>(20, style().bandHeight - 14)); }
 
-qreal TimerSlot::progress() const {
-    const double length = m_timer.length();
-    if (length <= 0)
-        return 0;
-    return std::clamp(m_timer.remaining(m_clock.now()) / length, 0.0, 1.0);
-}
+qreal TimerSlot::progress() const { return m_timer.remainingShare(m_clock.now()); }
 
 SlotRow TimerSlot::row() const {
     const qreal textPoints = style().large ? 18 : (style().open ? 12 : 11);
