@@ -2,7 +2,6 @@
 
 #include "core/Defaults.h"
 #include "core/settings/SlotSettings.h"
-#include "model/pages/SlotArrangement.h"
 
 #include <algorithm>
 
@@ -32,8 +31,6 @@ SidePlaces::Settings SidePlaces::Settings::read(const Defaults& defaults) {
     settings.blocked = blockedSlots(SlotSettings::blocked.value(defaults));
     return settings;
 }
-
-NotchSlot SidePlaces::defaultKind(NotchSlotPlace place) { return SlotArrangement::defaultKind(place); }
 
 QList<NotchSlot> SidePlaces::running() const {
     QList<NotchSlot> kinds;

@@ -3,6 +3,7 @@
 #include "model/pages/NotchSlot.h"
 #include "model/pages/NotchSlotPlace.h"
 #include "model/pages/NotchWidget.h"
+#include "model/pages/SlotArrangement.h"
 
 #include <QHash>
 #include <QList>
@@ -58,9 +59,6 @@ public:
 
     SidePlaces(Settings settings, Activities activities) : m_settings(std::move(settings)), m_now(activities) {}
 
-    // The kind a place shows when nothing takes it over.
-    static NotchSlot defaultKind(NotchSlotPlace place);
-
     // The activities going on, in precedence order, the barred left out.
     QList<NotchSlot> running() const;
     // The running focus timer is drawn as a thin bar under the closed band
@@ -82,7 +80,9 @@ public:
     static std::optional<NotchWidget> widgetFor(NotchSlot kind);
 
 private:
-    NotchSlot kind(NotchSlotPlace place) const { return m_settings.kinds.value(place, defaultKind(place)); }
+    NotchSlot kind(NotchSlotPlace place) const {
+        return m_settings.kinds.value(place, SlotArrangement::defaultKind(place));
+    }
     bool automatic(NotchSlotPlace place) const { return m_settings.automatic.value(place, false); }
 
     Settings m_settings;

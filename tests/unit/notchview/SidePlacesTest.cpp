@@ -15,7 +15,7 @@ SidePlaces::Settings settings(std::initializer_list<std::pair<Place, Slot>> kind
                               std::initializer_list<Place> automatic) {
     SidePlaces::Settings result;
     for (const Place place : allCases<Place>())
-        result.kinds.insert(place, SidePlaces::defaultKind(place));
+        result.kinds.insert(place, SlotArrangement::defaultKind(place));
     for (const auto& [place, kind] : kinds)
         result.kinds.insert(place, kind);
     for (const Place place : automatic)
