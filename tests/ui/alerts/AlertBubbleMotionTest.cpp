@@ -1,6 +1,5 @@
 #include "app/AppModel.h"
 #include "app/AppServices.h"
-#include "app/AppWindows.h"
 #include "model/alerts/AlertCenter.h"
 #include "model/alerts/NotchAlert.h"
 #include "model/alerts/NotificationMirror.h"
@@ -8,6 +7,7 @@
 #include "model/panel/NotchChrome.h"
 #include "model/panel/NotchPanelController.h"
 #include "model/panel/PanelWindow.h"
+#include "support/NotchWindowsFixture.h"
 #include "support/ServicesFixture.h"
 #include "support/TestRegistry.h"
 
@@ -25,12 +25,11 @@ private Q_SLOTS:
     // Posted, the bubble comes out below the band and takes clicks; taken
     // away, it goes back and leaves nothing behind.
     void theBubbleComesOutAndGoesBack() {
-        test::ServicesFixture fixture;
-        AppServices& services = fixture.services();
+        test::NotchWindowsFixture windows;
+        QVERIFY(windows.warmedUp);
+        test::ServicesFixture& fixture = windows.fixture;
+        AppServices& services = windows.services;
         AppModel& model = services.model();
-        model.setUsageRound(test::ServicesFixture::quietUsageRound());
-        AppWindows windows(services);
-        model.start();
         PanelWindow& window = *model.notchPanel().panel();
         // The card's warm-up after the panel first shows ends first.
         fixture.clock().advance(5.0);
@@ -68,12 +67,11 @@ private Q_SLOTS:
     // The open list's frame, and so the hit area, is as tall as the list of
     // the mirror's notifications needs.
     void theOpenListTakesTheHeightItNeeds() {
-        test::ServicesFixture fixture;
-        AppServices& services = fixture.services();
+        test::NotchWindowsFixture windows;
+        QVERIFY(windows.warmedUp);
+        test::ServicesFixture& fixture = windows.fixture;
+        AppServices& services = windows.services;
         AppModel& model = services.model();
-        model.setUsageRound(test::ServicesFixture::quietUsageRound());
-        AppWindows windows(services);
-        model.start();
         fixture.clock().advance(5.0);
         QTRY_VERIFY(!model.notchPanel().chrome().cardOpen());
         QList<MirroredNotification> items(3);
