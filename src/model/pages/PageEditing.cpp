@@ -17,6 +17,8 @@ std::optional<NotchPage> find(const QList<NotchPage>& pages, const QString& id) 
 
 PageEditing::PageEditing(QObject* parent) : QObject(parent) {}
 
+PageEditing::~PageEditing() = default;
+
 PageGrid::Layout PageEditing::layout() const {
     return PageGrid::resolve(m_draft, NotchPage::allSizes(m_draft, m_draftSizes), m_draftSpots).layout;
 }
