@@ -1632,5 +1632,95 @@
             <numerusform>%lld T</numerusform>
         </translation>
     </message>
+    <message id="%@ entfernen" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%@ entfernen</numerusform>
+            <numerusform>%@ entfernen</numerusform>
+        </translation>
+    </message>
+    <message id="%@ nach links" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%@ nach links</numerusform>
+            <numerusform>%@ nach links</numerusform>
+        </translation>
+    </message>
+    <message id="%@ nach rechts" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%@ nach rechts</numerusform>
+            <numerusform>%@ nach rechts</numerusform>
+        </translation>
+    </message>
+    <message id="Größe: %@" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>Größe: %@</numerusform>
+            <numerusform>Größe: %@</numerusform>
+        </translation>
+    </message>
+    <message id="Auf Seite %lld" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>Auf Seite %lld</numerusform>
+            <numerusform>Auf Seite %lld</numerusform>
+        </translation>
+    </message>
+    <message id="Ziehen ändert die Größe">
+        <source></source>
+        <translation>Ziehen ändert die Größe</translation>
+    </message>
+    <message id="Größe von %@ ändern" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>Größe von %@ ändern</numerusform>
+            <numerusform>Größe von %@ ändern</numerusform>
+        </translation>
+    </message>
+    <message id="Hier ein Widget einsetzen (%@)" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>Hier ein Widget einsetzen (%@)</numerusform>
+            <numerusform>Hier ein Widget einsetzen (%@)</numerusform>
+        </translation>
+    </message>
+    <message id="Leerer Platz, Spalte %lld, Reihe %lld" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>Leerer Platz, Spalte %lld, Reihe %lld</numerusform>
+            <numerusform>Leerer Platz, Spalte %lld, Reihe %lld</numerusform>
+        </translation>
+    </message>
+    <message id="Widgets wählen">
+        <source></source>
+        <translation>Widgets wählen</translation>
+    </message>
+    <message id="Diese Seite ist leer">
+        <source></source>
+        <translation>Diese Seite ist leer</translation>
+    </message>
+    <message id="Fertig">
+        <source></source>
+        <translation>Fertig</translation>
+    </message>
+    <message id="Widgets bearbeiten …">
+        <source></source>
+        <translation>Widgets bearbeiten …</translation>
+    </message>
+    <message id="Ziehen verteilt die Breite zwischen %@ und %@" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>Ziehen verteilt die Breite zwischen %@ und %@</numerusform>
+            <numerusform>Ziehen verteilt die Breite zwischen %@ und %@</numerusform>
+        </translation>
+    </message>
+    <message id="Grenze zwischen %@ und %@" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>Grenze zwischen %@ und %@</numerusform>
+            <numerusform>Grenze zwischen %@ und %@</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

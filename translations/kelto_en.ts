@@ -1632,5 +1632,95 @@
             <numerusform>%lld d</numerusform>
         </translation>
     </message>
+    <message id="%@ entfernen" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>Remove %@</numerusform>
+            <numerusform>Remove %@</numerusform>
+        </translation>
+    </message>
+    <message id="%@ nach links" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%@ to the left</numerusform>
+            <numerusform>%@ to the left</numerusform>
+        </translation>
+    </message>
+    <message id="%@ nach rechts" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%@ to the right</numerusform>
+            <numerusform>%@ to the right</numerusform>
+        </translation>
+    </message>
+    <message id="Größe: %@" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>Size: %@</numerusform>
+            <numerusform>Size: %@</numerusform>
+        </translation>
+    </message>
+    <message id="Auf Seite %lld" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>To page %lld</numerusform>
+            <numerusform>To page %lld</numerusform>
+        </translation>
+    </message>
+    <message id="Ziehen ändert die Größe">
+        <source></source>
+        <translation>Drag to resize</translation>
+    </message>
+    <message id="Größe von %@ ändern" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>Change the size of %@</numerusform>
+            <numerusform>Change the size of %@</numerusform>
+        </translation>
+    </message>
+    <message id="Hier ein Widget einsetzen (%@)" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>Put a widget here (%@)</numerusform>
+            <numerusform>Put a widget here (%@)</numerusform>
+        </translation>
+    </message>
+    <message id="Leerer Platz, Spalte %lld, Reihe %lld" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>Empty space, column %lld, row %lld</numerusform>
+            <numerusform>Empty space, column %lld, row %lld</numerusform>
+        </translation>
+    </message>
+    <message id="Widgets wählen">
+        <source></source>
+        <translation>Choose widgets</translation>
+    </message>
+    <message id="Diese Seite ist leer">
+        <source></source>
+        <translation>This page is empty</translation>
+    </message>
+    <message id="Fertig">
+        <source></source>
+        <translation>Done</translation>
+    </message>
+    <message id="Widgets bearbeiten …">
+        <source></source>
+        <translation>Edit widgets …</translation>
+    </message>
+    <message id="Ziehen verteilt die Breite zwischen %@ und %@" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>Drag to share the width between %@ and %@</numerusform>
+            <numerusform>Drag to share the width between %@ and %@</numerusform>
+        </translation>
+    </message>
+    <message id="Grenze zwischen %@ und %@" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>Boundary between %@ and %@</numerusform>
+            <numerusform>Boundary between %@ and %@</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

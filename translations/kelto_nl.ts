@@ -1632,5 +1632,95 @@
             <numerusform></numerusform>
         </translation>
     </message>
+    <message id="%@ entfernen" numerus="yes">
+        <source></source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message id="%@ nach links" numerus="yes">
+        <source></source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message id="%@ nach rechts" numerus="yes">
+        <source></source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message id="Größe: %@" numerus="yes">
+        <source></source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message id="Auf Seite %lld" numerus="yes">
+        <source></source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message id="Ziehen ändert die Größe">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Größe von %@ ändern" numerus="yes">
+        <source></source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message id="Hier ein Widget einsetzen (%@)" numerus="yes">
+        <source></source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message id="Leerer Platz, Spalte %lld, Reihe %lld" numerus="yes">
+        <source></source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message id="Widgets wählen">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Diese Seite ist leer">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Fertig">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Widgets bearbeiten …">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Ziehen verteilt die Breite zwischen %@ und %@" numerus="yes">
+        <source></source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message id="Grenze zwischen %@ und %@" numerus="yes">
+        <source></source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

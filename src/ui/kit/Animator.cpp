@@ -17,6 +17,8 @@ Animator::Animator(FrameClock& frames, Clock& clock, std::function<bool()> reduc
 // The frame clock drops the request of a destroyed client by itself.
 Animator::~Animator() = default;
 
+FrameClock* Animator::frames() const { return m_frames; }
+
 double Animator::now() const { return m_clock.monotonicSeconds(); }
 
 bool Animator::reducesMotion() const { return m_reducesMotion && m_reducesMotion(); }

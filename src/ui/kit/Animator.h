@@ -27,6 +27,9 @@ public:
     // Seconds of the monotonic clock, the time frames are stamped with.
     double now() const;
     bool reducesMotion() const;
+    // The frame clock, for views that draw a frame of their own on every
+    // tick while they move (a rocking tile).
+    FrameClock* frames() const;
     // Whether some value is moving (and frames are asked for).
     bool isAnimating() const { return !m_moving.empty(); }
 

@@ -17,7 +17,7 @@
 #include "ui/alerts/AlertBubble.h"
 #include "model/shelf/NotchShelf.h"
 #include "ui/kit/Animator.h"
-#include "ui/panel/PagePlaceholder.h"
+#include "ui/pages/PageStrip.h"
 #include "model/notchview/PillSize.h"
 #include "ui/panel/PageFollowing.h"
 #include "ui/panel/PeekHint.h"
@@ -87,6 +87,10 @@ NotchView::NotchView(NotchPanelController& controller, const NotchViewServices& 
     if (services.slotSources.timer && services.slotSources.clock)
         m_timerBar = new TimerBar(*services.slotSources.timer, *services.slotSources.clock, m_animator, this);
     followSidePlaceSources();
+    m_strip = new PageStrip({controller.pageEditing(), m_pages, m_animator, services.widgetViews},
+                            chrome.pages(), this);
+    m_strip->hide();
+    connect(&m_content, &Reveal::settled, this, &NotchView::follow);
     m_peek = new PeekHint(m_animator, this);
     connect(m_peek, &PeekHint::changed, this, qOverload<>(&QWidget::update));
     m_pill = new TabPill(m_animator, {m_pages, m_section, chrome.pages(), chrome.keyboard(), controller.defaults()},
@@ -144,6 +148,7 @@ void NotchView::follow() {
     followShape(notch);
     followPill(notch);
     followSidePlaces(notch);
+    followStrip(notch);
     followAlert(notch);
     reportOutline(notch);
     update();
@@ -429,10 +434,9 @@ void NotchView::followBlur(const NotchLayout& notch) {
         m_controller.surface().setBlurRegion(window, region);
 }
 
-// The pages side by side below the band, the strip's offset moving them;
-// while the card opens they come down into place and grow from just under
-// full size.
-void NotchView::paintStrip(QPainter& painter, const NotchLayout& notch, const QRectF& frame) const {
+// The pages below the band: 484 wide, 8 below it, as high as the card's
+// extra height and the strip's base.
+QRectF NotchView::stripFrame(const NotchLayout& notch, const QRectF& frame) const {
     const NotchLayoutInputs& in = notch.inputs();
     const qreal band = in.metrics.height;
     QRectF content = frame;
@@ -442,18 +446,29 @@ void NotchView::paintStrip(QPainter& painter, const NotchLayout& notch, const QR
     case NotchEdge::Leading: content.setLeft(frame.left() + band); break;
     case NotchEdge::Trailing: content.setRight(frame.right() - band); break;
     }
-    const QRectF strip(content.center().x() - stripWidth / 2, content.top() + stripTop, stripWidth,
-                       m_card.extra() + stripBaseHeight);
+    return {content.center().x() - stripWidth / 2, content.top() + stripTop, stripWidth,
+            m_card.extra() + stripBaseHeight};
+}
+
+// The live pages stand in the open card once their content has come in;
+// while it comes or goes they are drawn as a picture (paintStrip).
+void NotchView::followStrip(const NotchLayout& notch) {
+    const bool live = notch.inputs().expanded && m_content.isShown() && !m_content.isMoving();
+    m_strip->setGeometry(stripFrame(notch, drawnFrame(notch)).toAlignedRect());
+    m_strip->setVisible(live);
+}
+
+// While the card's content comes in or goes, the pages come down into place
+// and grow from just under full size, drawn from a picture of the strip.
+void NotchView::paintStrip(QPainter& painter, const NotchLayout& notch, const QRectF& frame) const {
+    if (m_strip->isVisible())
+        return;
+    const QRectF strip = stripFrame(notch, frame);
     painter.save();
     Transition::apply(painter, m_content.look(), strip);
     painter.setClipRect(strip, Qt::IntersectClip);
-    const PageMotion& motion = m_controller.chrome().pages();
-    const auto& pages = m_pages.pages();
-    for (int i = 0; i < pages.size(); ++i) {
-        const QRectF page = strip.translated(motion.x() + i * motion.width(), 0);
-        if (page.intersects(strip))
-            PagePlaceholder::paint(painter, page, pages.at(i));
-    }
+    painter.translate(strip.topLeft());
+    m_strip->render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
     painter.restore();
 }
 

@@ -23,6 +23,7 @@ class NotchLayout;
 class NotchPanelController;
 class NotchShape;
 class PageFollowing;
+class PageStrip;
 class PeekHint;
 class SideBand;
 class TabPill;
@@ -44,6 +45,7 @@ public:
     PageFollowing& following() const { return *m_following; }
     TabPill& pill() const { return *m_pill; }
     SideBand& sideBand() const { return *m_sideBand; }
+    PageStrip& strip() const { return *m_strip; }
     // The outline as it is drawn now, in mid-motion too, in this view's
     // coordinates.
     QPainterPath drawnOutline() const;
@@ -71,6 +73,8 @@ private:
     void followDesign();
     void followBlur(const NotchLayout& notch);
     void paintNotch(QPainter& painter, const NotchLayout& notch);
+    QRectF stripFrame(const NotchLayout& notch, const QRectF& frame) const;
+    void followStrip(const NotchLayout& notch);
     void paintStrip(QPainter& painter, const NotchLayout& notch, const QRectF& frame) const;
     void followAlert(const NotchLayout& notch);
 
@@ -100,6 +104,8 @@ private:
     // hint shows while files are dragged to the closed notch.
     Reveal m_content;
     TabPill* m_pill = nullptr;
+    // The pages; drawn as a picture while the card's content comes or goes.
+    PageStrip* m_strip = nullptr;
     SideBand* m_sideBand = nullptr;
     TimerBar* m_timerBar = nullptr;
     PeekHint* m_peek = nullptr;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/pages/WidgetMaker.h"
 #include "ui/slots/SlotSources.h"
 
 #include <functional>
@@ -28,6 +29,9 @@ struct NotchViewServices {
     // What the side places read; the sessions may be null.
     SlotSources slotSources = {};
     AgentSessions* sessions = nullptr;
+    // Makes the views of the pages' widgets; without it the pages show
+    // their editor's chrome only.
+    WidgetMaker widgetViews = {};
     // Opens or raises the settings window without choosing a page.
     std::function<void()> showSettings = {};
 };

@@ -1,16 +1,10 @@
-#include "core/Defaults.h"
-#include "model/pages/NotchPages.h"
-#include "model/pages/PageEditing.h"
 #include "model/pages/SlotArrangement.h"
-#include "support/DescribedPages.h"
-#include "support/TestHome.h"
+#include "support/EditedPages.h"
 #include "support/TestRegistry.h"
-#include "support/VariableGuard.h"
 
 #include <QSignalSpy>
 #include <QTest>
 
-#include <memory>
 
 using namespace kelto;
 using kelto::test::describe;
@@ -20,27 +14,7 @@ namespace {
 
 using enum NotchWidget;
 
-// One edit session over a store loaded from a page text.
-struct Editor {
-    test::VariableGuard noOverride{"KELTO_PAGES", std::nullopt};
-    test::TestHome home;
-    Defaults defaults{home.path("defaults.json"), test::plainCommandLine};
-    PageEditing editing;
-    std::unique_ptr<NotchPages> store;
-
-    explicit Editor(const QString& pages) {
-        defaults.set("notchPages", test::pagesJson(pagesFrom(pages)));
-        store = std::make_unique<NotchPages>(defaults, editing);
-        editing.attach(*store, defaults);
-    }
-
-    void begin(const QString& id, bool isNew = false) { editing.begin(*store->page(id), isNew); }
-    QString pages() const { return describe(store->pages()); }
-    QString draft() const {
-        return describe(NotchPage(editing.pageId().value_or(QStringLiteral("-")), editing.draft(),
-                                  editing.draftSizes(), editing.layout()));
-    }
-};
+using Editor = test::EditedPages;
 
 std::optional<NotchWidget> widgetNamed(const QString& name) {
     return name.isEmpty() ? std::nullopt : fromRaw<NotchWidget>(name);

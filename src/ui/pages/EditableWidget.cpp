@@ -1,0 +1,316 @@
+#include "ui/pages/EditableWidget.h"
+
+#include "core/Localization.h"
+#include "model/pages/NotchPages.h"
+#include "model/pages/PageEditing.h"
+#include "model/pages/WidgetFrame.h"
+#include "ui/kit/Ink.h"
+#include "ui/kit/NamedActions.h"
+#include "ui/kit/PlainToolTip.h"
+#include "ui/kit/PressableButton.h"
+#include "ui/kit/SymbolStyle.h"
+#include "ui/kit/TextStyle.h"
+#include "ui/kit/TileShape.h"
+
+#include <QHelpEvent>
+#include <QMouseEvent>
+#include <QToolTip>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <utility>
+
+namespace kelto {
+
+namespace {
+
+constexpr qreal editableOutlineGap = 4;
+constexpr qreal editableOutlineRadius = 18;
+constexpr qreal editableRemoveSide = 20;
+constexpr qreal editableGripSide = 22;
+constexpr TextStyle editableSizeStyle = TextStyle(11, QFont::DemiBold);
+
+QColor removeRed() { return QColor::fromRgbF(0.78f, 0.16f, 0.16f); }
+
+}  // namespace
+
+EditableWidget::EditableWidget(const Context& context, QString pageId, NotchWidget widget, QWidget* parent)
+    : QWidget(parent), m_context(context), m_pageId(std::move(pageId)), m_widget(widget),
+      m_size(defaultSize(widget)) {
+    m_remove = new PressableButton(context.animator, this);
+    m_remove->setShape(TileShape::capsule());
+    m_remove->setLabelSize(QSizeF(editableRemoveSide, editableRemoveSide));
+    m_remove->setLabel([](QPainter& painter, const QRectF& frame) {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(removeRed());
+        painter.drawEllipse(frame);
+        SymbolStyle(10).draw(painter, frame, QStringLiteral("minus"), Qt::white);
+    });
+    m_remove->setHelp(L("%@ entfernen", label(widget)));
+    connect(m_remove, &QAbstractButton::clicked, this, [this] { m_context.editing.toggle(m_widget); });
+    connect(&context.editing, &PageEditing::selectionChanged, this, qOverload<>(&QWidget::update));
+    for (auto signal : {&PageEditing::draftSpotsChanged, &PageEditing::draftSizesChanged})
+        connect(&context.editing, signal, this, &EditableWidget::followActions);
+    connect(&context.pages, &NotchPages::pagesChanged, this, &EditableWidget::followActions);
+    m_height = WidgetFrame::size(widget, m_size).height();
+    makeView();
+    followChrome();
+}
+
+void EditableWidget::setSize(WidgetSize size, qreal height) {
+    if (size == m_size && height == m_height && m_view)
+        return;
+    const bool remake = size != m_size;
+    m_size = size;
+    m_height = height;
+    if (remake)
+        makeView();
+    setFixedSize(sizeHint());
+    layOut();
+    followActions();
+    update();
+}
+
+QSize EditableWidget::sizeHint() const {
+    const qreal width = WidgetFrame::block({0, 0}, m_size).width();
+    return QSizeF(width + 2 * margin, m_height + 2 * margin).toSize();
+}
+
+// A widget's view is made anew when its page goes into or out of editing,
+// so nothing it was doing carries over into the editor.
+void EditableWidget::setEditingHere(bool editing) {
+    if (m_editingHere == editing)
+        return;
+    m_editingHere = editing;
+    makeView();
+    followChrome();
+}
+
+void EditableWidget::makeView() {
+    delete m_view;
+    m_view = m_context.makeView ? m_context.makeView(m_widget, m_size, this) : nullptr;
+    if (!m_view)
+        return;
+    m_view->setAttribute(Qt::WA_TransparentForMouseEvents, m_editingHere);
+    m_view->lower();
+    layOut();
+    m_view->setVisible(!m_editingHere);
+    m_picture = QPixmap();
+}
+
+void EditableWidget::layOut() {
+    if (m_view)
+        m_view->setGeometry(frame().toRect());
+    const QRectF widget = frame();
+    m_remove->setGeometry(QRectF(widget.right() - editableRemoveSide + 4, widget.top() - 4, editableRemoveSide,
+                                 editableRemoveSide)
+                              .toRect());
+}
+
+void EditableWidget::resizeEvent(QResizeEvent*) {
+    layOut();
+    followChrome();
+}
+
+QRectF EditableWidget::frame() const {
+    return {qreal(margin), qreal(margin), WidgetFrame::block({0, 0}, m_size).width(), m_height};
+}
+
+QRectF EditableWidget::gripFrame() const {
+    const QRectF widget = frame();
+    return {widget.right() - editableGripSide + 5, widget.bottom() - editableGripSide + 5, editableGripSide,
+            editableGripSide};
+}
+
+QRectF EditableWidget::sizeLabelFrame() const {
+    const qreal width = editableSizeStyle.lineWidth(label(m_size), *this) + 16;
+    const QRectF widget = frame();
+    return {widget.center().x() - width / 2, widget.bottom() + 9 - 20, width, 20};
+}
+
+bool EditableWidget::offersSeveral() const { return offeredSizes(m_widget).size() > 1; }
+
+bool EditableWidget::selected() const {
+    return m_editingHere && m_context.editing.selection() == PageEditing::Selection(m_widget);
+}
+
+void EditableWidget::setAngle(qreal degrees) {
+    if (m_angle == degrees)
+        return;
+    m_angle = degrees;
+    update();
+}
+
+void EditableWidget::setDragged(bool dragged) {
+    if (m_dragged == dragged)
+        return;
+    m_dragged = dragged;
+    if (dragged)
+        raise();
+    update();
+}
+
+void EditableWidget::setResizing(bool resizing) {
+    if (m_resizing == resizing)
+        return;
+    m_resizing = resizing;
+    update();
+}
+
+// Outside editing only the widget takes the pointer; while editing, the
+// outline, the remove button, the size label and the grip do.
+void EditableWidget::followChrome() {
+    m_remove->setVisible(m_editingHere);
+    if (m_view) {
+        m_view->setAttribute(Qt::WA_TransparentForMouseEvents, m_editingHere);
+        m_view->setVisible(!m_editingHere);
+    }
+    QRegion taking(frame().toRect());
+    if (m_editingHere) {
+        const QRectF widget = frame().adjusted(-editableOutlineGap - 2, -editableOutlineGap - 2,
+                                               editableOutlineGap + 2, editableOutlineGap + 2);
+        taking = QRegion(widget.toAlignedRect()) + m_remove->geometry();
+        if (offersSeveral())
+            taking += QRegion(sizeLabelFrame().toAlignedRect()) + QRegion(gripFrame().toAlignedRect());
+    }
+    setMask(taking);
+    followActions();
+    update();
+}
+
+// What a screen reader can do with the widget while its page is edited:
+// move it a column, give it another size, send it to another page.
+void EditableWidget::followActions() {
+    if (!m_editingHere) {
+        NamedActions::set(*this, {});
+        return;
+    }
+    PageEditing& editing = m_context.editing;
+    const NotchWidget widget = m_widget;
+    QList<NamedActions::Action> actions;
+    const auto shift = [&editing, widget](int direction) {
+        const PageGrid::Layout layout = editing.layout();
+        if (!layout.contains(widget))
+            return;
+        const GridSpot spot = layout.value(widget);
+        for (int column = spot.col + direction; column >= 0 && column < PageGrid::columnCount; column += direction)
+            if (editing.moveTo(widget, {column, spot.row}))
+                return;
+    };
+    actions.append({L("%@ nach links", label(widget)), [shift] { shift(-1); }});
+    actions.append({L("%@ nach rechts", label(widget)), [shift] { shift(1); }});
+    for (const WidgetSize size : offeredSizes(widget))
+        if (size != m_size)
+            actions.append({L("Größe: %@", label(size)), [&editing, widget, size] { editing.resize(widget, size); }});
+    const QList<NotchPage>& pages = m_context.pages.pages();
+    for (int i = 0; i < pages.size(); ++i) {
+        const QString id = pages[i].id;
+        if (id != m_pageId && editing.destination(widget, id))
+            actions.append({L("Auf Seite %lld", i + 1), [&editing, widget, id] { editing.move(widget, id); }});
+    }
+    NamedActions::set(*this, actions);
+    setAccessibleName(label(widget));
+}
+
+bool EditableWidget::event(QEvent* event) {
+    if (event->type() != QEvent::ToolTip || !m_editingHere || !offersSeveral())
+        return QWidget::event(event);
+    const QPoint at = static_cast<QHelpEvent*>(event)->pos();
+    QString help;
+    if (gripFrame().contains(at))
+        help = L("Ziehen ändert die Größe");
+    else if (sizeLabelFrame().contains(at))
+        help = L("Größe von %@ ändern", label(m_widget));
+    if (help.isEmpty())
+        QToolTip::hideText();
+    else
+        QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), plainToolTip(help), this);
+    return true;
+}
+
+void EditableWidget::mouseReleaseEvent(QMouseEvent* event) {
+    if (!m_editingHere || event->button() != Qt::LeftButton)
+        return;
+    const QPointF at = event->position();
+    const QRectF outline = frame().adjusted(-editableOutlineGap, -editableOutlineGap, editableOutlineGap,
+                                            editableOutlineGap);
+    if (outline.contains(at) || (offersSeveral() && sizeLabelFrame().contains(at)))
+        m_context.editing.select(m_widget);
+}
+
+QPixmap EditableWidget::picture() const {
+    QPixmap picture(QWidget::size() * devicePixelRatioF());
+    picture.setDevicePixelRatio(devicePixelRatioF());
+    picture.fill(Qt::transparent);
+    const_cast<EditableWidget*>(this)->render(&picture, QPoint(), QRegion(), QWidget::DrawChildren);
+    return picture;
+}
+
+void EditableWidget::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    if (!m_editingHere)
+        return;
+    if (m_picture.isNull() && m_view) {
+        m_picture = QPixmap(m_view->size() * devicePixelRatioF());
+        m_picture.setDevicePixelRatio(devicePixelRatioF());
+        m_picture.fill(Qt::transparent);
+        m_view->render(&m_picture, QPoint(), QRegion(), QWidget::DrawChildren);
+    }
+    const QPointF centre = frame().center();
+    painter.translate(centre);
+    painter.rotate(m_dragged ? 0 : m_angle);
+    painter.translate(-centre);
+    if (!m_picture.isNull())
+        painter.drawPixmap(frame().topLeft(), m_picture);
+    paintChrome(painter);
+}
+
+void EditableWidget::paintChrome(QPainter& painter) const {
+    const bool on = selected();
+    const qreal line = on ? 2 : 1;
+    const QRectF outline = frame().adjusted(-editableOutlineGap, -editableOutlineGap, editableOutlineGap,
+                                            editableOutlineGap);
+    QPen pen(Ink::white(on ? 0.9 : 0.35), line);
+    if (!on) {
+        pen.setDashPattern({4 / line, 3 / line});
+        pen.setCapStyle(Qt::FlatCap);
+        pen.setJoinStyle(Qt::MiterJoin);
+    }
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(TileShape::rounded(editableOutlineRadius).path(outline, line / 2));
+    if (!offersSeveral())
+        return;
+    paintGrip(painter);
+    paintSizeLabel(painter);
+}
+
+void EditableWidget::paintSizeLabel(QPainter& painter) const {
+    const bool on = selected();
+    const QRectF capsule = sizeLabelFrame();
+    painter.fillPath(TileShape::capsule().path(capsule),
+                     on ? QColor(Qt::white) : QColor::fromRgbF(0.24f, 0.24f, 0.24f));
+    editableSizeStyle.drawLine(painter, capsule, label(m_size), on ? QColor(Qt::black) : QColor(Qt::white),
+                               Qt::AlignCenter);
+}
+
+// A quarter arc round the widget's corner, a dark stroke under a white one.
+void EditableWidget::paintGrip(QPainter& painter) const {
+    const QRectF grip = gripFrame();
+    painter.save();
+    painter.translate(grip.center());
+    painter.scale(m_resizing ? 1.2 : 1.0, m_resizing ? 1.2 : 1.0);
+    painter.translate(-editableGripSide / 2, -editableGripSide / 2);
+    QPainterPath arc;
+    arc.moveTo(15, 4);
+    arc.arcTo(QRectF(4 - 11, 4 - 11, 22, 22), 0, -90);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(QColor(0, 0, 0, 153), 6, Qt::SolidLine, Qt::RoundCap));
+    painter.drawPath(arc);
+    painter.setPen(QPen(Ink::white(m_resizing ? 1.0 : 0.9), 3.5, Qt::SolidLine, Qt::RoundCap));
+    painter.drawPath(arc);
+    painter.restore();
+}
+
+}  // namespace kelto

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "core/Defaults.h"
+#include "model/pages/NotchPages.h"
+#include "model/pages/PageEditing.h"
+#include "support/DescribedPages.h"
+#include "support/TestHome.h"
+#include "support/VariableGuard.h"
+
+#include <memory>
+
+namespace kelto::test {
+
+// A page store loaded from a page text (see DescribedPages) with its edit
+// session, over settings of their own.
+struct EditedPages {
+    VariableGuard noOverride{"KELTO_PAGES", std::nullopt};
+    TestHome home;
+    Defaults defaults{home.path("defaults.json"), plainCommandLine};
+    PageEditing editing;
+    std::unique_ptr<NotchPages> store;
+
+    explicit EditedPages(const QString& pages) {
+        defaults.set("notchPages", pagesJson(pagesFrom(pages)));
+        store = std::make_unique<NotchPages>(defaults, editing);
+        editing.attach(*store, defaults);
+    }
+
+    void begin(const QString& id, bool isNew = false) { editing.begin(*store->page(id), isNew); }
+    QString pages() const { return describe(store->pages()); }
+    // The draft as a page text, under the id of the page under edit.
+    QString draft() const {
+        return describe(NotchPage(editing.pageId().value_or(QStringLiteral("-")), editing.draft(),
+                                  editing.draftSizes(), editing.layout()));
+    }
+};
+
+}  // namespace kelto::test

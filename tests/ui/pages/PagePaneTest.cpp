@@ -1,0 +1,154 @@
+#include "model/pages/WidgetFrame.h"
+#include "support/EditedPages.h"
+#include "support/ManualMotion.h"
+#include "support/TestRegistry.h"
+#include "ui/kit/EmptyNotice.h"
+#include "ui/kit/KitPixels.h"
+#include "ui/pages/EditableWidget.h"
+#include "ui/pages/EmptyCell.h"
+#include "ui/pages/PagePane.h"
+#include "ui/pages/SeamHandle.h"
+
+#include <QAbstractButton>
+#include <QGraphicsOpacityEffect>
+#include <QTest>
+
+using namespace kelto;
+
+namespace {
+
+using enum NotchWidget;
+
+// Every widget drawn as a plain white block, so that a page's pixels show
+// where its widgets lie.
+QWidget* whiteBlock(NotchWidget, WidgetSize, QWidget* parent) {
+    auto* block = new QWidget(parent);
+    block->setAutoFillBackground(true);
+    QPalette palette = block->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    block->setPalette(palette);
+    return block;
+}
+
+struct PaneRig {
+    test::EditedPages pages;
+    test::ManualMotion motion;
+    PagePane pane;
+
+    explicit PaneRig(const QString& text, const QString& id = QStringLiteral("a"))
+        : pages(text), pane({pages.editing, *pages.store, motion.animator, whiteBlock}, id) {
+        pane.resize(int(PagePane::paneWidth), 320);
+    }
+
+    // Lets the layout's motion come to rest.
+    void settle() { motion.clock.advance(1.0); }
+    // The middle of a grid block of `size` at `spot`, in the pane.
+    QPoint middle(GridSpot spot, WidgetSize size) const {
+        return (pane.gridFrame().topLeft() + WidgetFrame::block(spot, size).center()).toPoint();
+    }
+};
+
+}  // namespace
+
+// A page's widgets where the grid puts them, and the editor that the same
+// pane becomes while its page is edited.
+class PagePaneTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    // Weather (small) at the first cell and the timer (large) beside it:
+    // each block is lit, the gap between them and the free last column are
+    // not; the wide shelf gets its taller body.
+    void widgetsLieWhereTheGridPutsThem() {
+        PaneRig rig(QStringLiteral("a: weather@0,0 timer@2,0 | b: shelf@0,0"));
+        const QImage image = test::renderedOnBlack(rig.pane);
+        QCOMPARE(test::greyAt(image, rig.middle({0, 0}, WidgetSize::Small).x(), 20), 255);
+        QCOMPARE(test::greyAt(image, rig.middle({2, 0}, WidgetSize::Large).x(), 120), 255);
+        const int gap = int(rig.pane.gridFrame().left() + WidgetFrame::block({0, 0}, WidgetSize::Small).right() + 7);
+        QCOMPARE(test::greyAt(image, gap, 60), 0);
+        QCOMPARE(test::greyAt(image, rig.middle({5, 0}, WidgetSize::TallHalf).x(), 60), 0);
+
+        PaneRig shelf(QStringLiteral("a: weather@0,0 | b: shelf@0,0"), QStringLiteral("b"));
+        QCOMPARE(shelf.pane.widgetView(Shelf)->frame().height(), 203.0);
+        QCOMPARE(shelf.pane.gridFrame().height(), NotchPage::extra({Shelf}, {}) + 91 - 6);
+    }
+
+    // Editing shows the free blocks under the widgets and handles on the
+    // seams; a click on a free block selects it, one on a widget's outline
+    // the widget, and the remove button takes the widget off.
+    void editingShowsTheEditor() {
+        PaneRig rig(QStringLiteral("a: timer:small@0,0 music:small@2,0"));
+        QVERIFY(rig.pane.emptyCells().isEmpty());
+        rig.pages.begin(QStringLiteral("a"));
+        QCOMPARE(rig.pane.emptyCells().size(), 1);
+        EmptyCell* cell = rig.pane.emptyCells().first();
+        QCOMPARE(cell->spot(), (GridSpot{4, 0}));
+        QCOMPARE(cell->size(), WidgetSize::Small);
+        QCOMPARE(cell->accessibleName(), QStringLiteral("Leerer Platz, Spalte 5, Reihe 1"));
+        QCOMPARE(rig.pane.seamHandles().size(), 1);
+        SeamHandle* seam = rig.pane.seamHandles().first();
+        QCOMPARE(seam->gridFrame(), QRect(2 * 81 - 14, 0, 14, 129));
+        QCOMPARE(seam->hitFrame().height(), 44.0 + 12);
+
+        QTest::mouseClick(cell, Qt::LeftButton);
+        QCOMPARE(rig.pages.editing.selection(),
+                 PageEditing::Selection(PageGrid::Block{{4, 0}, WidgetSize::Small}));
+        EditableWidget* timer = rig.pane.widgetView(Timer);
+        QTest::mouseClick(timer, Qt::LeftButton, {}, timer->frame().center().toPoint());
+        QCOMPARE(rig.pages.editing.selection(), PageEditing::Selection(Timer));
+        auto* remove = timer->findChild<QAbstractButton*>();
+        QVERIFY(remove && !remove->isHidden());
+        QCOMPARE(remove->accessibleName(), QStringLiteral("Timer entfernen"));
+        remove->click();
+        QCOMPARE(rig.pages.draft(), QStringLiteral("a: music:wideLarge@0,0"));
+        rig.settle();
+        QVERIFY(!rig.pane.widgetView(Timer));
+        QCOMPARE(rig.pane.widgetView(Music)->pos() + QPoint(EditableWidget::margin, EditableWidget::margin),
+                 rig.pane.gridFrame().topLeft().toPoint());
+
+        // One-row neighbours get the short handle.
+        rig.pages.editing.toggle(Calendar);
+        rig.pages.editing.resize(Music, WidgetSize::HalfSmall);
+        rig.pages.editing.resize(Calendar, WidgetSize::HalfSmall);
+        rig.pages.editing.moveTo(Music, {0, 0});
+        rig.pages.editing.moveTo(Calendar, {2, 0});
+        QCOMPARE(rig.pages.draft(), QStringLiteral("a: music:halfSmall@0,0 calendar:halfSmall@2,0"));
+        QCOMPARE(rig.pane.seamHandles().size(), 1);
+        QCOMPARE(rig.pane.seamHandles().first()->hitFrame().height(), 0.42 * 59 + 12);
+    }
+
+    // An empty page offers to choose widgets; edited, its whole grid is one
+    // free block; a page the store does not hold has no chip.
+    void emptyPages() {
+        PaneRig rig(QStringLiteral("a: | b: timer@0,0"));
+        auto* notice = rig.pane.findChild<EmptyNotice*>();
+        QVERIFY(notice);
+        QVERIFY(notice->findChild<QAbstractButton*>() || notice->findChildren<QWidget*>().size() > 0);
+        rig.pages.begin(QStringLiteral("a"));
+        QVERIFY(!rig.pane.findChild<EmptyNotice*>());
+        QCOMPARE(rig.pane.emptyCells().size(), 1);
+        QCOMPARE(rig.pane.emptyCells().first()->size(), WidgetSize::WideLarge);
+
+        PaneRig gone(QStringLiteral("a: timer@0,0"), QStringLiteral("elsewhere"));
+        auto* lonely = gone.pane.findChild<EmptyNotice*>();
+        QVERIFY(lonely);
+        QVERIFY(lonely->findChildren<QWidget*>().isEmpty());
+        QCOMPARE(gone.pane.gridFrame().height(), 129.0);
+    }
+
+    // A page marked for removal is drawn faint while it is edited.
+    void markedPagesAreFaint() {
+        PaneRig rig(QStringLiteral("a: timer@0,0 | b: music@0,0"));
+        rig.pages.begin(QStringLiteral("a"));
+        QVERIFY(!rig.pane.findChild<QGraphicsOpacityEffect*>());
+        rig.pages.editing.toggleRemoval(QStringLiteral("a"));
+        auto* faint = rig.pane.findChild<QGraphicsOpacityEffect*>();
+        QVERIFY(faint);
+        QCOMPARE(faint->opacity(), 0.3);
+        rig.pages.editing.toggleRemoval(QStringLiteral("a"));
+        QVERIFY(!rig.pane.findChild<QGraphicsOpacityEffect*>());
+    }
+};
+
+KELTO_TEST(PagePaneTest)
+#include "PagePaneTest.moc"
