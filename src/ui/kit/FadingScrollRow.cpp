@@ -31,6 +31,9 @@ FadingScrollRow::FadingScrollRow(qreal spacing, qreal trailingPadding, QWidget* 
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    // Only the row's items take focus (with full keyboard access); a focused
+    // item is scrolled into view.
+    setFocusPolicy(Qt::NoFocus);
     viewport()->setAutoFillBackground(false);
     m_row->setContentsMargins(0, 0, int(std::lround(trailingPadding)), 0);
     m_row->setSpacing(int(std::lround(spacing)));
