@@ -1722,5 +1722,84 @@
             <numerusform>Grenze zwischen %@ und %@</numerusform>
         </translation>
     </message>
+    <message id="Größe wählen">
+        <source></source>
+        <translation>Größe wählen</translation>
+    </message>
+    <message id="Nur diese Größe">
+        <source></source>
+        <translation>Nur diese Größe</translation>
+    </message>
+    <message id="Größe %@" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>Größe %@</numerusform>
+            <numerusform>Größe %@</numerusform>
+        </translation>
+    </message>
+    <message id="%@ — so ist es jetzt" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%@ — so ist es jetzt</numerusform>
+            <numerusform>%@ — so ist es jetzt</numerusform>
+        </translation>
+    </message>
+    <message id="%1$@ als %2$@" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%1$@ als %2$@</numerusform>
+            <numerusform>%1$@ als %2$@</numerusform>
+        </translation>
+    </message>
+    <message id="%@: kein Platz in der Reihe" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%@: kein Platz in der Reihe</numerusform>
+            <numerusform>%@: kein Platz in der Reihe</numerusform>
+        </translation>
+    </message>
+    <message id="Zeigt, was gerade läuft — Timer, arbeitende Agenten, Musik. Läuft nichts, das hier Gewählte.">
+        <source></source>
+        <translation>Zeigt, was gerade läuft — Timer, arbeitende Agenten, Musik. Läuft nichts, das hier Gewählte.</translation>
+    </message>
+    <message id="Automatisch">
+        <source></source>
+        <translation>Automatisch</translation>
+    </message>
+    <message id="Zur Seite hinzufügen">
+        <source></source>
+        <translation>Zur Seite hinzufügen</translation>
+    </message>
+    <message id="%@: kein Platz — erst ein Widget entfernen oder verkleinern" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%@: kein Platz — erst ein Widget entfernen oder verkleinern</numerusform>
+            <numerusform>%@: kein Platz — erst ein Widget entfernen oder verkleinern</numerusform>
+        </translation>
+    </message>
+    <message id="Kein Platz auf dieser Seite">
+        <source></source>
+        <translation>Kein Platz auf dieser Seite</translation>
+    </message>
+    <message id="Alle Widgets sind schon verteilt">
+        <source></source>
+        <translation>Alle Widgets sind schon verteilt</translation>
+    </message>
+    <message id="Verwerfen">
+        <source></source>
+        <translation>Verwerfen</translation>
+    </message>
+    <message id="Übernehmen">
+        <source></source>
+        <translation>Übernehmen</translation>
+    </message>
+    <message id="Seite bleibt doch">
+        <source></source>
+        <translation>Seite bleibt doch</translation>
+    </message>
+    <message id="Seite entfernen">
+        <source></source>
+        <translation>Seite entfernen</translation>
+    </message>
 </context>
 </TS>

@@ -1722,5 +1722,84 @@
             <numerusform>Boundary between %@ and %@</numerusform>
         </translation>
     </message>
+    <message id="Größe wählen">
+        <source></source>
+        <translation>Choose a size</translation>
+    </message>
+    <message id="Nur diese Größe">
+        <source></source>
+        <translation>Only this size</translation>
+    </message>
+    <message id="Größe %@" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>Size %@</numerusform>
+            <numerusform>Size %@</numerusform>
+        </translation>
+    </message>
+    <message id="%@ — so ist es jetzt" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%@ — as it is now</numerusform>
+            <numerusform>%@ — as it is now</numerusform>
+        </translation>
+    </message>
+    <message id="%1$@ als %2$@" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%1$@ as %2$@</numerusform>
+            <numerusform>%1$@ as %2$@</numerusform>
+        </translation>
+    </message>
+    <message id="%@: kein Platz in der Reihe" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%@: no room in the row</numerusform>
+            <numerusform>%@: no room in the row</numerusform>
+        </translation>
+    </message>
+    <message id="Zeigt, was gerade läuft — Timer, arbeitende Agenten, Musik. Läuft nichts, das hier Gewählte.">
+        <source></source>
+        <translation>Shows what is running — timer, working agents, music. When nothing runs, the choice made here.</translation>
+    </message>
+    <message id="Automatisch">
+        <source></source>
+        <translation>Automatic</translation>
+    </message>
+    <message id="Zur Seite hinzufügen">
+        <source></source>
+        <translation>Add to the page</translation>
+    </message>
+    <message id="%@: kein Platz — erst ein Widget entfernen oder verkleinern" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%@: no room — remove or shrink a widget first</numerusform>
+            <numerusform>%@: no room — remove or shrink a widget first</numerusform>
+        </translation>
+    </message>
+    <message id="Kein Platz auf dieser Seite">
+        <source></source>
+        <translation>No room on this page</translation>
+    </message>
+    <message id="Alle Widgets sind schon verteilt">
+        <source></source>
+        <translation>Every widget is already placed</translation>
+    </message>
+    <message id="Verwerfen">
+        <source></source>
+        <translation>Discard</translation>
+    </message>
+    <message id="Übernehmen">
+        <source></source>
+        <translation>Apply</translation>
+    </message>
+    <message id="Seite bleibt doch">
+        <source></source>
+        <translation>Keep page</translation>
+    </message>
+    <message id="Seite entfernen">
+        <source></source>
+        <translation>Remove page</translation>
+    </message>
 </context>
 </TS>

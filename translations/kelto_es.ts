@@ -1722,5 +1722,84 @@
             <numerusform></numerusform>
         </translation>
     </message>
+    <message id="Größe wählen">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Nur diese Größe">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Größe %@" numerus="yes">
+        <source></source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message id="%@ — so ist es jetzt" numerus="yes">
+        <source></source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message id="%1$@ als %2$@" numerus="yes">
+        <source></source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message id="%@: kein Platz in der Reihe" numerus="yes">
+        <source></source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message id="Zeigt, was gerade läuft — Timer, arbeitende Agenten, Musik. Läuft nichts, das hier Gewählte.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Automatisch">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Zur Seite hinzufügen">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="%@: kein Platz — erst ein Widget entfernen oder verkleinern" numerus="yes">
+        <source></source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message id="Kein Platz auf dieser Seite">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Alle Widgets sind schon verteilt">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Verwerfen">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Übernehmen">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Seite bleibt doch">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Seite entfernen">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

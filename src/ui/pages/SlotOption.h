@@ -1,0 +1,30 @@
+#pragma once
+
+#include "model/pages/NotchSlot.h"
+#include "ui/pages/PickerButton.h"
+
+namespace kelto {
+
+// One kind a side place can show: its symbol on a plate above its name,
+// ringed while it is the place's chosen kind.
+class SlotOption : public PickerButton {
+    Q_OBJECT
+
+public:
+    static constexpr qreal kWidth = 56;
+    static constexpr qreal kPlateRadius = 12;
+    static constexpr qreal kSpacing = 4;
+
+    SlotOption(Animator& animator, NotchSlot kind, QWidget* parent = nullptr);
+
+    NotchSlot kind() const { return m_kind; }
+
+    QSize sizeHint() const override;
+
+private:
+    void paintOption(QPainter& painter, const QRectF& frame) const;
+
+    NotchSlot m_kind;
+};
+
+}  // namespace kelto
