@@ -1801,5 +1801,37 @@
         <source></source>
         <translation>Seite entfernen</translation>
     </message>
+    <message id="Neue Seite">
+        <source></source>
+        <translation>Neue Seite</translation>
+    </message>
+    <message id="Keine Seite mehr frei">
+        <source></source>
+        <translation>Keine Seite mehr frei</translation>
+    </message>
+    <message id="Schon allein">
+        <source></source>
+        <translation>Schon allein</translation>
+    </message>
+    <message id="Loslassen öffnet eine neue Seite mit diesem Widget">
+        <source></source>
+        <translation>Loslassen öffnet eine neue Seite mit diesem Widget</translation>
+    </message>
+    <message id="Hier geht keine neue Seite">
+        <source></source>
+        <translation>Hier geht keine neue Seite</translation>
+    </message>
+    <message id="—">
+        <source></source>
+        <translation>—</translation>
+    </message>
+    <message id="✓ Standard">
+        <source></source>
+        <translation>✓ Standard</translation>
+    </message>
+    <message id="✓">
+        <source></source>
+        <translation>✓</translation>
+    </message>
 </context>
 </TS>

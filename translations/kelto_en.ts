@@ -1801,5 +1801,37 @@
         <source></source>
         <translation>Remove page</translation>
     </message>
+    <message id="Neue Seite">
+        <source></source>
+        <translation>New page</translation>
+    </message>
+    <message id="Keine Seite mehr frei">
+        <source></source>
+        <translation>No page left</translation>
+    </message>
+    <message id="Schon allein">
+        <source></source>
+        <translation>Already alone</translation>
+    </message>
+    <message id="Loslassen öffnet eine neue Seite mit diesem Widget">
+        <source></source>
+        <translation>Release to open a new page with this widget</translation>
+    </message>
+    <message id="Hier geht keine neue Seite">
+        <source></source>
+        <translation>No new page here</translation>
+    </message>
+    <message id="—">
+        <source></source>
+        <translation>—</translation>
+    </message>
+    <message id="✓ Standard">
+        <source></source>
+        <translation>✓ Default</translation>
+    </message>
+    <message id="✓">
+        <source></source>
+        <translation>✓</translation>
+    </message>
 </context>
 </TS>

@@ -1801,5 +1801,37 @@
         <source></source>
         <translation type="unfinished"></translation>
     </message>
+    <message id="Neue Seite">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Keine Seite mehr frei">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Schon allein">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Loslassen öffnet eine neue Seite mit diesem Widget">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Hier geht keine neue Seite">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="—">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="✓ Standard">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="✓">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

@@ -26,6 +26,7 @@ class NotchModel;
 class NotchPlacementSettings;
 class NotchShelf;
 class UsageRefresh;
+class WidgetSheetDrawing;
 
 // The program's central store: it wires the long-lived services together,
 // owns the shelf, the clipboard history, the view-facing status, the chat,
@@ -57,6 +58,12 @@ public:
     // sets it. Without one no settings images are made.
     void setSettingsImageMaker(std::function<QImage(SettingsPage)> maker) { m_settingsImage = std::move(maker); }
     const std::function<QImage(SettingsPage)>& settingsImageMaker() const { return m_settingsImage; }
+
+    // Draws the widgets for the developer's widget sheet; the view layer
+    // sets it. Without one no widget sheet is made.
+    using WidgetSheetDrawingMaker = std::function<std::unique_ptr<WidgetSheetDrawing>()>;
+    void setWidgetSheetDrawingMaker(WidgetSheetDrawingMaker maker) { m_widgetSheetDrawing = std::move(maker); }
+    const WidgetSheetDrawingMaker& widgetSheetDrawingMaker() const { return m_widgetSheetDrawing; }
 
     // Where the notch sits, as stored; the panel follows every change.
     NotchPlacementSettings& placement() const { return *m_placement; }
@@ -172,6 +179,7 @@ private:
     NotchPanelController::WindowFactory m_makePanelWindow;
     std::unique_ptr<NotchPanelController> m_notchPanel;
     std::function<QImage(SettingsPage)> m_settingsImage;
+    WidgetSheetDrawingMaker m_widgetSheetDrawing;
 };
 
 }  // namespace kelto

@@ -14,6 +14,8 @@
 #include "ui/panel/NotchPanelWindow.h"
 #include "ui/settings/SettingsWindow.h"
 #include "ui/shell/AppearancePalette.h"
+#include "ui/widgets/WidgetServices.h"
+#include "ui/widgets/WidgetSheetDrawer.h"
 
 #include <QCoreApplication>
 
@@ -25,6 +27,30 @@ void bringForward(QWidget& window) {
     window.raise();
     window.activateWindow();
 }
+
+// The program's one instance of every store a widget view draws from.
+WidgetServices widgetServices(AppServices& services, Animator& animator) {
+    AppModel& model = services.model();
+    return {.timer = &services.focusTimer(),
+            .shelf = &model.shelf(),
+            .clipboard = &model.clipboard(),
+            .calendar = &services.calendar(),
+            .reminders = &services.reminders(),
+            .weather = &services.weather(),
+            .highAlert = &services.highAlert(),
+            .sessions = &services.sessions(),
+            .sessionMirror = &services.sessionMirror(),
+            .notifications = &services.notificationMirror(),
+            .batteries = &services.batteries(),
+            .monitor = &services.systemMonitor(),
+            .status = &model.notchModel(),
+            .chat = &model.notchChat(),
+            .chrome = &model.notchPanel().chrome(),
+            .defaults = &services.defaults(),
+            .clock = &services.clock(),
+            .animator = &animator};
+}
+
 }  // namespace
 
 AppWindows::AppWindows(AppServices& services, QObject* parent)
@@ -80,6 +106,9 @@ AppWindows::AppWindows(AppServices& services, QObject* parent)
         SettingsWindow window(services.updater());
         return window.paneImage(page, QSize(560, 1500));
     });
+    model.setWidgetSheetDrawingMaker([this, &services]() -> std::unique_ptr<WidgetSheetDrawing> {
+        return std::make_unique<WidgetSheetDrawer>(widgetServices(services, *m_animator));
+    });
     // The views follow the stored appearance, whoever changes it: the
     // settings, the snapshots, or a reset that puts it back.
     NotchSettings::appearance.watch(services.defaults(), this, [&services] {
@@ -90,6 +119,7 @@ AppWindows::AppWindows(AppServices& services, QObject* parent)
 AppWindows::~AppWindows() {
     m_services.model().setPanelWindowFactory({});
     m_services.model().setSettingsImageMaker({});
+    m_services.model().setWidgetSheetDrawingMaker({});
 }
 
 SettingsPage AppWindows::initialSettingsPage(const Defaults& defaults, const std::optional<QString>& override) {

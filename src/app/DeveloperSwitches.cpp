@@ -4,12 +4,14 @@
 #include "app/AppServices.h"
 #include "app/SlotSheetRun.h"
 #include "app/SnapshotRun.h"
+#include "app/WidgetSheetRun.h"
 #include "core/Clock.h"
 #include "core/Log.h"
 #include "core/SessionFileIndex.h"
 #include "model/archives/ClaudeCodeArchive.h"
 #include "model/archives/CodexArchive.h"
 #include "model/devtools/DeveloperValue.h"
+#include "model/devtools/WidgetSheetDrawing.h"
 #include "model/pages/NotchPages.h"
 #include "model/pages/PageEditing.h"
 #include "model/panel/NotchChrome.h"
@@ -121,10 +123,21 @@ void writeSlotSheet(AppServices& services, const QString& folder) {
     run->start();
 }
 
+void writeWidgetSheet(AppServices& services, const QString& folder) {
+    AppModel& model = services.model();
+    if (!model.widgetSheetDrawingMaker()) {
+        qCWarning(logDevtools, "KELTO_WIDGETSHEET is set, but nothing draws the widgets");
+        return;
+    }
+    auto* run = new WidgetSheetRun(&services.weather(), model.widgetSheetDrawingMaker()(), folder, 1.0, &model);
+    QObject::connect(run, &WidgetSheetRun::finished, run, &QObject::deleteLater);
+    run->start();
+}
+
 // The developer tools that this build does not carry yet: their switch is
 // reported instead of being silently ignored.
 const char* const laterTools[] = {
-    "KELTO_WIDGETSHEET",  "KELTO_ANIMBENCH", "KELTO_CLICKTEST",
+    "KELTO_ANIMBENCH", "KELTO_CLICKTEST",
     "KELTO_WORKLOG",   "KELTO_SHARESPIKE", "KELTO_DOWNLOADSPIKE", "KELTO_SWIPEBENCH", "KELTO_SWIPETEST",
     "KELTO_HUDTEST",   "KELTO_CONTROLS_DUMP", "KELTO_SCRIPT",    "KELTO_SENDCLICKS",
 };
@@ -138,6 +151,8 @@ void start(AppServices& services) {
         writeSnapshots(services, *folder);
     if (const std::optional<QString> folder = variable("KELTO_SLOTSHEET"))
         writeSlotSheet(services, *folder);
+    if (const std::optional<QString> folder = variable("KELTO_WIDGETSHEET"))
+        writeWidgetSheet(services, *folder);
     for (const char* name : laterTools) {
         if (variable(name))
             qCWarning(logDevtools, "%s is set, but this build has no such developer tool", name);

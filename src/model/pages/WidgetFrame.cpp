@@ -4,9 +4,11 @@
 
 namespace kelto {
 
+qreal WidgetFrame::width(WidgetSize size) { return columns(size) * PageGrid::columnPitch - columnGap; }
+
 QRectF WidgetFrame::block(GridSpot spot, WidgetSize size) {
-    return {spot.col * PageGrid::columnPitch, spot.row * PageGrid::rowPitch,
-            columns(size) * PageGrid::columnPitch - columnGap, rows(size) == 1 ? oneRowHeight : twoRowHeight};
+    return {spot.col * PageGrid::columnPitch, spot.row * PageGrid::rowPitch, width(size),
+            rows(size) == 1 ? oneRowHeight : twoRowHeight};
 }
 
 QSizeF WidgetFrame::size(NotchWidget widget, WidgetSize size) {

@@ -20,6 +20,8 @@ constexpr qreal gridWidth = 472;
 constexpr qreal oneRowHeight = 59;
 constexpr qreal twoRowHeight = 129;
 
+// The width of a block of `size`.
+qreal width(WidgetSize size);
 // The block of cells of `size` placed at `spot`, from the grid's top-left.
 QRectF block(GridSpot spot, WidgetSize size);
 // The room a widget of this kind gets at this size.

@@ -1,0 +1,15 @@
+#include "ui/widgets/WidgetContent.h"
+
+#include "ui/widgets/WidgetServices.h"
+#include "ui/widgets/WidgetTile.h"
+
+namespace kelto {
+
+QWidget* WidgetContent::make(NotchWidget kind, WidgetSize size, const WidgetServices& services, QWidget* parent) {
+    // Each kind's own view takes its tile's place here as it arrives, given
+    // the stores it draws from.
+    Q_UNUSED(services);
+    return new WidgetTile(kind, size, parent);
+}
+
+}  // namespace kelto

@@ -1,0 +1,54 @@
+#pragma once
+
+namespace kelto {
+
+class AgentSessions;
+class Animator;
+class BatteryStore;
+class Clock;
+class Defaults;
+class FocusTimer;
+class HighAlert;
+class NotchCalendar;
+class NotchChat;
+class NotchChrome;
+class NotchClipboard;
+class NotchModel;
+class NotchReminders;
+class NotchShelf;
+class NotificationMirror;
+class SessionMirror;
+class SystemMonitor;
+class WeatherStore;
+
+// The shared stores the widget views draw and act on: every view of a kind
+// gets the same instances, the program's one of each. Null where the program
+// has none (a test, a trimmed set-up): a view reading it then shows that it
+// has nothing to show.
+struct WidgetServices {
+    FocusTimer* timer = nullptr;
+    NotchShelf* shelf = nullptr;
+    NotchClipboard* clipboard = nullptr;
+    NotchCalendar* calendar = nullptr;
+    NotchReminders* reminders = nullptr;
+    WeatherStore* weather = nullptr;
+    // The keep-awake switch.
+    HighAlert* highAlert = nullptr;
+    AgentSessions* sessions = nullptr;
+    SessionMirror* sessionMirror = nullptr;
+    NotificationMirror* notifications = nullptr;
+    BatteryStore* batteries = nullptr;
+    SystemMonitor* monitor = nullptr;
+    // The view-facing status of the agents and the chat.
+    NotchModel* status = nullptr;
+    NotchChat* chat = nullptr;
+    // The panel's shared view state.
+    NotchChrome* chrome = nullptr;
+    // The settings some views are bound to (the chat's remembered list, the
+    // notification mirror's switches).
+    Defaults* defaults = nullptr;
+    const Clock* clock = nullptr;
+    Animator* animator = nullptr;
+};
+
+}  // namespace kelto

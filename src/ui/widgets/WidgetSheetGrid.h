@@ -1,0 +1,47 @@
+#pragma once
+
+#include "model/pages/NotchWidget.h"
+#include "model/pages/WidgetSize.h"
+#include "ui/widgets/WidgetServices.h"
+
+#include <QList>
+#include <QWidget>
+
+namespace kelto {
+
+// The widget sheet's picture: a row per widget kind with its view at every
+// size, each in the frame the page gives that size, outlined solid where
+// the kind offers the size and dashed and faded where it does not, with a
+// caption below marking the offered sizes and the default one. Built once
+// from the live stores; meant to be drawn off-screen.
+class WidgetSheetGrid : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit WidgetSheetGrid(const WidgetServices& services, QWidget* parent = nullptr);
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    struct Cell {
+        NotchWidget widget;
+        WidgetSize size;
+        QRectF frame;
+        QWidget* view;
+    };
+
+    void layOut();
+    void paintHeader(QPainter& painter) const;
+    void paintCell(QPainter& painter, const Cell& cell) const;
+
+    const WidgetServices m_services;
+    QList<Cell> m_cells;
+    QList<std::pair<QString, QRectF>> m_rowNames;
+    qreal m_headerHeight = 0;
+    QSize m_size;
+};
+
+}  // namespace kelto

@@ -1,0 +1,76 @@
+#include "ui/widgets/WidgetTile.h"
+
+#include "model/pages/WidgetFrame.h"
+#include "ui/kit/Ink.h"
+#include "ui/kit/SymbolStyle.h"
+#include "ui/kit/TextStyle.h"
+#include "ui/kit/TileBackground.h"
+
+#include <QPainter>
+
+#include <cmath>
+
+namespace kelto {
+
+namespace {
+
+constexpr qreal widgetTileRadius = 16;
+constexpr qreal widgetTilePadding = 8;
+constexpr qreal widgetTileSpacing = 6;
+constexpr qreal widgetTileInkOpacity = 0.55;
+
+}  // namespace
+
+WidgetTile::WidgetTile(NotchWidget kind, WidgetSize size, QWidget* parent)
+    : QWidget(parent), m_kind(kind), m_size(size) {
+    setAccessibleName(label(kind));
+}
+
+QSize WidgetTile::sizeHint() const {
+    const QSizeF frame = WidgetFrame::size(m_kind, m_size);
+    return {int(std::ceil(frame.width())), int(std::ceil(frame.height()))};
+}
+
+void WidgetTile::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF frame = rect();
+    TileBackground::paint(painter, frame, TileShape::rounded(widgetTileRadius));
+    const QRectF inner = frame.adjusted(widgetTilePadding, widgetTilePadding, -widgetTilePadding, -widgetTilePadding);
+    if (m_size == WidgetSize::Icon)
+        SymbolStyle(20).draw(painter, inner, symbol(m_kind), Ink::white(widgetTileInkOpacity));
+    else if (isFlat(m_size))
+        paintSideBySide(painter, inner);
+    else
+        paintStacked(painter, inner);
+}
+
+// The symbol, then the name, centred together as one line.
+void WidgetTile::paintSideBySide(QPainter& painter, const QRectF& inner) const {
+    const SymbolStyle symbolStyle(15);
+    const TextStyle nameStyle = TextStyle(13, QFont::DemiBold).withMinimumScale(0.8);
+    const QString name = label(m_kind);
+    const qreal room = inner.width() - symbolStyle.side() - widgetTileSpacing;
+    const qreal nameWidth = std::min(nameStyle.lineWidth(name, *this), room);
+    const qreal left = inner.center().x() - (symbolStyle.side() + widgetTileSpacing + nameWidth) / 2;
+    symbolStyle.draw(painter, QRectF(left, inner.top(), symbolStyle.side(), inner.height()), symbol(m_kind),
+                     Ink::white(widgetTileInkOpacity));
+    nameStyle.drawLine(painter,
+                       QRectF(left + symbolStyle.side() + widgetTileSpacing, inner.top(), nameWidth, inner.height()),
+                       name, Ink::white(widgetTileInkOpacity), Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+// The symbol over the name, centred together.
+void WidgetTile::paintStacked(QPainter& painter, const QRectF& inner) const {
+    const SymbolStyle symbolStyle(22);
+    const TextStyle nameStyle = TextStyle(12, QFont::DemiBold).withMinimumScale(0.7);
+    const qreal lineHeight = nameStyle.lineHeight(*this);
+    const qreal top = inner.center().y() - (symbolStyle.side() + widgetTileSpacing + lineHeight) / 2;
+    symbolStyle.draw(painter, QRectF(inner.left(), top, inner.width(), symbolStyle.side()), symbol(m_kind),
+                     Ink::white(widgetTileInkOpacity));
+    nameStyle.drawLine(painter,
+                       QRectF(inner.left(), top + symbolStyle.side() + widgetTileSpacing, inner.width(), lineHeight),
+                       label(m_kind), Ink::white(widgetTileInkOpacity));
+}
+
+}  // namespace kelto

@@ -1,0 +1,63 @@
+#include "app/AppModel.h"
+#include "app/AppServices.h"
+#include "app/AppWindows.h"
+#include "app/WidgetSheetRun.h"
+#include "model/devtools/WidgetSheetDrawing.h"
+#include "support/ServicesFixture.h"
+#include "support/TestRegistry.h"
+
+#include <QDir>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace kelto;
+
+// The developer's widget sheet over the program's windows with fake
+// platform services, its waits shortened.
+class WidgetSheetRunTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    // The report, the picture of the grid and the marker, into a folder
+    // whose parents are made on the way.
+    void writesReportPictureAndMarker() {
+        test::ServicesFixture fixture;
+        AppServices& services = fixture.services();
+        AppModel& model = services.model();
+        model.setUsageRound(test::ServicesFixture::quietUsageRound());
+        AppWindows windows(services);
+        model.start();
+        QVERIFY(model.widgetSheetDrawingMaker());
+
+        QTemporaryDir folder;
+        const QDir out(folder.path() + QStringLiteral("/a/b"));
+        WidgetSheetRun run(&services.weather(), model.widgetSheetDrawingMaker()(), out.path(), 0.01);
+        QSignalSpy finished(&run, &WidgetSheetRun::finished);
+        run.start();
+        QVERIFY(finished.wait(20000));
+
+        QStringList written = out.entryList(QDir::Files);
+        written.sort();
+        QCOMPARE(written, (QStringList{"done.txt", "widgets.png", "widgets.txt"}));
+
+        QFile done(out.filePath("done.txt"));
+        QVERIFY(done.open(QIODevice::ReadOnly));
+        QCOMPARE(done.readAll(), QByteArray("done"));
+
+        QFile report(out.filePath("widgets.txt"));
+        QVERIFY(report.open(QIODevice::ReadOnly));
+        const QStringList lines = QString::fromUtf8(report.readAll()).split(u'\n');
+        QCOMPARE(lines.size(), 2 + 112 + 1);
+        QCOMPARE(lines.first(), QStringLiteral("Widget × Größe — Rahmen / Bedarf (Breite × Höhe) — Ergebnis"));
+        QVERIFY(lines.contains(QStringLiteral("shelf\twideLarge\t472×203\t472×203\tangeboten, passt")));
+        QCOMPARE(lines.last(), QString());
+
+        const QImage picture(out.filePath("widgets.png"));
+        QVERIFY(!picture.isNull());
+        QVERIFY(picture.width() > 2 * (472 + 310 + 229));
+    }
+};
+
+KELTO_TEST(WidgetSheetRunTest)
+#include "WidgetSheetRunTest.moc"
