@@ -9,6 +9,8 @@
 #include "model/alerts/AlertCenter.h"
 #include "model/alerts/AlertScheduler.h"
 #include "model/alerts/NotificationMirror.h"
+#include "model/pages/ArrangeDrag.h"
+#include "model/pages/ArrangeTargets.h"
 #include "model/pages/NotchPages.h"
 #include "model/pages/PageEditing.h"
 #include "model/panel/NotchChrome.h"
@@ -113,6 +115,8 @@ class NotchPanelWindowTest : public QObject {
     std::unique_ptr<HapticFeedback> m_haptics;
     std::unique_ptr<PageEditing> m_editing;
     std::unique_ptr<NotchPages> m_pages;
+    ArrangeDrag m_arrangeDrag;
+    ArrangeTargets m_arrangeTargets;
     std::unique_ptr<AlertScheduler> m_alertScheduler;
     std::unique_ptr<AlertCenter> m_alerts;
     std::unique_ptr<NotificationMirror> m_mirror;
@@ -151,14 +155,18 @@ private Q_SLOTS:
                                           *m_platform->dragPasteboard,
                                           *m_platform->panelWindowHints,
                                           m_activities,
-                                          *m_platform->desktopMotion};
+                                          *m_platform->desktopMotion,
+                                          *m_pages,
+                                          m_arrangeDrag,
+                                          m_arrangeTargets};
         m_controller = std::make_unique<NotchPanelController>(NotchPlacement::Center, std::nullopt, NotchTrigger{},
                                                               services);
         m_controller->hover().setWarmUpDurations(10, 10);
         QVERIFY(moveTo({5, 900}));
         m_controller->show([this](NotchPanelController& controller) {
             auto window = std::make_unique<NotchPanelWindow>(
-                controller, NotchViewServices{.pages = *m_pages, .alerts = *m_alerts, .mirror = *m_mirror, .animator = m_animator});
+                controller,
+                NotchViewServices{.pages = *m_pages, .alerts = *m_alerts, .mirror = *m_mirror, .animator = m_animator});
             m_window = window.get();
             m_events = std::make_unique<NotchEventFilter>(controller, *window);
             QCoreApplication::instance()->installEventFilter(m_events.get());

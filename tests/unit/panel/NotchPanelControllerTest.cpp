@@ -197,9 +197,10 @@ private Q_SLOTS:
         ManualClock clock;
         FrameClock frames(clock);
         const NotchPanelServices& s = c.services();
-        const NotchPanelServices services{s.defaults, s.displays, clock, frames, s.pageEditing, s.haptics, s.input, s.cursor,
-                                          s.windowFocus, s.ownWindows, s.dragPasteboard, s.windowHints,
-                                          s.activities, s.desktopMotion};
+        const NotchPanelServices services{
+            s.defaults,   s.displays,      clock,         frames,        s.pageEditing,    s.haptics,
+            s.input,      s.cursor,        s.windowFocus, s.ownWindows,  s.dragPasteboard, s.windowHints,
+            s.activities, s.desktopMotion, s.pages,       s.arrangeDrag, s.arrangeTargets};
         NotchPanelController late(NotchPlacement::Center, std::nullopt, NotchTrigger{}, services);
         late.hover().setWarmUpDurations(30, 10);
         late.show([&f](NotchPanelController&) {
