@@ -95,6 +95,7 @@ AppServices::AppServices(std::unique_ptr<Defaults> defaults, PlatformServices pl
     m_alerts = std::make_unique<AlertCenter>(*m_alertScheduler, *m_haptics);
     m_pageEditing = std::make_unique<PageEditing>();
     m_pages = std::make_unique<NotchPages>(settings, *m_pageEditing);
+    m_pageEditing->attach(*m_pages, settings);
     AlertCenter* alerts = m_alerts.get();
     m_focusTimer = std::make_unique<FocusTimer>(settings, clock, *m_haptics, *p.alarmSound, *p.sleepWatch,
                                                 [alerts](const NotchAlert& alert) { alerts->post(alert); });

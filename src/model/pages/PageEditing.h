@@ -147,8 +147,9 @@ Q_SIGNALS:
     void selectionChanged();
 
 private:
+    // The pages and the open side places as the session found them.
     struct Snapshot {
-        QStringList order;
+        QList<NotchPage> pages;
         SlotArrangement::Snapshot slots;
     };
     struct MovePlan {
@@ -161,12 +162,12 @@ private:
     QList<NotchPage> pages() const;
     std::optional<NotchPage> storedPage(const QString& id) const;
     bool fill(const QList<NotchWidget>& widgets);
-    std::optional<PageGrid::Block> joining(NotchWidget widget, const std::optional<PageGrid::Block>& area) const;
+    std::optional<PageGrid::Block> joining(NotchWidget widget, const PageGrid::Block& area) const;
     static std::optional<PageGrid::Block> joining(NotchWidget widget, const PageGrid::Cells& taken);
     std::optional<PageGrid::Layout> resized(NotchWidget widget, WidgetSize size) const;
     PageGrid::Sizes trimmedSizes(PageGrid::Sizes sizes) const;
     void storeSize(NotchWidget widget, WidgetSize size);
-    void endSession();
+    static QList<NotchPage> restoredPages(const QList<NotchPage>& before, QList<NotchPage> now);
 
     void setPageId(std::optional<QString> pageId);
     void setDraft(QList<NotchWidget> draft);

@@ -182,10 +182,18 @@ void PageFollowing::releaseTyping() {
     m_controller.focus().releaseKeyboard();
 }
 
-// Runs a turn after the change, so `current` may have moved on since.
+// Runs a turn after the change, so `current` may have moved on since. An
+// edit follows the card to the page it lands on.
 void PageFollowing::currentChanged(const QString& id) {
-    if (m_section.current() == id)
-        releaseTyping();
+    if (m_section.current() != id)
+        return;
+    releaseTyping();
+    PageEditing& editing = m_controller.pageEditing();
+    if (!editing.pageId() || *editing.pageId() == id)
+        return;
+    editing.save();
+    if (const std::optional<NotchPage> page = m_pages.page(id))
+        editing.begin(*page, false);
 }
 
 // A removed current page gives way to the page that took its place, or to

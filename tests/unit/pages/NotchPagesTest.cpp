@@ -2,6 +2,7 @@
 #include "model/pages/NotchPage.h"
 #include "model/pages/NotchPages.h"
 #include "model/pages/PageEditing.h"
+#include "support/DescribedPages.h"
 #include "support/TestHome.h"
 #include "support/TestRegistry.h"
 
@@ -12,33 +13,12 @@
 #include <memory>
 
 using namespace kelto;
+using kelto::test::describe;
 
 namespace {
 
 const QString absent = QStringLiteral("-");
 const QString standardPages = QStringLiteral("start: timer@0,0 music@3,0");
-
-// "id: timer:small@0,0 music@2,0", widgets in list order.
-QString describe(const NotchPage& page) {
-    QStringList parts;
-    for (const NotchWidget widget : page.widgets) {
-        QString part = toRaw(widget);
-        if (page.sizes.contains(widget))
-            part += QStringLiteral(":") + toRaw(page.sizes.value(widget));
-        if (page.spots.contains(widget))
-            part += QStringLiteral("@%1,%2").arg(page.spots.value(widget).col).arg(page.spots.value(widget).row);
-        parts.append(part);
-    }
-    return page.id + QStringLiteral(":") + (parts.isEmpty() ? QString() : QStringLiteral(" ") + parts.join(' '));
-}
-
-// Pages as "a: timer@0,0 | b: music@0,0".
-QString describe(const QList<NotchPage>& pages) {
-    QStringList described;
-    for (const NotchPage& page : pages)
-        described.append(describe(page));
-    return described.join(QStringLiteral(" | "));
-}
 
 QList<NotchPage> parsed(const QString& json) {
     const auto pages = NotchPages::parse(json);
