@@ -47,6 +47,7 @@ public:
         : m_defaults(m_home.path("defaults.json"), test::plainCommandLine),
           m_haptics(m_defaults, fakeHaptics) {
         m_defaults.set(QStringLiteral("notchPages"), pages);
+        m_defaults.set(QStringLiteral("notchHaptics"), true);
         store = std::make_unique<NotchPages>(m_defaults, editing);
         editing.attach(*store, m_defaults);
         const QString a = QStringLiteral("a");
@@ -79,7 +80,10 @@ public:
 
     Defaults& defaults() { return m_defaults; }
     std::optional<NotchPage> page(const QString& id) const { return store->page(id); }
-    WidgetSize draftSize(NotchWidget widget) const { return fitting(widget, editing.draftSizes().value(widget)); }
+    WidgetSize draftSize(NotchWidget widget) const {
+        const auto sizes = editing.draftSizes();
+        return sizes.contains(widget) ? sizes.value(widget) : defaultSize(widget);
+    }
 
     test::TestHome m_home;
     Defaults m_defaults;
