@@ -393,7 +393,10 @@ NotchPanelController& AppModel::notchPanel() {
                                                *platform.dragPasteboard,
                                                *platform.panelWindowHints,
                                                *platform.processActivities,
-                                               *platform.desktopMotion};
+                                               *platform.desktopMotion,
+                                               m_services.pages(),
+                                               m_services.arrangeDrag(),
+                                               m_services.arrangeTargets()};
         m_notchPanel = std::make_unique<NotchPanelController>(m_placement->placement(), m_placement->screenId(),
                                                               m_placement->trigger(), panelServices);
         wireNotchPanel(*m_notchPanel);

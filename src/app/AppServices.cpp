@@ -16,6 +16,8 @@
 #include "model/controls/SystemEventWatcher.h"
 #include "model/notchview/AgentWindowChoice.h"
 #include "model/notchview/NotchDesign.h"
+#include "model/pages/ArrangeDrag.h"
+#include "model/pages/ArrangeTargets.h"
 #include "model/pages/NotchPages.h"
 #include "model/pages/NotchSlotPlace.h"
 #include "model/pages/PageEditing.h"
@@ -85,6 +87,8 @@ AppServices::AppServices(std::unique_ptr<Defaults> defaults, PlatformServices pl
     m_frames = std::make_unique<FrameClock>(clock);
     m_haptics = std::make_unique<HapticFeedback>(settings, *p.haptics);
     m_providerIcons = std::make_unique<ProviderIcons>(*p.appDirectory);
+    m_arrangeDrag = std::make_unique<ArrangeDrag>();
+    m_arrangeTargets = std::make_unique<ArrangeTargets>();
     m_sessionFiles = std::make_unique<SessionFileIndex>(SessionFileIndex::agentRoots(QDir::homePath()));
     m_displays = std::make_unique<NotchDisplays>(*p.displayList);
     m_alertScheduler = std::make_unique<AlertScheduler>(clock);

@@ -20,6 +20,8 @@ class AgentWindowChoice;
 class AlertCenter;
 class AlertScheduler;
 class AppModel;
+class ArrangeDrag;
+class ArrangeTargets;
 class AudioOutputWatcher;
 class BatteryStore;
 class ClaudeUsageAPI;
@@ -89,6 +91,10 @@ public:
 
     HapticFeedback& haptics() const { return *m_haptics; }
     ProviderIcons& providerIcons() const { return *m_providerIcons; }
+    // The page editor's drag and the frames its views report, shared by the
+    // panel's arrange gesture and the arranging views.
+    ArrangeDrag& arrangeDrag() const { return *m_arrangeDrag; }
+    ArrangeTargets& arrangeTargets() const { return *m_arrangeTargets; }
     NotchDisplays& displays() const { return *m_displays; }
     AlertCenter& alerts() const { return *m_alerts; }
     PageEditing& pageEditing() const { return *m_pageEditing; }
@@ -129,6 +135,8 @@ private:
     std::unique_ptr<FrameClock> m_frames;
     std::unique_ptr<HapticFeedback> m_haptics;
     std::unique_ptr<ProviderIcons> m_providerIcons;
+    std::unique_ptr<ArrangeDrag> m_arrangeDrag;
+    std::unique_ptr<ArrangeTargets> m_arrangeTargets;
     std::unique_ptr<NotchDisplays> m_displays;
     std::unique_ptr<AlertScheduler> m_alertScheduler;
     std::unique_ptr<AlertCenter> m_alerts;

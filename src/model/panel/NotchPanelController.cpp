@@ -3,6 +3,8 @@
 #include "core/Defaults.h"
 #include "core/FrameClock.h"
 #include "core/settings/NotchSettings.h"
+#include "model/pages/ArrangeDrag.h"
+#include "model/pages/ArrangeGesture.h"
 #include "model/pages/PageEditing.h"
 #include "model/panel/DragOut.h"
 #include "model/panel/NotchChrome.h"
@@ -102,6 +104,27 @@ void NotchPanelController::show(const WindowFactory& makeWindow) {
     watchPointer();
     if (made)
         m_hover->warmUp();
+}
+
+ArrangeGesture& NotchPanelController::arrange() {
+    if (!m_arrange) {
+        const NotchPanelServices& s = m_services;
+        NotchChrome& chrome = *m_chrome;
+        ArrangeGesture::Card card{
+            .currentPage = [&chrome] { return chrome.section().name(); },
+            .jump = [&chrome](int page) { chrome.section().request(NotchSectionRequest::jump(page)); },
+            .isOpen =
+                [&chrome] {
+                    const NotchCardState& state = chrome.card();
+                    return state.hovering() || state.pinned() || state.editing();
+                },
+        };
+        m_arrange = std::make_unique<ArrangeGesture>(
+            ArrangeGesture::Services{s.pageEditing, s.pages, s.defaults, s.haptics, s.clock, s.arrangeDrag,
+                                     s.arrangeTargets},
+            std::move(card));
+    }
+    return *m_arrange;
 }
 
 // MARK: pinning
@@ -230,7 +253,7 @@ void NotchPanelController::applicationActiveChanged(bool active) {
 // than the keyboard holds it open.
 void NotchPanelController::applicationResigned() {
     if (m_pins->heldWithoutKeyboard() || m_chrome->card().presenting() || m_chrome->drag().dropping() ||
-        m_services.pageEditing.pageId() || m_surface->buttonHeld())
+        m_services.pageEditing.pageId() || m_surface->buttonHeld() || m_services.arrangeDrag.item())
         return;
     setPinned(false, true);
 }

@@ -13,6 +13,7 @@
 
 namespace kelto {
 
+class ArrangeGesture;
 class Defaults;
 class FrameClock;
 class NotchChrome;
@@ -59,6 +60,8 @@ public:
     NotchFileDrags& fileDrags() const { return *m_fileDrags; }
     NotchKeys& keys() const { return *m_keys; }
     NotchPassThrough& passThrough() const { return *m_passThrough; }
+    // Press-and-hold arranging of the open card's pages; made on first use.
+    ArrangeGesture& arrange();
     PanelWindow* panel() const;
     // Writes a PNG picture of the panel as drawn to `path`; nothing while
     // it has no window or the picture cannot be made or written.
@@ -110,6 +113,7 @@ private:
     std::unique_ptr<NotchPanelScrolling> m_scrolling;
     std::unique_ptr<NotchFileDrags> m_fileDrags;
     std::unique_ptr<NotchKeys> m_keys;
+    std::unique_ptr<ArrangeGesture> m_arrange;
 
     bool m_watchingPointer = false;
     // Whether the card held the keyboard at the last look.

@@ -3,6 +3,8 @@
 namespace kelto {
 
 class ApplicationWindows;
+class ArrangeDrag;
+class ArrangeTargets;
 class Clock;
 class CursorControl;
 class Defaults;
@@ -11,6 +13,7 @@ class DragPasteboard;
 class FrameClock;
 class GlobalInput;
 class HapticFeedback;
+class NotchPages;
 class NotchDisplays;
 class PageEditing;
 class PanelWindowHints;
@@ -36,6 +39,10 @@ struct NotchPanelServices {
     ProcessActivities& activities;
     // The desktop's reduce-motion setting (with "notchMotion", NotchMotion).
     DesktopMotion& desktopMotion;
+    // Arranging the open card's pages with press and hold.
+    NotchPages& pages;
+    ArrangeDrag& arrangeDrag;
+    ArrangeTargets& arrangeTargets;
 };
 
 }  // namespace kelto

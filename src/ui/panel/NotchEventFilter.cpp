@@ -1,6 +1,7 @@
 #include "ui/panel/NotchEventFilter.h"
 
 #include "core/Clock.h"
+#include "model/pages/ArrangeGesture.h"
 #include "model/panel/NotchDisplayCoordinates.h"
 #include "model/panel/NotchDisplays.h"
 #include "model/panel/NotchKeys.h"
@@ -12,12 +13,19 @@
 #include "ui/panel/NotchPanelWindow.h"
 #include "ui/panel/TaggedWheelEvent.h"
 
+#include <QAbstractButton>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QNativeGestureEvent>
+#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QWindow>
 
 namespace kelto {
@@ -93,6 +101,71 @@ bool NotchEventFilter::onPanel(QObject* watched) const {
     return window == panel || (window->transientParent() == panel && panel);
 }
 
+bool NotchEventFilter::onPanelItself(QObject* watched) const {
+    QWindow* panel = m_panel.windowHandle();
+    return panel && watched == panel;
+}
+
+// Whether the view at `point` of the panel's content is, or lies inside, a
+// control or a text field, which keeps its presses to itself.
+bool NotchEventFilter::onControl(QPointF point) const {
+    for (QWidget* view = m_panel.childAt(point.toPoint()); view && view != &m_panel; view = view->parentWidget()) {
+        if (qobject_cast<QAbstractButton*>(view) || qobject_cast<QLineEdit*>(view) || qobject_cast<QTextEdit*>(view) ||
+            qobject_cast<QPlainTextEdit*>(view) || qobject_cast<QAbstractSlider*>(view) ||
+            qobject_cast<QComboBox*>(view) || qobject_cast<QAbstractSpinBox*>(view))
+            return true;
+    }
+    return false;
+}
+
+// The left button on the panel reaches the arrange gesture before the
+// panel's views. True when the event is taken from them.
+bool NotchEventFilter::arrangeEvent(QObject* watched, QMouseEvent* event) {
+    if (!onPanelItself(watched))
+        return false;
+    ArrangeGesture::Event arrange{.point = event->position()};
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        if (event->button() != Qt::LeftButton)
+            return false;
+        arrange.kind = ArrangeGesture::Event::Kind::Down;
+        arrange.onControl = onControl(event->position());
+        break;
+    case QEvent::MouseMove:
+        if (!(event->buttons() & Qt::LeftButton))
+            return false;
+        arrange.kind = ArrangeGesture::Event::Kind::Dragged;
+        break;
+    case QEvent::MouseButtonRelease:
+        if (event->button() != Qt::LeftButton)
+            return false;
+        arrange.kind = ArrangeGesture::Event::Kind::Up;
+        break;
+    default:
+        return false;
+    }
+    switch (m_controller.arrange().handle(arrange)) {
+    case ArrangeGesture::Outcome::Pass:
+        return false;
+    case ArrangeGesture::Outcome::Swallow:
+        return true;
+    case ArrangeGesture::Outcome::ReleaseOffWindow:
+        releaseOffWindow(*static_cast<QWindow*>(watched), *event);
+        return true;
+    }
+    return false;
+}
+
+// The end of a drag goes to the window far outside it, so that the view
+// that had the press lets go of it without taking it for a click.
+void NotchEventFilter::releaseOffWindow(QWindow& window, const QMouseEvent& release) {
+    const QPointF local = ArrangeGesture::offWindow;
+    QMouseEvent moved(QEvent::MouseButtonRelease, local, window.mapToGlobal(local), release.button(),
+                      release.buttons(), release.modifiers(), release.pointingDevice());
+    moved.setTimestamp(release.timestamp());
+    QCoreApplication::sendEvent(&window, &moved);
+}
+
 bool NotchEventFilter::wheel(QObject* watched, QWheelEvent* event) {
     const ScrollSample scroll = sample(*event);
     if (auto* tagged = dynamic_cast<TaggedWheelEvent*>(event))
@@ -117,12 +190,21 @@ bool NotchEventFilter::eventFilter(QObject* watched, QEvent* event) {
         // Each press reaches the native window first; widgets see it later.
         if (!qobject_cast<QWindow*>(watched))
             break;
-        const Qt::MouseButton button = static_cast<QMouseEvent*>(event)->button();
+        auto* press = static_cast<QMouseEvent*>(event);
+        const bool taken = arrangeEvent(watched, press);
+        const Qt::MouseButton button = press->button();
         if (button == Qt::LeftButton || button == Qt::RightButton)
             m_controller.hover().localPress(onPanel(watched), button == Qt::LeftButton);
-        break;
+        return taken;
     }
-    case QEvent::MouseMove:
+    case QEvent::MouseMove: {
+        auto* move = static_cast<QMouseEvent*>(event);
+        if (onPanel(watched))
+            m_controller.pointerMovedOverPanel(move->globalPosition());
+        return arrangeEvent(watched, move);
+    }
+    case QEvent::MouseButtonRelease:
+        return arrangeEvent(watched, static_cast<QMouseEvent*>(event));
     case QEvent::Enter:
         if (const auto* pointer = dynamic_cast<QSinglePointEvent*>(event); pointer && onPanel(watched))
             m_controller.pointerMovedOverPanel(pointer->globalPosition());

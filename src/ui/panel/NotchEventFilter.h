@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QRectF>
 
+class QMouseEvent;
 class QWheelEvent;
 class QWindow;
 
@@ -32,6 +33,10 @@ public:
 private:
     TaggedWheelEvent* taggedWheelAt(const ScrollSample& event, QPointF point, const QWindow& target) const;
     bool onPanel(QObject* watched) const;
+    bool onPanelItself(QObject* watched) const;
+    bool onControl(QPointF point) const;
+    bool arrangeEvent(QObject* watched, QMouseEvent* event);
+    static void releaseOffWindow(QWindow& window, const QMouseEvent& release);
     bool wheel(QObject* watched, QWheelEvent* event);
 
     NotchPanelController& m_controller;

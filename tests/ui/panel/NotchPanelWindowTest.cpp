@@ -9,6 +9,8 @@
 #include "model/alerts/AlertCenter.h"
 #include "model/alerts/AlertScheduler.h"
 #include "model/alerts/NotificationMirror.h"
+#include "model/pages/ArrangeDrag.h"
+#include "model/pages/ArrangeTargets.h"
 #include "model/pages/NotchPages.h"
 #include "model/pages/PageEditing.h"
 #include "model/panel/NotchChrome.h"
@@ -97,6 +99,19 @@ protected:
     void mousePressEvent(QMouseEvent*) override { ++presses; }
 };
 
+// Where the left button's releases reach the views, in global points.
+class ReleaseRecorder : public QObject {
+public:
+    QList<QPointF> atViews;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::MouseButtonRelease && qobject_cast<QWidget*>(watched))
+            atViews.append(static_cast<QMouseEvent*>(event)->globalPosition());
+        return false;
+    }
+};
+
 }  // namespace
 
 // The notch panel with its real window on a virtual X server, driven by the
@@ -113,6 +128,8 @@ class NotchPanelWindowTest : public QObject {
     std::unique_ptr<HapticFeedback> m_haptics;
     std::unique_ptr<PageEditing> m_editing;
     std::unique_ptr<NotchPages> m_pages;
+    ArrangeDrag m_arrangeDrag;
+    ArrangeTargets m_arrangeTargets;
     std::unique_ptr<AlertScheduler> m_alertScheduler;
     std::unique_ptr<AlertCenter> m_alerts;
     std::unique_ptr<NotificationMirror> m_mirror;
@@ -151,14 +168,18 @@ private Q_SLOTS:
                                           *m_platform->dragPasteboard,
                                           *m_platform->panelWindowHints,
                                           m_activities,
-                                          *m_platform->desktopMotion};
+                                          *m_platform->desktopMotion,
+                                          *m_pages,
+                                          m_arrangeDrag,
+                                          m_arrangeTargets};
         m_controller = std::make_unique<NotchPanelController>(NotchPlacement::Center, std::nullopt, NotchTrigger{},
                                                               services);
         m_controller->hover().setWarmUpDurations(10, 10);
         QVERIFY(moveTo({5, 900}));
         m_controller->show([this](NotchPanelController& controller) {
             auto window = std::make_unique<NotchPanelWindow>(
-                controller, NotchViewServices{.pages = *m_pages, .alerts = *m_alerts, .mirror = *m_mirror, .animator = m_animator});
+                controller,
+                NotchViewServices{.pages = *m_pages, .alerts = *m_alerts, .mirror = *m_mirror, .animator = m_animator});
             m_window = window.get();
             m_events = std::make_unique<NotchEventFilter>(controller, *window);
             QCoreApplication::instance()->installEventFilter(m_events.get());
@@ -271,6 +292,31 @@ private Q_SLOTS:
                  qPrintable(QStringLiteral("opaque %1,%2 drawn %3,%4")
                                 .arg(opaque.x()).arg(opaque.y()).arg(drawn.x()).arg(drawn.y())));
         QVERIFY(qAbs(opaque.width() - drawn.width()) <= 2);
+    }
+
+    // A drag of the arrange gesture reaches no view of the card, and its
+    // release comes to the views far outside the window: nothing under the
+    // pointer takes the end of the drag for a click.
+    void theReleaseOfAnArrangeDragIsMovedOffTheWindow() {
+        m_controller->setPinned(true, true);
+        const QString page = m_controller->chrome().section().name();
+        QVERIFY(m_pages->page(page));
+        m_editing->begin(*m_pages->page(page), false);
+        const QPointF point(m_window->width() / 2.0, 60);
+        m_arrangeTargets.set(m_pages->page(page)->widgets.first(), page,
+                             QRectF(point - QPointF(30, 30), QSizeF(60, 60)));
+        ReleaseRecorder releases;
+        QCoreApplication::instance()->installEventFilter(&releases);
+        QWindow* window = m_window->nativeWindow();
+
+        QTest::mousePress(window, Qt::LeftButton, {}, point.toPoint());
+        QTest::mouseMove(window, (point + QPointF(20, 0)).toPoint());
+        QVERIFY(m_arrangeDrag.item());
+        QTest::mouseRelease(window, Qt::LeftButton, {}, (point + QPointF(20, 0)).toPoint());
+        QVERIFY(!m_arrangeDrag.item());
+        QVERIFY(!releases.atViews.isEmpty());
+        for (const QPointF at : std::as_const(releases.atViews))
+            QVERIFY2(at.x() < -5000 && at.y() < -5000, qPrintable(QStringLiteral("%1,%2").arg(at.x()).arg(at.y())));
     }
 
     void aClickBesideTheDrawnNotchReachesTheWindowBelow() {

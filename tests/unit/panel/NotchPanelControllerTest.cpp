@@ -1,7 +1,12 @@
 #include "support/PanelFixture.h"
 #include "support/TestRegistry.h"
 
+#include "app/AppServices.h"
 #include "core/FrameClock.h"
+#include "model/pages/ArrangeDrag.h"
+#include "model/pages/ArrangeGesture.h"
+#include "model/pages/ArrangeTargets.h"
+#include "model/pages/NotchPages.h"
 #include "model/panel/NotchChrome.h"
 #include "model/panel/NotchPanelController.h"
 #include "model/panel/ScrollSample.h"
@@ -197,9 +202,10 @@ private Q_SLOTS:
         ManualClock clock;
         FrameClock frames(clock);
         const NotchPanelServices& s = c.services();
-        const NotchPanelServices services{s.defaults, s.displays, clock, frames, s.pageEditing, s.haptics, s.input, s.cursor,
-                                          s.windowFocus, s.ownWindows, s.dragPasteboard, s.windowHints,
-                                          s.activities, s.desktopMotion};
+        const NotchPanelServices services{
+            s.defaults,   s.displays,      clock,         frames,        s.pageEditing,    s.haptics,
+            s.input,      s.cursor,        s.windowFocus, s.ownWindows,  s.dragPasteboard, s.windowHints,
+            s.activities, s.desktopMotion, s.pages,       s.arrangeDrag, s.arrangeTargets};
         NotchPanelController late(NotchPlacement::Center, std::nullopt, NotchTrigger{}, services);
         late.hover().setWarmUpDurations(30, 10);
         late.show([&f](NotchPanelController&) {
@@ -258,6 +264,38 @@ private Q_SLOTS:
         line.time = 3;
         QVERIFY(f.controller().scrolling().handleScroll(line));
         QCOMPARE(requests.size(), 1);
+    }
+
+    // The arrange gesture works on the page the card shows and only while
+    // the card is open; its page jumps are the card's section requests. A
+    // lifted item keeps the card open when the program loses activation.
+    void arrangingFollowsTheCard() {
+        PanelFixture f;
+        AppServices& services = f.services().services();
+        const QString page = services.pages().pages().first().id;
+        f.chrome().section().setName(page);
+        services.arrangeTargets().set(NotchWidget::Timer, page, QRectF(20, 40, 229, 129));
+        ArrangeGesture& arrange = f.controller().arrange();
+        const auto hold = [&] {
+            arrange.handle({ArrangeGesture::Event::Kind::Down, {60, 80}});
+            f.services().clock().advance(ArrangeGesture::holdSeconds);
+        };
+        hold();
+        QVERIFY(!services.arrangeDrag().item());
+        f.controller().setPinned(true, true);
+        hold();
+        QVERIFY(services.arrangeDrag().item() == ArrangeItem::widget(NotchWidget::Timer));
+        QCOMPARE(f.editing().pageId(), page);
+        arrange.reset();
+        f.editing().cancel();
+
+        services.arrangeDrag().setItem(ArrangeItem::slot(NotchSlotPlace::OpenLeft));
+        f.ownWindows().setActive(false);
+        QVERIFY(f.card().pinned());
+        services.arrangeDrag().setItem(std::nullopt);
+        f.ownWindows().setActive(true);
+        f.ownWindows().setActive(false);
+        QVERIFY(!f.card().pinned());
     }
 
     void scrollingPassesThroughWhileAPageIsEdited() {
