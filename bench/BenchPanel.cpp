@@ -28,7 +28,10 @@ BenchPanel::BenchPanel() {
                                       fakes.dragPasteboard(),
                                       fakes.panelWindowHints(),
                                       fakes.processActivities(),
-                                      fakes.desktopMotion()};
+                                      fakes.desktopMotion(),
+                                      pages,
+                                      arrangeDrag,
+                                      arrangeTargets};
     controller = std::make_unique<NotchPanelController>(NotchPlacement::Center, std::nullopt, NotchTrigger{},
                                                         services);
     controller->hover().setWarmUpDurations(0, 0);

@@ -9,6 +9,8 @@
 #include "model/alerts/AlertCenter.h"
 #include "model/alerts/AlertScheduler.h"
 #include "model/alerts/NotificationMirror.h"
+#include "model/pages/ArrangeDrag.h"
+#include "model/pages/ArrangeTargets.h"
 #include "model/pages/NotchPages.h"
 #include "model/pages/PageEditing.h"
 #include "model/panel/NotchDisplays.h"
@@ -33,6 +35,8 @@ struct BenchPanel {
     NotchDisplays displays{fakes.displayList()};
     PageEditing editing;
     NotchPages pages{defaults, editing};
+    ArrangeDrag arrangeDrag;
+    ArrangeTargets arrangeTargets;
     AlertScheduler alertScheduler{clock};
     AlertCenter alerts{alertScheduler, haptics};
     NotificationMirror mirror{defaults, clock, alerts, fakes.notificationMonitor(), nullptr};

@@ -1,5 +1,7 @@
 #include "model/pages/ArrangeGesture.h"
 
+#include "model/pages/WidgetFrame.h"
+
 #include "core/Clock.h"
 #include "core/Defaults.h"
 #include "core/DragLog.h"
@@ -43,29 +45,6 @@ constexpr double kArrangeBoundaryInset = 7;
 constexpr double kArrangeHeightWeight = 0.6;
 
 QRectF grown(const QRectF& frame, double dx, double dy) { return frame.adjusted(-dx, -dy, dx, dy); }
-
-// The measure of a widget size on the page, by which a resize chooses.
-QSizeF pointSize(NotchWidget widget, WidgetSize size) {
-    const int cols = columns(size);
-    const double width = 67.0 * cols + 14.0 * (cols - 1);
-    double height = rows(size) == 1 ? 59 : 129;
-    if (size == WidgetSize::WideLarge) {
-        switch (widget) {
-        case NotchWidget::Shelf:
-            height = 203;
-            break;
-        case NotchWidget::Clipboard:
-            height = 225;
-            break;
-        case NotchWidget::Chat:
-            height = 215;
-            break;
-        default:
-            break;
-        }
-    }
-    return {width, height};
-}
 
 double resizeScore(QSizeF size, QSizeF wanted) {
     return kArrangeHeightWeight * std::abs(size.height() - wanted.height()) + std::abs(size.width() - wanted.width());
@@ -395,7 +374,7 @@ void ArrangeGesture::resize(NotchWidget widget, QSizeF by) {
     for (const WidgetSize size : offeredSizes(widget)) {
         if (!m_services.editing.canResize(widget, size))
             continue;
-        const double score = resizeScore(pointSize(widget, size), wanted);
+        const double score = resizeScore(WidgetFrame::size(widget, size), wanted);
         if (!best || score < bestScore) {
             best = size;
             bestScore = score;

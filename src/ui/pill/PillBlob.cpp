@@ -21,7 +21,7 @@ constexpr qreal kGap = 4;
 constexpr qreal kSpacing = 4;
 constexpr qreal kSymbolWidth = 12;
 constexpr qreal kHiddenScale = 0.5;
-constexpr SymbolStyle kSymbol(10.5);
+constexpr SymbolStyle kPillBlobSymbol(10.5);
 constexpr TextStyle kCount = TextStyle(10, QFont::DemiBold).withDesign(TextStyle::Design::Rounded);
 
 Motion bubbleSpring() { return Motion::spring(0.32, 0.82); }
@@ -112,7 +112,7 @@ void PillBlob::paintSymbols(QPainter& painter, const QRectF& frame) const {
     const QColor ink = Ink::white(0.8);
     qreal x = frame.center().x() - rowWidth / 2;
     for (qsizetype index = 0; index < drawn; ++index) {
-        kSymbol.draw(painter, QRectF(x, frame.top(), kSymbolWidth, frame.height()), symbol(m_widgets.at(index)), ink);
+        kPillBlobSymbol.draw(painter, QRectF(x, frame.top(), kSymbolWidth, frame.height()), symbol(m_widgets.at(index)), ink);
         x += kSymbolWidth + kSpacing;
     }
     if (more > 0)

@@ -8,7 +8,7 @@ namespace kelto {
 
 namespace {
 
-constexpr SymbolStyle kSymbol(14);
+constexpr SymbolStyle kTabItemSymbol(14);
 constexpr TextStyle kNumber = TextStyle(13, QFont::DemiBold).withMonospacedDigits();
 
 }  // namespace
@@ -35,7 +35,7 @@ void TabItem::paintFace(QPainter& painter, const QRectF& frame) const {
     if (m_face.number)
         kNumber.drawLine(painter, frame, QString::number(*m_face.number), ink);
     else
-        kSymbol.draw(painter, frame, m_face.symbol, ink);
+        kTabItemSymbol.draw(painter, frame, m_face.symbol, ink);
 }
 
 }  // namespace kelto

@@ -16,7 +16,7 @@ using enum NotchWidget;
 
 using Editor = test::EditedPages;
 
-std::optional<NotchWidget> widgetNamed(const QString& name) {
+std::optional<NotchWidget> namedKind(const QString& name) {
     return name.isEmpty() ? std::nullopt : fromRaw<NotchWidget>(name);
 }
 
@@ -148,7 +148,7 @@ private Q_SLOTS:
         QFETCH(QString, widget);
         Editor editor(pages);
         editor.begin(QStringLiteral("a"));
-        const NotchWidget kind = *widgetNamed(widget);
+        const NotchWidget kind = *namedKind(widget);
         QTEST(editor.editing.fits(kind), "fits");
         if (!area.isEmpty()) {
             const QStringList parts = area.split(u',');
@@ -222,7 +222,7 @@ private Q_SLOTS:
         QFETCH(QString, pages);
         Editor editor(pages);
         editor.begin(QStringLiteral("a"));
-        const NotchWidget kind = *widgetNamed(widget);
+        const NotchWidget kind = *namedKind(widget);
         const WidgetSize wanted = *fromRaw<WidgetSize>(size);
         QTEST(editor.editing.canResize(kind, wanted), "allowed");
         editor.editing.resize(kind, wanted);
