@@ -15,6 +15,7 @@
 #include "ui/settings/SettingsWindow.h"
 #include "ui/shell/AppearancePalette.h"
 #include "ui/widgets/WidgetServices.h"
+#include "ui/widgets/WidgetContent.h"
 #include "ui/widgets/WidgetSheetDrawer.h"
 
 #include <QCoreApplication>
@@ -29,7 +30,7 @@ void bringForward(QWidget& window) {
 }
 
 // The program's one instance of every store a widget view draws from.
-WidgetServices widgetServices(AppServices& services, Animator& animator) {
+WidgetServices widgetServices(AppServices& services, Animator& animator, NotchChrome& chrome) {
     AppModel& model = services.model();
     return {.timer = &services.focusTimer(),
             .shelf = &model.shelf(),
@@ -45,7 +46,7 @@ WidgetServices widgetServices(AppServices& services, Animator& animator) {
             .monitor = &services.systemMonitor(),
             .status = &model.notchModel(),
             .chat = &model.notchChat(),
-            .chrome = &model.notchPanel().chrome(),
+            .chrome = &chrome,
             .defaults = &services.defaults(),
             .clock = &services.clock(),
             .animator = &animator};
@@ -93,6 +94,11 @@ AppWindows::AppWindows(AppServices& services, QObject* parent)
                                                                            Workspace::UrlSource::TypedByUser);
                                 }},
             .sessions = &services.sessions(),
+            .widgetViews =
+                [widgets = widgetServices(services, *m_animator, controller.chrome())](
+                    NotchWidget kind, WidgetSize size, QWidget* host) {
+                    return WidgetContent::make(kind, size, widgets, host);
+                },
             .showSettings = [this] { showSettings(std::nullopt); }};
         auto window = std::make_unique<NotchPanelWindow>(controller, views);
         m_panelEvents = std::make_unique<NotchEventFilter>(controller, *window);
@@ -107,7 +113,8 @@ AppWindows::AppWindows(AppServices& services, QObject* parent)
         return window.paneImage(page, QSize(560, 1500));
     });
     model.setWidgetSheetDrawingMaker([this, &services]() -> std::unique_ptr<WidgetSheetDrawing> {
-        return std::make_unique<WidgetSheetDrawer>(widgetServices(services, *m_animator));
+        return std::make_unique<WidgetSheetDrawer>(
+            widgetServices(services, *m_animator, services.model().notchPanel().chrome()));
     });
     // The views follow the stored appearance, whoever changes it: the
     // settings, the snapshots, or a reset that puts it back.

@@ -8,6 +8,7 @@
 #include "ui/kit/NamedActions.h"
 #include "ui/kit/PlainToolTip.h"
 #include "ui/kit/PressableButton.h"
+#include "ui/kit/ResizeGrip.h"
 #include "ui/kit/SymbolStyle.h"
 #include "ui/kit/TextStyle.h"
 #include "ui/kit/TileShape.h"
@@ -34,7 +35,7 @@ QColor removeRed() { return QColor::fromRgbF(0.78f, 0.16f, 0.16f); }
 
 }  // namespace
 
-EditableWidget::EditableWidget(const Context& context, QString pageId, NotchWidget widget, QWidget* parent)
+EditableWidget::EditableWidget(const PageViews& context, QString pageId, NotchWidget widget, QWidget* parent)
     : QWidget(parent), m_context(context), m_pageId(std::move(pageId)), m_widget(widget),
       m_size(defaultSize(widget)) {
     m_remove = new PressableButton(context.animator, this);
@@ -147,6 +148,7 @@ void EditableWidget::setDragged(bool dragged) {
     m_dragged = dragged;
     if (dragged)
         raise();
+    m_remove->setVisible(m_editingHere && !dragged);
     update();
 }
 
@@ -238,19 +240,25 @@ void EditableWidget::mouseReleaseEvent(QMouseEvent* event) {
         m_context.editing.select(m_widget);
 }
 
+// The widget's own frame as it draws at rest, whatever it is doing now.
 QPixmap EditableWidget::picture() const {
-    QPixmap picture(QWidget::size() * devicePixelRatioF());
+    auto* self = const_cast<EditableWidget*>(this);
+    const QRect area = frame().toAlignedRect();
+    QPixmap picture(area.size() * devicePixelRatioF());
     picture.setDevicePixelRatio(devicePixelRatioF());
     picture.fill(Qt::transparent);
-    const_cast<EditableWidget*>(this)->render(&picture, QPoint(), QRegion(), QWidget::DrawChildren);
+    self->m_capturing = true;
+    self->render(&picture, QPoint(), QRegion(area), QWidget::DrawChildren);
+    self->m_capturing = false;
     return picture;
 }
 
 void EditableWidget::paintEvent(QPaintEvent*) {
+    // A dragged widget is drawn where the pointer holds it, not here.
+    if (!m_editingHere || (m_dragged && !m_capturing))
+        return;
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    if (!m_editingHere)
-        return;
     if (m_picture.isNull() && m_view) {
         m_picture = QPixmap(m_view->size() * devicePixelRatioF());
         m_picture.setDevicePixelRatio(devicePixelRatioF());
@@ -259,7 +267,7 @@ void EditableWidget::paintEvent(QPaintEvent*) {
     }
     const QPointF centre = frame().center();
     painter.translate(centre);
-    painter.rotate(m_dragged ? 0 : m_angle);
+    painter.rotate(m_dragged || m_capturing ? 0 : m_angle);
     painter.translate(-centre);
     if (!m_picture.isNull())
         painter.drawPixmap(frame().topLeft(), m_picture);
@@ -295,22 +303,6 @@ void EditableWidget::paintSizeLabel(QPainter& painter) const {
                                Qt::AlignCenter);
 }
 
-// A quarter arc round the widget's corner, a dark stroke under a white one.
-void EditableWidget::paintGrip(QPainter& painter) const {
-    const QRectF grip = gripFrame();
-    painter.save();
-    painter.translate(grip.center());
-    painter.scale(m_resizing ? 1.2 : 1.0, m_resizing ? 1.2 : 1.0);
-    painter.translate(-editableGripSide / 2, -editableGripSide / 2);
-    QPainterPath arc;
-    arc.moveTo(15, 4);
-    arc.arcTo(QRectF(4 - 11, 4 - 11, 22, 22), 0, -90);
-    painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(QColor(0, 0, 0, 153), 6, Qt::SolidLine, Qt::RoundCap));
-    painter.drawPath(arc);
-    painter.setPen(QPen(Ink::white(m_resizing ? 1.0 : 0.9), 3.5, Qt::SolidLine, Qt::RoundCap));
-    painter.drawPath(arc);
-    painter.restore();
-}
+void EditableWidget::paintGrip(QPainter& painter) const { ResizeGrip::paint(painter, gripFrame(), m_resizing); }
 
 }  // namespace kelto

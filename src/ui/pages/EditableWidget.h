@@ -2,7 +2,7 @@
 
 #include "model/pages/NotchWidget.h"
 #include "model/pages/WidgetSize.h"
-#include "ui/pages/WidgetMaker.h"
+#include "ui/pages/PageViews.h"
 
 #include <QPixmap>
 #include <QPointer>
@@ -31,14 +31,7 @@ class EditableWidget : public QWidget {
 public:
     static constexpr int margin = 14;
 
-    struct Context {
-        PageEditing& editing;
-        NotchPages& pages;
-        Animator& animator;
-        WidgetMaker makeView;
-    };
-
-    EditableWidget(const Context& context, QString pageId, NotchWidget widget, QWidget* parent = nullptr);
+    EditableWidget(const PageViews& context, QString pageId, NotchWidget widget, QWidget* parent = nullptr);
 
     NotchWidget widget() const { return m_widget; }
     WidgetSize widgetSize() const { return m_size; }
@@ -79,7 +72,7 @@ private:
     void paintSizeLabel(QPainter& painter) const;
     void paintGrip(QPainter& painter) const;
 
-    Context m_context;
+    PageViews m_context;
     QString m_pageId;
     NotchWidget m_widget;
     WidgetSize m_size;
@@ -87,6 +80,7 @@ private:
     bool m_editingHere = false;
     bool m_dragged = false;
     bool m_resizing = false;
+    bool m_capturing = false;
     qreal m_angle = 0;
     QPointer<QWidget> m_view;
     // The view as it was when the page went into editing, drawn while

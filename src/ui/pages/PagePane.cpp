@@ -10,6 +10,12 @@
 #include "ui/kit/NoticeChip.h"
 #include "ui/pages/EmptyCell.h"
 #include "ui/pages/SeamHandle.h"
+#include "ui/pages/WidgetPicker.h"
+#include "core/FrameClock.h"
+#include "model/pages/ArrangeDrag.h"
+#include "model/pages/ArrangeTargets.h"
+#include "ui/kit/Animator.h"
+#include "ui/kit/Wiggle.h"
 
 #include <QContextMenuEvent>
 #include <QGraphicsOpacityEffect>
@@ -41,7 +47,7 @@ struct PagePane::Placed {
     MotionValue y;
 };
 
-PagePane::PagePane(const EditableWidget::Context& context, QString pageId, QWidget* parent)
+PagePane::PagePane(const PageViews& context, QString pageId, QWidget* parent)
     : QWidget(parent), m_context(context), m_pageId(std::move(pageId)) {
     m_content = new QWidget(this);
     connect(&context.pages, &NotchPages::pagesChanged, this, &PagePane::follow);
@@ -49,10 +55,19 @@ PagePane::PagePane(const EditableWidget::Context& context, QString pageId, QWidg
                         &PageEditing::draftSpotsChanged})
         connect(&context.editing, signal, this, &PagePane::follow);
     connect(&context.editing, &PageEditing::removingChanged, this, &PagePane::followDimming);
+    if (context.drag)
+        connect(context.drag, &ArrangeDrag::itemChanged, this, &PagePane::followDrag);
+    if (FrameClock* frames = context.animator.frames())
+        connect(frames, &FrameClock::frame, this, [this](double) { wiggle(m_context.animator.now()); });
     follow();
 }
 
-PagePane::~PagePane() = default;
+PagePane::~PagePane() {
+    if (FrameClock* frames = m_context.animator.frames())
+        frames->stop(this);
+}
+
+WidgetPicker* PagePane::picker() const { return m_picker; }
 
 bool PagePane::edited() const { return m_context.editing.pageId() == m_pageId; }
 
@@ -87,6 +102,10 @@ void PagePane::follow() {
     followSeams();
     followNotice(now);
     followDimming();
+    followPicker(now);
+    followDrag();
+    followWiggle();
+    reportFrames();
 }
 
 void PagePane::followWidgets(const Contents& contents, bool animated) {
@@ -111,8 +130,9 @@ void PagePane::followWidgets(const Contents& contents, bool animated) {
             m_placed.push_back(std::make_unique<Placed>(view, m_context.animator));
             placed = m_placed.back().get();
             Placed* moving = placed;
-            const auto move = [moving] {
+            const auto move = [this, moving] {
                 moving->view->move(QPointF(moving->x.value(), moving->y.value()).toPoint());
+                reportFrames();
             };
             connect(&placed->x, &MotionValue::changed, view, move);
             connect(&placed->y, &MotionValue::changed, view, move);
@@ -209,6 +229,90 @@ void PagePane::followDimming() {
     auto* effect = new QGraphicsOpacityEffect(m_content);
     effect->setOpacity(0.3);
     m_content->setGraphicsEffect(effect);
+}
+
+// The control strip stands below the grid while the page is edited; it is
+// made anew when the remove-page button comes or goes. Its buttons may end
+// the edit from inside their own click, so it is let go later.
+void PagePane::followPicker(const Contents& contents) {
+    const bool canDelete = m_context.pages.pages().size() > 1;
+    if (m_picker && (!edited() || canDelete != m_pickerCanDelete)) {
+        m_picker->hide();
+        m_picker->deleteLater();
+        m_picker = nullptr;
+    }
+    if (!edited())
+        return;
+    if (!m_picker) {
+        m_picker = new WidgetPicker(m_context.editing, m_context.defaults, m_context.animator, canDelete, this);
+        m_pickerCanDelete = canDelete;
+    }
+    m_picker->setGeometry(QRectF(padding, padding + std::max(contents.height, 129.0), WidgetFrame::gridWidth,
+                                 pickerHeight)
+                              .toRect());
+    m_picker->show();
+}
+
+// What is being dragged draws above the rest and stops rocking; a grip
+// being dragged grows, a seam being dragged brightens.
+void PagePane::followDrag() {
+    const std::optional<ArrangeItem> item = m_context.drag ? m_context.drag->item() : std::nullopt;
+    for (EditableWidget* view : std::as_const(m_widgets)) {
+        view->setDragged(item == ArrangeItem::widget(view->widget()));
+        view->setResizing(item == ArrangeItem::resize(view->widget()));
+    }
+    for (SeamHandle* handle : std::as_const(m_seams))
+        handle->setActive(item == ArrangeItem::seam(handle->seam().left, handle->seam().right));
+    m_content->raise();
+}
+
+// The widgets of the page under edit rock, each in its own rhythm, unless
+// motion is reduced; nothing ticks otherwise.
+void PagePane::followWiggle() {
+    const bool on = edited() && !m_context.animator.reducesMotion() && isVisible();
+    FrameClock* frames = m_context.animator.frames();
+    if (on == m_wiggling || !frames)
+        return;
+    m_wiggling = on;
+    if (on) {
+        frames->start(this);
+        return;
+    }
+    frames->stop(this);
+    for (EditableWidget* view : std::as_const(m_widgets))
+        view->setAngle(0);
+}
+
+void PagePane::wiggle(double seconds) {
+    if (!m_wiggling)
+        return;
+    for (EditableWidget* view : std::as_const(m_widgets))
+        view->setAngle(Wiggle::angleDegrees(int(allCases<NotchWidget>().indexOf(view->widget())),
+                                            WidgetFrame::width(view->widgetSize()), seconds));
+}
+
+void PagePane::moveEvent(QMoveEvent*) { reportFrames(); }
+
+void PagePane::showEvent(QShowEvent*) { followWiggle(); }
+
+void PagePane::hideEvent(QHideEvent*) { followWiggle(); }
+
+void PagePane::reportFrames() const {
+    ArrangeTargets* targets = m_context.targets;
+    if (!targets || !window())
+        return;
+    const auto inWindow = [this](const QWidget& view, const QRectF& frame) {
+        return QRectF(frame).translated(view.mapTo(window(), QPoint(0, 0)));
+    };
+    targets->setGrid(m_pageId, inWindow(*this, gridFrame()));
+    for (EditableWidget* view : std::as_const(m_widgets)) {
+        targets->set(view->widget(), m_pageId, inWindow(*view, view->frame()));
+        if (view->editingHere())
+            targets->setGrip(view->widget(), m_pageId, inWindow(*view, view->gripFrame()));
+    }
+    for (SeamHandle* handle : std::as_const(m_seams))
+        targets->setSeam({handle->seam().left, handle->seam().right}, m_pageId,
+                         inWindow(*handle, handle->hitFrame()));
 }
 
 void PagePane::contextMenuEvent(QContextMenuEvent* event) {

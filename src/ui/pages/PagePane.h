@@ -10,6 +10,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <vector>
+
 #include <memory>
 
 namespace kelto {
@@ -17,6 +19,7 @@ namespace kelto {
 class EmptyCell;
 class MotionValue;
 class SeamHandle;
+class WidgetPicker;
 
 // One page of the open card: its widgets on the six-by-two grid, or a
 // notice for an empty page. While the page is edited the same pane is the
@@ -31,7 +34,7 @@ public:
     static constexpr qreal padding = 6;
     static constexpr qreal pickerHeight = 76;
 
-    PagePane(const EditableWidget::Context& context, QString pageId, QWidget* parent = nullptr);
+    PagePane(const PageViews& context, QString pageId, QWidget* parent = nullptr);
     ~PagePane() override;
 
     const QString& pageId() const { return m_pageId; }
@@ -41,9 +44,16 @@ public:
     EditableWidget* widgetView(NotchWidget widget) const { return m_widgets.value(widget); }
     QList<EmptyCell*> emptyCells() const { return m_cells; }
     QList<SeamHandle*> seamHandles() const { return m_seams; }
+    WidgetPicker* picker() const;
+    // Tells the arrange gesture where the grid, the widgets, their grips
+    // and the seam handles lie in the window now.
+    void reportFrames() const;
 
 protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     struct Placed;
@@ -61,9 +71,13 @@ private:
     void followSeams();
     void followNotice(const Contents& contents);
     void followDimming();
+    void followPicker(const Contents& contents);
+    void followDrag();
+    void followWiggle();
+    void wiggle(double seconds);
     void place(Placed& placed, GridSpot spot, bool animated);
 
-    EditableWidget::Context m_context;
+    PageViews m_context;
     QString m_pageId;
     QWidget* m_content = nullptr;
     QHash<NotchWidget, EditableWidget*> m_widgets;
@@ -71,6 +85,9 @@ private:
     QList<EmptyCell*> m_cells;
     QList<SeamHandle*> m_seams;
     QPointer<QWidget> m_notice;
+    QPointer<WidgetPicker> m_picker;
+    bool m_pickerCanDelete = false;
+    bool m_wiggling = false;
     bool m_wasEdited = false;
 };
 

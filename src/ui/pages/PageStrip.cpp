@@ -8,7 +8,7 @@
 
 namespace kelto {
 
-PageStrip::PageStrip(const EditableWidget::Context& context, PageMotion& motion, QWidget* parent)
+PageStrip::PageStrip(const PageViews& context, PageMotion& motion, QWidget* parent)
     : QWidget(parent), m_context(context), m_motion(motion) {
     connect(&context.pages, &NotchPages::pagesChanged, this, &PageStrip::followPages);
     connect(&motion, &PageMotion::xChanged, this, &PageStrip::followOffset);
@@ -40,6 +40,8 @@ void PageStrip::followPages() {
 
 void PageStrip::resizeEvent(QResizeEvent*) { followOffset(); }
 
+void PageStrip::moveEvent(QMoveEvent*) { reportFrames(); }
+
 // Only the panes that reach into the strip are shown.
 void PageStrip::followOffset() {
     for (qsizetype i = 0; i < m_panes.size(); ++i) {
@@ -48,6 +50,12 @@ void PageStrip::followOffset() {
         pane->setGeometry(left, 0, int(PagePane::paneWidth), height());
         pane->setVisible(left < width() && left + pane->width() > 0);
     }
+    reportFrames();
+}
+
+void PageStrip::reportFrames() const {
+    for (PagePane* pane : m_panes)
+        pane->reportFrames();
 }
 
 }  // namespace kelto

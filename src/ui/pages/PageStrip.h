@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/pages/EditableWidget.h"
+#include "ui/pages/PageViews.h"
 
 #include <QList>
 #include <QWidget>
@@ -16,19 +16,22 @@ class PageStrip : public QWidget {
     Q_OBJECT
 
 public:
-    PageStrip(const EditableWidget::Context& context, PageMotion& motion, QWidget* parent = nullptr);
+    PageStrip(const PageViews& context, PageMotion& motion, QWidget* parent = nullptr);
 
     QList<PagePane*> panes() const { return m_panes; }
     PagePane* pane(const QString& pageId) const;
+    // Tells the arrange gesture where every page's parts lie in the window.
+    void reportFrames() const;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 
 private:
     void followPages();
     void followOffset();
 
-    EditableWidget::Context m_context;
+    PageViews m_context;
     PageMotion& m_motion;
     QList<PagePane*> m_panes;
 };

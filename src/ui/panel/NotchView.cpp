@@ -17,6 +17,7 @@
 #include "ui/alerts/AlertBubble.h"
 #include "model/shelf/NotchShelf.h"
 #include "ui/kit/Animator.h"
+#include "ui/pages/LiftedWidget.h"
 #include "ui/pages/PageStrip.h"
 #include "model/notchview/PillSize.h"
 #include "ui/panel/PageFollowing.h"
@@ -87,9 +88,16 @@ NotchView::NotchView(NotchPanelController& controller, const NotchViewServices& 
     if (services.slotSources.timer && services.slotSources.clock)
         m_timerBar = new TimerBar(*services.slotSources.timer, *services.slotSources.clock, m_animator, this);
     followSidePlaceSources();
-    m_strip = new PageStrip({controller.pageEditing(), m_pages, m_animator, services.widgetViews},
-                            chrome.pages(), this);
+    const PageViews pageViews{.editing = controller.pageEditing(),
+                              .pages = m_pages,
+                              .defaults = controller.defaults(),
+                              .animator = m_animator,
+                              .makeView = services.widgetViews,
+                              .drag = &controller.services().arrangeDrag,
+                              .targets = &controller.services().arrangeTargets};
+    m_strip = new PageStrip(pageViews, chrome.pages(), this);
     m_strip->hide();
+    m_lifted = new LiftedWidget(pageViews, *m_strip, this);
     connect(&m_content, &Reveal::settled, this, &NotchView::follow);
     m_peek = new PeekHint(m_animator, this);
     connect(m_peek, &PeekHint::changed, this, qOverload<>(&QWidget::update));

@@ -23,6 +23,7 @@ class NotchLayout;
 class NotchPanelController;
 class NotchShape;
 class PageFollowing;
+class LiftedWidget;
 class PageStrip;
 class PeekHint;
 class SideBand;
@@ -106,6 +107,8 @@ private:
     TabPill* m_pill = nullptr;
     // The pages; drawn as a picture while the card's content comes or goes.
     PageStrip* m_strip = nullptr;
+    // The widget being dragged, above everything.
+    LiftedWidget* m_lifted = nullptr;
     SideBand* m_sideBand = nullptr;
     TimerBar* m_timerBar = nullptr;
     PeekHint* m_peek = nullptr;

@@ -8,6 +8,7 @@
 #include "ui/pages/EmptyCell.h"
 #include "ui/pages/PagePane.h"
 #include "ui/pages/SeamHandle.h"
+#include "ui/pages/WidgetPicker.h"
 
 #include <QAbstractButton>
 #include <QGraphicsOpacityEffect>
@@ -36,7 +37,7 @@ struct PaneRig {
     PagePane pane;
 
     explicit PaneRig(const QString& text, const QString& id = QStringLiteral("a"))
-        : pages(text), pane({pages.editing, *pages.store, motion.animator, whiteBlock}, id) {
+        : pages(text), pane({pages.editing, *pages.store, pages.defaults, motion.animator, whiteBlock}, id) {
         pane.resize(int(PagePane::paneWidth), 320);
     }
 
@@ -136,17 +137,26 @@ private Q_SLOTS:
         QCOMPARE(gone.pane.gridFrame().height(), 129.0);
     }
 
-    // A page marked for removal is drawn faint while it is edited.
+    // A page marked for removal is drawn faint while it is edited; the
+    // control strip below it is not.
     void markedPagesAreFaint() {
         PaneRig rig(QStringLiteral("a: timer@0,0 | b: music@0,0"));
+        const auto faintParts = [&rig] {
+            QList<QObject*> faint;
+            for (auto* effect : rig.pane.findChildren<QGraphicsOpacityEffect*>())
+                if (effect->opacity() == 0.3)
+                    faint.append(effect->parent());
+            return faint;
+        };
         rig.pages.begin(QStringLiteral("a"));
-        QVERIFY(!rig.pane.findChild<QGraphicsOpacityEffect*>());
+        QVERIFY(faintParts().isEmpty());
         rig.pages.editing.toggleRemoval(QStringLiteral("a"));
-        auto* faint = rig.pane.findChild<QGraphicsOpacityEffect*>();
-        QVERIFY(faint);
-        QCOMPARE(faint->opacity(), 0.3);
+        QCOMPARE(faintParts().size(), 1);
+        auto* faint = qobject_cast<QWidget*>(faintParts().first());
+        QVERIFY(faint->isAncestorOf(rig.pane.widgetView(Timer)));
+        QVERIFY(rig.pane.picker() && !faint->isAncestorOf(rig.pane.picker()));
         rig.pages.editing.toggleRemoval(QStringLiteral("a"));
-        QVERIFY(!rig.pane.findChild<QGraphicsOpacityEffect*>());
+        QVERIFY(faintParts().isEmpty());
     }
 };
 
