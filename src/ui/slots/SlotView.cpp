@@ -23,7 +23,8 @@ void SlotView::follow() {
 
 QSize SlotView::sizeHint() const {
     const SlotRow now = row();
-    return now.isEmpty() ? QSize(1, 1) : now.idealSize(*this).toSize().expandedTo(QSize(1, 1));
+    // Rounded up: a row a fraction of a point narrower than its text cuts it.
+    return now.isEmpty() ? QSize(1, 1) : now.hint(*this).expandedTo(QSize(1, 1));
 }
 
 void SlotView::paintEvent(QPaintEvent*) {
