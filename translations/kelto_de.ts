@@ -1833,5 +1833,38 @@
         <source></source>
         <translation>✓</translation>
     </message>
+    <message id="Bearbeiten">
+        <source></source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message id="Komplikation %@ entfernen" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>Komplikation %@ entfernen</numerusform>
+            <numerusform>Komplikation %@ entfernen</numerusform>
+        </translation>
+    </message>
+    <message id="Ziehen oder klicken: klein">
+        <source></source>
+        <translation>Ziehen oder klicken: klein</translation>
+    </message>
+    <message id="Ziehen oder klicken: groß, die ganze Seite">
+        <source></source>
+        <translation>Ziehen oder klicken: groß, die ganze Seite</translation>
+    </message>
+    <message id="%@ verkleinern" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%@ verkleinern</numerusform>
+            <numerusform>%@ verkleinern</numerusform>
+        </translation>
+    </message>
+    <message id="%@ vergrößern" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%@ vergrößern</numerusform>
+            <numerusform>%@ vergrößern</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -1833,5 +1833,38 @@
         <source></source>
         <translation>✓</translation>
     </message>
+    <message id="Bearbeiten">
+        <source></source>
+        <translation>Edit</translation>
+    </message>
+    <message id="Komplikation %@ entfernen" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>Remove complication %@</numerusform>
+            <numerusform>Remove complication %@</numerusform>
+        </translation>
+    </message>
+    <message id="Ziehen oder klicken: klein">
+        <source></source>
+        <translation>Drag or click: small</translation>
+    </message>
+    <message id="Ziehen oder klicken: groß, die ganze Seite">
+        <source></source>
+        <translation>Drag or click: large, the whole side</translation>
+    </message>
+    <message id="%@ verkleinern" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>Make %@ smaller</numerusform>
+            <numerusform>Make %@ smaller</numerusform>
+        </translation>
+    </message>
+    <message id="%@ vergrößern" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>Make %@ larger</numerusform>
+            <numerusform>Make %@ larger</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -1763,5 +1763,35 @@
         <source></source>
         <translation type="unfinished"></translation>
     </message>
+    <message id="Bearbeiten">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Komplikation %@ entfernen" numerus="yes">
+        <source></source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message id="Ziehen oder klicken: klein">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Ziehen oder klicken: groß, die ganze Seite">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="%@ verkleinern" numerus="yes">
+        <source></source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message id="%@ vergrößern" numerus="yes">
+        <source></source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

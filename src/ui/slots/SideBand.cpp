@@ -1,6 +1,8 @@
 #include "ui/slots/SideBand.h"
 
+#include "ui/slots/ArrangeableSlot.h"
 #include "ui/slots/SidePlaceView.h"
+#include "ui/slots/SlotLift.h"
 #include "ui/slots/SlotStyle.h"
 
 #include <QGraphicsOpacityEffect>
@@ -25,6 +27,9 @@ QWidget* transparentRow(QWidget* parent) {
 }  // namespace
 
 SideBand::SideBand(const SlotSources& sources, Animator& animator, QWidget* parent)
+    : SideBand(sources, animator, SlotArranging{}, parent) {}
+
+SideBand::SideBand(const SlotSources& sources, Animator& animator, const SlotArranging& arranging, QWidget* parent)
     : QWidget(parent), m_closedRow(transparentRow(this)), m_openRow(transparentRow(this)),
       m_closedFade(new QGraphicsOpacityEffect(m_closedRow)), m_openFade(new QGraphicsOpacityEffect(m_openRow)),
       m_closedOpacity(animator, 1), m_openOpacity(animator, 0) {
@@ -43,18 +48,22 @@ SideBand::SideBand(const SlotSources& sources, Animator& animator, QWidget* pare
     m_openRow->hide();
     for (const NotchSlotPlace place : allCases<NotchSlotPlace>()) {
         const bool closed = place == NotchSlotPlace::ClosedLeft || place == NotchSlotPlace::ClosedRight;
-        auto* view = new SidePlaceView(sources, animator, closed ? m_closedRow : m_openRow);
+        auto* slot = new ArrangeableSlot(place, sources, animator, arranging, closed ? m_closedRow : m_openRow);
         // Only the open places answer a tap.
-        view->setTappable(!closed);
-        view->tapped = [this](NotchSlot kind) {
+        slot->view().setTappable(!closed);
+        slot->view().tapped = [this](NotchSlot kind) {
             if (activated)
                 activated(kind);
         };
-        m_places.insert(place, view);
+        m_places.insert(place, slot);
     }
+    if (arranging.arranges())
+        m_lift = new SlotLift(*arranging.drag, animator, [this](NotchSlotPlace place) { return &slot(place); }, this);
 }
 
-SidePlaceView& SideBand::place(NotchSlotPlace place) const { return *m_places.value(place); }
+SidePlaceView& SideBand::place(NotchSlotPlace place) const { return m_places.value(place)->view(); }
+
+ArrangeableSlot& SideBand::slot(NotchSlotPlace place) const { return *m_places.value(place); }
 
 void SideBand::follow(const State& state) {
     m_state = state;
@@ -82,9 +91,17 @@ void SideBand::fadeRows(bool open, bool instant) {
 
 void SideBand::resizeEvent(QResizeEvent*) { layOut(); }
 
+// The band moved in the window: the places' frames there moved with it.
+void SideBand::moveEvent(QMoveEvent*) {
+    for (ArrangeableSlot* slot : std::as_const(m_places))
+        slot->reportFrames();
+}
+
 void SideBand::layOut() {
     m_closedRow->setGeometry(rect());
     m_openRow->setGeometry(rect());
+    if (m_lift)
+        m_lift->setGeometry(rect());
     layOutClosed(rect());
     layOutOpen(rect());
 }
@@ -99,23 +116,23 @@ void SideBand::layOutClosed(const QRect& strip) {
     style.bandHeight = metrics.height;
     style.hole = metrics.hole;
     style.chin = metrics.chin;
-    SidePlaceView& left = place(NotchSlotPlace::ClosedLeft);
-    SidePlaceView& right = place(NotchSlotPlace::ClosedRight);
+    ArrangeableSlot& left = slot(NotchSlotPlace::ClosedLeft);
+    ArrangeableSlot& right = slot(NotchSlotPlace::ClosedRight);
     left.show(m_state.places.shown(true, false), style);
     right.show(m_state.places.shown(false, false), style);
-    right.showMark(m_state.mark);
+    right.view().showMark(m_state.mark);
     const int limit = int(SidePlaces::closedWidth(metrics.chin));
     if (isVertical(m_state.edge)) {
         const int top = strip.center().y() - (2 * chin + hole) / 2;
-        left.setGeometry(strip.left(), top + sideBandClosedInset, strip.width(), chin);
-        right.setGeometry(strip.left(), top + chin + hole - sideBandClosedInset, strip.width(), chin);
+        left.setFrame(QRect(strip.left(), top + sideBandClosedInset, strip.width(), chin));
+        right.setFrame(QRect(strip.left(), top + chin + hole - sideBandClosedInset, strip.width(), chin));
         return;
     }
     const int start = strip.center().x() - (2 * chin + hole) / 2;
     const int wing = std::min(chin, limit);
-    left.setGeometry(start + sideBandClosedInset + (chin - wing) / 2, strip.top(), wing, strip.height());
-    right.setGeometry(start + chin + hole - sideBandClosedInset + (chin - wing) / 2, strip.top(), wing,
-                      strip.height());
+    left.setFrame(QRect(start + sideBandClosedInset + (chin - wing) / 2, strip.top(), wing, strip.height()));
+    right.setFrame(
+        QRect(start + chin + hole - sideBandClosedInset + (chin - wing) / 2, strip.top(), wing, strip.height()));
 }
 
 // Beside the open card: each side its outer place at the card's end and,
@@ -136,22 +153,24 @@ void SideBand::layOutSide(bool leading, const QRect& frame) {
     style.bandHeight = m_state.metrics.height;
     style.hole = m_state.metrics.hole;
     style.chin = m_state.metrics.chin;
-    SidePlaceView& outer = place(leading ? NotchSlotPlace::OpenLeft : NotchSlotPlace::OpenRight);
-    SidePlaceView& inner = place(leading ? NotchSlotPlace::OpenLeftInner : NotchSlotPlace::OpenRightInner);
-    outer.show(m_state.places.shown(leading, true), style);
+    ArrangeableSlot& outer = slot(leading ? NotchSlotPlace::OpenLeft : NotchSlotPlace::OpenRight);
+    ArrangeableSlot& inner = slot(leading ? NotchSlotPlace::OpenLeftInner : NotchSlotPlace::OpenRightInner);
+    // The outer place's grip makes it large, or small again, while its
+    // inner place holds nothing.
+    outer.show(m_state.places.shown(leading, true), style, side.innerEmpty);
     inner.show(m_state.places.shownInner(leading), style);
     inner.setVisible(side.split);
     const int width = int(side.placeWidth);
     if (!side.split) {
-        outer.setGeometry(frame);
+        outer.setFrame(frame);
         return;
     }
     // The outer places sit at the card's far ends, the inner ones toward
     // the housing.
     const QRect first(frame.left(), frame.top(), width, frame.height());
     const QRect second(frame.left() + width + sideBandSideSpacing, frame.top(), width, frame.height());
-    outer.setGeometry(leading ? first : second);
-    inner.setGeometry(leading ? second : first);
+    outer.setFrame(leading ? first : second);
+    inner.setFrame(leading ? second : first);
 }
 
 }  // namespace kelto

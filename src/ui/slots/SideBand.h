@@ -4,6 +4,7 @@
 #include "model/panel/NotchEdge.h"
 #include "model/panel/NotchMetrics.h"
 #include "ui/kit/MotionValue.h"
+#include "ui/slots/SlotArranging.h"
 #include "ui/slots/SlotSources.h"
 
 #include <QWidget>
@@ -15,12 +16,16 @@ class QGraphicsOpacityEffect;
 
 namespace kelto {
 
+class ArrangeableSlot;
 class SidePlaceView;
+class SlotLift;
 
 // The strip of the notch that carries the side places: the two closed
 // places beside the band, and the up to four places beside the open card,
 // each row fading into the other as the card opens and closes. The host
 // places the strip over the band along the edge and tells it what to show.
+// Given what arranging needs, the places take part in editing the card's
+// pages: they are selected, cleared, dragged and resized there.
 class SideBand : public QWidget {
     Q_OBJECT
 
@@ -38,6 +43,8 @@ public:
     };
 
     SideBand(const SlotSources& sources, Animator& animator, QWidget* parent = nullptr);
+    SideBand(const SlotSources& sources, Animator& animator, const SlotArranging& arranging,
+             QWidget* parent = nullptr);
 
     void follow(const State& state);
     // A place beside the open card was tapped.
@@ -46,9 +53,14 @@ public:
     // The places, for the host's tests: closed left, closed right, open left,
     // open left inner, open right inner, open right.
     SidePlaceView& place(NotchSlotPlace place) const;
+    // A place with its editing chrome.
+    ArrangeableSlot& slot(NotchSlotPlace place) const;
+    // The place being dragged, drawn at the pointer; none without arranging.
+    SlotLift* lift() const { return m_lift; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 
 private:
     void layOut();
@@ -65,7 +77,8 @@ private:
     QGraphicsOpacityEffect* m_openFade;
     MotionValue m_closedOpacity;
     MotionValue m_openOpacity;
-    QHash<NotchSlotPlace, SidePlaceView*> m_places;
+    QHash<NotchSlotPlace, ArrangeableSlot*> m_places;
+    SlotLift* m_lift = nullptr;
 };
 
 }  // namespace kelto
