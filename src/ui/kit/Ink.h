@@ -17,6 +17,8 @@ QColor primary(qreal opacity);
 QColor orange();
 QColor green();
 QColor red();
+// The deep red of the page editor's refusals and removals at `opacity`.
+QColor arrangeRed(qreal opacity);
 // The warm yellow of the sun in weather and sun-time symbols.
 QColor yellow();
 

@@ -25,7 +25,7 @@ SymbolName badgeSymbol(bool accepts) {
 }
 
 QColor badgeTint(bool accepts) {
-    return accepts ? Ink::white(0.22) : QColor::fromRgbF(0.78f, 0.16f, 0.16f, 0.75f);
+    return accepts ? Ink::white(0.22) : Ink::arrangeRed(0.75);
 }
 
 }  // namespace

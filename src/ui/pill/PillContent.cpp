@@ -5,6 +5,7 @@
 #include "model/notchview/PillPeek.h"
 #include "model/notchview/PillSize.h"
 #include "model/notchview/SectionState.h"
+#include "model/pages/ArrangeDrag.h"
 #include "model/pages/NotchPages.h"
 #include "model/panel/NotchKeyboardState.h"
 #include "model/panel/PageMotion.h"
@@ -63,6 +64,8 @@ PillContent::PillContent(Animator& animator, Sources sources, Actions actions, P
     connect(&sources.section, &SectionState::shownChanged, this, &PillContent::refreshFaces);
     connect(&sources.keyboard, &NotchKeyboardState::commandHeldChanged, this, &PillContent::refreshFaces);
     connect(&sources.strip, &PageMotion::xChanged, this, qOverload<>(&QWidget::update));
+    if (sources.arranging)
+        connect(&sources.arranging->drag, &ArrangeDrag::itemChanged, this, &PillContent::restack);
     followPages();
 }
 
@@ -93,6 +96,8 @@ void PillContent::followPages() {
         m_ids << pages.at(index).id;
         m_pageItems.at(index)->setHelp(pageHelp(pages.at(index), index));
         m_pageItems.at(index)->setAccessibleName(pageLabel(index));
+        if (!m_arranges.isEmpty())
+            m_arranges.at(index)->setPage(pages.at(index).id, index);
     }
     m_add->setVisible(PillSize::offersAdd(int(pages.size())));
     m_gear->setVisible(NotchSettings::showGear.value(m_sources.defaults));
@@ -107,10 +112,40 @@ void PillContent::matchItemCount(int count) {
         TabItem* item = m_pageItems.takeLast();
         if (item->hoverPlate()->isHovering())
             m_peek.hover(m_ids.value(m_pageItems.size()), false);
+        if (!m_arranges.isEmpty())
+            delete m_arranges.takeLast();
         delete item;
     }
-    while (m_pageItems.size() < count)
-        m_pageItems << makePageItem();
+    while (m_pageItems.size() < count) {
+        TabItem* item = makePageItem();
+        m_pageItems << item;
+        if (m_sources.arranging) {
+            auto* arrange = new PillArrange(m_animator, *m_sources.arranging, *item, this);
+            arrange->setGeometry(rect());
+            arrange->setVisible(true);
+            m_arranges << arrange;
+        }
+    }
+    restack();
+}
+
+// Over the items lie their arranged pictures, then the removal buttons, then
+// a lifted item with its button; the bubble stays on top.
+void PillContent::restack() {
+    PillArrange* lifted = nullptr;
+    for (PillArrange* arrange : std::as_const(m_arranges)) {
+        if (arrange->isLifted())
+            lifted = arrange;
+        else
+            arrange->stackUnder(m_blob);
+    }
+    for (PillArrange* arrange : std::as_const(m_arranges))
+        if (arrange != lifted)
+            arrange->removalButton().stackUnder(m_blob);
+    if (lifted) {
+        lifted->stackUnder(m_blob);
+        lifted->removalButton().stackUnder(m_blob);
+    }
 }
 
 TabItem* PillContent::makePageItem() {
@@ -158,8 +193,13 @@ void PillContent::layoutItems() {
         placeItem(m_add);
     x += PillSize::dividerWidth;
     placeItem(m_gear);
+    for (PillArrange* arrange : std::as_const(m_arranges)) {
+        arrange->setGeometry(rect());
+        arrange->reportFrame();
+    }
     m_blob->setGeometry(rect());
     m_blob->raise();
+    restack();
     m_blob->place(m_pill, m_blobAbove, itemFrames());
     update();
 }

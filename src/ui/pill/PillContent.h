@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/pill/PillArrange.h"
 #include "ui/pill/PillBackdrop.h"
 
 #include <QHash>
@@ -9,6 +10,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 namespace kelto {
 
@@ -38,6 +40,9 @@ public:
         PageMotion& strip;
         NotchKeyboardState& keyboard;
         Defaults& defaults;
+        // What the page items take part in while the pages are arranged;
+        // none for a pill that does not arrange.
+        std::optional<PillArrange::Sources> arranging = std::nullopt;
     };
     // What its items do.
     struct Actions {
@@ -55,6 +60,9 @@ public:
 
     QRectF pill() const { return m_pill; }
     const QList<TabItem*>& pageItems() const { return m_pageItems; }
+    // The arranging of each page item, in the same order; empty when the
+    // pill does not arrange.
+    const QList<PillArrange*>& arranges() const { return m_arranges; }
     TabItem& addItem() const { return *m_add; }
     TabItem& gearItem() const { return *m_gear; }
     PillBlob& blob() const { return *m_blob; }
@@ -72,6 +80,7 @@ private:
     void layoutItems();
     QRectF dividerFrame() const;
     QString pageId(const TabItem* item) const;
+    void restack();
 
     Animator& m_animator;
     Sources m_sources;
@@ -81,6 +90,7 @@ private:
     QRectF m_pill;
     bool m_blobAbove = false;
     QList<TabItem*> m_pageItems;
+    QList<PillArrange*> m_arranges;
     QStringList m_ids;
     TabItem* m_add = nullptr;
     TabItem* m_gear = nullptr;

@@ -3,6 +3,8 @@
 #include "core/settings/SettingsTable.h"
 #include "model/notchview/PillSize.h"
 #include "model/notchview/SectionState.h"
+#include "model/pages/ArrangeDrag.h"
+#include "model/pages/ArrangeTargets.h"
 #include "model/pages/NotchPages.h"
 #include "model/pages/PageEditing.h"
 #include "model/panel/NotchKeyboardState.h"
@@ -12,7 +14,10 @@
 #include "support/ManualMotion.h"
 #include "support/TestHome.h"
 #include "support/TestRegistry.h"
+#include "ui/kit/FullKeyboardAccess.h"
 #include "ui/kit/KitPixels.h"
+#include "ui/pill/PageRemovalButton.h"
+#include "ui/pill/PillArrange.h"
 #include "ui/pill/PillBlob.h"
 #include "ui/pill/TabIndicator.h"
 #include "ui/pill/TabItem.h"
@@ -34,9 +39,10 @@ struct LaunchDefaults : Defaults {
     }
 };
 
-// A tab pill over its own page store, strip and keyboard state, placed at
-// the pill frame of a 520-point card at (0, 0) in a 600 × 300 parent, and
-// recording what its items ask for.
+// A tab pill over its own page store, edit session, drag, strip and
+// keyboard state, placed at the pill frame of a 520-point card at (0, 0) in
+// a 600 × 300 parent that lies at (30, 40) in its window, and recording what
+// its items ask for.
 struct PillFixture {
     test::TestHome home;
     test::ManualMotion motion;
@@ -48,16 +54,21 @@ struct PillFixture {
     SectionState section;
     PageMotion strip{kPageWidth, defaults, motion.frames, motion.clock, feedback};
     NotchKeyboardState keyboard;
-    QWidget parent;
+    ArrangeDrag drag;
+    ArrangeTargets targets;
+    QWidget window;
+    QWidget parent{&window};
     QStringList calls;
     TabPill pill{motion.animator,
-                 {pages, section, strip, keyboard, defaults},
+                 {pages, section, strip, keyboard, defaults, PillArrange::Sources{editing, drag, targets}},
                  {[this](const QString& id) { calls << "select " + id; }, [this] { calls << "add"; },
                   [this] { calls << "settings"; }},
                  &parent};
 
     explicit PillFixture(const QList<NotchPage>& list = {NotchPage("start", {NotchWidget::Timer})}) {
-        parent.resize(600, 300);
+        window.resize(700, 400);
+        parent.setGeometry(30, 40, 600, 300);
+        editing.attach(pages, defaults);
         setPages(list);
     }
 
@@ -78,6 +89,14 @@ struct PillFixture {
     void open() { pill.setOpen(true, true); }
 
     TabItem& item(int index) { return *pill.content().pageItems().at(index); }
+    PillArrange& arrange(int index) { return *pill.content().arranges().at(index); }
+    PageRemovalButton& removal(int index) { return arrange(index).removalButton(); }
+    bool showsRemoval(int index) { return removal(index).isVisibleTo(&pill.content()); }
+    void edit(const QString& id) { editing.begin(*pages.page(id), false); }
+    // The item's frame in the window, reckoned through the widgets it sits in.
+    QRectF windowFrame(int index) {
+        return QRectF(item(index).geometry()).translated(pill.pos() + parent.pos());
+    }
     QImage image() { return test::renderedOnBlack(pill); }
 };
 
@@ -86,6 +105,10 @@ QList<NotchPage> numberedPages(int count) {
     for (int index = 0; index < count; ++index)
         list << NotchPage(QStringLiteral("page%1").arg(index), {});
     return list;
+}
+
+QList<NotchPage> twoPages() {
+    return {NotchPage("start", {NotchWidget::Timer}), NotchPage("two", {NotchWidget::Music})};
 }
 
 void hover(QWidget& widget, bool entering) {
@@ -302,6 +325,170 @@ private Q_SLOTS:
         fixture.motion.clock.advance(0.2);
         QVERIFY(!fixture.pill.content().isVisibleTo(&fixture.pill));
         QVERIFY(test::brightArea(fixture.image(), 10).isEmpty());
+    }
+
+    // One page always remains: with two pages both offer removal, and once
+    // one is marked only it does, offering to keep it.
+    void removalButtonsLeaveOnePage() {
+        PillFixture fixture(twoPages());
+        fixture.open();
+        QVERIFY(!fixture.showsRemoval(0));
+        fixture.edit("start");
+        QVERIFY(fixture.showsRemoval(0));
+        QVERIFY(fixture.showsRemoval(1));
+        QCOMPARE(fixture.removal(0).accessibleName(), "Seite 1 löschen");
+        QCOMPARE(fixture.removal(1).toolTip(), "Seite löschen — mit ✓");
+        QCOMPARE(fixture.removal(1).focusPolicy() == Qt::NoFocus, !FullKeyboardAccess::isOn());
+        // Its top-trailing corner lies 1 right of and 2 above the item's.
+        const QRectF item(fixture.item(1).geometry());
+        const QRectF button(fixture.removal(1).geometry());
+        QCOMPARE(button.size(), QSizeF(14, 14));
+        QCOMPARE(button.topLeft() + QPointF(14, 0), item.topRight() + QPointF(1, -2));
+
+        QTest::mouseClick(&fixture.removal(1), Qt::LeftButton, {}, QPoint(7, 7));
+        QCOMPARE(fixture.editing.removing(), QSet<QString>{"two"});
+        QVERIFY(!fixture.showsRemoval(0));
+        QVERIFY(fixture.showsRemoval(1));
+        QVERIFY(fixture.removal(1).isMarked());
+        QCOMPARE(fixture.removal(1).accessibleName(), "Seite 2 behalten");
+        QCOMPARE(fixture.removal(1).toolTip(), "Seite doch behalten");
+        fixture.motion.clock.advance(0.2);
+        QCOMPARE(fixture.arrange(1).opacity(), PillArrange::markedOpacity);
+        QTest::mouseClick(&fixture.removal(1), Qt::LeftButton, {}, QPoint(7, 7));
+        QVERIFY(fixture.editing.removing().isEmpty());
+        QVERIFY(fixture.showsRemoval(0));
+        fixture.editing.cancel();
+        QVERIFY(!fixture.showsRemoval(1));
+    }
+
+    // A dragged widget over the second page's item: lit white and grown when
+    // the page takes it, tinted red at its size when not; a marked page stays
+    // faint either way. The tint is sampled at the item's left end, clear of
+    // its symbol.
+    void dropTargetLooks_data() {
+        QTest::addColumn<bool>("accepts");
+        QTest::addColumn<bool>("marked");
+        QTest::addColumn<qreal>("scale");
+        QTest::addColumn<qreal>("opacity");
+        QTest::newRow("accepts") << true << false << 1.15 << 1.0;
+        QTest::newRow("refuses") << false << false << 1.0 << 1.0;
+        QTest::newRow("accepts, marked") << true << true << 1.15 << 0.3;
+        QTest::newRow("refuses, marked") << false << true << 1.0 << 0.3;
+    }
+    void dropTargetLooks() {
+        QFETCH(bool, accepts);
+        QFETCH(bool, marked);
+        PillFixture fixture(twoPages());
+        fixture.open();
+        fixture.edit("start");
+        if (marked)
+            fixture.editing.toggleRemoval("two");
+        fixture.drag.pickUp(ArrangeItem::widget(NotchWidget::Timer), QPointF(100, 100), QRectF(90, 90, 67, 59));
+        fixture.drag.setTarget(ArrangeTarget::page("two", accepts));
+        fixture.motion.clock.advance(0.2);
+        PillArrange& arrange = fixture.arrange(1);
+        QCOMPARE(arrange.dropState(), std::optional<bool>(accepts));
+        QTEST(arrange.scale(), "scale");
+        QTEST(arrange.opacity(), "opacity");
+        const QRect item = fixture.item(1).geometry();
+        const QColor tint = fixture.image().pixelColor(item.left() + 4, item.center().y());
+        const int expected = qRound(255 * (accepts ? 0.28 : 0.6) * arrange.opacity());
+        if (accepts) {
+            QVERIFY2(qAbs(tint.red() - expected) < 12 && tint.red() == tint.blue(), qPrintable(tint.name()));
+        } else {
+            QVERIFY2(tint.red() > 3 * tint.green() && qAbs(tint.red() - qRound(0.78 * expected)) < 12,
+                     qPrintable(tint.name()));
+        }
+        // Grown, the highlight reaches above the item.
+        QCOMPARE(fixture.image().pixelColor(item.center().x(), item.top() - 1).value() > 0, accepts);
+        fixture.drag.setTarget(std::nullopt);
+        fixture.motion.clock.advance(0.2);
+        QCOMPARE(arrange.scale(), 1.0);
+        QCOMPARE(fixture.image().pixelColor(item.left() + 4, item.center().y()).value(), 0);
+    }
+
+    // Reported whether a page is edited or not, and again when the pill moves.
+    void itemFramesReachTheRegistryInWindowCoordinates() {
+        PillFixture fixture(twoPages());
+        QCOMPARE(fixture.targets.pages().value("start"), fixture.windowFrame(0));
+        QCOMPARE(fixture.targets.pages().value("two"), fixture.windowFrame(1));
+        QCOMPARE(fixture.targets.pages().value("two").topLeft(),
+                 QPointF(fixture.item(1).mapTo(&fixture.window, QPoint(0, 0))));
+        const QRectF before = fixture.targets.pages().value("two");
+        fixture.placeUnderCard(NotchEdge::Bottom);
+        QVERIFY(fixture.targets.pages().value("two") != before);
+        QCOMPARE(fixture.targets.pages().value("two"), fixture.windowFrame(1));
+        // Shown, a move of a widget further out reports too.
+        fixture.window.show();
+        fixture.parent.move(50, 10);
+        QCOMPARE(fixture.targets.pages().value("two"), fixture.windowFrame(1));
+    }
+
+    // A dragged page item follows the pointer only sideways, over the other
+    // items and their buttons, and glides home when dropped; its frame in
+    // the registry stays its home.
+    void aLiftedItemMovesOnlySideways() {
+        PillFixture fixture(twoPages());
+        fixture.open();
+        fixture.edit("start");
+        const QRectF home = fixture.targets.pages().value("two");
+        const QRect button = fixture.removal(1).geometry();
+        QRect symbol(0, 0, 14, 14);
+        symbol.moveCenter(fixture.item(1).geometry().center());
+        QVERIFY(!test::brightArea(fixture.image().copy(symbol), 60).isEmpty());
+        fixture.drag.pickUp(ArrangeItem::page("two"), home.center(), home);
+        PillArrange& lifted = fixture.arrange(1);
+        QVERIFY(lifted.isLifted());
+        QCOMPARE(lifted.liftOffset(), 0.0);
+        fixture.drag.move(home.center() + QPointF(-30, 25));
+        QCOMPARE(lifted.liftOffset(), -30.0);
+        QCOMPARE(fixture.removal(1).geometry(), button.translated(-30, 0));
+        QCOMPARE(fixture.targets.pages().value("two"), home);
+        const QObjectList& order = fixture.pill.content().children();
+        QVERIFY(order.indexOf(&lifted) > order.indexOf(&fixture.removal(0)));
+        QVERIFY(order.indexOf(&fixture.removal(1)) > order.indexOf(&lifted));
+        // Drawn where it follows: its symbol has left its home.
+        QVERIFY(test::brightArea(fixture.image().copy(symbol), 60).isEmpty());
+
+        fixture.drag.setItem(std::nullopt);
+        fixture.motion.clock.advance(0.07);
+        QVERIFY(lifted.liftOffset() < -1 && lifted.liftOffset() > -29);
+        fixture.motion.clock.advance(0.2);
+        QCOMPARE(lifted.liftOffset(), 0.0);
+        QCOMPARE(fixture.removal(1).geometry(), button);
+    }
+
+    // Edited items rock on the frame clock, each in its own rhythm, and are
+    // drawn from their pictures; a lifted item and reduced motion stop it.
+    void editedItemsWiggle() {
+        PillFixture fixture(twoPages());
+        fixture.open();
+        fixture.motion.clock.advance(1);
+        QVERIFY(!fixture.motion.frames.isRunning());
+        fixture.edit("start");
+        QVERIFY(fixture.arrange(0).isWiggling());
+        QVERIFY(fixture.item(0).isDrawnElsewhere());
+        QVERIFY(fixture.motion.frames.isRunning());
+        fixture.motion.clock.advance(0.05);
+        const qreal first = fixture.arrange(0).angleDegrees();
+        const qreal second = fixture.arrange(1).angleDegrees();
+        QVERIFY(first != second);
+        QVERIFY(qAbs(first) <= 1.4 && qAbs(second) <= 1.4);
+        QVERIFY(qAbs(first) + qAbs(second) > 0.1);
+        const QRectF home = fixture.targets.pages().value("two");
+        fixture.drag.pickUp(ArrangeItem::page("two"), home.center(), home);
+        QVERIFY(!fixture.arrange(1).isWiggling());
+        QCOMPARE(fixture.arrange(1).angleDegrees(), 0.0);
+        fixture.drag.setItem(std::nullopt);
+        fixture.editing.cancel();
+        fixture.motion.clock.advance(1);
+        QVERIFY(!fixture.arrange(0).isWiggling());
+        QVERIFY(!fixture.item(0).isDrawnElsewhere());
+        QVERIFY(!fixture.motion.frames.isRunning());
+        fixture.motion.reduced = true;
+        fixture.edit("start");
+        QVERIFY(!fixture.arrange(0).isWiggling());
+        QVERIFY(!fixture.motion.frames.isRunning());
     }
 };
 
