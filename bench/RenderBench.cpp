@@ -1,6 +1,7 @@
 // The cost of one frame of the notch as its view paints it, into an image at
 // 1× and 2× scale: the closed notch, the open card, the card in mid-morph,
-// and the card while the page strip slides between two pages. A frame at 60 Hz has 16.7 ms; the
+// the card while the page strip slides between two full pages, and a page
+// being arranged with six rocking widgets. A frame at 60 Hz has 16.7 ms; the
 // notch should spend well under 4 ms of processor time on one, and these
 // figures show how that holds up as views are added.
 // Run with QT_QPA_PLATFORM=offscreen when no display is around.
@@ -11,6 +12,10 @@
 #include "model/panel/NotchPanelController.h"
 #include "model/panel/NotchPanelPlacement.h"
 #include "model/panel/PageMotion.h"
+#include "model/pages/NotchPages.h"
+#include "model/pages/PageEditing.h"
+#include "ui/widgets/WidgetContent.h"
+#include "ui/widgets/WidgetServices.h"
 #include "ui/kit/Animator.h"
 #include "ui/panel/NotchView.h"
 
@@ -27,13 +32,40 @@ using namespace kelto;
 
 namespace {
 
+// Two pages, each filled by six widgets side by side.
+const char* const fullPages =
+    R"([{"id":"a","widgets":["timer","music","calendar","weather","battery","system"],)"
+    R"("sizes":{"timer":"tallHalf","music":"tallHalf","calendar":"tallHalf","weather":"tallHalf",)"
+    R"("battery":"tallHalf","system":"tallHalf"}},)"
+    R"({"id":"b","widgets":["sessions","reminders","notifications","highAlert","agents","notes"],)"
+    R"("sizes":{"sessions":"tallHalf","reminders":"tallHalf","notifications":"tallHalf",)"
+    R"("highAlert":"tallHalf","agents":"tallHalf","notes":"small"}}])";
+
+NotchPages& filledPages(bench::BenchPanel& panel) {
+    panel.pages.replace(NotchPages::parse(QString::fromUtf8(fullPages))->pages);
+    return panel.pages;
+}
+
 struct Scene {
     bench::BenchPanel panel;
     Animator animator{panel.frames, panel.clock};
+    WidgetServices widgets{};
     NotchView view{*panel.controller,
-                   NotchViewServices{.pages = panel.pages, .alerts = panel.alerts, .mirror = panel.mirror, .animator = animator}};
+                   NotchViewServices{.pages = filledPages(panel),
+                                     .alerts = panel.alerts,
+                                     .mirror = panel.mirror,
+                                     .animator = animator,
+                                     .widgetViews = [this](NotchWidget kind, WidgetSize size, QWidget* host) {
+                                         return WidgetContent::make(kind, size, widgets, host);
+                                     }}};
 
     Scene() { view.resize(panel.controller->placement().panelFrame().size().toSize()); }
+
+    // Lets the view follow what changed, with the clock standing still.
+    void settle() {
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
+    }
 };
 
 Scene& scene() {
@@ -60,6 +92,7 @@ void closed(benchmark::State& state) {
 
 void open(benchmark::State& state) {
     scene().panel.controller->setPinned(true, true);
+    scene().settle();
     paintFrames(state, qreal(state.range(0)));
     scene().panel.controller->setPinned(false, true);
 }
@@ -87,9 +120,26 @@ void pageSlide(benchmark::State& state) {
     strip.setCount(std::max(strip.count(), 2));
     strip.began();
     strip.moved(-strip.width() / 2);
+    scene().settle();
     paintFrames(state, qreal(state.range(0)));
     strip.show(0);
     controller.setPinned(false, true);
+}
+
+// The first page under edit, its six widgets rocking, a moment in.
+void arrange(benchmark::State& state) {
+    NotchPanelController& controller = *scene().panel.controller;
+    controller.setPinned(true, true);
+    PageEditing& editing = scene().panel.editing;
+    editing.begin(*scene().panel.pages.page(QStringLiteral("a")), false);
+    for (int frame = 0; frame < 20; ++frame) {
+        scene().panel.clock.advance(1.0 / 60);
+        QCoreApplication::processEvents();
+    }
+    paintFrames(state, qreal(state.range(0)));
+    editing.cancel();
+    controller.setPinned(false, true);
+    scene().settle();
 }
 
 }  // namespace
@@ -98,6 +148,7 @@ BENCHMARK(closed)->Name("Render/closed")->Arg(1)->Arg(2)->Unit(benchmark::kMicro
 BENCHMARK(open)->Name("Render/open")->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 BENCHMARK(morph)->Name("Render/morph")->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 BENCHMARK(pageSlide)->Name("Render/pageSlide")->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(arrange)->Name("Render/arrange")->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))

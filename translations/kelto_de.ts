@@ -1866,5 +1866,27 @@
             <numerusform>%@ vergrößern</numerusform>
         </translation>
     </message>
+    <message id="Seite doch behalten">
+        <source></source>
+        <translation>Seite doch behalten</translation>
+    </message>
+    <message id="Seite löschen — mit ✓">
+        <source></source>
+        <translation>Seite löschen — mit ✓</translation>
+    </message>
+    <message id="Seite %lld behalten" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>Seite %lld behalten</numerusform>
+            <numerusform>Seite %lld behalten</numerusform>
+        </translation>
+    </message>
+    <message id="Seite %lld löschen" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>Seite %lld löschen</numerusform>
+            <numerusform>Seite %lld löschen</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -1866,5 +1866,27 @@
             <numerusform>Make %@ larger</numerusform>
         </translation>
     </message>
+    <message id="Seite doch behalten">
+        <source></source>
+        <translation>Keep page after all</translation>
+    </message>
+    <message id="Seite löschen — mit ✓">
+        <source></source>
+        <translation>Delete page — confirm with ✓</translation>
+    </message>
+    <message id="Seite %lld behalten" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>Keep page %lld</numerusform>
+            <numerusform>Keep page %lld</numerusform>
+        </translation>
+    </message>
+    <message id="Seite %lld löschen" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>Delete page %lld</numerusform>
+            <numerusform>Delete page %lld</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

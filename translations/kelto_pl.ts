@@ -1939,5 +1939,29 @@
             <numerusform></numerusform>
         </translation>
     </message>
+    <message id="Seite doch behalten">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Seite löschen — mit ✓">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Seite %lld behalten" numerus="yes">
+        <source></source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message id="Seite %lld löschen" numerus="yes">
+        <source></source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

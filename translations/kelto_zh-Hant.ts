@@ -1793,5 +1793,25 @@
             <numerusform></numerusform>
         </translation>
     </message>
+    <message id="Seite doch behalten">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Seite löschen — mit ✓">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Seite %lld behalten" numerus="yes">
+        <source></source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message id="Seite %lld löschen" numerus="yes">
+        <source></source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -448,10 +448,13 @@ void ArrangeGesture::resizeSlot(NotchSlotPlace place, QPointF point) {
     m_services.haptics.give();
 }
 
+// The registry keeps the last frame of a pill whose page is gone; such a
+// frame must not catch the widget being dragged over where it once was.
 std::optional<QString> ArrangeGesture::pageIconAt(QPointF point) const {
     const QMap<QString, QRectF>& pills = m_services.targets.pages();
     for (auto it = pills.cbegin(); it != pills.cend(); ++it)
-        if (grown(it.value(), kArrangePillDropSlopX, kArrangePillDropSlopY).contains(point))
+        if (m_services.pages.page(it.key()) &&
+            grown(it.value(), kArrangePillDropSlopX, kArrangePillDropSlopY).contains(point))
             return it.key();
     return std::nullopt;
 }

@@ -49,7 +49,7 @@ EditableWidget::EditableWidget(const PageViews& context, QString pageId, NotchWi
     });
     m_remove->setHelp(L("%@ entfernen", label(widget)));
     connect(m_remove, &QAbstractButton::clicked, this, [this] { m_context.editing.toggle(m_widget); });
-    connect(&context.editing, &PageEditing::selectionChanged, this, qOverload<>(&QWidget::update));
+    connect(&context.editing, &PageEditing::selectionChanged, this, &EditableWidget::forgetStill);
     for (auto signal : {&PageEditing::draftSpotsChanged, &PageEditing::draftSizesChanged})
         connect(&context.editing, signal, this, &EditableWidget::followActions);
     connect(&context.pages, &NotchPages::pagesChanged, this, &EditableWidget::followActions);
@@ -69,7 +69,7 @@ void EditableWidget::setSize(WidgetSize size, qreal height) {
     setFixedSize(sizeHint());
     layOut();
     followActions();
-    update();
+    forgetStill();
 }
 
 QSize EditableWidget::sizeHint() const {
@@ -97,6 +97,7 @@ void EditableWidget::makeView() {
     layOut();
     m_view->setVisible(!m_editingHere);
     m_picture = QPixmap();
+    forgetStill();
 }
 
 void EditableWidget::layOut() {
@@ -156,7 +157,7 @@ void EditableWidget::setResizing(bool resizing) {
     if (m_resizing == resizing)
         return;
     m_resizing = resizing;
-    update();
+    forgetStill();
 }
 
 // Outside editing only the widget takes the pointer; while editing, the
@@ -258,20 +259,40 @@ void EditableWidget::paintEvent(QPaintEvent*) {
     if (!m_editingHere || (m_dragged && !m_capturing))
         return;
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    if (m_picture.isNull() && m_view) {
-        m_picture = QPixmap(m_view->size() * devicePixelRatioF());
-        m_picture.setDevicePixelRatio(devicePixelRatioF());
-        m_picture.fill(Qt::transparent);
-        m_view->render(&m_picture, QPoint(), QRegion(), QWidget::DrawChildren);
-    }
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
     const QPointF centre = frame().center();
     painter.translate(centre);
     painter.rotate(m_dragged || m_capturing ? 0 : m_angle);
     painter.translate(-centre);
+    painter.drawPixmap(QPointF(0, 0), still());
+}
+
+// The widget with its chrome as it stands still, drawn once and turned as a
+// whole while it rocks.
+const QPixmap& EditableWidget::still() const {
+    if (!m_still.isNull())
+        return m_still;
+    const qreal ratio = devicePixelRatioF();
+    if (m_picture.isNull() && m_view) {
+        m_picture = QPixmap(m_view->size() * ratio);
+        m_picture.setDevicePixelRatio(ratio);
+        m_picture.fill(Qt::transparent);
+        m_view->render(&m_picture, QPoint(), QRegion(), QWidget::DrawChildren);
+    }
+    m_still = QPixmap(QWidget::size() * ratio);
+    m_still.setDevicePixelRatio(ratio);
+    m_still.fill(Qt::transparent);
+    QPainter painter(&m_still);
+    painter.setRenderHint(QPainter::Antialiasing);
     if (!m_picture.isNull())
         painter.drawPixmap(frame().topLeft(), m_picture);
     paintChrome(painter);
+    return m_still;
+}
+
+void EditableWidget::forgetStill() {
+    m_still = QPixmap();
+    update();
 }
 
 void EditableWidget::paintChrome(QPainter& painter) const {

@@ -71,6 +71,8 @@ private:
     void paintChrome(QPainter& painter) const;
     void paintSizeLabel(QPainter& painter) const;
     void paintGrip(QPainter& painter) const;
+    const QPixmap& still() const;
+    void forgetStill();
 
     PageViews m_context;
     QString m_pageId;
@@ -85,7 +87,9 @@ private:
     QPointer<QWidget> m_view;
     // The view as it was when the page went into editing, drawn while
     // rocking.
-    QPixmap m_picture;
+    mutable QPixmap m_picture;
+    // The picture with the chrome over it, while nothing about it changes.
+    mutable QPixmap m_still;
     PressableButton* m_remove = nullptr;
 };
 

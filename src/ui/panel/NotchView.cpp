@@ -22,7 +22,9 @@
 #include "model/notchview/PillSize.h"
 #include "ui/panel/PageFollowing.h"
 #include "ui/panel/PeekHint.h"
+#include "ui/pill/PillArrange.h"
 #include "ui/pill/TabPill.h"
+#include "ui/slots/SlotArranging.h"
 #include "ui/slots/SideBand.h"
 #include "ui/slots/TimerBar.h"
 #include "model/notchview/SidePlaces.h"
@@ -83,7 +85,11 @@ NotchView::NotchView(NotchPanelController& controller, const NotchViewServices& 
     NotchChrome& chrome = controller.chrome();
     m_bubble = new AlertBubble(m_alerts, m_mirror, controller.defaults(), controller.services().clock, m_animator,
                                this);
-    m_sideBand = new SideBand(services.slotSources, m_animator, this);
+    const NotchPanelServices& panel = controller.services();
+    m_sideBand = new SideBand(
+        services.slotSources, m_animator,
+        SlotArranging{&controller.pageEditing(), &panel.arrangeDrag, &panel.arrangeTargets, &controller.defaults()},
+        this);
     m_sideBand->activated = [this](NotchSlot kind) { activateSlot(kind); };
     if (services.slotSources.timer && services.slotSources.clock)
         m_timerBar = new TimerBar(*services.slotSources.timer, *services.slotSources.clock, m_animator, this);
@@ -93,15 +99,17 @@ NotchView::NotchView(NotchPanelController& controller, const NotchViewServices& 
                               .defaults = controller.defaults(),
                               .animator = m_animator,
                               .makeView = services.widgetViews,
-                              .drag = &controller.services().arrangeDrag,
-                              .targets = &controller.services().arrangeTargets};
+                              .drag = &panel.arrangeDrag,
+                              .targets = &panel.arrangeTargets};
     m_strip = new PageStrip(pageViews, chrome.pages(), this);
     m_strip->hide();
     m_lifted = new LiftedWidget(pageViews, *m_strip, this);
     connect(&m_content, &Reveal::settled, this, &NotchView::follow);
     m_peek = new PeekHint(m_animator, this);
     connect(m_peek, &PeekHint::changed, this, qOverload<>(&QWidget::update));
-    m_pill = new TabPill(m_animator, {m_pages, m_section, chrome.pages(), chrome.keyboard(), controller.defaults()},
+    m_pill = new TabPill(m_animator,
+                         {m_pages, m_section, chrome.pages(), chrome.keyboard(), controller.defaults(),
+                          PillArrange::Sources{controller.pageEditing(), panel.arrangeDrag, panel.arrangeTargets}},
                          {[this](const QString& id) { m_following->select(id, true); },
                           [this] { m_following->addPage(); }, services.showSettings},
                          this);

@@ -31,8 +31,20 @@ QSize WidgetTile::sizeHint() const {
     return {int(std::ceil(frame.width())), int(std::ceil(frame.height()))};
 }
 
+// The tile never changes at a size, so it is drawn once and then copied.
 void WidgetTile::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
+    const qreal ratio = devicePixelRatioF();
+    if (m_picture.size() != size() * ratio) {
+        m_picture = QPixmap(size() * ratio);
+        m_picture.setDevicePixelRatio(ratio);
+        m_picture.fill(Qt::transparent);
+        QPainter picture(&m_picture);
+        paintTile(picture);
+    }
+    QPainter(this).drawPixmap(0, 0, m_picture);
+}
+
+void WidgetTile::paintTile(QPainter& painter) const {
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF frame = rect();
     TileBackground::paint(painter, frame, TileShape::rounded(widgetTileRadius));

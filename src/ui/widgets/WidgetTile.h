@@ -3,6 +3,7 @@
 #include "model/pages/NotchWidget.h"
 #include "model/pages/WidgetSize.h"
 
+#include <QPixmap>
 #include <QWidget>
 
 namespace kelto {
@@ -25,11 +26,13 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void paintTile(QPainter& painter) const;
     void paintSideBySide(QPainter& painter, const QRectF& inner) const;
     void paintStacked(QPainter& painter, const QRectF& inner) const;
 
     const NotchWidget m_kind;
     const WidgetSize m_size;
+    QPixmap m_picture;
 };
 
 }  // namespace kelto

@@ -96,6 +96,23 @@ private Q_SLOTS:
         QCOMPARE(pages(), QStringLiteral("a: timer:icon@2,0 music:icon@1,0 | b: calendar@0,0"));
     }
 
+    // Dropped on another page's pill, a widget moves there, the card turns
+    // to that page and the edit goes on there.
+    void draggingAWidgetOntoAnotherPage() {
+        const QPointF grab = frameOf(Timer, QStringLiteral("a")).center();
+        liftAndDrag(grab, {grab + QPointF(20, 20)});
+        const QRectF pill = targets().pages().value(QStringLiteral("b"));
+        QVERIFY(!pill.isEmpty());
+        step(Kind::Dragged, pill.center());
+        const std::optional<ArrangeTarget> target = m_windows->services.arrangeDrag().target();
+        QVERIFY(target && target->kind() == ArrangeTarget::Kind::Page && target->accepts());
+        step(Kind::Up, pill.center());
+        m_windows->frames(30);
+        QCOMPARE(pages(), QStringLiteral("a: music:wideLarge@0,0 | b: calendar@0,0 timer@3,0"));
+        QCOMPARE(editing().pageId(), QStringLiteral("b"));
+        QCOMPARE(m_windows->view().section().current(), QStringLiteral("b"));
+    }
+
     // Dragged below the grid, a widget makes a page of its own.
     void draggingAWidgetOntoANewPage() {
         const QPointF grab = frameOf(Music, QStringLiteral("a")).center();
