@@ -1,10 +1,10 @@
 #include "model/pages/NotchPage.h"
 #include "model/pages/NotchWidget.h"
 #include "model/pages/PageGrid.h"
+#include "support/DescribedPages.h"
 #include "support/TestRegistry.h"
 
 #include <QJsonDocument>
-#include <QRegularExpression>
 #include <QTest>
 
 using namespace kelto;
@@ -21,37 +21,7 @@ NotchWidget namedWidget(const QString& name) {
 // A page written as "timer:large@0,0 music@3,0 calendar:small": the widgets
 // in order, each with an optional size and an optional spot, as given (the
 // record's own clean-up is bypassed, as a caller's maps would be).
-NotchPage pageFromText(const QString& text) {
-    static const QRegularExpression token(QStringLiteral("^(\\w+)(?::(\\w+))?(?:@(-?\\d+),(-?\\d+))?$"));
-    NotchPage page;
-    page.id = QStringLiteral("p");
-    for (const QString& part : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-        const QRegularExpressionMatch match = token.match(part);
-        if (!match.hasMatch())
-            qFatal("bad page text %s", qPrintable(part));
-        const NotchWidget widget = namedWidget(match.captured(1));
-        page.widgets.append(widget);
-        if (match.hasCaptured(2))
-            page.sizes.insert(widget, *fromRaw<WidgetSize>(match.captured(2)));
-        if (match.hasCaptured(3))
-            page.spots.insert(widget, {match.captured(3).toInt(), match.captured(4).toInt()});
-    }
-    return page;
-}
-
-// "id: timer:small@0,0 music@2,0", widgets in list order.
-QString describePage(const NotchPage& page) {
-    QStringList parts;
-    for (const NotchWidget widget : page.widgets) {
-        QString part = toRaw(widget);
-        if (page.sizes.contains(widget))
-            part += QStringLiteral(":") + toRaw(page.sizes.value(widget));
-        if (page.spots.contains(widget))
-            part += QStringLiteral("@%1,%2").arg(page.spots.value(widget).col).arg(page.spots.value(widget).row);
-        parts.append(part);
-    }
-    return page.id + QStringLiteral(":") + (parts.isEmpty() ? QString() : QStringLiteral(" ") + parts.join(' '));
-}
+NotchPage pageFromText(const QString& text) { return test::pagesFrom(QStringLiteral("p: ") + text).first(); }
 
 class ScopedAgentCount {
 public:
@@ -207,7 +177,7 @@ private Q_SLOTS:
         QCOMPARE(error.error, QJsonParseError::NoError);
         const QJsonValue value = document.isObject() ? QJsonValue(document.object()) : QJsonValue(document.array());
         const std::optional<NotchPage> read = NotchPage::fromJson(value);
-        QCOMPARE(read ? describePage(*read) : QStringLiteral("dropped"), page);
+        QCOMPARE(read ? test::describe(*read) : QStringLiteral("dropped"), page);
     }
 
     void writesItsStoredForm_data() {
