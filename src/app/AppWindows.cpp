@@ -15,6 +15,7 @@
 #include "ui/settings/SettingsWindow.h"
 #include "ui/shell/AppearancePalette.h"
 #include "ui/widgets/WidgetServices.h"
+#include "model/panel/NotchPanelSurface.h"
 #include "ui/widgets/WidgetContent.h"
 #include "ui/widgets/WidgetSheetDrawer.h"
 
@@ -124,6 +125,10 @@ AppWindows::AppWindows(AppServices& services, QObject* parent)
 }
 
 AppWindows::~AppWindows() {
+    // The panel's window was made here, over this animator and these
+    // views' services: it goes before they do.
+    if (m_services.model().hasNotchPanel())
+        m_services.model().notchPanel().surface().destroyWindow();
     m_services.model().setPanelWindowFactory({});
     m_services.model().setSettingsImageMaker({});
     m_services.model().setWidgetSheetDrawingMaker({});
