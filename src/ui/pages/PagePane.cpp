@@ -6,6 +6,7 @@
 #include "model/pages/PageEditing.h"
 #include "model/pages/WidgetFrame.h"
 #include "ui/kit/EmptyNotice.h"
+#include "ui/kit/FadingPicture.h"
 #include "ui/kit/MotionValue.h"
 #include "ui/kit/NoticeChip.h"
 #include "ui/pages/EmptyCell.h"
@@ -95,6 +96,10 @@ void PagePane::follow() {
     const Contents now = contents();
     const bool isEdited = edited();
     const bool animated = isEdited == m_wasEdited;
+    // Going into or out of editing, the editor's parts fade rather than
+    // jump: the page as it was fades out over the page as it is.
+    if (!animated && isVisible())
+        FadingPicture::over(*this, m_context.animator, Motion::easeOut(0.15).whenReduced(Motion::easeInOut(0.12)));
     m_wasEdited = isEdited;
     m_content->setGeometry(0, 0, int(paneWidth), int(padding + std::max(now.height, 129.0) + EditableWidget::margin));
     followCells(now);

@@ -3,6 +3,7 @@
 #include "support/ManualMotion.h"
 #include "support/TestRegistry.h"
 #include "ui/kit/EmptyNotice.h"
+#include "ui/kit/FadingPicture.h"
 #include "ui/kit/KitPixels.h"
 #include "ui/pages/EditableWidget.h"
 #include "ui/pages/EmptyCell.h"
@@ -11,6 +12,7 @@
 #include "ui/pages/WidgetPicker.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QGraphicsOpacityEffect>
 #include <QTest>
 
@@ -42,12 +44,20 @@ struct PaneRig {
     }
 
     // Lets the layout's motion come to rest.
-    void settle() { motion.clock.advance(1.0); }
+    void settle() {
+        motion.clock.advance(1.0);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
     // The middle of a grid block of `size` at `spot`, in the pane.
     QPoint middle(GridSpot spot, WidgetSize size) const {
         return (pane.gridFrame().topLeft() + WidgetFrame::block(spot, size).center()).toPoint();
     }
 };
+
+// The picture of the whole page fading out over it, if one is.
+FadingPicture* fading(PagePane& pane) {
+    return pane.findChild<FadingPicture*>(QString(), Qt::FindDirectChildrenOnly);
+}
 
 }  // namespace
 
@@ -116,6 +126,26 @@ private Q_SLOTS:
         QCOMPARE(rig.pages.draft(), QStringLiteral("a: music:halfSmall@0,0 calendar:halfSmall@2,0"));
         QCOMPARE(rig.pane.seamHandles().size(), 1);
         QCOMPARE(rig.pane.seamHandles().first()->hitFrame().height(), 0.42 * 59 + 12);
+    }
+
+    // Going into editing and out again, the page as it was fades out over
+    // the page as it is.
+    void editingFadesInAndOut() {
+        PaneRig rig(QStringLiteral("a: timer@0,0"));
+        rig.pane.setAttribute(Qt::WA_DontShowOnScreen);
+        rig.pane.show();
+        rig.pages.begin(QStringLiteral("a"));
+        QVERIFY(fading(rig.pane));
+        rig.settle();
+        QVERIFY(!fading(rig.pane));
+        rig.pages.editing.cancel();
+        QVERIFY(fading(rig.pane));
+        // A change inside the edit moves the widgets instead.
+        rig.settle();
+        rig.pages.begin(QStringLiteral("a"));
+        rig.settle();
+        rig.pages.editing.toggle(Music);
+        QVERIFY(!fading(rig.pane));
     }
 
     // An empty page offers to choose widgets; edited, its whole grid is one
