@@ -142,6 +142,32 @@ void arrange(benchmark::State& state) {
     scene().settle();
 }
 
+// One display frame of a page being arranged as the window system sees
+// it: the clock moves on, the six widgets rock, and only what they cover is
+// painted again.
+void arrangeTick(benchmark::State& state) {
+    NotchPanelController& controller = *scene().panel.controller;
+    controller.setPinned(true, true);
+    NotchView& view = scene().view;
+    view.setAttribute(Qt::WA_DontShowOnScreen);
+    view.show();
+    PageEditing& editing = scene().panel.editing;
+    editing.begin(*scene().panel.pages.page(QStringLiteral("a")), false);
+    // The card grows for the editor first.
+    for (int frame = 0; frame < 120; ++frame) {
+        scene().panel.clock.advance(1.0 / 60);
+        QCoreApplication::processEvents();
+    }
+    for (auto _ : state) {
+        scene().panel.clock.advance(1.0 / 60);
+        QCoreApplication::processEvents();
+    }
+    editing.cancel();
+    view.hide();
+    controller.setPinned(false, true);
+    scene().settle();
+}
+
 }  // namespace
 
 BENCHMARK(closed)->Name("Render/closed")->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
@@ -149,6 +175,7 @@ BENCHMARK(open)->Name("Render/open")->Arg(1)->Arg(2)->Unit(benchmark::kMicroseco
 BENCHMARK(morph)->Name("Render/morph")->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 BENCHMARK(pageSlide)->Name("Render/pageSlide")->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 BENCHMARK(arrange)->Name("Render/arrange")->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(arrangeTick)->Name("Render/arrangeTick")->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))

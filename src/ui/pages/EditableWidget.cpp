@@ -140,7 +140,9 @@ void EditableWidget::setAngle(qreal degrees) {
     if (m_angle == degrees)
         return;
     m_angle = degrees;
-    update();
+    // Only the turning widget and its chrome need drawing again, not the
+    // margin around them.
+    update(frame().adjusted(-8, -8, 8, 12).toAlignedRect());
 }
 
 void EditableWidget::setDragged(bool dragged) {
