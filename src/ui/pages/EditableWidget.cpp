@@ -8,8 +8,8 @@
 #include "ui/kit/NamedActions.h"
 #include "ui/kit/PlainToolTip.h"
 #include "ui/kit/PressableButton.h"
+#include "ui/kit/RemoveCircle.h"
 #include "ui/kit/ResizeGrip.h"
-#include "ui/kit/SymbolStyle.h"
 #include "ui/kit/TextStyle.h"
 #include "ui/kit/TileShape.h"
 
@@ -31,27 +31,19 @@ constexpr qreal editableRemoveSide = 20;
 constexpr qreal editableGripSide = 22;
 constexpr TextStyle editableSizeStyle = TextStyle(11, QFont::DemiBold);
 
-QColor removeRed() { return QColor::fromRgbF(0.78f, 0.16f, 0.16f); }
-
 }  // namespace
 
 EditableWidget::EditableWidget(const PageViews& context, QString pageId, NotchWidget widget, QWidget* parent)
     : QWidget(parent), m_context(context), m_pageId(std::move(pageId)), m_widget(widget),
       m_size(defaultSize(widget)) {
-    m_remove = new PressableButton(context.animator, this);
-    m_remove->setShape(TileShape::capsule());
-    m_remove->setLabelSize(QSizeF(editableRemoveSide, editableRemoveSide));
-    m_remove->setLabel([](QPainter& painter, const QRectF& frame) {
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(removeRed());
-        painter.drawEllipse(frame);
-        SymbolStyle(10).draw(painter, frame, QStringLiteral("minus"), Qt::white);
-    });
+    m_remove = RemoveCircle::button(context.animator, editableRemoveSide, 10, this);
     m_remove->setHelp(L("%@ entfernen", label(widget)));
     connect(m_remove, &QAbstractButton::clicked, this, [this] { m_context.editing.toggle(m_widget); });
     connect(&context.editing, &PageEditing::selectionChanged, this, &EditableWidget::forgetStill);
-    for (auto signal : {&PageEditing::draftSpotsChanged, &PageEditing::draftSizesChanged})
-        connect(&context.editing, signal, this, &EditableWidget::followActions);
+    // The moves to other pages depend on the pages and their marks; the
+    // moves and sizes on this page are worked out when they are asked for,
+    // or follow the widget's size.
+    connect(&context.editing, &PageEditing::removingChanged, this, &EditableWidget::followActions);
     connect(&context.pages, &NotchPages::pagesChanged, this, &EditableWidget::followActions);
     m_height = WidgetFrame::size(widget, m_size).height();
     makeView();
@@ -193,17 +185,8 @@ void EditableWidget::followActions() {
     PageEditing& editing = m_context.editing;
     const NotchWidget widget = m_widget;
     QList<NamedActions::Action> actions;
-    const auto shift = [&editing, widget](int direction) {
-        const PageGrid::Layout layout = editing.layout();
-        if (!layout.contains(widget))
-            return;
-        const GridSpot spot = layout.value(widget);
-        for (int column = spot.col + direction; column >= 0 && column < PageGrid::columnCount; column += direction)
-            if (editing.moveTo(widget, {column, spot.row}))
-                return;
-    };
-    actions.append({L("%@ nach links", label(widget)), [shift] { shift(-1); }});
-    actions.append({L("%@ nach rechts", label(widget)), [shift] { shift(1); }});
+    actions.append({L("%@ nach links", label(widget)), [&editing, widget] { editing.moveBy(widget, -1); }});
+    actions.append({L("%@ nach rechts", label(widget)), [&editing, widget] { editing.moveBy(widget, 1); }});
     for (const WidgetSize size : offeredSizes(widget))
         if (size != m_size)
             actions.append({L("Größe: %@", label(size)), [&editing, widget, size] { editing.resize(widget, size); }});

@@ -72,11 +72,11 @@ WidgetPicker* PagePane::picker() const { return m_picker; }
 
 bool PagePane::edited() const { return m_context.editing.pageId() == m_pageId; }
 
-QRectF PagePane::gridFrame() const {
-    const Contents now = contents();
-    return {padding, padding, WidgetFrame::gridWidth, edited() ? std::max(now.height, 129.0) : now.height};
-}
+// As high as the page's contents were when the pane last followed them;
+// the frame is asked for on every step of a moving widget.
+QRectF PagePane::gridFrame() const { return {padding, padding, WidgetFrame::gridWidth, m_gridHeight}; }
 
+// The page under edit is at least two rows high.
 PagePane::Contents PagePane::contents() const {
     const PageEditing& editing = m_context.editing;
     if (edited()) {
@@ -101,6 +101,7 @@ void PagePane::follow() {
     if (!animated && isVisible())
         FadingPicture::over(*this, m_context.animator, Motion::easeOut(0.15).whenReduced(Motion::easeInOut(0.12)));
     m_wasEdited = isEdited;
+    m_gridHeight = now.height;
     m_content->setGeometry(0, 0, int(paneWidth), int(padding + std::max(now.height, 129.0) + EditableWidget::margin));
     followCells(now);
     followWidgets(now, animated);
@@ -252,7 +253,7 @@ void PagePane::followPicker(const Contents& contents) {
         m_picker = new WidgetPicker(m_context.editing, m_context.defaults, m_context.animator, canDelete, this);
         m_pickerCanDelete = canDelete;
     }
-    m_picker->setGeometry(QRectF(padding, padding + std::max(contents.height, 129.0), WidgetFrame::gridWidth,
+    m_picker->setGeometry(QRectF(padding, padding + contents.height, WidgetFrame::gridWidth,
                                  pickerHeight)
                               .toRect());
     m_picker->show();

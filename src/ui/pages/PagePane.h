@@ -89,6 +89,7 @@ private:
     bool m_pickerCanDelete = false;
     bool m_wiggling = false;
     bool m_wasEdited = false;
+    qreal m_gridHeight = 129;
 };
 
 }  // namespace kelto

@@ -18,7 +18,6 @@ namespace kelto {
 namespace {
 constexpr SymbolStyle kPickerButtonSymbol(13);
 
-QColor removalRed() { return QColor::fromRgbF(0.78f, 0.16f, 0.16f); }
 QColor applyBlue() { return QColor::fromRgbF(0.04f, 0.52f, 1.0f); }
 }  // namespace
 
@@ -40,7 +39,7 @@ WidgetPicker::WidgetPicker(PageEditing& editing, Defaults& defaults, Animator& a
     buttonRow->setSpacing(int(kSpacing));
     if (canDelete) {
         m_trash = roundButton(
-            QStringLiteral("trash"), [this] { return m_editing.deleting() ? removalRed() : Ink::white(0.14); },
+            QStringLiteral("trash"), [this] { return m_editing.deleting() ? Ink::arrangeRed(1) : Ink::white(0.14); },
             [this] {
                 if (const std::optional<QString> page = m_editing.pageId())
                     m_editing.toggleRemoval(*page);

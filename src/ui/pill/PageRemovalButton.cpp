@@ -2,6 +2,7 @@
 
 #include "core/Localization.h"
 #include "ui/kit/Ink.h"
+#include "ui/kit/RemoveCircle.h"
 #include "ui/kit/SymbolStyle.h"
 #include "ui/kit/TileShape.h"
 
@@ -11,7 +12,6 @@ namespace kelto {
 
 namespace {
 
-constexpr SymbolStyle kRemovalMinus(8);
 constexpr SymbolStyle kRemovalKeep(7);
 
 }  // namespace
@@ -36,13 +36,14 @@ void PageRemovalButton::setPage(bool marked, qsizetype index) {
 }
 
 void PageRemovalButton::paintCircle(QPainter& painter, const QRectF& frame) const {
+    if (!m_marked) {
+        RemoveCircle::paint(painter, frame, 8);
+        return;
+    }
     painter.setPen(Qt::NoPen);
-    painter.setBrush(m_marked ? QColor::fromRgbF(0.4f, 0.4f, 0.4f) : Ink::arrangeRed(1));
+    painter.setBrush(QColor::fromRgbF(0.4f, 0.4f, 0.4f));
     painter.drawEllipse(frame);
-    if (m_marked)
-        kRemovalKeep.draw(painter, frame, QStringLiteral("arrow.uturn.backward"), Qt::white);
-    else
-        kRemovalMinus.draw(painter, frame, QStringLiteral("minus"), Qt::white);
+    kRemovalKeep.draw(painter, frame, QStringLiteral("arrow.uturn.backward"), Qt::white);
 }
 
 }  // namespace kelto

@@ -12,6 +12,7 @@
 #include "ui/kit/Ink.h"
 #include "ui/kit/NamedActions.h"
 #include "ui/kit/PressableButton.h"
+#include "ui/kit/RemoveCircle.h"
 #include "ui/kit/ResizeGrip.h"
 #include "ui/kit/SymbolStyle.h"
 #include "ui/kit/TileShape.h"
@@ -31,8 +32,6 @@ constexpr qreal arrangeableSlotRemoveSide = 15;
 // How far the remove button and the grip reach past the place's corner.
 constexpr qreal arrangeableSlotReach = 7;
 constexpr qreal arrangeableSlotGripScale = 0.75;
-
-QColor arrangeableSlotRed() { return QColor::fromRgbF(0.78f, 0.16f, 0.16f); }
 
 bool hasLargeForm(NotchSlotPlace place) {
     return place == NotchSlotPlace::OpenLeft || place == NotchSlotPlace::OpenRight;
@@ -81,14 +80,7 @@ ArrangeableSlot::~ArrangeableSlot() {
 }
 
 void ArrangeableSlot::makeRemoveButton(Animator& animator) {
-    m_remove = new PressableButton(animator, this);
-    m_remove->setShape(TileShape::capsule());
-    m_remove->setLabel([](QPainter& painter, const QRectF& frame) {
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(arrangeableSlotRed());
-        painter.drawEllipse(frame);
-        SymbolStyle(8).draw(painter, frame, QStringLiteral("minus"), Qt::white);
-    });
+    m_remove = RemoveCircle::button(animator, arrangeableSlotRemoveSide, 8, this);
     m_remove->setHelp(L("%@ entfernen", label(m_place)));
     m_remove->setAccessibleName(L("Komplikation %@ entfernen", label(m_place)));
     m_remove->hide();
