@@ -63,10 +63,8 @@ PagePane::PagePane(const PageViews& context, QString pageId, QWidget* parent)
     follow();
 }
 
-PagePane::~PagePane() {
-    if (FrameClock* frames = m_context.animator.frames())
-        frames->stop(this);
-}
+// The frame clock lets go of a destroyed pane by itself.
+PagePane::~PagePane() = default;
 
 WidgetPicker* PagePane::picker() const { return m_picker; }
 

@@ -56,9 +56,8 @@ PillArrange::PillArrange(Animator& animator, Sources sources, TabItem& item, QWi
     watchAncestors();
 }
 
+// The frame clock lets go of a destroyed item by itself.
 PillArrange::~PillArrange() {
-    if (FrameClock* frames = m_animator.frames())
-        frames->stop(this);
     delete m_button;
 }
 

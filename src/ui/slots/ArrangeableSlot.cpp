@@ -74,10 +74,8 @@ ArrangeableSlot::ArrangeableSlot(NotchSlotPlace place, const SlotSources& source
     followChrome();
 }
 
-ArrangeableSlot::~ArrangeableSlot() {
-    if (m_wiggling && m_animator.frames())
-        m_animator.frames()->stop(this);
-}
+// The frame clock lets go of a destroyed place by itself.
+ArrangeableSlot::~ArrangeableSlot() = default;
 
 void ArrangeableSlot::makeRemoveButton(Animator& animator) {
     m_remove = RemoveCircle::button(animator, arrangeableSlotRemoveSide, 8, this);
