@@ -1888,5 +1888,28 @@
             <numerusform>Seite %lld löschen</numerusform>
         </translation>
     </message>
+    <message id="Claude Code ist nicht angemeldet — im Agenten-Reiter auf „anmelden“ klicken.">
+        <source></source>
+        <translation>Claude Code ist nicht angemeldet — im Agenten-Reiter auf „anmelden“ klicken.</translation>
+    </message>
+    <message id="Keine Antwort nach 10 Minuten">
+        <source></source>
+        <translation>Keine Antwort nach 10 Minuten</translation>
+    </message>
+    <message id="Claude Code ist ausgestiegen (%d)" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>Claude Code ist ausgestiegen (%d)</numerusform>
+            <numerusform>Claude Code ist ausgestiegen (%d)</numerusform>
+        </translation>
+    </message>
+    <message id="Codex ist nicht angemeldet — im Agenten-Reiter auf „anmelden“ klicken.">
+        <source></source>
+        <translation>Codex ist nicht angemeldet — im Agenten-Reiter auf „anmelden“ klicken.</translation>
+    </message>
+    <message id="Code">
+        <source></source>
+        <translation>Code</translation>
+    </message>
 </context>
 </TS>

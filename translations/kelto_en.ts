@@ -1888,5 +1888,28 @@
             <numerusform>Delete page %lld</numerusform>
         </translation>
     </message>
+    <message id="Claude Code ist nicht angemeldet — im Agenten-Reiter auf „anmelden“ klicken.">
+        <source></source>
+        <translation>Claude Code isn't signed in — click “sign in” on the Agents tab.</translation>
+    </message>
+    <message id="Keine Antwort nach 10 Minuten">
+        <source></source>
+        <translation>No answer after 10 minutes</translation>
+    </message>
+    <message id="Claude Code ist ausgestiegen (%d)" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>Claude Code quit (%d)</numerusform>
+            <numerusform>Claude Code quit (%d)</numerusform>
+        </translation>
+    </message>
+    <message id="Codex ist nicht angemeldet — im Agenten-Reiter auf „anmelden“ klicken.">
+        <source></source>
+        <translation>Codex isn't signed in — click “sign in” on the Agents tab.</translation>
+    </message>
+    <message id="Code">
+        <source></source>
+        <translation>Code</translation>
+    </message>
 </context>
 </TS>

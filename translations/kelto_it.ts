@@ -1888,5 +1888,28 @@
             <numerusform></numerusform>
         </translation>
     </message>
+    <message id="Claude Code ist nicht angemeldet — im Agenten-Reiter auf „anmelden“ klicken.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Keine Antwort nach 10 Minuten">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Claude Code ist ausgestiegen (%d)" numerus="yes">
+        <source></source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message id="Codex ist nicht angemeldet — im Agenten-Reiter auf „anmelden“ klicken.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Code">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QUuid>
+
+#include <optional>
+
+namespace kelto {
+
+// One line of a chat conversation: the user's message, an agent's reply, or
+// a refusal or failure with its German text. Stored as a JSON object with
+// "id", "role" and "text", a conversation as a JSON array of them.
+struct NotchChatLine {
+    enum class Role { User, Agent, Error };
+
+    QUuid id = QUuid::createUuid();
+    Role role = Role::User;
+    QString text;
+
+    bool operator==(const NotchChatLine&) const = default;
+
+    static NotchChatLine user(const QString& text) { return {QUuid::createUuid(), Role::User, text}; }
+    static NotchChatLine agent(const QString& text) { return {QUuid::createUuid(), Role::Agent, text}; }
+    static NotchChatLine error(const QString& text) { return {QUuid::createUuid(), Role::Error, text}; }
+
+    // "user", "agent", "error".
+    static QString rawValue(Role role);
+    static std::optional<Role> roleFromRaw(const QString& raw);
+
+    static QByteArray encode(const QList<NotchChatLine>& lines);
+    // None when the data is not a JSON array of complete lines: one line
+    // without a text id, role or text, or with an unknown role, spoils all.
+    static std::optional<QList<NotchChatLine>> decode(const QByteArray& data);
+};
+
+}  // namespace kelto
