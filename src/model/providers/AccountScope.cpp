@@ -40,6 +40,11 @@ std::optional<QString> stored(const QString& agent, const Defaults& defaults) {
     return map->value(agent).toString();
 }
 
+QString scopedKey(const QString& key, const QString& agent, const Defaults& defaults) {
+    const std::optional<QString> account = stored(agent, defaults);
+    return account ? key + QLatin1Char('.') + *account : key;
+}
+
 QStringList chatKeys(const QString& agent) {
     QStringList keys{ChatSettings::lines.key(agent), ChatSettings::session.key(agent), ChatSettings::model.key(agent)};
     if (agent == QLatin1String("claude"))

@@ -36,6 +36,10 @@ std::optional<QVariantMap> storedBindings(const Defaults& defaults);
 // The agent's fingerprint from the binding map (possibly "unknown"), or none.
 std::optional<QString> stored(const QString& agent, const Defaults& defaults);
 
+// `key`, followed by "." and the agent's stored fingerprint when one is
+// stored. Read anew on every call, so a change of account changes the key.
+QString scopedKey(const QString& key, const QString& agent, const Defaults& defaults);
+
 // The agent's unscoped keys: its three chat keys, and for "claude" also the
 // last usage reading.
 QStringList chatKeys(const QString& agent);
