@@ -1911,5 +1911,13 @@
         <source></source>
         <translation>Code</translation>
     </message>
+    <message id="Wähle zuerst einen vorhandenen Projektordner für Code.">
+        <source></source>
+        <translation>Wähle zuerst einen vorhandenen Projektordner für Code.</translation>
+    </message>
+    <message id="Keine Antwort">
+        <source></source>
+        <translation>Keine Antwort</translation>
+    </message>
 </context>
 </TS>

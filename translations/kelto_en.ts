@@ -1890,7 +1890,7 @@
     </message>
     <message id="Claude Code ist nicht angemeldet — im Agenten-Reiter auf „anmelden“ klicken.">
         <source></source>
-        <translation>Claude Code isn't signed in — click “sign in” on the Agents tab.</translation>
+        <translation>Claude Code isn&apos;t signed in — click “sign in” on the Agents tab.</translation>
     </message>
     <message id="Keine Antwort nach 10 Minuten">
         <source></source>
@@ -1905,11 +1905,19 @@
     </message>
     <message id="Codex ist nicht angemeldet — im Agenten-Reiter auf „anmelden“ klicken.">
         <source></source>
-        <translation>Codex isn't signed in — click “sign in” on the Agents tab.</translation>
+        <translation>Codex isn&apos;t signed in — click “sign in” on the Agents tab.</translation>
     </message>
     <message id="Code">
         <source></source>
         <translation>Code</translation>
+    </message>
+    <message id="Wähle zuerst einen vorhandenen Projektordner für Code.">
+        <source></source>
+        <translation>Choose an existing project folder for Code first.</translation>
+    </message>
+    <message id="Keine Antwort">
+        <source></source>
+        <translation>No answer</translation>
     </message>
 </context>
 </TS>

@@ -1911,5 +1911,13 @@
         <source></source>
         <translation type="unfinished"></translation>
     </message>
+    <message id="Wähle zuerst einen vorhandenen Projektordner für Code.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Keine Antwort">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

@@ -14,6 +14,7 @@ namespace kelto {
 
 class AgentAccountChecker;
 class AgentAccounts;
+class ChatTurns;
 class AgentSessions;
 class AgentTaskTracker;
 class AgentWindowChoice;
@@ -102,6 +103,7 @@ public:
     FocusTimer& focusTimer() const { return *m_focusTimer; }
     BatteryStore& batteries() const { return *m_batteries; }
     AgentAccounts& accounts() const { return *m_accounts; }
+    ChatTurns& chatTurns() const { return *m_chatTurns; }
     ClaudeUsageAPI& claudeUsage() const { return *m_claudeUsage; }
     SessionFileIndex& sessionFiles() const { return *m_sessionFiles; }
     UsageSources& usageSources() const { return *m_usageSources; }
@@ -150,6 +152,7 @@ private:
     std::unique_ptr<SessionFileIndex> m_sessionFiles;
     std::unique_ptr<UsageSources> m_usageSources;
     std::unique_ptr<SessionMirror> m_sessionMirror;
+    std::unique_ptr<ChatTurns> m_chatTurns;
     std::unique_ptr<AgentSessions> m_sessions;
     std::unique_ptr<AgentTaskTracker> m_taskTracker;
     std::unique_ptr<NotificationMirror> m_notificationMirror;
