@@ -7,6 +7,7 @@
 
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 namespace kelto {
@@ -17,10 +18,32 @@ constexpr TextStyle kWidgetChoiceLabel(10, QFont::Medium);
 }  // namespace
 
 WidgetChoice::WidgetChoice(Animator& animator, NotchWidget widget, QWidget* parent)
-    : PickerButton(animator, kWidth, parent), m_widget(widget) {
+    : PickerButton(animator, kWidth + kRowGap, parent), m_widget(widget), m_presence(animator, 1) {
     setLabel([this](QPainter& painter, const QRectF& frame) { paintTile(painter, frame); });
     m_fits = false;
     setFits(true);
+    connect(&m_presence, &MotionValue::changed, this, &WidgetChoice::followPresence);
+}
+
+void WidgetChoice::appear(const Motion& motion) {
+    m_presence.setValue(0);
+    m_presence.animateTo(1, motion);
+}
+
+void WidgetChoice::leave(const Motion& motion) {
+    m_leaving = true;
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+    clearFocus();
+    connect(&m_presence, &MotionValue::settled, this, &QObject::deleteLater);
+    m_presence.animateTo(0, motion);
+    if (!m_presence.isMoving())
+        deleteLater();
+}
+
+void WidgetChoice::followPresence(qreal presence) {
+    setFixedWidth(int(std::lround((kWidth + kRowGap) * std::clamp(presence, 0.0, 1.0))));
+    update();
 }
 
 void WidgetChoice::setFits(bool fits) {
@@ -38,10 +61,19 @@ void WidgetChoice::setFits(bool fits) {
 
 QSize WidgetChoice::sizeHint() const {
     const qreal height = kPlateSide + kSpacing + kWidgetChoiceLabel.lineHeight(*this);
-    return QSize(int(kWidth), int(std::ceil(height)));
+    return QSize(width(), int(std::ceil(height)));
 }
 
-void WidgetChoice::paintTile(QPainter& painter, const QRectF& frame) const {
+// The tile stands centred in its slot, the gap after it shrinking with the
+// slot, so a closing slot draws in the tile toward its middle.
+void WidgetChoice::paintTile(QPainter& painter, const QRectF& area) const {
+    const qreal presence = std::clamp(m_presence.value(), 0.0, 1.0);
+    const QRectF frame((area.width() - kRowGap * presence - kWidth) / 2, area.top(), kWidth, area.height());
+    painter.setOpacity(presence);
+    const qreal scale = kHiddenScale + (1 - kHiddenScale) * presence;
+    painter.translate(frame.center());
+    painter.scale(scale, scale);
+    painter.translate(-frame.center());
     const QRectF plate((frame.width() - kPlateSide) / 2, frame.top(), kPlateSide, kPlateSide);
     paintPlate(painter, plate, kPlateRadius, kPlateOpacity, false);
     kWidgetChoiceSymbol.draw(painter, plate, symbol(m_widget), Ink::white(m_fits ? 0.9 : 0.3));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/pages/NotchWidget.h"
+#include "ui/kit/MotionValue.h"
 #include "ui/pages/PickerButton.h"
 
 namespace kelto {
@@ -16,6 +17,11 @@ public:
     static constexpr qreal kSpacing = 4;
     static constexpr qreal kPlateRadius = 12;
     static constexpr qreal kPlateOpacity = 0.09;
+    // The room after each tile in the picker's row; it opens and closes with
+    // the tile, so its neighbours slide.
+    static constexpr qreal kRowGap = 4;
+    // A tile comes and goes fading and growing from this scale about its centre.
+    static constexpr qreal kHiddenScale = 0.9;
 
     WidgetChoice(Animator& animator, NotchWidget widget, QWidget* parent = nullptr);
 
@@ -23,13 +29,23 @@ public:
     bool fits() const { return m_fits; }
     void setFits(bool fits);
 
+    // The tile opens its slot and fades in over `motion`.
+    void appear(const Motion& motion);
+    // The tile takes no more presses, closes its slot, fades out and is then
+    // deleted.
+    void leave(const Motion& motion);
+    bool isLeaving() const { return m_leaving; }
+
     QSize sizeHint() const override;
 
 private:
     void paintTile(QPainter& painter, const QRectF& frame) const;
+    void followPresence(qreal presence);
 
     NotchWidget m_widget;
     bool m_fits = true;
+    bool m_leaving = false;
+    MotionValue m_presence;
 };
 
 }  // namespace kelto

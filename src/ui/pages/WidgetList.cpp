@@ -11,6 +11,8 @@
 #include <QHBoxLayout>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace kelto {
 
 namespace {
@@ -21,7 +23,7 @@ WidgetList::WidgetList(PageEditing& editing, Animator& animator, QWidget* parent
     : QWidget(parent),
       m_editing(editing),
       m_animator(animator),
-      m_row(new FadingScrollRow(kSpacing, kTrailingPadding)) {
+      m_row(new FadingScrollRow(0, kTrailingPadding - WidgetChoice::kRowGap)) {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -41,10 +43,15 @@ void WidgetList::refresh() {
     for (const WidgetChoice* tile : std::as_const(m_tiles))
         shown.append(tile->widget());
     if (kinds != shown) {
-        if (isVisible())
-            FadingPicture::over(*this, m_animator, Motion::easeOut(kChangeMs / 1000.0));
-        rebuild(kinds);
-        return;
+        // Between the note and the row the list cross-fades; within the row
+        // the tiles come and go one by one.
+        if (!isVisible() || kinds.isEmpty() || shown.isEmpty()) {
+            if (isVisible())
+                FadingPicture::over(*this, m_animator, Motion::easeOut(kChangeMs / 1000.0));
+            rebuild(kinds);
+        } else {
+            change(kinds);
+        }
     }
     for (WidgetChoice* tile : std::as_const(m_tiles))
         tile->setFits(m_editing.fits(tile->widget()));
@@ -52,16 +59,17 @@ void WidgetList::refresh() {
 
 void WidgetList::rebuild(const QList<NotchWidget>& kinds) {
     // A tile may be the sender of the press that changed the list.
-    for (WidgetChoice* tile : std::as_const(m_tiles)) {
+    for (int index = m_row->row().count() - 1; index >= 0; --index) {
+        QWidget* tile = m_row->row().itemAt(index)->widget();
+        if (!tile)
+            continue;
         m_row->row().removeWidget(tile);
         tile->hide();
         tile->deleteLater();
     }
     m_tiles.clear();
     for (const NotchWidget kind : kinds) {
-        auto* tile = new WidgetChoice(m_animator, kind);
-        tile->setFits(m_editing.fits(kind));
-        connect(tile, &QAbstractButton::clicked, this, [this, kind] { m_editing.toggle(kind); });
+        WidgetChoice* tile = makeTile(kind);
         m_row->row().addWidget(tile, 0, Qt::AlignTop);
         m_tiles.append(tile);
     }
@@ -69,6 +77,45 @@ void WidgetList::rebuild(const QList<NotchWidget>& kinds) {
     m_row->updateGeometry();
     updateGeometry();
     update();
+}
+
+void WidgetList::change(const QList<NotchWidget>& kinds) {
+    const Motion motion = Motion::easeOut(kChangeMs / 1000.0);
+    QList<WidgetChoice*> tiles;
+    for (WidgetChoice* tile : std::as_const(m_tiles)) {
+        if (kinds.contains(tile->widget()))
+            continue;
+        tile->leave(motion);
+    }
+    const QList<NotchWidget> catalogue = allCases<NotchWidget>();
+    for (const NotchWidget kind : kinds) {
+        const auto kept = std::find_if(m_tiles.cbegin(), m_tiles.cend(),
+                                       [kind](const WidgetChoice* tile) { return tile->widget() == kind; });
+        if (kept != m_tiles.cend()) {
+            tiles.append(*kept);
+            continue;
+        }
+        // In catalogue order among the tiles in the row, leaving ones included.
+        int index = 0;
+        while (index < m_row->row().count()) {
+            const auto* other = qobject_cast<const WidgetChoice*>(m_row->row().itemAt(index)->widget());
+            if (other && catalogue.indexOf(other->widget()) > catalogue.indexOf(kind))
+                break;
+            ++index;
+        }
+        WidgetChoice* tile = makeTile(kind);
+        m_row->row().insertWidget(index, tile, 0, Qt::AlignTop);
+        tile->appear(motion);
+        tiles.append(tile);
+    }
+    m_tiles = tiles;
+}
+
+WidgetChoice* WidgetList::makeTile(NotchWidget kind) {
+    auto* tile = new WidgetChoice(m_animator, kind);
+    tile->setFits(m_editing.fits(kind));
+    connect(tile, &QAbstractButton::clicked, this, [this, kind] { m_editing.toggle(kind); });
+    return tile;
 }
 
 QSize WidgetList::sizeHint() const {

@@ -19,7 +19,6 @@ class WidgetList : public QWidget {
     Q_OBJECT
 
 public:
-    static constexpr qreal kSpacing = 4;
     static constexpr qreal kTrailingPadding = 8;
     static constexpr qreal kNoteHeight = 40;
     static constexpr int kChangeMs = 150;
@@ -39,6 +38,8 @@ protected:
 private:
     void refresh();
     void rebuild(const QList<NotchWidget>& kinds);
+    void change(const QList<NotchWidget>& kinds);
+    WidgetChoice* makeTile(NotchWidget kind);
 
     PageEditing& m_editing;
     Animator& m_animator;

@@ -15,6 +15,7 @@
 #include "ui/pages/WidgetPicker.h"
 #include "ui/pages/WidgetChoice.h"
 
+#include <QPointer>
 #include <QScrollBar>
 #include <QTest>
 
@@ -124,6 +125,40 @@ private Q_SLOTS:
         list->tiles().first()->click();
         QCOMPARE(fixture.editing.draft(), (QList<NotchWidget>{Timer, Notes, Music}));
         QVERIFY(list->showsNote());
+    }
+
+    // A tile taken onto the page closes its slot and fades out, its
+    // neighbours sliding over; a kind taken off the page comes back in its
+    // catalogue place, opening a slot. Presses never reach a leaving tile.
+    void tilesComeAndGoOneByOne() {
+        PickerFixture fixture;
+        WidgetList* list = fixture.left<WidgetList>();
+        QPointer<WidgetChoice> notes = fixture.tile(NotchWidget::Notes);
+        WidgetChoice* after = list->tiles().at(list->tiles().indexOf(notes) + 1);
+        const int afterLeft = after->x();
+        const int slot = notes->width();
+
+        notes->click();
+        QVERIFY(!kinds(list->tiles()).contains(NotchWidget::Notes));
+        QVERIFY(notes && notes->isLeaving());
+        QVERIFY(notes->testAttribute(Qt::WA_TransparentForMouseEvents));
+        fixture.motion.clock.advance(0.075);
+        QCoreApplication::processEvents();
+        QVERIFY(notes->width() > 0 && notes->width() < slot);
+        QVERIFY(after->x() < afterLeft && after->x() > afterLeft - slot);
+        fixture.motion.clock.advance(0.2);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+        QVERIFY(!notes);
+        QCOMPARE(after->x(), afterLeft - slot);
+
+        fixture.editing.toggle(NotchWidget::Music);
+        WidgetChoice* music = fixture.tile(NotchWidget::Music);
+        QVERIFY(music);
+        QCOMPARE(music->width(), 0);
+        fixture.motion.clock.advance(0.3);
+        QCOMPARE(music->width(), slot);
+        QCOMPARE(kinds(list->tiles()), fixture.editing.available());
     }
 
     void kindWithoutRoomIsDimmedButStillAsked() {
