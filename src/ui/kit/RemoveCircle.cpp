@@ -16,12 +16,21 @@ void RemoveCircle::paint(QPainter& painter, const QRectF& frame, qreal symbolPoi
     SymbolStyle(symbolPoints).draw(painter, frame, QStringLiteral("minus"), Qt::white);
 }
 
-PressableButton* RemoveCircle::button(Animator& animator, qreal side, qreal symbolPoints, QWidget* parent) {
+PressableButton* RemoveCircle::button(Animator& animator, qreal side, qreal symbolPoints, QWidget* parent,
+                                      Turn turn) {
     auto* button = new PressableButton(animator, parent);
     button->setShape(TileShape::capsule());
     button->setLabelSize(QSizeF(side, side));
-    button->setLabel([symbolPoints](QPainter& painter, const QRectF& frame) { paint(painter, frame, symbolPoints); });
+    button->setLabel([symbolPoints, turn = std::move(turn)](QPainter& painter, const QRectF& frame) {
+        if (turn)
+            painter.setTransform(turn(), true);
+        paint(painter, frame, symbolPoints);
+    });
     return button;
+}
+
+QRect RemoveCircle::rockingFrame(const QRectF& circle) {
+    return circle.adjusted(-kRockRoom, -kRockRoom, kRockRoom, kRockRoom).toAlignedRect();
 }
 
 }  // namespace kelto

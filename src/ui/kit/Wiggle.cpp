@@ -12,4 +12,12 @@ qreal Wiggle::angleDegrees(int seed, qreal width, double seconds) {
     return amplitude * std::sin(phase + 2 * M_PI * seconds / period);
 }
 
+QTransform Wiggle::turn(QPointF pivot, qreal degrees) {
+    QTransform transform;
+    transform.translate(pivot.x(), pivot.y());
+    transform.rotate(degrees);
+    transform.translate(-pivot.x(), -pivot.y());
+    return transform;
+}
+
 }  // namespace kelto

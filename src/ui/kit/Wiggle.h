@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QPointF>
+#include <QTransform>
+
 #include <QtGlobal>
 
 namespace kelto {
@@ -15,6 +18,9 @@ public:
     // the clock alone, so an item that stops and starts again picks up the
     // clock's phase without easing in.
     static qreal angleDegrees(int seed, qreal width, double seconds);
+    // The turn by `degrees` about `pivot`, for a part of a rocking item that
+    // draws itself: `pivot` is the item's centre in the part's coordinates.
+    static QTransform turn(QPointF pivot, qreal degrees);
 };
 
 }  // namespace kelto

@@ -12,6 +12,7 @@
 #include "ui/kit/ResizeGrip.h"
 #include "ui/kit/TextStyle.h"
 #include "ui/kit/TileShape.h"
+#include "ui/kit/Wiggle.h"
 
 #include <QHelpEvent>
 #include <QMouseEvent>
@@ -36,7 +37,7 @@ constexpr TextStyle editableSizeStyle = TextStyle(11, QFont::DemiBold);
 EditableWidget::EditableWidget(const PageViews& context, QString pageId, NotchWidget widget, QWidget* parent)
     : QWidget(parent), m_context(context), m_pageId(std::move(pageId)), m_widget(widget),
       m_size(defaultSize(widget)) {
-    m_remove = RemoveCircle::button(context.animator, editableRemoveSide, 10, this);
+    m_remove = RemoveCircle::button(context.animator, editableRemoveSide, 10, this, [this] { return turn(*m_remove); });
     m_remove->setHelp(L("%@ entfernen", label(widget)));
     connect(m_remove, &QAbstractButton::clicked, this, [this] { m_context.editing.toggle(m_widget); });
     connect(&context.editing, &PageEditing::selectionChanged, this, &EditableWidget::forgetStill);
@@ -96,9 +97,8 @@ void EditableWidget::layOut() {
     if (m_view)
         m_view->setGeometry(frame().toRect());
     const QRectF widget = frame();
-    m_remove->setGeometry(QRectF(widget.right() - editableRemoveSide + 4, widget.top() - 4, editableRemoveSide,
-                                 editableRemoveSide)
-                              .toRect());
+    m_remove->setGeometry(RemoveCircle::rockingFrame(
+        QRectF(widget.right() - editableRemoveSide + 4, widget.top() - 4, editableRemoveSide, editableRemoveSide)));
 }
 
 void EditableWidget::resizeEvent(QResizeEvent*) {
@@ -135,6 +135,13 @@ void EditableWidget::setAngle(qreal degrees) {
     // Only the turning widget and its chrome need drawing again, not the
     // margin around them.
     update(frame().adjusted(-8, -8, 8, 12).toAlignedRect());
+    m_remove->update();
+}
+
+// The widget's rocking turn about its centre, for a part of its chrome that
+// is a widget of its own.
+QTransform EditableWidget::turn(const QWidget& part) const {
+    return Wiggle::turn(frame().center() - part.pos(), m_capturing ? 0 : m_angle);
 }
 
 void EditableWidget::setDragged(bool dragged) {

@@ -6,6 +6,7 @@
 
 #include <QPixmap>
 #include <QPointer>
+#include <QTransform>
 #include <QWidget>
 
 namespace kelto {
@@ -62,6 +63,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    QTransform turn(const QWidget& part) const;
     bool offersSeveral() const;
     QRectF sizeLabelFrame() const;
     void makeView();

@@ -78,7 +78,7 @@ ArrangeableSlot::ArrangeableSlot(NotchSlotPlace place, const SlotSources& source
 ArrangeableSlot::~ArrangeableSlot() = default;
 
 void ArrangeableSlot::makeRemoveButton(Animator& animator) {
-    m_remove = RemoveCircle::button(animator, arrangeableSlotRemoveSide, 8, this);
+    m_remove = RemoveCircle::button(animator, arrangeableSlotRemoveSide, 8, this, [this] { return turn(*m_remove); });
     m_remove->setHelp(L("%@ entfernen", label(m_place)));
     m_remove->setAccessibleName(L("Komplikation %@ entfernen", label(m_place)));
     m_remove->hide();
@@ -95,6 +95,7 @@ void ArrangeableSlot::makeGrip(Animator& animator) {
     m_grip = new PressableButton(animator, this);
     m_grip->setShape(TileShape::capsule());
     m_grip->setLabel([this](QPainter& painter, const QRectF& frame) {
+        painter.setTransform(turn(*m_grip), true);
         painter.translate(frame.center());
         painter.scale(arrangeableSlotGripScale, arrangeableSlotGripScale);
         painter.translate(-frame.center());
@@ -171,10 +172,9 @@ void ArrangeableSlot::followChrome() {
     m_view->setAttribute(Qt::WA_TransparentForMouseEvents, editing());
     m_view->setVisible(!editing());
     const QRectF place = placeFrame();
-    m_remove->setGeometry(QRectF(place.right() + arrangeableSlotReach - arrangeableSlotRemoveSide,
-                                 place.top() - arrangeableSlotReach, arrangeableSlotRemoveSide,
-                                 arrangeableSlotRemoveSide)
-                              .toRect());
+    m_remove->setGeometry(RemoveCircle::rockingFrame(
+        QRectF(place.right() + arrangeableSlotReach - arrangeableSlotRemoveSide, place.top() - arrangeableSlotReach,
+               arrangeableSlotRemoveSide, arrangeableSlotRemoveSide)));
     m_remove->setVisible(on && !m_empty);
     const qreal outward = isLeading(m_place) ? arrangeableSlotReach : -arrangeableSlotReach;
     m_grip->setGeometry(gripBox().translated(outward, arrangeableSlotReach).toRect());
@@ -255,6 +255,8 @@ void ArrangeableSlot::followWiggle() {
     frames->stop(this);
     m_angle = 0;
     update();
+    m_remove->update();
+    m_grip->update();
 }
 
 void ArrangeableSlot::frame(double seconds) {
@@ -266,6 +268,14 @@ void ArrangeableSlot::frame(double seconds) {
     }
     m_angle = Wiggle::angleDegrees(int(m_place), placeFrame().width(), seconds);
     update();
+    m_remove->update();
+    m_grip->update();
+}
+
+// The place's rocking turn, for the remove button and the grip, which are
+// widgets of their own.
+QTransform ArrangeableSlot::turn(const QWidget& part) const {
+    return Wiggle::turn(placeFrame().center() - part.pos(), m_angle);
 }
 
 void ArrangeableSlot::moveEvent(QMoveEvent*) { reportFrames(); }

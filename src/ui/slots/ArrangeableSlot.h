@@ -8,6 +8,7 @@
 #include "ui/slots/SlotStyle.h"
 
 #include <QPixmap>
+#include <QTransform>
 #include <QWidget>
 
 namespace kelto {
@@ -81,6 +82,7 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
+    QTransform turn(const QWidget& part) const;
     void makeRemoveButton(Animator& animator);
     void makeGrip(Animator& animator);
     void followEditing();

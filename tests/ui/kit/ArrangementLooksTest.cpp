@@ -1,10 +1,16 @@
 #include "KitPixels.h"
+#include "support/ManualMotion.h"
 #include "support/TestRegistry.h"
+#include "ui/kit/PressableButton.h"
+#include "ui/kit/RemoveCircle.h"
+#include "ui/kit/Wiggle.h"
 #include "ui/kit/LiftLook.h"
 #include "ui/kit/NewPageBadge.h"
 #include "ui/kit/ResizeGrip.h"
 
 #include <QTest>
+
+#include <memory>
 
 using namespace kelto;
 
@@ -35,6 +41,36 @@ private Q_SLOTS:
         const QRect activeArea = test::brightArea(grip(true, false), 120);
         QVERIFY(activeArea.width() > restArea.width());
         QVERIFY(test::greyAt(grip(true, false), 11 + 12, 11 + 12) > test::greyAt(rest, 11 + 12, 11 + 12));
+    }
+
+    // A rocking item's remove button turns its circle with the item, inside
+    // the room its widget leaves; where it takes the pointer stays put.
+    void theRemoveCircleRocksWithItsItem() {
+        test::ManualMotion motion;
+        qreal degrees = 0;
+        const QRectF circle(20, 20, 20, 20);
+        const auto painted = [&] {
+            std::unique_ptr<PressableButton> button(RemoveCircle::button(
+                motion.animator, circle.width(), 10, nullptr, [&] { return Wiggle::turn(QPointF(-30, 13), degrees); }));
+            button->setGeometry(RemoveCircle::rockingFrame(circle));
+            QImage image(button->size(), QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::black);
+            button->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+            return image;
+        };
+        QCOMPARE(RemoveCircle::rockingFrame(circle), QRect(17, 17, 26, 26));
+        const QRect rest = test::brightArea(painted(), 40);
+        degrees = 4;
+        const QRect turned = test::brightArea(painted(), 40);
+        QCOMPARE(rest.center(), QPoint(12, 12));
+        QVERIFY2(turned.center().y() >= rest.center().y() + 2, qPrintable(QStringLiteral("%1,%2 %3x%4 rest %5,%6")
+                                                                              .arg(turned.x())
+                                                                              .arg(turned.y())
+                                                                              .arg(turned.width())
+                                                                              .arg(turned.height())
+                                                                              .arg(rest.x())
+                                                                              .arg(rest.y())));
+        QCOMPARE(turned.size(), rest.size());
     }
 
     // A clear item lifted: the plate darkens its area, the shadow reaches
