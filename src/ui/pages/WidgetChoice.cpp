@@ -74,11 +74,28 @@ void WidgetChoice::paintTile(QPainter& painter, const QRectF& area) const {
     painter.translate(frame.center());
     painter.scale(scale, scale);
     painter.translate(-frame.center());
-    const QRectF plate((frame.width() - kPlateSide) / 2, frame.top(), kPlateSide, kPlateSide);
+    painter.drawPixmap(frame.topLeft(), picture(painter.device()->devicePixelRatioF(), frame.height()));
+}
+
+// The tile is drawn once per look: it is painted again whenever anything
+// next to it is, a rocking widget's label above the strip among them, and
+// its texts are the costly part.
+const QPixmap& WidgetChoice::picture(qreal ratio, qreal height) const {
+    const QSize size = (QSizeF(kWidth, height) * ratio).toSize();
+    if (m_picture.size() == size && m_picture.devicePixelRatio() == ratio && m_pictureFits == m_fits)
+        return m_picture;
+    m_picture = QPixmap(size);
+    m_picture.setDevicePixelRatio(ratio);
+    m_picture.fill(Qt::transparent);
+    m_pictureFits = m_fits;
+    QPainter painter(&m_picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF plate((kWidth - kPlateSide) / 2, 0, kPlateSide, kPlateSide);
     paintPlate(painter, plate, kPlateRadius, kPlateOpacity, false);
     kWidgetChoiceSymbol.draw(painter, plate, symbol(m_widget), Ink::white(m_fits ? 0.9 : 0.3));
-    const QRectF line(frame.left(), plate.bottom() + kSpacing, frame.width(), kWidgetChoiceLabel.lineHeight(*this));
+    const QRectF line(0, plate.bottom() + kSpacing, kWidth, kWidgetChoiceLabel.lineHeight(*this));
     kWidgetChoiceLabel.drawLine(painter, line, label(m_widget), Ink::white(m_fits ? 0.7 : 0.3));
+    return m_picture;
 }
 
 }  // namespace kelto

@@ -4,6 +4,8 @@
 #include "ui/kit/MotionValue.h"
 #include "ui/pages/PickerButton.h"
 
+#include <QPixmap>
+
 namespace kelto {
 
 // One widget kind offered for the page under edit: its symbol on a plate
@@ -40,12 +42,15 @@ public:
 
 private:
     void paintTile(QPainter& painter, const QRectF& frame) const;
+    const QPixmap& picture(qreal ratio, qreal height) const;
     void followPresence(qreal presence);
 
     NotchWidget m_widget;
     bool m_fits = true;
     bool m_leaving = false;
     MotionValue m_presence;
+    mutable QPixmap m_picture;
+    mutable bool m_pictureFits = true;
 };
 
 }  // namespace kelto
