@@ -36,6 +36,7 @@
 #include "model/shell/Prefs.h"
 #include "model/slots/SlotReadings.h"
 #include "model/tasks/AgentTaskTracker.h"
+#include "model/tasks/TaskScopes.h"
 #include "model/timer/FocusTimer.h"
 #include "model/usage/ClaudeUsageAPI.h"
 #include "model/usage/UsageSources.h"
@@ -114,7 +115,10 @@ AppServices::AppServices(std::unique_ptr<Defaults> defaults, PlatformServices pl
                                                                  *p.accessibility, *p.runningApplications,
                                                                  *p.accessibleTree, *p.windowFocus,
                                                                  *m_sessionFiles});
-    m_sessionMirror = std::make_unique<SessionMirror>();
+    m_sessionMirror = std::make_unique<SessionMirror>(
+        settings, clock, *m_generalPool, SessionMirror::standardFunctions(*m_accounts, *m_sessionFiles, [&settings] {
+            return TaskScopes::load(settings).entries();
+        }));
     m_chatTurns = std::make_unique<ChatTurns>(*m_defaults, *m_generalPool);
     m_sessions = std::make_unique<AgentSessions>(*m_haptics, clock, *m_generalPool,
                                                  std::make_unique<AgentProcessScanner>(*p.processTable, *p.appDirectory,
