@@ -17,9 +17,9 @@ QByteArray shellQuoted(const QString& text) {
     return "'" + quoted + "'";
 }
 
-// Bash builtins only, apart from cat for the output: the wait is a read with a
-// time-out on a FIFO nobody writes to, not a child `sleep` that could outlive
-// a stopped script. A call claims its number by creating <n>.args exclusively
+// Bash builtins only, apart from cat for the output and the files it writes:
+// the wait is a read with a time-out on a FIFO nobody writes to, not a child
+// `sleep` that could outlive a stopped script. A call claims its number by creating <n>.args exclusively
 // (noclobber), so runs in parallel never share a record; <n>.cwd is written
 // last and marks the record complete.
 QByteArray script(const QString& stateFolder) {
