@@ -1919,5 +1919,67 @@
         <source></source>
         <translation>Keine Antwort</translation>
     </message>
+    <message id="Codex-CLI nicht gefunden">
+        <source></source>
+        <translation>Codex-CLI nicht gefunden</translation>
+    </message>
+    <message id="Claude Code nicht gefunden">
+        <source></source>
+        <translation>Claude Code nicht gefunden</translation>
+    </message>
+    <message id="Diese Sitzungskennung kann nicht fortgesetzt werden.">
+        <source></source>
+        <translation>Diese Sitzungskennung kann nicht fortgesetzt werden.</translation>
+    </message>
+    <message id="Der ursprüngliche Projektordner ist nicht mehr verfügbar.">
+        <source></source>
+        <translation>Der ursprüngliche Projektordner ist nicht mehr verfügbar.</translation>
+    </message>
+    <message id="Installiere die %@-Kommandozeile, um hier zu antworten." numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>Installiere die %@-Kommandozeile, um hier zu antworten.</numerusform>
+            <numerusform>Installiere die %@-Kommandozeile, um hier zu antworten.</numerusform>
+        </translation>
+    </message>
+    <message id="Im Projekt läuft bereits eine Antwort in Kelto.">
+        <source></source>
+        <translation>Im Projekt läuft bereits eine Antwort in Kelto.</translation>
+    </message>
+    <message id="Diese Sitzung wurde gerade anderswo geschrieben. Antworten wird nach einer kurzen Ruhezeit freigegeben.">
+        <source></source>
+        <translation>Diese Sitzung wurde gerade anderswo geschrieben. Antworten wird nach einer kurzen Ruhezeit freigegeben.</translation>
+    </message>
+    <message id="Anmeldung geändert oder nicht bereit — bitte den Anbieter prüfen.">
+        <source></source>
+        <translation>Anmeldung geändert oder nicht bereit — bitte den Anbieter prüfen.</translation>
+    </message>
+    <message id="Der Chat wurde inzwischen woanders geändert. Bitte neu öffnen.">
+        <source></source>
+        <translation>Der Chat wurde inzwischen woanders geändert. Bitte neu öffnen.</translation>
+    </message>
+    <message id="Keine Antwort nach 15 Minuten">
+        <source></source>
+        <translation>Keine Antwort nach 15 Minuten</translation>
+    </message>
+    <message id="Sitzung oder Projektordner ungültig">
+        <source></source>
+        <translation>Sitzung oder Projektordner ungültig</translation>
+    </message>
+    <message id="Ungültige Sitzungsantwort">
+        <source></source>
+        <translation>Ungültige Sitzungsantwort</translation>
+    </message>
+    <message id="Die Antwortdatei für Codex konnte nicht angelegt werden.">
+        <source></source>
+        <translation>Die Antwortdatei für Codex konnte nicht angelegt werden.</translation>
+    </message>
+    <message id="Codex ist ausgestiegen (%d)" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>Codex ist ausgestiegen (%d)</numerusform>
+            <numerusform>Codex ist ausgestiegen (%d)</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -1919,5 +1919,67 @@
         <source></source>
         <translation>No answer</translation>
     </message>
+    <message id="Codex-CLI nicht gefunden">
+        <source></source>
+        <translation>Codex CLI not found</translation>
+    </message>
+    <message id="Claude Code nicht gefunden">
+        <source></source>
+        <translation>Claude Code not found</translation>
+    </message>
+    <message id="Diese Sitzungskennung kann nicht fortgesetzt werden.">
+        <source></source>
+        <translation>This session ID cannot be resumed.</translation>
+    </message>
+    <message id="Der ursprüngliche Projektordner ist nicht mehr verfügbar.">
+        <source></source>
+        <translation>The original project folder is no longer available.</translation>
+    </message>
+    <message id="Installiere die %@-Kommandozeile, um hier zu antworten." numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>Install the %@ command line to reply here.</numerusform>
+            <numerusform>Install the %@ command line to reply here.</numerusform>
+        </translation>
+    </message>
+    <message id="Im Projekt läuft bereits eine Antwort in Kelto.">
+        <source></source>
+        <translation>A reply is already running in this project in Kelto.</translation>
+    </message>
+    <message id="Diese Sitzung wurde gerade anderswo geschrieben. Antworten wird nach einer kurzen Ruhezeit freigegeben.">
+        <source></source>
+        <translation>This session was just written elsewhere. Replying is allowed again after a short quiet time.</translation>
+    </message>
+    <message id="Anmeldung geändert oder nicht bereit — bitte den Anbieter prüfen.">
+        <source></source>
+        <translation>Sign-in changed or not ready — please check the provider.</translation>
+    </message>
+    <message id="Der Chat wurde inzwischen woanders geändert. Bitte neu öffnen.">
+        <source></source>
+        <translation>The chat was changed elsewhere in the meantime. Please open it again.</translation>
+    </message>
+    <message id="Keine Antwort nach 15 Minuten">
+        <source></source>
+        <translation>No reply after 15 minutes</translation>
+    </message>
+    <message id="Sitzung oder Projektordner ungültig">
+        <source></source>
+        <translation>Session or project folder invalid</translation>
+    </message>
+    <message id="Ungültige Sitzungsantwort">
+        <source></source>
+        <translation>Invalid session reply</translation>
+    </message>
+    <message id="Die Antwortdatei für Codex konnte nicht angelegt werden.">
+        <source></source>
+        <translation>The reply file for Codex could not be created.</translation>
+    </message>
+    <message id="Codex ist ausgestiegen (%d)" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>Codex quit (%d)</numerusform>
+            <numerusform>Codex quit (%d)</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -1843,5 +1843,65 @@
         <source></source>
         <translation type="unfinished"></translation>
     </message>
+    <message id="Codex-CLI nicht gefunden">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Claude Code nicht gefunden">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Diese Sitzungskennung kann nicht fortgesetzt werden.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Der ursprüngliche Projektordner ist nicht mehr verfügbar.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Installiere die %@-Kommandozeile, um hier zu antworten." numerus="yes">
+        <source></source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message id="Im Projekt läuft bereits eine Antwort in Kelto.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Diese Sitzung wurde gerade anderswo geschrieben. Antworten wird nach einer kurzen Ruhezeit freigegeben.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Anmeldung geändert oder nicht bereit — bitte den Anbieter prüfen.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Der Chat wurde inzwischen woanders geändert. Bitte neu öffnen.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Keine Antwort nach 15 Minuten">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Sitzung oder Projektordner ungültig">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Ungültige Sitzungsantwort">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Die Antwortdatei für Codex konnte nicht angelegt werden.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Codex ist ausgestiegen (%d)" numerus="yes">
+        <source></source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -43,6 +43,7 @@
 #include "model/sessions/SessionWatchPolicy.h"
 #include "model/shelf/NotchShelf.h"
 #include "model/shell/Prefs.h"
+#include "model/sessions/SessionMirror.h"
 #include "model/tasks/AgentTaskTracker.h"
 #include "model/usage/ClaudeUsageAPI.h"
 #include "model/usage/ProviderBoard.h"
@@ -174,6 +175,8 @@ void AppModel::startTaskTracker() {
         if (model)
             Q_EMIT model->settingsRequested(page);
     };
+    // Opening a project from the sessions' views brings the same card forward.
+    m_services.sessionMirror().setPresenter(presenter);
     AgentTaskTracker& tracker = m_services.taskTracker();
     tracker.setPresenter(std::move(presenter));
     tracker.start();

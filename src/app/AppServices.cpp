@@ -36,12 +36,14 @@
 #include "model/shell/Prefs.h"
 #include "model/slots/SlotReadings.h"
 #include "model/tasks/AgentTaskTracker.h"
+#include "model/tasks/TaskScopes.h"
 #include "model/timer/FocusTimer.h"
 #include "model/usage/ClaudeUsageAPI.h"
 #include "model/usage/UsageSources.h"
 #include "model/weather/WeatherStore.h"
 #include "model/widgetdata/FaviconStore.h"
 #include "model/widgetdata/NotchCalendar.h"
+#include "model/widgetdata/NotchProjects.h"
 #include "model/widgetdata/NotchReminders.h"
 #include "model/widgetdata/SystemMonitor.h"
 
@@ -114,7 +116,10 @@ AppServices::AppServices(std::unique_ptr<Defaults> defaults, PlatformServices pl
                                                                  *p.accessibility, *p.runningApplications,
                                                                  *p.accessibleTree, *p.windowFocus,
                                                                  *m_sessionFiles});
-    m_sessionMirror = std::make_unique<SessionMirror>();
+    m_sessionMirror = std::make_unique<SessionMirror>(
+        settings, clock, *m_generalPool, SessionMirror::standardFunctions(*m_accounts, *m_sessionFiles, [&settings] {
+            return TaskScopes::load(settings).entries();
+        }));
     m_chatTurns = std::make_unique<ChatTurns>(*m_defaults, *m_generalPool);
     m_sessions = std::make_unique<AgentSessions>(*m_haptics, clock, *m_generalPool,
                                                  std::make_unique<AgentProcessScanner>(*p.processTable, *p.appDirectory,
@@ -135,6 +140,7 @@ AppServices::AppServices(std::unique_ptr<Defaults> defaults, PlatformServices pl
     m_agentWindowChoice = std::make_unique<AgentWindowChoice>(*m_haptics);
     m_calendar = std::make_unique<NotchCalendar>(*p.eventStore, clock, options.calendarFixture);
     m_reminders = std::make_unique<NotchReminders>(*p.eventStore, *m_haptics);
+    m_projects = std::make_unique<NotchProjects>(*p.processTable, clock, *m_generalPool);
     m_systemMonitor = std::make_unique<SystemMonitor>(*p.machineStats, *m_generalPool, clock);
     m_slotReadings = std::make_unique<SlotReadings>(SlotReadings::Services{
         clock, *m_generalPool, *p.machineStats, *p.audioOutputs, *p.cameraUse, *p.keyboardLayout, *p.capsLock,

@@ -36,6 +36,7 @@ class MediaKeyHUD;
 class NotchCalendar;
 class NotchDisplays;
 class NotchPages;
+class NotchProjects;
 class NotchReminders;
 class WeatherStore;
 class FaviconStore;
@@ -119,6 +120,7 @@ public:
     AgentWindowChoice& agentWindowChoice() const { return *m_agentWindowChoice; }
     NotchCalendar& calendar() const { return *m_calendar; }
     NotchReminders& reminders() const { return *m_reminders; }
+    NotchProjects& projects() const { return *m_projects; }
     SystemMonitor& systemMonitor() const { return *m_systemMonitor; }
     SlotReadings& slotReadings() const { return *m_slotReadings; }
     WeatherStore& weather() const { return *m_weather; }
@@ -163,6 +165,7 @@ private:
     std::unique_ptr<AgentWindowChoice> m_agentWindowChoice;
     std::unique_ptr<NotchCalendar> m_calendar;
     std::unique_ptr<NotchReminders> m_reminders;
+    std::unique_ptr<NotchProjects> m_projects;
     std::unique_ptr<SystemMonitor> m_systemMonitor;
     std::unique_ptr<SlotReadings> m_slotReadings;
     std::unique_ptr<WeatherStore> m_weather;

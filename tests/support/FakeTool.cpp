@@ -17,9 +17,9 @@ QByteArray shellQuoted(const QString& text) {
     return "'" + quoted + "'";
 }
 
-// Bash builtins only, apart from cat for the output: the wait is a read with a
-// time-out on a FIFO nobody writes to, not a child `sleep` that could outlive
-// a stopped script. A call claims its number by creating <n>.args exclusively
+// Bash builtins only, apart from cat for the output and the files it writes:
+// the wait is a read with a time-out on a FIFO nobody writes to, not a child
+// `sleep` that could outlive a stopped script. A call claims its number by creating <n>.args exclusively
 // (noclobber), so runs in parallel never share a record; <n>.cwd is written
 // last and marks the record complete.
 QByteArray script(const QString& stateFolder) {
@@ -37,6 +37,16 @@ QByteArray script(const QString& stateFolder) {
            "pwd -P >| \"$state/calls/$n.cwd\"\n"
            "read -r delay < \"$state/delay\"\n"
            "if [ \"$delay\" != 0 ]; then read -r -t \"$delay\" <> \"$state/never\" || true; fi\n"
+           "IFS= read -r option < \"$state/option\"\n"
+           "if [ -n \"$option\" ]; then\n"
+           "  previous=\n"
+           "  for argument in \"$@\"; do\n"
+           "    [ \"$previous\" != \"$option\" ] || /bin/cat \"$state/option-content\" >| \"$argument\"\n"
+           "    previous=$argument\n"
+           "  done\n"
+           "fi\n"
+           "IFS= read -r appended < \"$state/append-path\"\n"
+           "[ -z \"$appended\" ] || /bin/cat \"$state/append-content\" >> \"$appended\"\n"
            "/bin/cat \"$state/stdout\"\n"
            "/bin/cat \"$state/stderr\" >&2\n"
            "read -r code < \"$state/exit-code\"\n"
@@ -72,6 +82,8 @@ FakeTool::FakeTool(const QString& name) : m_state(QDir::tempPath() + "/kelto-too
     setStderr({});
     setExitCode(0);
     setDelayMs(0);
+    setOptionFileContent({}, {});
+    setAppendedFile({}, {});
 
     QFile file(m_path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(script(m_state.path())) < 0)
@@ -93,6 +105,16 @@ void FakeTool::setExitCode(int code) { writeState("exit-code", QByteArray::numbe
 void FakeTool::setDelayMs(int milliseconds) {
     writeState("delay", milliseconds <= 0 ? QByteArray("0\n")
                                           : QByteArray::number(milliseconds / 1000.0, 'f', 3) + "\n");
+}
+
+void FakeTool::setOptionFileContent(const QString& option, const QByteArray& content) {
+    writeState("option", option.toLocal8Bit() + "\n");
+    writeState("option-content", content);
+}
+
+void FakeTool::setAppendedFile(const QString& path, const QByteArray& content) {
+    writeState("append-path", path.toLocal8Bit() + "\n");
+    writeState("append-content", content);
 }
 
 QList<FakeTool::Call> FakeTool::calls() const {

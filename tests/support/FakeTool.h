@@ -35,6 +35,14 @@ public:
     void setExitCode(int code);
     // Waits this long after recording the call, before printing.
     void setDelayMs(int milliseconds);
+    // After the wait, writes `content` into the file named by the argument
+    // that follows `option` (as a tool's "-o <file>" does); an empty option
+    // writes nothing.
+    void setOptionFileContent(const QString& option, const QByteArray& content);
+    // After the wait, appends `content` to the file at `path` (made when
+    // missing), as a tool that writes into its own records; an empty path
+    // writes nothing.
+    void setAppendedFile(const QString& path, const QByteArray& content);
 
     // Every recorded call, oldest first (runs still recording are left out).
     QList<Call> calls() const;

@@ -310,23 +310,12 @@ void AgentTaskTracker::open(ArchiveAgent agent, const QString& sessionId) {
 }
 
 void AgentTaskTracker::show(const ArchiveSession& session) {
-    const QList<NotchPage> pages = m_presenter.pages ? m_presenter.pages() : QList<NotchPage>();
-    const auto chatPage = std::find_if(pages.cbegin(), pages.cend(),
-                                       [](const NotchPage& page) { return page.widgets.contains(NotchWidget::Chat); });
-    if (chatPage == pages.cend()) {
-        if (m_presenter.showSettings)
-            m_presenter.showSettings(SettingsPage::Sections);
-        return;
-    }
-    if (m_deps.mirror) {
+    if (m_presenter.chatPage() && m_deps.mirror) {
         m_deps.mirror->setAgent(session.agent);
         m_deps.mirror->setOpen(true);
         m_deps.mirror->show(session);
     }
-    if (m_presenter.pinCard)
-        m_presenter.pinCard();
-    if (m_presenter.jumpToPage)
-        m_presenter.jumpToPage(int(chatPage - pages.cbegin()) + 1);
+    m_presenter.bringForward();
 }
 
 }  // namespace kelto

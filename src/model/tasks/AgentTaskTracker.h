@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/pages/NotchPage.h"
+#include "model/sessions/ChatCardPresenter.h"
 #include "model/settings/SettingsPage.h"
 #include "model/tasks/AgentTask.h"
 
@@ -45,14 +46,7 @@ public:
     using Fingerprints = QHash<QString, QString>;
 
     // What showing a session in the notch needs of the rest of the program.
-    struct Presenter {
-        std::function<QList<NotchPage>()> pages;
-        // Pins the card open with keyboard focus.
-        std::function<void()> pinCard;
-        // Shows the page at this position, counted from 1.
-        std::function<void(int page)> jumpToPage;
-        std::function<void(SettingsPage page)> showSettings;
-    };
+    using Presenter = ChatCardPresenter;
 
     struct Dependencies {
         const Clock* clock = nullptr;

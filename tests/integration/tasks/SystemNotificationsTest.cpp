@@ -146,7 +146,8 @@ private Q_SLOTS:
         Defaults defaults(home.path("defaults.json"), {"kelto"});
         defaults.set("agentTasksNotified", QStringList{"claude:old#x"});
         ManualClock clock;
-        SessionMirror mirror;
+        WorkPool mirrorPool(QStringLiteral("mirror"), 1);
+        SessionMirror mirror(defaults, clock, mirrorPool, SessionMirror::Functions());
         AgentTaskTracker::Dependencies deps;
         deps.clock = &clock;
         deps.accountDefaults = &defaults;
@@ -166,7 +167,8 @@ private Q_SLOTS:
         QTRY_COMPARE(tracker.notificationsAllowed(), std::optional<bool>(true));
         QTRY_VERIFY(!tracker.passRunning());
 
-        const ArchiveSession session{ArchiveAgent::Claude, "s1", "/f", "/w/kelto", "Fix", clock.now().addSecs(-60), false};
+        const ArchiveSession session{ArchiveAgent::Claude,     "s1", "/f", "/w/kelto", "Fix",
+                                     clock.now().addSecs(-60), false};
         tracker.apply({{session, AgentTask{session, AgentTask::State::Completed, "u1", std::nullopt}}}, {});
         QTRY_COMPARE(notifications.ids.size(), 1);
         QVERIFY(notifications.ids.constFirst());

@@ -147,7 +147,7 @@ private Q_SLOTS:
         m_clock = std::make_unique<ManualClock>();
         m_archive = std::make_shared<Archive>();
         m_notifications = std::make_unique<FakeSystemNotifications>();
-        m_mirror = std::make_unique<SessionMirror>();
+        m_mirror = std::make_unique<SessionMirror>(*m_defaults, *m_clock, m_pool, SessionMirror::Functions());
         m_notes.clear();
         m_jumps.clear();
         m_pins = 0;
@@ -507,6 +507,7 @@ private Q_SLOTS:
         tracker->apply(results({codex}), {});
         m_notifications->click({{"agent", "codex"}, {"session", "c1"}});  // not started: no listener yet
         QCOMPARE(m_pins, 0);
+        m_mirror->setOpen(false);  // the card shows the one-line chat
         tracker->start();
         m_notifications->click({{"agent", "codex"}, {"session", "c1"}});
         if (jump == 0) {
@@ -519,7 +520,7 @@ private Q_SLOTS:
         QCOMPARE(m_pins, 1);
         QVERIFY(m_mirror->isOpen());
         QCOMPARE(m_mirror->agent(), ArchiveAgent::Codex);
-        QCOMPARE(m_mirror->agentFilter(), std::optional<ArchiveAgent>(ArchiveAgent::Codex));
+        QCOMPARE(m_mirror->filterAgent(), std::optional<ArchiveAgent>(ArchiveAgent::Codex));
         QCOMPARE(m_mirror->selected(), std::optional<ArchiveSession>(codex.session));
     }
 
