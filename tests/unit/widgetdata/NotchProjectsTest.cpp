@@ -21,7 +21,7 @@ using Project = NotchProjects::Project;
 
 namespace {
 
-const QDateTime base = QDateTime::fromSecsSinceEpoch(1'800'000'000, Qt::UTC);
+const QDateTime projectsNow = QDateTime::fromSecsSinceEpoch(1'800'000'000, Qt::UTC);
 
 void setModified(const QString& path, const QDateTime& when) {
     const timeval times[2] = {{when.toSecsSinceEpoch(), 0}, {when.toSecsSinceEpoch(), 0}};
@@ -52,14 +52,14 @@ class NotchProjectsTest : public QObject {
     }
 
     // A project folder of Claude Code whose newest log names `cwd`, dated
-    // `ageSeconds` before the base time.
+    // `ageSeconds` before that time.
     void project(const QString& name, const QByteArray& head, qint64 ageSeconds) {
         const QString folder = ".claude/projects/" + name;
         m_home->writeFile(folder + "/old.jsonl", "{\"cwd\":\"/elsewhere\"}\n");
         m_home->writeFile(folder + "/new.jsonl", head);
-        setModified(m_home->path(folder + "/old.jsonl"), base.addSecs(-86400));
-        setModified(m_home->path(folder + "/new.jsonl"), base.addSecs(-ageSeconds));
-        setModified(m_home->path(folder), base.addSecs(-ageSeconds));
+        setModified(m_home->path(folder + "/old.jsonl"), projectsNow.addSecs(-86400));
+        setModified(m_home->path(folder + "/new.jsonl"), projectsNow.addSecs(-ageSeconds));
+        setModified(m_home->path(folder), projectsNow.addSecs(-ageSeconds));
     }
     void project(const QString& name, const QString& cwd, qint64 ageSeconds) {
         project(name, "{\"type\":\"system\",\"cwd\":\"" + cwd.toUtf8() + "\"}\n", ageSeconds);
@@ -78,7 +78,7 @@ class NotchProjectsTest : public QObject {
     static QStringList described(const QList<Project>& projects) {
         QStringList lines;
         for (const Project& project : projects)
-            lines << QDir(project.path).dirName() + u'|' + QString::number(project.used.secsTo(base)) + u'|' +
+            lines << QDir(project.path).dirName() + u'|' + QString::number(project.used.secsTo(projectsNow)) + u'|' +
                          project.running.join(u',');
         return lines;
     }
@@ -105,7 +105,7 @@ private Q_SLOTS:
         running(5, "claude", workFolder("foreign"), false);
         running(6, "claude-helper", workFolder("helper"));
         running(7, "2.1.3", workFolder("native"), true, m_home->path(".local/share/claude/versions/2.1.3"));
-        const QList<Project> found = NotchProjects::scan(m_processes, places(), base);
+        const QList<Project> found = NotchProjects::scan(m_processes, places(), projectsNow);
         QCOMPARE(described(found), (QStringList{"native|0|Claude", "tool|0|Codex", "app|100|Claude,Codex", "lib|50|"}));
     }
 
@@ -133,7 +133,7 @@ private Q_SLOTS:
         }
         project("p", folder, 10);
         running(1, "claude", folder);
-        QCOMPARE(described(NotchProjects::scan(m_processes, places(), base)), QStringList());
+        QCOMPARE(described(NotchProjects::scan(m_processes, places(), projectsNow)), QStringList());
     }
 
     // Only the head of a log is read for its working folder.
@@ -142,7 +142,7 @@ private Q_SLOTS:
         const QByteArray filler = "{\"type\":\"progress\",\"data\":\"" + QByteArray(16384, 'x') + "\"}\n";
         project("p-late", filler + line, 10);
         project("p-early", line + filler, 20);
-        QCOMPARE(described(NotchProjects::scan(m_processes, places(), base)), QStringList{"late|20|"});
+        QCOMPARE(described(NotchProjects::scan(m_processes, places(), projectsNow)), QStringList{"late|20|"});
     }
 
     // At most 14: the running ones first, newest first among them.
@@ -153,7 +153,7 @@ private Q_SLOTS:
         running(1, "claude", workFolder("f19"));
         running(2, "codex", workFolder("f5"));
         running(3, "claude", workFolder("f12"));
-        const QStringList found = described(NotchProjects::scan(m_processes, places(), base));
+        const QStringList found = described(NotchProjects::scan(m_processes, places(), projectsNow));
         QCOMPARE(found.size(), 14);
         QCOMPARE(found.mid(0, 4), (QStringList{"f5|60|Codex", "f12|130|Claude", "f19|200|Claude", "f0|10|"}));
         QCOMPARE(found.constLast(), "f11|120|");
@@ -161,7 +161,7 @@ private Q_SLOTS:
 
     void aReloadPublishesOnlyChanges() {
         ManualClock clock;
-        clock.setNow(base);
+        clock.setNow(projectsNow);
         WorkPool pool(QStringLiteral("projects"), 1);
         NotchProjects projects(m_processes, clock, pool);
         QSignalSpy published(&projects, &NotchProjects::projectsChanged);
