@@ -1981,5 +1981,36 @@
             <numerusform>Codex ist ausgestiegen (%d)</numerusform>
         </translation>
     </message>
+    <message id="Standard">
+        <source></source>
+        <translation>Standard</translation>
+    </message>
+    <message id="Sehr hoch">
+        <source></source>
+        <translation>Sehr hoch</translation>
+    </message>
+    <message id="Maximal">
+        <source></source>
+        <translation>Maximal</translation>
+    </message>
+    <message id="Ultra">
+        <source></source>
+        <translation>Ultra</translation>
+    </message>
+    <message id="Minimal">
+        <source></source>
+        <translation>Minimal</translation>
+    </message>
+    <message id="Ordner, in dem %@ arbeiten soll" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>Ordner, in dem %@ arbeiten soll</numerusform>
+            <numerusform>Ordner, in dem %@ arbeiten soll</numerusform>
+        </translation>
+    </message>
+    <message id="Auswählen">
+        <source></source>
+        <translation>Auswählen</translation>
+    </message>
 </context>
 </TS>

@@ -1981,5 +1981,36 @@
             <numerusform>Codex quit (%d)</numerusform>
         </translation>
     </message>
+    <message id="Standard">
+        <source></source>
+        <translation>Default</translation>
+    </message>
+    <message id="Sehr hoch">
+        <source></source>
+        <translation>Very high</translation>
+    </message>
+    <message id="Maximal">
+        <source></source>
+        <translation>Maximum</translation>
+    </message>
+    <message id="Ultra">
+        <source></source>
+        <translation>Ultra</translation>
+    </message>
+    <message id="Minimal">
+        <source></source>
+        <translation>Minimal</translation>
+    </message>
+    <message id="Ordner, in dem %@ arbeiten soll" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>Folder for %@ to work in</numerusform>
+            <numerusform>Folder for %@ to work in</numerusform>
+        </translation>
+    </message>
+    <message id="Auswählen">
+        <source></source>
+        <translation>Choose</translation>
+    </message>
 </context>
 </TS>

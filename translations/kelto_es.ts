@@ -1981,5 +1981,36 @@
             <numerusform></numerusform>
         </translation>
     </message>
+    <message id="Standard">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Sehr hoch">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Maximal">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Ultra">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Minimal">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Ordner, in dem %@ arbeiten soll" numerus="yes">
+        <source></source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message id="Auswählen">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

@@ -13,6 +13,7 @@
 #include "model/alerts/AlertCenter.h"
 #include "model/alerts/NotificationMirror.h"
 #include "model/batteries/BatteryStore.h"
+#include "model/chat/ChatTurns.h"
 #include "model/chat/NotchChat.h"
 #include "model/chat/NotchChatProvider.h"
 #include "model/chat/NotchModel.h"
@@ -93,7 +94,10 @@ AppModel::AppModel(AppServices& services, QObject* parent)
       m_clipboard(std::make_unique<NotchClipboard>(NotchClipboard::defaultStorePath(), services.defaults(),
                                                    services.clock(), *services.platform().pasteboard)),
       m_notchModel(std::make_unique<NotchModel>(*services.platform().appDirectory)),
-      m_notchChat(std::make_unique<NotchChat>(services.defaults())) {
+      m_notchChat(std::make_unique<NotchChat>(NotchChat::Services{services.defaults(), services.chatOptions(),
+                                                                  services.chatTurns(),
+                                                                  NotchChat::accountCheck(services.accounts()),
+                                                                  services.generalPool()})) {
     connect(m_usage.get(), &UsageRefresh::readingsChanged, this, &AppModel::composeProviders);
     followPlacement();
     // Copied images land on the shelf only while a page shows it.

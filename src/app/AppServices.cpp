@@ -10,6 +10,7 @@
 #include "model/alerts/AlertScheduler.h"
 #include "model/alerts/NotificationMirror.h"
 #include "model/batteries/BatteryStore.h"
+#include "model/chat/ChatOptions.h"
 #include "model/chat/ChatTurns.h"
 #include "model/controls/AudioOutputWatcher.h"
 #include "model/controls/HighAlert.h"
@@ -120,6 +121,7 @@ AppServices::AppServices(std::unique_ptr<Defaults> defaults, PlatformServices pl
         settings, clock, *m_generalPool, SessionMirror::standardFunctions(*m_accounts, *m_sessionFiles, [&settings] {
             return TaskScopes::load(settings).entries();
         }));
+    m_chatOptions = std::make_unique<ChatOptions>(*m_defaults, *m_generalPool);
     m_chatTurns = std::make_unique<ChatTurns>(*m_defaults, *m_generalPool);
     m_sessions = std::make_unique<AgentSessions>(*m_haptics, clock, *m_generalPool,
                                                  std::make_unique<AgentProcessScanner>(*p.processTable, *p.appDirectory,

@@ -14,6 +14,7 @@ namespace kelto {
 
 class AgentAccountChecker;
 class AgentAccounts;
+class ChatOptions;
 class ChatTurns;
 class AgentSessions;
 class AgentTaskTracker;
@@ -104,6 +105,9 @@ public:
     FocusTimer& focusTimer() const { return *m_focusTimer; }
     BatteryStore& batteries() const { return *m_batteries; }
     AgentAccounts& accounts() const { return *m_accounts; }
+    // The chat providers' options, shared by the chat, its controls and the
+    // session mirror's new chat.
+    ChatOptions& chatOptions() const { return *m_chatOptions; }
     ChatTurns& chatTurns() const { return *m_chatTurns; }
     ClaudeUsageAPI& claudeUsage() const { return *m_claudeUsage; }
     SessionFileIndex& sessionFiles() const { return *m_sessionFiles; }
@@ -154,6 +158,7 @@ private:
     std::unique_ptr<SessionFileIndex> m_sessionFiles;
     std::unique_ptr<UsageSources> m_usageSources;
     std::unique_ptr<SessionMirror> m_sessionMirror;
+    std::unique_ptr<ChatOptions> m_chatOptions;
     std::unique_ptr<ChatTurns> m_chatTurns;
     std::unique_ptr<AgentSessions> m_sessions;
     std::unique_ptr<AgentTaskTracker> m_taskTracker;

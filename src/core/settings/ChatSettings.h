@@ -12,5 +12,9 @@ inline constexpr Setting<QString> provider{"notchChatProvider", "", OnReset::Kee
 inline constexpr SettingFamily lines{"notchChatLines.", OnReset::Keep};
 inline constexpr SettingFamily session{"notchChatSession.", OnReset::Keep};
 inline constexpr SettingFamily model{"notchChatModel.", OnReset::Keep};
+// Per agent and shared by all its accounts (the member is the agent id, "."
+// and the option's name: "model", "effort", "mode" or "folder"): the options
+// a chat turn starts with.
+inline constexpr SettingFamily options{"notchChatOpt.", OnReset::Keep};
 
 }  // namespace kelto::ChatSettings

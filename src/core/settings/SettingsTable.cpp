@@ -110,6 +110,7 @@ constexpr const SettingKey* table[] = {
 constexpr const SettingFamily* familyTable[] = {
     &SlotSettings::kind,  &SlotSettings::automatic, &SlotSettings::large,
     &ChatSettings::lines, &ChatSettings::session,   &ChatSettings::model,
+    &ChatSettings::options,
 };
 
 }  // namespace

@@ -1,24 +1,351 @@
 #include "model/chat/NotchChat.h"
 
+#include "core/AppPaths.h"
+#include "core/AtomicFile.h"
 #include "core/Defaults.h"
+#include "core/Localization.h"
+#include "core/Log.h"
 #include "core/settings/ChatSettings.h"
+#include "model/chat/AgentConfigFiles.h"
+#include "model/chat/ChatFolders.h"
+#include "model/chat/ChatKeys.h"
+#include "model/chat/ChatOptions.h"
+#include "model/chat/ChatProjectTurns.h"
+#include "model/chat/ChatTurnRunner.h"
+#include "model/providers/AgentAccounts.h"
+#include "model/providers/ProviderKind.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QThread>
+#include <QUrl>
+
+#include <algorithm>
+#include <memory>
+#include <utility>
 
 namespace kelto {
 
-NotchChat::NotchChat(Defaults& defaults, QObject* parent) : QObject(parent), m_defaults(defaults) {
-    readProvider();
-    ChatSettings::provider.watch(m_defaults, this, [this] { readProvider(); });
+KELTO_LOG_CATEGORY(logNotchChat, "chat")
+
+namespace {
+
+bool claimsProject(const NotchChatProvider& provider) {
+    return provider.rawValue == QLatin1String("claude") || provider.rawValue == QLatin1String("codex");
 }
 
-// A stored id is taken as it stands; the application keeps it one that is
-// switched on.
-void NotchChat::readProvider() {
-    const QString stored = ChatSettings::provider.value(m_defaults);
-    const NotchChatProvider provider{stored.isEmpty() ? QStringLiteral("claude") : stored};
-    if (provider == m_provider)
+// The bytes of a stored value that is not a conversation, as they can be
+// kept in a file.
+QByteArray storedChatBytes(const QVariant& stored) {
+    if (stored.typeId() == QMetaType::QByteArray)
+        return stored.toByteArray();
+    if (stored.typeId() == QMetaType::QString)
+        return stored.toString().toUtf8();
+    return QJsonDocument::fromVariant(QVariantList{stored}).toJson();
+}
+
+}  // namespace
+
+NotchChat::NotchChat(Services services, QObject* parent)
+    : QObject(parent), m_defaults(services.defaults), m_options(services.options), m_turns(services.turns),
+      m_verifyAccount(std::move(services.verifyAccount)), m_pool(services.pool) {
+    m_provider = storedProvider(m_defaults);
+    m_scope = historyKey(m_provider, m_defaults);
+    // Saved back at once, so a stored conversation of more than the limit is
+    // cut to its newest lines.
+    setLines(load(m_scope));
+    refreshSessionInfo();
+    connect(&m_defaults, &Defaults::changed, this, &NotchChat::scheduleSwitch);
+}
+
+NotchChat::~NotchChat() = default;
+
+NotchChat::AccountCheck NotchChat::accountCheck(AgentAccounts& accounts) {
+    return
+        [&accounts](const ProviderKind& kind, std::function<void()> done) { accounts.verify(kind, std::move(done)); };
+}
+
+NotchChatProvider NotchChat::storedProvider(const Defaults& defaults) {
+    const NotchChatProvider stored{ChatSettings::provider.value(defaults)};
+    if (NotchChatProvider::allCases().contains(stored))
+        return stored;
+    return {QStringLiteral("claude")};
+}
+
+QString NotchChat::historyKey(const NotchChatProvider& provider, const Defaults& defaults) {
+    return ChatKeys::lines(provider.rawValue, defaults);
+}
+
+QString NotchChat::sessionKey(const NotchChatProvider& provider, const Defaults& defaults) {
+    return ChatKeys::session(provider.rawValue, defaults);
+}
+
+// --- Following the provider and the account ----------------------------------
+
+// Many changes in one turn of the event loop (a turn's stored lines, session
+// and model label) are followed once.
+void NotchChat::scheduleSwitch() {
+    if (m_switchPending)
         return;
-    m_provider = provider;
-    Q_EMIT providerChanged();
+    m_switchPending = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_switchPending = false;
+            switchIfChanged();
+        },
+        Qt::QueuedConnection);
+}
+
+// Another provider, or another account of it, shows its own conversation at
+// once; a turn in flight keeps running for the conversation it came from.
+void NotchChat::switchIfChanged() {
+    const NotchChatProvider stored = storedProvider(m_defaults);
+    const QString key = historyKey(stored, m_defaults);
+    if (stored == m_provider && key == m_scope)
+        return;
+    m_transcripts.insert(m_scope, m_lines);
+    const bool providerSwitched = stored != m_provider;
+    m_provider = stored;
+    m_scope = key;
+    const auto parked = m_transcripts.constFind(key);
+    QList<Line> shown = parked != m_transcripts.cend() ? *parked : load(key);
+    m_transcripts.remove(key);
+    if (providerSwitched)
+        Q_EMIT providerChanged();
+    setLines(shown);
+    updateBusy();
+    refreshSessionInfo();
+}
+
+void NotchChat::refreshSessionInfo() {
+    setSessionActive(m_defaults.string(sessionKey(m_provider, m_defaults)).has_value());
+    m_labelReads.next();
+    if (const std::optional<QString> stored = m_defaults.string(ChatKeys::model(m_provider.rawValue, m_defaults))) {
+        setModelLabel(stored);
+        return;
+    }
+    setModelLabel(m_configuredModels.value(m_provider.rawValue));
+    readConfiguredModel(m_provider);
+}
+
+// The agent's own configuration is read anew in the background; what was read
+// last is shown meanwhile.
+void NotchChat::readConfiguredModel(const NotchChatProvider& provider) {
+    if (!claimsProject(provider))
+        return;
+    const quint64 generation = m_labelReads.current();
+    m_pool.run(
+        this, [agent = provider.rawValue] { return AgentConfigFiles::configuredModel(agent); },
+        [this, agent = provider.rawValue, generation](const std::optional<QString>& model) {
+            m_configuredModels.insert(agent, model);
+            if (generation == m_labelReads.current())
+                setModelLabel(model);
+        });
+}
+
+void NotchChat::setLines(const QList<Line>& lines) {
+    m_lines = lines;
+    save(m_lines, m_scope);
+    Q_EMIT linesChanged();
+}
+
+void NotchChat::setSessionActive(bool active) {
+    if (active == m_sessionActive)
+        return;
+    m_sessionActive = active;
+    Q_EMIT sessionActiveChanged();
+}
+
+void NotchChat::setModelLabel(const std::optional<QString>& label) {
+    if (label == m_modelLabel)
+        return;
+    m_modelLabel = label;
+    Q_EMIT modelLabelChanged();
+}
+
+void NotchChat::updateBusy() {
+    const bool busy = m_verifying || m_flights.contains(m_scope);
+    if (busy == m_busy)
+        return;
+    m_busy = busy;
+    Q_EMIT busyChanged();
+}
+
+// --- Sending ------------------------------------------------------------------
+
+void NotchChat::send(const QString& text) {
+    const QString message = text.trimmed();
+    if (message.isEmpty() || m_busy)
+        return;
+    const NotchChatProvider provider = m_provider;
+    m_verifying = true;
+    updateBusy();
+    QMetaObject::invokeMethod(
+        this,
+        [this, provider, message] {
+            const ProviderKind kind = ProviderKind::fromRaw(provider.rawValue).value_or(ProviderKind::claude());
+            const QPointer<NotchChat> chat(this);
+            auto checked = [chat, provider, message] {
+                if (chat)
+                    chat->startTurn(provider, message);
+            };
+            if (m_verifyAccount)
+                m_verifyAccount(kind, std::move(checked));
+            else
+                checked();
+        },
+        Qt::QueuedConnection);
+}
+
+// The account check may have changed the account, and so the conversation
+// the turn belongs to.
+void NotchChat::startTurn(const NotchChatProvider& provider, const QString& message) {
+    m_verifying = false;
+    switchIfChanged();
+    const QString scope = historyKey(provider, m_defaults);
+    if (m_flights.contains(scope)) {
+        updateBusy();
+        return;
+    }
+    m_flights.insert(scope);
+    const RunOptions options = m_options.runOptions(provider);
+    const bool claimed = claimsProject(provider);
+    if (claimed && !ChatProjectTurns::begin(provider.rawValue, options.folder)) {
+        m_flights.remove(scope);
+        append(Line::error(L("Im Projekt läuft bereits eine Antwort in Kelto.")), scope);
+        updateBusy();
+        return;
+    }
+    append(Line::user(message), scope);
+    updateBusy();
+    runTurn(provider, message, scope, options, claimed);
+}
+
+// The runner hands back one line. Whatever it does beyond that (a second
+// reply, a reply from another thread, one after the chat is gone) neither
+// runs a turn's end twice nor leaves its project claimed.
+void NotchChat::runTurn(const NotchChatProvider& provider, const QString& message, const QString& scope,
+                        const RunOptions& options, bool claimed) {
+    const QString sessionKeyOfTurn = sessionKey(provider, m_defaults);
+    const std::optional<QString> session = m_defaults.string(sessionKeyOfTurn);
+    auto ended = std::make_shared<bool>(false);
+    const QPointer<NotchChat> chat(this);
+    auto end = [ended, chat, agent = provider.rawValue, folder = options.folder, claimed, scope](const Line& reply) {
+        if (*ended) {
+            qCWarning(logNotchChat) << "a chat turn answered twice; the later reply is dropped";
+            return;
+        }
+        *ended = true;
+        if (claimed)
+            ChatProjectTurns::end(agent, folder);
+        if (chat)
+            chat->finishTurn(scope, reply);
+    };
+    m_turns.run(provider, message, session, sessionKeyOfTurn, options, [end](const Line& reply) {
+        if (QThread::currentThread() == QCoreApplication::instance()->thread())
+            end(reply);
+        else
+            QMetaObject::invokeMethod(QCoreApplication::instance(), [end, reply] { end(reply); },
+                                      Qt::QueuedConnection);
+    });
+}
+
+void NotchChat::finishTurn(const QString& scope, const Line& reply) {
+    m_flights.remove(scope);
+    append(reply, scope);
+    if (scope == m_scope)
+        refreshSessionInfo();
+    updateBusy();
+}
+
+// --- Resetting and starting anew ---------------------------------------------
+
+void NotchChat::reset() {
+    if (m_busy)
+        return;
+    m_defaults.remove(sessionKey(m_provider, m_defaults));
+    setLines({});
+    refreshSessionInfo();
+}
+
+bool NotchChat::beginNew(const NotchChatProvider& provider, const std::optional<QString>& folder) {
+    if (m_busy || (folder && !ChatFolders::validCodeFolder(*folder)))
+        return false;
+    ChatSettings::provider.set(m_defaults, provider.rawValue);
+    switchIfChanged();
+    if (m_busy)
+        return false;
+    m_options.set(rawValue(folder ? ChatMode::Code : ChatMode::Chat), ChatOptions::Field::Mode, provider);
+    m_options.set(folder.value_or(QString()), ChatOptions::Field::Folder, provider);
+    reset();
+    return true;
+}
+
+// --- Storing conversations ----------------------------------------------------
+
+void NotchChat::append(const Line& line, const QString& key) {
+    if (key == m_scope) {
+        setLines(m_lines + QList<Line>{line});
+        return;
+    }
+    auto parked = m_transcripts.find(key);
+    if (parked == m_transcripts.end())
+        parked = m_transcripts.insert(key, load(key));
+    parked->append(line);
+    save(*parked, key);
+}
+
+QList<NotchChat::Line> NotchChat::load(const QString& key) {
+    const QVariant stored = m_defaults.value(key);
+    if (!stored.isValid())
+        return {};
+    if (stored.typeId() == QMetaType::QByteArray) {
+        if (std::optional<QList<Line>> lines = Line::decode(stored.toByteArray()))
+            return *lines;
+    }
+    keepAside(key, stored);
+    return {};
+}
+
+void NotchChat::save(const QList<Line>& lines, const QString& key) {
+    if (m_unsavable.contains(key))
+        return;
+    m_defaults.set(key, Line::encode(lines.mid(std::max<qsizetype>(0, lines.size() - storedLineLimit))));
+}
+
+// A stored conversation that cannot be read reads as empty, and the next save
+// replaces it: first it is kept in a file of its own in the program's data
+// folder, so nothing the user had is lost. When that fails the key is never
+// written again in this run.
+void NotchChat::keepAside(const QString& key, const QVariant& stored) {
+    const QString stamp = QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'"));
+    const QString name = QString::fromLatin1(QUrl::toPercentEncoding(key, "."));
+    const QString folder = AppPaths::applicationFolder();
+    for (int attempt = 1; attempt <= 100; ++attempt) {
+        const QString suffix = attempt == 1 ? QString() : QString(u'-' + QString::number(attempt));
+        const QString file = name + QStringLiteral(".corrupt-") + stamp + suffix;
+        const std::optional<QString> path = AppPaths::childPath(folder, file);
+        if (!path)
+            break;
+        if (QFileInfo::exists(*path))
+            continue;
+        const AtomicFile::Result written = AtomicFile::write(*path, storedChatBytes(stored),
+                                                             AtomicFile::ownerReadWrite(), AtomicFile::Folders::Create);
+        if (written) {
+            qCWarning(logNotchChat).noquote() << "the stored conversation" << key << "cannot be read; kept in" << *path
+                                              << "and starting empty";
+            return;
+        }
+        qCWarning(logNotchChat).noquote() << "cannot keep the unreadable conversation" << key << "in" << *path << ":"
+                                          << written.error;
+        break;
+    }
+    m_unsavable.insert(key);
+    qCWarning(logNotchChat).noquote() << "the stored conversation" << key
+                                      << "cannot be read nor kept aside; it is left as it is";
 }
 
 }  // namespace kelto
