@@ -21,7 +21,8 @@ QByteArray shellQuoted(const QString& text) {
 // time-out on a FIFO nobody writes to, not a child `sleep` that could outlive
 // a stopped script. A call claims its number by creating <n>.args exclusively
 // (noclobber), so runs in parallel never share a record; <n>.cwd is written
-// last and marks the record complete.
+// last and marks the record complete. The environment and the standard
+// input are read by short children before the wait.
 QByteArray script(const QString& stateFolder) {
     return "#!/bin/bash\n"
            "state=" + shellQuoted(stateFolder) + "\n"
@@ -34,9 +35,20 @@ QByteArray script(const QString& stateFolder) {
            "done\n"
            "set +C\n"
            "[ $# -eq 0 ] || printf '%s\\0' \"$@\" >| \"$state/calls/$n.args\"\n"
+           "/usr/bin/env -0 >| \"$state/calls/$n.env\"\n"
+           "/bin/readlink /proc/self/fd/0 >| \"$state/calls/$n.stdin\"\n"
            "pwd -P >| \"$state/calls/$n.cwd\"\n"
            "read -r delay < \"$state/delay\"\n"
            "if [ \"$delay\" != 0 ]; then read -r -t \"$delay\" <> \"$state/never\" || true; fi\n"
+           "if [ -f \"$state/file-option\" ]; then\n"
+           "  IFS= read -r option < \"$state/file-option\"\n"
+           "  take=\n"
+           "  for a in \"$@\"; do\n"
+           "    if [ -n \"$take\" ]; then /bin/cat \"$state/file-content\" >| \"$a\"; break; fi\n"
+           "    [ \"$a\" = -- ] && break\n"
+           "    [ \"$a\" = \"$option\" ] && take=1\n"
+           "  done\n"
+           "fi\n"
            "/bin/cat \"$state/stdout\"\n"
            "/bin/cat \"$state/stderr\" >&2\n"
            "read -r code < \"$state/exit-code\"\n"
@@ -95,6 +107,11 @@ void FakeTool::setDelayMs(int milliseconds) {
                                           : QByteArray::number(milliseconds / 1000.0, 'f', 3) + "\n");
 }
 
+void FakeTool::setFileForOption(const QString& option, const QByteArray& content) {
+    writeState("file-content", content);
+    writeState("file-option", option.toLocal8Bit() + "\n");
+}
+
 QList<FakeTool::Call> FakeTool::calls() const {
     QList<std::pair<int, Call>> numbered;
     const QDir folder(m_state.filePath("calls"));
@@ -106,6 +123,8 @@ QList<FakeTool::Call> FakeTool::calls() const {
         if (workingDirectory.endsWith('\n'))
             workingDirectory.chop(1);
         call.workingDirectory = QString::fromLocal8Bit(workingDirectory);
+        call.environment = splitNulTerminated(readAll(folder.filePath(number + ".env")));
+        call.standardInput = QString::fromLocal8Bit(readAll(folder.filePath(number + ".stdin"))).trimmed();
         numbered.append({number.toInt(), call});
     }
     std::sort(numbered.begin(), numbered.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
