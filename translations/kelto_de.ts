@@ -1919,5 +1919,85 @@
         <source></source>
         <translation>Keine Antwort</translation>
     </message>
+    <message id="Für %@ ist kein Chat beschrieben" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>Für %@ ist kein Chat beschrieben</numerusform>
+            <numerusform>Für %@ ist kein Chat beschrieben</numerusform>
+        </translation>
+    </message>
+    <message id="Claude Code nicht gefunden">
+        <source></source>
+        <translation>Claude Code nicht gefunden</translation>
+    </message>
+    <message id="Codex ist ausgestiegen (%d)" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>Codex ist ausgestiegen (%d)</numerusform>
+            <numerusform>Codex ist ausgestiegen (%d)</numerusform>
+        </translation>
+    </message>
+    <message id="Die Antwortdatei für Codex lässt sich nicht anlegen.">
+        <source></source>
+        <translation>Die Antwortdatei für Codex lässt sich nicht anlegen.</translation>
+    </message>
+    <message id="Codex-CLI nicht gefunden">
+        <source></source>
+        <translation>Codex-CLI nicht gefunden</translation>
+    </message>
+    <message id="Antwort %lld" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>Antwort %lld</numerusform>
+            <numerusform>Antwort %lld</numerusform>
+        </translation>
+    </message>
+    <message id="Nicht erreichbar: %@" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>Nicht erreichbar: %@</numerusform>
+            <numerusform>Nicht erreichbar: %@</numerusform>
+        </translation>
+    </message>
+    <message id="Die Antwort ist zu groß.">
+        <source></source>
+        <translation>Die Antwort ist zu groß.</translation>
+    </message>
+    <message id="Zeitüberschreitung">
+        <source></source>
+        <translation>Zeitüberschreitung</translation>
+    </message>
+    <message id="Ungültige Adresse: %@" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>Ungültige Adresse: %@</numerusform>
+            <numerusform>Ungültige Adresse: %@</numerusform>
+        </translation>
+    </message>
+    <message id="Das Token geht nur über https oder an diesen Rechner: %@" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>Das Token geht nur über https oder an diesen Rechner: %@</numerusform>
+            <numerusform>Das Token geht nur über https oder an diesen Rechner: %@</numerusform>
+        </translation>
+    </message>
+    <message id="Keine Antwort (%d)" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>Keine Antwort (%d)</numerusform>
+            <numerusform>Keine Antwort (%d)</numerusform>
+        </translation>
+    </message>
+    <message id="Kein Befehl beschrieben">
+        <source></source>
+        <translation>Kein Befehl beschrieben</translation>
+    </message>
+    <message id="%@ nicht gefunden" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%@ nicht gefunden</numerusform>
+            <numerusform>%@ nicht gefunden</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>
