@@ -2012,5 +2012,70 @@
         <source></source>
         <translation>Auswählen</translation>
     </message>
+    <message id="Für %@ ist kein Chat beschrieben" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>Für %@ ist kein Chat beschrieben</numerusform>
+            <numerusform>Für %@ ist kein Chat beschrieben</numerusform>
+        </translation>
+    </message>
+    <message id="Die Antwortdatei für Codex lässt sich nicht anlegen.">
+        <source></source>
+        <translation>Die Antwortdatei für Codex lässt sich nicht anlegen.</translation>
+    </message>
+    <message id="Antwort %lld" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>Antwort %lld</numerusform>
+            <numerusform>Antwort %lld</numerusform>
+        </translation>
+    </message>
+    <message id="Nicht erreichbar: %@" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>Nicht erreichbar: %@</numerusform>
+            <numerusform>Nicht erreichbar: %@</numerusform>
+        </translation>
+    </message>
+    <message id="Die Antwort ist zu groß.">
+        <source></source>
+        <translation>Die Antwort ist zu groß.</translation>
+    </message>
+    <message id="Zeitüberschreitung">
+        <source></source>
+        <translation>Zeitüberschreitung</translation>
+    </message>
+    <message id="Ungültige Adresse: %@" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>Ungültige Adresse: %@</numerusform>
+            <numerusform>Ungültige Adresse: %@</numerusform>
+        </translation>
+    </message>
+    <message id="Das Token geht nur über https oder an diesen Rechner: %@" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>Das Token geht nur über https oder an diesen Rechner: %@</numerusform>
+            <numerusform>Das Token geht nur über https oder an diesen Rechner: %@</numerusform>
+        </translation>
+    </message>
+    <message id="Keine Antwort (%d)" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>Keine Antwort (%d)</numerusform>
+            <numerusform>Keine Antwort (%d)</numerusform>
+        </translation>
+    </message>
+    <message id="Kein Befehl beschrieben">
+        <source></source>
+        <translation>Kein Befehl beschrieben</translation>
+    </message>
+    <message id="%@ nicht gefunden" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%@ nicht gefunden</numerusform>
+            <numerusform>%@ nicht gefunden</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -2012,5 +2012,70 @@
         <source></source>
         <translation>Choose</translation>
     </message>
+    <message id="Für %@ ist kein Chat beschrieben" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>No chat is described for %@</numerusform>
+            <numerusform>No chat is described for %@</numerusform>
+        </translation>
+    </message>
+    <message id="Die Antwortdatei für Codex lässt sich nicht anlegen.">
+        <source></source>
+        <translation>The reply file for Codex can’t be created.</translation>
+    </message>
+    <message id="Antwort %lld" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>Response %lld</numerusform>
+            <numerusform>Response %lld</numerusform>
+        </translation>
+    </message>
+    <message id="Nicht erreichbar: %@" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>Not reachable: %@</numerusform>
+            <numerusform>Not reachable: %@</numerusform>
+        </translation>
+    </message>
+    <message id="Die Antwort ist zu groß.">
+        <source></source>
+        <translation>The response is too large.</translation>
+    </message>
+    <message id="Zeitüberschreitung">
+        <source></source>
+        <translation>timed out</translation>
+    </message>
+    <message id="Ungültige Adresse: %@" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>Invalid address: %@</numerusform>
+            <numerusform>Invalid address: %@</numerusform>
+        </translation>
+    </message>
+    <message id="Das Token geht nur über https oder an diesen Rechner: %@" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>The token is sent only over https or to this computer: %@</numerusform>
+            <numerusform>The token is sent only over https or to this computer: %@</numerusform>
+        </translation>
+    </message>
+    <message id="Keine Antwort (%d)" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>No answer (%d)</numerusform>
+            <numerusform>No answer (%d)</numerusform>
+        </translation>
+    </message>
+    <message id="Kein Befehl beschrieben">
+        <source></source>
+        <translation>No command described</translation>
+    </message>
+    <message id="%@ nicht gefunden" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%@ not found</numerusform>
+            <numerusform>%@ not found</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

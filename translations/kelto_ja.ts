@@ -1933,5 +1933,63 @@
         <source></source>
         <translation type="unfinished"></translation>
     </message>
+    <message id="Für %@ ist kein Chat beschrieben" numerus="yes">
+        <source></source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message id="Die Antwortdatei für Codex lässt sich nicht anlegen.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Antwort %lld" numerus="yes">
+        <source></source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message id="Nicht erreichbar: %@" numerus="yes">
+        <source></source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message id="Die Antwort ist zu groß.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Zeitüberschreitung">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Ungültige Adresse: %@" numerus="yes">
+        <source></source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message id="Das Token geht nur über https oder an diesen Rechner: %@" numerus="yes">
+        <source></source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message id="Keine Antwort (%d)" numerus="yes">
+        <source></source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message id="Kein Befehl beschrieben">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="%@ nicht gefunden" numerus="yes">
+        <source></source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

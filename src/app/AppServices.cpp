@@ -71,6 +71,7 @@ AppServices::AppServices(std::unique_ptr<Defaults> defaults, PlatformServices pl
       m_defaults(std::move(defaults)),
       m_generalPool(std::make_unique<WorkPool>(QStringLiteral("kelto.general"), QThread::idealThreadCount())),
       m_usagePool(std::make_unique<WorkPool>(QStringLiteral("kelto.usage"), 2)),
+      m_turnPool(std::make_unique<WorkPool>(QStringLiteral("kelto.turns"), 8)),
       m_platform(std::move(platform)) {
     Q_ASSERT(m_platform.complete());
     // What is set while the program quits reaches the file before anything
@@ -122,7 +123,7 @@ AppServices::AppServices(std::unique_ptr<Defaults> defaults, PlatformServices pl
             return TaskScopes::load(settings).entries();
         }));
     m_chatOptions = std::make_unique<ChatOptions>(*m_defaults, *m_generalPool);
-    m_chatTurns = std::make_unique<ChatTurns>(*m_defaults, *m_generalPool);
+    m_chatTurns = std::make_unique<ChatTurns>(*m_defaults, *m_turnPool, *p.secretStore);
     m_sessions = std::make_unique<AgentSessions>(*m_haptics, clock, *m_generalPool,
                                                  std::make_unique<AgentProcessScanner>(*p.processTable, *p.appDirectory,
                                                                                        *m_sessionFiles));
@@ -164,6 +165,7 @@ AppServices::~AppServices() {
     ChildProcess::stopAll();
     m_generalPool->drain();
     m_usagePool->drain();
+    m_turnPool->drain();
 }
 
 }  // namespace kelto

@@ -90,6 +90,9 @@ public:
     // Usage rounds: a round may wait seconds on a provider's command or on
     // another application's window.
     WorkPool& usagePool() const { return *m_usagePool; }
+    // Chat turns: each may hold its thread for up to ten minutes while an
+    // agent works.
+    WorkPool& turnPool() const { return *m_turnPool; }
     PlatformServices& platform() { return m_platform; }
 
     HapticFeedback& haptics() const { return *m_haptics; }
@@ -139,6 +142,7 @@ private:
     std::unique_ptr<Defaults> m_defaults;
     std::unique_ptr<WorkPool> m_generalPool;
     std::unique_ptr<WorkPool> m_usagePool;
+    std::unique_ptr<WorkPool> m_turnPool;
     PlatformServices m_platform;
     std::unique_ptr<FrameClock> m_frames;
     std::unique_ptr<HapticFeedback> m_haptics;

@@ -21,7 +21,8 @@ QByteArray shellQuoted(const QString& text) {
 // the wait is a read with a time-out on a FIFO nobody writes to, not a child
 // `sleep` that could outlive a stopped script. A call claims its number by creating <n>.args exclusively
 // (noclobber), so runs in parallel never share a record; <n>.cwd is written
-// last and marks the record complete.
+// last and marks the record complete. The environment and the standard
+// input are read by short children before the wait.
 QByteArray script(const QString& stateFolder) {
     return "#!/bin/bash\n"
            "state=" + shellQuoted(stateFolder) + "\n"
@@ -34,15 +35,18 @@ QByteArray script(const QString& stateFolder) {
            "done\n"
            "set +C\n"
            "[ $# -eq 0 ] || printf '%s\\0' \"$@\" >| \"$state/calls/$n.args\"\n"
+           "/usr/bin/env -0 >| \"$state/calls/$n.env\"\n"
+           "/bin/readlink /proc/self/fd/0 >| \"$state/calls/$n.stdin\"\n"
            "pwd -P >| \"$state/calls/$n.cwd\"\n"
            "read -r delay < \"$state/delay\"\n"
            "if [ \"$delay\" != 0 ]; then read -r -t \"$delay\" <> \"$state/never\" || true; fi\n"
-           "IFS= read -r option < \"$state/option\"\n"
-           "if [ -n \"$option\" ]; then\n"
-           "  previous=\n"
-           "  for argument in \"$@\"; do\n"
-           "    [ \"$previous\" != \"$option\" ] || /bin/cat \"$state/option-content\" >| \"$argument\"\n"
-           "    previous=$argument\n"
+           "if [ -f \"$state/file-option\" ]; then\n"
+           "  IFS= read -r option < \"$state/file-option\"\n"
+           "  take=\n"
+           "  for a in \"$@\"; do\n"
+           "    if [ -n \"$take\" ]; then /bin/cat \"$state/file-content\" >| \"$a\"; break; fi\n"
+           "    [ \"$a\" = -- ] && break\n"
+           "    [ \"$a\" = \"$option\" ] && take=1\n"
            "  done\n"
            "fi\n"
            "IFS= read -r appended < \"$state/append-path\"\n"
@@ -82,7 +86,6 @@ FakeTool::FakeTool(const QString& name) : m_state(QDir::tempPath() + "/kelto-too
     setStderr({});
     setExitCode(0);
     setDelayMs(0);
-    setOptionFileContent({}, {});
     setAppendedFile({}, {});
 
     QFile file(m_path);
@@ -107,9 +110,9 @@ void FakeTool::setDelayMs(int milliseconds) {
                                           : QByteArray::number(milliseconds / 1000.0, 'f', 3) + "\n");
 }
 
-void FakeTool::setOptionFileContent(const QString& option, const QByteArray& content) {
-    writeState("option", option.toLocal8Bit() + "\n");
-    writeState("option-content", content);
+void FakeTool::setFileForOption(const QString& option, const QByteArray& content) {
+    writeState("file-content", content);
+    writeState("file-option", option.toLocal8Bit() + "\n");
 }
 
 void FakeTool::setAppendedFile(const QString& path, const QByteArray& content) {
@@ -128,6 +131,8 @@ QList<FakeTool::Call> FakeTool::calls() const {
         if (workingDirectory.endsWith('\n'))
             workingDirectory.chop(1);
         call.workingDirectory = QString::fromLocal8Bit(workingDirectory);
+        call.environment = splitNulTerminated(readAll(folder.filePath(number + ".env")));
+        call.standardInput = QString::fromLocal8Bit(readAll(folder.filePath(number + ".stdin"))).trimmed();
         numbered.append({number.toInt(), call});
     }
     std::sort(numbered.begin(), numbered.end(), [](const auto& a, const auto& b) { return a.first < b.first; });

@@ -10,9 +10,10 @@ namespace kelto::test {
 
 // A stand-in for a command-line program: an executable script at
 // $HOME/.local/bin/<name> (HOME as it is when the FakeTool is made, normally a
-// TestHome). Each run records its arguments and working folder, waits if told
-// to, prints the canned output and exits with the set code. Answers can be
-// changed between runs; the script is removed on destruction.
+// TestHome). Each run records its arguments, working folder, environment and
+// what its standard input is, waits if told to, writes the canned file if
+// one is set, prints the canned output and exits with the set code. Answers
+// can be changed between runs; the script is removed on destruction.
 //
 // While waiting the script runs no child process, so stopping it leaves
 // nothing behind.
@@ -21,6 +22,8 @@ public:
     struct Call {
         QStringList arguments;
         QString workingDirectory;
+        QStringList environment;  // "NAME=value" entries
+        QString standardInput;    // what descriptor 0 was, e.g. "/dev/null"
     };
 
     explicit FakeTool(const QString& name);
@@ -36,9 +39,9 @@ public:
     // Waits this long after recording the call, before printing.
     void setDelayMs(int milliseconds);
     // After the wait, writes `content` into the file named by the argument
-    // that follows `option` (as a tool's "-o <file>" does); an empty option
-    // writes nothing.
-    void setOptionFileContent(const QString& option, const QByteArray& content);
+    // that follows `option` (looked for before a "--"), as a tool with an
+    // output-file option does; nothing when the option is not given.
+    void setFileForOption(const QString& option, const QByteArray& content);
     // After the wait, appends `content` to the file at `path` (made when
     // missing), as a tool that writes into its own records; an empty path
     // writes nothing.

@@ -4,24 +4,107 @@
 #include "core/Localization.h"
 #include "core/WorkPool.h"
 #include "model/chat/ChatFolders.h"
+#include "model/chat/ClaudeChatTurn.h"
+#include "model/chat/CodexChatTurn.h"
+#include "model/chat/CustomChatTurn.h"
+#include "model/providers/ProviderKind.h"
+#include "model/providers/ProviderRegistry.h"
+
+#include <QMetaObject>
 
 namespace kelto {
 
-ChatTurns::ChatTurns(Defaults& defaults, WorkPool& pool, QObject* parent)
-    : QObject(parent), m_defaults(defaults), m_pool(pool) {}
+namespace {
+
+bool isAgent(const NotchChatProvider& provider) {
+    return provider.rawValue == QLatin1String("claude") || provider.rawValue == QLatin1String("codex");
+}
+
+QString providerLabel(const QString& id) {
+    const std::optional<ProviderKind> kind = ProviderKind::fromRaw(id);
+    return kind ? kind->label() : id;
+}
+
+}  // namespace
+
+ChatTurns::ChatTurns(Defaults& defaults, WorkPool& turnPool, SecretStore& secrets, const Limits& limits,
+                     QObject* parent)
+    : QObject(parent), m_defaults(defaults), m_pool(turnPool), m_secrets(secrets), m_limits(limits) {}
+
+ChatTurns::ChatTurns(Defaults& defaults, WorkPool& turnPool, SecretStore& secrets, QObject* parent)
+    : ChatTurns(defaults, turnPool, secrets, Limits(), parent) {}
 
 void ChatTurns::run(const NotchChatProvider& provider, const QString& message, const std::optional<QString>& session,
                     const QString& sessionKey, const ChatRunOptions& options, Done done) {
-    Q_UNUSED(provider)
-    Q_UNUSED(message)
-    Q_UNUSED(session)
-    Q_UNUSED(sessionKey)
-    if (options.mode == ChatMode::Code && !ChatFolders::validCodeFolder(options.folder)) {
-        done(NotchChatLine::error(L("Wähle zuerst einen vorhandenen Projektordner für Code.")));
-        return;
-    }
-    // The agents' and the user-defined providers' turns are not wired yet.
-    done(NotchChatLine::error(L("Keine Antwort")));
+    if (isAgent(provider))
+        runAgent(provider, message, session, sessionKey, options, std::move(done));
+    else
+        runCustom(provider, message, session, sessionKey, std::move(done));
+}
+
+void ChatTurns::runAgent(const NotchChatProvider& provider, const QString& message,
+                         const std::optional<QString>& session, const QString& sessionKey,
+                         const ChatRunOptions& options, Done done) {
+    if (options.mode == ChatMode::Code && !ChatFolders::validCodeFolder(options.folder))
+        return answerLater(NotchChatLine::error(L("Wähle zuerst einen vorhandenen Projektordner für Code.")),
+                           std::move(done));
+    Defaults& defaults = m_defaults;
+    const double timeout = m_limits.agentSeconds;
+    const bool claude = provider.rawValue == QLatin1String("claude");
+    m_pool.run(
+        this,
+        [&defaults, claude, message, session, sessionKey, options, timeout] {
+            if (claude)
+                return ClaudeChatTurn(defaults, sessionKey, timeout).run(message, session, options);
+            return CodexChatTurn(timeout).run(message, session, options);
+        },
+        [this, sessionKey, done = std::move(done)](const ChatTurnResult& result) {
+            finish(result, sessionKey, done);
+        });
+}
+
+void ChatTurns::runCustom(const NotchChatProvider& provider, const QString& message,
+                          const std::optional<QString>& session, const QString& sessionKey, Done done) {
+    const std::optional<CustomProvider> definition = ProviderRegistry::definition(provider.rawValue);
+    if (!definition || !definition->chat)
+        return answerLater(
+            NotchChatLine::error(L("Für %@ ist kein Chat beschrieben", providerLabel(provider.rawValue))),
+            std::move(done));
+    const CustomProvider::Chat chat = *definition->chat;
+    if (chat.http)
+        return sendOverRoute(provider.rawValue, *chat.http, message, session, sessionKey, std::move(done));
+    const double timeout = m_limits.commandSeconds;
+    m_pool.run(
+        this, [chat, message, session, timeout] { return CustomChatTurn(timeout).run(chat, message, session); },
+        [this, sessionKey, done = std::move(done)](const ChatTurnResult& result) {
+            finish(result, sessionKey, done);
+        });
+}
+
+void ChatTurns::sendOverRoute(const QString& providerId, const CustomProvider::HTTP& http, const QString& message,
+                              const std::optional<QString>& session, const QString& sessionKey, Done done) {
+    // The secret service may keep a caller waiting; the request itself runs
+    // on the main thread's event loop.
+    SecretStore& secrets = m_secrets;
+    m_pool.run(
+        this, [http, providerId, &secrets] { return CustomChatRoute::token(http, providerId, secrets); },
+        [this, http, message, session, sessionKey, done = std::move(done)](const QString& token) {
+            CustomChatRoute::send(m_network, http, message, session, token, m_limits.route, this,
+                                  [this, sessionKey, done](const ChatTurnResult& result) {
+                                      finish(result, sessionKey, done);
+                                  });
+        });
+}
+
+void ChatTurns::finish(const ChatTurnResult& result, const QString& sessionKey, const Done& done) {
+    if (result.session)
+        m_defaults.set(sessionKey, *result.session);
+    done(result.line);
+}
+
+void ChatTurns::answerLater(const NotchChatLine& line, Done done) {
+    QMetaObject::invokeMethod(
+        this, [line, done = std::move(done)] { done(line); }, Qt::QueuedConnection);
 }
 
 }  // namespace kelto

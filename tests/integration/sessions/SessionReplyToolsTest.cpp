@@ -122,7 +122,7 @@ private Q_SLOTS:
             codex = std::make_unique<FakeTool>("codex");
             codex->setStdout(events);
             codex->setExitCode(exitCode);
-            codex->setOptionFileContent("-o", reply);
+            codex->setFileForOption("-o", reply);
             if (problem.isEmpty())
                 codex->setAppendedFile(session.file,
                                        codexMessage("user", "go on") + codexMessage("assistant", "codex did it"));

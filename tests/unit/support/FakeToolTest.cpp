@@ -4,6 +4,7 @@
 #include "support/TestRegistry.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTest>
@@ -100,6 +101,29 @@ private Q_SLOTS:
         QCOMPARE(result.out, out);
         QCOMPARE(result.err, err);
         QCOMPARE(result.exitCode, exitCode);
+    }
+
+    void recordsEnvironmentAndInputAndWritesTheOptionFile() {
+        kelto::test::TestHome home;
+        FakeTool tool("writer");
+        tool.setFileForOption("-o", "the reply\n");
+        const QString reply = home.path("reply.txt");
+        const QString beyond = home.path("beyond.txt");
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("KELTO_FAKE_MARK", "two words");
+        process.setProcessEnvironment(environment);
+        process.setStandardInputFile(QProcess::nullDevice());
+        process.start(tool.path(), {"-o", reply, "--", "-o", beyond});
+        QVERIFY(process.waitForFinished(10000));
+
+        const FakeTool::Call call = tool.calls().value(0);
+        QVERIFY(call.environment.contains("KELTO_FAKE_MARK=two words"));
+        QCOMPARE(call.standardInput, QString("/dev/null"));
+        QFile written(reply);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QCOMPARE(written.readAll(), QByteArray("the reply\n"));
+        QVERIFY(!QFileInfo::exists(beyond));
     }
 
     void answersChangeBetweenRunsAndCallsStayInOrder() {

@@ -1,0 +1,179 @@
+#include "model/chat/CustomChatRoute.h"
+
+#include "core/BoundedRead.h"
+#include "core/Localization.h"
+#include "core/Text.h"
+#include "model/chat/CustomChatTurn.h"
+#include "model/providers/ProviderToken.h"
+#include "model/providers/TildePath.h"
+
+#include <QFile>
+#include <QHostAddress>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QTimer>
+#include <QUrl>
+
+#include <memory>
+
+namespace kelto::CustomChatRoute {
+
+namespace {
+
+// A token file holds one line; a larger file is read only this far.
+constexpr qint64 routeTokenFileLimit = 64 * 1024;
+
+struct RouteTransfer {
+    QByteArray body;
+    bool tooLarge = false;
+    bool timedOut = false;
+};
+
+std::optional<QString> tokenFromFile(const QString& path) {
+    QFile file(TildePath::expand(path));
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return QString::fromUtf8(BoundedRead::atMost(file, routeTokenFileLimit));
+}
+
+std::optional<QString> untrimmedToken(const CustomProvider::HTTP& http, const QString& providerId,
+                                      SecretStore& secrets) {
+    if (http.tokenKeychain.value_or(false)) {
+        if (std::optional<QString> stored = ProviderToken::read(secrets, providerId))
+            return stored;
+    }
+    if (http.token)
+        return http.token;
+    if (http.tokenFile)
+        return tokenFromFile(*http.tokenFile);
+    return std::nullopt;
+}
+
+// A web address of the route: http or https with a host, nothing the
+// network layer would read from a file or another kind of service.
+std::optional<QUrl> routeAddress(const QString& text) {
+    const QUrl url(text, QUrl::StrictMode);
+    const bool web = url.scheme() == QLatin1String("https") || url.scheme() == QLatin1String("http");
+    if (!url.isValid() || !web || url.host().isEmpty())
+        return std::nullopt;
+    return url;
+}
+
+QNetworkRequest requestFor(const QUrl& url, const QString& token) {
+    QNetworkRequest request(url);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
+    request.setRawHeader(QByteArrayLiteral("Accept"), QByteArrayLiteral("application/json"));
+    if (!token.isEmpty())
+        request.setRawHeader(QByteArrayLiteral("Authorization"), "Bearer " + token.toUtf8());
+    return request;
+}
+
+std::optional<QString> textMember(const QJsonObject& object, const QString& name) {
+    const QJsonValue value = object.value(name);
+    return value.isString() ? std::optional<QString>(value.toString()) : std::nullopt;
+}
+
+QString answerOf(const CustomProvider::HTTP& http, const QJsonObject& object, const QByteArray& body) {
+    const QString replyField = http.reply.value_or(QStringLiteral("reply"));
+    const QString field = object.contains(replyField) ? replyField : QStringLiteral("text");
+    return textMember(object, field).value_or(QString::fromUtf8(body));
+}
+
+ChatTurnResult resultOf(const CustomProvider::HTTP& http, int status, const QByteArray& body,
+                        const std::optional<QString>& session) {
+    const QJsonObject object = QJsonDocument::fromJson(body).object();
+    if (status >= 200 && status <= 299) {
+        const std::optional<QString> found = http.session ? textMember(object, *http.session) : std::nullopt;
+        return {NotchChatLine::agent(answerOf(http, object, body)), found ? found : session};
+    }
+    const std::optional<QString> error = textMember(object, QStringLiteral("error"));
+    return {NotchChatLine::error(error ? *error : L("Antwort %lld", qint64(status))), session};
+}
+
+ChatTurnResult unreachable(const QString& description, const std::optional<QString>& session) {
+    return {NotchChatLine::error(L("Nicht erreichbar: %@", description)), session};
+}
+
+ChatTurnResult outcomeOf(const CustomProvider::HTTP& http, QNetworkReply& reply, const RouteTransfer& transfer,
+                         const std::optional<QString>& session) {
+    if (transfer.tooLarge)
+        return {NotchChatLine::error(L("Die Antwort ist zu groß.")), session};
+    if (transfer.timedOut)
+        return unreachable(L("Zeitüberschreitung"), session);
+    // Errors from 201 on come with an HTTP answer, judged by its status.
+    if (reply.error() != QNetworkReply::NoError && reply.error() < QNetworkReply::ContentAccessDenied)
+        return unreachable(reply.errorString(), session);
+    const int status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    return resultOf(http, status, transfer.body, session);
+}
+
+}  // namespace
+
+QString token(const CustomProvider::HTTP& http, const QString& providerId, SecretStore& secrets) {
+    return Text::trimBlanksAndNewlines(untrimmedToken(http, providerId, secrets).value_or(QString()));
+}
+
+QByteArray body(const CustomProvider::HTTP& http, const QString& message, const std::optional<QString>& session) {
+    const QMap<QString, QString> fields =
+        http.body.value_or(QMap<QString, QString>{{QStringLiteral("message"), QStringLiteral("{message}")}});
+    QJsonObject object;
+    for (auto field = fields.cbegin(); field != fields.cend(); ++field)
+        object.insert(field.key(), CustomChatTurn::fill(field.value(), message, session));
+    return QJsonDocument(object).toJson(QJsonDocument::Compact);
+}
+
+bool mayCarryToken(const QUrl& url) {
+    if (url.scheme() == QLatin1String("https"))
+        return true;
+    const QString host = url.host();
+    return host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0 || QHostAddress(host).isLoopback();
+}
+
+void send(QNetworkAccessManager& network, const CustomProvider::HTTP& http, const QString& message,
+          const std::optional<QString>& session, const QString& token, const Limits& limits, QObject* context,
+          std::function<void(const ChatTurnResult&)> done) {
+    const std::optional<QUrl> url = routeAddress(http.url);
+    if (!url)
+        return done({NotchChatLine::error(L("Ungültige Adresse: %@", http.url)), std::nullopt});
+    if (!token.isEmpty() && !mayCarryToken(*url))
+        return done({NotchChatLine::error(L("Das Token geht nur über https oder an diesen Rechner: %@", http.url)),
+                     std::nullopt});
+
+    QNetworkReply* reply = network.post(requestFor(*url, token), body(http, message, session));
+    reply->setReadBufferSize(limits.maxReplyBytes + 1);
+    auto transfer = std::make_shared<RouteTransfer>();
+    const qint64 maxBytes = limits.maxReplyBytes;
+    auto take = [reply, transfer, maxBytes] {
+        if (transfer->tooLarge)
+            return;
+        transfer->body += reply->read(maxBytes + 1 - transfer->body.size());
+        if (transfer->body.size() > maxBytes) {
+            transfer->tooLarge = true;
+            reply->abort();
+        }
+    };
+    QObject::connect(reply, &QNetworkReply::readyRead, context, take);
+    auto* deadline = new QTimer(reply);
+    deadline->setSingleShot(true);
+    QObject::connect(deadline, &QTimer::timeout, reply, [reply, transfer] {
+        transfer->timedOut = true;
+        reply->abort();
+    });
+    deadline->start(limits.timeout);
+    QObject::connect(reply, &QNetworkReply::finished, context,
+                     [reply, transfer, take, http, session, done = std::move(done)] {
+                         reply->deleteLater();
+                         take();
+                         done(outcomeOf(http, *reply, *transfer, session));
+                     });
+    QObject::connect(context, &QObject::destroyed, reply, [reply] {
+        reply->disconnect();
+        reply->abort();
+        reply->deleteLater();
+    });
+}
+
+}  // namespace kelto::CustomChatRoute
