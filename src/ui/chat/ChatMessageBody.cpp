@@ -7,7 +7,9 @@
 
 #include <QClipboard>
 #include <QDesktopServices>
+#include <QContextMenuEvent>
 #include <QGuiApplication>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTextLine>
@@ -85,6 +87,7 @@ void ChatMessageBody::setText(const QString& text) {
     m_blocks = blocks(text);
     m_arrangement = {};
     m_heights.clear();
+    m_selection.reset();
     setAccessibleName(text);
     makeCopyButtons(m_animator);
     placeCopyButtons();
@@ -238,14 +241,24 @@ void ChatMessageBody::placeCopyButtons() {
 void ChatMessageBody::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    for (const Laid& laid : current().blocks) {
-        if (laid.block.isCode()) {
-            paintCode(painter, laid);
-            continue;
-        }
-        painter.setPen(Ink::primary(kInkOpacity));
-        laid.layout->draw(&painter, laid.textAt);
+    const QList<Laid>& blocks = current().blocks;
+    for (qsizetype index = 0; index < blocks.size(); ++index) {
+        if (blocks[index].block.isCode())
+            paintCode(painter, blocks[index]);
+        drawText(painter, index, blocks[index]);
     }
+}
+
+void ChatMessageBody::drawText(QPainter& painter, qsizetype index, const Laid& laid) const {
+    QList<QTextLayout::FormatRange> selections;
+    if (m_selection && m_selection->block == index && !m_selection->isEmpty()) {
+        QTextCharFormat selected;
+        selected.setBackground(QColor::fromRgbF(0.04f, 0.52f, 1.0f, 0.45f));
+        const int start = std::min(m_selection->anchor, m_selection->cursor);
+        selections << QTextLayout::FormatRange{start, std::abs(m_selection->cursor - m_selection->anchor), selected};
+    }
+    painter.setPen(Ink::primary(kInkOpacity));
+    laid.layout->draw(&painter, laid.textAt, selections);
 }
 
 void ChatMessageBody::paintCode(QPainter& painter, const Laid& laid) const {
@@ -256,8 +269,6 @@ void ChatMessageBody::paintCode(QPainter& painter, const Laid& laid) const {
     const QRectF labelFrame = laid.header.adjusted(0, 0, -copyLabelSize().width() - kBlockSpacing, 0);
     kHeaderStyle.drawLine(painter, labelFrame, label, Ink::primary(chatBodySecondaryOpacity),
                           Qt::AlignLeft | Qt::AlignVCenter);
-    painter.setPen(Ink::primary(kInkOpacity));
-    laid.layout->draw(&painter, laid.textAt);
 }
 
 std::optional<QUrl> ChatMessageBody::linkAt(const QPointF& point) const {
@@ -278,30 +289,88 @@ std::optional<QUrl> ChatMessageBody::linkAt(const QPointF& point) const {
     return std::nullopt;
 }
 
+std::optional<std::pair<qsizetype, int>> ChatMessageBody::cursorAt(const QPointF& point) const {
+    const QList<Laid>& blocks = current().blocks;
+    if (blocks.isEmpty())
+        return std::nullopt;
+    qsizetype index = 0;
+    while (index + 1 < blocks.size() && point.y() > blocks[index].frame.bottom())
+        ++index;
+    const Laid& laid = blocks[index];
+    const QPointF local = point - laid.textAt;
+    if (laid.layout->lineCount() == 0)
+        return std::nullopt;
+    QTextLine line = laid.layout->lineAt(laid.layout->lineCount() - 1);
+    for (int row = 0; row < laid.layout->lineCount(); ++row) {
+        if (local.y() < laid.layout->lineAt(row).y() + laid.layout->lineAt(row).height()) {
+            line = laid.layout->lineAt(row);
+            break;
+        }
+    }
+    return std::pair{index, line.xToCursor(local.x())};
+}
+
+QString ChatMessageBody::selectedText() const {
+    if (!m_selection || m_selection->isEmpty() || m_selection->block >= current().blocks.size())
+        return {};
+    const QString text = current().blocks[m_selection->block].layout->text();
+    const int start = std::min(m_selection->anchor, m_selection->cursor);
+    QString selected = text.mid(start, std::abs(m_selection->cursor - m_selection->anchor));
+    return selected.replace(QChar::LineSeparator, u'\n');
+}
+
 void ChatMessageBody::mousePressEvent(QMouseEvent* event) {
-    m_pressedLink = event->button() == Qt::LeftButton ? linkAt(event->position()) : std::nullopt;
-    if (!m_pressedLink)
+    if (event->button() != Qt::LeftButton) {
         event->ignore();
+        return;
+    }
+    m_pressedLink = linkAt(event->position());
+    m_selection.reset();
+    m_selecting = !m_pressedLink;
+    if (const auto place = cursorAt(event->position()); place && m_selecting)
+        m_selection = Selection{place->first, place->second, place->second};
+    update();
 }
 
 // A link opens on a click: pressed and released on the same link. Only web
 // addresses are ever opened, whatever reached the runs.
 void ChatMessageBody::mouseReleaseEvent(QMouseEvent* event) {
+    m_selecting = false;
     const std::optional<QUrl> pressed = std::exchange(m_pressedLink, std::nullopt);
-    if (!pressed || event->button() != Qt::LeftButton || linkAt(event->position()) != pressed) {
-        event->ignore();
+    if (!pressed || event->button() != Qt::LeftButton || linkAt(event->position()) != pressed)
         return;
-    }
     if (isWebAddress(*pressed) && m_actions.openLink)
         m_actions.openLink(*pressed);
 }
 
+// Dragging selects within the block where the drag began.
 void ChatMessageBody::mouseMoveEvent(QMouseEvent* event) {
+    if (m_selecting && m_selection && (event->buttons() & Qt::LeftButton)) {
+        if (const auto place = cursorAt(event->position())) {
+            const Laid& laid = current().blocks[m_selection->block];
+            const int end = int(laid.layout->text().size());
+            m_selection->cursor = place->first == m_selection->block ? place->second
+                                  : place->first > m_selection->block ? end
+                                                                      : 0;
+            update();
+        }
+    }
     if (linkAt(event->position()))
         setCursor(Qt::PointingHandCursor);
     else
-        unsetCursor();
-    event->ignore();
+        setCursor(Qt::IBeamCursor);
+}
+
+void ChatMessageBody::contextMenuEvent(QContextMenuEvent* event) {
+    const QString selected = selectedText();
+    if (selected.isEmpty() || !m_actions.copy) {
+        event->ignore();
+        return;
+    }
+    QMenu menu(this);
+    const Actions& actions = m_actions;
+    menu.addAction(L("Kopieren"), this, [&actions, selected] { actions.copy(selected); });
+    menu.exec(event->globalPos());
 }
 
 }  // namespace kelto

@@ -22,7 +22,9 @@ class PressableButton;
 // blocks in a tinted box with their language and a copy button, stacked 7
 // points apart across the whole width. The text is only ever laid out as
 // plain runs of our own reading (ChatMarkup), never as rich text or HTML.
-// A link opens with a click, and only when it is a web address.
+// A link opens with a click, and only when it is a web address. Text of
+// one block is selected by dragging over it and copied from the context
+// menu.
 class ChatMessageBody : public QWidget {
     Q_OBJECT
 
@@ -57,6 +59,9 @@ public:
 
     // The web address drawn at `point`, if any.
     std::optional<QUrl> linkAt(const QPointF& point) const;
+    // The text selected by dragging, as shown (markers left out); empty
+    // when nothing is selected.
+    QString selectedText() const;
     // The copy buttons of the code blocks, in order.
     const QList<PressableButton*>& copyButtons() const { return m_copyButtons; }
 
@@ -71,6 +76,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     struct LinkSpan {
@@ -87,6 +93,13 @@ private:
         std::shared_ptr<QTextLayout> layout;
         QList<LinkSpan> links;
     };
+    // A stretch of one block's laid-out text, between two cursor places.
+    struct Selection {
+        qsizetype block = 0;
+        int anchor = 0;
+        int cursor = 0;
+        bool isEmpty() const { return anchor == cursor; }
+    };
     struct Arrangement {
         qreal width = -1;
         QList<Laid> blocks;
@@ -102,6 +115,9 @@ private:
     void placeCopyButtons();
     const Arrangement& current() const;
     void paintCode(QPainter& painter, const Laid& laid) const;
+    void drawText(QPainter& painter, qsizetype index, const Laid& laid) const;
+    // The block under `point` (the nearest one) and the cursor place in it.
+    std::optional<std::pair<qsizetype, int>> cursorAt(const QPointF& point) const;
 
     Actions m_actions;
     Animator& m_animator;
@@ -111,6 +127,8 @@ private:
     mutable Arrangement m_arrangement;
     mutable QList<std::pair<int, int>> m_heights;  // width → height, a few remembered
     std::optional<QUrl> m_pressedLink;
+    std::optional<Selection> m_selection;
+    bool m_selecting = false;
 };
 
 }  // namespace kelto

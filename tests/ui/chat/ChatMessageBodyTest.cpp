@@ -102,6 +102,25 @@ private Q_SLOTS:
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("second"));
     }
 
+    // Dragging over a block selects its text as shown, without the
+    // markers, and never beyond that block.
+    void draggingSelectsTheShownText() {
+        ChatMessageBody body(m_motion.animator, QStringLiteral("**bold** and `code`\n```\nx = 1\n```"));
+        body.resize(400, body.heightForWidth(400));
+        body.show();
+        const int y = 8;
+        QTest::mousePress(&body, Qt::LeftButton, {}, QPoint(0, y));
+        QTest::mouseMove(&body, QPoint(399, y));
+        QTest::mouseRelease(&body, Qt::LeftButton, {}, QPoint(399, y));
+        QCOMPARE(body.selectedText(), QStringLiteral("bold and code"));
+        QTest::mousePress(&body, Qt::LeftButton, {}, QPoint(0, y));
+        QTest::mouseMove(&body, QPoint(399, body.height() - 2));
+        QTest::mouseRelease(&body, Qt::LeftButton, {}, QPoint(399, body.height() - 2));
+        QCOMPARE(body.selectedText(), QStringLiteral("bold and code"));
+        QTest::mouseClick(&body, Qt::LeftButton, {}, QPoint(0, y));
+        QVERIFY(body.selectedText().isEmpty());
+    }
+
     // A narrower body wraps its prose and code onto more lines.
     void theBodyWrapsToItsWidth() {
         ChatMessageBody body(m_motion.animator,
