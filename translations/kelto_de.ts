@@ -2077,5 +2077,44 @@
             <numerusform>%@ nicht gefunden</numerusform>
         </translation>
     </message>
+    <message id="Anbieter einrichten">
+        <source></source>
+        <translation>Anbieter einrichten</translation>
+    </message>
+    <message id="Noch kein Agent verbunden">
+        <source></source>
+        <translation>Noch kein Agent verbunden</translation>
+    </message>
+    <message id="Verbinde deinen Claude- oder Codex-Account">
+        <source></source>
+        <translation>Verbinde deinen Claude- oder Codex-Account</translation>
+    </message>
+    <message id=" · scrollen wechselt zwischen beiden Limits, 5 h und Woche">
+        <source></source>
+        <translation> · scrollen wechselt zwischen beiden Limits, 5 h und Woche</translation>
+    </message>
+    <message id=" · klicken">
+        <source></source>
+        <translation> · klicken</translation>
+    </message>
+    <message id=" · letzter Stand">
+        <source></source>
+        <translation> · letzter Stand</translation>
+    </message>
+    <message id="Kopieren">
+        <source></source>
+        <translation>Kopieren</translation>
+    </message>
+    <message id="Code kopieren">
+        <source></source>
+        <translation>Code kopieren</translation>
+    </message>
+    <message id="%@ · %@" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%@ · %@</numerusform>
+            <numerusform>%@ · %@</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

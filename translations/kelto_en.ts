@@ -2077,5 +2077,44 @@
             <numerusform>%@ not found</numerusform>
         </translation>
     </message>
+    <message id="Anbieter einrichten">
+        <source></source>
+        <translation>Set up providers</translation>
+    </message>
+    <message id="Noch kein Agent verbunden">
+        <source></source>
+        <translation>No agent connected yet</translation>
+    </message>
+    <message id="Verbinde deinen Claude- oder Codex-Account">
+        <source></source>
+        <translation>Connect your Claude or Codex account</translation>
+    </message>
+    <message id=" · scrollen wechselt zwischen beiden Limits, 5 h und Woche">
+        <source></source>
+        <translation> · scroll to switch between both limits, 5 h and week</translation>
+    </message>
+    <message id=" · klicken">
+        <source></source>
+        <translation> · click</translation>
+    </message>
+    <message id=" · letzter Stand">
+        <source></source>
+        <translation> · last reading</translation>
+    </message>
+    <message id="Kopieren">
+        <source></source>
+        <translation>Copy</translation>
+    </message>
+    <message id="Code kopieren">
+        <source></source>
+        <translation>Copy code</translation>
+    </message>
+    <message id="%@ · %@" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%@ · %@</numerusform>
+            <numerusform>%@ · %@</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

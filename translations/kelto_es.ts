@@ -2077,5 +2077,44 @@
             <numerusform></numerusform>
         </translation>
     </message>
+    <message id="Anbieter einrichten">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Noch kein Agent verbunden">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Verbinde deinen Claude- oder Codex-Account">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id=" · scrollen wechselt zwischen beiden Limits, 5 h und Woche">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id=" · klicken">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id=" · letzter Stand">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Kopieren">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Code kopieren">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="%@ · %@" numerus="yes">
+        <source></source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

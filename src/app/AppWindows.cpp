@@ -31,7 +31,8 @@ void bringForward(QWidget& window) {
 }
 
 // The program's one instance of every store a widget view draws from.
-WidgetServices widgetServices(AppServices& services, Animator& animator, NotchChrome& chrome) {
+WidgetServices widgetServices(AppServices& services, Animator& animator, NotchChrome& chrome,
+                              std::function<void(SettingsPage)> showSettings) {
     AppModel& model = services.model();
     return {.timer = &services.focusTimer(),
             .shelf = &model.shelf(),
@@ -47,6 +48,10 @@ WidgetServices widgetServices(AppServices& services, Animator& animator, NotchCh
             .monitor = &services.systemMonitor(),
             .status = &model.notchModel(),
             .chat = &model.notchChat(),
+            .agentWindow = &services.agentWindowChoice(),
+            .accounts = &services.accounts(),
+            .providerIcons = &services.providerIcons(),
+            .showSettings = std::move(showSettings),
             .chrome = &chrome,
             .defaults = &services.defaults(),
             .clock = &services.clock(),
@@ -96,7 +101,8 @@ AppWindows::AppWindows(AppServices& services, QObject* parent)
                                 }},
             .sessions = &services.sessions(),
             .widgetViews =
-                [widgets = widgetServices(services, *m_animator, controller.chrome())](
+                [widgets = widgetServices(services, *m_animator, controller.chrome(),
+                                          [this](SettingsPage page) { showSettings(page); })](
                     NotchWidget kind, WidgetSize size, QWidget* host) {
                     return WidgetContent::make(kind, size, widgets, host);
                 },
@@ -115,7 +121,8 @@ AppWindows::AppWindows(AppServices& services, QObject* parent)
     });
     model.setWidgetSheetDrawingMaker([this, &services]() -> std::unique_ptr<WidgetSheetDrawing> {
         return std::make_unique<WidgetSheetDrawer>(
-            widgetServices(services, *m_animator, services.model().notchPanel().chrome()));
+            widgetServices(services, *m_animator, services.model().notchPanel().chrome(),
+                           [this](SettingsPage page) { showSettings(page); }));
     });
     // The views follow the stored appearance, whoever changes it: the
     // settings, the snapshots, or a reset that puts it back.

@@ -23,11 +23,34 @@ std::optional<double> AllowanceBars::fraction(const ProviderStatus& status) cons
     return AgentSlotSelection::fraction(status, windowLabel);
 }
 
+qreal AllowanceBars::fillLength(qreal width, double share, qreal shortest) {
+    return std::clamp<qreal>(width * share, shortest, std::max(width, shortest));
+}
+
+void AllowanceBars::paintBar(QPainter& painter, const QRectF& frame, const QColor& tint, std::optional<double> share,
+                             qreal shortest) {
+    const qreal radius = frame.height() / 2;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    QColor track = tint;
+    track.setAlphaF(tint.alphaF() * kTrackOpacity);
+    painter.setBrush(track);
+    painter.drawRoundedRect(frame, radius, radius);
+    if (share && std::isfinite(*share)) {
+        painter.setBrush(tint);
+        painter.drawRoundedRect(QRectF(frame.topLeft(), QSizeF(fillLength(frame.width(), *share, shortest),
+                                                               frame.height())),
+                                radius, radius);
+    }
+    painter.restore();
+}
+
 std::optional<qreal> AllowanceBars::fillWidth(const ProviderStatus& status) const {
     const std::optional<double> share = fraction(status);
     if (!share || !std::isfinite(*share))
         return std::nullopt;
-    return std::clamp<qreal>(width * *share, kBarHeight, std::max(width, kBarHeight));
+    return fillLength(width, *share, kBarHeight);
 }
 
 QSizeF AllowanceBars::size() const {
@@ -48,20 +71,9 @@ void AllowanceBars::paint(QPainter& painter, const QRectF& frame) const {
     const QSizeF whole = size();
     QPointF origin(frame.center().x() - whole.width() / 2, frame.center().y() - whole.height() / 2);
     painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    const qreal radius = kBarHeight / 2;
     for (const ProviderStatus& status : shown()) {
-        const QColor tint = color(status.id);
         painter.setOpacity(status.stale ? kStaleOpacity : 1.0);
-        QColor track = tint;
-        track.setAlphaF(tint.alphaF() * kTrackOpacity);
-        painter.setBrush(track);
-        painter.drawRoundedRect(QRectF(origin, QSizeF(width, kBarHeight)), radius, radius);
-        if (const std::optional<qreal> fill = fillWidth(status)) {
-            painter.setBrush(tint);
-            painter.drawRoundedRect(QRectF(origin, QSizeF(*fill, kBarHeight)), radius, radius);
-        }
+        paintBar(painter, QRectF(origin, QSizeF(width, kBarHeight)), color(status.id), fraction(status), kBarHeight);
         origin.ry() += kBarHeight + kSpacing;
     }
     painter.restore();

@@ -29,7 +29,18 @@ struct AllowanceBars {
     // The window whose share to show; none for each card's own share.
     std::optional<QString> windowLabel;
 
+    // The one colour of each provider, for every agent reading.
     static QColor color(const QString& providerId);
+
+    // How long the filled part of a bar `width` long is for a used share:
+    // in proportion, at least `shortest`, at most the whole bar.
+    static qreal fillLength(qreal width, double share, qreal shortest);
+    // One capsule bar in `frame`: a faint track of `tint` and, for a known
+    // share, the filled part from the leading edge, at least `shortest`
+    // long. An unknown share (or one that is not a number) shows the track
+    // alone.
+    static void paintBar(QPainter& painter, const QRectF& frame, const QColor& tint, std::optional<double> share,
+                         qreal shortest);
 
     QList<ProviderStatus> shown() const;
     std::optional<double> fraction(const ProviderStatus& status) const;

@@ -1,5 +1,6 @@
 #include "ui/widgets/WidgetContent.h"
 
+#include "ui/widgets/AgentsWidget.h"
 #include "ui/widgets/WidgetServices.h"
 #include "ui/widgets/WidgetTile.h"
 
@@ -8,7 +9,8 @@ namespace kelto {
 QWidget* WidgetContent::make(NotchWidget kind, WidgetSize size, const WidgetServices& services, QWidget* parent) {
     // Each kind's own view takes its tile's place here as it arrives, given
     // the stores it draws from.
-    Q_UNUSED(services);
+    if (kind == NotchWidget::Agents && AgentsWidget::canDraw(services))
+        return new AgentsWidget(size, services, parent);
     return new WidgetTile(kind, size, parent);
 }
 

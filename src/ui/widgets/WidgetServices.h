@@ -1,8 +1,14 @@
 #pragma once
 
+#include "model/settings/SettingsPage.h"
+
+#include <functional>
+
 namespace kelto {
 
+class AgentAccounts;
 class AgentSessions;
+class AgentWindowChoice;
 class Animator;
 class BatteryStore;
 class Clock;
@@ -17,6 +23,7 @@ class NotchModel;
 class NotchReminders;
 class NotchShelf;
 class NotificationMirror;
+class ProviderIcons;
 class SessionMirror;
 class SystemMonitor;
 class WeatherStore;
@@ -42,6 +49,13 @@ struct WidgetServices {
     // The view-facing status of the agents and the chat.
     NotchModel* status = nullptr;
     NotchChat* chat = nullptr;
+    // Which usage window the agent views show.
+    AgentWindowChoice* agentWindow = nullptr;
+    // The agents' sign-in and their icons.
+    AgentAccounts* accounts = nullptr;
+    ProviderIcons* providerIcons = nullptr;
+    // Opens the settings window at a page.
+    std::function<void(SettingsPage page)> showSettings;
     // The panel's shared view state.
     NotchChrome* chrome = nullptr;
     // The settings some views are bound to (the chat's remembered list, the

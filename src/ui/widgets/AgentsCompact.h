@@ -1,0 +1,95 @@
+#pragma once
+
+#include "model/pages/WidgetSize.h"
+#include "model/usage/ProviderStatus.h"
+#include "ui/kit/TextStyle.h"
+#include "ui/widgets/WidgetServices.h"
+
+#include <QColor>
+#include <QList>
+#include <QString>
+#include <QWidget>
+
+#include <optional>
+
+class QPainter;
+
+namespace kelto {
+
+class AllowanceFigure;
+class PressableButton;
+
+// The agents widget at the smaller sizes: a ring with the live value (one
+// cell), icon, name, bar and value on one row, a ring over the name (two
+// cells stacked), or up to three rows of icon, bar and value. The single
+// provider forms show the primary provider, or the first when it is not
+// among the cards. Every form shows the usage window chosen in the agent
+// window choice; a click opens the agent or starts its sign-in. With no
+// provider, one round button leads to the providers page of the settings.
+//
+// Reads `status`, `agentWindow`, `animator` and `clock` of the services,
+// which must be set; `accounts`, `providerIcons` and `showSettings` when set.
+class AgentsCompact : public QWidget {
+    Q_OBJECT
+
+public:
+    static constexpr qreal kStaleOpacity = 0.6;
+    static constexpr qreal kBarHeight = 5;
+    static constexpr qreal kShortestFill = 4;
+    static constexpr qreal kSpacing = 8;
+    static constexpr qreal kHalfIcon = 26;
+    static constexpr qreal kTallRing = 52;
+    static constexpr qreal kSmallIcon = 20;
+    static constexpr qreal kSmallRowHeight = 24;
+    static constexpr qreal kSmallValueWidth = 38;
+    static constexpr int kSmallMostRows = 3;
+
+    AgentsCompact(WidgetSize size, const WidgetServices& services, QWidget* parent = nullptr);
+
+    // What a form shows of a card: the chosen window's headline and share,
+    // else the card's own.
+    struct Shown {
+        QString headline;
+        std::optional<double> fraction;
+    };
+    Shown shown(const ProviderStatus& status) const;
+    // Red when used up, amber from 0.85, else the provider's own colour.
+    QColor tint(const ProviderStatus& status) const;
+    // The card the single-provider forms show.
+    std::optional<ProviderStatus> single() const;
+
+    // The clickable parts of the form, in order (one per row at `small`).
+    const QList<PressableButton*>& buttons() const { return m_buttons; }
+    const QList<AllowanceFigure*>& figures() const { return m_figures; }
+
+    QSize sizeHint() const override;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void rebuild();
+    void place();
+    PressableButton* addButton(const ProviderStatus& status);
+    AllowanceFigure* addFigure(QWidget& host, const ProviderStatus& status, const TextStyle& style);
+    void buildEmpty();
+    void buildIcon(const ProviderStatus& status);
+    void buildHalf(const ProviderStatus& status);
+    void buildTall(const ProviderStatus& status);
+    void buildSmall();
+    void placeHalf();
+    void placeTall();
+    void placeSmall();
+
+    void paintRing(QPainter& painter, const QRectF& frame, const ProviderStatus& status, qreal line) const;
+    void paintAppIcon(QPainter& painter, const QRectF& frame, const ProviderStatus& status) const;
+    void paintBar(QPainter& painter, const QRectF& frame, const ProviderStatus& status) const;
+
+    const WidgetSize m_size;
+    const WidgetServices m_services;
+    QList<ProviderStatus> m_statuses;  // the cards the buttons stand for, in order
+    QList<PressableButton*> m_buttons;
+    QList<AllowanceFigure*> m_figures;
+};
+
+}  // namespace kelto
