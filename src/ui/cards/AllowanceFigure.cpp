@@ -12,6 +12,10 @@ AllowanceFigure::AllowanceFigure(const Clock& clock, const TextStyle& style, QWi
     m_showing = new WhileShowing(*this, [this] { setActive(true); }, [this] { setActive(false); });
 }
 
+// The watch stops the countdown as it goes, which must happen while the
+// figure is whole, not among the children of a widget being torn down.
+AllowanceFigure::~AllowanceFigure() { delete m_showing; }
+
 void AllowanceFigure::setStyle(const TextStyle& style) {
     m_style = style;
     update();

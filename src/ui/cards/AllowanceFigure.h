@@ -18,6 +18,7 @@ class AllowanceFigure : public AgentAllowanceValue {
 
 public:
     AllowanceFigure(const Clock& clock, const TextStyle& style, QWidget* parent = nullptr);
+    ~AllowanceFigure() override;
 
     void setStyle(const TextStyle& style);
     void setInk(const QColor& ink);
