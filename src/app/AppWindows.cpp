@@ -50,7 +50,9 @@ WidgetServices widgetServices(AppServices& services, Animator& animator, NotchCh
             .chrome = &chrome,
             .defaults = &services.defaults(),
             .clock = &services.clock(),
-            .animator = &animator};
+            .animator = &animator,
+            .spotify = &services.spotify(),
+            .artwork = &services.artwork()};
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "ui/widgets/WidgetContent.h"
 
+#include "ui/widgets/MusicWidget.h"
 #include "ui/widgets/WidgetServices.h"
 #include "ui/widgets/WidgetTile.h"
 
@@ -8,7 +9,14 @@ namespace kelto {
 QWidget* WidgetContent::make(NotchWidget kind, WidgetSize size, const WidgetServices& services, QWidget* parent) {
     // Each kind's own view takes its tile's place here as it arrives, given
     // the stores it draws from.
-    Q_UNUSED(services);
+    switch (kind) {
+    case NotchWidget::Music:
+        if (services.spotify && services.animator && services.clock)
+            return new MusicWidget(size, *services.spotify, services.artwork, *services.animator, *services.clock,
+                                   parent);
+        break;
+    default: break;
+    }
     return new WidgetTile(kind, size, parent);
 }
 

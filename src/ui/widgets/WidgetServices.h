@@ -4,6 +4,7 @@ namespace kelto {
 
 class AgentSessions;
 class Animator;
+class ArtworkStore;
 class BatteryStore;
 class Clock;
 class Defaults;
@@ -18,6 +19,7 @@ class NotchReminders;
 class NotchShelf;
 class NotificationMirror;
 class SessionMirror;
+class SpotifyNow;
 class SystemMonitor;
 class WeatherStore;
 
@@ -49,6 +51,9 @@ struct WidgetServices {
     Defaults* defaults = nullptr;
     const Clock* clock = nullptr;
     Animator* animator = nullptr;
+    // The music source and the cover pictures of the music views.
+    SpotifyNow* spotify = nullptr;
+    ArtworkStore* artwork = nullptr;
 };
 
 }  // namespace kelto
