@@ -95,7 +95,9 @@ AppWindows::AppWindows(AppServices& services, QObject* parent)
                                 [&services](const QUrl& address) {
                                     services.platform().workspace->openUrl(address,
                                                                            Workspace::UrlSource::TypedByUser);
-                                }},
+                                },
+                            .spotify = &services.spotify(),
+                            .artwork = &services.artwork()},
             .sessions = &services.sessions(),
             .widgetViews =
                 [widgets = widgetServices(services, *m_animator, controller.chrome())](

@@ -10,10 +10,15 @@
 #include "ui/cards/SpotifyControlButton.h"
 #include "ui/cards/SpotifyPage.h"
 #include "ui/kit/EmptyNotice.h"
+#include "ui/kit/Ink.h"
 #include "ui/kit/KitPixels.h"
 #include "ui/kit/NoticeChip.h"
 #include "ui/kit/PageActivity.h"
 #include "ui/kit/SymbolButton.h"
+#include "ui/slots/SlotContent.h"
+#include "ui/slots/SlotSources.h"
+#include "ui/slots/SlotStyle.h"
+#include "ui/slots/SpotifySlot.h"
 #include "ui/widgets/MusicCompact.h"
 #include "ui/widgets/MusicWidget.h"
 #include "ui/widgets/WidgetContent.h"
@@ -237,6 +242,36 @@ private Q_SLOTS:
         QVERIFY(test::greyAt(noBadge, int(icon.coverFrame().left()) + 3, int(icon.coverFrame().top()) + 3) > 5);
         icon.iconButton()->click();
         QCOMPARE(rig.player.commands(), QList<MusicCommand>{MusicCommand::PlayPause});
+    }
+
+    // Beside the notch: the dim note unless a track plays, a waveform for a
+    // playing track without a cover, else the cover (with the titles in a
+    // large place).
+    void sidePlace() {
+        MusicRig rig;
+        SlotSources sources;
+        sources.spotify = &rig.spotify;
+        sources.artwork = &rig.artwork;
+        SlotStyle large = SlotStyle::of(true, true, true);
+        std::unique_ptr<QWidget> made(SlotContent::make(NotchSlot::Spotify, large, sources, nullptr));
+        auto* place = qobject_cast<SpotifySlot*>(made.get());
+        QVERIFY(place);
+        QCOMPARE(place->row().words(), QString());
+        QVERIFY(qAbs(place->row().leadingColor().alphaF() - 0.3f) < 0.01f);
+        rig.show(rig.track(false));
+        QVERIFY(!place->row().isEmpty());  // paused: still the note
+        rig.show(rig.track(true, 83, false));
+        QCOMPARE(place->row().leadingColor(), Ink::green());
+        rig.show(rig.track(true));
+        QVERIFY(place->row().isEmpty());
+        QTRY_VERIFY(rig.artwork.image(rig.cover));
+        QCOMPARE(place->artworkSide(), 28.0);  // band height 34 less 6
+        place->resize(place->sizeHint());
+        QVERIFY(place->width() > 28 + 8 + 40);
+        const QImage image = test::renderedOnBlack(*place);
+        QVERIFY(isReddish(image.pixel(14, place->height() / 2)));
+        QVERIFY(test::brightArea(image, 150).right() > 40);
+        QVERIFY(image.save("/tmp/h5-music-place.png"));
     }
 
     // Showing the widget's page polls; leaving it reads once more and stops.
