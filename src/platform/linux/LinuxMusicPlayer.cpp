@@ -18,8 +18,9 @@ const QString mprisPropertiesInterface = QStringLiteral("org.freedesktop.DBus.Pr
 // MPRIS gives times in microseconds.
 constexpr double microsecondsPerSecond = 1'000'000.0;
 
+// Without a session bus there is no player to reach either.
 bool playerGone(const QDBusError& error) {
-    return error.type() == QDBusError::ServiceUnknown ||
+    return error.type() == QDBusError::ServiceUnknown || error.type() == QDBusError::Disconnected ||
            error.name() == QLatin1String("org.freedesktop.DBus.Error.NameHasNoOwner");
 }
 
@@ -97,7 +98,7 @@ LinuxMusicPlayer::LinuxMusicPlayer(QDBusConnection sessionBus, const QString& bu
     : m_bus(std::move(sessionBus)), m_busName(busName), m_timeoutMs(timeoutMs) {}
 
 LinuxMusicPlayer::~LinuxMusicPlayer() {
-    if (watcherCount() > 0)
+    if (m_owners)
         connectSignals(false);
 }
 
@@ -116,32 +117,42 @@ MusicPlayerReading LinuxMusicPlayer::readingFromProperties(const QVariantMap& pr
     return reading;
 }
 
-void LinuxMusicPlayer::call(const QString& method, const QVariantList& arguments,
-                            std::function<void(const QDBusMessage&)> done) {
+void LinuxMusicPlayer::call(const QString& method, const QVariantList& arguments, CallDone done) {
     const bool properties = method == QLatin1String("GetAll") || method == QLatin1String("Get") ||
                             method == QLatin1String("Set");
     QDBusMessage message = QDBusMessage::createMethodCall(
         m_busName, mprisPath, properties ? mprisPropertiesInterface : mprisPlayerInterface, method);
     message.setArguments(arguments);
+    if (!m_bus.isConnected()) {
+        // A call on no bus would never report back: it fails at once, later.
+        QMetaObject::invokeMethod(
+            this,
+            [done = std::move(done)] {
+                done(QDBusMessage(), QDBusError(QDBusError::Disconnected, QStringLiteral("no session bus")));
+            },
+            Qt::QueuedConnection);
+        return;
+    }
     auto* watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(message, m_timeoutMs), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this,
             [this, done = std::move(done)](QDBusPendingCallWatcher* finished) {
                 finished->deleteLater();
-                const QDBusMessage reply = finished->reply();
-                if (reply.type() == QDBusMessage::ErrorMessage) {
-                    if (playerGone(QDBusError(reply)))
+                const QDBusError error = finished->isError() ? finished->error() : QDBusError();
+                if (error.isValid()) {
+                    if (playerGone(error))
                         setRunning(false);
                 } else {
                     setRunning(true);
                 }
-                done(reply);
+                done(finished->reply(), error);
             });
 }
 
 void LinuxMusicPlayer::read(ReadDone done) {
-    call(QStringLiteral("GetAll"), {mprisPlayerInterface}, [done = std::move(done)](const QDBusMessage& reply) {
-        if (reply.type() == QDBusMessage::ErrorMessage) {
-            if (playerGone(QDBusError(reply)))
+    call(QStringLiteral("GetAll"), {mprisPlayerInterface},
+         [done = std::move(done)](const QDBusMessage& reply, const QDBusError& error) {
+        if (error.isValid()) {
+            if (playerGone(error))
                 done(MusicPlayerGone{});
             else
                 done(MusicPlayerSilent{});
@@ -161,27 +172,27 @@ void LinuxMusicPlayer::send(MusicCommand command, CommandDone done) {
         toggleShuffle(std::move(done));
         return;
     }
-    call(commandMethod(command), {}, [done = std::move(done)](const QDBusMessage& reply) {
+    call(commandMethod(command), {}, [done = std::move(done)](const QDBusMessage&, const QDBusError& error) {
         if (done)
-            done(reply.type() != QDBusMessage::ErrorMessage);
+            done(!error.isValid());
     });
 }
 
 void LinuxMusicPlayer::toggleShuffle(CommandDone done) {
     call(QStringLiteral("Get"), {mprisPlayerInterface, QStringLiteral("Shuffle")},
-         [this, done = std::move(done)](const QDBusMessage& reply) mutable {
+         [this, done = std::move(done)](const QDBusMessage& reply, const QDBusError& error) mutable {
              const QList<QVariant> values = reply.arguments();
              const QVariant shuffle = values.size() == 1 ? values.first().value<QDBusVariant>().variant() : QVariant();
-             if (reply.type() == QDBusMessage::ErrorMessage || shuffle.metaType().id() != QMetaType::Bool) {
+             if (error.isValid() || shuffle.metaType().id() != QMetaType::Bool) {
                  if (done)
                      done(false);
                  return;
              }
              const QVariant next = QVariant::fromValue(QDBusVariant(!shuffle.toBool()));
              call(QStringLiteral("Set"), {mprisPlayerInterface, QStringLiteral("Shuffle"), next},
-                  [done = std::move(done)](const QDBusMessage& setReply) {
+                  [done = std::move(done)](const QDBusMessage&, const QDBusError& setError) {
                       if (done)
-                          done(setReply.type() != QDBusMessage::ErrorMessage);
+                          done(!setError.isValid());
                   });
          });
 }
@@ -194,6 +205,8 @@ void LinuxMusicPlayer::setRunning(bool running) {
 }
 
 void LinuxMusicPlayer::watchingStarted() {
+    if (!m_bus.isConnected())
+        return;
     connectSignals(true);
     m_owners = new QDBusServiceWatcher(m_busName, m_bus, QDBusServiceWatcher::WatchForOwnerChange, this);
     connect(m_owners, &QDBusServiceWatcher::serviceOwnerChanged, this,
@@ -214,6 +227,8 @@ void LinuxMusicPlayer::watchingStarted() {
 }
 
 void LinuxMusicPlayer::watchingStopped() {
+    if (!m_owners)
+        return;
     connectSignals(false);
     delete std::exchange(m_owners, nullptr);
 }

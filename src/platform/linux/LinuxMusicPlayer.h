@@ -3,6 +3,8 @@
 #include "platform/MusicPlayer.h"
 
 #include <QDBusConnection>
+#include <QDBusError>
+#include <QDBusMessage>
 #include <QVariantMap>
 
 class QDBusServiceWatcher;
@@ -41,7 +43,9 @@ private Q_SLOTS:
 
 private:
     void setRunning(bool running);
-    void call(const QString& method, const QVariantList& arguments, std::function<void(const QDBusMessage&)> done);
+    // `done` gets the reply and, when the call failed, its error.
+    using CallDone = std::function<void(const QDBusMessage& reply, const QDBusError& error)>;
+    void call(const QString& method, const QVariantList& arguments, CallDone done);
     void toggleShuffle(CommandDone done);
     bool connectSignals(bool connect);
 

@@ -267,6 +267,8 @@ void NotchView::activateSlot(NotchSlot kind) {
     const SlotSources& sources = m_services.slotSources;
     if (sources.model && SidePlaces::widgetFor(kind) == NotchWidget::Agents)
         sources.model->openAgent(sources.model->primary());
+    if (sources.spotify && kind == NotchSlot::Spotify)
+        sources.spotify->open();
 }
 
 // The pill stands by the card at the height its page gives it, not where

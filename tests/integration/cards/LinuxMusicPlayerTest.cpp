@@ -217,6 +217,15 @@ private Q_SLOTS:
         QCOMPARE(running.size(), 1);
         player.stopWatching();
     }
+
+    // Without a session bus the player counts as not running, not as silent.
+    void noSessionBus() {
+        const QDBusConnection none = QDBusConnection::connectToBus("unix:path=/nonexistent/bus", "kelto-no-bus");
+        QVERIFY(!none.isConnected());
+        LinuxMusicPlayer player(none);
+        QCOMPARE(readOnce(player), MusicPlayerAnswer(MusicPlayerGone{}));
+        QDBusConnection::disconnectFromBus("kelto-no-bus");
+    }
 };
 
 KELTO_TEST(LinuxMusicPlayerTest)
