@@ -5,7 +5,9 @@
 #include "core/Localization.h"
 #include "ui/cards/CachedArtwork.h"
 #include "ui/cards/SpotifyControlButton.h"
+#include "ui/kit/FadingPicture.h"
 #include "ui/kit/Ink.h"
+#include "ui/kit/Motion.h"
 #include "ui/kit/SymbolStyle.h"
 #include "ui/kit/TextStyle.h"
 #include "ui/kit/WhileShowing.h"
@@ -59,6 +61,7 @@ SpotifyCard::SpotifyCard(const SpotifyNow::Track& track, SpotifyNow& spotify, Ar
     : QWidget(parent),
       m_track(track),
       m_spotify(spotify),
+      m_animator(animator),
       m_clock(clock),
       m_cover(new CachedArtwork(artwork, paintCoverPlaceholder, this)),
       m_shuffle(new SpotifyControlButton(animator, spotifyCardButtonFrame, {}, [this] {
@@ -103,6 +106,9 @@ QString SpotifyCard::time(double seconds) {
 }
 
 void SpotifyCard::setTrack(const SpotifyNow::Track& track) {
+    // A new reading fades in over the old one.
+    if (isVisible() && track != m_track)
+        FadingPicture::over(*this, m_animator, Motion::easeOut(0.15));
     m_track = track;
     m_cover->setUrl(track.artwork);
     updateFaces();

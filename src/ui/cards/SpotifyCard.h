@@ -60,6 +60,7 @@ private:
 
     SpotifyNow::Track m_track;
     SpotifyNow& m_spotify;
+    Animator& m_animator;
     const Clock& m_clock;
     CachedArtwork* m_cover;
     SpotifyControlButton* m_shuffle;
