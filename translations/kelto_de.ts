@@ -2116,5 +2116,57 @@
             <numerusform>%@ · %@</numerusform>
         </translation>
     </message>
+    <message id="Spotify antwortet nicht">
+        <source></source>
+        <translation>Spotify antwortet nicht</translation>
+    </message>
+    <message id="Öffne Spotify zuerst und versuche es dann erneut.">
+        <source></source>
+        <translation>Öffne Spotify zuerst und versuche es dann erneut.</translation>
+    </message>
+    <message id="Spotify-Steuerung erlaubt.">
+        <source></source>
+        <translation>Spotify-Steuerung erlaubt.</translation>
+    </message>
+    <message id="Zurück">
+        <source></source>
+        <translation>Zurück</translation>
+    </message>
+    <message id="Weiter">
+        <source></source>
+        <translation>Weiter</translation>
+    </message>
+    <message id="Zufall: an">
+        <source></source>
+        <translation>Zufall: an</translation>
+    </message>
+    <message id="Zufall: aus">
+        <source></source>
+        <translation>Zufall: aus</translation>
+    </message>
+    <message id="Abspielen">
+        <source></source>
+        <translation>Abspielen</translation>
+    </message>
+    <message id="Spotify öffnen">
+        <source></source>
+        <translation>Spotify öffnen</translation>
+    </message>
+    <message id="Spotify läuft nicht">
+        <source></source>
+        <translation>Spotify läuft nicht</translation>
+    </message>
+    <message id="Spotify spielt gerade nichts">
+        <source></source>
+        <translation>Spotify spielt gerade nichts</translation>
+    </message>
+    <message id="Keine Freigabe">
+        <source></source>
+        <translation>Keine Freigabe</translation>
+    </message>
+    <message id="Spielt nichts">
+        <source></source>
+        <translation>Spielt nichts</translation>
+    </message>
 </context>
 </TS>

@@ -2116,5 +2116,57 @@
             <numerusform>%@ · %@</numerusform>
         </translation>
     </message>
+    <message id="Spotify antwortet nicht">
+        <source></source>
+        <translation>Spotify is not responding</translation>
+    </message>
+    <message id="Öffne Spotify zuerst und versuche es dann erneut.">
+        <source></source>
+        <translation>Open Spotify first, then try again.</translation>
+    </message>
+    <message id="Spotify-Steuerung erlaubt.">
+        <source></source>
+        <translation>Spotify control allowed.</translation>
+    </message>
+    <message id="Zurück">
+        <source></source>
+        <translation>Previous</translation>
+    </message>
+    <message id="Weiter">
+        <source></source>
+        <translation>Next</translation>
+    </message>
+    <message id="Zufall: an">
+        <source></source>
+        <translation>Shuffle: on</translation>
+    </message>
+    <message id="Zufall: aus">
+        <source></source>
+        <translation>Shuffle: off</translation>
+    </message>
+    <message id="Abspielen">
+        <source></source>
+        <translation>Play</translation>
+    </message>
+    <message id="Spotify öffnen">
+        <source></source>
+        <translation>Open Spotify</translation>
+    </message>
+    <message id="Spotify läuft nicht">
+        <source></source>
+        <translation>Spotify is not running</translation>
+    </message>
+    <message id="Spotify spielt gerade nichts">
+        <source></source>
+        <translation>Spotify is not playing anything</translation>
+    </message>
+    <message id="Keine Freigabe">
+        <source></source>
+        <translation>No access</translation>
+    </message>
+    <message id="Spielt nichts">
+        <source></source>
+        <translation>Nothing playing</translation>
+    </message>
 </context>
 </TS>

@@ -2116,5 +2116,57 @@
             <numerusform></numerusform>
         </translation>
     </message>
+    <message id="Spotify antwortet nicht">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Öffne Spotify zuerst und versuche es dann erneut.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Spotify-Steuerung erlaubt.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Zurück">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Weiter">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Zufall: an">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Zufall: aus">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Abspielen">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Spotify öffnen">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Spotify läuft nicht">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Spotify spielt gerade nichts">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Keine Freigabe">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Spielt nichts">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

@@ -10,6 +10,8 @@
 #include "model/alerts/AlertScheduler.h"
 #include "model/alerts/NotificationMirror.h"
 #include "model/batteries/BatteryStore.h"
+#include "model/cards/ArtworkStore.h"
+#include "model/cards/SpotifyNow.h"
 #include "model/chat/ChatOptions.h"
 #include "model/chat/ChatTurns.h"
 #include "model/controls/AudioOutputWatcher.h"
@@ -61,6 +63,7 @@ AppServices::Options AppServices::Options::fromEnvironment() {
     if (qEnvironmentVariableIsSet(ClaudeUsageAPI::endpointVariable))
         options.claudeUsageEndpoint = QUrl(qEnvironmentVariable(ClaudeUsageAPI::endpointVariable));
     options.calendarFixture = NotchCalendar::fixtureInEnvironment();
+    options.spotifyFixture = SpotifyNow::fixtureInEnvironment();
     return options;
 }
 
@@ -150,6 +153,8 @@ AppServices::AppServices(std::unique_ptr<Defaults> defaults, PlatformServices pl
         settings});
     m_weather = std::make_unique<WeatherStore>(settings, clock);
     m_favicons = std::make_unique<FaviconStore>(*m_generalPool, clock, AppPaths::cachesFolder());
+    m_spotify = std::make_unique<SpotifyNow>(*p.musicPlayer, *p.appDirectory, clock, options.spotifyFixture);
+    m_artwork = std::make_unique<ArtworkStore>(*m_generalPool, AppPaths::cachesFolder());
     // The sun's times beside the notch come from the forecast.
     WeatherStore& weather = *m_weather;
     m_slotReadings->setSunSource([&weather] { return weather.sunEvents(); }, [&weather] { weather.refreshIfNeeded(); });

@@ -22,6 +22,7 @@ class AgentWindowChoice;
 class AlertCenter;
 class AlertScheduler;
 class AppModel;
+class ArtworkStore;
 class ArrangeDrag;
 class ArrangeTargets;
 class AudioOutputWatcher;
@@ -47,6 +48,7 @@ class ProviderIcons;
 class SessionFileIndex;
 class SessionMirror;
 class SlotReadings;
+class SpotifyNow;
 class SystemEventWatcher;
 class SystemMonitor;
 struct UsageSources;
@@ -66,6 +68,7 @@ public:
         std::optional<QString> settingsPageOverride;    // KELTO_SETTINGS_PAGE
         std::optional<QUrl> claudeUsageEndpoint;        // KELTO_CLAUDE_USAGE_ENDPOINT (loopback only)
         bool calendarFixture = false;                   // KELTO_CALENDAR_FIXTURE
+        bool spotifyFixture = false;                    // KELTO_SPOTIFY_FIXTURE
         Updater::Setup updater = Updater::buildSetup();  // this build's channel and feed
 
         // The options of this process's environment.
@@ -132,6 +135,9 @@ public:
     SlotReadings& slotReadings() const { return *m_slotReadings; }
     WeatherStore& weather() const { return *m_weather; }
     FaviconStore& favicons() const { return *m_favicons; }
+    // The music source and the cover pictures its views show.
+    SpotifyNow& spotify() const { return *m_spotify; }
+    ArtworkStore& artwork() const { return *m_artwork; }
     Updater& updater() const { return *m_updater; }
     AppModel& model() const { return *m_model; }
 
@@ -179,6 +185,8 @@ private:
     std::unique_ptr<SlotReadings> m_slotReadings;
     std::unique_ptr<WeatherStore> m_weather;
     std::unique_ptr<FaviconStore> m_favicons;
+    std::unique_ptr<SpotifyNow> m_spotify;
+    std::unique_ptr<ArtworkStore> m_artwork;
     std::unique_ptr<Updater> m_updater;
     std::unique_ptr<AppModel> m_model;
 };

@@ -55,7 +55,9 @@ WidgetServices widgetServices(AppServices& services, Animator& animator, NotchCh
             .chrome = &chrome,
             .defaults = &services.defaults(),
             .clock = &services.clock(),
-            .animator = &animator};
+            .animator = &animator,
+            .spotify = &services.spotify(),
+            .artwork = &services.artwork()};
 }
 
 }  // namespace
@@ -98,7 +100,9 @@ AppWindows::AppWindows(AppServices& services, QObject* parent)
                                 [&services](const QUrl& address) {
                                     services.platform().workspace->openUrl(address,
                                                                            Workspace::UrlSource::TypedByUser);
-                                }},
+                                },
+                            .spotify = &services.spotify(),
+                            .artwork = &services.artwork()},
             .sessions = &services.sessions(),
             .widgetViews =
                 [widgets = widgetServices(services, *m_animator, controller.chrome(),

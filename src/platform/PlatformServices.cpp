@@ -8,7 +8,7 @@ bool PlatformServices::complete() const {
            accessibleTree && runningApplications && terminalLauncher && systemNotifications && eventStore &&
            audioOutputs && notificationMonitor && powerSources && capsLock && keyboardLayout && pasteboard &&
            processTable && displayList && applicationWindows && desktopMotion && desktopContrast && alarmSound &&
-           sleepWatch && idleInhibitor && machineStats && cameraUse;
+           sleepWatch && idleInhibitor && machineStats && cameraUse && musicPlayer;
 }
 
 }  // namespace kelto

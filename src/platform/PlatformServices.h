@@ -21,6 +21,7 @@
 #include "platform/KeyboardLayout.h"
 #include "platform/LoginItem.h"
 #include "platform/MachineStats.h"
+#include "platform/MusicPlayer.h"
 #include "platform/NotificationMonitor.h"
 #include "platform/PanelWindowHints.h"
 #include "platform/Pasteboard.h"
@@ -81,6 +82,7 @@ struct PlatformServices {
     std::unique_ptr<IdleInhibitor> idleInhibitor;
     std::unique_ptr<MachineStats> machineStats;
     std::unique_ptr<CameraUse> cameraUse;
+    std::unique_ptr<MusicPlayer> musicPlayer;
 
     // Whether every member is set.
     bool complete() const;

@@ -48,7 +48,8 @@ FakePlatform::FakePlatform()
       m_sleepWatch(install<FakeSleepWatch>(m_services.sleepWatch)),
       m_idleInhibitor(install<FakeIdleInhibitor>(m_services.idleInhibitor)),
       m_machineStats(install<FakeMachineStats>(m_services.machineStats)),
-      m_cameraUse(install<FakeCameraUse>(m_services.cameraUse)) {}
+      m_cameraUse(install<FakeCameraUse>(m_services.cameraUse)),
+      m_musicPlayer(install<FakeMusicPlayer>(m_services.musicPlayer)) {}
 
 PlatformServices FakePlatform::take() { return std::exchange(m_services, {}); }
 

@@ -22,6 +22,7 @@
 #include "platform/fake/FakeKeyboardLayout.h"
 #include "platform/fake/FakeLoginItem.h"
 #include "platform/fake/FakeMachineStats.h"
+#include "platform/fake/FakeMusicPlayer.h"
 #include "platform/fake/FakeNotificationMonitor.h"
 #include "platform/fake/FakePanelWindowHints.h"
 #include "platform/fake/FakePasteboard.h"
@@ -85,6 +86,7 @@ public:
     FakeIdleInhibitor& idleInhibitor() const { return *m_idleInhibitor; }
     FakeMachineStats& machineStats() const { return *m_machineStats; }
     FakeCameraUse& cameraUse() const { return *m_cameraUse; }
+    FakeMusicPlayer& musicPlayer() const { return *m_musicPlayer; }
 
 private:
     PlatformServices m_services;
@@ -122,6 +124,7 @@ private:
     FakeIdleInhibitor* m_idleInhibitor;
     FakeMachineStats* m_machineStats;
     FakeCameraUse* m_cameraUse;
+    FakeMusicPlayer* m_musicPlayer;
 };
 
 }  // namespace kelto

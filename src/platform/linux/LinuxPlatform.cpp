@@ -12,6 +12,7 @@
 #include "platform/linux/LinuxCameraUse.h"
 #include "platform/linux/LinuxDesktopMotion.h"
 #include "platform/linux/LinuxMachineStats.h"
+#include "platform/linux/LinuxMusicPlayer.h"
 #include "platform/linux/LinuxDisplayList.h"
 #include "platform/linux/LinuxDragPasteboard.h"
 #include "platform/linux/LinuxEventStore.h"
@@ -76,6 +77,7 @@ PlatformServices makeLinuxPlatform(const QDBusConnection& sessionBus) {
     services.idleInhibitor = std::make_unique<LinuxIdleInhibitor>(QDBusConnection::systemBus(), sessionBus);
     services.machineStats = std::make_unique<LinuxMachineStats>();
     services.cameraUse = std::make_unique<LinuxCameraUse>();
+    services.musicPlayer = std::make_unique<LinuxMusicPlayer>(sessionBus);
     return services;
 }
 

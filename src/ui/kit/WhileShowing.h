@@ -13,7 +13,10 @@ namespace kelto {
 // appears on a shown page or its page becomes shown, `stop` when its page
 // stops being shown. Calls alternate, starting with `start`, so a shared
 // store can count its viewers; and a view destroyed while its work runs gets
-// `stop` then, so no poll outlives its view.
+// `stop` then, so no poll outlives its view. That last `stop` comes after
+// the view's own destructor, among its dropped children: a `stop` that
+// reaches the view's members must be run by the view's destructor (delete
+// the watch there), or reach only what outlives the view.
 class WhileShowing : public QObject {
     Q_OBJECT
 

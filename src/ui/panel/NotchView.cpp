@@ -2,6 +2,7 @@
 
 #include "core/settings/NotchSettings.h"
 #include "model/alerts/AlertCenter.h"
+#include "model/cards/SpotifyNow.h"
 #include "model/notchview/NotchLayout.h"
 #include "model/notchview/StripFollowing.h"
 #include "model/pages/NotchPages.h"
@@ -186,6 +187,12 @@ void NotchView::followSidePlaceSources() {
         connect(sources.model, &NotchModel::workingChanged, this, &NotchView::follow);
     if (sources.highAlert)
         connect(sources.highAlert, &HighAlert::changed, this, &NotchView::follow);
+    if (sources.spotify) {
+        connect(sources.spotify, &SpotifyNow::stateChanged, this, &NotchView::follow);
+        // The music source listens from now on, so the music can take a
+        // place while no music widget is shown.
+        sources.spotify->watch(false);
+    }
     if (m_services.sessions) {
         SessionActivity& activity = m_services.sessions->activity();
         connect(&activity, &SessionActivity::workingChanged, this, &NotchView::follow);
@@ -202,6 +209,10 @@ void NotchView::followSidePlaces(const NotchLayout& notch) {
         now.timerJustFinished = sources.timer->justFinished();
     }
     now.keepingAwake = sources.highAlert && sources.highAlert->isActive();
+    if (sources.spotify) {
+        const SpotifyNow::Track* track = sources.spotify->state().currentTrack();
+        now.musicPlaying = track && track->playing;
+    }
     if (m_services.sessions) {
         const SessionActivity& activity = m_services.sessions->activity();
         now.sessionsBusy = activity.working() > 0 || activity.finished();
@@ -256,6 +267,8 @@ void NotchView::activateSlot(NotchSlot kind) {
     const SlotSources& sources = m_services.slotSources;
     if (sources.model && SidePlaces::widgetFor(kind) == NotchWidget::Agents)
         sources.model->openAgent(sources.model->primary());
+    if (sources.spotify && kind == NotchSlot::Spotify)
+        sources.spotify->open();
 }
 
 // The pill stands by the card at the height its page gives it, not where

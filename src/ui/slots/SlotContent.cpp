@@ -14,6 +14,7 @@
 #include "ui/slots/PrivacySlot.h"
 #include "ui/slots/RemindersSlot.h"
 #include "ui/slots/SessionsCount.h"
+#include "ui/slots/SpotifySlot.h"
 #include "ui/slots/WeatherSlot.h"
 #include "ui/slots/CounterSlot.h"
 #include "ui/slots/HighAlertMark.h"
@@ -106,7 +107,9 @@ QWidget* readingOfOthers(NotchSlot kind, const SlotStyle& style, const SlotSourc
                                     style, parent);
         return nullptr;
     case NotchSlot::Spotify:
-        // No music source plays here yet: the idle note.
+        if (sources.spotify)
+            return new SpotifySlot(*sources.spotify, sources.artwork, style, parent);
+        // Without a music source: the idle note.
         return new IdleSymbolSlot(QStringLiteral("music.note"), style, parent);
     default: return nullptr;
     }

@@ -8,6 +8,7 @@ namespace kelto {
 
 class AgentSessions;
 class Animator;
+class ArtworkStore;
 class Clock;
 class Defaults;
 class FaviconStore;
@@ -20,6 +21,7 @@ class NotchReminders;
 class NotchShelf;
 class PowerSources;
 class SlotReadings;
+class SpotifyNow;
 class SystemMonitor;
 class WeatherStore;
 
@@ -44,6 +46,9 @@ struct SlotSources {
     Animator* animator = nullptr;
     // Opens a web address the user typed in (the bookmark).
     std::function<void(const QUrl& address)> openAddress = {};
+    // The music source and the cover pictures.
+    SpotifyNow* spotify = nullptr;
+    ArtworkStore* artwork = nullptr;
 };
 
 }  // namespace kelto

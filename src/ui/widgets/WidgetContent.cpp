@@ -1,6 +1,7 @@
 #include "ui/widgets/WidgetContent.h"
 
 #include "ui/widgets/AgentsWidget.h"
+#include "ui/widgets/MusicWidget.h"
 #include "ui/widgets/WidgetServices.h"
 #include "ui/widgets/WidgetTile.h"
 
@@ -9,8 +10,19 @@ namespace kelto {
 QWidget* WidgetContent::make(NotchWidget kind, WidgetSize size, const WidgetServices& services, QWidget* parent) {
     // Each kind's own view takes its tile's place here as it arrives, given
     // the stores it draws from.
-    if (kind == NotchWidget::Agents && AgentsWidget::canDraw(services))
-        return new AgentsWidget(size, services, parent);
+    switch (kind) {
+    case NotchWidget::Agents:
+        if (AgentsWidget::canDraw(services))
+            return new AgentsWidget(size, services, parent);
+        break;
+    case NotchWidget::Music:
+        if (services.spotify && services.animator && services.clock)
+            return new MusicWidget(size, *services.spotify, services.artwork, *services.animator, *services.clock,
+                                   parent);
+        break;
+    default:
+        break;
+    }
     return new WidgetTile(kind, size, parent);
 }
 

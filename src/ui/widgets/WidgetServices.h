@@ -10,6 +10,7 @@ class AgentAccounts;
 class AgentSessions;
 class AgentWindowChoice;
 class Animator;
+class ArtworkStore;
 class BatteryStore;
 class Clock;
 class Defaults;
@@ -25,6 +26,7 @@ class NotchShelf;
 class NotificationMirror;
 class ProviderIcons;
 class SessionMirror;
+class SpotifyNow;
 class SystemMonitor;
 class WeatherStore;
 
@@ -63,6 +65,9 @@ struct WidgetServices {
     Defaults* defaults = nullptr;
     const Clock* clock = nullptr;
     Animator* animator = nullptr;
+    // The music source and the cover pictures of the music views.
+    SpotifyNow* spotify = nullptr;
+    ArtworkStore* artwork = nullptr;
 };
 
 }  // namespace kelto
