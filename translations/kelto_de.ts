@@ -1970,10 +1970,6 @@
         <source></source>
         <translation>Ungültige Sitzungsantwort</translation>
     </message>
-    <message id="Die Antwortdatei für Codex konnte nicht angelegt werden.">
-        <source></source>
-        <translation>Die Antwortdatei für Codex konnte nicht angelegt werden.</translation>
-    </message>
     <message id="Codex ist ausgestiegen (%d)" numerus="yes">
         <source></source>
         <translation>

@@ -1970,10 +1970,6 @@
         <source></source>
         <translation>Invalid session reply</translation>
     </message>
-    <message id="Die Antwortdatei für Codex konnte nicht angelegt werden.">
-        <source></source>
-        <translation>The reply file for Codex could not be created.</translation>
-    </message>
     <message id="Codex ist ausgestiegen (%d)" numerus="yes">
         <source></source>
         <translation>

@@ -2,8 +2,8 @@
 #include "model/archives/ClaudeCodeArchive.h"
 #include "model/archives/CodexArchive.h"
 #include "model/chat/AgentTurnOutput.h"
+#include "model/chat/CodexReplyFile.h"
 #include "model/providers/AgentAccounts.h"
-#include "model/sessions/AgentReplyFile.h"
 #include "model/sessions/SessionMirror.h"
 
 #include <QJsonDocument>
@@ -57,17 +57,17 @@ SessionMirror::Outcome SessionMirror::resumeCodex(const ArchiveSession& session,
                                                   const Run& run) {
     if (!runnable(session))
         return Outcome::failure(L("Sitzung oder Projektordner ungültig"));
-    const AgentReplyFile replyFile;
-    if (!replyFile.isValid())
-        return Outcome::failure(L("Die Antwortdatei für Codex konnte nicht angelegt werden."));
+    const std::unique_ptr<CodexReplyFile> replyFile = CodexReplyFile::create();
+    if (!replyFile)
+        return Outcome::failure(L("Die Antwortdatei für Codex lässt sich nicht anlegen."));
     const RunResult result =
         run({QStringLiteral("codex"), QStringLiteral("exec"), QStringLiteral("resume"), session.id,
-             QStringLiteral("--skip-git-repo-check"), QStringLiteral("--json"), QStringLiteral("-o"), replyFile.path(),
+             QStringLiteral("--skip-git-repo-check"), QStringLiteral("--json"), QStringLiteral("-o"), replyFile->path(),
              QStringLiteral("-c"), QStringLiteral("sandbox_mode=\"workspace-write\""), QStringLiteral("--"), text},
             replyTimeoutSeconds, session.folder);
     if (result.status == AgentTurnOutput::kNotStarted)
         return Outcome::failure(L("Codex-CLI nicht gefunden"));
-    const bool replied = !replyFile.text().value_or(QString()).isEmpty();
+    const bool replied = !replyFile->reply().isEmpty();
     const AgentTurnOutput::CodexEvents events = AgentTurnOutput::codexEvents(result.output);
     if (result.status == 0 && replied && !events.problem)
         return Outcome::success(session.id);

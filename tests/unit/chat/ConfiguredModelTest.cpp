@@ -1,4 +1,4 @@
-#include "model/chat/ChatModels.h"
+#include "model/chat/AgentConfigFiles.h"
 #include "support/TestHome.h"
 #include "support/TestRegistry.h"
 
@@ -10,7 +10,7 @@ using kelto::test::TestHome;
 using OptionalText = std::optional<QString>;
 Q_DECLARE_METATYPE(OptionalText)
 
-class ChatModelsTest : public QObject {
+class ConfiguredModelTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -54,9 +54,9 @@ private Q_SLOTS:
         TestHome home;
         if (!file.isEmpty())
             home.writeFile(file, content);
-        QCOMPARE(ChatModels::configuredModel(provider), expected);
+        QCOMPARE(AgentConfigFiles::configuredModel(provider), expected);
     }
 };
 
-KELTO_TEST(ChatModelsTest)
-#include "ChatModelsTest.moc"
+KELTO_TEST(ConfiguredModelTest)
+#include "ConfiguredModelTest.moc"
