@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QNetworkRequest>
 #include <QObject>
+#include <QString>
 #include <QUrl>
 
 #include <chrono>
@@ -10,6 +11,7 @@
 #include <optional>
 
 class QNetworkAccessManager;
+class QNetworkReply;
 
 namespace kelto {
 
@@ -28,6 +30,23 @@ struct CappedLimits {
     std::chrono::milliseconds timeout{10'000};
     qint64 maxBytes = 1024 * 1024;
 };
+
+// How a capped transfer ended: with an answer (HTTP errors included, with
+// their status), or cut short by the size cap, the deadline or the transport.
+struct CappedTransfer {
+    enum class Failure { None, TooLarge, TimedOut, Transport };
+    Failure failure = Failure::None;
+    int status = 0;
+    QByteArray body;
+    QString error;  // the transport's description of a transport failure
+};
+
+// Reads `reply` (just made, owned from now on) under `limits`: the body is
+// cut off at the size cap, the deadline aborts it. `done` is called once on
+// `context`'s thread, unless `context` is gone first; the reply is then
+// aborted and dropped.
+void cappedTransfer(QNetworkReply* reply, const CappedLimits& limits, QObject* context,
+                    std::function<void(const CappedTransfer&)> done);
 
 // A GET with a whole-transfer deadline and a body size cap. `done` is called
 // once on `context`'s thread, unless `context` is gone first. Redirects are

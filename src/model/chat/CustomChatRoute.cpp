@@ -1,6 +1,7 @@
 #include "model/chat/CustomChatRoute.h"
 
 #include "core/BoundedRead.h"
+#include "core/CappedGet.h"
 #include "core/Localization.h"
 #include "core/Text.h"
 #include "model/chat/CustomChatTurn.h"
@@ -13,7 +14,6 @@
 #include <QJsonObject>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
-#include <QTimer>
 #include <QUrl>
 
 #include <memory>
@@ -24,12 +24,6 @@ namespace {
 
 // A token file holds one line; a larger file is read only this far.
 constexpr qint64 routeTokenFileLimit = 64 * 1024;
-
-struct RouteTransfer {
-    QByteArray body;
-    bool tooLarge = false;
-    bool timedOut = false;
-};
 
 std::optional<QString> tokenFromFile(const QString& path) {
     QFile file(TildePath::expand(path));
@@ -97,17 +91,19 @@ ChatTurnResult unreachable(const QString& description, const std::optional<QStri
     return {NotchChatLine::error(L("Nicht erreichbar: %@", description)), session};
 }
 
-ChatTurnResult outcomeOf(const CustomProvider::HTTP& http, QNetworkReply& reply, const RouteTransfer& transfer,
+ChatTurnResult outcomeOf(const CustomProvider::HTTP& http, const CappedTransfer& transfer,
                          const std::optional<QString>& session) {
-    if (transfer.tooLarge)
+    switch (transfer.failure) {
+    case CappedTransfer::Failure::TooLarge:
         return {NotchChatLine::error(L("Die Antwort ist zu groß.")), session};
-    if (transfer.timedOut)
+    case CappedTransfer::Failure::TimedOut:
         return unreachable(L("Zeitüberschreitung"), session);
-    // Errors from 201 on come with an HTTP answer, judged by its status.
-    if (reply.error() != QNetworkReply::NoError && reply.error() < QNetworkReply::ContentAccessDenied)
-        return unreachable(reply.errorString(), session);
-    const int status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    return resultOf(http, status, transfer.body, session);
+    case CappedTransfer::Failure::Transport:
+        return unreachable(transfer.error, session);
+    case CappedTransfer::Failure::None:
+        break;
+    }
+    return resultOf(http, transfer.status, transfer.body, session);
 }
 
 }  // namespace
@@ -143,37 +139,10 @@ void send(QNetworkAccessManager& network, const CustomProvider::HTTP& http, cons
                      std::nullopt});
 
     QNetworkReply* reply = network.post(requestFor(*url, token), body(http, message, session));
-    reply->setReadBufferSize(limits.maxReplyBytes + 1);
-    auto transfer = std::make_shared<RouteTransfer>();
-    const qint64 maxBytes = limits.maxReplyBytes;
-    auto take = [reply, transfer, maxBytes] {
-        if (transfer->tooLarge)
-            return;
-        transfer->body += reply->read(maxBytes + 1 - transfer->body.size());
-        if (transfer->body.size() > maxBytes) {
-            transfer->tooLarge = true;
-            reply->abort();
-        }
-    };
-    QObject::connect(reply, &QNetworkReply::readyRead, context, take);
-    auto* deadline = new QTimer(reply);
-    deadline->setSingleShot(true);
-    QObject::connect(deadline, &QTimer::timeout, reply, [reply, transfer] {
-        transfer->timedOut = true;
-        reply->abort();
-    });
-    deadline->start(limits.timeout);
-    QObject::connect(reply, &QNetworkReply::finished, context,
-                     [reply, transfer, take, http, session, done = std::move(done)] {
-                         reply->deleteLater();
-                         take();
-                         done(outcomeOf(http, *reply, *transfer, session));
-                     });
-    QObject::connect(context, &QObject::destroyed, reply, [reply] {
-        reply->disconnect();
-        reply->abort();
-        reply->deleteLater();
-    });
+    cappedTransfer(reply, {limits.timeout, limits.maxReplyBytes}, context,
+                   [http, session, done = std::move(done)](const CappedTransfer& transfer) {
+                       done(outcomeOf(http, transfer, session));
+                   });
 }
 
 }  // namespace kelto::CustomChatRoute
