@@ -171,6 +171,9 @@ AppServices::~AppServices() {
     m_generalPool->drain();
     m_usagePool->drain();
     m_turnPool->drain();
+    // Nothing of these services runs any more; services made after them
+    // (tests make several in one process) may run tools again.
+    ChildProcess::allowStarts();
 }
 
 }  // namespace kelto

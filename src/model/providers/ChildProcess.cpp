@@ -224,6 +224,12 @@ void ChildProcess::stopAll() {
         ::kill(-pid, SIGTERM);
 }
 
+void ChildProcess::allowStarts() {
+    RunningChildren& children = runningChildren();
+    const std::lock_guard lock(children.mutex);
+    children.stopping = false;
+}
+
 int ChildProcess::reap() {
     {
         RunningChildren& children = runningChildren();

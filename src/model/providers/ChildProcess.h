@@ -53,8 +53,10 @@ public:
 
     // The program is ending: every running child's group is asked to
     // terminate, so work that waits on one ends soon, and no child starts
-    // any more.
+    // until allowStarts().
     static void stopAll();
+    // Children may start again: the work that was winding down has ended.
+    static void allowStarts();
 
 private:
     ChildProcess(pid_t pid, int outputFd);

@@ -2,6 +2,9 @@
 #include "app/AppServices.h"
 #include "model/chat/ChatOptions.h"
 #include "model/chat/NotchChat.h"
+#include "core/Defaults.h"
+#include "model/chat/NotchChatLine.h"
+#include "support/FakeTool.h"
 #include "support/ServicesFixture.h"
 #include "support/TestRegistry.h"
 
@@ -33,6 +36,46 @@ private Q_SLOTS:
         QCOMPARE(chat.lines()[1].role, NotchChatLine::Role::Error);
         QCOMPARE(chat.lines()[1].text, QStringLiteral("Wähle zuerst einen vorhandenen Projektordner für Code."));
         QCOMPARE(busy.size(), 2);
+    }
+
+    // With the agents' tools on the path, a line to Claude Code and one to
+    // Codex each get their reply, stored under the conversation of the
+    // account they were sent from, with the session the next turn resumes.
+    void repliesAreStoredUnderTheSendingAccount() {
+        ServicesFixture fixture;
+        FakeTool claudeTool(QStringLiteral("claude"));
+        claudeTool.setStdout(R"({"result":"Hallo zurück","session_id":"c-1","is_error":false})");
+        FakeTool codexTool(QStringLiteral("codex"));
+        codexTool.setStdout("{\"type\":\"thread.started\",\"thread_id\":\"t-1\"}\n");
+        codexTool.setFileForOption(QStringLiteral("-o"), "Antwort von Codex\n");
+        Defaults& defaults = fixture.defaults();
+        defaults.set(QStringLiteral("notchAccountFingerprints"), QVariantMap{{QStringLiteral("claude"), "ab12cd34"}});
+        AppServices& services = fixture.services();
+        NotchChat& chat = services.model().notchChat();
+
+        chat.send(QStringLiteral("Hallo"));
+        QTRY_VERIFY_WITH_TIMEOUT(!chat.busy() && chat.lines().size() == 2, 20000);
+        QCOMPARE(chat.lines()[1].text, QStringLiteral("Hallo zurück"));
+        defaults.set(QStringLiteral("notchChatProvider"), QStringLiteral("codex"));
+        QTRY_COMPARE(chat.provider().rawValue, QStringLiteral("codex"));
+        chat.send(QStringLiteral("Und du?"));
+        QTRY_VERIFY_WITH_TIMEOUT(!chat.busy() && chat.lines().size() == 2, 20000);
+        QCOMPARE(chat.lines()[1].text, QStringLiteral("Antwort von Codex"));
+
+        const auto stored = [&defaults](const QString& key) {
+            QStringList texts;
+            for (const NotchChatLine& line : NotchChatLine::decode(defaults.data(key).value_or(QByteArray()))
+                                                 .value_or(QList<NotchChatLine>()))
+                texts.append(line.text);
+            return texts;
+        };
+        QCOMPARE(stored(QStringLiteral("notchChatLines.claude.ab12cd34")), (QStringList{"Hallo", "Hallo zurück"}));
+        QCOMPARE(stored(QStringLiteral("notchChatLines.codex")), (QStringList{"Und du?", "Antwort von Codex"}));
+        QCOMPARE(defaults.string(QStringLiteral("notchChatSession.claude.ab12cd34")), QStringLiteral("c-1"));
+        QCOMPARE(defaults.string(QStringLiteral("notchChatSession.codex")), QStringLiteral("t-1"));
+        // The account check runs the tool too; the turn is the last run.
+        const QStringList turn = claudeTool.calls().last().arguments;
+        QCOMPARE(turn.mid(turn.size() - 2), (QStringList{"--", "Hallo"}));
     }
 };
 
