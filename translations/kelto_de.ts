@@ -2164,5 +2164,36 @@
         <source></source>
         <translation>Spielt nichts</translation>
     </message>
+    <message id="Neuen Chat beginnen">
+        <source></source>
+        <translation>Neuen Chat beginnen</translation>
+    </message>
+    <message id="Neuer Chat">
+        <source></source>
+        <translation>Neuer Chat</translation>
+    </message>
+    <message id="Standard · %@" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>Standard · %@</numerusform>
+            <numerusform>Standard · %@</numerusform>
+        </translation>
+    </message>
+    <message id="Aufwand">
+        <source></source>
+        <translation>Aufwand</translation>
+    </message>
+    <message id="Anderer Ordner …">
+        <source></source>
+        <translation>Anderer Ordner …</translation>
+    </message>
+    <message id="Chat — nur Gespräch, keine Werkzeuge">
+        <source></source>
+        <translation>Chat — nur Gespräch, keine Werkzeuge</translation>
+    </message>
+    <message id="Code — arbeitet im Projektordner, darf Dateien ändern">
+        <source></source>
+        <translation>Code — arbeitet im Projektordner, darf Dateien ändern</translation>
+    </message>
 </context>
 </TS>

@@ -2164,5 +2164,36 @@
         <source></source>
         <translation>Nothing playing</translation>
     </message>
+    <message id="Neuen Chat beginnen">
+        <source></source>
+        <translation>Start a new chat</translation>
+    </message>
+    <message id="Neuer Chat">
+        <source></source>
+        <translation>New chat</translation>
+    </message>
+    <message id="Standard · %@" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>Default · %@</numerusform>
+            <numerusform>Default · %@</numerusform>
+        </translation>
+    </message>
+    <message id="Aufwand">
+        <source></source>
+        <translation>Effort</translation>
+    </message>
+    <message id="Anderer Ordner …">
+        <source></source>
+        <translation>Other folder …</translation>
+    </message>
+    <message id="Chat — nur Gespräch, keine Werkzeuge">
+        <source></source>
+        <translation>Chat — conversation only, no tools</translation>
+    </message>
+    <message id="Code — arbeitet im Projektordner, darf Dateien ändern">
+        <source></source>
+        <translation>Code — works in the project folder, may change files</translation>
+    </message>
 </context>
 </TS>

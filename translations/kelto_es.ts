@@ -2164,5 +2164,36 @@
         <source></source>
         <translation type="unfinished"></translation>
     </message>
+    <message id="Neuen Chat beginnen">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Neuer Chat">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Standard · %@" numerus="yes">
+        <source></source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message id="Aufwand">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Anderer Ordner …">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Chat — nur Gespräch, keine Werkzeuge">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Code — arbeitet im Projektordner, darf Dateien ändern">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>
