@@ -2168,5 +2168,68 @@
         <source></source>
         <translation>Spielt nichts</translation>
     </message>
+    <message id="Werkzeug: %@" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>Werkzeug: %@</numerusform>
+            <numerusform>Werkzeug: %@</numerusform>
+        </translation>
+    </message>
+    <message id="Im Projekt weiterschreiben …">
+        <source></source>
+        <translation>Im Projekt weiterschreiben …</translation>
+    </message>
+    <message id="Antwort senden">
+        <source></source>
+        <translation>Antwort senden</translation>
+    </message>
+    <message id="%@ · %@ · %@" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%@ · %@ · %@</numerusform>
+            <numerusform>%@ · %@ · %@</numerusform>
+        </translation>
+    </message>
+    <message id="%@, %@%@" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%@, %@%@</numerusform>
+            <numerusform>%@, %@%@</numerusform>
+        </translation>
+    </message>
+    <message id=", läuft gerade">
+        <source></source>
+        <translation>, läuft gerade</translation>
+    </message>
+    <message id="Alle Sitzungen">
+        <source></source>
+        <translation>Alle Sitzungen</translation>
+    </message>
+    <message id=" · aus dem Terminal">
+        <source></source>
+        <translation> · aus dem Terminal</translation>
+    </message>
+    <message id=" · aus der %@" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform> · aus der %@</numerusform>
+            <numerusform> · aus der %@</numerusform>
+        </translation>
+    </message>
+    <message id="Codex-App">
+        <source></source>
+        <translation>Codex-App</translation>
+    </message>
+    <message id="Claude-App">
+        <source></source>
+        <translation>Claude-App</translation>
+    </message>
+    <message id="%@ arbeitet …" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%@ arbeitet …</numerusform>
+            <numerusform>%@ arbeitet …</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

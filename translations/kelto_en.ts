@@ -2168,5 +2168,68 @@
         <source></source>
         <translation>Nothing playing</translation>
     </message>
+    <message id="Werkzeug: %@" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>Tool: %@</numerusform>
+            <numerusform>Tool: %@</numerusform>
+        </translation>
+    </message>
+    <message id="Im Projekt weiterschreiben …">
+        <source></source>
+        <translation>Continue in the project …</translation>
+    </message>
+    <message id="Antwort senden">
+        <source></source>
+        <translation>Send reply</translation>
+    </message>
+    <message id="%@ · %@ · %@" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%@ · %@ · %@</numerusform>
+            <numerusform>%@ · %@ · %@</numerusform>
+        </translation>
+    </message>
+    <message id="%@, %@%@" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%@, %@%@</numerusform>
+            <numerusform>%@, %@%@</numerusform>
+        </translation>
+    </message>
+    <message id=", läuft gerade">
+        <source></source>
+        <translation>, running now</translation>
+    </message>
+    <message id="Alle Sitzungen">
+        <source></source>
+        <translation>All sessions</translation>
+    </message>
+    <message id=" · aus dem Terminal">
+        <source></source>
+        <translation> · from the terminal</translation>
+    </message>
+    <message id=" · aus der %@" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform> · from the %@</numerusform>
+            <numerusform> · from the %@</numerusform>
+        </translation>
+    </message>
+    <message id="Codex-App">
+        <source></source>
+        <translation>Codex app</translation>
+    </message>
+    <message id="Claude-App">
+        <source></source>
+        <translation>Claude app</translation>
+    </message>
+    <message id="%@ arbeitet …" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%@ is working …</numerusform>
+            <numerusform>%@ is working …</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -2168,5 +2168,68 @@
         <source></source>
         <translation type="unfinished"></translation>
     </message>
+    <message id="Werkzeug: %@" numerus="yes">
+        <source></source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message id="Im Projekt weiterschreiben …">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Antwort senden">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="%@ · %@ · %@" numerus="yes">
+        <source></source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message id="%@, %@%@" numerus="yes">
+        <source></source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message id=", läuft gerade">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Alle Sitzungen">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id=" · aus dem Terminal">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id=" · aus der %@" numerus="yes">
+        <source></source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message id="Codex-App">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Claude-App">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="%@ arbeitet …" numerus="yes">
+        <source></source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 </TS>
