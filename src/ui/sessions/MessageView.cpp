@@ -5,6 +5,12 @@
 #include "ui/kit/Ink.h"
 #include "ui/kit/TextStyle.h"
 
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QTextOption>
@@ -33,6 +39,8 @@ MessageView::MessageView(Animator& animator, const ArchiveMessage& message, QWid
         break;
     case ArchiveMessage::Role::User:
         setAccessibleName(m_message.text);
+        setCursor(Qt::IBeamCursor);
+        setFocusPolicy(Qt::ClickFocus);
         break;
     }
 }
@@ -111,8 +119,16 @@ void MessageView::paintEvent(QPaintEvent*) {
     plate.addRoundedRect(frame, kBubbleRadius, kBubbleRadius);
     painter.fillPath(plate, Ink::white(kBubbleOpacity));
     painter.setPen(Ink::primary(0.92));
-    bubble(width()).layout->draw(&painter,
-                                 frame.topLeft() + QPointF(kBubbleHorizontalPadding, kBubbleVerticalPadding));
+    QList<QTextLayout::FormatRange> selections;
+    if (m_anchor != m_cursor) {
+        QTextLayout::FormatRange range;
+        range.start = std::min(m_anchor, m_cursor);
+        range.length = std::abs(m_cursor - m_anchor);
+        range.format.setBackground(Ink::white(0.3));
+        selections << range;
+    }
+    bubble(width()).layout->draw(&painter, frame.topLeft() + QPointF(kBubbleHorizontalPadding, kBubbleVerticalPadding),
+                                 selections);
 }
 
 void MessageView::paintTool(QPainter& painter) const {
@@ -123,6 +139,72 @@ void MessageView::paintTool(QPainter& painter) const {
     const qreal left = kToolDot + kToolSpacing;
     const QRectF line(left, 0, std::max<qreal>(width() - left, 0), height());
     messageViewToolStyle.drawLine(painter, line, m_message.text, Ink::primary(0.5), Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+}  // namespace kelto
+
+namespace kelto {
+
+QString MessageView::selectedText() const {
+    return m_message.text.mid(std::min(m_anchor, m_cursor), std::abs(m_cursor - m_anchor));
+}
+
+int MessageView::cursorAt(const QPointF& point) const {
+    const Bubble& laid = bubble(width());
+    const QPointF inside = point - bubbleFrame().topLeft() - QPointF(kBubbleHorizontalPadding, kBubbleVerticalPadding);
+    const int count = laid.layout->lineCount();
+    if (count == 0)
+        return 0;
+    if (inside.y() < 0)
+        return 0;
+    for (int index = 0; index < count; ++index) {
+        const QTextLine line = laid.layout->lineAt(index);
+        if (inside.y() < line.rect().bottom())
+            return line.xToCursor(inside.x());
+    }
+    const QTextLine last = laid.layout->lineAt(count - 1);
+    return last.textStart() + last.textLength();
+}
+
+void MessageView::mousePressEvent(QMouseEvent* event) {
+    if (m_message.role != ArchiveMessage::Role::User || event->button() != Qt::LeftButton) {
+        event->ignore();
+        return;
+    }
+    m_anchor = m_cursor = cursorAt(event->position());
+    update();
+}
+
+void MessageView::mouseMoveEvent(QMouseEvent* event) {
+    if (m_message.role != ArchiveMessage::Role::User || !(event->buttons() & Qt::LeftButton)) {
+        event->ignore();
+        return;
+    }
+    m_cursor = cursorAt(event->position());
+    update();
+}
+
+void MessageView::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Copy) && !selectedText().isEmpty()) {
+        copySelection();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void MessageView::contextMenuEvent(QContextMenuEvent* event) {
+    if (selectedText().isEmpty()) {
+        event->ignore();
+        return;
+    }
+    QMenu menu(this);
+    menu.addAction(L("Kopieren"), this, [this] { copySelection(); });
+    menu.exec(event->globalPos());
+}
+
+void MessageView::copySelection() const {
+    if (QClipboard* clipboard = QGuiApplication::clipboard())
+        clipboard->setText(selectedText());
 }
 
 }  // namespace kelto

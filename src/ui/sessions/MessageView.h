@@ -16,7 +16,8 @@ class ChatMessageBody;
 // text in a bubble on the right (at most 12 lines, at least 50 points from
 // the left edge), the agent's prose formatted as in the chat, or a tool
 // call as one toned-down monospaced line behind a green dot. The date is
-// not shown. Texts are laid out as plain text only.
+// not shown. Texts are laid out as plain text only. The person's text is
+// selected by dragging over it and copied with Ctrl+C or the context menu.
 class MessageView : public QWidget {
     Q_OBJECT
 
@@ -42,6 +43,8 @@ public:
     // How many lines of the person's text the bubble shows.
     int bubbleLines() const;
     static QColor toolColor();
+    // The part of the person's text selected by dragging; empty for none.
+    QString selectedText() const;
 
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int width) const override;
@@ -50,6 +53,10 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     // The person's text laid out within `width`, at most 12 lines.
@@ -60,10 +67,15 @@ private:
     };
     const Bubble& bubble(qreal width) const;
     void paintTool(QPainter& painter) const;
+    // The place in the person's text nearest to `point`.
+    int cursorAt(const QPointF& point) const;
+    void copySelection() const;
 
     ArchiveMessage m_message;
     ChatMessageBody* m_body = nullptr;
     mutable Bubble m_bubble;
+    int m_anchor = 0;
+    int m_cursor = 0;
 };
 
 }  // namespace kelto

@@ -14,6 +14,8 @@
 #include "ui/sessions/SessionWorkingRow.h"
 #include "ui/sessions/TranscriptList.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTest>
@@ -283,6 +285,33 @@ private Q_SLOTS:
         for (const MessageView* row : list.liveRows())
             QVERIFY(row->geometry().intersects(list.viewport()->rect().adjusted(0, -TranscriptList::kReach, 0,
                                                                                  TranscriptList::kReach)));
+    }
+
+    // The person's bubble sits on the right and its text is selected by
+    // dragging and copied; a tool call speaks as one.
+    void theBubbleIsSelectable() {
+        MessageView bubble(m_motion.animator, {QStringLiteral("u"), ArchiveMessage::Role::User,
+                                               QStringLiteral("hello world"), {}});
+        bubble.resize(300, bubble.heightForWidth(300));
+        bubble.show();
+        const QRectF frame = bubble.bubbleFrame();
+        QCOMPARE(frame.right(), 300.0);
+        QVERIFY(frame.left() >= MessageView::kUserInset);
+        const QPoint start = (frame.topLeft() + QPointF(MessageView::kBubbleHorizontalPadding, frame.height() / 2))
+                                 .toPoint();
+        QTest::mousePress(&bubble, Qt::LeftButton, {}, start);
+        QTest::mouseMove(&bubble, QPoint(299, start.y()));
+        QMouseEvent drag(QEvent::MouseMove, QPointF(299, start.y()), bubble.mapToGlobal(QPointF(299, start.y())),
+                         Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&bubble, &drag);
+        QTest::mouseRelease(&bubble, Qt::LeftButton, {}, QPoint(299, start.y()));
+        QCOMPARE(bubble.selectedText(), QStringLiteral("hello world"));
+        QTest::keyClick(&bubble, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("hello world"));
+
+        MessageView tool(m_motion.animator,
+                         {QStringLiteral("t"), ArchiveMessage::Role::Tool, QStringLiteral("Bash"), {}});
+        QCOMPARE(tool.accessibleName(), L("Werkzeug: %@", QStringLiteral("Bash")));
     }
 
     // A new message scrolls to the end; the same number of messages keeps
