@@ -56,12 +56,11 @@ SessionTranscript::SessionTranscript(SessionMirror& mirror, const ArchiveSession
     connect(m_box, &SessionReplyBox::submitted, this, &SessionTranscript::send);
     connect(m_box, &SessionReplyBox::escaped, this, &SessionTranscript::endTyping);
     if (m_chrome) {
-        NotchCardState& card = m_chrome->card();
-        connect(m_box, &SessionReplyBox::focusedChanged, this, [&card](bool focused) {
-            if (focused)
-                card.setTyping(true);
+        connect(m_box, &SessionReplyBox::focusedChanged, this, [this](bool focused) {
+            if (focused && m_chrome)
+                m_chrome->card().setTyping(true);
         });
-        connect(&card, &NotchCardState::typingChanged, this, [this](bool typing) {
+        connect(&m_chrome->card(), &NotchCardState::typingChanged, this, [this](bool typing) {
             if (!typing)
                 m_box->field()->clearFocus();
         });

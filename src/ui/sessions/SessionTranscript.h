@@ -2,6 +2,7 @@
 
 #include "model/archives/ArchiveSession.h"
 
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
@@ -88,7 +89,7 @@ private:
     SessionMirror& m_mirror;
     ArchiveSession m_session;
     Animator& m_animator;
-    NotchChrome* m_chrome;
+    QPointer<NotchChrome> m_chrome;
     std::function<void()> m_releaseKeyboard;
     MirrorButton* m_back = nullptr;
     TranscriptList* m_list = nullptr;
