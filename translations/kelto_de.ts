@@ -2168,5 +2168,79 @@
         <source></source>
         <translation>Spielt nichts</translation>
     </message>
+    <message id="Zu dieser Sitzung wechseln">
+        <source></source>
+        <translation>Zu dieser Sitzung wechseln</translation>
+    </message>
+    <message id="%@, %@ in %@, " numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%@, %@ in %@, </numerusform>
+            <numerusform>%@, %@ in %@, </numerusform>
+        </translation>
+    </message>
+    <message id="arbeitet">
+        <source></source>
+        <translation>arbeitet</translation>
+    </message>
+    <message id="wartet">
+        <source></source>
+        <translation>wartet</translation>
+    </message>
+    <message id="Keine Sitzung">
+        <source></source>
+        <translation>Keine Sitzung</translation>
+    </message>
+    <message id="%lld arbeitet" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%lld arbeitet</numerusform>
+            <numerusform>%lld arbeitet</numerusform>
+        </translation>
+    </message>
+    <message id="alle warten">
+        <source></source>
+        <translation>alle warten</translation>
+    </message>
+    <message id="Sitzungen: %lld, " numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>Sitzungen: %lld, </numerusform>
+            <numerusform>Sitzungen: %lld, </numerusform>
+        </translation>
+    </message>
+    <message id="Sitzung">
+        <source></source>
+        <translation>Sitzung</translation>
+    </message>
+    <message id="%@ in %@ · " numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%@ in %@ · </numerusform>
+            <numerusform>%@ in %@ · </numerusform>
+        </translation>
+    </message>
+    <message id="Im Chat öffnen">
+        <source></source>
+        <translation>Im Chat öffnen</translation>
+    </message>
+    <message id="%@, %@, %@" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%@, %@, %@</numerusform>
+            <numerusform>%@, %@, %@</numerusform>
+        </translation>
+    </message>
+    <message id="· %@ · %@" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>· %@ · %@</numerusform>
+            <numerusform>· %@ · %@</numerusform>
+        </translation>
+    </message>
+    <message id="Starte Claude Code oder Codex im Terminal">
+        <source></source>
+        <translation>Starte Claude Code oder Codex im Terminal</translation>
+    </message>
 </context>
 </TS>

@@ -2168,5 +2168,79 @@
         <source></source>
         <translation>Nothing playing</translation>
     </message>
+    <message id="Zu dieser Sitzung wechseln">
+        <source></source>
+        <translation>Switch to this session</translation>
+    </message>
+    <message id="%@, %@ in %@, " numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%@, %@ in %@, </numerusform>
+            <numerusform>%@, %@ in %@, </numerusform>
+        </translation>
+    </message>
+    <message id="arbeitet">
+        <source></source>
+        <translation>working</translation>
+    </message>
+    <message id="wartet">
+        <source></source>
+        <translation>waiting</translation>
+    </message>
+    <message id="Keine Sitzung">
+        <source></source>
+        <translation>No session</translation>
+    </message>
+    <message id="%lld arbeitet" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%lld working</numerusform>
+            <numerusform>%lld working</numerusform>
+        </translation>
+    </message>
+    <message id="alle warten">
+        <source></source>
+        <translation>all waiting</translation>
+    </message>
+    <message id="Sitzungen: %lld, " numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>Sessions: %lld, </numerusform>
+            <numerusform>Sessions: %lld, </numerusform>
+        </translation>
+    </message>
+    <message id="Sitzung">
+        <source></source>
+        <translation>Session</translation>
+    </message>
+    <message id="%@ in %@ · " numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%@ in %@ · </numerusform>
+            <numerusform>%@ in %@ · </numerusform>
+        </translation>
+    </message>
+    <message id="Im Chat öffnen">
+        <source></source>
+        <translation>Open in chat</translation>
+    </message>
+    <message id="%@, %@, %@" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%@, %@, %@</numerusform>
+            <numerusform>%@, %@, %@</numerusform>
+        </translation>
+    </message>
+    <message id="· %@ · %@" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>· %@ · %@</numerusform>
+            <numerusform>· %@ · %@</numerusform>
+        </translation>
+    </message>
+    <message id="Starte Claude Code oder Codex im Terminal">
+        <source></source>
+        <translation>Start Claude Code or Codex in a terminal</translation>
+    </message>
 </context>
 </TS>
