@@ -4,6 +4,7 @@
 #include "ui/kit/FullKeyboardAccess.h"
 #include "ui/kit/Ink.h"
 #include "ui/kit/PlainToolTip.h"
+#include "ui/kit/PressableStyle.h"
 #include "ui/kit/RowPlate.h"
 #include "ui/kit/TextStyle.h"
 #include "ui/kit/WidgetInk.h"
@@ -38,7 +39,8 @@ SessionsLiveLine::SessionsLiveLine(Animator& animator, ProviderIcons* icons, con
       m_session(session),
       m_number(number),
       m_measures(measures(compact)),
-      m_plate(new RowPlate(*this, animator)) {
+      m_plate(new RowPlate(*this, animator)),
+      m_press(new PressableStyle(*this, animator)) {
     FullKeyboardAccess::follow(*this);
     setToolTip(plainToolTip(L("Zu dieser Sitzung wechseln")));
     setAccessibleName(L("%@, %@ in %@, ", session.project(), session.agent, session.host) +
@@ -50,6 +52,7 @@ void SessionsLiveLine::paintEvent(QPaintEvent*) {
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF area = RowPlate::contentWithin(rect());
     m_plate->paint(painter, area);
+    m_press->apply(painter, area.center());
     const Measures& m = m_measures;
     SessionsOpening::paintAgentIcon(painter, QRectF(area.left(), area.center().y() - m.icon / 2, m.icon, m.icon),
                                     m_icons, SessionsOpening::agentOf(m_session));

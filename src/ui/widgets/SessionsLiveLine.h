@@ -8,6 +8,7 @@ namespace kelto {
 
 class Animator;
 class ProviderIcons;
+class PressableStyle;
 class RowPlate;
 
 // A running session in the sessions list: the agent's icon, the project
@@ -44,6 +45,7 @@ private:
     const int m_number;
     const Measures m_measures;
     RowPlate* m_plate;
+    PressableStyle* m_press;
 };
 
 }  // namespace kelto

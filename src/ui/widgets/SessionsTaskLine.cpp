@@ -6,6 +6,7 @@
 #include "ui/kit/FullKeyboardAccess.h"
 #include "ui/kit/Ink.h"
 #include "ui/kit/PlainToolTip.h"
+#include "ui/kit/PressableStyle.h"
 #include "ui/kit/RowPlate.h"
 #include "ui/kit/SymbolStyle.h"
 #include "ui/kit/TextStyle.h"
@@ -35,7 +36,8 @@ QString taskLineFolderName(const QString& folder) {
 
 SessionsTaskLine::SessionsTaskLine(Animator& animator, ProviderIcons* icons, const Clock& clock, const AgentTask& task,
                                    QWidget* parent)
-    : QAbstractButton(parent), m_icons(icons), m_clock(clock), m_task(task), m_plate(new RowPlate(*this, animator)) {
+    : QAbstractButton(parent), m_icons(icons), m_clock(clock), m_task(task), m_plate(new RowPlate(*this, animator)),
+      m_press(new PressableStyle(*this, animator)) {
     FullKeyboardAccess::follow(*this);
     setToolTip(plainToolTip(L("Im Chat öffnen")));
     setAccessibleName(L("%@, %@, %@", task.session.title, label(task.state), taskLineFolderName(task.session.folder)));
@@ -72,6 +74,7 @@ void SessionsTaskLine::paintEvent(QPaintEvent*) {
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF area = RowPlate::contentWithin(rect());
     m_plate->paint(painter, area);
+    m_press->apply(painter, area.center());
     painter.setOpacity(kIconOpacity);
     SessionsOpening::paintAgentIcon(painter, QRectF(area.left(), area.center().y() - kIcon / 2, kIcon, kIcon),
                                     m_icons, m_task.session.agent);

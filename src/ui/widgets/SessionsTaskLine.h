@@ -10,6 +10,7 @@ namespace kelto {
 class Animator;
 class Clock;
 class ProviderIcons;
+class PressableStyle;
 class RowPlate;
 
 // A finished, failed, cancelled or waiting agent task in the sessions list:
@@ -41,6 +42,7 @@ private:
     const Clock& m_clock;
     const AgentTask m_task;
     RowPlate* m_plate;
+    PressableStyle* m_press;
 };
 
 }  // namespace kelto
