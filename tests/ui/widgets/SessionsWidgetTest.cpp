@@ -1,5 +1,7 @@
 #include "SessionsRig.h"
 #include "core/Localization.h"
+#include "model/panel/NotchChrome.h"
+#include "platform/fake/FakeProcessActivities.h"
 #include "support/TestRegistry.h"
 #include "ui/kit/EmptyNotice.h"
 #include "ui/kit/Ink.h"
@@ -182,9 +184,14 @@ private Q_SLOTS:
     void clicksAndNumberKeysOpenSessions() {
         SessionsRig rig(manySessions(2));
         rig.publishTasks(tasksIn({State::Completed}, rig.motion.clock.now()));
+        FakeProcessActivities activities;
+        NotchChrome chrome(rig.defaults, rig.motion.frames, rig.motion.clock, rig.feedback, activities);
+        WidgetServices services = rig.services();
+        services.chrome = &chrome;
+        const auto press = [&chrome](int digit) { chrome.keyboard().requestSessionKey(digit); };
         QWidget page;
         PageActivity::set(page, true);
-        auto* view = new SessionsWidget(WidgetSize::Large, rig.services(), &page);
+        auto* view = new SessionsWidget(WidgetSize::Large, services, &page);
         view->resize(largeTile(WidgetSize::Large));
         QCOMPARE(view->rows().size(), 3);
 
@@ -197,16 +204,18 @@ private Q_SLOTS:
         QCOMPARE(rig.tasksOpened, 1);
         QCOMPARE(rig.broughtForward, 1);
 
-        view->openNumber(1);
+        press(1);
         QCOMPARE(rig.mirror.filterFolder(), std::optional<QString>(QStringLiteral("/work/s1")));
         QCOMPARE(rig.mirror.filterAgent(), std::optional<ArchiveAgent>(ArchiveAgent::Claude));
         for (const int ignored : {0, 3, 10})
             view->openNumber(ignored);
         QCOMPARE(rig.broughtForward, 2);
-        view->openNumber(1);
+        press(3);  // a task has no number
+        QCOMPARE(rig.broughtForward, 2);
+        press(1);  // the same digit again opens it again
         QCOMPARE(rig.broughtForward, 3);
         PageActivity::set(page, false);
-        view->openNumber(2);
+        press(2);
         QCOMPARE(rig.broughtForward, 3);
     }
 
