@@ -43,6 +43,7 @@ WidgetServices widgetServices(AppServices& services, Animator& animator, NotchCh
             .highAlert = &services.highAlert(),
             .sessions = &services.sessions(),
             .sessionMirror = &services.sessionMirror(),
+            .taskTracker = &services.taskTracker(),
             .notifications = &services.notificationMirror(),
             .batteries = &services.batteries(),
             .monitor = &services.systemMonitor(),

@@ -2,6 +2,7 @@
 
 #include "ui/widgets/AgentsWidget.h"
 #include "ui/widgets/MusicWidget.h"
+#include "ui/widgets/SessionsSizes.h"
 #include "ui/widgets/WidgetServices.h"
 #include "ui/widgets/WidgetTile.h"
 
@@ -19,6 +20,10 @@ QWidget* WidgetContent::make(NotchWidget kind, WidgetSize size, const WidgetServ
         if (services.spotify && services.animator && services.clock)
             return new MusicWidget(size, *services.spotify, services.artwork, *services.animator, *services.clock,
                                    parent);
+        break;
+    case NotchWidget::Sessions:
+        if (SessionsSizes::canDraw(services))
+            return new SessionsSizes(size, services, parent);
         break;
     default:
         break;

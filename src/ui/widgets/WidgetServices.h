@@ -8,6 +8,7 @@ namespace kelto {
 
 class AgentAccounts;
 class AgentSessions;
+class AgentTaskTracker;
 class AgentWindowChoice;
 class Animator;
 class ArtworkStore;
@@ -45,6 +46,8 @@ struct WidgetServices {
     HighAlert* highAlert = nullptr;
     AgentSessions* sessions = nullptr;
     SessionMirror* sessionMirror = nullptr;
+    // The agents' recent tasks, listed beside the running sessions.
+    AgentTaskTracker* taskTracker = nullptr;
     NotificationMirror* notifications = nullptr;
     BatteryStore* batteries = nullptr;
     SystemMonitor* monitor = nullptr;
