@@ -2195,5 +2195,142 @@
         <source></source>
         <translation>Code — arbeitet im Projektordner, darf Dateien ändern</translation>
     </message>
+    <message id="Werkzeug: %@" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>Werkzeug: %@</numerusform>
+            <numerusform>Werkzeug: %@</numerusform>
+        </translation>
+    </message>
+    <message id="Im Projekt weiterschreiben …">
+        <source></source>
+        <translation>Im Projekt weiterschreiben …</translation>
+    </message>
+    <message id="Antwort senden">
+        <source></source>
+        <translation>Antwort senden</translation>
+    </message>
+    <message id="%@ · %@ · %@" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%@ · %@ · %@</numerusform>
+            <numerusform>%@ · %@ · %@</numerusform>
+        </translation>
+    </message>
+    <message id="%@, %@%@" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%@, %@%@</numerusform>
+            <numerusform>%@, %@%@</numerusform>
+        </translation>
+    </message>
+    <message id=", läuft gerade">
+        <source></source>
+        <translation>, läuft gerade</translation>
+    </message>
+    <message id="Alle Sitzungen">
+        <source></source>
+        <translation>Alle Sitzungen</translation>
+    </message>
+    <message id=" · aus dem Terminal">
+        <source></source>
+        <translation> · aus dem Terminal</translation>
+    </message>
+    <message id=" · aus der %@" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform> · aus der %@</numerusform>
+            <numerusform> · aus der %@</numerusform>
+        </translation>
+    </message>
+    <message id="Codex-App">
+        <source></source>
+        <translation>Codex-App</translation>
+    </message>
+    <message id="Claude-App">
+        <source></source>
+        <translation>Claude-App</translation>
+    </message>
+    <message id="%@ arbeitet …" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%@ arbeitet …</numerusform>
+            <numerusform>%@ arbeitet …</numerusform>
+        </translation>
+    </message>
+    <message id="Zu dieser Sitzung wechseln">
+        <source></source>
+        <translation>Zu dieser Sitzung wechseln</translation>
+    </message>
+    <message id="%@, %@ in %@, " numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%@, %@ in %@, </numerusform>
+            <numerusform>%@, %@ in %@, </numerusform>
+        </translation>
+    </message>
+    <message id="arbeitet">
+        <source></source>
+        <translation>arbeitet</translation>
+    </message>
+    <message id="wartet">
+        <source></source>
+        <translation>wartet</translation>
+    </message>
+    <message id="Keine Sitzung">
+        <source></source>
+        <translation>Keine Sitzung</translation>
+    </message>
+    <message id="%lld arbeitet" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%lld arbeitet</numerusform>
+            <numerusform>%lld arbeitet</numerusform>
+        </translation>
+    </message>
+    <message id="alle warten">
+        <source></source>
+        <translation>alle warten</translation>
+    </message>
+    <message id="Sitzungen: %lld, " numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>Sitzungen: %lld, </numerusform>
+            <numerusform>Sitzungen: %lld, </numerusform>
+        </translation>
+    </message>
+    <message id="Sitzung">
+        <source></source>
+        <translation>Sitzung</translation>
+    </message>
+    <message id="%@ in %@ · " numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%@ in %@ · </numerusform>
+            <numerusform>%@ in %@ · </numerusform>
+        </translation>
+    </message>
+    <message id="Im Chat öffnen">
+        <source></source>
+        <translation>Im Chat öffnen</translation>
+    </message>
+    <message id="%@, %@, %@" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%@, %@, %@</numerusform>
+            <numerusform>%@, %@, %@</numerusform>
+        </translation>
+    </message>
+    <message id="· %@ · %@" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>· %@ · %@</numerusform>
+            <numerusform>· %@ · %@</numerusform>
+        </translation>
+    </message>
+    <message id="Starte Claude Code oder Codex im Terminal">
+        <source></source>
+        <translation>Starte Claude Code oder Codex im Terminal</translation>
+    </message>
 </context>
 </TS>

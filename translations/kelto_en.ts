@@ -2195,5 +2195,142 @@
         <source></source>
         <translation>Code — works in the project folder, may change files</translation>
     </message>
+    <message id="Werkzeug: %@" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>Tool: %@</numerusform>
+            <numerusform>Tool: %@</numerusform>
+        </translation>
+    </message>
+    <message id="Im Projekt weiterschreiben …">
+        <source></source>
+        <translation>Continue in the project …</translation>
+    </message>
+    <message id="Antwort senden">
+        <source></source>
+        <translation>Send reply</translation>
+    </message>
+    <message id="%@ · %@ · %@" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%@ · %@ · %@</numerusform>
+            <numerusform>%@ · %@ · %@</numerusform>
+        </translation>
+    </message>
+    <message id="%@, %@%@" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%@, %@%@</numerusform>
+            <numerusform>%@, %@%@</numerusform>
+        </translation>
+    </message>
+    <message id=", läuft gerade">
+        <source></source>
+        <translation>, running now</translation>
+    </message>
+    <message id="Alle Sitzungen">
+        <source></source>
+        <translation>All sessions</translation>
+    </message>
+    <message id=" · aus dem Terminal">
+        <source></source>
+        <translation> · from the terminal</translation>
+    </message>
+    <message id=" · aus der %@" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform> · from the %@</numerusform>
+            <numerusform> · from the %@</numerusform>
+        </translation>
+    </message>
+    <message id="Codex-App">
+        <source></source>
+        <translation>Codex app</translation>
+    </message>
+    <message id="Claude-App">
+        <source></source>
+        <translation>Claude app</translation>
+    </message>
+    <message id="%@ arbeitet …" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%@ is working …</numerusform>
+            <numerusform>%@ is working …</numerusform>
+        </translation>
+    </message>
+    <message id="Zu dieser Sitzung wechseln">
+        <source></source>
+        <translation>Switch to this session</translation>
+    </message>
+    <message id="%@, %@ in %@, " numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%@, %@ in %@, </numerusform>
+            <numerusform>%@, %@ in %@, </numerusform>
+        </translation>
+    </message>
+    <message id="arbeitet">
+        <source></source>
+        <translation>working</translation>
+    </message>
+    <message id="wartet">
+        <source></source>
+        <translation>waiting</translation>
+    </message>
+    <message id="Keine Sitzung">
+        <source></source>
+        <translation>No session</translation>
+    </message>
+    <message id="%lld arbeitet" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%lld working</numerusform>
+            <numerusform>%lld working</numerusform>
+        </translation>
+    </message>
+    <message id="alle warten">
+        <source></source>
+        <translation>all waiting</translation>
+    </message>
+    <message id="Sitzungen: %lld, " numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>Sessions: %lld, </numerusform>
+            <numerusform>Sessions: %lld, </numerusform>
+        </translation>
+    </message>
+    <message id="Sitzung">
+        <source></source>
+        <translation>Session</translation>
+    </message>
+    <message id="%@ in %@ · " numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%@ in %@ · </numerusform>
+            <numerusform>%@ in %@ · </numerusform>
+        </translation>
+    </message>
+    <message id="Im Chat öffnen">
+        <source></source>
+        <translation>Open in chat</translation>
+    </message>
+    <message id="%@, %@, %@" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%@, %@, %@</numerusform>
+            <numerusform>%@, %@, %@</numerusform>
+        </translation>
+    </message>
+    <message id="· %@ · %@" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>· %@ · %@</numerusform>
+            <numerusform>· %@ · %@</numerusform>
+        </translation>
+    </message>
+    <message id="Starte Claude Code oder Codex im Terminal">
+        <source></source>
+        <translation>Start Claude Code or Codex in a terminal</translation>
+    </message>
 </context>
 </TS>

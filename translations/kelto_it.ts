@@ -2195,5 +2195,142 @@
         <source></source>
         <translation type="unfinished"></translation>
     </message>
+    <message id="Werkzeug: %@" numerus="yes">
+        <source></source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message id="Im Projekt weiterschreiben …">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Antwort senden">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="%@ · %@ · %@" numerus="yes">
+        <source></source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message id="%@, %@%@" numerus="yes">
+        <source></source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message id=", läuft gerade">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Alle Sitzungen">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id=" · aus dem Terminal">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id=" · aus der %@" numerus="yes">
+        <source></source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message id="Codex-App">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Claude-App">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="%@ arbeitet …" numerus="yes">
+        <source></source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message id="Zu dieser Sitzung wechseln">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="%@, %@ in %@, " numerus="yes">
+        <source></source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message id="arbeitet">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="wartet">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Keine Sitzung">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="%lld arbeitet" numerus="yes">
+        <source></source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message id="alle warten">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Sitzungen: %lld, " numerus="yes">
+        <source></source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message id="Sitzung">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="%@ in %@ · " numerus="yes">
+        <source></source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message id="Im Chat öffnen">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="%@, %@, %@" numerus="yes">
+        <source></source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message id="· %@ · %@" numerus="yes">
+        <source></source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message id="Starte Claude Code oder Codex im Terminal">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>
