@@ -2332,5 +2332,57 @@
         <source></source>
         <translation>Starte Claude Code oder Codex im Terminal</translation>
     </message>
+    <message id="Aktueller Chat">
+        <source></source>
+        <translation>Aktueller Chat</translation>
+    </message>
+    <message id="Alle">
+        <source></source>
+        <translation>Alle</translation>
+    </message>
+    <message id="Alle Projekte">
+        <source></source>
+        <translation>Alle Projekte</translation>
+    </message>
+    <message id="Chats aktualisieren">
+        <source></source>
+        <translation>Chats aktualisieren</translation>
+    </message>
+    <message id="Der Projektordner fehlt oder der Chat arbeitet noch. Bitte zuerst prüfen.">
+        <source></source>
+        <translation>Der Projektordner fehlt oder der Chat arbeitet noch. Bitte zuerst prüfen.</translation>
+    </message>
+    <message id="Chats werden gelesen …">
+        <source></source>
+        <translation>Chats werden gelesen …</translation>
+    </message>
+    <message id="Keine lokalen Chats">
+        <source></source>
+        <translation>Keine lokalen Chats</translation>
+    </message>
+    <message id="Claude Code und Codex · Neue Chats kannst du direkt hier beginnen.">
+        <source></source>
+        <translation>Claude Code und Codex · Neue Chats kannst du direkt hier beginnen.</translation>
+    </message>
+    <message id="Alle Chats">
+        <source></source>
+        <translation>Alle Chats</translation>
+    </message>
+    <message id="Im Projekt arbeiten">
+        <source></source>
+        <translation>Im Projekt arbeiten</translation>
+    </message>
+    <message id="Code darf Dateien im ausgewählten Projekt ändern.">
+        <source></source>
+        <translation>Code darf Dateien im ausgewählten Projekt ändern.</translation>
+    </message>
+    <message id="Ohne Projekt · nur Gespräch">
+        <source></source>
+        <translation>Ohne Projekt · nur Gespräch</translation>
+    </message>
+    <message id="Anderer Projektordner …">
+        <source></source>
+        <translation>Anderer Projektordner …</translation>
+    </message>
 </context>
 </TS>

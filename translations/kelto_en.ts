@@ -2332,5 +2332,57 @@
         <source></source>
         <translation>Start Claude Code or Codex in a terminal</translation>
     </message>
+    <message id="Aktueller Chat">
+        <source></source>
+        <translation>Current chat</translation>
+    </message>
+    <message id="Alle">
+        <source></source>
+        <translation>All</translation>
+    </message>
+    <message id="Alle Projekte">
+        <source></source>
+        <translation>All projects</translation>
+    </message>
+    <message id="Chats aktualisieren">
+        <source></source>
+        <translation>Refresh chats</translation>
+    </message>
+    <message id="Der Projektordner fehlt oder der Chat arbeitet noch. Bitte zuerst prüfen.">
+        <source></source>
+        <translation>The project folder is missing or the chat is still working. Please check first.</translation>
+    </message>
+    <message id="Chats werden gelesen …">
+        <source></source>
+        <translation>Reading chats …</translation>
+    </message>
+    <message id="Keine lokalen Chats">
+        <source></source>
+        <translation>No local chats</translation>
+    </message>
+    <message id="Claude Code und Codex · Neue Chats kannst du direkt hier beginnen.">
+        <source></source>
+        <translation>Claude Code and Codex · You can start new chats right here.</translation>
+    </message>
+    <message id="Alle Chats">
+        <source></source>
+        <translation>All chats</translation>
+    </message>
+    <message id="Im Projekt arbeiten">
+        <source></source>
+        <translation>Work in a project</translation>
+    </message>
+    <message id="Code darf Dateien im ausgewählten Projekt ändern.">
+        <source></source>
+        <translation>Code may change files in the chosen project.</translation>
+    </message>
+    <message id="Ohne Projekt · nur Gespräch">
+        <source></source>
+        <translation>No project · conversation only</translation>
+    </message>
+    <message id="Anderer Projektordner …">
+        <source></source>
+        <translation>Other project folder …</translation>
+    </message>
 </context>
 </TS>

@@ -2431,5 +2431,57 @@
         <source></source>
         <translation type="unfinished"></translation>
     </message>
+    <message id="Aktueller Chat">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Alle">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Alle Projekte">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Chats aktualisieren">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Der Projektordner fehlt oder der Chat arbeitet noch. Bitte zuerst prüfen.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Chats werden gelesen …">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Keine lokalen Chats">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Claude Code und Codex · Neue Chats kannst du direkt hier beginnen.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Alle Chats">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Im Projekt arbeiten">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Code darf Dateien im ausgewählten Projekt ändern.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Ohne Projekt · nur Gespräch">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Anderer Projektordner …">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

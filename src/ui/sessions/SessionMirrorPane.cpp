@@ -34,8 +34,10 @@ QScrollArea* sessionPaneScroll(QWidget* content, Qt::Orientation orientation, QW
     scroll->setVerticalScrollBarPolicy(orientation == Qt::Vertical ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
     scroll->setAttribute(Qt::WA_TranslucentBackground);
     scroll->viewport()->setAutoFillBackground(false);
-    content->setAutoFillBackground(false);
     scroll->setWidget(content);
+    // The pane lies on the card's own ground; setWidget() gives the content
+    // a filled background.
+    content->setAutoFillBackground(false);
     return scroll;
 }
 

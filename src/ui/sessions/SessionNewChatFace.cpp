@@ -55,7 +55,6 @@ SessionNewChatFace::SessionNewChatFace(Animator& animator, QWidget* parent) : QW
     stack->addWidget(m_problem);
 
     auto* choices = new QWidget;
-    choices->setAutoFillBackground(false);
     m_choiceStack = new QVBoxLayout(choices);
     m_choiceStack->setContentsMargins(0, 0, 0, 0);
     m_choiceStack->setSpacing(kChoiceSpacing);
@@ -67,6 +66,8 @@ SessionNewChatFace::SessionNewChatFace(Animator& animator, QWidget* parent) : QW
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->viewport()->setAutoFillBackground(false);
     scroll->setWidget(choices);
+    // setWidget() gives the choices a filled background.
+    choices->setAutoFillBackground(false);
     stack->addWidget(scroll, 1);
 
     stack->addWidget(newChatLabel(L("Code darf Dateien im ausgewählten Projekt ändern."), 11, QFont::Normal,
