@@ -13,6 +13,7 @@
 #include "ui/sessions/MirrorButton.h"
 #include "ui/sessions/SessionNewChatFace.h"
 #include "ui/sessions/SessionPaneButton.h"
+#include "ui/sessions/SessionPaneParts.h"
 #include "ui/sessions/SessionRow.h"
 #include "ui/sessions/SessionTranscript.h"
 
@@ -25,31 +26,6 @@
 namespace kelto {
 
 namespace {
-
-QScrollArea* sessionPaneScroll(QWidget* content, Qt::Orientation orientation, QWidget* parent) {
-    auto* scroll = new QScrollArea(parent);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setVerticalScrollBarPolicy(orientation == Qt::Vertical ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
-    scroll->setAttribute(Qt::WA_TranslucentBackground);
-    scroll->viewport()->setAutoFillBackground(false);
-    scroll->setWidget(content);
-    // The pane lies on the card's own ground; setWidget() gives the content
-    // a filled background.
-    content->setAutoFillBackground(false);
-    return scroll;
-}
-
-QLabel* sessionPaneTitle(const QString& text, QWidget* parent) {
-    auto* title = new QLabel(text, parent);
-    QFont font = title->font();
-    font.setPointSizeF(13);
-    font.setWeight(QFont::DemiBold);
-    title->setFont(font);
-    title->setStyleSheet(QStringLiteral("color: rgba(255, 255, 255, 235); background: transparent;"));
-    return title;
-}
 
 const QString sessionPaneFingerprintsKey = QStringLiteral("notchAccountFingerprints");
 
@@ -79,7 +55,7 @@ SessionMirrorPane::SessionMirrorPane(const Services& services, QWidget* parent)
     chooserLayout->setContentsMargins(0, 0, 0, 0);
     chooserLayout->setSpacing(kFilterSpacing);
     chooserLayout->addStretch(1);
-    m_chooser = sessionPaneScroll(chooserRow, Qt::Horizontal, m_listFace);
+    m_chooser = SessionPaneParts::scroll(chooserRow, Qt::Horizontal, m_listFace);
     m_chooser->setFixedHeight(kChooserHeight);
     m_chooser->hide();
     list->addWidget(m_chooser);
@@ -89,7 +65,7 @@ SessionMirrorPane::SessionMirrorPane(const Services& services, QWidget* parent)
     m_rowStack->setContentsMargins(0, 0, 0, 0);
     m_rowStack->setSpacing(kRowSpacing);
     m_rowStack->addStretch(1);
-    m_scroll = sessionPaneScroll(rowsContent, Qt::Vertical, m_listFace);
+    m_scroll = SessionPaneParts::scroll(rowsContent, Qt::Vertical, m_listFace);
     list->addWidget(m_scroll, 1);
 
     m_newChat = new SessionNewChatFace(m_services.animator, this);
@@ -143,7 +119,8 @@ QWidget* SessionMirrorPane::makeHeader() {
     auto* row = new QHBoxLayout(header);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(kHeaderSpacing);
-    row->addWidget(sessionPaneTitle(L("Chats & Sitzungen"), header));
+    row->addWidget(
+        SessionPaneParts::label(L("Chats & Sitzungen"), 13, QFont::DemiBold, QStringLiteral("white"), header));
     row->addStretch(1);
     m_currentChat = new SessionPaneButton(m_services.animator, L("Aktueller Chat"), std::nullopt, 11, QFont::Normal,
                                           [this] { m_services.mirror.setOpen(false); }, header);

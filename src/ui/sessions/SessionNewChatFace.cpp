@@ -4,6 +4,7 @@
 #include "model/providers/ProviderKind.h"
 #include "ui/sessions/MirrorButton.h"
 #include "ui/sessions/SessionPaneButton.h"
+#include "ui/sessions/SessionPaneParts.h"
 #include "ui/sessions/SessionRow.h"
 
 #include <QHBoxLayout>
@@ -15,18 +16,6 @@
 namespace kelto {
 
 namespace {
-
-QLabel* newChatLabel(const QString& text, qreal points, QFont::Weight weight, const QString& color,
-                     QWidget* parent) {
-    auto* label = new QLabel(text, parent);
-    QFont font = label->font();
-    font.setPointSizeF(points);
-    font.setWeight(weight);
-    label->setFont(font);
-    label->setWordWrap(true);
-    label->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(color));
-    return label;
-}
 
 const QString newChatSecondary = QStringLiteral("rgba(255, 255, 255, 140)");
 
@@ -41,7 +30,7 @@ SessionNewChatFace::SessionNewChatFace(Animator& animator, QWidget* parent) : QW
     m_back = new MirrorButton(animator, QStringLiteral("chevron.left"), L("Alle Chats"),
                               [this] { Q_EMIT backRequested(); }, this);
     header->addWidget(m_back);
-    header->addWidget(newChatLabel(L("Neuer Chat"), 13, QFont::DemiBold, QStringLiteral("white"), this));
+    header->addWidget(SessionPaneParts::label(L("Neuer Chat"), 13, QFont::DemiBold, QStringLiteral("white"), this));
     header->addStretch(1);
     m_providerButton = new SessionPaneButton(animator, providerLabel(m_provider), QStringLiteral("chevron.down"), 11,
                                              QFont::Normal, [this] { showProviderMenu(); }, this);
@@ -50,7 +39,7 @@ SessionNewChatFace::SessionNewChatFace(Animator& animator, QWidget* parent) : QW
     header->addWidget(m_providerButton);
     stack->addLayout(header);
 
-    m_problem = newChatLabel({}, 11, QFont::Normal, QStringLiteral("orange"), this);
+    m_problem = SessionPaneParts::label({}, 11, QFont::Normal, QStringLiteral("orange"), this);
     m_problem->hide();
     stack->addWidget(m_problem);
 
@@ -58,20 +47,13 @@ SessionNewChatFace::SessionNewChatFace(Animator& animator, QWidget* parent) : QW
     m_choiceStack = new QVBoxLayout(choices);
     m_choiceStack->setContentsMargins(0, 0, 0, 0);
     m_choiceStack->setSpacing(kChoiceSpacing);
-    m_heading = newChatLabel(L("Im Projekt arbeiten"), 11, QFont::DemiBold, newChatSecondary, choices);
+    m_heading = SessionPaneParts::label(L("Im Projekt arbeiten"), 11, QFont::DemiBold, newChatSecondary, choices);
     m_choiceStack->addStretch(1);
-    auto* scroll = new QScrollArea(this);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->viewport()->setAutoFillBackground(false);
-    scroll->setWidget(choices);
-    // setWidget() gives the choices a filled background.
-    choices->setAutoFillBackground(false);
+    QScrollArea* scroll = SessionPaneParts::scroll(choices, Qt::Vertical, this);
     stack->addWidget(scroll, 1);
 
-    stack->addWidget(newChatLabel(L("Code darf Dateien im ausgewählten Projekt ändern."), 11, QFont::Normal,
-                                  newChatSecondary, this));
+    stack->addWidget(SessionPaneParts::label(L("Code darf Dateien im ausgewählten Projekt ändern."), 11, QFont::Normal,
+                                             newChatSecondary, this));
     rebuildChoices();
 }
 
