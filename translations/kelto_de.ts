@@ -2384,5 +2384,20 @@
         <source></source>
         <translation>Anderer Projektordner …</translation>
     </message>
+    <message id="Live · %d" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>Live · %d</numerusform>
+            <numerusform>Live · %d</numerusform>
+        </translation>
+    </message>
+    <message id="Letzte Chats anzeigen">
+        <source></source>
+        <translation>Letzte Chats anzeigen</translation>
+    </message>
+    <message id="Aktive Sitzungen anzeigen">
+        <source></source>
+        <translation>Aktive Sitzungen anzeigen</translation>
+    </message>
 </context>
 </TS>

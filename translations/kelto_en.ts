@@ -2384,5 +2384,20 @@
         <source></source>
         <translation>Other project folder …</translation>
     </message>
+    <message id="Live · %d" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>Live · %d</numerusform>
+            <numerusform>Live · %d</numerusform>
+        </translation>
+    </message>
+    <message id="Letzte Chats anzeigen">
+        <source></source>
+        <translation>Show recent chats</translation>
+    </message>
+    <message id="Aktive Sitzungen anzeigen">
+        <source></source>
+        <translation>Show active sessions</translation>
+    </message>
 </context>
 </TS>

@@ -2285,5 +2285,19 @@
         <source></source>
         <translation type="unfinished"></translation>
     </message>
+    <message id="Live · %d" numerus="yes">
+        <source></source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message id="Letzte Chats anzeigen">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Aktive Sitzungen anzeigen">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

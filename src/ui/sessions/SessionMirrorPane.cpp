@@ -96,8 +96,11 @@ SessionMirrorPane::SessionMirrorPane(const Services& services, QWidget* parent)
     m_fingerprints = m_services.defaults.value(sessionPaneFingerprintsKey);
     connect(&m_services.defaults, &Defaults::changed, this, &SessionMirrorPane::followAccounts);
 
+    connect(&m_services.sessions, &AgentSessions::sessionsChanged, this, &SessionMirrorPane::followLive);
+
     followChat();
     followBusy();
+    followLive();
     followFilters();
     rebuildChooser();
     followFace();
@@ -124,6 +127,10 @@ QWidget* SessionMirrorPane::makeHeader() {
     row->addStretch(1);
     m_currentChat = new SessionPaneButton(m_services.animator, L("Aktueller Chat"), std::nullopt, 11, QFont::Normal,
                                           [this] { m_services.mirror.setOpen(false); }, header);
+    m_liveButton = new SessionPaneButton(m_services.animator, {}, QStringLiteral("rectangle.stack"), 11, QFont::Normal,
+                                         [this] { toggleLive(); }, header);
+    m_liveButton->setVisible(bool(m_services.makeLive));
+    row->addWidget(m_liveButton);
     row->addWidget(m_currentChat);
     m_newChatButton = new SessionPaneButton(m_services.animator, L("Neuer Chat"), QStringLiteral("square.and.pencil"),
                                             11, QFont::DemiBold, [this] { startCreating(); }, header);
@@ -207,6 +214,23 @@ QStringList SessionMirrorPane::projectFolders() const {
     return folders;
 }
 
+void SessionMirrorPane::toggleLive() {
+    m_showLive = !m_showLive;
+    if (m_showLive && !m_live) {
+        m_live = m_services.makeLive(m_listFace);
+        static_cast<QVBoxLayout*>(m_listFace->layout())->addWidget(m_live, 1);
+    }
+    followLive();
+    m_services.mirror.setFilterFolder(std::nullopt);
+    m_services.mirror.setFilterAgent(std::nullopt);
+    rebuildRows();
+}
+
+void SessionMirrorPane::followLive() {
+    m_liveButton->setText(L("Live · %d", int(m_services.sessions.sessions().size())));
+    m_liveButton->setHelp(m_showLive ? L("Letzte Chats anzeigen") : L("Aktive Sitzungen anzeigen"));
+}
+
 void SessionMirrorPane::followBusy() {
     m_newChatButton->setEnabled(!m_services.chat.busy() && !m_services.mirror.isSending());
 }
@@ -270,8 +294,15 @@ void SessionMirrorPane::rebuildRows() {
         m_empty->deleteLater();
         m_empty = nullptr;
     }
-    const QList<ArchiveSession> visible = m_services.mirror.visible();
+    // A folder chosen while the running sessions show brings that folder's
+    // recent ones back.
+    const bool live = m_live && m_showLive && !m_services.mirror.filterFolder();
+    if (m_live)
+        m_live->setVisible(live);
+    const QList<ArchiveSession> visible = live ? QList<ArchiveSession>() : m_services.mirror.visible();
     m_scroll->setVisible(!visible.isEmpty());
+    if (live)
+        return;
     if (visible.isEmpty()) {
         const QString title = m_services.mirror.isLoading() ? L("Chats werden gelesen …") : L("Keine lokalen Chats");
         m_empty = new EmptyNotice(QStringLiteral("bubble.left.and.bubble.right"), title,

@@ -68,6 +68,9 @@ public:
         // Asks for another project folder of the provider (the folder
         // dialog); none when cancelled. Missing: the choice does nothing.
         std::function<std::optional<QString>(const NotchChatProvider&)> chooseFolder;
+        // Makes the live view of the running sessions (the sessions widget
+        // at its wide large size). Missing: the live toggle is not offered.
+        std::function<QWidget*(QWidget* parent)> makeLive;
     };
 
     static constexpr double kReloadSeconds = 15;
@@ -99,6 +102,11 @@ public:
 
     SessionPaneButton* currentChatButton() const { return m_currentChat; }
     SessionPaneButton* newChatButton() const { return m_newChatButton; }
+    // "Live · N": switches between the recent sessions and the running ones
+    // and lifts both filters.
+    SessionPaneButton* liveButton() const { return m_liveButton; }
+    // The running sessions, while they are shown in place of the list.
+    QWidget* liveView() const { return m_live && !m_live->isHidden() ? m_live : nullptr; }
     SessionPaneButton* projectButton() const { return m_projectButton; }
     // "Alle", "Claude", "Codex".
     const QList<SessionPaneButton*>& agentButtons() const { return m_agentButtons; }
@@ -114,6 +122,8 @@ private:
     void stopCreating();
     void chooseOtherFolder();
     void followBusy();
+    void toggleLive();
+    void followLive();
     void toggleChooser();
     void chooseFolder(const std::optional<QString>& folder);
     void followFace();
@@ -129,6 +139,9 @@ private:
     QWidget* m_listFace = nullptr;
     SessionPaneButton* m_currentChat = nullptr;
     SessionPaneButton* m_newChatButton = nullptr;
+    SessionPaneButton* m_liveButton = nullptr;
+    QWidget* m_live = nullptr;
+    bool m_showLive = false;
     SessionNewChatFace* m_newChat = nullptr;
     bool m_creating = false;
     SessionPaneButton* m_projectButton = nullptr;

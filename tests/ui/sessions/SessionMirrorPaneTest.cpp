@@ -76,7 +76,8 @@ struct PaneRig {
                 [this](const NotchChatProvider& provider) {
                     otherFolderAsked << provider;
                     return otherFolder;
-                }};
+                },
+                [](QWidget* parent) { return new QWidget(parent); }};
     }
 
     void settle() {
@@ -275,6 +276,33 @@ private Q_SLOTS:
         delete rig.pane;
         rig.pane = nullptr;
         QCOMPARE(rig.live.sessions->watchPeriodMs(), ruled);
+    }
+
+    // The live toggle shows the running sessions and lifts both filters; a
+    // folder chosen meanwhile brings that folder's recent sessions back,
+    // "Alle Projekte" the running ones, and the toggle the list.
+    void theLiveToggle() {
+        PaneRig rig(threeSessions(QDateTime::currentDateTimeUtc()));
+        SessionMirror& mirror = *rig.mirror.mirror;
+        QCOMPARE(rig.pane->liveButton()->text(), L("Live · %d", 0));
+        mirror.setFilterAgent(ArchiveAgent::Codex);
+        rig.click(rig.pane->liveButton());
+        QVERIFY(rig.pane->liveView() && rig.pane->liveView()->isVisible());
+        QVERIFY(rig.pane->rows().isEmpty() && !rig.pane->emptyNotice());
+        QVERIFY(!mirror.filterAgent());
+        QCOMPARE(rig.pane->liveButton()->accessibleName(), L("Letzte Chats anzeigen"));
+
+        rig.click(rig.pane->projectButton());
+        rig.click(rig.pane->chooserButtons()[1]);
+        QVERIFY(!rig.pane->liveView());
+        QCOMPARE(rig.rowTitles(), QStringList{QStringLiteral("Fix the login form")});
+        rig.click(rig.pane->projectButton());
+        rig.click(rig.pane->chooserButtons()[0]);
+        QVERIFY(rig.pane->liveView());
+
+        rig.click(rig.pane->liveButton());
+        QVERIFY(!rig.pane->liveView());
+        QCOMPARE(rig.pane->rows().size(), 3);
     }
 
     // Another account signed in while shown: back to the whole list, the
