@@ -21,7 +21,10 @@
 #include "ui/kit/KitPixels.h"
 #include "ui/kit/PageActivity.h"
 #include "ui/kit/PressableButton.h"
+#include "ui/widgets/WidgetContent.h"
+#include "ui/widgets/WidgetServices.h"
 #include "unit/chat/ChatRig.h"
+#include "model/pages/WidgetFrame.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -290,6 +293,24 @@ private Q_SLOTS:
             QCOMPARE(rig.mirror.isOpen(), !remember);
             QCOMPARE(rig.card->pane(), remember ? ChatCard::Pane::Chat : ChatCard::Pane::Mirror);
         }
+    }
+
+    // The chat kind draws the card once its stores are there, in the room
+    // the page grid gives it.
+    void theChatKindDrawsTheCard() {
+        CardRig rig;
+        WidgetServices services;
+        services.chat = rig.chat.chat.get();
+        services.chatOptions = rig.chat.options.get();
+        services.projects = &rig.projects;
+        services.sessionMirror = &rig.mirror;
+        services.defaults = rig.chat.defaults.get();
+        services.animator = &rig.motion.animator;
+        QWidget host;
+        auto* card =
+            qobject_cast<ChatCard*>(WidgetContent::make(NotchWidget::Chat, WidgetSize::WideLarge, services, &host));
+        QVERIFY(card);
+        QCOMPARE(QSizeF(card->sizeHint()), WidgetFrame::size(NotchWidget::Chat, WidgetSize::WideLarge));
     }
 
     // The provider's label where it names a kind, the raw id where not.
