@@ -7,6 +7,7 @@
 #include "core/settings/ShellSettings.h"
 #include "model/panel/NotchMotion.h"
 #include "model/panel/NotchPanelController.h"
+#include "model/panel/NotchPanelFocus.h"
 #include "platform/DesktopMotion.h"
 #include "ui/kit/Animator.h"
 #include "ui/onboarding/OnboardingWindow.h"
@@ -31,8 +32,9 @@ void bringForward(QWidget& window) {
 }
 
 // The program's one instance of every store a widget view draws from.
-WidgetServices widgetServices(AppServices& services, Animator& animator, NotchChrome& chrome,
+WidgetServices widgetServices(AppServices& services, Animator& animator, NotchPanelController& controller,
                               std::function<void(SettingsPage)> showSettings) {
+    NotchChrome& chrome = controller.chrome();
     AppModel& model = services.model();
     return {.timer = &services.focusTimer(),
             .shelf = &model.shelf(),
@@ -49,11 +51,16 @@ WidgetServices widgetServices(AppServices& services, Animator& animator, NotchCh
             .monitor = &services.systemMonitor(),
             .status = &model.notchModel(),
             .chat = &model.notchChat(),
+            .chatOptions = &services.chatOptions(),
+            .projects = &services.projects(),
+            .roster = [&model] { return std::optional<ProviderRoster>(model.providerRoster()); },
+            .makeMirrorPane = {},
             .agentWindow = &services.agentWindowChoice(),
             .accounts = &services.accounts(),
             .providerIcons = &services.providerIcons(),
             .showSettings = std::move(showSettings),
             .chrome = &chrome,
+            .releaseKeyboard = [&controller] { controller.focus().releaseKeyboard(); },
             .defaults = &services.defaults(),
             .clock = &services.clock(),
             .animator = &animator,
@@ -106,7 +113,7 @@ AppWindows::AppWindows(AppServices& services, QObject* parent)
                             .artwork = &services.artwork()},
             .sessions = &services.sessions(),
             .widgetViews =
-                [widgets = widgetServices(services, *m_animator, controller.chrome(),
+                [widgets = widgetServices(services, *m_animator, controller,
                                           [this](SettingsPage page) { showSettings(page); })](
                     NotchWidget kind, WidgetSize size, QWidget* host) {
                     return WidgetContent::make(kind, size, widgets, host);
@@ -126,7 +133,7 @@ AppWindows::AppWindows(AppServices& services, QObject* parent)
     });
     model.setWidgetSheetDrawingMaker([this, &services]() -> std::unique_ptr<WidgetSheetDrawing> {
         return std::make_unique<WidgetSheetDrawer>(
-            widgetServices(services, *m_animator, services.model().notchPanel().chrome(),
+            widgetServices(services, *m_animator, services.model().notchPanel(),
                            [this](SettingsPage page) { showSettings(page); }));
     });
     // The views follow the stored appearance, whoever changes it: the

@@ -6,6 +6,10 @@ namespace kelto::ChatSettings {
 
 // The agent the one-line chat talks to (a raw provider id); Claude while unset.
 inline constexpr Setting<QString> provider{"notchChatProvider", "", OnReset::Keep, Registered::No};
+// Whether the chat card stays as it was left (an open transcript or the
+// one-line chat) when its page is hidden, instead of going back to the
+// session list.
+inline constexpr Setting<bool> rememberOpen{"notchChatRememberOpen", false, OnReset::Keep, Registered::Yes};
 // Per agent (the member is the agent id, then "." and the account's
 // fingerprint once it is known): the transcript, the session to resume
 // and the model.

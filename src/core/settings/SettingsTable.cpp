@@ -96,6 +96,7 @@ constexpr const SettingKey* table[] = {
     &ProviderSettings::claudeUsageReading,
     &ProviderSettings::claudeTokenBudget,
     &ChatSettings::provider,
+    &ChatSettings::rememberOpen,
     &TaskSettings::notify,
     &TaskSettings::notified,
     &TaskSettings::scopes,

@@ -1,5 +1,6 @@
 #include "ui/widgets/WidgetContent.h"
 
+#include "ui/cards/ChatCard.h"
 #include "ui/widgets/AgentsWidget.h"
 #include "ui/widgets/MusicWidget.h"
 #include "ui/widgets/SessionsSizes.h"
@@ -24,6 +25,20 @@ QWidget* WidgetContent::make(NotchWidget kind, WidgetSize size, const WidgetServ
     case NotchWidget::Sessions:
         if (SessionsSizes::canDraw(services))
             return new SessionsSizes(size, services, parent);
+        break;
+    case NotchWidget::Chat:
+        if (services.chat && services.chatOptions && services.projects && services.sessionMirror &&
+            services.defaults && services.animator)
+            return new ChatCard({*services.chat, *services.chatOptions, *services.projects, *services.sessionMirror,
+                                 *services.defaults},
+                                {.roster = services.roster,
+                                 .status = services.status,
+                                 .chrome = services.chrome,
+                                 .icons = services.providerIcons,
+                                 .showSettings = services.showSettings,
+                                 .releaseKeyboard = services.releaseKeyboard,
+                                 .makeMirrorPane = services.makeMirrorPane},
+                                *services.animator, parent);
         break;
     default:
         break;

@@ -1,8 +1,12 @@
 #pragma once
 
+#include "model/providers/ProviderRoster.h"
 #include "model/settings/SettingsPage.h"
 
 #include <functional>
+#include <optional>
+
+class QWidget;
 
 namespace kelto {
 
@@ -13,6 +17,7 @@ class AgentWindowChoice;
 class Animator;
 class ArtworkStore;
 class BatteryStore;
+class ChatOptions;
 class Clock;
 class Defaults;
 class FocusTimer;
@@ -22,6 +27,7 @@ class NotchChat;
 class NotchChrome;
 class NotchClipboard;
 class NotchModel;
+class NotchProjects;
 class NotchReminders;
 class NotchShelf;
 class NotificationMirror;
@@ -54,6 +60,13 @@ struct WidgetServices {
     // The view-facing status of the agents and the chat.
     NotchModel* status = nullptr;
     NotchChat* chat = nullptr;
+    // The chat's options, its recent project folders and the provider
+    // roster its chips offer (none while there is no application).
+    ChatOptions* chatOptions = nullptr;
+    NotchProjects* projects = nullptr;
+    std::function<std::optional<ProviderRoster>()> roster = {};
+    // Makes the session mirror's pane inside the chat card.
+    std::function<QWidget*(QWidget* parent)> makeMirrorPane = {};
     // Which usage window the agent views show.
     AgentWindowChoice* agentWindow = nullptr;
     // The agents' sign-in and their icons.
@@ -63,6 +76,8 @@ struct WidgetServices {
     std::function<void(SettingsPage page)> showSettings;
     // The panel's shared view state.
     NotchChrome* chrome = nullptr;
+    // Gives the keyboard back when a field lets go of it.
+    std::function<void()> releaseKeyboard = {};
     // The settings some views are bound to (the chat's remembered list, the
     // notification mirror's switches).
     Defaults* defaults = nullptr;

@@ -59,6 +59,7 @@ const QList<std::pair<QString, QString>> expectedDefaults = {
     {"notchSlotAuto.closedLeft", "bool:true"},
     {"notchSlotAuto.openLeft", "bool:true"},
     {"notchSlotAuto.openRight", "bool:true"},
+    {"notchChatRememberOpen", "bool:false"},
 };
 
 QString expectedDefault(const QString& key) {

@@ -1,0 +1,210 @@
+#include "ui/cards/ChatCard.h"
+
+#include "core/Localization.h"
+#include "core/settings/ChatSettings.h"
+#include "model/chat/NotchChat.h"
+#include "model/panel/NotchChrome.h"
+#include "model/providers/ProviderKind.h"
+#include "model/sessions/SessionMirror.h"
+#include "model/chat/NotchModel.h"
+#include "model/pages/WidgetFrame.h"
+#include "model/providers/ProviderIcons.h"
+#include "ui/cards/ChatInputLine.h"
+#include "ui/cards/ChatLineList.h"
+#include "ui/kit/EmptyNotice.h"
+#include "ui/kit/Ink.h"
+#include "ui/kit/NoticeChip.h"
+#include "ui/kit/WhileShowing.h"
+
+#include <QGridLayout>
+#include <QLineEdit>
+#include <QStackedLayout>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace kelto {
+
+namespace {
+
+const QString chatCardSymbol = QStringLiteral("bubble.left.and.text.bubble.right");
+
+}  // namespace
+
+ChatCard::ChatCard(Stores stores, Links links, Animator& animator, QWidget* parent)
+    : QWidget(parent),
+      m_chat(stores.chat),
+      m_mirror(stores.mirror),
+      m_defaults(stores.defaults),
+      m_links(std::move(links)),
+      m_animator(animator),
+      m_ink(Ink::primary(1)),
+      m_stack(new QStackedLayout(this)) {
+    m_controls = new ChatControls(
+        ChatControls::Stores{stores.chat, stores.options, stores.projects, stores.mirror, stores.defaults},
+        m_links.roster, animator, m_ink);
+    m_noProvider = makeNoProviderNotice();
+    m_chatPane = makeChatPane();
+    m_stack->addWidget(m_noProvider);
+    m_stack->addWidget(m_chatPane);
+
+    connect(&m_chat, &NotchChat::linesChanged, this, &ChatCard::followLines);
+    connect(&m_chat, &NotchChat::busyChanged, this, &ChatCard::followBusy);
+    connect(&m_chat, &NotchChat::providerChanged, this, &ChatCard::followProvider);
+    connect(&m_chat, &NotchChat::sessionActiveChanged, this, &ChatCard::followNewChatNotice);
+    connect(&m_mirror, &SessionMirror::openChanged, this, &ChatCard::followPane);
+    if (m_links.status)
+        connect(m_links.status, &NotchModel::providersChanged, this, &ChatCard::followPane);
+    if (m_links.chrome)
+        connect(&m_links.chrome->card(), &NotchCardState::typingChanged, this, [this](bool typing) {
+            if (!typing)
+                m_input->field()->clearFocus();
+        });
+
+    m_showing = new WhileShowing(*this, [this] { m_lines->scrollToEnd(); }, [this] { stopShowing(); });
+    followLines();
+    followBusy();
+    followProvider();
+    followPane();
+}
+
+// The stop of a running watch reaches the input line, so it runs here while
+// the card is whole.
+ChatCard::~ChatCard() { delete m_showing; }
+
+QString ChatCard::providerLabel(const NotchChatProvider& provider) {
+    const std::optional<ProviderKind> kind = ProviderKind::fromRaw(provider.rawValue);
+    return kind ? kind->label() : provider.rawValue;
+}
+
+QSize ChatCard::sizeHint() const {
+    const QSizeF frame = WidgetFrame::size(NotchWidget::Chat, WidgetSize::WideLarge);
+    return {int(std::ceil(frame.width())), int(std::ceil(frame.height()))};
+}
+
+EmptyNotice* ChatCard::newChatNotice() const { return m_newChat && !m_newChat->isHidden() ? m_newChat : nullptr; }
+
+QWidget* ChatCard::makeNoProviderNotice() {
+    auto* chip = new NoticeChip(m_animator, L("Anbieter einrichten"), std::nullopt, m_design, [this] {
+        if (m_links.showSettings)
+            m_links.showSettings(SettingsPage::Accounts);
+    });
+    chip->setObjectName(QStringLiteral("setUpProviders"));
+    return new EmptyNotice(chatCardSymbol, L("Noch kein Agent verbunden"), L("Der Chat läuft über dein Konto"),
+                           m_design, chip);
+}
+
+QWidget* ChatCard::makeChatPane() {
+    auto* pane = new QWidget;
+    auto* column = new QVBoxLayout(pane);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(kSpacing);
+    m_lines = new ChatLineList(m_animator, m_design, m_ink);
+    m_conversation = new QGridLayout;
+    m_conversation->setContentsMargins(0, 0, 0, 0);
+    m_conversation->addWidget(m_lines, 0, 0);
+    m_input = new ChatInputLine(m_animator);
+    column->addWidget(m_controls);
+    column->addLayout(m_conversation, 1);
+    column->addWidget(m_input);
+
+    connect(m_input, &ChatInputLine::submitted, this, &ChatCard::submit);
+    connect(m_input, &ChatInputLine::sendPressed, this, &ChatCard::send);
+    connect(m_input, &ChatInputLine::escaped, this, &ChatCard::endTyping);
+    connect(m_input, &ChatInputLine::focusedChanged, this, [this](bool focused) {
+        if (focused && m_links.chrome)
+            m_links.chrome->card().setTyping(true);
+    });
+    return pane;
+}
+
+void ChatCard::followPane() {
+    const bool noProvider = m_links.status && m_links.status->providers().isEmpty();
+    const Pane pane = noProvider ? Pane::NoProvider : m_mirror.isOpen() ? Pane::Mirror : Pane::Chat;
+    if (pane != Pane::Mirror && m_mirrorPane)
+        delete m_mirrorPane.data();
+    m_pane = pane;
+    switch (pane) {
+    case Pane::NoProvider:
+        m_stack->setCurrentWidget(m_noProvider);
+        break;
+    case Pane::Chat:
+        m_stack->setCurrentWidget(m_chatPane);
+        break;
+    case Pane::Mirror:
+        if (!m_mirrorPane) {
+            m_mirrorPane = m_links.makeMirrorPane ? m_links.makeMirrorPane(this) : new QWidget(this);
+            m_stack->addWidget(m_mirrorPane);
+        }
+        m_stack->setCurrentWidget(m_mirrorPane);
+        break;
+    }
+}
+
+void ChatCard::followLines() {
+    m_lines->setLines(m_chat.lines());
+    followNewChatNotice();
+}
+
+void ChatCard::followBusy() {
+    m_input->setBusy(m_chat.busy());
+    m_lines->setBusyText(m_chat.busy() ? std::optional(L("%@ schreibt …", providerLabel(m_chat.provider())))
+                                       : std::nullopt);
+    followNewChatNotice();
+}
+
+void ChatCard::followProvider() {
+    const NotchChatProvider& provider = m_chat.provider();
+    const QString label = providerLabel(provider);
+    m_input->setPrompt(L("Nachricht an %@ …", label));
+    std::optional<QImage> icon;
+    if (m_links.icons)
+        icon = m_links.icons->image(ProviderKind::fromRaw(provider.rawValue).value_or(ProviderKind::claude()));
+    m_input->setIcon(icon);
+
+    delete m_newChat;
+    const bool agent = provider.rawValue == u"claude" || provider.rawValue == u"codex";
+    m_newChat = new EmptyNotice(chatCardSymbol, L("Neuer Chat mit %@", label),
+                                agent ? L("Modell, Aufwand und Modus stellst du oben ein.")
+                                      : L("Schreib unten los — Enter sendet."),
+                                m_design);
+    m_newChat->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_conversation->addWidget(m_newChat, 0, 0);
+    if (m_chat.busy())
+        followBusy();
+    followNewChatNotice();
+}
+
+void ChatCard::followNewChatNotice() {
+    if (m_newChat)
+        m_newChat->setVisible(m_chat.lines().isEmpty() && !m_chat.busy() && !m_chat.sessionActive());
+}
+
+// Return while a turn runs leaves the draft alone; a blank draft is only
+// cleared, as the store drops it.
+void ChatCard::submit() {
+    if (m_chat.busy())
+        return;
+    send();
+}
+
+void ChatCard::send() {
+    const QString draft = m_input->text();
+    m_input->clear();
+    m_chat.send(draft);
+}
+
+void ChatCard::endTyping() {
+    m_input->field()->clearFocus();
+    if (m_links.chrome)
+        m_links.chrome->card().setTyping(false);
+    if (m_links.releaseKeyboard)
+        m_links.releaseKeyboard();
+}
+
+void ChatCard::stopShowing() {
+    m_input->field()->clearFocus();
+    m_mirror.leave(ChatSettings::rememberOpen.value(m_defaults));
+}
+
+}  // namespace kelto

@@ -1,0 +1,324 @@
+#include "core/Clock.h"
+#include "core/Localization.h"
+#include "core/settings/ChatSettings.h"
+#include "model/chat/NotchModel.h"
+#include "model/panel/NotchChrome.h"
+#include "model/sessions/SessionMirror.h"
+#include "model/shell/HapticFeedback.h"
+#include "model/widgetdata/NotchProjects.h"
+#include "platform/fake/FakeAppDirectory.h"
+#include "platform/fake/FakeHaptics.h"
+#include "platform/fake/FakeProcessActivities.h"
+#include "platform/fake/FakeProcessTable.h"
+#include "support/ManualMotion.h"
+#include "support/QueuedWork.h"
+#include "support/TestRegistry.h"
+#include "ui/cards/ChatCard.h"
+#include "ui/cards/ChatInputLine.h"
+#include "ui/cards/ChatLineList.h"
+#include "ui/chat/ChatLine.h"
+#include "ui/kit/EmptyNotice.h"
+#include "ui/kit/KitPixels.h"
+#include "ui/kit/PageActivity.h"
+#include "ui/kit/PressableButton.h"
+#include "ui/widgets/WidgetContent.h"
+#include "ui/widgets/WidgetServices.h"
+#include "unit/chat/ChatRig.h"
+#include "model/pages/WidgetFrame.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QTest>
+
+using namespace kelto;
+using test::ChatRig;
+
+namespace {
+
+// The chat card on a page of its own over real stores: the chat with a turn
+// runner answered by hand, a session mirror that reads nothing, the panel's
+// view state on fakes and, unless told otherwise, one connected provider.
+struct CardRig {
+    ChatRig chat;
+    test::ManualMotion motion;
+    FakeProcessTable processes;
+    NotchProjects projects{processes, motion.clock, chat.pool};
+    SessionMirror mirror{*chat.defaults, motion.clock, chat.pool, SessionMirror::Functions{}};
+    FakeHaptics haptics;
+    HapticFeedback feedback{*chat.defaults, haptics};
+    FakeProcessActivities activities;
+    NotchChrome chrome{*chat.defaults, motion.frames, motion.clock, feedback, activities};
+    FakeAppDirectory apps;
+    NotchModel status{apps};
+    int released = 0;
+    QList<SettingsPage> settingsShown;
+    int mirrorPanesMade = 0;
+    QWidget page;
+    ChatCard* card = nullptr;
+
+    explicit CardRig(bool withMirrorPane = true, bool connected = true) {
+        setConnected(connected);
+        ChatCard::Links links{.roster = {},
+                              .status = &status,
+                              .chrome = &chrome,
+                              .icons = nullptr,
+                              .showSettings = [this](SettingsPage shown) { settingsShown << shown; },
+                              .releaseKeyboard = [this] { ++released; },
+                              .makeMirrorPane = {}};
+        if (withMirrorPane)
+            links.makeMirrorPane = [this](QWidget* parent) {
+                ++mirrorPanesMade;
+                auto* pane = new QWidget(parent);
+                pane->setObjectName(QStringLiteral("mirrorPane"));
+                return pane;
+            };
+        card = new ChatCard({*chat.chat, *chat.options, projects, mirror, *chat.defaults}, std::move(links),
+                            motion.animator, &page);
+        PageActivity::set(page, true);
+        card->resize(card->sizeHint());
+        page.resize(card->size());
+        page.show();
+        settle();
+    }
+    ~CardRig() {
+        delete card;
+        chat.pool.drain();
+    }
+
+    void setConnected(bool connected) {
+        NotchModelSource source;
+        if (connected) {
+            ProviderStatus claude;
+            claude.id = QStringLiteral("claude");
+            claude.label = QStringLiteral("Claude");
+            source.providers = {claude};
+        }
+        status.sync(source);
+    }
+
+    void settle() {
+        test::finishWork(chat.pool);
+        ChatRig::settle();
+        motion.clock.advance(1.0);
+        ChatRig::settle();
+    }
+
+    // The one-line chat, as after the mirror's pane switched to it.
+    void showChat() {
+        mirror.setOpen(false);
+        settle();
+    }
+
+    QLineEdit& field() const { return *card->input()->field(); }
+    void type(const QString& text) {
+        field().setFocus();
+        QTest::keyClicks(&field(), text);
+    }
+    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+        QTest::keyClick(&field(), key, modifiers);
+        settle();
+    }
+
+    QStringList shownLines() const {
+        QStringList texts;
+        for (const ChatLine* line : card->lineList()->lineViews())
+            texts << NotchChatLine::rawValue(line->line().role) + u':' + line->line().text;
+        return texts;
+    }
+    void answer(int call, const NotchChatLine& line) {
+        chat.turns.calls[call].done(line);
+        settle();
+    }
+};
+
+}  // namespace
+
+class ChatCardTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    // The mirror starts open; the chat shows once the mirror closes and
+    // gives way to it again when it reopens, with the same conversation and
+    // draft. Without a pane maker nothing stands in the mirror's place.
+    void theMirrorTakesTheCardWhileOpen() {
+        CardRig rig;
+        QCOMPARE(rig.card->pane(), ChatCard::Pane::Mirror);
+        QCOMPARE(rig.mirrorPanesMade, 1);
+        QVERIFY(rig.card->findChild<QWidget*>(QStringLiteral("mirrorPane"))->isVisible());
+        QVERIFY(!rig.card->input()->isVisible());
+
+        rig.showChat();
+        QCOMPARE(rig.card->pane(), ChatCard::Pane::Chat);
+        QVERIFY(!rig.card->findChild<QWidget*>(QStringLiteral("mirrorPane")));
+        QVERIFY(rig.card->input()->isVisible());
+        rig.type(QStringLiteral("Entwurf"));
+
+        rig.mirror.setOpen(true);
+        rig.settle();
+        QCOMPARE(rig.card->pane(), ChatCard::Pane::Mirror);
+        QCOMPARE(rig.mirrorPanesMade, 2);
+        rig.showChat();
+        QCOMPARE(rig.card->input()->text(), QStringLiteral("Entwurf"));
+
+        CardRig bare(false);
+        QCOMPARE(bare.card->pane(), ChatCard::Pane::Mirror);
+        QVERIFY(!bare.card->input()->isVisible());
+    }
+
+    // Without a provider only the notice shows, whatever the mirror says,
+    // and its chip opens the providers' settings.
+    void withoutProviderOnlyTheNoticeShows() {
+        CardRig rig(true, false);
+        QCOMPARE(rig.card->pane(), ChatCard::Pane::NoProvider);
+        QCOMPARE(rig.mirrorPanesMade, 0);
+        rig.showChat();
+        QCOMPARE(rig.card->pane(), ChatCard::Pane::NoProvider);
+        auto* chip = rig.card->findChild<QAbstractButton*>(QStringLiteral("setUpProviders"));
+        QVERIFY(chip && chip->isVisible());
+        QTest::mouseClick(chip, Qt::LeftButton, {}, chip->rect().center());
+        QCOMPARE(rig.settingsShown, QList<SettingsPage>{SettingsPage::Accounts});
+
+        rig.setConnected(true);
+        rig.settle();
+        QCOMPARE(rig.card->pane(), ChatCard::Pane::Chat);
+    }
+
+    // Return sends the draft through the store and clears the field; the
+    // user's line shows at once, the busy text after it, then the reply in
+    // its place. While busy the field and the button are disabled and the
+    // end of the conversation is in view.
+    void returnSendsAndTheReplyFollows() {
+        CardRig rig;
+        rig.showChat();
+        QVERIFY(rig.card->newChatNotice());
+        QVERIFY(!rig.card->input()->sendButton()->isEnabled());
+        rig.type(QStringLiteral("  Wie viel Uhr ist es?  "));
+        QVERIFY(rig.card->input()->sendButton()->isEnabled());
+        rig.press(Qt::Key_Return);
+
+        QCOMPARE(rig.chat.turns.calls.size(), 1);
+        QCOMPARE(rig.chat.turns.calls[0].message, QStringLiteral("Wie viel Uhr ist es?"));
+        QCOMPARE(rig.card->input()->text(), QString());
+        QCOMPARE(rig.shownLines(), QStringList{QStringLiteral("user:Wie viel Uhr ist es?")});
+        QVERIFY(!rig.card->newChatNotice());
+        QVERIFY(rig.card->input()->isBusy());
+        QVERIFY(!rig.field().isEnabled());
+        QVERIFY(!rig.card->input()->sendButton()->isEnabled());
+        QLabel* busy = rig.card->lineList()->busyLabel();
+        QVERIFY(busy);
+        QCOMPARE(busy->text(), L("%@ schreibt …", QStringLiteral("Claude")));
+
+        rig.answer(0, NotchChatLine::agent(QStringLiteral("Zeit für Kaffee.")));
+        QCOMPARE(rig.shownLines(),
+                 (QStringList{QStringLiteral("user:Wie viel Uhr ist es?"), QStringLiteral("agent:Zeit für Kaffee.")}));
+        QVERIFY(!rig.card->lineList()->busyLabel());
+        QVERIFY(rig.field().isEnabled());
+    }
+
+    // A long conversation glides to its end as lines arrive.
+    void newLinesScrollIntoView() {
+        CardRig rig;
+        rig.showChat();
+        for (int turn = 0; turn < 6; ++turn) {
+            rig.type(QStringLiteral("Frage %1 mit etwas mehr Text, damit die Zeilen den Platz ausfuellen").arg(turn));
+            rig.press(Qt::Key_Return);
+            rig.answer(turn, NotchChatLine::agent(QStringLiteral("Antwort %1").arg(turn)));
+        }
+        const QScrollBar* bar = rig.card->lineList()->verticalScrollBar();
+        QVERIFY(bar->maximum() > 0);
+        QCOMPARE(bar->value(), bar->maximum());
+    }
+
+    // Blank drafts, Return while busy and Ctrl+Return: what reaches the
+    // store and what stays in the field.
+    void draftsThatAreNotSent() {
+        CardRig rig;
+        rig.showChat();
+        rig.type(QStringLiteral("   "));
+        QVERIFY(!rig.card->input()->sendButton()->isEnabled());
+        rig.press(Qt::Key_Return);
+        QCOMPARE(rig.card->input()->text(), QString());
+        QVERIFY(rig.chat.turns.calls.isEmpty());
+
+        rig.type(QStringLiteral("Erste"));
+        rig.press(Qt::Key_Return, Qt::ControlModifier);
+        QCOMPARE(rig.chat.turns.calls.size(), 1);
+        // Busy: the field is disabled, and a Return reaching it anyway keeps
+        // the draft.
+        rig.field().setEnabled(true);
+        rig.field().setText(QStringLiteral("Zweite"));
+        rig.press(Qt::Key_Return);
+        QCOMPARE(rig.field().text(), QStringLiteral("Zweite"));
+        QCOMPARE(rig.chat.turns.calls.size(), 1);
+    }
+
+    // Focus takes the panel's keyboard; Escape gives it back; the panel
+    // losing the keyboard takes the focus from the field.
+    void theKeyboardFollowsTheField() {
+        CardRig rig;
+        rig.showChat();
+        rig.page.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&rig.page));
+        rig.type(QStringLiteral("Hallo"));
+        QVERIFY(rig.chrome.card().typing());
+        QVERIFY(rig.card->input()->isFocused());
+
+        rig.press(Qt::Key_Escape);
+        QVERIFY(!rig.chrome.card().typing());
+        QVERIFY(!rig.card->input()->isFocused());
+        QCOMPARE(rig.released, 1);
+        QCOMPARE(rig.card->input()->text(), QStringLiteral("Hallo"));
+
+        rig.field().setFocus();
+        QVERIFY(rig.chrome.card().typing());
+        rig.chrome.card().setTyping(false);
+        QVERIFY(!rig.card->input()->isFocused());
+    }
+
+    // Hiding the page takes the focus from the field and leaves the mirror
+    // as "notchChatRememberOpen" says: back to its list when off, as it was
+    // when on.
+    void hidingThePageLeavesTheMirror() {
+        for (const bool remember : {false, true}) {
+            CardRig rig;
+            ChatSettings::rememberOpen.set(*rig.chat.defaults, remember);
+            rig.showChat();
+            rig.page.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&rig.page));
+            rig.type(QStringLiteral("Hallo"));
+            PageActivity::set(rig.page, false);
+            rig.settle();
+            QVERIFY(!rig.card->input()->isFocused());
+            QCOMPARE(rig.mirror.isOpen(), !remember);
+            QCOMPARE(rig.card->pane(), remember ? ChatCard::Pane::Chat : ChatCard::Pane::Mirror);
+        }
+    }
+
+    // The chat kind draws the card once its stores are there, in the room
+    // the page grid gives it.
+    void theChatKindDrawsTheCard() {
+        CardRig rig;
+        WidgetServices services;
+        services.chat = rig.chat.chat.get();
+        services.chatOptions = rig.chat.options.get();
+        services.projects = &rig.projects;
+        services.sessionMirror = &rig.mirror;
+        services.defaults = rig.chat.defaults.get();
+        services.animator = &rig.motion.animator;
+        QWidget host;
+        auto* card =
+            qobject_cast<ChatCard*>(WidgetContent::make(NotchWidget::Chat, WidgetSize::WideLarge, services, &host));
+        QVERIFY(card);
+        QCOMPARE(QSizeF(card->sizeHint()), WidgetFrame::size(NotchWidget::Chat, WidgetSize::WideLarge));
+    }
+
+    // The provider's label where it names a kind, the raw id where not.
+    void providerLabels() {
+        QCOMPARE(ChatCard::providerLabel({QStringLiteral("codex")}), QStringLiteral("Codex"));
+        QCOMPARE(ChatCard::providerLabel({QStringLiteral("eigenbau")}), QStringLiteral("eigenbau"));
+    }
+};
+
+KELTO_TEST(ChatCardTest)
+#include "ChatCardTest.moc"
