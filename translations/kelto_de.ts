@@ -2399,5 +2399,42 @@
         <source></source>
         <translation>Aktive Sitzungen anzeigen</translation>
     </message>
+    <message id="Der Chat läuft über dein Konto">
+        <source></source>
+        <translation>Der Chat läuft über dein Konto</translation>
+    </message>
+    <message id="%@ schreibt …" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%@ schreibt …</numerusform>
+            <numerusform>%@ schreibt …</numerusform>
+        </translation>
+    </message>
+    <message id="Nachricht an %@ …" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>Nachricht an %@ …</numerusform>
+            <numerusform>Nachricht an %@ …</numerusform>
+        </translation>
+    </message>
+    <message id="Neuer Chat mit %@" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>Neuer Chat mit %@</numerusform>
+            <numerusform>Neuer Chat mit %@</numerusform>
+        </translation>
+    </message>
+    <message id="Modell, Aufwand und Modus stellst du oben ein.">
+        <source></source>
+        <translation>Modell, Aufwand und Modus stellst du oben ein.</translation>
+    </message>
+    <message id="Schreib unten los — Enter sendet.">
+        <source></source>
+        <translation>Schreib unten los — Enter sendet.</translation>
+    </message>
+    <message id="Nachricht senden">
+        <source></source>
+        <translation>Nachricht senden</translation>
+    </message>
 </context>
 </TS>

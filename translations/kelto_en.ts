@@ -2399,5 +2399,42 @@
         <source></source>
         <translation>Show active sessions</translation>
     </message>
+    <message id="Der Chat läuft über dein Konto">
+        <source></source>
+        <translation>The chat runs on your account</translation>
+    </message>
+    <message id="%@ schreibt …" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%@ is writing …</numerusform>
+            <numerusform>%@ is writing …</numerusform>
+        </translation>
+    </message>
+    <message id="Nachricht an %@ …" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>Message to %@ …</numerusform>
+            <numerusform>Message to %@ …</numerusform>
+        </translation>
+    </message>
+    <message id="Neuer Chat mit %@" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>New chat with %@</numerusform>
+            <numerusform>New chat with %@</numerusform>
+        </translation>
+    </message>
+    <message id="Modell, Aufwand und Modus stellst du oben ein.">
+        <source></source>
+        <translation>Set model, effort and mode above.</translation>
+    </message>
+    <message id="Schreib unten los — Enter sendet.">
+        <source></source>
+        <translation>Start typing below — Enter sends.</translation>
+    </message>
+    <message id="Nachricht senden">
+        <source></source>
+        <translation>Send message</translation>
+    </message>
 </context>
 </TS>

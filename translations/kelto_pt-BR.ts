@@ -2399,5 +2399,42 @@
         <source></source>
         <translation type="unfinished"></translation>
     </message>
+    <message id="Der Chat läuft über dein Konto">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="%@ schreibt …" numerus="yes">
+        <source></source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message id="Nachricht an %@ …" numerus="yes">
+        <source></source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message id="Neuer Chat mit %@" numerus="yes">
+        <source></source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message id="Modell, Aufwand und Modus stellst du oben ein.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Schreib unten los — Enter sendet.">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Nachricht senden">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

@@ -9,14 +9,17 @@
 #include "model/panel/NotchPanelController.h"
 #include "model/panel/NotchPanelFocus.h"
 #include "platform/DesktopMotion.h"
+#include "ui/chat/ChatFolderPicker.h"
 #include "ui/kit/Animator.h"
 #include "ui/onboarding/OnboardingWindow.h"
 #include "ui/panel/NotchEventFilter.h"
 #include "ui/panel/NotchPanelWindow.h"
+#include "ui/sessions/SessionMirrorPane.h"
 #include "ui/settings/SettingsWindow.h"
 #include "ui/shell/AppearancePalette.h"
 #include "ui/widgets/WidgetServices.h"
 #include "model/panel/NotchPanelSurface.h"
+#include "ui/widgets/SessionsWidget.h"
 #include "ui/widgets/WidgetContent.h"
 #include "ui/widgets/WidgetSheetDrawer.h"
 
@@ -36,7 +39,7 @@ WidgetServices widgetServices(AppServices& services, Animator& animator, NotchPa
                               std::function<void(SettingsPage)> showSettings) {
     NotchChrome& chrome = controller.chrome();
     AppModel& model = services.model();
-    return {.timer = &services.focusTimer(),
+    WidgetServices widgets{.timer = &services.focusTimer(),
             .shelf = &model.shelf(),
             .clipboard = &model.clipboard(),
             .calendar = &services.calendar(),
@@ -54,7 +57,6 @@ WidgetServices widgetServices(AppServices& services, Animator& animator, NotchPa
             .chatOptions = &services.chatOptions(),
             .projects = &services.projects(),
             .roster = [&model] { return std::optional<ProviderRoster>(model.providerRoster()); },
-            .makeMirrorPane = {},
             .agentWindow = &services.agentWindowChoice(),
             .accounts = &services.accounts(),
             .providerIcons = &services.providerIcons(),
@@ -66,6 +68,28 @@ WidgetServices widgetServices(AppServices& services, Animator& animator, NotchPa
             .animator = &animator,
             .spotify = &services.spotify(),
             .artwork = &services.artwork()};
+    widgets.makeMirrorPane = [widgets, &services, &model](QWidget* parent) -> QWidget* {
+        return new SessionMirrorPane(
+            {.mirror = services.sessionMirror(),
+             .sessions = services.sessions(),
+             .chat = model.notchChat(),
+             .projects = services.projects(),
+             .defaults = services.defaults(),
+             .animator = *widgets.animator,
+             .clock = services.clock(),
+             .chrome = widgets.chrome,
+             .icons = widgets.providerIcons,
+             .roster = widgets.roster,
+             .releaseKeyboard = widgets.releaseKeyboard,
+             .chooseFolder = [&services, parent](const NotchChatProvider& provider) {
+                 return ChatFolderPicker::chooseFolder(services.chatOptions(), provider, parent->window());
+             },
+             .makeLive = [widgets](QWidget* live) -> QWidget* {
+                 return new SessionsWidget(WidgetSize::WideLarge, widgets, live);
+             }},
+            parent);
+    };
+    return widgets;
 }
 
 }  // namespace

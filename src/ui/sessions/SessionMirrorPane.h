@@ -3,6 +3,7 @@
 #include "model/archives/ArchiveSession.h"
 #include "model/chat/NotchChatProvider.h"
 #include "model/providers/ProviderRoster.h"
+#include "ui/sessions/SessionTranscript.h"
 
 #include <QList>
 #include <QPointer>
@@ -33,7 +34,6 @@ class SessionMirror;
 class SessionNewChatFace;
 class SessionPaneButton;
 class SessionRow;
-class SessionTranscript;
 class WhileShowing;
 
 // The session mirror inside the chat card: while the mirror holds a
