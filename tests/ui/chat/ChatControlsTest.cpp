@@ -53,6 +53,12 @@ struct ControlsRig {
     std::unique_ptr<ChatControls> controls;
     QTemporaryDir work{QStringLiteral("/var/tmp/kelto-controls-XXXXXX")};
 
+    // The projects' scan reads the process table on the chat's pool: it
+    // must end before the table goes.
+    ~ControlsRig() { chat.pool.drain(); }
+    ControlsRig(const ControlsRig&) = delete;
+    ControlsRig& operator=(const ControlsRig&) = delete;
+
     ControlsRig() {
         clock.setNow(QDateTime::fromSecsSinceEpoch(1'800'000'000));
         controls = std::make_unique<ChatControls>(

@@ -60,6 +60,11 @@ struct PaneRig {
         page.show();
         settle();
     }
+    // The projects' scan reads the process table on the mirror's pool: it
+    // must end before the table goes.
+    ~PaneRig() { mirror.pool.drain(); }
+    PaneRig(const PaneRig&) = delete;
+    PaneRig& operator=(const PaneRig&) = delete;
 
     SessionMirrorPane::Services services() {
         return {*mirror.mirror,
