@@ -3,17 +3,17 @@
 #include "core/Localization.h"
 #include "core/settings/ChatSettings.h"
 #include "model/chat/NotchChat.h"
-#include "model/panel/NotchChrome.h"
-#include "model/providers/ProviderKind.h"
-#include "model/sessions/SessionMirror.h"
 #include "model/chat/NotchModel.h"
 #include "model/pages/WidgetFrame.h"
 #include "model/providers/ProviderIcons.h"
+#include "model/providers/ProviderKind.h"
+#include "model/sessions/SessionMirror.h"
 #include "ui/cards/ChatInputLine.h"
 #include "ui/cards/ChatLineList.h"
 #include "ui/kit/EmptyNotice.h"
 #include "ui/kit/Ink.h"
 #include "ui/kit/NoticeChip.h"
+#include "ui/kit/TypingField.h"
 #include "ui/kit/WhileShowing.h"
 
 #include <QGridLayout>
@@ -55,11 +55,6 @@ ChatCard::ChatCard(Stores stores, Links links, Animator& animator, QWidget* pare
     connect(&m_mirror, &SessionMirror::openChanged, this, &ChatCard::followPane);
     if (m_links.status)
         connect(m_links.status, &NotchModel::providersChanged, this, &ChatCard::followPane);
-    if (m_links.chrome)
-        connect(&m_links.chrome->card(), &NotchCardState::typingChanged, this, [this](bool typing) {
-            if (!typing)
-                m_input->field()->clearFocus();
-        });
 
     m_showing = new WhileShowing(*this, [this] { m_lines->scrollToEnd(); }, [this] { stopShowing(); });
     followLines();
@@ -110,11 +105,9 @@ QWidget* ChatCard::makeChatPane() {
 
     connect(m_input, &ChatInputLine::submitted, this, &ChatCard::submit);
     connect(m_input, &ChatInputLine::sendPressed, this, &ChatCard::send);
-    connect(m_input, &ChatInputLine::escaped, this, &ChatCard::endTyping);
-    connect(m_input, &ChatInputLine::focusedChanged, this, [this](bool focused) {
-        if (focused && m_links.chrome)
-            m_links.chrome->card().setTyping(true);
-    });
+    auto* typing = new TypingField(*m_input->field(), m_links.chrome, m_links.releaseKeyboard, m_input->field());
+    connect(m_input, &ChatInputLine::escaped, typing, &TypingField::escape);
+    connect(m_input, &ChatInputLine::focusedChanged, typing, &TypingField::focusChanged);
     return pane;
 }
 
@@ -192,14 +185,6 @@ void ChatCard::send() {
     const QString draft = m_input->text();
     m_input->clear();
     m_chat.send(draft);
-}
-
-void ChatCard::endTyping() {
-    m_input->field()->clearFocus();
-    if (m_links.chrome)
-        m_links.chrome->card().setTyping(false);
-    if (m_links.releaseKeyboard)
-        m_links.releaseKeyboard();
 }
 
 void ChatCard::stopShowing() {

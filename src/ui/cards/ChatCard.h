@@ -96,7 +96,6 @@ private:
     void followNewChatNotice();
     void submit();
     void send();
-    void endTyping();
     void stopShowing();
 
     NotchChat& m_chat;

@@ -1,11 +1,11 @@
 #include "ui/sessions/SessionTranscript.h"
 
 #include "core/Localization.h"
-#include "model/panel/NotchChrome.h"
 #include "model/sessions/SessionMirror.h"
 #include "ui/kit/Ink.h"
 #include "ui/kit/SymbolStyle.h"
 #include "ui/kit/TextStyle.h"
+#include "ui/kit/TypingField.h"
 #include "ui/sessions/MirrorButton.h"
 #include "ui/sessions/SessionReplyBox.h"
 #include "ui/sessions/SessionRow.h"
@@ -38,8 +38,6 @@ SessionTranscript::SessionTranscript(SessionMirror& mirror, const ArchiveSession
       m_mirror(mirror),
       m_session(session),
       m_animator(animator),
-      m_chrome(chrome),
-      m_releaseKeyboard(std::move(releaseKeyboard)),
       m_back(new MirrorButton(animator, QStringLiteral("chevron.left"), L("Alle Sitzungen"),
                               [this] { m_mirror.back(); }, this)),
       m_list(new TranscriptList(animator, this)),
@@ -54,17 +52,9 @@ SessionTranscript::SessionTranscript(SessionMirror& mirror, const ArchiveSession
     connect(m_box, &SessionReplyBox::textEdited, this,
             [this](const QString& text) { m_mirror.setDraft(m_session, text); });
     connect(m_box, &SessionReplyBox::submitted, this, &SessionTranscript::send);
-    connect(m_box, &SessionReplyBox::escaped, this, &SessionTranscript::endTyping);
-    if (m_chrome) {
-        connect(m_box, &SessionReplyBox::focusedChanged, this, [this](bool focused) {
-            if (focused && m_chrome)
-                m_chrome->card().setTyping(true);
-        });
-        connect(&m_chrome->card(), &NotchCardState::typingChanged, this, [this](bool typing) {
-            if (!typing)
-                m_box->field()->clearFocus();
-        });
-    }
+    auto* typing = new TypingField(*m_box->field(), chrome, std::move(releaseKeyboard), m_box->field());
+    connect(m_box, &SessionReplyBox::escaped, typing, &TypingField::escape);
+    connect(m_box, &SessionReplyBox::focusedChanged, typing, &TypingField::focusChanged);
 
     followDraft();
     followMessages();
@@ -114,14 +104,6 @@ void SessionTranscript::send() {
     m_mirror.reply(draft);
     m_mirror.setDraft(m_session, QString());
     m_box->setText(QString());
-}
-
-void SessionTranscript::endTyping() {
-    m_box->field()->clearFocus();
-    if (m_chrome)
-        m_chrome->card().setTyping(false);
-    if (m_releaseKeyboard)
-        m_releaseKeyboard();
 }
 
 void SessionTranscript::followMessages() { m_list->setMessages(m_mirror.messages()); }

@@ -83,14 +83,11 @@ private:
     void followMessages();
     void followDraft();
     void arrange();
-    void endTyping();
     void paintHeader(QPainter& painter, const QRectF& frame) const;
 
     SessionMirror& m_mirror;
     ArchiveSession m_session;
     Animator& m_animator;
-    QPointer<NotchChrome> m_chrome;
-    std::function<void()> m_releaseKeyboard;
     MirrorButton* m_back = nullptr;
     TranscriptList* m_list = nullptr;
     SessionReplyBox* m_box = nullptr;
