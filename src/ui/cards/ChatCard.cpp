@@ -8,8 +8,8 @@
 #include "model/providers/ProviderIcons.h"
 #include "model/providers/ProviderKind.h"
 #include "model/sessions/SessionMirror.h"
-#include "ui/cards/ChatInputLine.h"
 #include "ui/cards/ChatLineList.h"
+#include "ui/kit/ComposeBox.h"
 #include "ui/kit/EmptyNotice.h"
 #include "ui/kit/Ink.h"
 #include "ui/kit/NoticeChip.h"
@@ -17,7 +17,8 @@
 #include "ui/kit/WhileShowing.h"
 
 #include <QGridLayout>
-#include <QLineEdit>
+#include <QPainter>
+#include <QPlainTextEdit>
 #include <QStackedLayout>
 #include <QVBoxLayout>
 
@@ -98,16 +99,16 @@ QWidget* ChatCard::makeChatPane() {
     m_conversation = new QGridLayout;
     m_conversation->setContentsMargins(0, 0, 0, 0);
     m_conversation->addWidget(m_lines, 0, 0);
-    m_input = new ChatInputLine(m_animator);
+    m_input = new ComposeBox(m_animator, TileShape::capsule(), L("Nachricht senden"));
     column->addWidget(m_controls);
     column->addLayout(m_conversation, 1);
     column->addWidget(m_input);
 
-    connect(m_input, &ChatInputLine::submitted, this, &ChatCard::submit);
-    connect(m_input, &ChatInputLine::sendPressed, this, &ChatCard::send);
+    connect(m_input, &ComposeBox::submitted, this, &ChatCard::submit);
+    connect(m_input, &ComposeBox::sendPressed, this, &ChatCard::send);
     auto* typing = new TypingField(*m_input->field(), m_links.chrome, m_links.releaseKeyboard, m_input->field());
-    connect(m_input, &ChatInputLine::escaped, typing, &TypingField::escape);
-    connect(m_input, &ChatInputLine::focusedChanged, typing, &TypingField::focusChanged);
+    connect(m_input, &ComposeBox::escaped, typing, &TypingField::escape);
+    connect(m_input, &ComposeBox::focusedChanged, typing, &TypingField::focusChanged);
     return pane;
 }
 
@@ -153,7 +154,11 @@ void ChatCard::followProvider() {
     std::optional<QImage> icon;
     if (m_links.icons)
         icon = m_links.icons->image(ProviderKind::fromRaw(provider.rawValue).value_or(ProviderKind::claude()));
-    m_input->setIcon(icon);
+    if (icon)
+        m_input->setMark([icon = *icon](QPainter& painter, const QRectF& square) { painter.drawImage(square, icon); },
+                         kIconSide);
+    else
+        m_input->setMark({}, 0);
 
     delete m_newChat;
     const bool agent = provider.rawValue == u"claude" || provider.rawValue == u"codex";

@@ -19,7 +19,7 @@ class QGridLayout;
 namespace kelto {
 
 class Animator;
-class ChatInputLine;
+class ComposeBox;
 class ChatLineList;
 class ChatOptions;
 class Defaults;
@@ -70,12 +70,13 @@ public:
     };
 
     static constexpr int kSpacing = 6;
+    static constexpr qreal kIconSide = 18;
 
     ChatCard(Stores stores, Links links, Animator& animator, QWidget* parent = nullptr);
     ~ChatCard() override;
 
     Pane pane() const { return m_pane; }
-    ChatInputLine* input() const { return m_input; }
+    ComposeBox* input() const { return m_input; }
     ChatLineList* lineList() const { return m_lines; }
     // The new-chat notice over the empty conversation; null while none shows.
     EmptyNotice* newChatNotice() const;
@@ -115,7 +116,7 @@ private:
     ChatLineList* m_lines = nullptr;
     QGridLayout* m_conversation = nullptr;
     EmptyNotice* m_newChat = nullptr;
-    ChatInputLine* m_input = nullptr;
+    ComposeBox* m_input = nullptr;
     WhileShowing* m_showing = nullptr;
 };
 

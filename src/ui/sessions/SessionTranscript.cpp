@@ -2,12 +2,13 @@
 
 #include "core/Localization.h"
 #include "model/sessions/SessionMirror.h"
+#include "ui/kit/ComposeBox.h"
 #include "ui/kit/Ink.h"
 #include "ui/kit/SymbolStyle.h"
 #include "ui/kit/TextStyle.h"
 #include "ui/kit/TypingField.h"
+#include "ui/sessions/AgentMark.h"
 #include "ui/sessions/MirrorButton.h"
-#include "ui/sessions/SessionReplyBox.h"
 #include "ui/sessions/SessionRow.h"
 #include "ui/sessions/SessionWorkingRow.h"
 #include "ui/sessions/TranscriptList.h"
@@ -27,6 +28,7 @@ constexpr TextStyle sessionTranscriptSubtitleStyle(10.5);
 constexpr TextStyle sessionTranscriptLabelStyle(11);
 constexpr TextStyle sessionTranscriptNoteStyle(11);
 constexpr qreal sessionTranscriptLabelGap = 3;
+constexpr qreal sessionTranscriptBoxRadius = 14;
 
 QColor sessionTranscriptProblemColor() { return QColor::fromRgbF(0.94f, 0.45f, 0.40f); }
 
@@ -41,7 +43,11 @@ SessionTranscript::SessionTranscript(SessionMirror& mirror, const ArchiveSession
       m_back(new MirrorButton(animator, QStringLiteral("chevron.left"), L("Alle Sitzungen"),
                               [this] { m_mirror.back(); }, this)),
       m_list(new TranscriptList(animator, this)),
-      m_box(new SessionReplyBox(animator, session.agent, this)) {
+      m_box(new ComposeBox(animator, TileShape::rounded(sessionTranscriptBoxRadius), L("Antwort senden"), this)) {
+    m_box->setPrompt(L("Im Projekt weiterschreiben …"));
+    m_box->setMark(
+        [agent = session.agent](QPainter& painter, const QRectF& square) { AgentMark::paint(painter, square, agent); },
+        AgentMark::side());
     connect(&mirror, &SessionMirror::messagesChanged, this, &SessionTranscript::followMessages);
     connect(&mirror, &SessionMirror::draftsChanged, this, &SessionTranscript::followDraft);
     for (auto signal : {&SessionMirror::sendingChanged, &SessionMirror::problemChanged,
@@ -49,12 +55,13 @@ SessionTranscript::SessionTranscript(SessionMirror& mirror, const ArchiveSession
                         &SessionMirror::loadingChanged})
         connect(&mirror, signal, this, &SessionTranscript::follow);
 
-    connect(m_box, &SessionReplyBox::textEdited, this,
+    connect(m_box, &ComposeBox::textEdited, this,
             [this](const QString& text) { m_mirror.setDraft(m_session, text); });
-    connect(m_box, &SessionReplyBox::submitted, this, &SessionTranscript::send);
+    connect(m_box, &ComposeBox::submitted, this, &SessionTranscript::send);
+    connect(m_box, &ComposeBox::sendPressed, this, &SessionTranscript::send);
     auto* typing = new TypingField(*m_box->field(), chrome, std::move(releaseKeyboard), m_box->field());
-    connect(m_box, &SessionReplyBox::escaped, typing, &TypingField::escape);
-    connect(m_box, &SessionReplyBox::focusedChanged, typing, &TypingField::focusChanged);
+    connect(m_box, &ComposeBox::escaped, typing, &TypingField::escape);
+    connect(m_box, &ComposeBox::focusedChanged, typing, &TypingField::focusChanged);
 
     followDraft();
     followMessages();

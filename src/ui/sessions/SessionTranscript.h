@@ -11,10 +11,10 @@
 namespace kelto {
 
 class Animator;
+class ComposeBox;
 class MirrorButton;
 class NotchChrome;
 class SessionMirror;
-class SessionReplyBox;
 class SessionWorkingRow;
 class TranscriptList;
 
@@ -58,7 +58,7 @@ public:
     MirrorButton* backButton() const { return m_back; }
     TranscriptList* list() const { return m_list; }
     // Shown while a reply may be written or one is being sent.
-    SessionReplyBox* replyBox() const { return m_box; }
+    ComposeBox* replyBox() const { return m_box; }
     SessionWorkingRow* workingRow() const;
     // The reason line's text while it shows; empty otherwise.
     QString reasonShown() const;
@@ -90,7 +90,7 @@ private:
     Animator& m_animator;
     MirrorButton* m_back = nullptr;
     TranscriptList* m_list = nullptr;
-    SessionReplyBox* m_box = nullptr;
+    ComposeBox* m_box = nullptr;
 };
 
 }  // namespace kelto

@@ -14,7 +14,7 @@
 #include "support/QueuedWork.h"
 #include "support/TestRegistry.h"
 #include "ui/cards/ChatCard.h"
-#include "ui/cards/ChatInputLine.h"
+#include "ui/kit/ComposeBox.h"
 #include "ui/cards/ChatLineList.h"
 #include "ui/chat/ChatLine.h"
 #include "ui/kit/EmptyNotice.h"
@@ -27,7 +27,7 @@
 #include "model/pages/WidgetFrame.h"
 
 #include <QLabel>
-#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTest>
 
@@ -110,7 +110,7 @@ struct CardRig {
         settle();
     }
 
-    QLineEdit& field() const { return *card->input()->field(); }
+    QPlainTextEdit& field() const { return *card->input()->field(); }
     void type(const QString& text) {
         field().setFocus();
         QTest::keyClicks(&field(), text);
@@ -247,9 +247,9 @@ private Q_SLOTS:
         // Busy: the field is disabled, and a Return reaching it anyway keeps
         // the draft.
         rig.field().setEnabled(true);
-        rig.field().setText(QStringLiteral("Zweite"));
+        rig.field().setPlainText(QStringLiteral("Zweite"));
         rig.press(Qt::Key_Return);
-        QCOMPARE(rig.field().text(), QStringLiteral("Zweite"));
+        QCOMPARE(rig.field().toPlainText(), QStringLiteral("Zweite"));
         QCOMPARE(rig.chat.turns.calls.size(), 1);
     }
 

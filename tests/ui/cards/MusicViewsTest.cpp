@@ -98,6 +98,8 @@ private Q_SLOTS:
         QTest::newRow("83 s") << 83.0 << "1:23";
         QTest::newRow("214 s") << 214.0 << "3:34";
         QTest::newRow("half rounds up") << 59.5 << "1:00";
+        QTest::newRow("125.4 s") << 125.4 << "2:05";
+        QTest::newRow("0 s") << 0.0 << "0:00";
         QTest::newRow("4 s") << 4.0 << "0:04";
         QTest::newRow("an hour") << 3600.0 << "60:00";
         QTest::newRow("not a number") << std::numeric_limits<double>::quiet_NaN() << "0:00";
@@ -133,7 +135,6 @@ private Q_SLOTS:
         QVERIFY(test::greyAt(paused, int(bar.left() + bar.width() * share) - 3, middle) > 180);
         QVERIFY(test::greyAt(paused, int(bar.left() + bar.width() * share) + 3, middle) < 90);
         QVERIFY(isReddish(paused.pixel(card->coverFrame().center().toPoint() + card->pos())));
-        QVERIFY(paused.save("/tmp/h5-music-card.png"));
 
         rig.show(rig.track(true));
         QVERIFY(card->isTicking());
@@ -160,7 +161,6 @@ private Q_SLOTS:
         rig.apps.install(SpotifyNow::appId, {"Spotify", "spotify", "/usr/share/applications/spotify.desktop"});
         auto* chip = spotifyPage.notice()->findChild<NoticeChip*>();
         QVERIFY(chip);
-        QVERIFY(test::renderedOnBlack(spotifyPage).save("/tmp/h5-music-notrunning.png"));
         chip->click();
         QCOMPARE(rig.apps.launches().size(), 1);
 
@@ -168,7 +168,6 @@ private Q_SLOTS:
         QVERIFY(!spotifyPage.notice()->findChild<NoticeChip*>());
         rig.show(MusicPlayerSilent{});
         QVERIFY(spotifyPage.notice());
-        QVERIFY(test::renderedOnBlack(spotifyPage).save("/tmp/h5-music-unavailable.png"));
     }
 
     // Every size of the widget, playing with a cover: the cover is drawn
@@ -207,7 +206,6 @@ private Q_SLOTS:
             }
         }
         painter.end();
-        QVERIFY(sheet.save("/tmp/h5-music-sizes.png"));
     }
 
     // Without a track: the state line over "Spotify", the placeholder, and
@@ -229,7 +227,6 @@ private Q_SLOTS:
         const QImage idle = test::renderedOnBlack(small);
         const int placeholder = test::greyAt(idle, 4, 4);
         QVERIFY(placeholder > 5 && placeholder < 40);
-        QVERIFY(idle.save("/tmp/h5-music-small-idle.png"));
 
         rig.show(MusicPlayerSilent{});
         QCOMPARE(small.titleLine(), QString("Keine Freigabe"));
@@ -271,7 +268,6 @@ private Q_SLOTS:
         const QImage image = test::renderedOnBlack(*place);
         QVERIFY(isReddish(image.pixel(14, place->height() / 2)));
         QVERIFY(test::brightArea(image, 150).right() > 40);
-        QVERIFY(image.save("/tmp/h5-music-place.png"));
     }
 
     // Showing the widget's page polls; leaving it reads once more and stops.

@@ -3,11 +3,14 @@
 #include "support/ManualMotion.h"
 #include "support/TestRegistry.h"
 #include "ui/kit/CardSizeSwitch.h"
+#include "ui/kit/ComposeBox.h"
+#include "ui/kit/PressableButton.h"
 #include "ui/kit/EmptyNotice.h"
 #include "ui/kit/NoticeChip.h"
 #include "ui/kit/SymbolFont.h"
 #include "ui/kit/TileBackground.h"
 
+#include <QPlainTextEdit>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -117,18 +120,51 @@ private Q_SLOTS:
         QVERIFY(!title.isEmpty());
         QVERIFY(title.left() >= 12 && title.left() <= 14);
         QVERIFY(chip.width() - 1 - title.right() >= 12 && chip.width() - 1 - title.right() <= 15);
-        NoticeChip unknown(m_motion.animator, "Alle löschen", QStringLiteral("no.such.symbol"), TextStyle::Design::Default, {});
+        NoticeChip unknown(m_motion.animator, "Alle löschen", QStringLiteral("no.such.symbol"),
+                           TextStyle::Design::Default, {});
         QCOMPARE(unknown.sizeHint(), chip.sizeHint());
-        NoticeChip withSymbol(m_motion.animator, "Alle löschen", QStringLiteral("trash"), TextStyle::Design::Default, {});
+        NoticeChip withSymbol(m_motion.animator, "Alle löschen", QStringLiteral("trash"), TextStyle::Design::Default,
+                              {});
         QVERIFY(withSymbol.sizeHint().width() > chip.sizeHint().width() + 5);
     }
 
     void aChipRunsItsActionWhenPressed() {
         int runs = 0;
-        NoticeChip chip(m_motion.animator, "Anbieter einrichten", std::nullopt, TextStyle::Design::Default, [&runs] { ++runs; });
+        NoticeChip chip(m_motion.animator, "Anbieter einrichten", std::nullopt, TextStyle::Design::Default,
+                        [&runs] { ++runs; });
         chip.resize(chip.sizeHint());
         QTest::mouseClick(&chip, Qt::LeftButton, {}, chip.rect().center());
         QCOMPARE(runs, 1);
+    }
+
+    // The compose box grows a line at a time, by breaks or by wrapping, up
+    // to three, and shrinks back; the send button follows the text.
+    void theComposeBoxGrowsToThreeLines_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("lines");
+        QTest::newRow("empty") << "" << 1;
+        QTest::newRow("a word") << "Hallo" << 1;
+        QTest::newRow("a break") << "Hallo\nWelt" << 2;
+        QTest::newRow("five breaks") << "a\nb\nc\nd\ne" << 3;
+        QTest::newRow("wrapping") << QString("wort ").repeated(30) << 3;
+    }
+    void theComposeBoxGrowsToThreeLines() {
+        QFETCH(QString, text);
+        QFETCH(int, lines);
+        ComposeBox box(m_motion.animator, TileShape::capsule(), QStringLiteral("Senden"));
+        box.resize(280, box.sizeHint().height());
+        box.show();
+        const int oneLine = box.sizeHint().height();
+        box.setText(text);
+        QCOMPARE(box.shownLines(), lines);
+        const int lineHeight = box.field()->fontMetrics().lineSpacing();
+        QCOMPARE(box.field()->height(), lines * lineHeight);
+        QCOMPARE(box.sizeHint().height() > oneLine, lines == 3);
+        QVERIFY(box.sizeHint().height() >= lines * lineHeight + 2 * int(ComposeBox::kVerticalPadding));
+        QCOMPARE(box.sendButton()->isEnabled(), !text.trimmed().isEmpty());
+        box.clear();
+        QCOMPARE(box.shownLines(), 1);
+        QCOMPARE(box.sizeHint().height(), oneLine);
     }
 };
 

@@ -9,7 +9,7 @@
 #include "ui/kit/PressableButton.h"
 #include "ui/sessions/MessageView.h"
 #include "ui/sessions/MirrorButton.h"
-#include "ui/sessions/SessionReplyBox.h"
+#include "ui/kit/ComposeBox.h"
 #include "ui/sessions/SessionTranscript.h"
 #include "ui/sessions/SessionWorkingRow.h"
 #include "ui/sessions/TranscriptList.h"

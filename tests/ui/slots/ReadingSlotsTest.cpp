@@ -166,7 +166,6 @@ private Q_SLOTS:
         InfoSlot memory(*m_readings, NotchSlot::Memory, SlotStyle::of(true, true, true));
         painter.drawImage(300, row * 30 + 3, drawn(memory));
         painter.end();
-        QVERIFY(sheet.save(QStringLiteral("/tmp/hD-slots.png")));
     }
 };
 

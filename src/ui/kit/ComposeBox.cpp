@@ -1,18 +1,15 @@
-#include "ui/sessions/SessionReplyBox.h"
+#include "ui/kit/ComposeBox.h"
 
-#include "core/Localization.h"
 #include "ui/kit/Ink.h"
 #include "ui/kit/PressableButton.h"
 #include "ui/kit/SymbolStyle.h"
 #include "ui/kit/TextStyle.h"
 #include "ui/kit/TileBackground.h"
-#include "ui/sessions/AgentMark.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
-#include <QTextBlock>
 #include <QTextDocument>
 
 #include <algorithm>
@@ -22,21 +19,21 @@ namespace kelto {
 
 namespace {
 
-constexpr TextStyle sessionReplyFieldStyle(12);
+constexpr TextStyle composeBoxFieldStyle(12);
 
 }  // namespace
 
-SessionReplyBox::SessionReplyBox(Animator& animator, ArchiveAgent agent, QWidget* parent)
-    : QWidget(parent), m_agent(agent), m_field(new QPlainTextEdit(this)), m_send(new PressableButton(animator, this)) {
+ComposeBox::ComposeBox(Animator& animator, TileShape shape, const QString& sendHelp, QWidget* parent)
+    : QWidget(parent), m_shape(shape), m_field(new QPlainTextEdit(this)), m_send(new PressableButton(animator, this)) {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    setCursor(Qt::IBeamCursor);
     m_field->setFrameShape(QFrame::NoFrame);
     m_field->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_field->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_field->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     m_field->setTabChangesFocus(true);
-    m_field->setFont(sessionReplyFieldStyle.font(*m_field));
+    m_field->setFont(composeBoxFieldStyle.font(*m_field));
     m_field->document()->setDocumentMargin(0);
-    m_field->setPlaceholderText(L("Im Projekt weiterschreiben …"));
     m_field->viewport()->setAutoFillBackground(false);
     QPalette palette = m_field->palette();
     palette.setColor(QPalette::Base, Qt::transparent);
@@ -51,8 +48,13 @@ SessionReplyBox::SessionReplyBox(Animator& animator, ArchiveAgent agent, QWidget
         if (!m_settingText)
             Q_EMIT textEdited(text());
     });
+    // Wrapping follows the field's width, so the line count can change
+    // without an edit.
+    connect(m_field->document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this,
+            &ComposeBox::refresh);
 
-    m_send->setHelp(L("Antwort senden"));
+    m_send->setObjectName(QStringLiteral("send"));
+    m_send->setHelp(sendHelp);
     m_send->setShape(TileShape::capsule());
     const qreal side = SymbolStyle(kSendPoints).side();
     m_send->setLabelSize(QSizeF(side, side));
@@ -60,15 +62,15 @@ SessionReplyBox::SessionReplyBox(Animator& animator, ArchiveAgent agent, QWidget
         SymbolStyle(kSendPoints)
             .draw(painter, frame, QStringLiteral("arrow.up.circle.fill"), Ink::primary(m_send->isEnabled() ? 1 : 0.3));
     });
-    connect(m_send, &QAbstractButton::clicked, this, &SessionReplyBox::submitted);
+    connect(m_send, &QAbstractButton::clicked, this, &ComposeBox::sendPressed);
     refresh();
 }
 
-SessionReplyBox::~SessionReplyBox() = default;
+ComposeBox::~ComposeBox() = default;
 
-QString SessionReplyBox::text() const { return m_field->toPlainText(); }
+QString ComposeBox::text() const { return m_field->toPlainText(); }
 
-void SessionReplyBox::setText(const QString& text) {
+void ComposeBox::setText(const QString& text) {
     if (text == this->text())
         return;
     m_settingText = true;
@@ -77,15 +79,28 @@ void SessionReplyBox::setText(const QString& text) {
     m_settingText = false;
 }
 
-void SessionReplyBox::setBusy(bool busy) {
+void ComposeBox::setPrompt(const QString& prompt) { m_field->setPlaceholderText(prompt); }
+
+void ComposeBox::setMark(Mark mark, qreal side) {
+    m_mark = std::move(mark);
+    m_markSide = side;
+    place();
+    update();
+}
+
+qreal ComposeBox::markSide() const { return m_mark ? m_markSide : 0; }
+
+void ComposeBox::setBusy(bool busy) {
+    if (busy == m_busy)
+        return;
     m_busy = busy;
     m_field->setEnabled(!busy);
     refresh();
 }
 
-bool SessionReplyBox::canSend() const { return !m_busy && !text().trimmed().isEmpty(); }
+bool ComposeBox::canSend() const { return !m_busy && !text().trimmed().isEmpty(); }
 
-void SessionReplyBox::refresh() {
+void ComposeBox::refresh() {
     m_send->setEnabled(canSend());
     m_send->update();
     if (height() != sizeHint().height())
@@ -93,45 +108,47 @@ void SessionReplyBox::refresh() {
     place();
 }
 
-int SessionReplyBox::fieldHeight() const {
-    const int lineHeight = QFontMetrics(m_field->font()).lineSpacing();
-    const int lines = std::clamp(int(std::ceil(m_field->document()->documentLayout()->documentSize().height())), 1,
-                                 kMaximumLines);
-    return lines * lineHeight;
+int ComposeBox::shownLines() const {
+    const qreal laidLines = m_field->document()->documentLayout()->documentSize().height();
+    return std::clamp(int(std::ceil(laidLines)), 1, kMaximumLines);
 }
 
-QSize SessionReplyBox::sizeHint() const {
+int ComposeBox::fieldHeight() const { return shownLines() * QFontMetrics(m_field->font()).lineSpacing(); }
+
+QSize ComposeBox::sizeHint() const {
     const int content = int(std::max<qreal>(fieldHeight(), SymbolStyle(kSendPoints).side()));
     return {280, int(std::max<qreal>(kMinimumHeight, content) + 2 * kVerticalPadding)};
 }
 
-void SessionReplyBox::resizeEvent(QResizeEvent*) { place(); }
+void ComposeBox::resizeEvent(QResizeEvent*) { place(); }
 
-void SessionReplyBox::place() {
-    const qreal side = AgentMark::side();
+void ComposeBox::place() {
+    const qreal mark = markSide();
     const qreal send = SymbolStyle(kSendPoints).side();
-    const qreal left = kHorizontalPadding + side + kSpacing;
+    const qreal left = kHorizontalPadding + (mark > 0 ? mark + kSpacing : 0);
     const qreal right = width() - kHorizontalPadding - send - kSpacing;
     const int field = fieldHeight();
     m_field->setGeometry(QRectF(left, (height() - field) / 2.0, std::max<qreal>(right - left, 0), field).toRect());
     m_send->setGeometry(QRectF(width() - kHorizontalPadding - send, (height() - send) / 2, send, send).toRect());
 }
 
-void SessionReplyBox::paintEvent(QPaintEvent*) {
+void ComposeBox::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
     const QRectF tile = QRectF(rect()).adjusted(0, kVerticalPadding, 0, -kVerticalPadding);
-    TileBackground::paint(painter, tile, TileShape::rounded(kRadius), m_focused, false);
-    const qreal side = AgentMark::side();
-    AgentMark::paint(painter, QRectF(kHorizontalPadding, (height() - side) / 2, side, side), m_agent);
+    TileBackground::paint(painter, tile, m_shape, m_focused, false);
+    const qreal mark = markSide();
+    if (mark > 0)
+        m_mark(painter, QRectF(kHorizontalPadding, (height() - mark) / 2, mark, mark));
 }
 
-void SessionReplyBox::mousePressEvent(QMouseEvent*) {
+void ComposeBox::mousePressEvent(QMouseEvent*) {
     if (m_field->isEnabled())
         m_field->setFocus(Qt::MouseFocusReason);
 }
 
-void SessionReplyBox::setFocused(bool focused) {
+void ComposeBox::setFocused(bool focused) {
     if (focused == m_focused)
         return;
     m_focused = focused;
@@ -139,7 +156,7 @@ void SessionReplyBox::setFocused(bool focused) {
     Q_EMIT focusedChanged(focused);
 }
 
-bool SessionReplyBox::eventFilter(QObject* watched, QEvent* event) {
+bool ComposeBox::eventFilter(QObject* watched, QEvent* event) {
     if (watched != m_field)
         return false;
     switch (event->type()) {
@@ -150,18 +167,24 @@ bool SessionReplyBox::eventFilter(QObject* watched, QEvent* event) {
         setFocused(false);
         break;
     case QEvent::KeyPress:
-        return fieldKey(static_cast<QKeyEvent&>(*event));
+        return fieldKey(static_cast<const QKeyEvent&>(*event));
     default:
         break;
     }
     return false;
 }
 
-// Return sends (also with Ctrl), Shift+Return breaks the line, Escape lets
-// go; everything else is the editor's own.
-bool SessionReplyBox::fieldKey(QKeyEvent& event) {
+// Everything but these keys is the editor's own.
+bool ComposeBox::fieldKey(const QKeyEvent& event) {
     const bool enter = event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
-    if (enter && !event.modifiers().testFlag(Qt::ShiftModifier)) {
+    if (enter && event.modifiers().testFlag(Qt::ShiftModifier))
+        return false;
+    if (enter && event.modifiers().testFlag(Qt::ControlModifier)) {
+        if (canSend())
+            Q_EMIT sendPressed();
+        return true;
+    }
+    if (enter) {
         Q_EMIT submitted();
         return true;
     }
