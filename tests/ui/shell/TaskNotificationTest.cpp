@@ -1,0 +1,103 @@
+#include "app/AppModel.h"
+#include "app/AppServices.h"
+#include "app/AppWindows.h"
+#include "model/pages/NotchPages.h"
+#include "model/panel/NotchPanelController.h"
+#include "model/panel/NotchPanelHover.h"
+#include "model/panel/NotchPanelSurface.h"
+#include "model/providers/ProviderRoster.h"
+#include "model/sessions/SessionMirror.h"
+#include "model/tasks/AgentTaskTracker.h"
+#include "support/FakeTool.h"
+#include "support/MirrorFixture.h"
+#include "support/ServicesFixture.h"
+#include "support/TestRegistry.h"
+#include "ui/sessions/MessageView.h"
+#include "ui/sessions/SessionMirrorPane.h"
+#include "ui/sessions/SessionTranscript.h"
+#include "ui/sessions/TranscriptList.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTest>
+
+using namespace kelto;
+
+namespace {
+
+const QString taskSessionId = QStringLiteral("0b7c51e2-4f3a-4d8e-9a61-2f0c9d1e5b47");
+
+// The chat on the second page, so that opening a task has to turn to it.
+const char* const taskNotificationPages =
+    R"([{"id":"a","widgets":["music"],"sizes":{"music":"large"}},)"
+    R"({"id":"b","widgets":["chat"],"sizes":{"chat":"wideLarge"}}])";
+
+}  // namespace
+
+// A click on a finished task's notification, in the running program's
+// windows: the card is pinned open on the chat's page, whose card shows the
+// session mirror with that session's transcript read from its file.
+class TaskNotificationTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void aTasksNotificationOpensItsTranscript() {
+        test::ServicesFixture fixture(test::ServicesFixture::Time::Machine);
+        test::FakeTool claudeTool(QStringLiteral("claude"));
+        // Sessions worked in temporary folders are never listed, and the
+        // test's home is one; the transcript does not need the folder.
+        const QString project = QStringLiteral("/opt/kelto-task-project");
+        QByteArray file = QJsonDocument(QJsonObject{{QStringLiteral("type"), QStringLiteral("system")},
+                                                    {QStringLiteral("cwd"), project}})
+                              .toJson(QJsonDocument::Compact) +
+                          '\n';
+        file += test::claudeLine(QStringLiteral("user"), QStringLiteral("Baue den Knopf"));
+        file += test::claudeLine(QStringLiteral("assistant"), QStringLiteral("Der Knopf ist gebaut."));
+        fixture.home().writeFile(QStringLiteral(".claude/projects/kelto/") + taskSessionId + QStringLiteral(".jsonl"),
+                                 file);
+
+        AppServices& services = fixture.services();
+        services.pages().replace(NotchPages::parse(QString::fromUtf8(taskNotificationPages))->pages);
+        AppModel& model = services.model();
+        model.setUsageRound(test::ServicesFixture::quietUsageRound());
+        ProviderRoster roster;
+        roster.set(ProviderKind::claude(), true);
+        model.setProviderRoster(roster);
+        AppWindows windows(services);
+        model.start();
+        NotchPanelController& panel = model.notchPanel();
+        QTRY_VERIFY(panel.surface().window());
+
+        QTRY_VERIFY(!panel.hover().warmingUp());
+        QVERIFY(!panel.chrome().card().pinned());
+        services.taskTracker().activate(
+            {{QStringLiteral("agent"), QStringLiteral("claude")}, {QStringLiteral("session"), taskSessionId}});
+        QTRY_VERIFY(panel.chrome().card().pinned());
+        SessionMirror& mirror = services.sessionMirror();
+        QTRY_VERIFY(mirror.isOpen() && mirror.selected() && mirror.selected()->id == taskSessionId);
+
+        auto* window = dynamic_cast<QWidget*>(panel.surface().window());
+        QVERIFY(window);
+        const auto shownTranscript = [window]() -> SessionTranscript* {
+            const auto* pane = window->findChild<SessionMirrorPane*>();
+            SessionTranscript* transcript = pane ? pane->transcript() : nullptr;
+            return transcript && transcript->isVisible() ? transcript : nullptr;
+        };
+        QTRY_VERIFY(shownTranscript());
+        SessionTranscript* transcript = shownTranscript();
+        QCOMPARE(transcript->session().id, taskSessionId);
+        QStringList shown;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            [&] {
+                shown.clear();
+                for (const MessageView* row : transcript->list()->liveRows())
+                    shown << row->message().text;
+                return shown.size() == 2;
+            }(),
+            10000);
+        QCOMPARE(shown, (QStringList{"Baue den Knopf", "Der Knopf ist gebaut."}));
+    }
+};
+
+KELTO_TEST(TaskNotificationTest)
+#include "TaskNotificationTest.moc"
