@@ -28,6 +28,8 @@ namespace kelto {
 namespace {
 
 const QString sessionPaneFingerprintsKey = QStringLiteral("notchAccountFingerprints");
+// The list face's texts are drawn a little below full white.
+const QString sessionMirrorPaneListInk = QStringLiteral("rgba(255, 255, 255, 235)");
 
 // "Alle" clears the agent filter.
 const std::optional<ArchiveAgent> sessionPaneAgentChoices[] = {std::nullopt, ArchiveAgent::Claude,
@@ -123,7 +125,7 @@ QWidget* SessionMirrorPane::makeHeader() {
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(kHeaderSpacing);
     row->addWidget(
-        SessionPaneParts::label(L("Chats & Sitzungen"), 13, QFont::DemiBold, QStringLiteral("white"), header));
+        SessionPaneParts::label(L("Chats & Sitzungen"), 13, QFont::DemiBold, sessionMirrorPaneListInk, header));
     row->addStretch(1);
     m_currentChat = new SessionPaneButton(m_services.animator, L("Aktueller Chat"), std::nullopt, 11, QFont::Normal,
                                           [this] { m_services.mirror.setOpen(false); }, header);

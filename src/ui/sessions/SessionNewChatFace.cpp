@@ -141,6 +141,7 @@ void SessionNewChatFace::rebuildChoices() {
     for (const QString& folder : std::as_const(m_folders)) {
         SessionPaneButton* choice = addChoice(SessionRow::projectName(folder), QStringLiteral("folder"));
         choice->setHelp(folder);
+        choice->setTrailingSymbol(QStringLiteral("chevron.right"));
         connect(choice, &QAbstractButton::clicked, this, [this, folder] { Q_EMIT folderChosen(folder); });
     }
     SessionPaneButton* other = addChoice(L("Anderer Projektordner …"), std::nullopt);

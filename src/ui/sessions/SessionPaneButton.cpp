@@ -31,6 +31,12 @@ void SessionPaneButton::setText(const QString& text) {
     update();
 }
 
+void SessionPaneButton::setTrailingSymbol(const QString& symbol) {
+    m_trailingSymbol = symbol;
+    updateGeometry();
+    update();
+}
+
 void SessionPaneButton::setChosen(bool chosen) {
     if (chosen == m_chosen)
         return;
@@ -42,6 +48,8 @@ QSize SessionPaneButton::sizeHint() const {
     const TextStyle style(m_points, m_weight);
     qreal width = style.lineWidth(m_text, *this) + 2 * kPadding;
     if (m_symbol)
+        width += SymbolStyle(m_points).side() + kSymbolGap;
+    if (m_trailingSymbol)
         width += SymbolStyle(m_points).side() + kSymbolGap;
     return {int(std::ceil(width)), int(kHeight)};
 }
@@ -59,6 +67,13 @@ void SessionPaneButton::paintLabel(QPainter& painter, const QRectF& frame) const
         const QRectF square(rest.left(), rest.center().y() - symbol.side() / 2, symbol.side(), symbol.side());
         symbol.draw(painter, square, *m_symbol, ink);
         rest.setLeft(square.right() + kSymbolGap);
+    }
+    if (m_trailingSymbol) {
+        const SymbolStyle symbol(m_points);
+        const QRectF square(rest.right() - symbol.side(), rest.center().y() - symbol.side() / 2, symbol.side(),
+                            symbol.side());
+        symbol.draw(painter, square, *m_trailingSymbol, ink);
+        rest.setRight(square.left() - kSymbolGap);
     }
     TextStyle(m_points, m_weight).drawLine(painter, rest, m_text, ink, Qt::AlignLeft | Qt::AlignVCenter);
 }

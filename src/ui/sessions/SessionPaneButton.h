@@ -11,8 +11,9 @@
 namespace kelto {
 
 // A plain text button of the mirror's pane: an optional symbol before a
-// one-line text, white at the pane's opacity. A chosen button (the current
-// segment of a picker) sits on a faint capsule.
+// one-line text, white at the pane's opacity, and an optional symbol at the
+// far end (a choice that leads on). A chosen button (the current segment of
+// a picker) sits on a faint capsule.
 class SessionPaneButton : public PressableButton {
     Q_OBJECT
 
@@ -29,6 +30,8 @@ public:
 
     const QString& text() const { return m_text; }
     void setText(const QString& text);
+    // Drawn against the button's far edge; the text is cut before it.
+    void setTrailingSymbol(const QString& symbol);
     bool isChosen() const { return m_chosen; }
     void setChosen(bool chosen);
 
@@ -39,6 +42,7 @@ private:
 
     QString m_text;
     std::optional<QString> m_symbol;
+    std::optional<QString> m_trailingSymbol;
     qreal m_points;
     QFont::Weight m_weight;
     bool m_chosen = false;

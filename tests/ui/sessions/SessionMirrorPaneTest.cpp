@@ -404,6 +404,7 @@ private Q_SLOTS:
             offered << choice->text();
         QCOMPARE(offered, (QStringList{L("Ohne Projekt · nur Gespräch"), QStringLiteral("app"), QStringLiteral("site"),
                                        L("Anderer Projektordner …")}));
+        savePanePicture(rig.render(), "h9-folders");
         face->chooseProvider({QStringLiteral("someone-else")});
         QCOMPARE(face->choices().size(), 1);
         face->chooseProvider({QStringLiteral("claude")});
