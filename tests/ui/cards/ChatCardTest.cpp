@@ -132,6 +132,13 @@ struct CardRig {
     }
 };
 
+// Pictures of the card for whoever wants to look at them.
+void saveCardPicture(QWidget& card, const char* name) {
+    const QByteArray folder = qgetenv("KELTO_CARD_PICTURES");
+    if (!folder.isEmpty())
+        test::renderedOnBlack(card).save(QString::fromUtf8(folder) + u'/' + QLatin1String(name) + u".png");
+}
+
 }  // namespace
 
 class ChatCardTest : public QObject {
@@ -208,12 +215,24 @@ private Q_SLOTS:
         QLabel* busy = rig.card->lineList()->busyLabel();
         QVERIFY(busy);
         QCOMPARE(busy->text(), L("%@ schreibt …", QStringLiteral("Claude")));
+        saveCardPicture(*rig.card, "chat-busy");
 
         rig.answer(0, NotchChatLine::agent(QStringLiteral("Zeit für Kaffee.")));
         QCOMPARE(rig.shownLines(),
                  (QStringList{QStringLiteral("user:Wie viel Uhr ist es?"), QStringLiteral("agent:Zeit für Kaffee.")}));
         QVERIFY(!rig.card->lineList()->busyLabel());
         QVERIFY(rig.field().isEnabled());
+
+        // Shift+Return breaks the draft's line and the input grows with it.
+        const int oneLine = rig.card->input()->height();
+        rig.type(QStringLiteral("Zeile eins"));
+        rig.press(Qt::Key_Return, Qt::ShiftModifier);
+        rig.type(QStringLiteral("Zeile zwei"));
+        rig.press(Qt::Key_Return, Qt::ShiftModifier);
+        rig.type(QStringLiteral("Zeile drei"));
+        QCOMPARE(rig.card->input()->shownLines(), 3);
+        QTRY_VERIFY(rig.card->input()->height() > oneLine);
+        saveCardPicture(*rig.card, "chat-draft");
     }
 
     // A long conversation glides to its end as lines arrive.
