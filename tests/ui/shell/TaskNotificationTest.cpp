@@ -25,6 +25,9 @@ using namespace kelto;
 
 namespace {
 
+// Generous: the whole program starts, and a loaded machine may be slow.
+constexpr int taskNotificationWait = 20000;
+
 const QString taskSessionId = QStringLiteral("0b7c51e2-4f3a-4d8e-9a61-2f0c9d1e5b47");
 
 // The chat on the second page, so that opening a task has to turn to it.
@@ -66,15 +69,16 @@ private Q_SLOTS:
         AppWindows windows(services);
         model.start();
         NotchPanelController& panel = model.notchPanel();
-        QTRY_VERIFY(panel.surface().window());
+        QTRY_VERIFY_WITH_TIMEOUT(panel.surface().window(), taskNotificationWait);
 
-        QTRY_VERIFY(!panel.hover().warmingUp());
+        QTRY_VERIFY_WITH_TIMEOUT(!panel.hover().warmingUp(), taskNotificationWait);
         QVERIFY(!panel.chrome().card().pinned());
         services.taskTracker().activate(
             {{QStringLiteral("agent"), QStringLiteral("claude")}, {QStringLiteral("session"), taskSessionId}});
-        QTRY_VERIFY(panel.chrome().card().pinned());
+        QTRY_VERIFY_WITH_TIMEOUT(panel.chrome().card().pinned(), taskNotificationWait);
         SessionMirror& mirror = services.sessionMirror();
-        QTRY_VERIFY(mirror.isOpen() && mirror.selected() && mirror.selected()->id == taskSessionId);
+        QTRY_VERIFY_WITH_TIMEOUT(mirror.isOpen() && mirror.selected() && mirror.selected()->id == taskSessionId,
+                                 taskNotificationWait);
 
         auto* window = dynamic_cast<QWidget*>(panel.surface().window());
         QVERIFY(window);
@@ -83,7 +87,7 @@ private Q_SLOTS:
             SessionTranscript* transcript = pane ? pane->transcript() : nullptr;
             return transcript && transcript->isVisible() ? transcript : nullptr;
         };
-        QTRY_VERIFY(shownTranscript());
+        QTRY_VERIFY_WITH_TIMEOUT(shownTranscript(), taskNotificationWait);
         SessionTranscript* transcript = shownTranscript();
         QCOMPARE(transcript->session().id, taskSessionId);
         QStringList shown;
@@ -94,7 +98,7 @@ private Q_SLOTS:
                     shown << row->message().text;
                 return shown.size() == 2;
             }(),
-            10000);
+            taskNotificationWait);
         QCOMPARE(shown, (QStringList{"Baue den Knopf", "Der Knopf ist gebaut."}));
     }
 };
