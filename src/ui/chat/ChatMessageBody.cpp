@@ -25,9 +25,6 @@ namespace {
 constexpr qreal chatBodyCopySpacing = 3;
 constexpr qreal chatBodySecondaryOpacity = 0.6;
 
-// Links are drawn in the desktop's accent blue.
-QColor chatLinkInk() { return QColor::fromRgbF(0.04f, 0.52f, 1.0f); }
-
 QString copyTitle() { return L("Kopieren"); }
 
 bool isWebAddress(const QUrl& url) {
@@ -163,7 +160,7 @@ ChatMessageBody::Laid ChatMessageBody::layProse(const Block& block, qreal top, q
         if (run.strikethrough)
             format.setFontStrikeOut(true);
         if (!run.link.isEmpty()) {
-            format.setForeground(chatLinkInk());
+            format.setForeground(Ink::blue());
             laid.links << LinkSpan{int(text.size()), int(run.text.size()), run.link};
         }
         formats << QTextLayout::FormatRange{int(text.size()), int(run.text.size()), format};
@@ -253,7 +250,7 @@ void ChatMessageBody::drawText(QPainter& painter, qsizetype index, const Laid& l
     QList<QTextLayout::FormatRange> selections;
     if (m_selection && m_selection->block == index && !m_selection->isEmpty()) {
         QTextCharFormat selected;
-        selected.setBackground(QColor::fromRgbF(0.04f, 0.52f, 1.0f, 0.45f));
+        selected.setBackground(Ink::blue(0.45));
         const int start = std::min(m_selection->anchor, m_selection->cursor);
         selections << QTextLayout::FormatRange{start, std::abs(m_selection->cursor - m_selection->anchor), selected};
     }

@@ -9,7 +9,6 @@ namespace kelto {
 namespace {
 
 // The tint of a switch that is on: the desktop's accent blue.
-QColor miniSwitchOnTrack() { return QColor::fromRgbF(0.04f, 0.52f, 1.0f); }
 
 QColor mixed(const QColor& from, const QColor& to, qreal share) {
     const auto channel = [share](float a, float b) { return a + float(share) * (b - a); };
@@ -37,7 +36,7 @@ MiniSwitch::MiniSwitch(Animator& animator, QWidget* parent) : PressableButton(an
 void MiniSwitch::paintSwitch(QPainter& painter, const QRectF& frame) const {
     const qreal on = m_knob.value();
     painter.setPen(Qt::NoPen);
-    painter.setBrush(mixed(Ink::white(0.22), miniSwitchOnTrack(), on));
+    painter.setBrush(mixed(Ink::white(0.22), Ink::blue(), on));
     painter.drawPath(TileShape::capsule().path(frame));
     const qreal side = frame.height() - 2 * kKnobInset;
     const qreal travel = frame.width() - 2 * kKnobInset - side;

@@ -18,7 +18,6 @@ namespace kelto {
 namespace {
 constexpr SymbolStyle kPickerButtonSymbol(13);
 
-QColor applyBlue() { return QColor::fromRgbF(0.04f, 0.52f, 1.0f); }
 }  // namespace
 
 WidgetPicker::WidgetPicker(PageEditing& editing, Defaults& defaults, Animator& animator, bool canDelete,
@@ -51,7 +50,7 @@ WidgetPicker::WidgetPicker(PageEditing& editing, Defaults& defaults, Animator& a
     }
     m_discard = roundButton(QStringLiteral("xmark"), [] { return Ink::white(0.14); }, [this] { m_editing.cancel(); });
     m_discard->setHelp(L("Verwerfen"));
-    m_apply = roundButton(QStringLiteral("checkmark"), [] { return applyBlue(); }, [this] { m_editing.commit(); });
+    m_apply = roundButton(QStringLiteral("checkmark"), [] { return Ink::blue(); }, [this] { m_editing.commit(); });
     m_apply->setHelp(L("Übernehmen"));
     buttonRow->addWidget(m_discard, 0, Qt::AlignVCenter);
     buttonRow->addWidget(m_apply, 0, Qt::AlignVCenter);
