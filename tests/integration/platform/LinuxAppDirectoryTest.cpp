@@ -1,6 +1,7 @@
 #include "platform/linux/LinuxAppDirectory.h"
 #include "support/TestHome.h"
 #include "support/TestRegistry.h"
+#include "support/VariableGuard.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -14,29 +15,6 @@ QByteArray application(const QByteArray& name, const QByteArray& more = {}) {
     return "[Desktop Entry]\nType=Application\nName=" + name + "\nExec=true\n" + more;
 }
 
-// Sets an environment variable for one test and puts the old value back.
-class ScopedVariable {
-public:
-    ScopedVariable(const char* name, const QByteArray& value, bool set) : m_name(name) {
-        m_wasSet = qEnvironmentVariableIsSet(name);
-        m_old = qgetenv(name);
-        if (set)
-            qputenv(name, value);
-        else
-            qunsetenv(name);
-    }
-    ~ScopedVariable() {
-        if (m_wasSet)
-            qputenv(m_name, m_old);
-        else
-            qunsetenv(m_name);
-    }
-
-private:
-    const char* m_name;
-    bool m_wasSet;
-    QByteArray m_old;
-};
 }  // namespace
 
 class LinuxAppDirectoryTest : public QObject {
@@ -137,8 +115,8 @@ private Q_SLOTS:
         QFETCH(QByteArray, dataDirs);
         QFETCH(QStringList, expected);
         test::TestHome home;
-        ScopedVariable homeVariable("XDG_DATA_HOME", dataHome, dataHome != "-");
-        ScopedVariable dirsVariable("XDG_DATA_DIRS", dataDirs, dataDirs != "-");
+        test::VariableGuard homeVariable("XDG_DATA_HOME", dataHome != "-" ? std::optional(dataHome) : std::nullopt);
+        test::VariableGuard dirsVariable("XDG_DATA_DIRS", dataDirs != "-" ? std::optional(dataDirs) : std::nullopt);
         expected.replaceInStrings(QRegularExpression("^~"), home.home());
         QCOMPARE(LinuxAppDirectory::applicationFoldersFromEnvironment(), expected);
     }

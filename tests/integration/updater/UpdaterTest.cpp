@@ -7,6 +7,7 @@
 #include "support/LoopbackHttpServer.h"
 #include "support/TestHome.h"
 #include "support/TestRegistry.h"
+#include "support/VariableGuard.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -51,16 +52,6 @@ QByteArray paddedFeed(const QString& version, qint64 size) {
 Server::Response answer(const QByteArray& body, int status = 200) {
     return Server::text(status, body, "application/json");
 }
-
-// Sets an environment variable for the lifetime of this object.
-class ScopedVariable {
-public:
-    ScopedVariable(const char* name, const QByteArray& value) : m_name(name) { qputenv(name, value); }
-    ~ScopedVariable() { qunsetenv(m_name); }
-
-private:
-    const char* m_name;
-};
 
 }  // namespace
 
@@ -384,7 +375,7 @@ private Q_SLOTS:
     }
 
     void testHostStopsStartButNotCheck() {
-        const ScopedVariable testHost("XCTestConfigurationFilePath", "/tmp/kelto-test-host");
+        const test::VariableGuard testHost("XCTestConfigurationFilePath", QByteArray("/tmp/kelto-test-host"));
         serve(answer(feed("2.0")));
         auto updater = makeUpdater();
 
