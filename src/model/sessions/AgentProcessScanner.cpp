@@ -36,9 +36,8 @@ QList<AgentSession> AgentProcessScanner::scan(const Context& context) {
         const std::optional<ProcessStatus> stat = processes.status(pid);
         if (!stat)
             continue;
-        const bool needsPath = AgentSessionRules::isVersionName(stat->name);
-        const QString path = needsPath ? processes.executable(pid) : QString();
-        const std::optional<QString> agent = AgentSessionRules::agentName(stat->name, path, context.homeDirectory);
+        const std::optional<QString> agent =
+            AgentSessionRules::agentOf(processes, pid, stat->name, context.homeDirectory);
         if (!agent)
             continue;
 

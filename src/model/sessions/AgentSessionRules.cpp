@@ -2,6 +2,7 @@
 
 #include "core/Localization.h"
 #include "core/SessionFileIndex.h"
+#include "platform/ProcessTable.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,6 +18,12 @@ bool isVersionName(QStringView processName) {
     return std::all_of(parts.begin(), parts.end(), [](QStringView part) {
         return !part.isEmpty() && std::all_of(part.begin(), part.end(), [](QChar c) { return c.isDigit(); });
     });
+}
+
+std::optional<QString> agentOf(const ProcessTable& processes, qint32 pid, QStringView processName,
+                               const QString& homeDirectory) {
+    const QString program = isVersionName(processName) ? processes.executable(pid) : QString();
+    return agentName(processName, program, homeDirectory);
 }
 
 std::optional<QString> agentName(QStringView processName, const QString& executablePath,

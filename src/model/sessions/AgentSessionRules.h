@@ -11,6 +11,8 @@
 
 namespace kelto {
 
+class ProcessTable;
+
 class SessionFileIndex;
 
 // The rules by which running processes become agent sessions.
@@ -26,6 +28,11 @@ std::optional<QString> agentName(QStringView processName, const QString& executa
 // Whether a process name looks like a version: three non-empty groups of
 // digits separated by dots. Only such processes need their program read.
 bool isVersionName(QStringView processName);
+
+// The agent a process of the table runs, by the rules above; its program is
+// read only when its name asks for it.
+std::optional<QString> agentOf(const ProcessTable& processes, qint32 pid, QStringView processName,
+                               const QString& homeDirectory);
 
 // How long a process has run, as shown: "gerade" under a minute, then
 // minutes ("12 min"), hours with minutes ("3:05 h"), or days ("2 T").

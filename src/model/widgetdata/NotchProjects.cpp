@@ -146,9 +146,7 @@ QStringList NotchProjects::runningDirectories(const ProcessTable& processes, con
         const std::optional<ProcessStatus> status = processes.status(pid);
         if (!status)
             continue;
-        // Only a process named like a version needs its program read.
-        const QString program = AgentSessionRules::isVersionName(status->name) ? processes.executable(pid) : QString();
-        if (AgentSessionRules::agentName(status->name, program, home) != agent)
+        if (AgentSessionRules::agentOf(processes, pid, status->name, home) != agent)
             continue;
         const QString folder = processes.workingFolder(pid);
         if (!folder.isEmpty())
