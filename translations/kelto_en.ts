@@ -227,7 +227,7 @@
     </message>
     <message id="Pause">
         <source></source>
-        <translation>Break</translation>
+        <translation>Pause</translation>
     </message>
     <message id="Liquid Glass">
         <source></source>
