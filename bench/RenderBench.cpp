@@ -1,12 +1,29 @@
 // The cost of one frame of the notch as its view paints it, into an image at
 // 1× and 2× scale: the closed notch, the open card, the card in mid-morph,
 // the card while the page strip slides between two full pages, and a page
-// being arranged with six rocking widgets. A frame at 60 Hz has 16.7 ms; the
+// being arranged with six rocking widgets. Two conversation views of the
+// chat card follow, each frame one step of their motion: a session's
+// transcript of 5,000 messages in the session mirror, scrolled 40 points a
+// frame from top to bottom (and around again), and the chat while a turn
+// runs, its busy line showing and the conversation gliding to its end after
+// a reply and the next question came in. A frame at 60 Hz has 16.7 ms; the
 // notch should spend well under 4 ms of processor time on one, and these
 // figures show how that holds up as views are added.
-// Run with QT_QPA_PLATFORM=offscreen when no display is around.
+// Run with QT_QPA_PLATFORM=offscreen when no display is around. With
+// KELTO_BENCH_FRAMES naming a folder, the conversation scenes leave one of
+// their frames there as a PNG, to see what was measured.
+#include "BenchConversation.h"
 #include "BenchPanel.h"
 
+#include "core/Clock.h"
+#include "core/Defaults.h"
+#include "core/FrameClock.h"
+#include "core/WorkPool.h"
+#include "model/chat/ChatKeys.h"
+#include "model/chat/ChatOptions.h"
+#include "model/chat/ChatTurnRunner.h"
+#include "model/chat/NotchChat.h"
+#include "model/pages/WidgetFrame.h"
 #include "model/panel/NotchCardState.h"
 #include "model/panel/NotchChrome.h"
 #include "model/panel/NotchPanelController.h"
@@ -14,19 +31,32 @@
 #include "model/panel/PageMotion.h"
 #include "model/pages/NotchPages.h"
 #include "model/pages/PageEditing.h"
+#include "model/sessions/SessionMirror.h"
+#include "model/shell/Prefs.h"
+#include "model/widgetdata/NotchProjects.h"
+#include "platform/fake/FakeProcessTable.h"
+#include "ui/cards/ChatCard.h"
+#include "ui/cards/ChatLineList.h"
+#include "ui/kit/PageActivity.h"
+#include "ui/sessions/SessionTranscript.h"
+#include "ui/sessions/TranscriptList.h"
 #include "ui/widgets/WidgetContent.h"
 #include "ui/widgets/WidgetServices.h"
 #include "ui/kit/Animator.h"
 #include "ui/panel/NotchView.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QImage>
 #include <QPainter>
-
+#include <QScrollBar>
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
 using namespace kelto;
 
@@ -73,16 +103,40 @@ Scene& scene() {
     return shared;
 }
 
-// Paints the view as the window system would ask for a full frame.
-void paintFrames(benchmark::State& state, qreal scale) {
-    NotchView& view = scene().view;
+// An image for whole frames of the view at the scale.
+QImage frameImage(const QWidget& view, qreal scale) {
     QImage image(view.size() * scale, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(scale);
-    for (auto _ : state) {
-        image.fill(Qt::transparent);
-        view.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
-        benchmark::DoNotOptimize(image.constBits());
-    }
+    return image;
+}
+
+// Paints the view as the window system would ask for a full frame.
+void paintFrame(QWidget& view, QImage& image) {
+    image.fill(Qt::transparent);
+    view.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    benchmark::DoNotOptimize(image.constBits());
+}
+
+void paintFrames(benchmark::State& state, qreal scale) {
+    NotchView& view = scene().view;
+    QImage image = frameImage(view, scale);
+    for (auto _ : state)
+        paintFrame(view, image);
+}
+
+// Leaves the frame, on the card's black, in the folder KELTO_BENCH_FRAMES
+// names, if any.
+void keepFrame(const QImage& frame, const QString& name) {
+    const QString folder = qEnvironmentVariable("KELTO_BENCH_FRAMES");
+    if (folder.isEmpty())
+        return;
+    QImage shown(frame.size(), QImage::Format_RGB32);
+    shown.setDevicePixelRatio(frame.devicePixelRatio());
+    shown.fill(Qt::black);
+    QPainter(&shown).drawImage(0, 0, frame);
+    const QString file = folder + u'/' + name + u'@' + QString::number(frame.devicePixelRatio()) + u"x.png";
+    if (!shown.save(file))
+        qWarning("cannot write %s", qPrintable(file));
 }
 
 void closed(benchmark::State& state) {
@@ -168,6 +222,214 @@ void arrangeTick(benchmark::State& state) {
     scene().settle();
 }
 
+// The room the page grid gives the chat card; the session mirror's pane and
+// the transcript in it fill it.
+QSize chatCardSize() {
+    const QSizeF frame = WidgetFrame::size(NotchWidget::Chat, WidgetSize::WideLarge);
+    return {int(std::ceil(frame.width())), int(std::ceil(frame.height()))};
+}
+
+// What the conversation views run on: settings in a folder of their own and
+// animations in virtual time.
+struct ConversationBasics {
+    QTemporaryDir home;
+    Defaults defaults{home.filePath(QStringLiteral("defaults.json")), QStringList{QStringLiteral("kelto")}};
+    ManualClock clock;
+    FrameClock frames{clock};
+    Animator animator{frames, clock};
+    WorkPool pool{QStringLiteral("bench-conversation"), 1};
+
+    ConversationBasics() { Prefs::registerDefaults(defaults); }
+
+    // Lets the views follow what changed, with the clock standing still.
+    static void settle() {
+        for (int round = 0; round < 3; ++round)
+            QCoreApplication::processEvents();
+    }
+
+    // The clock moves on by one display frame, and the views follow.
+    void nextFrame() {
+        clock.advance(1.0 / 60);
+        QCoreApplication::processEvents();
+    }
+};
+
+// A long session open in the session mirror: its header, the transcript
+// and the reply box under it. The mirror holds at most the newest
+// SessionMirror::transcriptLimit messages of a session, so the transcript's
+// list is handed all of them itself; the mirror reads no archive.
+struct TranscriptScene {
+    static constexpr int kMessages = 5000;
+
+    ConversationBasics basics;
+    SessionMirror mirror{basics.defaults, basics.clock, basics.pool, replyingFunctions()};
+    SessionTranscript view{mirror, session(), basics.animator};
+
+    TranscriptScene() {
+        view.list()->setMessages(messages());
+        view.resize(chatCardSize());
+        view.setAttribute(Qt::WA_DontShowOnScreen);
+        view.show();
+        ConversationBasics::settle();
+    }
+
+    static const QList<ArchiveMessage>& messages() {
+        static const QList<ArchiveMessage> made = BenchConversation::transcript(kMessages, 1);
+        return made;
+    }
+
+    // The agent's tool counts as installed, so the reply box shows.
+    static SessionMirror::Functions replyingFunctions() {
+        SessionMirror::Functions functions;
+        functions.available = [](ArchiveAgent) { return true; };
+        return functions;
+    }
+
+    // A quiet Claude Code session in an existing folder.
+    ArchiveSession session() const {
+        const QString folder = basics.home.filePath(QStringLiteral("kelto"));
+        QDir().mkpath(folder);
+        return {ArchiveAgent::Claude,
+                QStringLiteral("0b6f2c1e-4d7a-4e3b-9a51-7c2d8e9f1a30"),
+                {},
+                folder,
+                QStringLiteral("Den Parser der Sitzungsdateien schneller machen"),
+                basics.clock.now().addSecs(-3600),
+                false};
+    }
+};
+
+// Scrolled down by a step of a wheel turn each frame, from the top; at the
+// end it starts at the top again.
+void transcriptScroll(benchmark::State& state) {
+    constexpr int step = 40;
+    TranscriptScene scene;
+    QScrollBar& bar = *scene.view.list()->verticalScrollBar();
+    bar.setValue(0);
+    ConversationBasics::settle();
+    QImage image = frameImage(scene.view, qreal(state.range(0)));
+    for (auto _ : state) {
+        bar.setValue(bar.value() >= bar.maximum() ? 0 : bar.value() + step);
+        QCoreApplication::processEvents();
+        paintFrame(scene.view, image);
+    }
+    keepFrame(image, QStringLiteral("transcriptScroll"));
+}
+
+// A chat turn's runner that holds the turn until the scene answers it.
+class HeldChatTurns final : public ChatTurnRunner {
+public:
+    void run(const NotchChatProvider&, const QString&, const std::optional<QString>&, const QString&,
+             const ChatRunOptions&, Done done) override {
+        m_done = std::move(done);
+    }
+
+    // Ends the turn under way with the line; nothing when none runs.
+    void answer(const NotchChatLine& line) {
+        if (Done done = std::exchange(m_done, {}))
+            done(line);
+    }
+
+private:
+    Done m_done;
+};
+
+// The chat card over its real stores on a page of its own, with Claude as
+// the provider and a turn runner the scene answers: a conversation of about
+// thirty lines, a turn under way and the card gliding to the end of it.
+struct ChatScene {
+    // Each turn adds two lines; past this many the conversation starts
+    // again.
+    static constexpr qsizetype kMostLines = 40;
+    static constexpr int kFirstLines = 30;
+
+    ConversationBasics basics;
+    ChatOptions options{basics.defaults, basics.pool};
+    FakeProcessTable processes;
+    NotchProjects projects{processes, basics.clock, basics.pool};
+    SessionMirror mirror{basics.defaults, basics.clock, basics.pool, SessionMirror::Functions{}};
+    HeldChatTurns turns;
+    NotchChat chat{NotchChat::Services{basics.defaults, options, turns, {}, basics.pool}};
+    QWidget page;
+    ChatCard* card = nullptr;
+    quint64 turn = 0;
+
+    ChatScene() {
+        // A stored model label spares reading the agent's own configuration.
+        basics.defaults.set(ChatKeys::model(QStringLiteral("claude"), basics.defaults), QStringLiteral("Sonnet"));
+        mirror.setOpen(false);
+        card = new ChatCard({chat, options, projects, mirror, basics.defaults}, ChatCard::Links{}, basics.animator,
+                            &page);
+        PageActivity::set(page, true);
+        card->resize(card->sizeHint());
+        page.resize(card->size());
+        page.setAttribute(Qt::WA_DontShowOnScreen);
+        page.show();
+        fill();
+        nextTurn();
+    }
+    // The turn under way ends, so the project is free for the next scene;
+    // the card goes while its page is whole, as its last stop reopens the
+    // mirror and so makes a pane; and the stores' background work ends
+    // before they go.
+    ~ChatScene() {
+        turns.answer(NotchChatLine::agent(QStringLiteral("Fertig.")));
+        delete card;
+        basics.pool.drain();
+    }
+
+    QScrollBar& bar() const { return *card->lineList()->verticalScrollBar(); }
+    bool gliding() const { return bar().value() < bar().maximum(); }
+
+    // An empty conversation filled anew by question and answer, at rest.
+    void fill() {
+        chat.reset();
+        while (chat.lines().size() < kFirstLines) {
+            ask();
+            turns.answer(NotchChatLine::agent(BenchConversation::reply(++turn)));
+        }
+        for (int frame = 0; frame < 30; ++frame)
+            basics.nextFrame();
+    }
+
+    void ask() {
+        chat.send(BenchConversation::question(++turn));
+        ConversationBasics::settle();
+    }
+
+    // The reply to the turn under way comes in and the next question goes
+    // out: two new lines, the busy line again, and the glide to the end.
+    void nextTurn() {
+        if (chat.lines().size() >= kMostLines) {
+            turns.answer(NotchChatLine::agent(BenchConversation::reply(++turn)));
+            fill();
+        }
+        turns.answer(NotchChatLine::agent(BenchConversation::reply(++turn)));
+        ask();
+    }
+};
+
+// One display frame of the glide; a new turn starts when it has settled, so
+// every frame measured moves. The frame kept is the first that reached the
+// end, the busy line in view.
+void chatStreaming(benchmark::State& state) {
+    ChatScene scene;
+    QImage image = frameImage(*scene.card, qreal(state.range(0)));
+    QImage atEnd;
+    for (auto _ : state) {
+        if (!scene.gliding()) {
+            state.PauseTiming();
+            if (atEnd.isNull())
+                atEnd = image.copy();
+            scene.nextTurn();
+            state.ResumeTiming();
+        }
+        scene.basics.nextFrame();
+        paintFrame(*scene.card, image);
+    }
+    keepFrame(atEnd.isNull() ? image : atEnd, QStringLiteral("chatStreaming"));
+}
+
 }  // namespace
 
 BENCHMARK(closed)->Name("Render/closed")->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
@@ -176,6 +438,8 @@ BENCHMARK(morph)->Name("Render/morph")->Arg(1)->Arg(2)->Unit(benchmark::kMicrose
 BENCHMARK(pageSlide)->Name("Render/pageSlide")->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 BENCHMARK(arrange)->Name("Render/arrange")->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 BENCHMARK(arrangeTick)->Name("Render/arrangeTick")->Unit(benchmark::kMicrosecond);
+BENCHMARK(transcriptScroll)->Name("Render/transcriptScroll")->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(chatStreaming)->Name("Render/chatStreaming")->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
