@@ -65,8 +65,15 @@ ChatCard::ChatCard(Stores stores, Links links, Animator& animator, QWidget* pare
 }
 
 // The stop of a running watch reaches the input line, so it runs here while
-// the card is whole.
-ChatCard::~ChatCard() { delete m_showing; }
+// the card is whole. It leaves the mirror, which may open it again: a card on
+// its way out, perhaps with its page, must not build a pane for that.
+ChatCard::~ChatCard() {
+    disconnect(&m_mirror, nullptr, this, nullptr);
+    disconnect(&m_chat, nullptr, this, nullptr);
+    if (m_links.status)
+        disconnect(m_links.status, nullptr, this, nullptr);
+    delete m_showing;
+}
 
 QString ChatCard::providerLabel(const NotchChatProvider& provider) {
     const std::optional<ProviderKind> kind = ProviderKind::fromRaw(provider.rawValue);

@@ -34,7 +34,6 @@ ChatLineList::ChatLineList(Animator& animator, TextStyle::Design design, const Q
     viewport()->setAutoFillBackground(false);
     m_column->setContentsMargins(0, 0, 0, 0);
     m_column->setSpacing(kSpacing);
-    m_column->setAlignment(Qt::AlignTop);
 
     QColor busyInk = ink;
     busyInk.setAlphaF(float(ink.alphaF() * 0.55));
@@ -45,6 +44,9 @@ ChatLineList::ChatLineList(Animator& animator, TextStyle::Design design, const Q
     m_busy->setObjectName(QStringLiteral("busy"));
     m_busy->hide();
     m_column->addWidget(m_busy);
+    // The lines keep the heights their wrapped text needs and stand at the
+    // top; a column aligned to the top would squeeze them to its hint.
+    m_column->addStretch(1);
     setWidget(m_content);
     // The scroll area fills its content with the window's colour; the card
     // shows through instead.

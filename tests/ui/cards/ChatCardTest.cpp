@@ -249,6 +249,59 @@ private Q_SLOTS:
         QCOMPARE(bar->value(), bar->maximum());
     }
 
+    // A card that goes with its page while it shows the chat leaves the
+    // mirror as the setting says (back at its list) and builds no pane on
+    // the way out.
+    void aCardGoesWithItsPage() {
+        CardRig rig;
+        rig.showChat();
+        auto* page = new QWidget;
+        ChatCard::Links links;
+        int panesMade = 0;
+        links.makeMirrorPane = [&panesMade](QWidget* parent) {
+            ++panesMade;
+            return new QWidget(parent);
+        };
+        new ChatCard({*rig.chat.chat, *rig.chat.options, rig.projects, rig.mirror, *rig.chat.defaults},
+                     std::move(links), rig.motion.animator, page);
+        PageActivity::set(*page, true);
+        page->show();
+        rig.settle();
+        delete page;
+        QVERIFY(rig.mirror.isOpen());
+        QCOMPARE(panesMade, 0);
+    }
+
+    // Long replies keep the height their wrapped text needs, so the end of
+    // the conversation is the last reply's end and the busy row below it.
+    void longRepliesKeepTheirHeight() {
+        CardRig rig;
+        rig.showChat();
+        const QString paragraph =
+            QStringLiteral("Ein **langer** Absatz mit `code` und viel Text, der umbricht. ").repeated(12);
+        for (int turn = 0; turn < 3; ++turn) {
+            rig.type(QStringLiteral("Frage %1").arg(turn));
+            rig.press(Qt::Key_Return);
+            rig.answer(turn, NotchChatLine::agent(paragraph + QStringLiteral("\n\n- eins\n- zwei\n\n") + paragraph));
+        }
+        rig.type(QStringLiteral("Noch eine"));
+        rig.press(Qt::Key_Return);
+        rig.settle();
+        const QList<ChatLine*> views = rig.card->lineList()->lineViews();
+        QCOMPARE(views.size(), 7);
+        for (const ChatLine* view : views)
+            QVERIFY2(view->height() >= view->heightForWidth(view->width()), qPrintable(view->line().text.left(20)));
+        for (qsizetype index = 1; index < views.size(); ++index)
+            QVERIFY(views[index]->geometry().top() >= views[index - 1]->geometry().bottom());
+        const QLabel* busy = rig.card->lineList()->busyLabel();
+        QVERIFY(busy && busy->geometry().top() >= views.last()->geometry().bottom());
+        // Scrolled to the end, the busy row is in view.
+        const QScrollBar* bar = rig.card->lineList()->verticalScrollBar();
+        QCOMPARE(bar->value(), bar->maximum());
+        const QRect seen = rig.card->lineList()->viewport()->rect().translated(0, bar->value());
+        QVERIFY(seen.contains(busy->geometry()));
+    }
+
     // Blank drafts, Return while busy and Ctrl+Return: what reaches the
     // store and what stays in the field.
     void draftsThatAreNotSent() {
