@@ -188,14 +188,16 @@ void SessionTranscript::paintEvent(QPaintEvent*) {
 void SessionTranscript::paintHeader(QPainter& painter, const QRectF& frame) const {
     const QString name = appName(m_session.agent);
     const SymbolStyle symbol(sessionTranscriptLabelStyle.points());
-    const qreal labelWidth =
-        symbol.side() + sessionTranscriptLabelGap + sessionTranscriptLabelStyle.lineWidth(name, *this);
+    // A point of slack: drawn at another scale the name can come out a
+    // little wider than measured, and it stands against the right edge.
+    const qreal labelWidth = symbol.side() + sessionTranscriptLabelGap +
+                             std::ceil(sessionTranscriptLabelStyle.lineWidth(name, *this)) + 1;
     const QRectF label(frame.right() - labelWidth, frame.top(), labelWidth, frame.height());
     const QColor secondary = Ink::primary(0.55);
     symbol.draw(painter, QRectF(label.left(), label.center().y() - symbol.side() / 2, symbol.side(), symbol.side()),
                 QStringLiteral("chevron.left.forwardslash.chevron.right"), secondary);
     sessionTranscriptLabelStyle.drawLine(painter, label.adjusted(symbol.side() + sessionTranscriptLabelGap, 0, 0, 0),
-                                         name, secondary, Qt::AlignLeft | Qt::AlignVCenter);
+                                         name, secondary, Qt::AlignRight | Qt::AlignVCenter);
 
     const qreal left = MirrorButton::kWidth + kHeaderSpacing;
     const qreal width = std::max<qreal>(label.left() - kMinimumGap - left, 0);
