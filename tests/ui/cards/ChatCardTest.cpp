@@ -191,6 +191,46 @@ private Q_SLOTS:
         QCOMPARE(rig.card->pane(), ChatCard::Pane::Chat);
     }
 
+    // The card's states as drawn: the new-chat notice in the middle of an
+    // empty conversation; the capsule of the input lighter while it has the
+    // focus; the user's bubble against the right edge with the busy row
+    // under it.
+    void theStatesAsDrawn() {
+        CardRig rig;
+        rig.showChat();
+        rig.page.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&rig.page));
+        ChatCard& card = *rig.card;
+        const auto drawnIn = [&card](const QImage& image, const QWidget& part, int threshold) {
+            const QRect frame(part.mapTo(&card, QPoint()), part.size());
+            return test::brightArea(image.copy(frame), threshold).translated(frame.topLeft());
+        };
+        const QImage empty = test::renderedOnBlack(card);
+        const QRect notice = drawnIn(empty, *card.newChatNotice(), 100);
+        QVERIFY(!notice.isEmpty());
+        QVERIFY(qAbs(notice.center().x() - card.width() / 2) <= 12);
+
+        const QWidget& input = *card.input();
+        const QPoint capsule = input.mapTo(&card, QPoint(input.width() - 60, input.height() / 2));
+        rig.field().setFocus();
+        QVERIFY(card.input()->isFocused());
+        const QImage focused = test::renderedOnBlack(card);
+        QVERIFY(test::greyAt(focused, capsule.x(), capsule.y()) > test::greyAt(empty, capsule.x(), capsule.y()));
+
+        rig.type(QStringLiteral("Wie spaet ist es?"));
+        rig.press(Qt::Key_Return);
+        const QImage busy = test::renderedOnBlack(card);
+        // The bubble's faint fill, not only its text.
+        const QRect question = drawnIn(busy, *card.lineList()->lineViews().first(), 20);
+        QVERIFY(question.right() >= card.width() - 2);
+        QVERIFY(question.left() > card.width() / 2);
+        const QRect busyRow = drawnIn(busy, *card.lineList()->busyLabel(), 60);
+        QVERIFY(!busyRow.isEmpty());
+        QVERIFY(busyRow.top() > question.bottom());
+        QVERIFY(busyRow.left() < card.width() / 4);
+        saveCardPicture(card, "chat-states");
+    }
+
     // Return sends the draft through the store and clears the field; the
     // user's line shows at once, the busy text after it, then the reply in
     // its place. While busy the field and the button are disabled and the
