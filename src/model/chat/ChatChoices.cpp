@@ -1,7 +1,6 @@
 #include "model/chat/ChatChoices.h"
 
 #include "core/Localization.h"
-#include "model/providers/ProviderKind.h"
 
 #include <algorithm>
 
@@ -50,12 +49,6 @@ QList<ChatChoice> efforts(const NotchChatProvider& provider, const QString& stor
     for (const QString& effort : effortIds(provider, storedModel, codexModels, codexConfigured))
         choices.append({effort, effortLabel(effort)});
     return choices;
-}
-
-QString providerName(const NotchChatProvider& provider) {
-    if (const std::optional<ProviderKind> kind = ProviderKind::fromRaw(provider.rawValue))
-        return kind->label();
-    return provider.rawValue;
 }
 
 QString effortLabel(const QString& effort) {

@@ -25,9 +25,6 @@ QList<ChatChoice> models(const NotchChatProvider& provider, const QList<CodexMod
 QList<ChatChoice> efforts(const NotchChatProvider& provider, const QString& storedModel,
                           const QList<CodexModel>& codexModels, const QString& codexConfigured);
 
-// The name a provider is shown by: its provider kind's label, else its id.
-QString providerName(const NotchChatProvider& provider);
-
 // The text shown for an effort id; an id the program does not know is shown
 // as it stands.
 QString effortLabel(const QString& effort);

@@ -7,7 +7,6 @@
 #include "model/chat/ClaudeChatTurn.h"
 #include "model/chat/CodexChatTurn.h"
 #include "model/chat/CustomChatTurn.h"
-#include "model/providers/ProviderKind.h"
 #include "model/providers/ProviderRegistry.h"
 
 #include <QMetaObject>
@@ -16,14 +15,6 @@ namespace kelto {
 
 namespace {
 
-bool isAgent(const NotchChatProvider& provider) {
-    return provider.rawValue == QLatin1String("claude") || provider.rawValue == QLatin1String("codex");
-}
-
-QString providerLabel(const QString& id) {
-    const std::optional<ProviderKind> kind = ProviderKind::fromRaw(id);
-    return kind ? kind->label() : id;
-}
 
 }  // namespace
 
@@ -36,7 +27,7 @@ ChatTurns::ChatTurns(Defaults& defaults, WorkPool& turnPool, SecretStore& secret
 
 void ChatTurns::run(const NotchChatProvider& provider, const QString& message, const std::optional<QString>& session,
                     const QString& sessionKey, const ChatRunOptions& options, Done done) {
-    if (isAgent(provider))
+    if (provider.isCodeAgent())
         runAgent(provider, message, session, sessionKey, options, std::move(done));
     else
         runCustom(provider, message, session, sessionKey, std::move(done));
@@ -68,7 +59,7 @@ void ChatTurns::runCustom(const NotchChatProvider& provider, const QString& mess
     const std::optional<CustomProvider> definition = ProviderRegistry::definition(provider.rawValue);
     if (!definition || !definition->chat)
         return answerLater(
-            NotchChatLine::error(L("Für %@ ist kein Chat beschrieben", providerLabel(provider.rawValue))),
+            NotchChatLine::error(L("Für %@ ist kein Chat beschrieben", provider.label())),
             std::move(done));
     const CustomProvider::Chat chat = *definition->chat;
     if (chat.http)

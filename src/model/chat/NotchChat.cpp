@@ -32,10 +32,6 @@ KELTO_LOG_CATEGORY(logNotchChat, "chat")
 
 namespace {
 
-bool claimsProject(const NotchChatProvider& provider) {
-    return provider.rawValue == QLatin1String("claude") || provider.rawValue == QLatin1String("codex");
-}
-
 // The bytes of a stored value that is not a conversation, as they can be
 // kept in a file.
 QByteArray storedChatBytes(const QVariant& stored) {
@@ -134,7 +130,7 @@ void NotchChat::refreshSessionInfo() {
 // The agent's own configuration is read anew in the background; what was read
 // last is shown meanwhile.
 void NotchChat::readConfiguredModel(const NotchChatProvider& provider) {
-    if (!claimsProject(provider))
+    if (!provider.isCodeAgent())
         return;
     const quint64 generation = m_labelReads.current();
     m_pool.run(
@@ -212,7 +208,7 @@ void NotchChat::startTurn(const NotchChatProvider& provider, const QString& mess
     }
     m_flights.insert(scope);
     const RunOptions options = m_options.runOptions(provider);
-    const bool claimed = claimsProject(provider);
+    const bool claimed = provider.isCodeAgent();
     if (claimed && !ChatProjectTurns::begin(provider.rawValue, options.folder)) {
         m_flights.remove(scope);
         append(Line::error(L("Im Projekt läuft bereits eine Antwort in Kelto.")), scope);

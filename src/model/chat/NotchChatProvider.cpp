@@ -6,6 +6,15 @@
 
 namespace kelto {
 
+QString NotchChatProvider::label() const {
+    const std::optional<ProviderKind> kind = ProviderKind::fromRaw(rawValue);
+    return kind ? kind->label() : rawValue;
+}
+
+bool NotchChatProvider::isCodeAgent() const {
+    return rawValue == QLatin1String("claude") || rawValue == QLatin1String("codex");
+}
+
 QList<NotchChatProvider> NotchChatProvider::allCases() {
     QList<NotchChatProvider> providers{{QStringLiteral("claude")}, {QStringLiteral("codex")}};
     for (const CustomProvider& definition : ProviderRegistry::all()) {

@@ -15,6 +15,12 @@ struct NotchChatProvider {
 
     bool operator==(const NotchChatProvider&) const = default;
 
+    // How the program names it: its provider kind's label, else the raw id.
+    QString label() const;
+    // Claude Code or Codex: the agents that work in a project folder, with a
+    // model, an effort and a mode to choose.
+    bool isCodeAgent() const;
+
     // Claude Code, Codex, then every loaded user-defined provider with a chat
     // section, in the registry's order. Grok never chats.
     static QList<NotchChatProvider> allCases();

@@ -1,6 +1,7 @@
 #include "model/chat/NotchModel.h"
 
 #include "core/Localization.h"
+#include "model/chat/NotchChatProvider.h"
 #include "model/pages/NotchWidget.h"
 #include "platform/AppDirectory.h"
 
@@ -27,9 +28,7 @@ void NotchModel::setApp(QObject* app, AppActions actions) {
 }
 
 QString NotchModel::writingStatus(const QString& providerId) {
-    const std::optional<ProviderKind> kind = ProviderKind::fromRaw(providerId);
-    const QString label = kind ? kind->label() : providerId;
-    return L("%1 schreibt").arg(label);
+    return L("%1 schreibt").arg(NotchChatProvider{providerId}.label());
 }
 
 void NotchModel::sync(const NotchModelSource& source) {

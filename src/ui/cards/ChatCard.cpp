@@ -75,11 +75,6 @@ ChatCard::~ChatCard() {
     delete m_showing;
 }
 
-QString ChatCard::providerLabel(const NotchChatProvider& provider) {
-    const std::optional<ProviderKind> kind = ProviderKind::fromRaw(provider.rawValue);
-    return kind ? kind->label() : provider.rawValue;
-}
-
 QSize ChatCard::sizeHint() const {
     const QSizeF frame = WidgetFrame::size(NotchWidget::Chat, WidgetSize::WideLarge);
     return {int(std::ceil(frame.width())), int(std::ceil(frame.height()))};
@@ -149,14 +144,14 @@ void ChatCard::followLines() {
 
 void ChatCard::followBusy() {
     m_input->setBusy(m_chat.busy());
-    m_lines->setBusyText(m_chat.busy() ? std::optional(L("%@ schreibt …", providerLabel(m_chat.provider())))
+    m_lines->setBusyText(m_chat.busy() ? std::optional(L("%@ schreibt …", m_chat.provider().label()))
                                        : std::nullopt);
     followNewChatNotice();
 }
 
 void ChatCard::followProvider() {
     const NotchChatProvider& provider = m_chat.provider();
-    const QString label = providerLabel(provider);
+    const QString label = provider.label();
     m_input->setPrompt(L("Nachricht an %@ …", label));
     std::optional<QImage> icon;
     if (m_links.icons)
@@ -168,9 +163,8 @@ void ChatCard::followProvider() {
         m_input->setMark({}, 0);
 
     delete m_newChat;
-    const bool agent = provider.rawValue == u"claude" || provider.rawValue == u"codex";
     m_newChat = new EmptyNotice(chatCardSymbol, L("Neuer Chat mit %@", label),
-                                agent ? L("Modell, Aufwand und Modus stellst du oben ein.")
+                                provider.isCodeAgent() ? L("Modell, Aufwand und Modus stellst du oben ein.")
                                       : L("Schreib unten los — Enter sendet."),
                                 m_design);
     m_newChat->setAttribute(Qt::WA_TransparentForMouseEvents);

@@ -81,9 +81,6 @@ public:
     // The new-chat notice over the empty conversation; null while none shows.
     EmptyNotice* newChatNotice() const;
 
-    // The provider kind's label, or the raw id when it names no kind.
-    static QString providerLabel(const NotchChatProvider& provider);
-
     // The room the page grid gives the chat kind.
     QSize sizeHint() const override;
 

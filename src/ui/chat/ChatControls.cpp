@@ -114,8 +114,7 @@ ChatIconButton* ChatControls::makeTrailingButton(const QString& symbol, const QS
 }
 
 bool ChatControls::supported() const {
-    const QString& provider = m_chat.provider().rawValue;
-    return provider == u"claude" || provider == u"codex";
+    return m_chat.provider().isCodeAgent();
 }
 
 QString ChatControls::label(const QString& value, const QList<ChatChoice>& choices,
@@ -137,7 +136,7 @@ QString ChatControls::modelStandard() const {
 void ChatControls::refresh() {
     const NotchChatProvider& provider = m_chat.provider();
     const bool agent = supported();
-    m_providerChip->setTitle(ChatChoices::providerName(provider));
+    m_providerChip->setTitle(provider.label());
     m_modelChip->setVisible(agent);
     m_effortChip->setVisible(agent);
     m_modeToggle->setVisible(agent);
@@ -230,7 +229,7 @@ QList<ChatControls::Option> ChatControls::providerOptions() {
     const QList<NotchChatProvider> providers =
         NotchChatProvider::connected(roster.value_or(ProviderRoster::defaultRoster()));
     for (const NotchChatProvider& provider : providers)
-        options.append({ChatChoices::providerName(provider), provider == m_chat.provider(), [this, provider] {
+        options.append({provider.label(), provider == m_chat.provider(), [this, provider] {
                             m_defaults.set(QStringLiteral("notchChatProvider"), provider.rawValue);
                         }});
     return options;

@@ -11,7 +11,7 @@ namespace kelto {
 void ChatFolderPicker::prepare(QFileDialog& dialog, const NotchChatProvider& provider) {
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setOption(QFileDialog::ShowDirsOnly);
-    dialog.setWindowTitle(L("Ordner, in dem %@ arbeiten soll", ChatChoices::providerName(provider)));
+    dialog.setWindowTitle(L("Ordner, in dem %@ arbeiten soll", provider.label()));
     dialog.setLabelText(QFileDialog::Accept, L("Auswählen"));
 }
 

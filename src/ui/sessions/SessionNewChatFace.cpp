@@ -1,7 +1,6 @@
 #include "ui/sessions/SessionNewChatFace.h"
 
 #include "core/Localization.h"
-#include "model/providers/ProviderKind.h"
 #include "ui/sessions/MirrorButton.h"
 #include "ui/sessions/SessionPaneButton.h"
 #include "ui/sessions/SessionPaneParts.h"
@@ -32,7 +31,7 @@ SessionNewChatFace::SessionNewChatFace(Animator& animator, QWidget* parent) : QW
     header->addWidget(m_back);
     header->addWidget(SessionPaneParts::label(L("Neuer Chat"), 13, QFont::DemiBold, QStringLiteral("white"), this));
     header->addStretch(1);
-    m_providerButton = new SessionPaneButton(animator, providerLabel(m_provider), QStringLiteral("chevron.down"), 11,
+    m_providerButton = new SessionPaneButton(animator, m_provider.label(), QStringLiteral("chevron.down"), 11,
                                              QFont::Normal, [this] { showProviderMenu(); }, this);
     m_providerButton->setMaximumWidth(kProviderPickerWidth);
     m_providerButton->setHelp(L("Anbieter"));
@@ -57,19 +56,10 @@ SessionNewChatFace::SessionNewChatFace(Animator& animator, QWidget* parent) : QW
     rebuildChoices();
 }
 
-QString SessionNewChatFace::providerLabel(const NotchChatProvider& provider) {
-    const std::optional<ProviderKind> kind = ProviderKind::fromRaw(provider.rawValue);
-    return kind ? kind->label() : provider.rawValue;
-}
-
-bool SessionNewChatFace::worksInFolders(const NotchChatProvider& provider) {
-    return provider.rawValue == QStringLiteral("claude") || provider.rawValue == QStringLiteral("codex");
-}
-
 void SessionNewChatFace::setProviders(const QList<NotchChatProvider>& providers, const NotchChatProvider& chosen) {
     m_providers = providers;
     m_provider = chosen;
-    m_providerButton->setText(providerLabel(chosen));
+    m_providerButton->setText(chosen.label());
     m_providerButton->setEnabled(!providers.isEmpty());
     rebuildChoices();
 }
@@ -78,7 +68,7 @@ void SessionNewChatFace::chooseProvider(const NotchChatProvider& provider) {
     if (provider == m_provider)
         return;
     m_provider = provider;
-    m_providerButton->setText(providerLabel(provider));
+    m_providerButton->setText(provider.label());
     rebuildChoices();
     Q_EMIT providerChosen(provider);
 }
@@ -105,7 +95,7 @@ void SessionNewChatFace::showProviderMenu() {
     auto* menu = new QMenu(this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     for (const NotchChatProvider& provider : std::as_const(m_providers)) {
-        QAction* action = menu->addAction(providerLabel(provider));
+        QAction* action = menu->addAction(provider.label());
         action->setCheckable(true);
         action->setChecked(provider == m_provider);
         connect(action, &QAction::triggered, this, [this, provider] { chooseProvider(provider); });
@@ -133,7 +123,7 @@ void SessionNewChatFace::rebuildChoices() {
 
     SessionPaneButton* plain = addChoice(L("Ohne Projekt · nur Gespräch"), QStringLiteral("bubble.left"));
     connect(plain, &QAbstractButton::clicked, this, [this] { Q_EMIT folderChosen(std::nullopt); });
-    const bool folders = worksInFolders(m_provider);
+    const bool folders = m_provider.isCodeAgent();
     m_heading->setVisible(folders);
     if (!folders)
         return;

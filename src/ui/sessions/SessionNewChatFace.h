@@ -42,11 +42,6 @@ public:
     void setProblem(const std::optional<QString>& problem);
     std::optional<QString> problem() const;
 
-    // The label of a provider's choice: its kind's label, or its raw id.
-    static QString providerLabel(const NotchChatProvider& provider);
-    // Whether a chat with the provider can work in a project folder.
-    static bool worksInFolders(const NotchChatProvider& provider);
-
     MirrorButton* backButton() const { return m_back; }
     SessionPaneButton* providerButton() const { return m_providerButton; }
     // The plain conversation first, then one per offered folder, then the

@@ -424,12 +424,6 @@ private Q_SLOTS:
         QVERIFY(card);
         QCOMPARE(QSizeF(card->sizeHint()), WidgetFrame::size(NotchWidget::Chat, WidgetSize::WideLarge));
     }
-
-    // The provider's label where it names a kind, the raw id where not.
-    void providerLabels() {
-        QCOMPARE(ChatCard::providerLabel({QStringLiteral("codex")}), QStringLiteral("Codex"));
-        QCOMPARE(ChatCard::providerLabel({QStringLiteral("eigenbau")}), QStringLiteral("eigenbau"));
-    }
 };
 
 KELTO_TEST(ChatCardTest)

@@ -147,8 +147,13 @@ private Q_SLOTS:
         const QList<ChatChoice> standardAlone{{QString(), QStringLiteral("Standard")}};
         QCOMPARE(m_options->models(mine), standardAlone);
         QCOMPARE(m_options->efforts(mine), standardAlone);
-        QCOMPARE(ChatChoices::providerName(mine), QStringLiteral("Mein Agent"));
-        QCOMPARE(ChatChoices::providerName({QStringLiteral("gelöscht")}), QStringLiteral("gelöscht"));
+        QCOMPARE(mine.label(), QStringLiteral("Mein Agent"));
+        QCOMPARE(NotchChatProvider{QStringLiteral("gelöscht")}.label(), QStringLiteral("gelöscht"));
+        QCOMPARE(NotchChatProvider{QStringLiteral("codex")}.label(), QStringLiteral("Codex"));
+        QCOMPARE(NotchChatProvider{QStringLiteral("eigenbau")}.label(), QStringLiteral("eigenbau"));
+        // Only the two agents work in a project folder.
+        QVERIFY(kClaude.isCodeAgent() && NotchChatProvider{QStringLiteral("codex")}.isCodeAgent());
+        QVERIFY(!mine.isCodeAgent());
     }
 
     void theModelCacheIsReadLeniently() {
