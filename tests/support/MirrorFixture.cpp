@@ -25,6 +25,16 @@ QByteArray claudeLine(const QString& role, const QString& text) {
     return QJsonDocument(line).toJson(QJsonDocument::Compact) + '\n';
 }
 
+QByteArray claudeSessionFile(const QString& folder, const QStringList& texts) {
+    QByteArray content = QJsonDocument(QJsonObject{{QStringLiteral("type"), QStringLiteral("system")},
+                                                   {QStringLiteral("cwd"), folder}})
+                             .toJson(QJsonDocument::Compact) +
+                         '\n';
+    for (qsizetype i = 0; i < texts.size(); ++i)
+        content += claudeLine(i % 2 == 0 ? QStringLiteral("user") : QStringLiteral("assistant"), texts.at(i));
+    return content;
+}
+
 QStringList messageTexts(const QList<ArchiveMessage>& messages) {
     QStringList texts;
     for (const ArchiveMessage& message : messages)
@@ -97,13 +107,7 @@ QString MirrorFixture::folder(const QString& name) const {
 ArchiveSession MirrorFixture::claudeSession(const QString& id, const QString& folder, const QStringList& texts,
                                             double ageSeconds) {
     const QString relative = QStringLiteral(".claude/projects/p/") + id + QStringLiteral(".jsonl");
-    QByteArray content = QJsonDocument(QJsonObject{{QStringLiteral("type"), QStringLiteral("system")},
-                                                   {QStringLiteral("cwd"), folder}})
-                             .toJson(QJsonDocument::Compact) +
-                         '\n';
-    for (qsizetype i = 0; i < texts.size(); ++i)
-        content += claudeLine(i % 2 == 0 ? QStringLiteral("user") : QStringLiteral("assistant"), texts.at(i));
-    home.writeFile(relative, content);
+    home.writeFile(relative, claudeSessionFile(folder, texts));
     age(home.path(relative), ageSeconds);
     return {ArchiveAgent::Claude, id,   home.path(relative), folder, texts.value(0),
             clock.now().addMSecs(qint64(-ageSeconds * 1000)), false};

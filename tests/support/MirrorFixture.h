@@ -67,6 +67,9 @@ struct MirrorFixture {
 
 // One Claude Code session line of the kind the transcript shows.
 QByteArray claudeLine(const QString& role, const QString& text);
+// A Claude Code session file: a working folder line, then one line per text,
+// "user" and "assistant" by turns.
+QByteArray claudeSessionFile(const QString& folder, const QStringList& texts);
 
 // The texts of a transcript, in order.
 QStringList messageTexts(const QList<ArchiveMessage>& messages);

@@ -17,8 +17,6 @@
 #include "ui/sessions/SessionTranscript.h"
 #include "ui/sessions/TranscriptList.h"
 
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QTest>
 
 using namespace kelto;
@@ -50,14 +48,8 @@ private Q_SLOTS:
         // Sessions worked in temporary folders are never listed, and the
         // test's home is one; the transcript does not need the folder.
         const QString project = QStringLiteral("/opt/kelto-task-project");
-        QByteArray file = QJsonDocument(QJsonObject{{QStringLiteral("type"), QStringLiteral("system")},
-                                                    {QStringLiteral("cwd"), project}})
-                              .toJson(QJsonDocument::Compact) +
-                          '\n';
-        file += test::claudeLine(QStringLiteral("user"), QStringLiteral("Baue den Knopf"));
-        file += test::claudeLine(QStringLiteral("assistant"), QStringLiteral("Der Knopf ist gebaut."));
         fixture.home().writeFile(QStringLiteral(".claude/projects/kelto/") + taskSessionId + QStringLiteral(".jsonl"),
-                                 file);
+                                 test::claudeSessionFile(project, {"Baue den Knopf", "Der Knopf ist gebaut."}));
 
         AppServices& services = fixture.services();
         services.pages().replace(NotchPages::parse(QString::fromUtf8(taskNotificationPages))->pages);
