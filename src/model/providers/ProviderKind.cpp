@@ -53,6 +53,8 @@ ProviderKind ProviderKind::codex() {
     return ProviderKind(QStringLiteral("codex"));
 }
 
+ProviderKind ProviderKind::of(ArchiveAgent agent) { return agent == ArchiveAgent::Codex ? codex() : claude(); }
+
 ProviderKind ProviderKind::grok() {
     return ProviderKind(QStringLiteral("grok"));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/archives/ArchiveAgent.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -22,6 +24,8 @@ public:
 
     static ProviderKind claude();
     static ProviderKind codex();
+    // The provider whose agent wrote a session archive.
+    static ProviderKind of(ArchiveAgent agent);
     static ProviderKind grok();
     // Claude, Codex, Grok.
     static QList<ProviderKind> builtIn();

@@ -91,7 +91,7 @@ SessionMirror::Functions SessionMirror::standardFunctions(AgentAccounts& account
     Functions functions;
     functions.scopes = std::move(scopes);
     functions.verify = [&accounts](ArchiveAgent agent, std::function<void(bool)> done) {
-        const ProviderKind kind = agent == ArchiveAgent::Codex ? ProviderKind::codex() : ProviderKind::claude();
+        const ProviderKind kind = ProviderKind::of(agent);
         accounts.verify(kind, [&accounts, kind, done = std::move(done)] {
             const std::optional<AgentAccountState> state = accounts.state(kind);
             done(state && state->isSignedIn());

@@ -4,6 +4,7 @@
 #include "core/Localization.h"
 #include "model/clipboard/ClipboardEntry.h"
 #include "model/providers/ProviderIcons.h"
+#include "model/providers/ProviderKind.h"
 #include "ui/kit/FullKeyboardAccess.h"
 #include "ui/kit/HoverPlate.h"
 #include "ui/kit/Ink.h"
@@ -57,14 +58,12 @@ QString SessionRow::projectName(const QString& folder) {
     return trimmed.isEmpty() ? QString() : QFileInfo(trimmed).fileName();
 }
 
-QString SessionRow::agentName(ArchiveAgent agent) {
-    return agent == ArchiveAgent::Codex ? QStringLiteral("Codex") : QStringLiteral("Claude");
-}
+QString SessionRow::agentName(ArchiveAgent agent) { return ProviderKind::of(agent).label(); }
 
 std::optional<QImage> SessionRow::agentIcon(ProviderIcons* icons, ArchiveAgent agent) {
     if (!icons)
         return std::nullopt;
-    return icons->image(agent == ArchiveAgent::Codex ? ProviderKind::codex() : ProviderKind::claude());
+    return icons->image(ProviderKind::of(agent));
 }
 
 QColor SessionRow::claudeColor() { return QColor::fromRgbF(0.85f, 0.47f, 0.34f); }

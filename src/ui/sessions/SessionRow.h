@@ -47,7 +47,7 @@ public:
     static bool isRunning(const QDateTime& updated, const QDateTime& now);
     // The folder's last path component; empty for an empty folder.
     static QString projectName(const QString& folder);
-    // "Claude" or "Codex", not translated.
+    // "Claude" or "Codex", as the program names the agents.
     static QString agentName(ArchiveAgent agent);
     // The icon of the agent's application, when `icons` has one.
     static std::optional<QImage> agentIcon(ProviderIcons* icons, ArchiveAgent agent);

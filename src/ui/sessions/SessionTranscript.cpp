@@ -70,10 +70,6 @@ SessionTranscript::SessionTranscript(SessionMirror& mirror, const ArchiveSession
 
 SessionTranscript::~SessionTranscript() = default;
 
-QString SessionTranscript::appName(ArchiveAgent agent) {
-    return agent == ArchiveAgent::Codex ? L("Codex") : L("Claude");
-}
-
 QString SessionTranscript::origin(const ArchiveSession& session) {
     const QString project = SessionRow::projectName(session.folder);
     if (!session.fromApp)
@@ -122,7 +118,7 @@ void SessionTranscript::follow() {
     m_box->setVisible(showsBox());
     if (sendingHere() != (workingRow() != nullptr))
         m_list->setTrailing(sendingHere() ? new SessionWorkingRow(m_animator, m_session.agent,
-                                                                  appName(m_session.agent))
+                                                                  SessionRow::agentName(m_session.agent))
                                           : nullptr);
     arrange();
     update();
@@ -186,7 +182,7 @@ void SessionTranscript::paintEvent(QPaintEvent*) {
 }
 
 void SessionTranscript::paintHeader(QPainter& painter, const QRectF& frame) const {
-    const QString name = appName(m_session.agent);
+    const QString name = SessionRow::agentName(m_session.agent);
     const SymbolStyle symbol(sessionTranscriptLabelStyle.points());
     // A point of slack: drawn at another scale the name can come out a
     // little wider than measured, and it stands against the right edge.

@@ -43,9 +43,6 @@ public:
     ~SessionTranscript() override;
 
     const ArchiveSession& session() const { return m_session; }
-
-    // "Claude" or "Codex", as the program names the agents.
-    static QString appName(ArchiveAgent agent);
     // The folder's last component and where the session was started.
     static QString origin(const ArchiveSession& session);
 
