@@ -4,6 +4,10 @@
 #include "app/AppServices.h"
 #include "core/Clock.h"
 #include "core/Defaults.h"
+#include "core/settings/NotchSettings.h"
+#include "core/settings/SlotSettings.h"
+#include "core/settings/TimerSettings.h"
+#include "core/settings/WidgetSettings.h"
 #include "model/pages/NotchSlotPlace.h"
 #include "model/panel/NotchChrome.h"
 #include "model/panel/NotchGeometry.h"
@@ -35,16 +39,22 @@ const AutoScenario slotSheetScenarios[] = {
     {"beide-auto", "clock", true, "battery", true},
 };
 
-QStringList keptKeys() {
-    QStringList keys;
-    for (const char* key : {"notchSideWidth", "notchAppearance", "notchStartSection", "notchActivityOverride",
-                            "widgetWeatherPlace", "widgetBookmarkURL", "widgetCountdownDate", "widgetCountdownTitle",
-                            "widgetCustomText", "notchSlotLarge.openLeft", "notchSlotLarge.openRight"})
-        keys << QString::fromLatin1(key);
-    for (const NotchSlotPlace place : allCases<NotchSlotPlace>())
-        keys << QStringLiteral("notchSlot.") + toRaw(place) << QStringLiteral("notchSlotAuto.") + toRaw(place);
-    keys << QStringLiteral("notchTimerEnd") << QStringLiteral("notchTimerLength");
-    return keys;
+// The settings the run changes, which it puts back when it ends.
+KeptSettings keptSettings(const Defaults& defaults) {
+    KeptSettings kept;
+    for (const SettingKey* key : std::initializer_list<const SettingKey*>{
+             &NotchSettings::sideWidth, &NotchSettings::appearance, &NotchSettings::startSection,
+             &NotchSettings::activityOverride, &WidgetSettings::weatherPlace, &WidgetSettings::bookmarkUrl,
+             &WidgetSettings::countdownDate, &WidgetSettings::countdownTitle, &SlotSettings::customText,
+             &TimerSettings::end, &TimerSettings::length})
+        kept.keep(defaults, *key);
+    for (const char* place : SlotSettings::largePlaces)
+        kept.keep(defaults, SlotSettings::large, QString::fromLatin1(place));
+    for (const NotchSlotPlace place : allCases<NotchSlotPlace>()) {
+        kept.keep(defaults, SlotSettings::kind, toRaw(place));
+        kept.keep(defaults, SlotSettings::automatic, toRaw(place));
+    }
+    return kept;
 }
 
 QString number(qreal value) { return QString::number(value, 'f', 1); }
@@ -93,27 +103,21 @@ void SlotSheetRun::start() {
 }
 
 void SlotSheetRun::keep() {
-    m_kept.clear();
-    const Defaults& defaults = m_services.defaults();
-    for (const QString& key : keptKeys()) {
-        const QVariant value = defaults.value(key);
-        m_kept.append({key, value.isValid() ? std::optional(value) : std::nullopt});
-    }
+    m_kept = keptSettings(m_services.defaults());
 }
 
 void SlotSheetRun::writeFixtures() {
     Defaults& defaults = m_services.defaults();
-    defaults.set(QStringLiteral("widgetWeatherPlace"), QStringLiteral("Berlin"));
-    defaults.set(QStringLiteral("widgetBookmarkURL"), QStringLiteral("wikipedia.org"));
-    defaults.set(QStringLiteral("widgetCountdownDate"),
-                 double(m_services.clock().now().toSecsSinceEpoch() + 1'036'800));
-    defaults.set(QStringLiteral("widgetCountdownTitle"), QStringLiteral("Urlaub"));
-    defaults.set(QStringLiteral("widgetCustomText"), qEnvironmentVariableIsSet("KELTO_SLOTSHEET_TEXT")
-                                                         ? qEnvironmentVariable("KELTO_SLOTSHEET_TEXT")
-                                                         : QStringLiteral("Hallo"));
-    defaults.set(QStringLiteral("notchActivityOverride"), false);
+    WidgetSettings::weatherPlace.set(defaults, QStringLiteral("Berlin"));
+    WidgetSettings::bookmarkUrl.set(defaults, QStringLiteral("wikipedia.org"));
+    WidgetSettings::countdownDate.set(defaults, double(m_services.clock().now().toSecsSinceEpoch() + 1'036'800));
+    WidgetSettings::countdownTitle.set(defaults, QStringLiteral("Urlaub"));
+    SlotSettings::customText.set(defaults, qEnvironmentVariableIsSet("KELTO_SLOTSHEET_TEXT")
+                                               ? qEnvironmentVariable("KELTO_SLOTSHEET_TEXT")
+                                               : QStringLiteral("Hallo"));
+    NotchSettings::activityOverride.set(defaults, false);
     for (const NotchSlotPlace place : allCases<NotchSlotPlace>())
-        defaults.set(QStringLiteral("notchSlotAuto.") + toRaw(place), false);
+        SlotSettings::automatic.set(defaults, toRaw(place), false);
 }
 
 // One kind in every place: closed at each width, then open in the dark and
@@ -123,7 +127,7 @@ void SlotSheetRun::planSlot(NotchSlot kind) {
     QList<std::pair<double, std::function<void()>>> steps;
     steps.append({0, [this, raw] {
                       for (const NotchSlotPlace place : allCases<NotchSlotPlace>())
-                          m_services.defaults().set(QStringLiteral("notchSlot.") + toRaw(place), raw);
+                          SlotSettings::kind.set(m_services.defaults(), toRaw(place), raw);
                       setAppearance(QStringLiteral("dark"));
                   }});
     for (const char* width : slotSheetWidths) {
@@ -162,10 +166,12 @@ void SlotSheetRun::planAutoPass() {
     for (const AutoScenario& scenario : slotSheetScenarios) {
         steps.append({0, [this, scenario] {
                           Defaults& defaults = m_services.defaults();
-                          defaults.set(QStringLiteral("notchSlot.closedLeft"), QString::fromLatin1(scenario.left));
-                          defaults.set(QStringLiteral("notchSlotAuto.closedLeft"), scenario.leftAutomatic);
-                          defaults.set(QStringLiteral("notchSlot.closedRight"), QString::fromLatin1(scenario.right));
-                          defaults.set(QStringLiteral("notchSlotAuto.closedRight"), scenario.rightAutomatic);
+                          const QString left = toRaw(NotchSlotPlace::ClosedLeft);
+                          const QString right = toRaw(NotchSlotPlace::ClosedRight);
+                          SlotSettings::kind.set(defaults, left, QString::fromLatin1(scenario.left));
+                          SlotSettings::automatic.set(defaults, left, scenario.leftAutomatic);
+                          SlotSettings::kind.set(defaults, right, QString::fromLatin1(scenario.right));
+                          SlotSettings::automatic.set(defaults, right, scenario.rightAutomatic);
                       }});
         for (const char* width : {"narrow", "normal"}) {
             const QString word = QString::fromLatin1(width);
@@ -182,13 +188,7 @@ void SlotSheetRun::planAutoPass() {
 
 // Every kept key gets its value from before the run again, or none.
 void SlotSheetRun::restore() {
-    Defaults& defaults = m_services.defaults();
-    for (const auto& [key, value] : std::as_const(m_kept)) {
-        if (value)
-            defaults.set(key, *value);
-        else
-            defaults.remove(key);
-    }
+    m_kept.restore(m_services.defaults());
     m_services.model().notchPanel().placement().refreshMetrics();
 }
 
@@ -223,12 +223,12 @@ void SlotSheetRun::writeText(const QString& name, const QString& text) {
 }
 
 void SlotSheetRun::setWidth(const QString& word) {
-    m_services.defaults().set(QStringLiteral("notchSideWidth"), word);
+    NotchSettings::sideWidth.set(m_services.defaults(), word);
     m_services.model().notchPanel().placement().refreshMetrics();
 }
 
 void SlotSheetRun::setAppearance(const QString& word) {
-    m_services.defaults().set(QStringLiteral("notchAppearance"), word);
+    NotchSettings::appearance.set(m_services.defaults(), word);
 }
 
 }  // namespace kelto

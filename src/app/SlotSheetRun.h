@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/TimedSteps.h"
+#include "core/settings/KeptSettings.h"
 #include "model/pages/NotchSlot.h"
 
 #include <QDir>
@@ -52,7 +53,7 @@ private:
     AppServices& m_services;
     const QDir m_folder;
     TimedSteps m_steps;
-    QList<std::pair<QString, std::optional<QVariant>>> m_kept;
+    KeptSettings m_kept;
 };
 
 }  // namespace kelto

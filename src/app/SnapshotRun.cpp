@@ -18,18 +18,6 @@ namespace kelto {
 
 namespace {
 
-std::optional<QVariant> stored(const Defaults& defaults, const SettingKey& key) {
-    const QVariant value = defaults.storedValue(key.name());
-    return value.isValid() ? std::optional<QVariant>(value) : std::nullopt;
-}
-
-void put(Defaults& defaults, const SettingKey& key, const std::optional<QVariant>& value) {
-    if (value)
-        defaults.set(key.name(), *value);
-    else
-        key.remove(defaults);
-}
-
 // The shelf item a page with the shelf shows selected: a position from 0,
 // with an optional sign, else the second item.
 qsizetype selectedShelfItem(qsizetype count) {
@@ -66,8 +54,8 @@ SnapshotRun::SnapshotRun(Parts parts, const QString& folder, double pace, QObjec
 }
 
 void SnapshotRun::start() {
-    m_savedStartSection = stored(m_parts.defaults, NotchSettings::startSection);
-    m_savedAppearance = stored(m_parts.defaults, NotchSettings::appearance);
+    m_kept.keep(m_parts.defaults, NotchSettings::startSection);
+    m_kept.keep(m_parts.defaults, NotchSettings::appearance);
     QDir().mkpath(m_folder.path());
     m_steps.clear();
     then(3, [] {});
@@ -165,11 +153,10 @@ void SnapshotRun::capturePanel(const QString& name) {
         m_parts.model.notchPanel().snapshot(m_folder.filePath(name));
 }
 
-void SnapshotRun::setAppearance(const QString& word) { m_parts.defaults.set(NotchSettings::appearance.name(), word); }
+void SnapshotRun::setAppearance(const QString& word) { NotchSettings::appearance.set(m_parts.defaults, word); }
 
 void SnapshotRun::restore() {
-    put(m_parts.defaults, NotchSettings::startSection, m_savedStartSection);
-    put(m_parts.defaults, NotchSettings::appearance, m_savedAppearance);
+    m_kept.restore(m_parts.defaults);
 }
 
 }  // namespace kelto

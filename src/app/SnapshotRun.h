@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/TimedSteps.h"
+#include "core/settings/KeptSettings.h"
 #include "model/settings/SettingsPage.h"
 
 #include <QDir>
@@ -61,8 +62,7 @@ private:
     Parts m_parts;
     const QDir m_folder;
     TimedSteps m_steps;
-    std::optional<QVariant> m_savedStartSection;
-    std::optional<QVariant> m_savedAppearance;
+    KeptSettings m_kept;
 };
 
 }  // namespace kelto

@@ -2,6 +2,8 @@
 
 #include "core/AtomicFile.h"
 #include "core/Json.h"
+#include "core/KeyNotifier.h"
+#include "core/SettingCodec.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -419,27 +421,15 @@ std::optional<QVariantList> Defaults::array(const QString& key) const {
 }
 
 std::optional<QStringList> Defaults::stringArray(const QString& key) const {
-    const std::optional<QVariantList> list = array(key);
-    if (!list)
-        return std::nullopt;
-    QStringList strings;
-    for (const QVariant& element : *list) {
-        if (element.typeId() != QMetaType::QString)
-            return std::nullopt;
-        strings.append(element.toString());
-    }
-    return strings;
+    return SettingCodec<QStringList>::decode(value(key));
 }
 
 std::optional<QVariantMap> Defaults::dictionary(const QString& key) const {
-    const QVariant found = value(key);
-    return found.typeId() == QMetaType::QVariantMap ? std::optional<QVariantMap>(found.toMap()) : std::nullopt;
+    return SettingCodec<QVariantMap>::decode(value(key));
 }
 
 std::optional<QByteArray> Defaults::data(const QString& key) const {
-    const QVariant found = value(key);
-    return found.typeId() == QMetaType::QByteArray ? std::optional<QByteArray>(found.toByteArray())
-                                                   : std::nullopt;
+    return SettingCodec<QByteArray>::decode(value(key));
 }
 
 void Defaults::registerDefaults(const QVariantMap& defaults) {
@@ -485,16 +475,30 @@ void Defaults::remove(const QString& key) {
 void Defaults::announce(const QString& key) {
     if (QThread::currentThread() == thread()) {
         scheduleWrite();
-        Q_EMIT changed(key);
+        emitChanged(key);
         return;
     }
     QMetaObject::invokeMethod(
         this,
         [this, key] {
             scheduleWrite();
-            Q_EMIT changed(key);
+            emitChanged(key);
         },
         Qt::QueuedConnection);
+}
+
+void Defaults::emitChanged(const QString& key) {
+    Q_EMIT changed(key);
+    if (KeyNotifier* notifier = m_notifiers.value(key))
+        Q_EMIT notifier->changed();
+}
+
+const KeyNotifier& Defaults::notifier(const QString& key) const {
+    Q_ASSERT(QThread::currentThread() == thread());
+    KeyNotifier*& notifier = m_notifiers[key];
+    if (!notifier)
+        notifier = new KeyNotifier(const_cast<Defaults*>(this));
+    return *notifier;
 }
 
 // The timer is not restarted by later changes, so a steady stream of changes

@@ -3,6 +3,7 @@
 #include "core/AtomicFile.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QMutex>
 #include <QObject>
 #include <QString>
@@ -14,6 +15,8 @@
 class QTimer;
 
 namespace kelto {
+
+class KeyNotifier;
 
 // The settings store: typed values under keys, in three domains that reads
 // consult in this order:
@@ -83,6 +86,10 @@ public:
     // Writes pending changes now; false when the file could not be written.
     bool flush();
 
+    // The signal emitted with changed(key) for `key` alone; made on first
+    // use, on the store's thread, and kept as long as the store.
+    const KeyNotifier& notifier(const QString& key) const;
+
 Q_SIGNALS:
     void changed(const QString& key);
 
@@ -91,6 +98,7 @@ private:
     void load();
     void setAsideUnusableFile(const QString& reason);
     void announce(const QString& key);
+    void emitChanged(const QString& key);
     void scheduleWrite();
     AtomicFile::Result writeFile(const QVariantMap& stored) const;
 
@@ -103,6 +111,7 @@ private:
     bool m_dirty = false;
     bool m_fileBlocked = false;    // an unusable file could not be moved aside
     QTimer* m_writeTimer;
+    mutable QHash<QString, KeyNotifier*> m_notifiers;  // the store's thread only
 };
 
 }  // namespace kelto

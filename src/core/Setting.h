@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/Defaults.h"
+#include "core/KeyNotifier.h"
+#include "core/SettingCodec.h"
 
 #include <QLatin1StringView>
 #include <QMetaObject>
@@ -41,8 +43,6 @@ public:
     OnReset onReset() const { return m_reset; }
     // The value registered at launch; invalid for a key that registers none.
     QVariant registeredValue() const;
-    // Whether `changedKey` (as Defaults::changed announces it) is this key.
-    bool is(QStringView changedKey) const { return changedKey == QLatin1StringView(m_name); }
     // The key of the value that belongs to one account: the name, then "."
     // and the account's fingerprint; the plain name while none is known.
     QString scopedName(const std::optional<QString>& scope) const {
@@ -58,15 +58,19 @@ public:
     void remove(Defaults& defaults) const { defaults.remove(name()); }
 
     // Calls `onChange()` on `receiver`'s thread whenever the key is set or
-    // removed, until `receiver` or the store goes.
+    // removed, until `receiver` or the store goes. It listens to the key's
+    // own signal, so no receiver compares the keys of other changes.
     template <class Receiver, class Functor>
     QMetaObject::Connection watch(const Defaults& defaults, const Receiver* receiver, Functor onChange) const {
-        return QObject::connect(&defaults, &Defaults::changed, receiver,
-                                [name = m_name, onChange](const QString& key) {
-                                    if (key == QLatin1StringView(name))
-                                        onChange();
-                                });
+        return QObject::connect(&defaults.notifier(name()), &KeyNotifier::changed, receiver, onChange);
     }
+
+    // The value stored in the file as it stands, in whatever form; invalid
+    // when none is stored.
+    QVariant storedForm(const Defaults& defaults) const { return defaults.storedValue(name()); }
+    // Moves an unscoped value to the account `scope`, unless that account
+    // already holds one: values kept before the account was known.
+    void moveToScope(Defaults& defaults, const QString& scope) const;
 
 protected:
     enum class Kind { Bool, Integer, Number, Text, Other };
@@ -172,27 +176,50 @@ public:
     QString fallback() const { return QString::fromLatin1(m_text); }
 };
 
-// A list of texts; none stored (or anything but texts) reads as none, so
-// the reader decides what that means.
-template <>
-class Setting<QStringList> : public SettingKey {
+// A value kept in the store in the form its SettingCodec gives, read back
+// only in that form: none stored, or a stored value of another form, reads
+// as none, so the reader decides what that means. The value of one account
+// lives under scopedName(scope).
+template <class T>
+class CodedSetting : public SettingKey {
 public:
-    constexpr Setting(const char* name, OnReset reset) : SettingKey(name, reset, Registered::No, Kind::Other) {}
+    constexpr CodedSetting(const char* name, OnReset reset)
+        : SettingKey(name, reset, Registered::No, Kind::Other) {}
 
-    std::optional<QStringList> value(const Defaults& defaults) const { return defaults.stringArray(name()); }
-    void set(Defaults& defaults, const QStringList& value) const { defaults.set(name(), value); }
+    std::optional<T> value(const Defaults& defaults, const std::optional<QString>& scope = std::nullopt) const {
+        return SettingCodec<T>::decode(defaults.value(scopedName(scope)));
+    }
+    // The value of the file alone (not the command line's).
+    std::optional<T> stored(const Defaults& defaults) const {
+        return SettingCodec<T>::decode(defaults.storedValue(name()));
+    }
+    void set(Defaults& defaults, const T& value, const std::optional<QString>& scope = std::nullopt) const {
+        defaults.set(scopedName(scope), SettingCodec<T>::encode(value));
+    }
+    void remove(Defaults& defaults, const std::optional<QString>& scope = std::nullopt) const {
+        defaults.remove(scopedName(scope));
+    }
 };
 
-// Structured values (a document, a dictionary, bytes, a number that may be
-// absent) that their own code encodes; the table only names them.
-template <>
-class Setting<QVariant> : public SettingKey {
+// A structured value (a list of texts, a dictionary, bytes, a document).
+template <class T>
+class Setting : public CodedSetting<T> {
 public:
-    constexpr Setting(const char* name, OnReset reset) : SettingKey(name, reset, Registered::No, Kind::Other) {}
-
-    QVariant value(const Defaults& defaults) const { return defaults.value(name()); }
-    void set(Defaults& defaults, const QVariant& value) const { defaults.set(name(), value); }
+    using CodedSetting<T>::CodedSetting;
 };
+
+// Moves the value under the key `from` to the key `to` unless `to` already
+// holds one (for the moves of SettingKey and SettingFamily).
+inline void moveSettingValue(Defaults& defaults, const QString& from, const QString& to) {
+    if (defaults.contains(to) || !defaults.contains(from))
+        return;
+    if (defaults.set(to, defaults.value(from)))
+        defaults.remove(from);
+}
+
+inline void SettingKey::moveToScope(Defaults& defaults, const QString& scope) const {
+    moveSettingValue(defaults, name(), scopedName(scope));
+}
 
 inline QVariant SettingKey::registeredValue() const {
     if (m_registered == Registered::No)
@@ -209,13 +236,10 @@ inline QVariant SettingKey::registeredValue() const {
 
 // Calls `onChange()` whenever one of `keys` changes.
 template <class Receiver, class Functor>
-QMetaObject::Connection watchSettings(const Defaults& defaults, const Receiver* receiver,
-                                      std::initializer_list<const SettingKey*> keys, Functor onChange) {
-    QList<const SettingKey*> watched(keys);
-    return QObject::connect(&defaults, &Defaults::changed, receiver, [watched, onChange](const QString& key) {
-        if (std::ranges::any_of(watched, [&key](const SettingKey* setting) { return setting->is(key); }))
-            onChange();
-    });
+void watchSettings(const Defaults& defaults, const Receiver* receiver, std::initializer_list<const SettingKey*> keys,
+                   Functor onChange) {
+    for (const SettingKey* key : keys)
+        key->watch(defaults, receiver, onChange);
 }
 
 // A family of keys under a common prefix, one per member (the side places,
@@ -245,6 +269,14 @@ public:
         defaults.set(key(member), value);
     }
     void remove(Defaults& defaults, const QString& member) const { defaults.remove(key(member)); }
+    // The value the file holds for `member`; invalid when none is stored.
+    QVariant storedValue(const Defaults& defaults, const QString& member) const {
+        return defaults.storedValue(key(member));
+    }
+    // Moves the value of `from` to `to` unless `to` already holds one.
+    void move(Defaults& defaults, const QString& from, const QString& to) const {
+        moveSettingValue(defaults, key(from), key(to));
+    }
 
     // The member `changedKey` names, if it belongs to the family.
     std::optional<QString> memberOf(QStringView changedKey) const {
@@ -252,6 +284,13 @@ public:
         if (!changedKey.startsWith(prefix))
             return std::nullopt;
         return changedKey.mid(prefix.size()).toString();
+    }
+
+    // Calls `onChange()` whenever the key of `member` changes.
+    template <class Receiver, class Functor>
+    QMetaObject::Connection watch(const Defaults& defaults, const QString& member, const Receiver* receiver,
+                                  Functor onChange) const {
+        return QObject::connect(&defaults.notifier(key(member)), &KeyNotifier::changed, receiver, onChange);
     }
 
     // Calls `onChange(member)` whenever a key of the family changes.

@@ -77,8 +77,6 @@ QString charactersName(const QString& characters) {
 
 }  // namespace
 
-QString HotKeyCombo::defaultsKey() { return NotchSettings::hotKey.name(); }
-
 QString HotKeyCombo::display() const {
     QString text;
     for (const ModifierSymbol& modifier : kModifierSymbols)
@@ -122,15 +120,14 @@ std::optional<HotKeyCombo> HotKeyCombo::fromJson(QByteArrayView json) {
 }
 
 std::optional<HotKeyCombo> HotKeyCombo::load(const Defaults& defaults) {
-    const std::optional<QByteArray> data = defaults.data(defaultsKey());
-    return data ? fromJson(*data) : std::nullopt;
+    return NotchSettings::hotKey.value(defaults);
 }
 
 void HotKeyCombo::save(Defaults& defaults, const std::optional<HotKeyCombo>& combo) {
     if (combo)
-        defaults.set(defaultsKey(), combo->toJson());
+        NotchSettings::hotKey.set(defaults, *combo);
     else
-        defaults.remove(defaultsKey());
+        NotchSettings::hotKey.remove(defaults);
 }
 
 QString HotKeyCombo::name(quint32 keyCode, const QString& charactersIgnoringModifiers) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/SettingCodec.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
@@ -23,9 +25,6 @@ struct HotKeyCombo {
     QString key;
 
     bool operator==(const HotKeyCombo&) const = default;
-
-    // The settings key that holds the combination as JSON data.
-    static QString defaultsKey();
 
     // The symbols of the modifiers present, always in the order ⌃⌥⇧⌘,
     // followed directly by `key`.
@@ -53,6 +52,17 @@ struct HotKeyCombo {
     static QString name(quint32 keyCode, const QString& charactersIgnoringModifiers);
     // The same for a key press as the recorder receives it.
     static QString name(const QKeyEvent& event);
+};
+
+// The combination in the settings: its JSON as data. Data that cannot be
+// read is none.
+template <>
+struct SettingCodec<HotKeyCombo> {
+    static QVariant encode(const HotKeyCombo& combo) { return combo.toJson(); }
+    static std::optional<HotKeyCombo> decode(const QVariant& stored) {
+        const std::optional<QByteArray> data = SettingCodec<QByteArray>::decode(stored);
+        return data ? HotKeyCombo::fromJson(*data) : std::nullopt;
+    }
 };
 
 }  // namespace kelto

@@ -2,6 +2,10 @@
 
 #include "core/Setting.h"
 
+namespace kelto {
+struct HotKeyCombo;
+}
+
 namespace kelto::NotchSettings {
 
 // Appearance.
@@ -13,15 +17,16 @@ inline constexpr Setting<QString> appearance{"notchAppearance", "system", OnRese
 inline constexpr Setting<QString> design{"notchDesign", "black", OnReset::Restore, Registered::Yes};
 inline constexpr Setting<QString> glassTint{"notchGlassTint", "none", OnReset::Restore, Registered::Yes};
 inline constexpr Setting<QString> motion{"notchMotion", "system", OnReset::Restore, Registered::Yes};
-inline constexpr Setting<QVariant> bubbleSize{"notchBubbleSize", OnReset::Restore};
+inline constexpr Setting<QString> bubbleSize{"notchBubbleSize", "", OnReset::Restore, Registered::No};
 
 // Where the notch sits and how the pointer opens it.
 inline constexpr Setting<QString> presentation{"notchPresentation", "", OnReset::Restore, Registered::No};
 inline constexpr Setting<QString> placement{"notchPlacement", "center", OnReset::Restore, Registered::No};
 // The display the notch sits on (its id); 0 or anything out of range: the primary one.
 inline constexpr Setting<qint64> screenId{"notchScreenID", 0, OnReset::Restore, Registered::No};
-inline constexpr Setting<QVariant> triggerSpan{"notchTriggerSpan", OnReset::Restore};
-inline constexpr Setting<QVariant> triggerDepth{"notchTriggerDepth", OnReset::Restore};
+// Fractions of the trigger area; a stored number only, the whole area while unset.
+inline constexpr CodedSetting<double> triggerSpan{"notchTriggerSpan", OnReset::Restore};
+inline constexpr CodedSetting<double> triggerDepth{"notchTriggerDepth", OnReset::Restore};
 inline constexpr Setting<bool> sideEntry{"notchSideEntry", true, OnReset::Restore, Registered::Yes};
 inline constexpr Setting<bool> passThrough{"notchPassThrough", true, OnReset::Restore, Registered::Yes};
 inline constexpr Setting<double> openDelay{"notchOpenDelay", 0.12, OnReset::Restore, Registered::Yes};
@@ -30,13 +35,15 @@ inline constexpr Setting<bool> haptics{"notchHaptics", true, OnReset::Restore, R
 
 // Pages and input.
 inline constexpr Setting<QString> startSection{"notchStartSection", "automatic", OnReset::Restore, Registered::Yes};
-inline constexpr Setting<QVariant> lastSection{"notchLastSection", OnReset::Restore};
+// The page shown when the card last closed (its id).
+inline constexpr Setting<QString> lastSection{"notchLastSection", "", OnReset::Restore, Registered::No};
 inline constexpr Setting<bool> swipe{"notchSwipe", true, OnReset::Restore, Registered::Yes};
 inline constexpr Setting<QString> swipeSensitivity{"notchSwipeSensitivity", "medium", OnReset::Restore,
                                                    Registered::Yes};
 inline constexpr Setting<bool> commandDigits{"notchCommandDigits", true, OnReset::Restore, Registered::Yes};
 inline constexpr Setting<bool> windowScroll{"notchWindowScroll", true, OnReset::Restore, Registered::Yes};
-inline constexpr Setting<QVariant> hotKey{"notchHotKey", OnReset::Restore};
+// The key combination that opens the card, as JSON data (its codec is beside the type).
+inline constexpr Setting<HotKeyCombo> hotKey{"notchHotKey", OnReset::Restore};
 
 // Usage reading: how often while the card is open and while it is closed.
 inline constexpr Setting<QString> agentWindow{"notchAgentWindow", "urgent", OnReset::Restore, Registered::Yes};

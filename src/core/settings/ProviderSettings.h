@@ -9,12 +9,12 @@ inline constexpr Setting<QStringList> enabled{"notchEnabledProviders", OnReset::
 inline constexpr Setting<QString> primary{"notchPrimaryProvider", "", OnReset::Keep, Registered::No};
 // Each agent's current account: agent id → fingerprint. Only the account
 // detection writes it.
-inline constexpr Setting<QVariant> accountFingerprints{"notchAccountFingerprints", OnReset::Keep};
+inline constexpr Setting<QVariantMap> accountFingerprints{"notchAccountFingerprints", OnReset::Keep};
 // The user agreed that the program reads Claude Code's login.
 inline constexpr Setting<bool> claudeLoginConsent{"claudeKeychainConsent", false, OnReset::Keep, Registered::No};
 // Claude's last usage reading (JSON data), under "." + the account's
 // fingerprint once the account is known.
-inline constexpr Setting<QVariant> claudeUsageReading{"claudeUsageLastReading", OnReset::Keep};
+inline constexpr Setting<QByteArray> claudeUsageReading{"claudeUsageLastReading", OnReset::Keep};
 // Tokens of Claude's usage window that count as full.
 inline constexpr Setting<qint64> claudeTokenBudget{"claudeTokenBudget", 0, OnReset::Keep, Registered::No};
 

@@ -21,4 +21,9 @@ QVariantMap registeredDefaults();
 // The keys a reset of all settings removes, in the order it removes them.
 QStringList resettableKeys();
 
+// Registers registeredDefaults() with `defaults`.
+void registerDefaults(Defaults& defaults);
+// Removes the keys of resettableKeys() in their order.
+void reset(Defaults& defaults);
+
 }  // namespace kelto::SettingsTable

@@ -8,7 +8,7 @@ namespace kelto::ShelfSettings {
 inline constexpr Setting<QStringList> paths{"notchShelfPaths", OnReset::Keep};
 inline constexpr Setting<qint64> capacity{"notchShelfCapacity", 10, OnReset::Restore, Registered::Yes};
 inline constexpr Setting<bool> first{"notchShelfFirst", false, OnReset::Restore, Registered::Yes};
-inline constexpr Setting<QVariant> tileSize{"notchShelfTileSize", OnReset::Restore};
+inline constexpr Setting<QString> tileSize{"notchShelfTileSize", "normal", OnReset::Restore, Registered::No};
 // Whether copied images go onto the shelf; switched off once per user by
 // the migration flag below, which a reset keeps.
 inline constexpr Setting<bool> copiedImages{"notchShelfCopiedImages", false, OnReset::Restore, Registered::Yes};

@@ -12,7 +12,7 @@ inline constexpr Setting<bool> onboardingDone{"keltoOnboardingDone", false, OnRe
 inline constexpr Setting<bool> automaticUpdateChecks{"keltoUpdateAutomaticChecks", true, OnReset::Keep,
                                                      Registered::No};
 // Seconds since 2001-01-01 UTC of the last reading of the update feed.
-inline constexpr Setting<QVariant> lastUpdateCheck{"keltoUpdateLastCheck", OnReset::Keep};
+inline constexpr CodedSetting<double> lastUpdateCheck{"keltoUpdateLastCheck", OnReset::Keep};
 // The interface language first; ["en"] is stored when none is.
 inline constexpr Setting<QStringList> languages{"AppleLanguages", OnReset::Keep};
 inline constexpr Setting<QString> lastSettingsPage{"settingsLastPage", "", OnReset::Keep, Registered::No};

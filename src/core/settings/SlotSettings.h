@@ -22,6 +22,6 @@ inline constexpr Setting<QString> blocked{"notchSlotBlocked", "", OnReset::Keep,
 // The user's own words for the custom-text place.
 inline constexpr Setting<QString> customText{"widgetCustomText", "", OnReset::Keep, Registered::No};
 // Retired: "oneLarge" became the large form of the outer left place.
-inline constexpr Setting<QVariant> retiredOpenLayout{"notchOpenComplicationLayout", OnReset::Keep};
+inline constexpr CodedSetting<QString> retiredOpenLayout{"notchOpenComplicationLayout", OnReset::Keep};
 
 }  // namespace kelto::SlotSettings

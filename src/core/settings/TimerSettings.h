@@ -11,7 +11,7 @@ inline constexpr Setting<double> length{"notchTimerLength", 0, OnReset::Keep, Re
 inline constexpr Setting<QString> phase{"notchTimerPhase", "", OnReset::Keep, Registered::No};
 inline constexpr Setting<double> end{"notchTimerEnd", 0, OnReset::Keep, Registered::No};
 inline constexpr Setting<double> paused{"notchTimerPaused", 0, OnReset::Keep, Registered::No};
-// Whether the end plays a sound; its reader decides what "unset" means.
-inline constexpr Setting<QVariant> sound{"notchTimerSound", OnReset::Keep};
+// Whether the end plays a sound; only a stored false silences it.
+inline constexpr CodedSetting<bool> sound{"notchTimerSound", OnReset::Keep};
 
 }  // namespace kelto::TimerSettings

@@ -39,31 +39,44 @@ struct CodexFiles {
 ChatOptions::ChatOptions(Defaults& defaults, WorkPool& pool, QObject* parent)
     : QObject(parent), m_defaults(defaults), m_pool(pool) {}
 
+namespace {
+
+// The provider's id, "." and the option's name.
+QString optionMember(const NotchChatProvider& provider, ChatOptions::Field field) {
+    return provider.rawValue + QLatin1Char('.') + chatOptionFieldName(field);
+}
+
+QString stored(const Defaults& defaults, const NotchChatProvider& provider, ChatOptions::Field field) {
+    return ChatSettings::options.string(defaults, optionMember(provider, field)).value_or(QString());
+}
+
+}  // namespace
+
 QString ChatOptions::key(const NotchChatProvider& provider, Field field) {
-    return ChatSettings::options.key(provider.rawValue + QLatin1Char('.') + chatOptionFieldName(field));
+    return ChatSettings::options.key(optionMember(provider, field));
 }
 
 // Written before it is announced, so an observer that reads the option at
 // once sees the new value.
 void ChatOptions::set(const QString& value, Field field, const NotchChatProvider& provider) {
-    m_defaults.set(key(provider, field), value);
+    ChatSettings::options.set(m_defaults, optionMember(provider, field), value);
     Q_EMIT changed();
 }
 
 QString ChatOptions::model(const NotchChatProvider& provider) const {
-    return m_defaults.string(key(provider, Field::Model)).value_or(QString());
+    return stored(m_defaults, provider, Field::Model);
 }
 
 QString ChatOptions::effort(const NotchChatProvider& provider) const {
-    return m_defaults.string(key(provider, Field::Effort)).value_or(QString());
+    return stored(m_defaults, provider, Field::Effort);
 }
 
 ChatMode ChatOptions::mode(const NotchChatProvider& provider) const {
-    return chatModeFromRaw(m_defaults.string(key(provider, Field::Mode)).value_or(QString()));
+    return chatModeFromRaw(stored(m_defaults, provider, Field::Mode));
 }
 
 std::optional<QString> ChatOptions::folder(const NotchChatProvider& provider) const {
-    return m_defaults.string(key(provider, Field::Folder));
+    return ChatSettings::options.string(m_defaults, optionMember(provider, Field::Folder));
 }
 
 QString ChatOptions::effectiveFolder(const NotchChatProvider& provider) const {

@@ -62,8 +62,7 @@ NotchClipboard::NotchClipboard(QString storePath, Defaults& defaults, const Cloc
     // quits is written before it ends, a cleared history included.
     if (QCoreApplication* application = QCoreApplication::instance())
         connect(application, &QCoreApplication::aboutToQuit, this, &NotchClipboard::waitForWrites);
-    const QVariant stored = ClipboardSettings::enabled.value(m_defaults);
-    m_enabled = stored.typeId() == QMetaType::Bool && stored.toBool();
+    m_enabled = ClipboardSettings::enabled.value(m_defaults).value_or(false);
     m_entries = load();
     if (dropExpired(m_clock.now()))
         save();
@@ -128,7 +127,7 @@ void NotchClipboard::setAsideUnreadableFile() {
 // file; the settings keep them until that write has succeeded.
 QList<ClipboardEntry> NotchClipboard::migrate() {
     std::optional<QList<ClipboardEntry>> entries;
-    if (const std::optional<QByteArray> legacy = m_defaults.data(ClipboardSettings::retiredEntries.name()))
+    if (const std::optional<QByteArray> legacy = ClipboardSettings::retiredEntries.value(m_defaults))
         entries = ClipboardDocument::decode(*legacy);
     if (!entries)
         entries = legacyLinks().value_or(QList<ClipboardEntry>{});
@@ -144,7 +143,7 @@ QList<ClipboardEntry> NotchClipboard::migrate() {
 }
 
 std::optional<QList<ClipboardEntry>> NotchClipboard::legacyLinks() const {
-    const std::optional<QByteArray> links = m_defaults.data(ClipboardSettings::retiredLinks.name());
+    const std::optional<QByteArray> links = ClipboardSettings::retiredLinks.value(m_defaults);
     return links ? ClipboardDocument::decodeLinks(*links) : std::nullopt;
 }
 

@@ -57,8 +57,7 @@ qreal bubbleHeight(BubbleSize size) { return std::round(scaled(mediumHeight, siz
 qreal bubbleCornerRadius(BubbleSize size) { return scaled(mediumCornerRadius, size); }
 
 BubbleSize currentBubbleSize(const Defaults& defaults) {
-    const std::optional<QString> stored = defaults.string(NotchSettings::bubbleSize.name());
-    return fromRaw<BubbleSize>(stored.value_or(QString())).value_or(BubbleSize::Medium);
+    return fromRaw<BubbleSize>(NotchSettings::bubbleSize.value(defaults)).value_or(BubbleSize::Medium);
 }
 
 }  // namespace kelto

@@ -67,7 +67,7 @@ NotchDesign currentNotchDesign(const Defaults& defaults) {
 }
 
 void migrateNotchDesign(Defaults& defaults) {
-    const QVariant stored = defaults.storedValue(NotchSettings::design.name());
+    const QVariant stored = NotchSettings::design.storedForm(defaults);
     if (stored.typeId() == QMetaType::QString && stored.toString() == toRaw(NotchDesign::ClearSmoke))
         NotchSettings::design.set(defaults, toRaw(NotchDesign::Smoke));
 }

@@ -167,7 +167,7 @@ std::optional<ArrangeGesture::Hit> ArrangeGesture::slotGripAt(QPointF point) con
             continue;
         const NotchSlotPlace inner =
             it.key() == NotchSlotPlace::OpenLeft ? NotchSlotPlace::OpenLeftInner : NotchSlotPlace::OpenRightInner;
-        const std::optional<QString> stored = m_services.defaults.string(SlotSettings::kind.key(toRaw(inner)));
+        const std::optional<QString> stored = SlotSettings::kind.string(m_services.defaults, toRaw(inner));
         const std::optional<NotchSlot> kind = stored ? fromRaw<NotchSlot>(*stored) : std::nullopt;
         if (kind && *kind != NotchSlot::None)
             continue;
@@ -444,7 +444,7 @@ void ArrangeGesture::resizeSlot(NotchSlotPlace place, QPointF point) {
         return;
     // Only the outer open places have a large form.
     if (place == NotchSlotPlace::OpenLeft || place == NotchSlotPlace::OpenRight)
-        m_services.defaults.set(SlotSettings::large.key(toRaw(place)), *large);
+        SlotSettings::large.set(m_services.defaults, toRaw(place), *large);
     m_services.haptics.give();
 }
 

@@ -12,7 +12,13 @@ constexpr NotchSlotPlace everyPlace[] = {NotchSlotPlace::ClosedLeft,    NotchSlo
                                          NotchSlotPlace::OpenLeft,      NotchSlotPlace::OpenRight,
                                          NotchSlotPlace::OpenLeftInner, NotchSlotPlace::OpenRightInner};
 
-QString slotKey(NotchSlotPlace place) { return SlotSettings::kind.key(toRaw(place)); }
+// The kind stored for `place`, only when it is a text.
+std::optional<QString> storedKind(const Defaults& defaults, NotchSlotPlace place) {
+    const QVariant value = SlotSettings::kind.storedValue(defaults, toRaw(place));
+    if (value.typeId() != QMetaType::QString)
+        return std::nullopt;
+    return value.toString();
+}
 
 // The outer place on the other side of the same state; inner places have none.
 std::optional<NotchSlotPlace> outerMirror(NotchSlotPlace place) {
@@ -23,13 +29,6 @@ std::optional<NotchSlotPlace> outerMirror(NotchSlotPlace place) {
     case NotchSlotPlace::OpenRight: return NotchSlotPlace::OpenLeft;
     default: return std::nullopt;
     }
-}
-
-std::optional<QString> storedText(const Defaults& defaults, const QString& key) {
-    const QVariant value = defaults.storedValue(key);
-    if (value.typeId() != QMetaType::QString)
-        return std::nullopt;
-    return value.toString();
 }
 
 }  // namespace
@@ -81,10 +80,10 @@ void migrateAutomaticSlotPlaces(Defaults& defaults) {
     const QString automatic = QStringLiteral("automatic");
     for (const NotchSlotPlace place : everyPlace) {
         const auto mirror = outerMirror(place);
-        if (!mirror || storedText(defaults, slotKey(place)) != automatic)
+        if (!mirror || storedKind(defaults, place) != automatic)
             continue;
         // Read now: an earlier place of this run may have rewritten the mirror.
-        const std::optional<QString> mirrorValue = storedText(defaults, slotKey(*mirror));
+        const std::optional<QString> mirrorValue = storedKind(defaults, *mirror);
         QString kind;
         if (mirrorValue == automatic) {
             kind = isLeading(place) ? QStringLiteral("primaryPercent") : QStringLiteral("agentBars");
@@ -97,7 +96,7 @@ void migrateAutomaticSlotPlaces(Defaults& defaults) {
             }
         }
         SlotSettings::automatic.set(defaults, toRaw(place), true);
-        defaults.set(slotKey(place), kind);
+        SlotSettings::kind.set(defaults, toRaw(place), kind);
     }
 }
 

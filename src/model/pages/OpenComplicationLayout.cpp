@@ -6,10 +6,9 @@
 namespace kelto::OpenComplicationLayout {
 
 void migrate(Defaults& defaults) {
-    const QVariant stored = defaults.storedValue(SlotSettings::retiredOpenLayout.name());
-    if (!stored.isValid())
+    if (!SlotSettings::retiredOpenLayout.isStored(defaults))
         return;
-    if (stored.typeId() == QMetaType::QString && stored.toString() == QLatin1String("oneLarge"))
+    if (SlotSettings::retiredOpenLayout.value(defaults) == QLatin1String("oneLarge"))
         SlotSettings::large.set(defaults, QStringLiteral("openLeft"), true);
     SlotSettings::retiredOpenLayout.remove(defaults);
 }

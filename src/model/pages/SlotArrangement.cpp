@@ -7,9 +7,13 @@ namespace kelto::SlotArrangement {
 
 namespace {
 
-QString kindKey(NotchSlotPlace place) { return SlotSettings::kind.key(toRaw(place)); }
-QString automaticKey(NotchSlotPlace place) { return SlotSettings::automatic.key(toRaw(place)); }
-QString largeKey(NotchSlotPlace place) { return SlotSettings::large.key(toRaw(place)); }
+bool isAutomatic(NotchSlotPlace place, const Defaults& defaults) {
+    return SlotSettings::automatic.boolean(defaults, toRaw(place));
+}
+
+void setAutomatic(NotchSlotPlace place, bool automatic, Defaults& defaults) {
+    SlotSettings::automatic.set(defaults, toRaw(place), automatic);
+}
 
 std::optional<NotchSlotPlace> innerOf(NotchSlotPlace place) {
     if (place == NotchSlotPlace::OpenLeft)
@@ -19,12 +23,9 @@ std::optional<NotchSlotPlace> innerOf(NotchSlotPlace place) {
     return std::nullopt;
 }
 
-QStringList keptKeys() {
-    QStringList keys;
-    for (const NotchSlotPlace place : places())
-        keys << kindKey(place) << automaticKey(place) << largeKey(place);
-    return keys;
-}
+// The settings of each open place: its kind, whether it fills itself, and
+// whether it is large.
+const SettingFamily* const keptFamilies[] = {&SlotSettings::kind, &SlotSettings::automatic, &SlotSettings::large};
 
 }  // namespace
 
@@ -47,62 +48,71 @@ NotchSlot defaultKind(NotchSlotPlace place) {
 }
 
 NotchSlot content(NotchSlotPlace place, const Defaults& defaults) {
-    const QVariant stored = defaults.value(kindKey(place));
+    const QVariant stored = SlotSettings::kind.value(defaults, toRaw(place));
     const std::optional<NotchSlot> kind =
         stored.typeId() == QMetaType::QString ? fromRaw<NotchSlot>(stored.toString()) : std::nullopt;
     return kind.value_or(defaultKind(place));
 }
 
-bool isLarge(NotchSlotPlace place, const Defaults& defaults) { return defaults.boolean(largeKey(place)); }
+bool isLarge(NotchSlotPlace place, const Defaults& defaults) {
+    return SlotSettings::large.boolean(defaults, toRaw(place));
+}
 
-void set(NotchSlot kind, NotchSlotPlace place, Defaults& defaults) { defaults.set(kindKey(place), toRaw(kind)); }
+void set(NotchSlot kind, NotchSlotPlace place, Defaults& defaults) {
+    SlotSettings::kind.set(defaults, toRaw(place), toRaw(kind));
+}
 
 void swap(NotchSlotPlace a, NotchSlotPlace b, Defaults& defaults) {
     if (a == b)
         return;
     const NotchSlot kindA = content(a, defaults);
     const NotchSlot kindB = content(b, defaults);
-    const bool automaticA = defaults.boolean(automaticKey(a));
-    const bool automaticB = defaults.boolean(automaticKey(b));
+    const bool automaticA = isAutomatic(a, defaults);
+    const bool automaticB = isAutomatic(b, defaults);
     set(kindB, a, defaults);
     set(kindA, b, defaults);
-    defaults.set(automaticKey(a), automaticB);
-    defaults.set(automaticKey(b), automaticA);
+    setAutomatic(a, automaticB, defaults);
+    setAutomatic(b, automaticA, defaults);
 }
 
 void remove(NotchSlotPlace place, Defaults& defaults) {
     if (const std::optional<NotchSlotPlace> inner = innerOf(place)) {
-        const bool innerAutomatic = defaults.boolean(automaticKey(*inner));
+        const bool innerAutomatic = isAutomatic(*inner, defaults);
         if (content(*inner, defaults) != NotchSlot::None || innerAutomatic) {
             set(content(*inner, defaults), place, defaults);
-            defaults.set(automaticKey(place), innerAutomatic);
+            setAutomatic(place, innerAutomatic, defaults);
             set(NotchSlot::None, *inner, defaults);
-            defaults.set(automaticKey(*inner), false);
+            setAutomatic(*inner, false, defaults);
             return;
         }
     }
     set(NotchSlot::None, place, defaults);
-    defaults.set(automaticKey(place), false);
+    setAutomatic(place, false, defaults);
 }
 
 Snapshot snapshot(const Defaults& defaults) {
     Snapshot kept;
-    for (const QString& key : keptKeys()) {
-        const QVariant value = defaults.value(key);
-        if (value.isValid())
-            kept.insert(key, value);
+    for (const SettingFamily* family : keptFamilies) {
+        for (const NotchSlotPlace place : places()) {
+            const QVariant value = family->value(defaults, toRaw(place));
+            if (value.isValid())
+                kept.insert(family->key(toRaw(place)), value);
+        }
     }
     return kept;
 }
 
 void restore(const Snapshot& snapshot, Defaults& defaults) {
-    for (const QString& key : keptKeys()) {
-        const QVariant now = defaults.value(key);
-        if (snapshot.contains(key)) {
-            if (now != snapshot.value(key))
-                defaults.set(key, snapshot.value(key));
-        } else if (defaults.storedValue(key).isValid()) {
-            defaults.remove(key);
+    for (const SettingFamily* family : keptFamilies) {
+        for (const NotchSlotPlace place : places()) {
+            const QString member = toRaw(place);
+            const QString key = family->key(member);
+            if (snapshot.contains(key)) {
+                if (family->value(defaults, member) != snapshot.value(key))
+                    family->set(defaults, member, snapshot.value(key));
+            } else if (family->storedValue(defaults, member).isValid()) {
+                family->remove(defaults, member);
+            }
         }
     }
 }

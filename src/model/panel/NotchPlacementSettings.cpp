@@ -9,10 +9,8 @@ namespace kelto {
 
 namespace {
 // A stored number, or 1.0 when none (or something else) is stored.
-double storedFraction(const Defaults& defaults, const Setting<QVariant>& setting) {
-    const QVariant value = setting.value(defaults);
-    const bool isNumber = value.typeId() == QMetaType::Double || value.typeId() == QMetaType::LongLong;
-    return isNumber ? value.toDouble() : 1.0;
+double storedFraction(const Defaults& defaults, const CodedSetting<double>& setting) {
+    return setting.value(defaults).value_or(1.0);
 }
 
 // A display id is a non-zero 32-bit number; anything else means none.

@@ -23,7 +23,7 @@ std::optional<QString> fingerprint(const std::optional<QString>& identity) {
 }
 
 std::optional<QVariantMap> storedBindings(const Defaults& defaults) {
-    const auto map = defaults.dictionary(ProviderSettings::accountFingerprints.name());
+    const auto map = ProviderSettings::accountFingerprints.value(defaults);
     if (!map)
         return std::nullopt;
     for (const QVariant& value : *map) {
@@ -45,23 +45,13 @@ QString scopedKey(const QString& key, const QString& agent, const Defaults& defa
     return account ? key + QLatin1Char('.') + *account : key;
 }
 
-QStringList chatKeys(const QString& agent) {
-    QStringList keys{ChatSettings::lines.key(agent), ChatSettings::session.key(agent), ChatSettings::model.key(agent)};
-    if (agent == QLatin1String("claude"))
-        keys << ProviderSettings::claudeUsageReading.name();
-    return keys;
-}
-
 void adopt(const QString& agent, const QString& fingerprint, Defaults& defaults) {
     if (fingerprint == QLatin1String(unknownFingerprint))
         return;
-    for (const QString& key : chatKeys(agent)) {
-        const QString scoped = key % u'.' % fingerprint;
-        if (defaults.contains(scoped) || !defaults.contains(key))
-            continue;
-        if (defaults.set(scoped, defaults.value(key)))
-            defaults.remove(key);
-    }
+    for (const SettingFamily* family : {&ChatSettings::lines, &ChatSettings::session, &ChatSettings::model})
+        family->move(defaults, agent, agent % u'.' % fingerprint);
+    if (agent == QLatin1String("claude"))
+        ProviderSettings::claudeUsageReading.moveToScope(defaults, fingerprint);
 }
 
 std::optional<QString> codexIdentity(const QString& authFile) {

@@ -40,11 +40,8 @@ std::optional<QString> stored(const QString& agent, const Defaults& defaults);
 // stored. Read anew on every call, so a change of account changes the key.
 QString scopedKey(const QString& key, const QString& agent, const Defaults& defaults);
 
-// The agent's unscoped keys: its three chat keys, and for "claude" also the
-// last usage reading.
-QStringList chatKeys(const QString& agent);
-
-// Moves each unscoped key of the agent to its scoped form for `fingerprint`,
+// Moves each unscoped key of the agent (its three chat keys, and for
+// "claude" also the last usage reading) to its scoped form for `fingerprint`,
 // unless the scoped key already holds a value. Nothing happens for
 // "unknown"; values under other scopes are never touched.
 void adopt(const QString& agent, const QString& fingerprint, Defaults& defaults);

@@ -12,16 +12,7 @@ namespace {
 
 // The stored list of language codes; empty unless a list of texts is stored.
 QStringList storedLanguages(const Defaults& defaults) {
-    const QVariant stored = defaults.storedValue(ShellSettings::languages.name());
-    if (stored.typeId() != QMetaType::QVariantList)
-        return {};
-    QStringList codes;
-    for (const QVariant& element : stored.toList()) {
-        if (element.typeId() != QMetaType::QString)
-            return {};
-        codes.append(element.toString());
-    }
-    return codes;
+    return ShellSettings::languages.stored(defaults).value_or(QStringList());
 }
 
 // The language of a code or of its shorter forms, trailing subtags dropped
@@ -75,9 +66,9 @@ std::optional<AppLanguage> fromRaw<AppLanguage>(QStringView raw) {
 }
 
 void prepareAppLanguage(Defaults& defaults) {
-    if (defaults.storedValue(ShellSettings::languages.name()).isValid())
+    if (ShellSettings::languages.isStored(defaults))
         return;
-    defaults.set(ShellSettings::languages.name(), QVariantList{toRaw(AppLanguage::English)});
+    ShellSettings::languages.set(defaults, {toRaw(AppLanguage::English)});
 }
 
 AppLanguage selectedAppLanguage(const Defaults& defaults) {

@@ -13,7 +13,7 @@ namespace kelto::Prefs {
 QVariantMap registeredDefaults() { return SettingsTable::registeredDefaults(); }
 
 void registerDefaults(Defaults& defaults) {
-    defaults.registerDefaults(registeredDefaults());
+    SettingsTable::registerDefaults(defaults);
 }
 
 const QStringList& resettableKeys() {
@@ -22,8 +22,7 @@ const QStringList& resettableKeys() {
 }
 
 void reset(Defaults& defaults, std::function<void()> restoreStandardPages) {
-    for (const QString& key : resettableKeys())
-        defaults.remove(key);
+    SettingsTable::reset(defaults);
     if (restoreStandardPages)
         QMetaObject::invokeMethod(&defaults, std::move(restoreStandardPages), Qt::QueuedConnection);
 }

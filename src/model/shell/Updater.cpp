@@ -68,10 +68,10 @@ std::optional<QString> Updater::availableVersion() const {
 std::optional<QDateTime> Updater::lastCheck() const {
     if (m_channel != UpdateChannel::Public)
         return std::nullopt;
-    const QVariant stored = ShellSettings::lastUpdateCheck.value(m_defaults);
-    if (stored.typeId() != QMetaType::Double && stored.typeId() != QMetaType::LongLong)
+    const std::optional<double> stored = ShellSettings::lastUpdateCheck.value(m_defaults);
+    if (!stored)
         return std::nullopt;
-    return Dates::fromReferenceSeconds(stored.toDouble());
+    return Dates::fromReferenceSeconds(*stored);
 }
 
 bool Updater::automaticChecks() const {

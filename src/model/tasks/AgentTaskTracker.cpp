@@ -216,8 +216,7 @@ void AgentTaskTracker::noteCounts() {
 }
 
 bool AgentTaskTracker::notifies() const {
-    const QVariant value = TaskSettings::notify.value(m_defaults);
-    return value.typeId() != QMetaType::Bool || value.toBool();
+    return TaskSettings::notify.value(m_defaults).value_or(true);
 }
 
 bool AgentTaskTracker::belongs(const std::optional<QString>& account, const std::optional<QString>& current) {

@@ -9,7 +9,7 @@ namespace kelto {
 
 namespace {
 QHash<QString, QString> textEntries(const Defaults& defaults) {
-    const std::optional<QVariantMap> map = defaults.dictionary(TaskSettings::scopes.name());
+    const std::optional<QVariantMap> map = TaskSettings::scopes.value(defaults);
     QHash<QString, QString> entries;
     if (!map)
         return entries;

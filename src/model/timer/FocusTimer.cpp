@@ -231,8 +231,7 @@ void FocusTimer::runOut() {
 
 void FocusTimer::playSound() {
     // Only an explicit "off" silences the alarm; an absent or odd value plays.
-    const QVariant sound = TimerSettings::sound.value(m_defaults);
-    if (sound.typeId() == QMetaType::Bool && !sound.toBool())
+    if (!TimerSettings::sound.value(m_defaults).value_or(true))
         return;
     // A theme without the alarm's sounds plays nothing; the rest goes on.
     m_alarmSound.play(L("Timer abgelaufen"));

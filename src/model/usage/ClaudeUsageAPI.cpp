@@ -117,7 +117,7 @@ QString ClaudeUsageAPI::readingKey(const std::optional<QString>& scope) {
 
 std::optional<ClaudeUsageReading> ClaudeUsageAPI::stored(const std::optional<QString>& scope,
                                                          const Defaults& defaults) {
-    const std::optional<QByteArray> data = defaults.data(readingKey(scope));
+    const std::optional<QByteArray> data = ProviderSettings::claudeUsageReading.value(defaults, scope);
     return data ? ClaudeUsageReading::fromJson(*data) : std::nullopt;
 }
 
@@ -151,9 +151,8 @@ void ClaudeUsageAPI::setLast(const std::optional<Reading>& reading) {
     if (!reading)
         return;
     const QByteArray encoded = reading->toJson();
-    const QString key = readingKey(m_scope);
-    if (m_defaults.data(key) != encoded)
-        m_defaults.set(key, encoded);
+    if (ProviderSettings::claudeUsageReading.value(m_defaults, m_scope) != encoded)
+        ProviderSettings::claudeUsageReading.set(m_defaults, encoded, m_scope);
 }
 
 template <class Work, class Then>

@@ -2,6 +2,7 @@
 
 #include "core/Defaults.h"
 #include "core/Localization.h"
+#include "core/settings/ChatSettings.h"
 #include "model/chat/ChatChoices.h"
 #include "model/chat/ChatOptions.h"
 #include "model/chat/NotchChat.h"
@@ -230,7 +231,7 @@ QList<ChatControls::Option> ChatControls::providerOptions() {
         NotchChatProvider::connected(roster.value_or(ProviderRoster::defaultRoster()));
     for (const NotchChatProvider& provider : providers)
         options.append({provider.label(), provider == m_chat.provider(), [this, provider] {
-                            m_defaults.set(QStringLiteral("notchChatProvider"), provider.rawValue);
+                            ChatSettings::provider.set(m_defaults, provider.rawValue);
                         }});
     return options;
 }

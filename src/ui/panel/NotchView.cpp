@@ -174,10 +174,10 @@ void NotchView::follow() {
 // The band's places follow their settings and the activities that may take
 // them over.
 void NotchView::followSidePlaceSources() {
-    connect(&m_controller.defaults(), &Defaults::changed, this, [this](const QString& key) {
-        if (key.startsWith(u"notchSlot") || NotchSettings::activityOverride.is(key))
-            follow();
-    });
+    const Defaults& defaults = m_controller.defaults();
+    for (const SettingFamily* family : {&SlotSettings::kind, &SlotSettings::automatic, &SlotSettings::large})
+        family->watch(defaults, this, [this](const QString&) { follow(); });
+    watchSettings(defaults, this, {&SlotSettings::blocked, &NotchSettings::activityOverride}, [this] { follow(); });
     const SlotSources& sources = m_services.slotSources;
     if (sources.timer) {
         for (auto signal : {&FocusTimer::endChanged, &FocusTimer::justFinishedChanged})

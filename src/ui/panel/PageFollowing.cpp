@@ -137,7 +137,7 @@ QString PageFollowing::startPage() const {
     choice.shelfHasItems = m_shelf && !m_shelf->items().isEmpty();
     choice.preference =
         fromRaw<StartSection>(NotchSettings::startSection.value(defaults)).value_or(StartSection::Automatic);
-    choice.lastSection = NotchSettings::lastSection.value(defaults).toString();
+    choice.lastSection = NotchSettings::lastSection.value(defaults);
     return choice.page();
 }
 

@@ -3,6 +3,7 @@
 #include "core/Clock.h"
 #include "core/Defaults.h"
 #include "core/Localization.h"
+#include "core/settings/ProviderSettings.h"
 #include "model/chat/NotchChat.h"
 #include "model/sessions/AgentSessions.h"
 #include "model/sessions/SessionMirror.h"
@@ -27,7 +28,6 @@ namespace kelto {
 
 namespace {
 
-const QString sessionPaneFingerprintsKey = QStringLiteral("notchAccountFingerprints");
 // The list face's texts are drawn a little below full white.
 const QString sessionMirrorPaneListInk = QStringLiteral("rgba(255, 255, 255, 235)");
 
@@ -95,8 +95,8 @@ SessionMirrorPane::SessionMirrorPane(const Services& services, QWidget* parent)
     connect(&mirror, &SessionMirror::sessionsChanged, this, offerFolders);
     connect(&m_services.projects, &NotchProjects::projectsChanged, this, offerFolders);
 
-    m_fingerprints = m_services.defaults.value(sessionPaneFingerprintsKey);
-    connect(&m_services.defaults, &Defaults::changed, this, &SessionMirrorPane::followAccounts);
+    m_fingerprints = ProviderSettings::accountFingerprints.value(m_services.defaults);
+    ProviderSettings::accountFingerprints.watch(m_services.defaults, this, [this] { followAccounts(); });
 
     connect(&m_services.sessions, &AgentSessions::sessionsChanged, this, &SessionMirrorPane::followLive);
 
@@ -346,10 +346,8 @@ void SessionMirrorPane::rebuildChooser() {
         add(SessionRow::projectName(folder), folder);
 }
 
-void SessionMirrorPane::followAccounts(const QString& key) {
-    if (key != sessionPaneFingerprintsKey)
-        return;
-    const QVariant fingerprints = m_services.defaults.value(sessionPaneFingerprintsKey);
+void SessionMirrorPane::followAccounts() {
+    const std::optional<QVariantMap> fingerprints = ProviderSettings::accountFingerprints.value(m_services.defaults);
     if (fingerprints == m_fingerprints)
         return;
     m_fingerprints = fingerprints;

@@ -131,7 +131,7 @@ private:
     void followChat();
     void rebuildRows();
     void rebuildChooser();
-    void followAccounts(const QString& key);
+    void followAccounts();
     void startRefresh();
     void stopRefresh();
 
@@ -155,7 +155,7 @@ private:
     EmptyNotice* m_empty = nullptr;
     QPointer<SessionTranscript> m_transcript;
     std::optional<ArchiveSession> m_transcriptSession;
-    QVariant m_fingerprints;
+    std::optional<QVariantMap> m_fingerprints;
     std::unique_ptr<ClockTimer> m_reloadTimer;
     WhileShowing* m_refresh = nullptr;
 };

@@ -59,10 +59,7 @@ ArrangeableSlot::ArrangeableSlot(NotchSlotPlace place, const SlotSources& source
             followWiggle();
             update();
         });
-        connect(m_arranging.defaults, &Defaults::changed, this, [this](const QString& key) {
-            if (key == SlotSettings::large.key(toRaw(m_place)))
-                followGrip();
-        });
+        SlotSettings::large.watch(*m_arranging.defaults, toRaw(m_place), this, [this] { followGrip(); });
         NamedActions::set(*this, {{L("Bearbeiten"), [this] {
                                         if (editing())
                                             m_arranging.editing->select(m_place);

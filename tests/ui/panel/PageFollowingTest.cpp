@@ -169,7 +169,7 @@ private Q_SLOTS:
         f.following->cardClosed();
         QVERIFY(!f.strip().isMoving());
         QCOMPARE(f.section.current(), QStringLiteral("b"));
-        QCOMPARE(NotchSettings::lastSection.value(f.panel.defaults()).toString(), QStringLiteral("b"));
+        QCOMPARE(NotchSettings::lastSection.value(f.panel.defaults()), QStringLiteral("b"));
         f.following->show(QStringLiteral("a"));
         NotchSettings::startSection.set(f.panel.defaults(), QStringLiteral("last"));
         f.following->cardOpened();

@@ -1,4 +1,5 @@
 #include "core/Defaults.h"
+#include "core/Json.h"
 #include "core/Setting.h"
 #include "core/settings/ChatSettings.h"
 #include "core/settings/ClipboardSettings.h"
@@ -22,6 +23,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <functional>
+
 using namespace kelto;
 
 namespace {
@@ -32,7 +35,32 @@ constexpr Setting<qint64> bounded{"testBounded", 5, OnReset::Keep, Registered::N
 constexpr Setting<double> fraction{"testFraction", 0.5, OnReset::Keep, Registered::No, SettingRange{0, 1}};
 constexpr Setting<QString> word{"testWord", "plain", OnReset::Keep, Registered::No};
 
+// Reads a coded setting from one store and writes it to another; false when
+// the first holds no readable value.
+using TypedCopy = std::function<bool(const Defaults& from, Defaults& to)>;
+
+template <class T>
+TypedCopy typedCopy(const CodedSetting<T>& setting) {
+    return [&setting](const Defaults& from, Defaults& to) {
+        const std::optional<T> value = setting.value(from);
+        if (value)
+            setting.set(to, *value);
+        return value.has_value();
+    };
+}
+
+QVariantMap fileMembers(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return Json::parseTyped(file.readAll()).value_or(QVariant()).toMap();
+}
+
+const QString oldFile = QStringLiteral("/tests/fixtures/defaults-0.1.json");
+
 }  // namespace
+
+Q_DECLARE_METATYPE(TypedCopy)
 
 class SettingTest : public QObject {
     Q_OBJECT
@@ -107,6 +135,68 @@ private Q_SLOTS:
         QCOMPARE(members, QStringList{QStringLiteral("openRight")});
     }
 
+    // A key's own signal reaches only its receivers, once per change, and
+    // lets go of a receiver that is gone.
+    void aKeySignalReachesItsReceiversOnly() {
+        Defaults& d = *m_defaults;
+        int heard = 0;
+        auto gone = std::make_unique<QObject>();
+        QObject kept;
+        NotchSettings::haptics.watch(d, gone.get(), [&] { heard += 100; });
+        NotchSettings::haptics.watch(d, &kept, [&] { ++heard; });
+        gone.reset();
+        NotchSettings::shadow.set(d, false);
+        NotchSettings::haptics.set(d, false);
+        NotchSettings::haptics.remove(d);
+        QCOMPARE(heard, 2);
+    }
+
+    void structuredValuesKeepTheirStoredForm_data() {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<TypedCopy>("copy");
+        QTest::newRow("hot key as JSON data") << NotchSettings::hotKey.name() << typedCopy(NotchSettings::hotKey);
+        QTest::newRow("list of texts") << ShellSettings::languages.name() << typedCopy(ShellSettings::languages);
+        QTest::newRow("dictionary") << ProviderSettings::accountFingerprints.name()
+                                    << typedCopy(ProviderSettings::accountFingerprints);
+        QTest::newRow("dictionary of sessions") << TaskSettings::scopes.name() << typedCopy(TaskSettings::scopes);
+        QTest::newRow("a bool as stored") << TaskSettings::notify.name() << typedCopy(TaskSettings::notify);
+        QTest::newRow("a number as stored") << ShellSettings::lastUpdateCheck.name()
+                                            << typedCopy(ShellSettings::lastUpdateCheck);
+    }
+
+    // A value read through its codec from a file of the first release and
+    // written again gives the same member of the file.
+    void structuredValuesKeepTheirStoredForm() {
+        QFETCH(QString, key);
+        QFETCH(TypedCopy, copy);
+        const QString fixture = qEnvironmentVariable("KELTO_SOURCE_DIR") + oldFile;
+        const QVariantMap old = fileMembers(fixture);
+        QVERIFY2(old.contains(key), qPrintable(key));
+        QFile source(fixture);
+        QVERIFY(source.open(QIODevice::ReadOnly));
+        m_home->writeFile(QStringLiteral("old/defaults.json"), source.readAll());
+        const Defaults from(m_home->path(QStringLiteral("old/defaults.json")), test::plainCommandLine);
+
+        QVERIFY(copy(from, *m_defaults));
+        QVERIFY(m_defaults->flush());
+        QCOMPARE(fileMembers(m_defaults->filePath()).value(key), old.value(key));
+    }
+
+    // A stored value of another form reads as none, whatever it holds.
+    void aValueOfAnotherFormReadsAsNone() {
+        Defaults& d = *m_defaults;
+        d.set(NotchSettings::hotKey.name(), QByteArray("{\"keyCode\": -1}"));
+        d.set(ShellSettings::languages.name(), QVariantList{QStringLiteral("en"), 3});
+        d.set(ProviderSettings::accountFingerprints.name(), QStringLiteral("claude"));
+        d.set(TaskSettings::notify.name(), QStringLiteral("NO"));
+        d.set(ShellSettings::lastUpdateCheck.name(), QStringLiteral("787000000"));
+        QCOMPARE(NotchSettings::hotKey.value(d), std::nullopt);
+        QCOMPARE(ShellSettings::languages.value(d), std::nullopt);
+        QCOMPARE(ProviderSettings::accountFingerprints.value(d), std::nullopt);
+        QCOMPARE(TaskSettings::notify.value(d), std::nullopt);
+        QCOMPARE(ShellSettings::lastUpdateCheck.value(d), std::nullopt);
+    }
+
     // Every key is declared once: no two entries of the table, nor a family
     // member, share a name.
     void theTableNamesEveryKeyOnce() {
@@ -129,7 +219,7 @@ private Q_SLOTS:
     void aFileWrittenBeforeTypedSettingsStillReads() {
         const QString path = m_home->path(QStringLiteral("old/defaults.json"));
         const QString fixture =
-            qEnvironmentVariable("KELTO_SOURCE_DIR") + QStringLiteral("/tests/fixtures/defaults-0.1.json");
+            qEnvironmentVariable("KELTO_SOURCE_DIR") + oldFile;
         QFile source(fixture);
         QVERIFY2(source.open(QIODevice::ReadOnly), qPrintable(fixture));
         m_home->writeFile(QStringLiteral("old/defaults.json"), source.readAll());
@@ -140,7 +230,7 @@ private Q_SLOTS:
         QCOMPARE(ShellSettings::launchedBefore.value(d), true);
         QCOMPARE(ShellSettings::onboardingDone.value(d), true);
         QCOMPARE(ShellSettings::onboardingStarted.value(d), false);
-        QCOMPARE(ShellSettings::lastUpdateCheck.value(d).toDouble(), 787000000.5);
+        QCOMPARE(ShellSettings::lastUpdateCheck.value(d), 787000000.5);
         QCOMPARE(ShellSettings::lastSettingsPage.value(d), QStringLiteral("notch"));
         QCOMPARE(ShellSettings::showStatusItem.value(d), true);
         QCOMPARE(NotchSettings::haptics.value(d), false);
@@ -162,9 +252,9 @@ private Q_SLOTS:
         QCOMPARE(ProviderSettings::enabled.value(d), QStringList({QStringLiteral("codex"), QStringLiteral("claude")}));
         QCOMPARE(AccountScope::stored(QStringLiteral("claude"), d), QStringLiteral("1a2b3c4d"));
         QCOMPARE(d.string(ChatSettings::lines.key(QStringLiteral("claude.1a2b3c4d"))), QStringLiteral("[]"));
-        QCOMPARE(TaskSettings::notify.value(d), QVariant(false));
+        QCOMPARE(TaskSettings::notify.value(d), false);
         QCOMPARE(TaskSettings::scopesSeen.value(d), QStringList{QStringLiteral("claude:s1")});
-        QCOMPARE(d.dictionary(TaskSettings::scopes.name())->value(QStringLiteral("claude:s1")),
+        QCOMPARE(TaskSettings::scopes.value(d)->value(QStringLiteral("claude:s1")),
                  QVariant(QStringLiteral("1a2b3c4d")));
     }
 };

@@ -78,23 +78,6 @@ private Q_SLOTS:
         QCOMPARE(AccountScope::stored("codex", *m_defaults), codex);
     }
 
-    void chatKeys_data() {
-        QTest::addColumn<QString>("agent");
-        QTest::addColumn<QStringList>("keys");
-        QTest::newRow("claude") << "claude"
-                                << QStringList{"notchChatLines.claude", "notchChatSession.claude",
-                                               "notchChatModel.claude", "claudeUsageLastReading"};
-        QTest::newRow("codex") << "codex"
-                               << QStringList{"notchChatLines.codex", "notchChatSession.codex",
-                                              "notchChatModel.codex"};
-    }
-
-    void chatKeys() {
-        QFETCH(QString, agent);
-        QFETCH(QStringList, keys);
-        QCOMPARE(AccountScope::chatKeys(agent), keys);
-    }
-
     void adoptMovesUnscopedValuesIntoTheFirstAccount() {
         const QByteArray reading("{\"windows\":[]}");
         m_defaults->set("notchChatLines.claude", QVariantList{"hello"});

@@ -1,5 +1,6 @@
 #include "core/Defaults.h"
 #include "core/Localization.h"
+#include "core/settings/NotchSettings.h"
 #include "platform/HotKeyCombo.h"
 #include "platform/MacKeyCodes.h"
 #include "support/TestHome.h"
@@ -130,9 +131,9 @@ private Q_SLOTS:
         test::TestHome home;
         Defaults defaults(comboSettingsPath(home), test::plainCommandLine);
         if (stored.isValid())
-            QVERIFY(defaults.set(HotKeyCombo::defaultsKey(), stored));
+            QVERIFY(defaults.set(NotchSettings::hotKey.name(), stored));
         QCOMPARE(HotKeyCombo::load(defaults), expected);
-        QCOMPARE(defaults.storedValue(HotKeyCombo::defaultsKey()), stored);
+        QCOMPARE(defaults.storedValue(NotchSettings::hotKey.name()), stored);
     }
 
     void savingNoneRemovesTheStoredCombination() {
@@ -141,7 +142,7 @@ private Q_SLOTS:
         HotKeyCombo::save(defaults, HotKeyCombo{40, CommandFlag, "K"});
         QVERIFY(HotKeyCombo::load(defaults));
         HotKeyCombo::save(defaults, std::nullopt);
-        QVERIFY(!defaults.contains(HotKeyCombo::defaultsKey()));
+        QVERIFY(!defaults.contains(NotchSettings::hotKey.name()));
         QCOMPARE(HotKeyCombo::load(defaults), std::optional<HotKeyCombo>());
     }
 

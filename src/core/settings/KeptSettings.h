@@ -1,0 +1,32 @@
+#pragma once
+
+#include "core/Setting.h"
+
+#include <QList>
+#include <QVariant>
+
+#include <utility>
+
+namespace kelto {
+
+// The stored forms of some settings, taken at one moment and put back later
+// as they were (a key stored nothing is removed again): what a developer run
+// that borrows the user's settings leaves behind.
+class KeptSettings {
+public:
+    void keep(const Defaults& defaults, const SettingKey& key) { keepKey(defaults, key.name()); }
+    void keep(const Defaults& defaults, const SettingFamily& family, const QString& member) {
+        keepKey(defaults, family.key(member));
+    }
+    void restore(Defaults& defaults) const {
+        for (const auto& [key, stored] : m_kept)
+            defaults.set(key, stored);
+    }
+
+private:
+    void keepKey(const Defaults& defaults, const QString& key) { m_kept.append({key, defaults.storedValue(key)}); }
+
+    QList<std::pair<QString, QVariant>> m_kept;
+};
+
+}  // namespace kelto
