@@ -152,7 +152,7 @@ AppWindows::AppWindows(AppServices& services, QObject* parent)
     model.setSettingsImageMaker([&services](SettingsPage page) {
         // A window of its own that is never shown, so the user's settings
         // window keeps its page.
-        SettingsWindow window(services.updater());
+        SettingsWindow window(services.updater(), services.defaults());
         return window.paneImage(page, QSize(560, 1500));
     });
     model.setWidgetSheetDrawingMaker([this, &services]() -> std::unique_ptr<WidgetSheetDrawing> {
@@ -204,7 +204,7 @@ void AppWindows::showSettings(std::optional<SettingsPage> page) {
     if (page)
         setSettingsPage(page);
     if (!m_settingsWindow) {
-        m_settingsWindow = std::make_unique<SettingsWindow>(m_services.updater());
+        m_settingsWindow = std::make_unique<SettingsWindow>(m_services.updater(), m_services.defaults());
         m_settingsWindow->showPage(m_settingsPage.value_or(SettingsPage::Accounts));
         connect(m_settingsWindow.get(), &SettingsWindow::pageChosen, this,
                 [this](SettingsPage chosen) { setSettingsPage(chosen); });

@@ -1,6 +1,7 @@
 #include "ui/settings/SettingsWindow.h"
 
 #include "core/Localization.h"
+#include "ui/settings/SettingsBinder.h"
 #include "ui/shell/UpdateSettings.h"
 
 #include <QHBoxLayout>
@@ -11,7 +12,8 @@
 
 namespace kelto {
 
-SettingsWindow::SettingsWindow(Updater& updater, QWidget* parent) : QWidget(parent, Qt::Window), m_updater(updater) {
+SettingsWindow::SettingsWindow(Updater& updater, Defaults& defaults, QWidget* parent)
+    : QWidget(parent, Qt::Window), m_updater(updater), m_binder(new SettingsBinder(defaults, this)) {
     setWindowTitle(L("kelto – Einstellungen"));
     setMinimumSize(720, 520);
     resize(780, 640);
@@ -66,7 +68,7 @@ QWidget* SettingsWindow::makeContent(SettingsPage page) {
     heading->setTextFormat(Qt::PlainText);
     layout->addWidget(heading);
     if (page == SettingsPage::General)
-        layout->addWidget(new UpdateSettings(m_updater, content));
+        layout->addWidget(new UpdateSettings(m_updater, *m_binder, content));
     layout->addStretch(1);
     return content;
 }

@@ -9,6 +9,8 @@ class QStackedWidget;
 
 namespace kelto {
 
+class Defaults;
+class SettingsBinder;
 class Updater;
 
 // The settings window: a sidebar of the pages and the chosen page beside it.
@@ -17,8 +19,9 @@ class SettingsWindow : public QWidget {
     Q_OBJECT
 
 public:
-    // The general page shows `updater`, which must outlive the window.
-    explicit SettingsWindow(Updater& updater, QWidget* parent = nullptr);
+    // The general page shows `updater`; the controls are bound to their
+    // settings in `defaults`. Both must outlive the window.
+    SettingsWindow(Updater& updater, Defaults& defaults, QWidget* parent = nullptr);
 
     // Shows `page` in the sidebar and the content.
     void showPage(SettingsPage page);
@@ -34,6 +37,7 @@ private:
     QWidget* makeContent(SettingsPage page);
 
     Updater& m_updater;
+    SettingsBinder* m_binder;
 
     SettingsPage m_page = SettingsPage::Accounts;
     QListWidget* m_sidebar = nullptr;

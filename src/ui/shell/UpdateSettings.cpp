@@ -2,8 +2,10 @@
 
 #include "core/Localization.h"
 #include "core/Symbols.h"
+#include "core/settings/ShellSettings.h"
 #include "model/shell/Updater.h"
 #include "ui/kit/SymbolFont.h"
+#include "ui/settings/SettingsBinder.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -33,7 +35,8 @@ QString versionText(const QString& version) {
 
 }  // namespace
 
-UpdateSettings::UpdateSettings(Updater& updater, QWidget* parent) : QWidget(parent), m_updater(updater) {
+UpdateSettings::UpdateSettings(Updater& updater, SettingsBinder& binder, QWidget* parent)
+    : QWidget(parent), m_updater(updater) {
     auto* header = new QLabel(L("Updates"), this);
     QFont bold = header->font();
     bold.setBold(true);
@@ -41,17 +44,16 @@ UpdateSettings::UpdateSettings(Updater& updater, QWidget* parent) : QWidget(pare
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(header);
-    layout->addWidget(makeChannelRow());
+    layout->addWidget(makeChannelRow(binder));
     layout->addWidget(makeVersionRow());
 
     connect(&m_updater, &Updater::canCheckChanged, this, &UpdateSettings::showState);
     connect(&m_updater, &Updater::availableVersionChanged, this, &UpdateSettings::showState);
     connect(&m_updater, &Updater::lastCheckChanged, this, &UpdateSettings::showState);
-    connect(&m_updater, &Updater::automaticChecksChanged, this, &UpdateSettings::showState);
     showState();
 }
 
-QWidget* UpdateSettings::makeChannelRow() {
+QWidget* UpdateSettings::makeChannelRow(SettingsBinder& binder) {
     auto* row = new QWidget(this);
     auto* layout = new QVBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -63,10 +65,10 @@ QWidget* UpdateSettings::makeChannelRow() {
         layout->addWidget(note);
         return row;
     }
-    m_automaticChecks = new QCheckBox(L("Automatisch nach Updates suchen"), row);
-    m_automaticChecks->setObjectName(QStringLiteral("automaticChecks"));
-    connect(m_automaticChecks, &QCheckBox::toggled, &m_updater, &Updater::setAutomaticChecks);
-    layout->addWidget(m_automaticChecks);
+    auto* automaticChecks = new QCheckBox(L("Automatisch nach Updates suchen"), row);
+    automaticChecks->setObjectName(QStringLiteral("automaticChecks"));
+    binder.bind(automaticChecks, ShellSettings::automaticUpdateChecks);
+    layout->addWidget(automaticChecks);
     layout->addWidget(secondaryLabel(L("Einmal am Tag. Installiert wird erst, wenn du zustimmst."), row));
     return row;
 }
@@ -115,8 +117,6 @@ QWidget* UpdateSettings::makeAvailableLine() {
 }
 
 void UpdateSettings::showState() {
-    if (m_automaticChecks)
-        m_automaticChecks->setChecked(m_updater.automaticChecks());
     if (m_checkNow)
         m_checkNow->setEnabled(m_updater.canCheck());
 

@@ -2,12 +2,12 @@
 
 #include <QWidget>
 
-class QCheckBox;
 class QLabel;
 class QPushButton;
 
 namespace kelto {
 
+class SettingsBinder;
 class Updater;
 
 // The settings section on updates: the daily check switch (or, in a preview
@@ -18,16 +18,16 @@ class UpdateSettings : public QWidget {
     Q_OBJECT
 
 public:
-    explicit UpdateSettings(Updater& updater, QWidget* parent = nullptr);
+    // The daily check's switch is bound through `binder`.
+    UpdateSettings(Updater& updater, SettingsBinder& binder, QWidget* parent = nullptr);
 
 private:
-    QWidget* makeChannelRow();
+    QWidget* makeChannelRow(SettingsBinder& binder);
     QWidget* makeVersionRow();
     QWidget* makeAvailableLine();
     void showState();
 
     Updater& m_updater;
-    QCheckBox* m_automaticChecks = nullptr;  // public channel only
     QPushButton* m_checkNow = nullptr;       // public channel only
     QLabel* m_installed = nullptr;
     QWidget* m_available = nullptr;

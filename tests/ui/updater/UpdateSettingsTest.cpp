@@ -6,6 +6,7 @@
 #include "support/LoopbackHttpServer.h"
 #include "support/TestHome.h"
 #include "support/TestRegistry.h"
+#include "ui/settings/SettingsBinder.h"
 #include "ui/shell/UpdateSettings.h"
 
 #include <QCheckBox>
@@ -68,7 +69,8 @@ private Q_SLOTS:
 
     void previewShowsTheNoteInsteadOfTheControls() {
         auto updater = makeUpdater(UpdateChannel::Preview, "");
-        UpdateSettings view(*updater);
+        SettingsBinder binder(*m_defaults);
+        UpdateSettings view(*updater, binder);
 
         QVERIFY(child<QLabel>(view, "previewNote"));
         QVERIFY(!child<QCheckBox>(view, "automaticChecks"));
@@ -81,7 +83,8 @@ private Q_SLOTS:
     void checkButtonFollowsTheCheck() {
         serveVersion("1.0", 300);
         auto updater = makeUpdater(UpdateChannel::Public);
-        UpdateSettings view(*updater);
+        SettingsBinder binder(*m_defaults);
+        UpdateSettings view(*updater, binder);
         auto* button = child<QPushButton>(view, "checkNow");
         auto* lastCheck = child<QLabel>(view, "lastCheck");
         QVERIFY(!child<QLabel>(view, "previewNote"));
@@ -98,12 +101,14 @@ private Q_SLOTS:
 
     void switchWritesTheSetting() {
         auto updater = makeUpdater(UpdateChannel::Public);
-        UpdateSettings view(*updater);
+        SettingsBinder binder(*m_defaults);
+        UpdateSettings view(*updater, binder);
         auto* automatic = child<QCheckBox>(view, "automaticChecks");
         QVERIFY(automatic->isChecked());
 
         automatic->click();
-        QCOMPARE(m_defaults->value(ShellSettings::automaticUpdateChecks.name()), QVariant(false));
+        QVERIFY(ShellSettings::automaticUpdateChecks.isStored(*m_defaults));
+        QCOMPARE(ShellSettings::automaticUpdateChecks.value(*m_defaults), false);
         QVERIFY(!updater->automaticChecks());
 
         // A change made elsewhere shows too.
@@ -114,7 +119,8 @@ private Q_SLOTS:
     void waitingVersionShowsUntilOpened() {
         serveVersion("2.0");
         auto updater = makeUpdater(UpdateChannel::Public);
-        UpdateSettings view(*updater);
+        SettingsBinder binder(*m_defaults);
+        UpdateSettings view(*updater, binder);
         auto* available = child<QLabel>(view, "availableVersion");
         QVERIFY(available->parentWidget()->isHidden());
 

@@ -1,0 +1,94 @@
+#include "ui/settings/SettingsBinder.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QLineEdit>
+#include <QSignalBlocker>
+#include <QSlider>
+#include <QSpinBox>
+
+#include <cmath>
+#include <limits>
+
+namespace kelto {
+
+namespace {
+
+// An integer control's end for a range end: the end itself while it fits.
+int integerEnd(double end, int unbounded) {
+    if (!std::isfinite(end))
+        return unbounded;
+    return int(std::clamp(end, double(std::numeric_limits<int>::min()), double(std::numeric_limits<int>::max())));
+}
+
+template <class Control>
+void takeIntegerRange(Control* control, SettingRange range) {
+    control->setRange(integerEnd(range.low, control->minimum()), integerEnd(range.high, control->maximum()));
+}
+
+}  // namespace
+
+SettingsBinder::SettingsBinder(Defaults& defaults, QObject* parent) : QObject(parent), m_defaults(defaults) {}
+
+template <class Control, class Show>
+void SettingsBinder::follow(Control* control, const SettingKey& key, Show show) {
+    m_bound.append(&key);
+    const auto showQuietly = [control, show] {
+        const QSignalBlocker quiet(control);
+        show();
+    };
+    showQuietly();
+    key.watch(m_defaults, control, showQuietly);
+}
+
+void SettingsBinder::bind(QAbstractButton* button, const Setting<bool>& setting) {
+    follow(button, setting, [this, button, &setting] { button->setChecked(setting.value(m_defaults)); });
+    connect(button, &QAbstractButton::toggled, this, [this, &setting](bool on) { setting.set(m_defaults, on); });
+}
+
+void SettingsBinder::bind(QSpinBox* box, const Setting<qint64>& setting) {
+    takeIntegerRange(box, setting.range());
+    follow(box, setting, [this, box, &setting] { box->setValue(int(setting.value(m_defaults))); });
+    connect(box, &QSpinBox::valueChanged, this, [this, &setting](int value) { setting.set(m_defaults, value); });
+}
+
+void SettingsBinder::bind(QSlider* slider, const Setting<qint64>& setting) {
+    takeIntegerRange(slider, setting.range());
+    follow(slider, setting, [this, slider, &setting] { slider->setValue(int(setting.value(m_defaults))); });
+    connect(slider, &QSlider::valueChanged, this, [this, &setting](int value) { setting.set(m_defaults, value); });
+}
+
+void SettingsBinder::bind(QDoubleSpinBox* box, const Setting<double>& setting) {
+    const SettingRange range = setting.range();
+    box->setRange(std::isfinite(range.low) ? range.low : box->minimum(),
+                  std::isfinite(range.high) ? range.high : box->maximum());
+    follow(box, setting, [this, box, &setting] { box->setValue(setting.value(m_defaults)); });
+    connect(box, &QDoubleSpinBox::valueChanged, this,
+            [this, &setting](double value) { setting.set(m_defaults, value); });
+}
+
+void SettingsBinder::bind(QLineEdit* field, const Setting<QString>& setting) {
+    // Setting the same text again would move the cursor of the one typing.
+    follow(field, setting, [this, field, &setting] {
+        if (const QString text = setting.value(m_defaults); text != field->text())
+            field->setText(text);
+    });
+    connect(field, &QLineEdit::textEdited, this, [this, &setting](const QString& text) { setting.set(m_defaults, text); });
+}
+
+void SettingsBinder::bind(QComboBox* box, const Setting<QString>& setting) {
+    follow(box, setting, [this, box, &setting] {
+        const int index = box->findData(setting.value(m_defaults));
+        box->setCurrentIndex(index >= 0 ? index : box->findData(setting.fallback()));
+    });
+    connect(box, &QComboBox::activated, this,
+            [this, box, &setting](int index) { setting.set(m_defaults, box->itemData(index).toString()); });
+}
+
+void SettingsBinder::resetToDefaults() {
+    for (const SettingKey* key : std::as_const(m_bound))
+        key->remove(m_defaults);
+}
+
+}  // namespace kelto
