@@ -93,7 +93,7 @@ Control lineEdit() {
 Control comboBox() {
     return {[](SettingsBinder& binder) {
                 auto* box = new QComboBox;
-                for (const QString raw : {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")})
+                for (const QString& raw : {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")})
                     box->addItem(raw.toUpper(), raw);
                 binder.bind(box, choice);
                 return box;
