@@ -1,5 +1,6 @@
 #include "app/AppServices.h"
 #include "app/AppWindows.h"
+#include "app/CommandLine.h"
 #include "app/KeltoBus.h"
 #include "app/KeltoDelegate.h"
 #include "app/TerminationSignals.h"
@@ -17,17 +18,15 @@
 #include <QLoggingCategory>
 
 #include <cstdio>
-#include <cstring>
 #include <memory>
 
 namespace {
 
-bool asksForVersion(int argc, char** argv) {
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--version") == 0)
-            return true;
-    }
-    return false;
+QStringList argumentList(int argc, char** argv) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
 }
 
 // The URLs the program was started with ("kelto %u" in its desktop file).
@@ -51,9 +50,21 @@ void loadInterfaceLanguage(kelto::Defaults& defaults) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (asksForVersion(argc, argv)) {
+    // Answered before anything starts: no display or session bus is needed.
+    const kelto::CommandLine::Reading commandLine = kelto::CommandLine::read(argumentList(argc, argv));
+    switch (commandLine.request) {
+    case kelto::CommandLine::Request::Help:
+        std::fputs(qPrintable(kelto::CommandLine::usage()), stdout);
+        return 0;
+    case kelto::CommandLine::Request::Version:
         std::printf("kelto %s\n", KELTO_VERSION);
         return 0;
+    case kelto::CommandLine::Request::Invalid:
+        std::fprintf(stderr, "kelto: unknown option or missing value: %s\n\n%s", qPrintable(commandLine.invalid),
+                     qPrintable(kelto::CommandLine::usage()));
+        return 2;
+    case kelto::CommandLine::Request::Run:
+        break;
     }
     // Kelto places its panel with X11 calls; Wayland desktops run it through
     // XWayland unless the user chose a platform.

@@ -46,8 +46,12 @@ private Q_SLOTS:
         QVERIFY(first.waitForStarted());
         QVERIFY(bus.waitForName("app.kelto.mac", 30000));
 
+        // A setting given on the command line, as a relaunch in another
+        // language passes it, goes along with the URLs.
         QProcess second;
-        QCOMPARE(runToEnd(second, {"kelto://notify?title=Hallo%20Welt", "kelto://notify?subtitle=no-title"}), 0);
+        QCOMPARE(runToEnd(second, {"-AppleLanguages", "(de)", "kelto://notify?title=Hallo%20Welt",
+                                   "kelto://notify?subtitle=no-title"}),
+                 0);
         QProcess third;
         QCOMPARE(runToEnd(third, {}), 0);
 
