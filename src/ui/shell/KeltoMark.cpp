@@ -7,6 +7,11 @@ namespace kelto::KeltoMark {
 
 namespace {
 constexpr qreal markSize = 18.0;
+// The status area's mark: a light body in a dark outline, with dark eyes.
+const QColor bodyColor(0xEE, 0xEE, 0xEE);
+const QColor outlineColor(0x1C, 0x1C, 0x1E);
+// Centred on the body's edge: half of it lies outside the body.
+constexpr qreal outlineWidth = 2.0;
 
 // An arc around `center` from `fromDegrees` to `toDegrees`, measured with y
 // growing downwards and angles increasing clockwise on screen.
@@ -15,24 +20,36 @@ void arcAround(QPainterPath& path, QPointF center, qreal radius, qreal fromDegre
     // QPainterPath counts angles counter-clockwise in a y-down system.
     path.arcTo(box, -fromDegrees, -(toDegrees - fromDegrees));
 }
+
+QPainterPath body() {
+    QPainterPath body;
+    body.moveTo(2.5, 2);
+    body.lineTo(15.5, 2);
+    body.lineTo(15.5, 10);
+    arcAround(body, {11, 10}, 4.5, 0, 90);
+    body.lineTo(7, 14.5);
+    arcAround(body, {7, 10}, 4.5, 90, 180);
+    body.closeSubpath();
+    return body;
+}
+
+QPainterPath eyes() {
+    QPainterPath eyes;
+    eyes.addRoundedRect(QRectF(6, 5, 2, 3.6), 1, 1);
+    eyes.addRoundedRect(QRectF(10, 5, 2, 3.6), 1, 1);
+    return eyes;
+}
+
 }  // namespace
 
 QPainterPath path() {
-    QPainterPath mark;
+    QPainterPath mark = body();
     mark.setFillRule(Qt::OddEvenFill);
-    mark.moveTo(2.5, 2);
-    mark.lineTo(15.5, 2);
-    mark.lineTo(15.5, 10);
-    arcAround(mark, {11, 10}, 4.5, 0, 90);
-    mark.lineTo(7, 14.5);
-    arcAround(mark, {7, 10}, 4.5, 90, 180);
-    mark.closeSubpath();
-    mark.addRoundedRect(QRectF(6, 5, 2, 3.6), 1, 1);
-    mark.addRoundedRect(QRectF(10, 5, 2, 3.6), 1, 1);
+    mark.addPath(eyes());
     return mark;
 }
 
-QIcon icon(const QColor& color) {
+QIcon icon() {
     QIcon result;
     for (const int pixels : {18, 36, 54, 72}) {
         QPixmap pixmap(pixels, pixels);
@@ -40,7 +57,9 @@ QIcon icon(const QColor& color) {
         QPainter painter(&pixmap);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.scale(pixels / markSize, pixels / markSize);
-        painter.fillPath(path(), color);
+        painter.strokePath(body(), QPen(outlineColor, outlineWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.fillPath(body(), bodyColor);
+        painter.fillPath(eyes(), outlineColor);
         painter.end();
         result.addPixmap(pixmap);
     }

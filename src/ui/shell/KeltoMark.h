@@ -10,7 +10,9 @@ namespace kelto::KeltoMark {
 // (the path is filled with the even-odd rule).
 QPainterPath path();
 
-// The mark as a monochrome icon for the status area, in the given colour.
-QIcon icon(const QColor& color);
+// The mark as the status area's icon. Status areas are light on some
+// desktops and dark on others, and the program cannot tell which: a light
+// body in a dark outline, with dark eyes, reads on either.
+QIcon icon();
 
 }  // namespace kelto::KeltoMark

@@ -10,11 +10,6 @@
 
 namespace kelto {
 
-namespace {
-// The mark is drawn light: status areas of Linux desktops are dark as a rule.
-const QColor markColor(0xEE, 0xEE, 0xEE);
-}  // namespace
-
 StatusItem::StatusItem(Actions actions, bool publicChannel, QObject* parent)
     : QObject(parent),
       m_actions(std::move(actions)),
@@ -27,9 +22,7 @@ StatusItem::StatusItem(Actions actions, bool publicChannel, QObject* parent)
     m_menu->addSeparator();
     addAction(L("kelto beenden"), m_actions.quit, QStringLiteral("Ctrl+Q"));
 
-    QIcon mark = KeltoMark::icon(markColor);
-    mark.setIsMask(true);
-    m_tray = new QSystemTrayIcon(mark, this);
+    m_tray = new QSystemTrayIcon(KeltoMark::icon(), this);
     m_tray->setToolTip(L("kelto"));
     m_tray->setContextMenu(m_menu.get());
 }
@@ -56,5 +49,7 @@ void StatusItem::setShown(bool shown) {
 }
 
 bool StatusItem::isShown() const { return m_tray->isVisible(); }
+
+QIcon StatusItem::icon() const { return m_tray->icon(); }
 
 }  // namespace kelto

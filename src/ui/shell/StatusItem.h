@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QIcon>
 #include <QObject>
 #include <QString>
 
@@ -38,6 +39,7 @@ public:
     bool isShown() const;
 
     QMenu* menu() const { return m_menu.get(); }
+    QIcon icon() const;
     QAction* updateAction() const { return m_update; }
 
 private:

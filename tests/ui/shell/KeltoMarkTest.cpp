@@ -32,10 +32,12 @@ private Q_SLOTS:
         QCOMPARE(KeltoMark::path().contains(point), filled);
     }
 
-    void iconIsDrawnInTheGivenColour() {
-        const QImage image = KeltoMark::icon(Qt::white).pixmap(36, 36).toImage();
-        QCOMPARE(image.pixelColor(18, 5), QColor(Qt::white));      // body
-        QCOMPARE(image.pixelColor(14, 13).alpha(), 0);             // left eye
+    void iconIsALightBodyWithDarkEyesAndOutline() {
+        const QImage image = KeltoMark::icon().pixmap(36, 36).toImage();
+        QVERIFY(image.pixelColor(18, 8).lightnessF() > 0.9);       // body
+        QVERIFY(image.pixelColor(14, 13).lightnessF() < 0.15);     // left eye
+        QVERIFY(image.pixelColor(18, 2).lightnessF() < 0.15);      // outline above the top edge
+        QCOMPARE(image.pixelColor(18, 2).alpha(), 255);
         QCOMPARE(image.pixelColor(1, 34).alpha(), 0);              // outside
     }
 };
