@@ -932,6 +932,25 @@
             <numerusform>frei ab %@</numerusform>
         </translation>
     </message>
+    <message id="anmelden">
+        <source></source>
+        <translation>anmelden</translation>
+    </message>
+    <message id="freigeben">
+        <source></source>
+        <translation>freigeben</translation>
+    </message>
+    <message id="frei">
+        <source></source>
+        <translation>frei</translation>
+    </message>
+    <message id="neu ab %@" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>neu ab %@</numerusform>
+            <numerusform>neu ab %@</numerusform>
+        </translation>
+    </message>
     <message id="bis %@" numerus="yes">
         <source></source>
         <translation>
@@ -1407,6 +1426,14 @@
     <message id="Vollmond">
         <source></source>
         <translation>Vollmond</translation>
+    </message>
+    <message id="zunehmend">
+        <source></source>
+        <translation>zunehmend</translation>
+    </message>
+    <message id="abnehmend">
+        <source></source>
+        <translation>abnehmend</translation>
     </message>
     <message id="aus">
         <source></source>
@@ -2383,6 +2410,10 @@
     <message id="Anderer Projektordner …">
         <source></source>
         <translation>Anderer Projektordner …</translation>
+    </message>
+    <message id="Projektordner">
+        <source></source>
+        <translation>Projektordner</translation>
     </message>
     <message id="Live · %d" numerus="yes">
         <source></source>

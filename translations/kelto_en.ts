@@ -251,7 +251,7 @@
     </message>
     <message id="Apples klares Glas, die Farben dahinter weich">
         <source></source>
-        <translation>Apple’s clear glass, the colours behind it softened</translation>
+        <translation>Clear glass, the colours behind it softened</translation>
     </message>
     <message id="Oben Schwarz, nach unten in Liquid Glass auslaufend">
         <source></source>
@@ -932,6 +932,25 @@
             <numerusform>free from %@</numerusform>
         </translation>
     </message>
+    <message id="anmelden">
+        <source></source>
+        <translation>sign in</translation>
+    </message>
+    <message id="freigeben">
+        <source></source>
+        <translation>allow</translation>
+    </message>
+    <message id="frei">
+        <source></source>
+        <translation>free</translation>
+    </message>
+    <message id="neu ab %@" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>resets %@</numerusform>
+            <numerusform>resets %@</numerusform>
+        </translation>
+    </message>
     <message id="bis %@" numerus="yes">
         <source></source>
         <translation>
@@ -1407,6 +1426,14 @@
     <message id="Vollmond">
         <source></source>
         <translation>Full moon</translation>
+    </message>
+    <message id="zunehmend">
+        <source></source>
+        <translation>Waxing</translation>
+    </message>
+    <message id="abnehmend">
+        <source></source>
+        <translation>Waning</translation>
     </message>
     <message id="aus">
         <source></source>
@@ -2383,6 +2410,10 @@
     <message id="Anderer Projektordner …">
         <source></source>
         <translation>Other project folder …</translation>
+    </message>
+    <message id="Projektordner">
+        <source></source>
+        <translation>Project folder</translation>
     </message>
     <message id="Live · %d" numerus="yes">
         <source></source>

@@ -932,6 +932,25 @@
             <numerusform></numerusform>
         </translation>
     </message>
+    <message id="anmelden">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="freigeben">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="frei">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="neu ab %@" numerus="yes">
+        <source></source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
     <message id="bis %@" numerus="yes">
         <source></source>
         <translation type="unfinished">
@@ -1405,6 +1424,14 @@
         <translation type="unfinished"></translation>
     </message>
     <message id="Vollmond">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="zunehmend">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="abnehmend">
         <source></source>
         <translation type="unfinished"></translation>
     </message>
@@ -2381,6 +2408,10 @@
         <translation type="unfinished"></translation>
     </message>
     <message id="Anderer Projektordner …">
+        <source></source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="Projektordner">
         <source></source>
         <translation type="unfinished"></translation>
     </message>

@@ -63,7 +63,6 @@ QString moonSymbol(double phase) {
     return QString::fromLatin1(symbols[size_t(moonIndex(phase))]);
 }
 
-// The waxing and waning names are shown as they are, in any language.
 QString moonName(double phase) {
     switch (moonIndex(phase)) {
     case 0: return L("Neumond");
@@ -71,8 +70,8 @@ QString moonName(double phase) {
     case 6: return L("Halbmond");
     case 4: return L("Vollmond");
     case 1:
-    case 3: return QStringLiteral("zunehmend");
-    default: return QStringLiteral("abnehmend");
+    case 3: return L("zunehmend");
+    default: return L("abnehmend");
     }
 }
 

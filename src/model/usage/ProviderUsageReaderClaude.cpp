@@ -140,7 +140,7 @@ ProviderStatus estimateCard(qint64 tokens, qint64 budget) {
 
 ProviderStatus signedOutCard() {
     ProviderStatus card = baseClaudeCard();
-    card.headline = QStringLiteral("anmelden");
+    card.headline = L("anmelden");
     card.detail = L("nicht angemeldet");
     card.signIn = true;
     return card;

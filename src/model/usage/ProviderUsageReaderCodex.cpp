@@ -48,7 +48,7 @@ ProviderStatus noDataCard() {
 
 ProviderStatus signInCard() {
     ProviderStatus card = noDataCard();
-    card.headline = QStringLiteral("anmelden");
+    card.headline = L("anmelden");
     card.detail = L("nicht angemeldet");
     card.signIn = true;
     return card;
@@ -57,7 +57,7 @@ ProviderStatus signInCard() {
 ProviderStatus unlimitedCard() {
     ProviderStatus card = baseCodexCard();
     card.fraction = 0;
-    card.headline = QStringLiteral("frei");
+    card.headline = L("frei");
     card.detail = L("kein Fensterlimit");
     return card;
 }
@@ -125,7 +125,7 @@ ProviderStatus allPassedCard(const QList<CodexWindow>& all, const QDateTime& now
     for (const CodexWindow& read : all)
         card.windows.append(usageWindow(read, now));
     card.fraction = 0;
-    card.headline = QStringLiteral("0 %");
+    card.headline = percentText(0);
     card.detail = L("%@ zurückgesetzt", windowName(shortest ? shortest->minutes : 300));
     return card;
 }

@@ -34,7 +34,7 @@ ProviderStatus baseGrokCard() {
 
 ProviderStatus noAccessCard() {
     ProviderStatus card = baseGrokCard();
-    card.headline = QStringLiteral("freigeben");
+    card.headline = L("freigeben");
     card.detail = L("Bedienungshilfen für kelto fehlen");
     card.signIn = true;
     return card;

@@ -92,7 +92,7 @@ QColor NativeAgentRow::gaugeColor() const {
 
 QString NativeAgentRow::resetText(const QDateTime& time) {
     const QDateTime local = time.toLocalTime();
-    const QLocale locale;
+    const QLocale locale = Localization::locale();
     return locale.toString(local.date(), QStringLiteral("ddd")) + u' ' +
            locale.toString(local.time(), QLocale::ShortFormat);
 }
@@ -107,10 +107,10 @@ QString NativeAgentRow::subtitle() const {
         QStringList parts;
         for (const UsageWindow& window : m_windows) {
             QString part = window.label + QStringLiteral(": ") + window.headline;
-            if (window.resets)
-                part += QStringLiteral(" · ") +
-                        (window.blocked ? QStringLiteral("frei ab") : QStringLiteral("neu ab")) + u' ' +
-                        resetText(*window.resets);
+            if (window.resets) {
+                const QString reset = resetText(*window.resets);
+                part += QStringLiteral(" · ") + (window.blocked ? L("frei ab %@", reset) : L("neu ab %@", reset));
+            }
             parts << part;
         }
         text = parts.join(QStringLiteral(" · "));
@@ -166,9 +166,8 @@ QString NativeAgentRow::windowLabels() const {
             labels << window.label;
         return labels.join(QStringLiteral(" · "));
     }
-    // Shown as it stands: the card's own request, not a text of ours.
     if (m_status.signIn)
-        return QStringLiteral("anmelden");
+        return L("anmelden");
     return m_status.detail;
 }
 

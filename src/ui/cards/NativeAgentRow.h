@@ -57,6 +57,9 @@ public:
     QString subtitle() const;
     // Where each gauge lies.
     QList<QRectF> gaugeFrames() const;
+    // What the title line shows after the name: the shown windows' labels,
+    // a request to sign in, or the card's detail.
+    QString windowLabels() const;
     AllowanceFigure& figure() const { return *m_figure; }
 
     // A reset time as the tooltip shows it: weekday, hour and minutes.
@@ -73,7 +76,6 @@ private:
     bool showsDots() const;
     QRectF figureFrame() const;
     QRectF middleFrame() const;
-    QString windowLabels() const;
     void placeFigure();
     void paintBadge(QPainter& painter, const QRectF& frame) const;
     void paintTitleLine(QPainter& painter, const QRectF& frame) const;

@@ -21,7 +21,7 @@ constexpr qint64 nextEventSoonMinutes = 5;
 // The start time in the locale's short form, without seconds even where
 // that form has them (the C locale's has).
 QString shortTime(const QDateTime& start) {
-    const QLocale locale;
+    const QLocale locale = Localization::locale();
     QString format = locale.timeFormat(QLocale::ShortFormat);
     format.remove(QRegularExpression(QStringLiteral("[:.]ss")));
     return locale.toString(start.toLocalTime().time(), format);

@@ -23,7 +23,7 @@ QString countdownText(qint64 seconds) {
 
 QString releaseTime(const QDateTime& time) {
     const QDateTime local = time.toLocalTime();
-    const QLocale locale;
+    const QLocale locale = Localization::locale();
     return locale.toString(local.date(), QLocale::ShortFormat) + u' ' + locale.toString(local.time(), QLocale::ShortFormat);
 }
 

@@ -1,4 +1,5 @@
 #include "AgentsRig.h"
+#include "core/Localization.h"
 #include "support/TestRegistry.h"
 #include "ui/cards/AgentInk.h"
 #include "ui/cards/AgentRowList.h"
@@ -35,7 +36,10 @@ class AgentsPageTest : public QObject {
 
 private Q_SLOTS:
     void init() { m_rig = std::make_unique<AgentsRig>(); }
-    void cleanup() { m_rig.reset(); }
+    void cleanup() {
+        m_rig.reset();
+        Localization::install({}, QStringLiteral("/nonexistent/kelto_"));
+    }
 
     // Three providers, the primary first; each gauge fills its share of the
     // track, a zero share still a 4-point stub.
@@ -123,6 +127,27 @@ private Q_SLOTS:
         QCOMPARE(row.gaugeColor(), gauge);
         QCOMPARE(row.figureColor(), figure);
         QCOMPARE(row.figure().ink(), figure);
+    }
+
+    // The row's own words, and the days of its reset times, read in the
+    // interface language.
+    void theRowReadsInTheInterfaceLanguage() {
+        QCOMPARE(Localization::install({QStringLiteral("en")}), QStringLiteral("en"));
+        UsageWindow hours = AgentsRig::window("5 h", 1.0, true);
+        hours.resets = QDateTime(QDate(2026, 12, 18), QTime(14, 5));  // a Friday
+        UsageWindow week = AgentsRig::window("Week", 0.3);
+        week.resets = QDateTime(QDate(2026, 12, 21), QTime(9, 0));  // a Monday
+        ProviderStatus status = AgentsRig::card("claude", 1.0, {hours, week});
+        NativeAgentRow row(m_rig->motion.animator, m_rig->motion.clock);
+        row.setRow(status, status.windows, std::nullopt);
+        const QString subtitle = row.subtitle();
+        QVERIFY2(subtitle.startsWith(QStringLiteral("5 h: 100 % · free from Fri ")), qPrintable(subtitle));
+        QVERIFY2(subtitle.contains(QStringLiteral(" · Week: 30 % · resets Mon ")), qPrintable(subtitle));
+
+        ProviderStatus signIn = AgentsRig::card("claude", std::nullopt);
+        signIn.signIn = true;
+        row.setRow(signIn, {}, std::nullopt);
+        QCOMPARE(row.windowLabels(), QStringLiteral("sign in"));
     }
 
     void theTooltipTellsEachWindow() {

@@ -2,6 +2,7 @@
 
 #include <QDirIterator>
 #include <QFile>
+#include <QHash>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTest>
@@ -33,12 +34,13 @@ QSet<QString> keysUsedInCode() {
     return keys;
 }
 
-// The ids of the English catalogue that carry a finished translation.
-QSet<QString> translatedIds() {
+// The finished translations of the English catalogue by id (the forms of a
+// plural message run together).
+QHash<QString, QString> englishTranslations() {
     QFile file(sourceDir() + "/translations/kelto_en.ts");
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    QSet<QString> ids;
+    QHash<QString, QString> translations;
     QXmlStreamReader xml(&file);
     QString id;
     while (!xml.atEnd()) {
@@ -51,10 +53,10 @@ QSet<QString> translatedIds() {
             const bool unfinished = xml.attributes().value("type") == u"unfinished";
             const QString text = xml.readElementText(QXmlStreamReader::IncludeChildElements).trimmed();
             if (!unfinished && !text.isEmpty())
-                ids.insert(id);
+                translations.insert(id, text);
         }
     }
-    return ids;
+    return translations;
 }
 
 }  // namespace
@@ -69,7 +71,7 @@ private Q_SLOTS:
         QVERIFY(!sourceDir().isEmpty());
         const QSet<QString> used = keysUsedInCode();
         QVERIFY(!used.isEmpty());
-        const QSet<QString> translated = translatedIds();
+        const QHash<QString, QString> translated = englishTranslations();
         QStringList missing;
         for (const QString& key : used) {
             if (!translated.contains(key))
@@ -78,6 +80,24 @@ private Q_SLOTS:
         missing.sort();
         QVERIFY2(missing.isEmpty(),
                  qPrintable("run scripts/update-translations and translate: " + missing.join(" | ")));
+    }
+
+    // The German source texts keep the wording they were written with; the
+    // English ones speak of what this program runs on: a computer, the
+    // desktop's secret store and its settings, not another system's.
+    void englishTextsUseTheDesktopsOwnWords() {
+        static const QRegularExpression foreign(QStringLiteral(
+            R"re(\b(Mac|macOS|Apple|Keychain|Finder|Dock|Spotlight|Launchpad|Quick Look|Control Cent(er|re)|)re"
+            R"re(System (Settings|Preferences)|menu bar|Cmd)\b|⌘|⌥)re"));
+        const QHash<QString, QString> translated = englishTranslations();
+        QVERIFY(!translated.isEmpty());
+        QStringList found;
+        for (auto it = translated.cbegin(); it != translated.cend(); ++it) {
+            if (foreign.match(it.value()).hasMatch())
+                found << it.value();
+        }
+        found.sort();
+        QVERIFY2(found.isEmpty(), qPrintable(found.join(" | ")));
     }
 };
 

@@ -113,7 +113,8 @@ private Q_SLOTS:
         QVERIFY(qAbs(before - 0.75) < 1e-6);
         english();
         QCOMPARE(moonName(0.75), QStringLiteral("Half moon"));
-        QCOMPARE(moonName(0.1), QStringLiteral("zunehmend"));
+        QCOMPARE(moonName(0.1), QStringLiteral("Waxing"));
+        QCOMPARE(moonName(0.62), QStringLiteral("Waning"));
     }
 
     void volumeForms_data() {

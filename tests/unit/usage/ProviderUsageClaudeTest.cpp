@@ -1,4 +1,5 @@
 #include "core/Clock.h"
+#include "core/Localization.h"
 #include "model/usage/ProviderUsageReader.h"
 #include "support/TestHome.h"
 #include "support/TestRegistry.h"
@@ -52,6 +53,9 @@ class ProviderUsageClaudeTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    // Back to the source texts, which the other tests read.
+    void cleanup() { Localization::install({}, QStringLiteral("/nonexistent/kelto_")); }
+
     void readingLeadsWithTheFullestWindow() {
         const QDateTime now(QDate(2026, 12, 16), QTime(10, 0));  // a Wednesday
         ManualClock clock(now);
@@ -242,6 +246,20 @@ private Q_SLOTS:
         QTest::newRow("a reading shown despite a problem") << true << false << "Anthropic antwortet 500" << false
                                                            << "20 %" << "5 h";
         QTest::newRow("nothing at all") << false << false << "" << false << "" << "";
+    }
+
+    // The signed-out card asks to sign in in the interface language.
+    void signedOutCardReadsInTheInterfaceLanguage() {
+        QCOMPARE(Localization::install({QStringLiteral("en")}), QStringLiteral("en"));
+        TestHome home;
+        ManualClock clock(currentSecond());
+        ClaudeUsageAttempt attempt;
+        attempt.signedOut = true;
+        const std::optional<ProviderStatus> card =
+            ProviderUsageReader::claudeCard(attempt, 0, home.sessionFiles(), clock);
+        QVERIFY(card);
+        QCOMPARE(card->headline, QStringLiteral("sign in"));
+        QCOMPARE(card->detail, QStringLiteral("not signed in"));
     }
 
     void roundCardForms() {

@@ -85,6 +85,24 @@ private Q_SLOTS:
         QCOMPARE(card->detail, detail);
     }
 
+    // The card's own words, and its percentages, read in the interface
+    // language too.
+    void headlinesReadInTheInterfaceLanguage() {
+        QCOMPARE(Localization::install({QStringLiteral("en")}), QStringLiteral("en"));
+        const QDateTime now = codexCurrentSecond();
+        QCOMPARE(codexWith(record(now, "\"credits\":{\"unlimited\":true}"), now)->headline, QStringLiteral("free"));
+        QCOMPARE(codexWith(record(now.addSecs(-60), "\"primary\":" + window(95, 300, now.addSecs(-10))), now)->headline,
+                 QStringLiteral("0%"));  // every window has been reset
+        TestHome home;
+        writeSession(home, "a.jsonl", record(now, "\"primary\":" + window(5, 300, std::nullopt)), now);
+        test::FakeTool tool(QStringLiteral("codex"));
+        ManualClock clock(now);
+        const std::optional<ProviderStatus> card = ProviderUsageReader::codex(home.sessionFiles(), clock);
+        QVERIFY(card);
+        QCOMPARE(card->headline, QStringLiteral("sign in"));
+        QCOMPARE(card->detail, QStringLiteral("not signed in"));
+    }
+
     void liveWindows() {
         const QDateTime now = codexCurrentSecond();
         const QDateTime primaryReset = now.addSecs(3600);

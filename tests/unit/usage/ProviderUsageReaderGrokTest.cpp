@@ -1,5 +1,6 @@
 #include "core/Clock.h"
 #include "core/Dates.h"
+#include "core/Localization.h"
 #include "core/SessionFileIndex.h"
 #include "model/providers/AgentAccountChecker.h"
 #include "model/usage/GrokBotScreen.h"
@@ -107,6 +108,7 @@ private Q_SLOTS:
 
     void cleanup() {
         m_home.reset();
+        Localization::install({}, QStringLiteral("/nonexistent/kelto_"));
     }
 
     void noCardWithoutApplicationOrCache() {
@@ -115,15 +117,29 @@ private Q_SLOTS:
         QVERIFY(!QFileInfo::exists(cachePath()));
     }
 
-    // Nothing is read, seeded or written until access is granted.
+    // Nothing is read, seeded or written until access is granted. The card
+    // asks for it in the interface language.
+    void installedWithoutAccess_data() {
+        QTest::addColumn<QStringList>("languages");
+        QTest::addColumn<QString>("headline");
+        QTest::addColumn<QString>("detail");
+        QTest::newRow("German") << QStringList() << "freigeben" << "Bedienungshilfen für kelto fehlen";
+        QTest::newRow("English") << QStringList{"en"} << "allow" << "kelto lacks accessibility access";
+    }
+
     void installedWithoutAccess() {
+        QFETCH(QStringList, languages);
+        if (!languages.isEmpty())
+            QCOMPARE(Localization::install(languages), languages.first());
         setInstalled(true);
         m_accessibility->setTrusted(false);
         showInWindow(QStringLiteral("Weekly usage 37 %"));
         m_home->writeFile(queuedPath, usageDocument(50));
         ProviderStatus expected = baseCard();
-        expected.headline = QStringLiteral("freigeben");
-        expected.detail = QStringLiteral("Bedienungshilfen für kelto fehlen");
+        QFETCH(QString, headline);
+        QFETCH(QString, detail);
+        expected.headline = headline;
+        expected.detail = detail;
         expected.signIn = true;
         QCOMPARE(grok(), std::optional(expected));
         QVERIFY(!QFileInfo::exists(cachePath()));
