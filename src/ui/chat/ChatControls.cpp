@@ -82,6 +82,8 @@ void ChatControls::buildChipRow(QHBoxLayout& row) {
     m_modeToggle = new ChatModeToggle(m_animator, m_ink, this);
     connect(m_modeToggle, &ChatModeToggle::switched, this, &ChatControls::switchMode);
     m_folderChip = makeChip(QStringLiteral("folder"), Field::Folder);
+    // Named before a folder gives it its title (it is shown only for Code).
+    m_folderChip->setAccessibleName(L("Projektordner"));
     m_sessionsButton = makeTrailingButton(QStringLiteral("clock.arrow.circlepath"), QStringLiteral("sessions"));
     m_sessionsButton->setHelp(L("Chats & Sitzungen"));
     connect(m_sessionsButton, &QAbstractButton::clicked, this,

@@ -15,8 +15,8 @@ QHash<const QWidget*, QList<NamedActions::Action>>& registry() {
     return actions;
 }
 
-// A widget as a screen reader sees it, with its named actions added to the
-// ones Qt gives every widget.
+// A widget with named actions as a screen reader sees it: a button, with
+// its named actions added to the ones Qt gives every widget.
 class ActionsAccessible : public QAccessibleWidget {
 public:
     explicit ActionsAccessible(QWidget* widget) : QAccessibleWidget(widget, QAccessible::Button) {}
@@ -31,7 +31,7 @@ public:
 
 QAccessibleInterface* accessibleFor(const QString&, QObject* object) {
     auto* widget = qobject_cast<QWidget*>(object);
-    if (!widget || !registry().contains(widget))
+    if (!widget || registry().value(widget).isEmpty())
         return nullptr;
     return new ActionsAccessible(widget);
 }
@@ -45,14 +45,15 @@ void NamedActions::set(QWidget& widget, QList<Action> actions) {
     }();
     Q_UNUSED(installed);
     const bool known = registry().contains(&widget);
+    const bool button = !actions.isEmpty();
     registry().insert(&widget, std::move(actions));
-    if (known)
-        return;
-    QObject::connect(&widget, &QObject::destroyed, [key = &widget] { registry().remove(key); });
+    if (!known)
+        QObject::connect(&widget, &QObject::destroyed, [key = &widget] { registry().remove(key); });
     // An interface made before (naming the widget makes one) would not know
-    // the actions: it is dropped, and the next one asked for does.
+    // whether the widget has actions now: it is dropped, and the next one
+    // asked for does.
     QAccessibleInterface* made = QAccessible::queryAccessibleInterface(&widget);
-    if (made && !dynamic_cast<ActionsAccessible*>(made))
+    if (made && (dynamic_cast<ActionsAccessible*>(made) != nullptr) != button)
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
 }
 

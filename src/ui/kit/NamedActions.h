@@ -12,7 +12,8 @@ namespace kelto {
 // Actions a screen reader offers on a widget by name ("Entfernen", "In Mail
 // öffnen"), besides pressing it. The widget keeps them as long as it lives;
 // setting them again replaces them. A widget with named actions is exposed
-// as a button with its own name and description.
+// as a button with its own name and description; without any (an empty
+// list) it is an ordinary widget again.
 namespace NamedActions {
 
 struct Action {

@@ -9,6 +9,7 @@
 #include "model/pages/NotchPages.h"
 #include "model/panel/NotchKeyboardState.h"
 #include "model/panel/PageMotion.h"
+#include "ui/kit/AccessibleRole.h"
 #include "ui/kit/Ink.h"
 #include "ui/kit/TileShape.h"
 #include "ui/pill/PillBlob.h"
@@ -151,6 +152,7 @@ void PillContent::restack() {
 TabItem* PillContent::makePageItem() {
     auto* item = new TabItem(m_animator, QString(), this);
     item->setCheckable(true);
+    AccessibleRole::set(*item, QAccessible::PageTab);
     item->stackUnder(m_add);
     item->setVisible(true);
     connect(item, &TabItem::clicked, this, [this, item] {

@@ -98,6 +98,9 @@ void ArrangeableSlot::makeGrip(Animator& animator) {
         painter.translate(-frame.center());
         ResizeGrip::paint(painter, frame, m_gripActive.value(), !isLeading(m_place));
     });
+    // Named before the arranging gives it its texts, so it is never a
+    // button without a name.
+    m_grip->setHelp(L("Größe von %@ ändern", label(m_place)));
     m_grip->hide();
     connect(&m_gripActive, &MotionValue::changed, m_grip, qOverload<>(&QWidget::update));
     connect(m_grip, &QAbstractButton::clicked, this, &ArrangeableSlot::toggleLarge);
