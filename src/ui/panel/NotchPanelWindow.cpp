@@ -116,6 +116,7 @@ void NotchPanelWindow::wireDrops() {
     NotchFileDrags& drags = m_controller.fileDrags();
     NotchDisplays& displays = m_controller.displays();
     m_dropView->receivingFiles = [&drags] { return drags.receivingFiles(); };
+    m_dropView->keeps = [&drags] { return drags.keepsDrops(); };
     m_dropView->perform = [&drags](const QList<QUrl>& files, QPointF point) { return drags.dropped(files, point); };
     m_dropView->tracking = [&drags, &displays](const QList<QUrl>& files, QPointF global) {
         drags.tracking(files, displays.toYUp(global));

@@ -2,6 +2,7 @@
 #include "support/TestHome.h"
 #include "support/TestRegistry.h"
 #include "support/X11Client.h"
+#include "support/XdndSource.h"
 
 #include "core/Clock.h"
 #include "core/Defaults.h"
@@ -15,6 +16,7 @@
 #include "model/pages/PageEditing.h"
 #include "model/panel/NotchChrome.h"
 #include "model/panel/NotchDisplays.h"
+#include "model/panel/NotchFileDrags.h"
 #include "model/panel/NotchPanelController.h"
 #include "model/panel/NotchPanelHover.h"
 #include "model/panel/NotchPanelPlacement.h"
@@ -317,6 +319,59 @@ private Q_SLOTS:
         QVERIFY(!releases.atViews.isEmpty());
         for (const QPointF at : std::as_const(releases.atViews))
             QVERIFY2(at.x() < -5000 && at.y() < -5000, qPrintable(QStringLiteral("%1,%2").arg(at.x()).arg(at.y())));
+    }
+
+    // Another program drags a file onto the notch and lets go. It hears
+    // that the file is taken, as a copy, only when the shelf keeps it;
+    // otherwise it keeps its file. A move is never taken: the source would
+    // delete the file it handed over.
+    void aDraggedFileIsTakenOnlyAsACopyTheShelfKeeps_data() {
+        QTest::addColumn<bool>("shelfPage");
+        QTest::addColumn<bool>("shelfTakesDrops");
+        QTest::addColumn<QByteArray>("offered");
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("no page holds the shelf") << false << false << QByteArray("XdndActionCopy") << false;
+        QTest::newRow("the shelf takes no drops") << true << false << QByteArray("XdndActionCopy") << false;
+        QTest::newRow("the shelf keeps a copy") << true << true << QByteArray("XdndActionCopy") << true;
+        QTest::newRow("a move") << true << true << QByteArray("XdndActionMove") << false;
+    }
+    void aDraggedFileIsTakenOnlyAsACopyTheShelfKeeps() {
+        QFETCH(bool, shelfPage);
+        QFETCH(bool, shelfTakesDrops);
+        QFETCH(QByteArray, offered);
+        QFETCH(bool, taken);
+        NotchFileDrags& drags = m_controller->fileDrags();
+        drags.hasShelf = [shelfPage] { return shelfPage; };
+        QList<QUrl> shelved;
+        if (shelfTakesDrops) {
+            drags.accept = [&shelved](const QList<QUrl>& files, std::optional<QString>) {
+                shelved += files;
+                return true;
+            };
+        }
+        const QByteArray file = "file:///tmp/kelto-drop/only-copy.txt";
+        test::XdndSource source(file + "\r\n");
+        QVERIFY(source.connected());
+        const xcb_window_t target = xcb_window_t(m_window->winId());
+        QTRY_VERIFY(m_controller->chrome().inputPath().has_value());
+        const QPoint notch = qt(m_controller->placement().triggerZone().center()).toPoint();
+        source.enter(target);
+        for (const QPoint step : {notch, notch + QPoint(4, 0)}) {
+            const qsizetype answered = source.statuses().size() + 1;
+            source.moveTo(target, step, offered.constData());
+            QTRY_COMPARE(source.statuses().size(), answered);
+        }
+        const test::XdndSource::Answer status = source.statuses().last();
+        QCOMPARE(status.accepted, taken);
+        if (taken)
+            QCOMPARE(status.action, source.atom("XdndActionCopy"));
+        // A source that drops all the same is told the same.
+        source.drop(target);
+        QTRY_VERIFY(source.finished().has_value());
+        QCOMPARE(source.finished()->accepted, taken);
+        if (taken)
+            QCOMPARE(source.finished()->action, source.atom("XdndActionCopy"));
+        QCOMPARE(shelved, taken ? QList<QUrl>{QUrl(QString::fromLatin1(file))} : QList<QUrl>{});
     }
 
     void aClickBesideTheDrawnNotchReachesTheWindowBelow() {
