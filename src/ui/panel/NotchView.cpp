@@ -114,6 +114,9 @@ NotchView::NotchView(NotchPanelController& controller, const NotchViewServices& 
                          {[this](const QString& id) { m_following->select(id, true); },
                           [this] { m_following->addPage(); }, services.showSettings},
                          this);
+    // The alert bubble is the top layer: nothing laid out under the closed
+    // band takes its clicks.
+    m_bubble->raise();
     connect(&m_pages, &NotchPages::pagesChanged, this, &NotchView::follow);
     for (const auto* setting : {&NotchSettings::design, &NotchSettings::glassTint})
         setting->watch(controller.defaults(), this, [this] { followDesign(); });
