@@ -21,6 +21,7 @@
 #include "model/panel/NotchPanelHover.h"
 #include "model/panel/NotchPanelPlacement.h"
 #include "model/panel/NotchPanelScrolling.h"
+#include "model/panel/NotchPanelSurface.h"
 #include "model/shell/Prefs.h"
 #include "platform/GlobalInput.h"
 #include "platform/fake/FakeHaptics.h"
@@ -29,6 +30,10 @@
 #include "ui/kit/Animator.h"
 #include "ui/panel/NotchEventFilter.h"
 #include "ui/panel/NotchPanelWindow.h"
+#include "ui/panel/NotchView.h"
+#include "ui/pill/PillBlob.h"
+#include "ui/pill/PillContent.h"
+#include "ui/pill/TabPill.h"
 
 #include <QDBusConnection>
 #include <QMouseEvent>
@@ -319,6 +324,21 @@ private Q_SLOTS:
         QVERIFY(!releases.atViews.isEmpty());
         for (const QPointF at : std::as_const(releases.atViews))
             QVERIFY2(at.x() < -5000 && at.y() < -5000, qPrintable(QStringLiteral("%1,%2").arg(at.x()).arg(at.y())));
+    }
+
+    // Without a compositing manager the window is cut to what it draws,
+    // which is more than what takes the pointer: the bubble beside the open
+    // tab pill, listing the page's two widgets, shows; closed, it goes.
+    void withoutACompositorTheWindowKeepsThePillsBubble() {
+        QVERIFY(!m_controller->surface().compositing());
+        m_controller->setPinned(true, true);
+        const PillBlob& blob = m_window->notchView().pill().content().blob();
+        QTRY_VERIFY(blob.isShown());
+        const QPoint centre = blob.mapTo(m_window, blob.bubbleFrame().center().toPoint());
+        QTRY_VERIFY(m_window->mask().contains(centre));
+        QVERIFY(!m_controller->chrome().inputPath()->contains(centre));
+        m_controller->setPinned(false, true);
+        QTRY_VERIFY(!m_window->mask().contains(centre));
     }
 
     // Another program drags a file onto the notch and lets go. It hears
