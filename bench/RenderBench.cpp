@@ -1,7 +1,8 @@
 // The cost of one frame of the notch as its view paints it, into an image at
 // 1× and 2× scale: the closed notch, the open card, the card in mid-morph,
 // the card while the page strip slides between two full pages, and a page
-// being arranged with six rocking widgets. Two conversation views of the
+// being arranged with six rocking widgets; then a whole opening and a whole
+// closing of the card, frame after frame. Two conversation views of the
 // chat card follow, each frame one step of their motion: a session's
 // transcript of 5,000 messages in the session mirror, scrolled 40 points a
 // frame from top to bottom (and around again), and the chat while a turn
@@ -34,6 +35,7 @@
 #include "model/sessions/SessionMirror.h"
 #include "model/shell/Prefs.h"
 #include "model/widgetdata/NotchProjects.h"
+#include "platform/fake/FakePanelWindowHints.h"
 #include "platform/fake/FakeProcessTable.h"
 #include "ui/cards/ChatCard.h"
 #include "ui/cards/ChatLineList.h"
@@ -165,6 +167,47 @@ void morph(benchmark::State& state) {
     scene().panel.clock.advance(1.0);
     QCoreApplication::processEvents();
 }
+
+// A whole opening or closing of the card by hover, as the program runs it:
+// each display frame the clock moves on, the view follows and the window
+// system asks for the whole frame, until nothing moves any more. One
+// iteration is one whole motion, its processor time the main thread's; the
+// motion the other way, back to where it started, is not counted. The
+// argument says whether a compositing manager runs (only then is the
+// card's shadow seen).
+void wholeMorph(benchmark::State& state, bool opening) {
+    Scene& shown = scene();
+    shown.panel.fakes.panelWindowHints().setCompositing(state.range(0) != 0);
+    NotchCardState& card = shown.panel.controller->chrome().card();
+    card.setInstant(false);
+    QImage image = frameImage(shown.view, 1);
+    const auto run = [&](bool hovering) {
+        card.setHovering(hovering);
+        int frames = 0;
+        do {
+            shown.panel.clock.advance(1.0 / 60);
+            QCoreApplication::processEvents();
+            paintFrame(shown.view, image);
+            ++frames;
+        } while (shown.panel.frames.isRunning() && frames < 600);
+        return frames;
+    };
+    run(!opening);
+    int frames = 0;
+    for (auto _ : state) {
+        frames = run(opening);
+        state.PauseTiming();
+        run(!opening);
+        state.ResumeTiming();
+    }
+    state.counters["frames"] = frames;
+    card.setHovering(false);
+    run(false);
+    shown.panel.fakes.panelWindowHints().setCompositing(false);
+}
+
+void morphOpen(benchmark::State& state) { wholeMorph(state, true); }
+void morphClose(benchmark::State& state) { wholeMorph(state, false); }
 
 // Halfway between the first two pages, as in the middle of a swipe.
 void pageSlide(benchmark::State& state) {
@@ -435,6 +478,8 @@ void chatStreaming(benchmark::State& state) {
 BENCHMARK(closed)->Name("Render/closed")->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 BENCHMARK(open)->Name("Render/open")->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 BENCHMARK(morph)->Name("Render/morph")->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(morphOpen)->Name("Render/wholeOpen")->ArgName("compositing")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(morphClose)->Name("Render/wholeClose")->ArgName("compositing")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(pageSlide)->Name("Render/pageSlide")->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 BENCHMARK(arrange)->Name("Render/arrange")->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 BENCHMARK(arrangeTick)->Name("Render/arrangeTick")->Unit(benchmark::kMicrosecond);

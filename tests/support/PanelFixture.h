@@ -12,6 +12,8 @@
 #include "model/panel/PanelWindow.h"
 #include "support/ServicesFixture.h"
 
+#include <optional>
+
 namespace kelto::test {
 
 // A panel window without content, one of the program's made-up windows: a
@@ -27,6 +29,8 @@ public:
     void setOpacity(qreal opacity) override { m_opacity = opacity; }
     QRectF frame() const override { return m_frame; }
     void raise() override {
+        if (!m_placed)
+            opacityWhenFirstShown = m_opacity;
         m_placed = true;
         m_windows.place({.id = m_id, .visible = true}, m_frame);
     }
@@ -46,6 +50,8 @@ public:
         return image;
     }
 
+    // How opaque the window was when it was first put on the screen.
+    std::optional<qreal> opacityWhenFirstShown;
     bool lastFrameAnimated = false;
     int frames = 0;
     int clearedResponders = 0;

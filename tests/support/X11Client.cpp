@@ -15,6 +15,17 @@ bool runXdotool(const QStringList& arguments) {
     return xdotool.waitForFinished(10000) && xdotool.exitStatus() == QProcess::NormalExit && xdotool.exitCode() == 0;
 }
 
+xcb_selection_notify_event_t refusal(const xcb_selection_request_event_t& request) {
+    xcb_selection_notify_event_t notify{};
+    notify.response_type = XCB_SELECTION_NOTIFY;
+    notify.time = request.time;
+    notify.requestor = request.requestor;
+    notify.selection = request.selection;
+    notify.target = request.target;
+    notify.property = XCB_ATOM_NONE;
+    return notify;
+}
+
 X11Client::X11Client() : m_connection(xcb_connect(nullptr, nullptr)) {
     if (connected())
         m_root = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data->root;

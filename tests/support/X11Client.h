@@ -13,6 +13,10 @@ namespace kelto::test {
 // Runs xdotool with `arguments` on the test's display; true when it succeeded.
 bool runXdotool(const QStringList& arguments);
 
+// The answer to a request for a selection's data, saying that none was
+// given; the owner sets its property where it gives the data.
+xcb_selection_notify_event_t refusal(const xcb_selection_request_event_t& request);
+
 // Another program on the test's X display: a connection of its own, with
 // the few requests the tests play another client (a drag source, a window
 // manager, a compositor) with.

@@ -83,6 +83,8 @@ void NotchFileDrags::nativeFileDragExited() {
     dragState().setDropping(false);
 }
 
+bool NotchFileDrags::keepsDrops() const { return hasShelf() && accept; }
+
 bool NotchFileDrags::dropped(const QList<QUrl>& files, QPointF contentPoint) {
     NotchChrome& chrome = m_controller.chrome();
     if (!hasShelf()) {
@@ -93,20 +95,26 @@ bool NotchFileDrags::dropped(const QList<QUrl>& files, QPointF contentPoint) {
     clearDropTarget();
     if (action)
         DragLog::note(QStringLiteral("dropped on quick action ") + *action);
-    if (accept(files, action)) {
+    if (accept && accept(files, action)) {
         m_nativeDropCompleted = true;
         chrome.card().setHovering(true);
         dragState().setDropping(false);
         DragLog::note(QStringLiteral("dropped on the card (") + chrome.section().name() + QStringLiteral(")"));
         return true;
     }
+    notTaken();
+    return false;
+}
+
+// The files stay where they were; the user is told.
+void NotchFileDrags::notTaken() {
+    m_refusedThisDrag = true;
     DragLog::note(QStringLiteral("file drop not taken; the shelf did not accept the files"));
     NotchAlert alert;
     alert.symbol = QStringLiteral("tray");
     alert.title = L("Die Ablage hat die Dateien nicht angenommen");
     alert.tint = NotchAlert::Tint::Orange;
     postAlert(alert);
-    return false;
 }
 
 // MARK: global pointer
@@ -207,9 +215,11 @@ void NotchFileDrags::rescueUnclaimedDrop(QPointF pointer) {
     const bool overPanel = NotchGeometry::containsClosed(m_controller.placement().panelFrame(), pointer);
     if (!(overCard || overPanel) || m_dragFiles.isEmpty())
         return;
-    if (accept(m_dragFiles, std::nullopt)) {
+    if (accept && accept(m_dragFiles, std::nullopt)) {
         m_nativeDropCompleted = true;
         DragLog::note(QStringLiteral("drop kept from the drag pasteboard"));
+    } else if (!m_refusedThisDrag) {
+        notTaken();
     }
 }
 

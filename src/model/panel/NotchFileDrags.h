@@ -37,6 +37,10 @@ public:
     void nativeFileDragExited();
     void entered(const QList<QUrl>& files);
     void moved(std::optional<QPointF> contentPoint);
+    // Whether files dropped on the panel now would be kept: a page holds
+    // the shelf and the shelf takes drops. The drag source is told the drop
+    // is taken only then.
+    bool keepsDrops() const;
     // A release of files on the panel; false when nothing was taken (the
     // drag source then keeps its files).
     bool dropped(const QList<QUrl>& files, QPointF contentPoint);
@@ -61,8 +65,9 @@ public:
     // The extra card height of the first page holding the shelf; none when
     // no page does.
     std::function<std::optional<qreal>()> shelfPageExtra = [] { return std::nullopt; };
-    std::function<bool(const QList<QUrl>&, std::optional<QString> action)> accept =
-        [](const QList<QUrl>&, std::optional<QString>) { return false; };
+    // The shelf's intake of dropped files, true when it kept them; none while
+    // the shelf takes no drops.
+    std::function<bool(const QList<QUrl>&, std::optional<QString> action)> accept;
     std::function<void(const QList<QUrl>&)> dropBegan = [](const QList<QUrl>&) {};
     std::function<void(std::optional<QPointF>)> dropHovered = [](std::optional<QPointF>) {};
     std::function<std::optional<QString>(QPointF)> dropTargetAt = [](QPointF) { return std::nullopt; };
@@ -75,6 +80,7 @@ public:
 private:
     NotchDragState& dragState() const;
     void rescueUnclaimedDrop(QPointF pointer);
+    void notTaken();
     void scheduleCleanUp();
 
     NotchPanelController& m_controller;

@@ -86,6 +86,10 @@ void NotchPanelController::show(const WindowFactory& makeWindow) {
     if (made) {
         m_surface->setWindow(makeWindow(*this));
         PanelWindow& window = *m_surface->window();
+        // The warm-up below lays the card out unseen; the window is
+        // transparent before it is first shown, or a compositing desktop may
+        // show a frame of the card.
+        window.setOpacity(0);
         window.setHiddenFromCapture(NotchSettings::hideFromCapture.value(m_services.defaults));
         m_placement->placeWindow();
         connect(&m_services.ownWindows, &ApplicationWindows::focusWindowChanged, this,

@@ -34,9 +34,20 @@ bool NotchDropView::follow(QDropEvent* event) {
         entered(dragged);
     }
     moved(local);
-    event->setDropAction(Qt::CopyAction);
-    event->accept();
+    if (takes(*event)) {
+        event->setDropAction(Qt::CopyAction);
+        event->accept();
+    } else {
+        // The entering drag is accepted all the same, so that its moves keep
+        // coming; what the source hears is the answer to each move.
+        event->setDropAction(Qt::IgnoreAction);
+        event->setAccepted(event->type() == QEvent::DragEnter);
+    }
     return true;
+}
+
+bool NotchDropView::takes(const QDropEvent& event) const {
+    return event.possibleActions().testFlag(Qt::CopyAction) && keeps();
 }
 
 void NotchDropView::reset() {
@@ -58,7 +69,9 @@ void NotchDropView::dropEvent(QDropEvent* event) {
     // drag counts as finished here.
     m_incomingSession = false;
     bool taken = false;
-    if (!dropped.isEmpty())
+    // Files that the source would delete after handing them over are not
+    // taken at all.
+    if (!dropped.isEmpty() && event->possibleActions().testFlag(Qt::CopyAction))
         taken = perform(dropped, event->position());
     reset();
     if (taken) {

@@ -44,6 +44,7 @@ NotchPanelWindow::NotchPanelWindow(NotchPanelController& controller, const Notch
     layout->addWidget(m_dropView);
     wireDrops();
     connect(&controller.chrome(), &NotchChrome::inputPathChanged, this, &NotchPanelWindow::followInputPath);
+    connect(m_notchView, &NotchView::drawnBeyondInputChanged, this, &NotchPanelWindow::followMask);
 }
 
 NotchPanelWindow::~NotchPanelWindow() = default;
@@ -102,20 +103,32 @@ void NotchPanelWindow::paintEvent(QPaintEvent*) {
 void NotchPanelWindow::followInputPath() {
     if (!windowHandle())
         return;
+    m_controller.surface().setInputRegion(winId(), inputRegion());
+    followMask();
+}
+
+QRegion NotchPanelWindow::inputRegion() const {
     const auto& path = m_controller.chrome().inputPath();
-    const QRegion region = path ? QRegion(path->toFillPolygon().toPolygon()) : QRegion();
-    m_controller.surface().setInputRegion(winId(), region);
-    // Without a compositing manager nothing of the window is transparent:
-    // its shape itself is cut to the drawn notch, or it would cover the top
-    // of the screen with a black block.
-    if (!m_compositing)
-        setMask(region.isEmpty() ? QRegion(0, 0, 1, 1) : region);
+    return path ? QRegion(path->toFillPolygon().toPolygon()) : QRegion();
+}
+
+// Without a compositing manager nothing of the window is transparent: its
+// shape itself is cut to what is drawn, or it would cover the top of the
+// screen with a black block. What is drawn is more than what takes the
+// pointer.
+void NotchPanelWindow::followMask() {
+    if (m_compositing || !windowHandle())
+        return;
+    const QRegion drawn =
+        inputRegion() + m_notchView->drawnBeyondInput().translated(m_notchView->mapTo(this, QPoint()));
+    setMask(drawn.isEmpty() ? QRegion(0, 0, 1, 1) : drawn);
 }
 
 void NotchPanelWindow::wireDrops() {
     NotchFileDrags& drags = m_controller.fileDrags();
     NotchDisplays& displays = m_controller.displays();
     m_dropView->receivingFiles = [&drags] { return drags.receivingFiles(); };
+    m_dropView->keeps = [&drags] { return drags.keepsDrops(); };
     m_dropView->perform = [&drags](const QList<QUrl>& files, QPointF point) { return drags.dropped(files, point); };
     m_dropView->tracking = [&drags, &displays](const QList<QUrl>& files, QPointF global) {
         drags.tracking(files, displays.toYUp(global));

@@ -50,6 +50,8 @@ protected:
 private:
     void wireDrops();
     void followInputPath();
+    QRegion inputRegion() const;
+    void followMask();
 
     NotchPanelController& m_controller;
     NotchDropView* m_dropView;

@@ -18,12 +18,14 @@
 #include "ui/alerts/AlertBubble.h"
 #include "model/shelf/NotchShelf.h"
 #include "ui/kit/Animator.h"
+#include "ui/kit/TileShape.h"
 #include "ui/pages/LiftedWidget.h"
 #include "ui/pages/PageStrip.h"
 #include "model/notchview/PillSize.h"
 #include "ui/panel/PageFollowing.h"
 #include "ui/panel/PeekHint.h"
 #include "ui/pill/PillArrange.h"
+#include "ui/pill/PillBlob.h"
 #include "ui/pill/TabPill.h"
 #include "ui/slots/SlotArranging.h"
 #include "ui/slots/SideBand.h"
@@ -114,6 +116,10 @@ NotchView::NotchView(NotchPanelController& controller, const NotchViewServices& 
                          {[this](const QString& id) { m_following->select(id, true); },
                           [this] { m_following->addPage(); }, services.showSettings},
                          this);
+    connect(&m_pill->content().blob(), &PillBlob::drawnChanged, this, &NotchView::drawnBeyondInputChanged);
+    // The alert bubble is the top layer: nothing laid out under the closed
+    // band takes its clicks.
+    m_bubble->raise();
     connect(&m_pages, &NotchPages::pagesChanged, this, &NotchView::follow);
     for (const auto* setting : {&NotchSettings::design, &NotchSettings::glassTint})
         setting->watch(controller.defaults(), this, [this] { followDesign(); });
@@ -360,6 +366,15 @@ QPainterPath NotchView::outline(const NotchLayout& notch) const {
 }
 
 QPainterPath NotchView::drawnOutline() const { return outline(layout()); }
+
+QRegion NotchView::drawnBeyondInput() const {
+    const PillBlob& blob = m_pill->content().blob();
+    const QRectF frame = blob.drawnFrame();
+    if (!m_controller.chrome().cardOpen() || frame.isEmpty())
+        return {};
+    const QPainterPath capsule = TileShape::capsule().path(frame.translated(blob.mapTo(this, QPoint())));
+    return QRegion(capsule.toFillPolygon().toPolygon());
+}
 
 // Opening the card shows its start page and takes the alert beside the
 // notch away; closing it remembers the page.

@@ -50,6 +50,12 @@ public:
     // The outline as it is drawn now, in mid-motion too, in this view's
     // coordinates.
     QPainterPath drawnOutline() const;
+    // What is drawn outside the region that takes the pointer, in this
+    // view's coordinates: the bubble beside the open tab pill.
+    QRegion drawnBeyondInput() const;
+
+Q_SIGNALS:
+    void drawnBeyondInputChanged();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

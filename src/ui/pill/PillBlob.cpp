@@ -32,8 +32,10 @@ PillBlob::PillBlob(Animator& animator, NotchPages& pages, SectionState& section,
     : QWidget(parent), m_pages(pages), m_section(section), m_peek(peek), m_backdrop(PillBackdrop::black().blob),
       m_level(animator, 0), m_centre(animator, 0), m_width(animator, 0) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    for (MotionValue* value : {&m_level, &m_centre, &m_width})
+    for (MotionValue* value : {&m_level, &m_centre, &m_width}) {
         connect(value, &MotionValue::changed, this, qOverload<>(&QWidget::update));
+        connect(value, &MotionValue::changed, this, &PillBlob::drawnChanged);
+    }
     connect(&m_peek, &PillPeek::hoveredChanged, this, &PillBlob::follow);
     connect(&m_section, &SectionState::shownChanged, this, &PillBlob::follow);
     connect(&m_pages, &NotchPages::pagesChanged, this, &PillBlob::follow);
@@ -83,20 +85,30 @@ QRectF PillBlob::bubbleFrame() const {
     return {m_centre.value() - m_width.value() / 2, top, m_width.value(), height};
 }
 
+// It grows from and shrinks towards the pill.
+QTransform PillBlob::growth(const QRectF& frame) const {
+    const QPointF anchor(frame.center().x(), m_above ? frame.bottom() : frame.top());
+    const qreal scale = kHiddenScale + (1 - kHiddenScale) * m_level.value();
+    return QTransform::fromTranslate(-anchor.x(), -anchor.y()) * QTransform::fromScale(scale, scale) *
+           QTransform::fromTranslate(anchor.x(), anchor.y());
+}
+
+QRectF PillBlob::drawnFrame() const {
+    if (m_level.value() <= 0 || m_widgets.isEmpty())
+        return {};
+    const QRectF frame = bubbleFrame();
+    return growth(frame).mapRect(frame);
+}
+
 void PillBlob::paintEvent(QPaintEvent*) {
     const qreal level = m_level.value();
     if (level <= 0 || m_widgets.isEmpty())
         return;
     const QRectF frame = bubbleFrame();
-    // It grows from and shrinks towards the pill.
-    const QPointF anchor(frame.center().x(), m_above ? frame.bottom() : frame.top());
-    const qreal scale = kHiddenScale + (1 - kHiddenScale) * level;
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setOpacity(std::clamp<qreal>(level, 0, 1));
-    painter.translate(anchor);
-    painter.scale(scale, scale);
-    painter.translate(-anchor);
+    painter.setTransform(growth(frame), true);
     if (m_backdrop)
         m_backdrop(painter, frame);
     paintSymbols(painter, frame);

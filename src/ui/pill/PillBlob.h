@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QList>
 #include <QRectF>
+#include <QTransform>
 #include <QWidget>
 
 namespace kelto {
@@ -40,12 +41,21 @@ public:
     bool isShown() const { return m_level.target() > 0; }
     // The bubble's rectangle when fully out.
     QRectF bubbleFrame() const;
+    // The rectangle it is drawn in now, growing or shrinking; empty while
+    // it is away.
+    QRectF drawnFrame() const;
+
+Q_SIGNALS:
+    // The drawn frame changed.
+    void drawnChanged();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     void follow();
+    // Grows the bubble out of the pill by how far it is out.
+    QTransform growth(const QRectF& frame) const;
     void paintSymbols(QPainter& painter, const QRectF& frame) const;
 
     NotchPages& m_pages;

@@ -37,7 +37,10 @@ void TabPill::place(const QRectF& pillFrame, NotchEdge edge) {
     update();
 }
 
+// Closed, the pill is still laid out beside the band, where the alert
+// bubble comes out: it must not take the bubble's pointer events.
 void TabPill::setOpen(bool open, bool instant) {
+    setAttribute(Qt::WA_TransparentForMouseEvents, !open);
     if (instant)
         m_still.setValue(open ? 1 : 0);
     else

@@ -1,13 +1,37 @@
 #include "ui/surfaces/CardBacking.h"
 
+#include "model/panel/NotchMetrics.h"
 #include "ui/kit/ShadowPicture.h"
 
 #include <QPainter>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace kelto {
+
+namespace {
+
+// How far the blur reaches beyond the outline, and into it.
+constexpr qreal kMargin = CardBacking::shadowRadius * 2;
+
+// The open card's outline, which the shadow is blurred from.
+NotchShape openShape(const NotchShape& shape) {
+    NotchMetrics metrics;
+    metrics.floating = shape.floating;
+    return NotchShape::forState(true, metrics, shape.edge);
+}
+
+// The four edges of a nine-piece layout along one axis: from `start`,
+// `length` long, with pieces of `corner` at both ends (less when the length
+// leaves no room for both).
+std::array<qreal, 4> cuts(qreal start, qreal length, qreal corner) {
+    const qreal end = std::min(corner, length / 2);
+    return {start, start + end, start + length - end, start + length};
+}
+
+}  // namespace
 
 qreal CardBacking::bodyOpacity(const SurfaceInputs& in) {
     if (in.look.drawn() == NotchDesign::Black)
@@ -16,7 +40,9 @@ qreal CardBacking::bodyOpacity(const SurfaceInputs& in) {
 }
 
 qreal CardBacking::shadowStrength(const SurfaceInputs& in) {
-    return in.shadowOn ? shadowOpacity * std::clamp(in.open, 0.0, 1.0) : 0;
+    if (!in.shadowOn || !in.look.compositing)
+        return 0;
+    return shadowOpacity * std::clamp(in.open, 0.0, 1.0);
 }
 
 void CardBacking::paint(QPainter& painter, const SurfaceInputs& in) {
@@ -37,25 +63,44 @@ void CardBacking::paintShadow(QPainter& painter, const SurfaceInputs& in, qreal 
     // of a picture being taken included, in quarter steps so that a passing
     // swell does not make a new shadow every frame.
     const qreal ratio = std::max<qreal>(1, std::round(painter.deviceTransform().m11() * 4) / 4);
-    const QImage& shadow = shadowFor(in, ratio);
-    const qreal margin = shadowRadius * 2;
+    const QImage& shadow = shadowFor(in.shape, ratio);
+    const qreal corner = m_corner / ratio;
+    const QRectF area = in.frame.adjusted(-kMargin, -kMargin + shadowDrop, kMargin, kMargin + shadowDrop);
+    const std::array<qreal, 4> xs = cuts(area.left(), area.width(), corner);
+    const std::array<qreal, 4> ys = cuts(area.top(), area.height(), corner);
+    const int far = shadow.width() - m_corner;
+    const std::array<int, 4> sources = {0, m_corner, far, shadow.width()};
     painter.save();
     painter.setOpacity(painter.opacity() * opacity);
-    painter.drawImage(in.frame.topLeft() + QPointF(-margin, -margin + shadowDrop), shadow);
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            const QRectF target(QPointF(xs[column], ys[row]), QPointF(xs[column + 1], ys[row + 1]));
+            if (target.width() <= 0 || target.height() <= 0)
+                continue;
+            const QRectF source(QPointF(sources[column], sources[row]),
+                                QPointF(sources[column + 1], sources[row + 1]));
+            painter.drawImage(target, shadow, source);
+        }
+    }
     painter.restore();
 }
 
-// The outline's shadow at full strength, with room for the blur on every
-// side; the same image as long as the outline keeps its size and form.
-const QImage& CardBacking::shadowFor(const SurfaceInputs& in, qreal ratio) {
-    const qreal margin = shadowRadius * 2;
-    const QSizeF logical = in.frame.size() + QSizeF(2 * margin, 2 * margin);
-    const ShadowKey key{(logical * ratio).toSize(), in.shape, ratio};
+// The open outline's shadow at full strength, just large enough for its
+// corner pieces with one pixel of straight edge between them, with room for
+// the blur on every side; the same picture for the whole life of the view
+// but for a change of edge, of floating or of the scale drawn at.
+const QImage& CardBacking::shadowFor(const NotchShape& shape, qreal ratio) {
+    const NotchShape open = openShape(shape);
+    const ShadowKey key{open, ratio};
     if (!m_shadow.isNull() && key == m_shadowKey)
         return m_shadow;
+    // A corner piece holds the blur outside, the curves, and the blur inside.
+    const qreal corner = 2 * kMargin + open.topRadius + open.bottomRadius;
+    m_corner = int(std::ceil(corner * ratio));
+    const qreal side = (2 * m_corner + 1) / ratio;
+    const QRectF outline(kMargin, kMargin, side - 2 * kMargin, side - 2 * kMargin);
     // A shadow's radius is twice its blur's standard deviation.
-    m_shadow = shadowPicture(in.shape.path(QRectF(QPointF(margin, margin), in.frame.size())), logical, ratio,
-                             shadowRadius / 2);
+    m_shadow = shadowPicture(open.path(outline), QSizeF(side, side), ratio, shadowRadius / 2);
     m_shadowKey = key;
     ++m_shadowRenders;
     return m_shadow;

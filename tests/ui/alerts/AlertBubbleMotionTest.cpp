@@ -10,6 +10,9 @@
 #include "support/NotchWindowsFixture.h"
 #include "support/ServicesFixture.h"
 #include "support/TestRegistry.h"
+#include "ui/alerts/AlertBubble.h"
+#include "ui/kit/PressableButton.h"
+#include "ui/panel/NotchPanelWindow.h"
 
 #include <QImage>
 #include <QTest>
@@ -62,6 +65,40 @@ private Q_SLOTS:
         fixture.clock().advance(1.0);
         QTRY_VERIFY(!bubbleOpaque());
         QCOMPARE(hitParts(), 1);
+    }
+
+    // Nothing laid out beside the closed band takes the bubble's pointer:
+    // every point of the bubble is its own, and a click on the list button
+    // of a mirrored notification opens the list.
+    void theBubbleTakesItsOwnClicks() {
+        test::NotchWindowsFixture windows;
+        QVERIFY(windows.warmedUp);
+        AppServices& services = windows.services;
+        windows.fixture.clock().advance(5.0);
+        QTRY_VERIFY(!windows.panel.chrome().cardOpen());
+        QList<MirroredNotification> items(1);
+        items[0].id = QStringLiteral("0");
+        services.notificationMirror().setItems(items);
+        services.alerts().post(
+            NotchAlert{.title = QStringLiteral("Post"), .duration = 60, .mirrorId = QStringLiteral("0")});
+        windows.frames(90);
+        auto& window = dynamic_cast<NotchPanelWindow&>(*windows.panel.panel());
+        auto* bubble = window.findChild<AlertBubble*>();
+        QVERIFY(bubble && bubble->listButton().isVisible());
+        const QRectF frame = bubble->frame().adjusted(12, 12, -12, -12);
+        for (qreal x = frame.left(); x <= frame.right(); x += frame.width() / 8) {
+            for (qreal y = frame.top(); y <= frame.bottom(); y += frame.height() / 4) {
+                const QPoint point = bubble->mapTo(&window, QPointF(x, y).toPoint());
+                QWidget* under = window.childAt(point);
+                QVERIFY2(under == bubble || bubble->isAncestorOf(under),
+                         qPrintable(QStringLiteral("%1,%2: %3").arg(x).arg(y).arg(
+                             under ? under->metaObject()->className() : "nothing")));
+            }
+        }
+        PressableButton& list = bubble->listButton();
+        QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {},
+                          list.mapTo(&window, list.rect().center()));
+        QTRY_VERIFY(services.alerts().listOpen());
     }
 
     // The open list's frame, and so the hit area, is as tall as the list of

@@ -17,9 +17,11 @@ struct RecordingView {
     NotchDropView view;
     QStringList calls;
     bool takes = true;
+    bool keeps = true;
 
     RecordingView() {
         view.resize(300, 200);
+        view.keeps = [this] { return keeps; };
         view.tracking = [this](const QList<QUrl>& files, QPointF) {
             calls << QStringLiteral("track %1").arg(files.size());
         };
@@ -91,6 +93,44 @@ private Q_SLOTS:
         QVERIFY(!r.view.incomingSession());
         QVERIFY(r.calls.contains(QStringLiteral("perform 2")));
         QCOMPARE(r.calls.last(), QStringLiteral("exit"));
+    }
+
+    // The drag is followed whatever it offers; the source hears of a taken
+    // drop only for a copy that is kept, and a drop that would be a move is
+    // not handed on at all.
+    void onlyACopyThatIsKeptIsTaken_data() {
+        QTest::addColumn<Qt::DropActions>("offered");
+        QTest::addColumn<bool>("keeps");
+        QTest::addColumn<bool>("taken");
+        QTest::addColumn<bool>("handedOn");
+        QTest::newRow("copy, kept") << Qt::DropActions(Qt::CopyAction) << true << true << true;
+        QTest::newRow("copy or move, kept") << (Qt::CopyAction | Qt::MoveAction) << true << true << true;
+        QTest::newRow("copy, not kept") << Qt::DropActions(Qt::CopyAction) << false << false << true;
+        QTest::newRow("move only, kept") << Qt::DropActions(Qt::MoveAction) << true << false << false;
+    }
+    void onlyACopyThatIsKeptIsTaken() {
+        QFETCH(Qt::DropActions, offered);
+        QFETCH(bool, keeps);
+        QFETCH(bool, taken);
+        QFETCH(bool, handedOn);
+        RecordingView r;
+        r.keeps = keeps;
+        r.takes = keeps;
+        std::unique_ptr<QMimeData> data(mime(kFiles));
+        QDragEnterEvent enter(QPoint(10, 10), offered, data.get(), Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&r.view, &enter);
+        QDragMoveEvent move(QPoint(20, 10), offered, data.get(), Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&r.view, &move);
+        QVERIFY(r.view.incomingSession());
+        QCOMPARE(move.isAccepted(), taken);
+        QCOMPARE(move.dropAction(), taken ? Qt::CopyAction : Qt::IgnoreAction);
+        QDropEvent drop(QPointF(20, 10), offered, data.get(), Qt::LeftButton, Qt::NoModifier);
+        drop.setAccepted(false);
+        QCoreApplication::sendEvent(&r.view, &drop);
+        QCOMPARE(drop.isAccepted(), taken);
+        if (taken)
+            QCOMPARE(drop.dropAction(), Qt::CopyAction);
+        QCOMPARE(r.calls.contains(QStringLiteral("perform 2")), handedOn);
     }
 
     void leavingResetsTheDrag() {

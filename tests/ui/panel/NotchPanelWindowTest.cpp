@@ -2,6 +2,7 @@
 #include "support/TestHome.h"
 #include "support/TestRegistry.h"
 #include "support/X11Client.h"
+#include "support/XdndSource.h"
 
 #include "core/Clock.h"
 #include "core/Defaults.h"
@@ -15,10 +16,12 @@
 #include "model/pages/PageEditing.h"
 #include "model/panel/NotchChrome.h"
 #include "model/panel/NotchDisplays.h"
+#include "model/panel/NotchFileDrags.h"
 #include "model/panel/NotchPanelController.h"
 #include "model/panel/NotchPanelHover.h"
 #include "model/panel/NotchPanelPlacement.h"
 #include "model/panel/NotchPanelScrolling.h"
+#include "model/panel/NotchPanelSurface.h"
 #include "model/shell/Prefs.h"
 #include "platform/GlobalInput.h"
 #include "platform/fake/FakeHaptics.h"
@@ -27,6 +30,10 @@
 #include "ui/kit/Animator.h"
 #include "ui/panel/NotchEventFilter.h"
 #include "ui/panel/NotchPanelWindow.h"
+#include "ui/panel/NotchView.h"
+#include "ui/pill/PillBlob.h"
+#include "ui/pill/PillContent.h"
+#include "ui/pill/TabPill.h"
 
 #include <QDBusConnection>
 #include <QMouseEvent>
@@ -317,6 +324,74 @@ private Q_SLOTS:
         QVERIFY(!releases.atViews.isEmpty());
         for (const QPointF at : std::as_const(releases.atViews))
             QVERIFY2(at.x() < -5000 && at.y() < -5000, qPrintable(QStringLiteral("%1,%2").arg(at.x()).arg(at.y())));
+    }
+
+    // Without a compositing manager the window is cut to what it draws,
+    // which is more than what takes the pointer: the bubble beside the open
+    // tab pill, listing the page's two widgets, shows; closed, it goes.
+    void withoutACompositorTheWindowKeepsThePillsBubble() {
+        QVERIFY(!m_controller->surface().compositing());
+        m_controller->setPinned(true, true);
+        const PillBlob& blob = m_window->notchView().pill().content().blob();
+        QTRY_VERIFY(blob.isShown());
+        const QPoint centre = blob.mapTo(m_window, blob.bubbleFrame().center().toPoint());
+        QTRY_VERIFY(m_window->mask().contains(centre));
+        QVERIFY(!m_controller->chrome().inputPath()->contains(centre));
+        m_controller->setPinned(false, true);
+        QTRY_VERIFY(!m_window->mask().contains(centre));
+    }
+
+    // Another program drags a file onto the notch and lets go. It hears
+    // that the file is taken, as a copy, only when the shelf keeps it;
+    // otherwise it keeps its file. A move is never taken: the source would
+    // delete the file it handed over.
+    void aDraggedFileIsTakenOnlyAsACopyTheShelfKeeps_data() {
+        QTest::addColumn<bool>("shelfPage");
+        QTest::addColumn<bool>("shelfTakesDrops");
+        QTest::addColumn<QByteArray>("offered");
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("no page holds the shelf") << false << false << QByteArray("XdndActionCopy") << false;
+        QTest::newRow("the shelf takes no drops") << true << false << QByteArray("XdndActionCopy") << false;
+        QTest::newRow("the shelf keeps a copy") << true << true << QByteArray("XdndActionCopy") << true;
+        QTest::newRow("a move") << true << true << QByteArray("XdndActionMove") << false;
+    }
+    void aDraggedFileIsTakenOnlyAsACopyTheShelfKeeps() {
+        QFETCH(bool, shelfPage);
+        QFETCH(bool, shelfTakesDrops);
+        QFETCH(QByteArray, offered);
+        QFETCH(bool, taken);
+        NotchFileDrags& drags = m_controller->fileDrags();
+        drags.hasShelf = [shelfPage] { return shelfPage; };
+        QList<QUrl> shelved;
+        if (shelfTakesDrops) {
+            drags.accept = [&shelved](const QList<QUrl>& files, std::optional<QString>) {
+                shelved += files;
+                return true;
+            };
+        }
+        const QByteArray file = "file:///tmp/kelto-drop/only-copy.txt";
+        test::XdndSource source(file + "\r\n");
+        QVERIFY(source.connected());
+        const xcb_window_t target = xcb_window_t(m_window->winId());
+        QTRY_VERIFY(m_controller->chrome().inputPath().has_value());
+        const QPoint notch = qt(m_controller->placement().triggerZone().center()).toPoint();
+        source.enter(target);
+        for (const QPoint step : {notch, notch + QPoint(4, 0)}) {
+            const qsizetype answered = source.statuses().size() + 1;
+            source.moveTo(target, step, offered.constData());
+            QTRY_COMPARE(source.statuses().size(), answered);
+        }
+        const test::XdndSource::Answer status = source.statuses().last();
+        QCOMPARE(status.accepted, taken);
+        if (taken)
+            QCOMPARE(status.action, source.atom("XdndActionCopy"));
+        // A source that drops all the same is told the same.
+        source.drop(target);
+        QTRY_VERIFY(source.finished().has_value());
+        QCOMPARE(source.finished()->accepted, taken);
+        if (taken)
+            QCOMPARE(source.finished()->action, source.atom("XdndActionCopy"));
+        QCOMPARE(shelved, taken ? QList<QUrl>{QUrl(QString::fromLatin1(file))} : QList<QUrl>{});
     }
 
     void aClickBesideTheDrawnNotchReachesTheWindowBelow() {

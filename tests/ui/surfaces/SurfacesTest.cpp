@@ -1,4 +1,5 @@
 #include "support/TestRegistry.h"
+#include "ui/kit/ShadowPicture.h"
 #include "ui/surfaces/CardBacking.h"
 #include "ui/surfaces/CardSurface.h"
 #include "ui/surfaces/GlassFade.h"
@@ -219,46 +220,93 @@ private Q_SLOTS:
                 QVERIFY(gain[strongest] > gain[i]);
     }
 
-    // The shadow falls below the card only while it is open and asked for.
+    // The shadow falls below the card only while it is open and asked for,
+    // and only where a compositing manager shows what lies beside the
+    // outline.
     void shadowOnlyWhenAskedAndOpen_data() {
         QTest::addColumn<bool>("shadowOn");
         QTest::addColumn<qreal>("open");
+        QTest::addColumn<bool>("compositing");
         QTest::addColumn<bool>("shadow");
-        QTest::newRow("asked, open") << true << 1.0 << true;
-        QTest::newRow("asked, closed") << true << 0.0 << false;
-        QTest::newRow("not asked, open") << false << 1.0 << false;
+        QTest::newRow("asked, open") << true << 1.0 << true << true;
+        QTest::newRow("asked, closed") << true << 0.0 << true << false;
+        QTest::newRow("not asked, open") << false << 1.0 << true << false;
+        QTest::newRow("asked, open, no compositor") << true << 1.0 << false << false;
     }
     void shadowOnlyWhenAskedAndOpen() {
         QFETCH(bool, shadowOn);
         QFETCH(qreal, open);
+        QFETCH(bool, compositing);
         SurfaceInputs in = card(NotchDesign::Black, open);
         in.shadowOn = shadowOn;
+        in.look.compositing = compositing;
         CardBacking backing;
         const QImage image = painted([&](QPainter& p) { backing.paint(p, in); });
         const int below = qAlpha(image.pixel(300, 186));
         QTEST(below > 20, "shadow");
         QVERIFY(isOpaqueBlack(image.pixel(300, 170)));
+        // A shadow nobody sees costs no blur.
+        QTEST(backing.shadowRenders() == 1, "shadow");
     }
 
-    // Blurring is costly: the same outline reuses the shadow image.
-    void shadowImageIsReusedWhileTheSizeStays() {
+    // The shadow is laid out from one small blurred picture, and looks as
+    // if the whole outline had been blurred, on the edges and the corners.
+    void theShadowLooksBlurredWhole_data() {
+        QTest::addColumn<bool>("floating");
+        QTest::addColumn<qreal>("scale");
+        QTest::newRow("attached to the top edge") << false << 1.0;
+        QTest::newRow("attached, twice the pixels") << false << 2.0;
+        QTest::newRow("floating") << true << 1.0;
+    }
+    void theShadowLooksBlurredWhole() {
+        QFETCH(bool, floating);
+        QFETCH(qreal, scale);
         SurfaceInputs in = card(NotchDesign::Black, 1);
         in.shadowOn = true;
+        in.frame = QRectF(40, 20, 520, 180);
+        in.shape.floating = floating;
+        if (floating)
+            in.shape.topRadius = 22;
+        const QSize size(600, 260);
+        const auto scaled = [&](const std::function<void(QPainter&)>& paint) {
+            return painted([&](QPainter& p) {
+                p.scale(scale, scale);
+                paint(p);
+            }, size * scale);
+        };
+        CardBacking backing;
+        const QImage laidOut = scaled([&](QPainter& p) { backing.paint(p, in); });
+        const qreal margin = CardBacking::shadowRadius * 2;
+        const QImage blurred = shadowPicture(in.shape.path(QRectF(QPointF(margin, margin), in.frame.size())),
+                                             in.frame.size() + QSizeF(2 * margin, 2 * margin), scale,
+                                             CardBacking::shadowRadius / 2, CardBacking::shadowOpacity);
+        const QImage whole = scaled([&](QPainter& p) {
+            p.drawImage(in.frame.topLeft() + QPointF(-margin, -margin + CardBacking::shadowDrop), blurred);
+            p.fillPath(in.outline(), Qt::black);
+        });
+        int worst = 0;
+        for (int y = 0; y < laidOut.height(); ++y)
+            for (int x = 0; x < laidOut.width(); ++x)
+                worst = std::max(worst, std::abs(qAlpha(laidOut.pixel(x, y)) - qAlpha(whole.pixel(x, y))));
+        QVERIFY2(worst <= 3, qPrintable(QString::number(worst)));
+    }
+
+    // Blurring is costly: a whole open/close motion, its outline a new size
+    // and form on every frame, blurs the shadow once.
+    void aWholeMorphBlursTheShadowOnce() {
         CardBacking backing;
         QImage image = painted([](QPainter&) {});
         QPainter painter(&image);
-        backing.paint(painter, in);
-        backing.paint(painter, in);
-        in.frame.moveTo(30, 4);  // moved, same size
-        backing.paint(painter, in);
+        for (int frame = 0; frame <= 30; ++frame) {
+            const qreal open = frame / 30.0;
+            SurfaceInputs in = card(NotchDesign::Black, open);
+            in.shadowOn = true;
+            in.frame = QRectF(300 - (180 + 340 * open) / 2, 0, 180 + 340 * open, 32 + 148 * open);
+            in.shape.topRadius = 6 + 6 * open;
+            in.shape.bottomRadius = 14 + 8 * open;
+            backing.paint(painter, in);
+        }
         QCOMPARE(backing.shadowRenders(), 1);
-        in.frame.setHeight(200);
-        backing.paint(painter, in);
-        QCOMPARE(backing.shadowRenders(), 2);
-        in.open = 0;  // no shadow drawn, nothing rendered
-        in.frame.setHeight(60);
-        backing.paint(painter, in);
-        QCOMPARE(backing.shadowRenders(), 2);
     }
 
     void rimOnlyForSmokedGlass_data() {

@@ -64,13 +64,7 @@ private:
     }
 
     void respond(const xcb_selection_request_event_t& request, Answer answer) {
-        xcb_selection_notify_event_t notify{};
-        notify.response_type = XCB_SELECTION_NOTIFY;
-        notify.time = request.time;
-        notify.requestor = request.requestor;
-        notify.selection = request.selection;
-        notify.target = request.target;
-        notify.property = XCB_ATOM_NONE;
+        xcb_selection_notify_event_t notify = kelto::test::refusal(request);
         if (answer == Answer::Data && request.target == m_client.atom("text/uri-list")) {
             xcb_change_property(m_client.get(), XCB_PROP_MODE_REPLACE, request.requestor, request.property,
                                 request.target, 8, uint32_t(m_uriList.size()), m_uriList.constData());

@@ -187,8 +187,11 @@ private Q_SLOTS:
         QCOMPARE(f.activities().running(), 0);
     }
 
+    // The warm-up lays the card out unseen: the window is transparent from
+    // the moment it first shows, and visible once the card is closed.
     void theWarmUpLeavesTheCardClosedAndVisible() {
         PanelFixture f;
+        QCOMPARE(f.window().opacityWhenFirstShown, std::optional<qreal>(0));
         QVERIFY(!f.card().pinned());
         QVERIFY(!f.card().instant());
         QCOMPARE(f.window().opacity(), 1.0);
