@@ -16,6 +16,10 @@ namespace kelto {
 
 namespace {
 
+// The scope of a session the task tracker saw while its agent had no
+// account.
+const QString noAccount = QStringLiteral("?");
+
 // What a reload waits for: the archives and both agents' account checks.
 struct PendingListing {
     int waiting = 3;
@@ -132,12 +136,18 @@ void SessionMirror::reload() {
 
 // A session the task tracker tied to an account is listed only while that
 // account is its agent's current one; sessions never tied are always listed.
+// A session the tracker saw before any account was known ("?") joins the
+// account the check has just bound, as the tracker's next pass adopts it:
+// on a first launch that is the newest session, and the listing that the
+// check precedes must not leave it out.
 void SessionMirror::publishListing(const QList<ArchiveSession>& read) {
     const QHash<QString, QString> scopes = m_functions.scopes ? m_functions.scopes() : QHash<QString, QString>();
     QList<ArchiveSession> kept;
     for (const ArchiveSession& session : read) {
         const auto scope = scopes.constFind(session.workspaceId());
-        if (scope == scopes.cend() || *scope == fingerprint(session.agent).value_or(QStringLiteral("?")))
+        const std::optional<QString> current = fingerprint(session.agent);
+        const bool adoptable = current && *current != QLatin1String(AccountScope::unknownFingerprint);
+        if (scope == scopes.cend() || *scope == current.value_or(noAccount) || (*scope == noAccount && adoptable))
             kept.append(session);
     }
     if (kept != m_sessions) {

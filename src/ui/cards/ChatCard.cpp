@@ -117,6 +117,7 @@ QWidget* ChatCard::makeChatPane() {
 void ChatCard::followPane() {
     const bool noProvider = m_links.status && m_links.status->providers().isEmpty();
     const Pane pane = noProvider ? Pane::NoProvider : m_mirror.isOpen() ? Pane::Mirror : Pane::Chat;
+    const bool opening = pane != m_pane;
     if (pane != Pane::Mirror && m_mirrorPane)
         delete m_mirrorPane.data();
     m_pane = pane;
@@ -125,6 +126,9 @@ void ChatCard::followPane() {
         m_stack->setCurrentWidget(m_noProvider);
         break;
     case Pane::Chat:
+        // The chat opens at its newest line.
+        if (opening)
+            m_lines->scrollToEnd();
         m_stack->setCurrentWidget(m_chatPane);
         break;
     case Pane::Mirror:

@@ -52,11 +52,24 @@ ChatLineList::ChatLineList(Animator& animator, TextStyle::Design design, const Q
     // shows through instead.
     m_content->setAutoFillBackground(false);
 
-    connect(m_scroll, &MotionValue::changed, this, [this](qreal value) { verticalScrollBar()->setValue(int(value)); });
+    connect(m_scroll, &MotionValue::changed, this, [this](qreal value) { setScroll(int(value)); });
     connect(m_scroll, &MotionValue::settled, this, [this] { m_gliding = false; });
     connect(verticalScrollBar(), &QScrollBar::rangeChanged, this, [this](int, int maximum) {
         if (m_gliding)
             m_scroll->animateTo(maximum, Motion::easeOut(kScrollSeconds));
+        else if (m_followEnd)
+            setScroll(maximum);
+    });
+    // Scrolled by the user (wheel, keys): away from the end the list stays
+    // where it was put, back at the end it follows the end again.
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int value) {
+        if (m_settingScroll)
+            return;
+        m_followEnd = value >= verticalScrollBar()->maximum();
+        if (m_gliding && !m_followEnd) {
+            m_gliding = false;
+            m_scroll->setValue(value);
+        }
     });
 }
 
@@ -104,15 +117,23 @@ void ChatLineList::setBusyText(const std::optional<QString>& text) {
 
 void ChatLineList::scrollToEnd() {
     m_gliding = false;
+    m_followEnd = true;
     m_content->adjustSize();
     m_scroll->setValue(verticalScrollBar()->maximum());
-    verticalScrollBar()->setValue(verticalScrollBar()->maximum());
+    setScroll(verticalScrollBar()->maximum());
+}
+
+void ChatLineList::setScroll(int value) {
+    m_settingScroll = true;
+    verticalScrollBar()->setValue(value);
+    m_settingScroll = false;
 }
 
 // The content's new height is known only after its layout ran, so the glide
 // is aimed again whenever the scroll range grows until it settles.
 void ChatLineList::glideToEnd() {
     m_gliding = true;
+    m_followEnd = true;
     m_content->adjustSize();
     m_scroll->setValue(verticalScrollBar()->value());
     m_scroll->animateTo(verticalScrollBar()->maximum(), Motion::easeOut(kScrollSeconds));

@@ -22,6 +22,9 @@ class MotionValue;
 // and while a turn runs a last quiet text saying who is writing. It
 // scrolls vertically without scroll bars. A new line count or the busy
 // text appearing glides the end into view; scrollToEnd() jumps there.
+// Until the user scrolls away from it, the end stays in view as the list
+// and its lines change size, so a list laid out while hidden opens at its
+// newest line.
 class ChatLineList : public QScrollArea {
     Q_OBJECT
 
@@ -44,6 +47,8 @@ public:
 
 private:
     void glideToEnd();
+    // Moves the scroll bar without taking it for the user's scrolling.
+    void setScroll(int value);
 
     Animator& m_animator;
     TextStyle::Design m_design;
@@ -53,6 +58,8 @@ private:
     QLabel* m_busy = nullptr;
     MotionValue* m_scroll = nullptr;
     bool m_gliding = false;
+    bool m_followEnd = true;
+    bool m_settingScroll = false;
 };
 
 }  // namespace kelto

@@ -1,7 +1,9 @@
 #include "ui/kit/FadingScrollRow.h"
 
+#include <QApplication>
 #include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
+#include <QMouseEvent>
 #include <QScrollBar>
 #include <QWheelEvent>
 
@@ -45,6 +47,9 @@ FadingScrollRow::FadingScrollRow(qreal spacing, qreal trailingPadding, QWidget* 
     // a filled background.
     m_content->setAutoFillBackground(false);
 
+    // Presses land on the items or on the content between them.
+    watch(*m_content);
+
     auto* fade = new QGraphicsOpacityEffect(this);
     fade->setOpacity(1);
     fade->setOpacityMask(trailingFade(layoutDirection()));
@@ -61,6 +66,77 @@ void FadingScrollRow::centreOn(const QWidget& item) {
 QSize FadingScrollRow::sizeHint() const { return QSize(m_content->sizeHint().width(), m_content->sizeHint().height()); }
 
 QSize FadingScrollRow::minimumSizeHint() const { return QSize(0, m_content->sizeHint().height()); }
+
+// Watches a view of the row and every view added to it later.
+void FadingScrollRow::watch(QObject& view) {
+    view.installEventFilter(this);
+    for (QObject* child : view.children())
+        if (child->isWidgetType())
+            watch(*child);
+}
+
+// The scroll area follows its content's size through its own filter.
+bool FadingScrollRow::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::ChildAdded:
+        if (QObject* child = static_cast<QChildEvent*>(event)->child(); child->isWidgetType())
+            watch(*child);
+        break;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseMove:
+    case QEvent::MouseButtonRelease:
+        if (drag(*watched, static_cast<const QMouseEvent&>(*event)))
+            return true;
+        break;
+    default:
+        break;
+    }
+    return QScrollArea::eventFilter(watched, event);
+}
+
+// A press moved sideways further than a drag's start distance drags the row;
+// the view that had the press sees the pointer leave it first, so it lets
+// go without taking the press for a click. True when the event is the drag's.
+bool FadingScrollRow::drag(QObject& watched, const QMouseEvent& event) {
+    if (m_lettingGo)
+        return false;
+    QScrollBar& bar = *horizontalScrollBar();
+    const qreal x = event.globalPosition().x();
+    switch (event.type()) {
+    case QEvent::MouseButtonPress:
+        if (event.button() == Qt::LeftButton)
+            m_press = {x, bar.value()};
+        return false;
+    case QEvent::MouseMove: {
+        if (!m_press || !(event.buttons() & Qt::LeftButton))
+            return false;
+        const qreal travel = x - m_press->first;
+        if (!m_dragging && std::abs(travel) < QApplication::startDragDistance())
+            return false;
+        if (!m_dragging) {
+            m_dragging = true;
+            const QPointF away(-1e6, -1e6);
+            QMouseEvent leaving(QEvent::MouseMove, away, away, Qt::NoButton, event.buttons(), event.modifiers(),
+                                event.pointingDevice());
+            m_lettingGo = true;
+            QCoreApplication::sendEvent(&watched, &leaving);
+            m_lettingGo = false;
+        }
+        bar.setValue(m_press->second - int(std::lround(travel)));
+        return true;
+    }
+    case QEvent::MouseButtonRelease: {
+        if (event.button() != Qt::LeftButton)
+            return false;
+        const bool dragged = m_dragging;
+        m_press.reset();
+        m_dragging = false;
+        return dragged;
+    }
+    default:
+        return false;
+    }
+}
 
 void FadingScrollRow::wheelEvent(QWheelEvent* event) {
     const QPoint turn = event->angleDelta();

@@ -3,6 +3,7 @@
 #include "core/Clock.h"
 #include "model/pages/ArrangeGesture.h"
 #include "model/panel/NotchDisplayCoordinates.h"
+#include "model/panel/NotchChrome.h"
 #include "model/panel/NotchDisplays.h"
 #include "model/panel/NotchKeys.h"
 #include "model/panel/NotchPanelController.h"
@@ -16,6 +17,7 @@
 #include <QAbstractButton>
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -168,8 +170,11 @@ void NotchEventFilter::releaseOffWindow(QWindow& window, const QMouseEvent& rele
 
 bool NotchEventFilter::wheel(QObject* watched, QWheelEvent* event) {
     const ScrollSample scroll = sample(*event);
-    if (auto* tagged = dynamic_cast<TaggedWheelEvent*>(event))
-        return m_controller.scrolling().localScroll(scroll, NotchScrollInput::isQueued(tagged->tag()));
+    if (auto* tagged = dynamic_cast<TaggedWheelEvent*>(event)) {
+        if (!m_controller.scrolling().localScroll(scroll, NotchScrollInput::isQueued(tagged->tag())))
+            deliverToViews(*tagged);
+        return true;
+    }
     if (!onPanel(watched))
         return false;
     NotchScrollInput& input = m_controller.scrolling().input();
@@ -182,6 +187,71 @@ bool NotchEventFilter::wheel(QObject* watched, QWheelEvent* event) {
             return true;
     }
     return m_controller.scrolling().localScroll(scroll, false);
+}
+
+namespace {
+
+bool isTextField(const QWidget* view) {
+    if (const auto* line = qobject_cast<const QLineEdit*>(view))
+        return !line->isReadOnly();
+    if (const auto* plain = qobject_cast<const QPlainTextEdit*>(view))
+        return !plain->isReadOnly();
+    if (const auto* rich = qobject_cast<const QTextEdit*>(view))
+        return !rich->isReadOnly();
+    return false;
+}
+
+}  // namespace
+
+// The text field the open card shows, if any.
+QWidget* NotchEventFilter::shownField() const {
+    if (!m_controller.chrome().cardOpen())
+        return nullptr;
+    for (QWidget* view : m_panel.findChildren<QWidget*>()) {
+        if (isTextField(view) && view->isVisible() && !view->visibleRegion().isEmpty())
+            return view;
+    }
+    return nullptr;
+}
+
+// Text typed while the card shows a text field goes to the field, wherever
+// the window put the focus (on the first control as it became active, on
+// the next one as the focused field was disabled or hidden); only a control
+// the user moved to with Tab keeps what is typed. While the field takes no
+// input (a reply is pending) what is typed goes nowhere. True when the key
+// is taken from the views.
+bool NotchEventFilter::typedOnCard(const QKeyEvent& key) {
+    const bool typed = !key.text().isEmpty() && key.text().at(0).isPrint() &&
+                       !(key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    QWidget* focus = QApplication::focusWidget();
+    if (!typed || isTextField(focus) || (focus && focus == m_tabbedTo))
+        return false;
+    QWidget* field = shownField();
+    if (!field)
+        return false;
+    if (!field->isEnabled())
+        return true;
+    field->setFocus(Qt::OtherFocusReason);
+    return false;
+}
+
+// The window would hand a copy posted to it only to the view right under the
+// pointer, which passes on none that it has no use for (a row of a list), as
+// it would a wheel turned by the user. So the copy goes to the view under
+// the pointer and up through its parents until one takes it, as a turn of
+// the user's wheel does.
+void NotchEventFilter::deliverToViews(const QWheelEvent& event) {
+    const QPoint point = event.position().toPoint();
+    QWidget* view = m_panel.childAt(point);
+    for (view = view ? view : &m_panel; view; view = view->parentWidget()) {
+        QWheelEvent copy(view->mapFrom(&m_panel, event.position()), event.globalPosition(), event.pixelDelta(),
+                         event.angleDelta(), event.buttons(), event.modifiers(), event.phase(), event.inverted(),
+                         event.source(), event.pointingDevice());
+        copy.setTimestamp(event.timestamp());
+        const bool handled = QCoreApplication::sendEvent(view, &copy);
+        if ((handled && copy.isAccepted()) || view->isWindow() || view->testAttribute(Qt::WA_NoMousePropagation))
+            return;
+    }
 }
 
 bool NotchEventFilter::eventFilter(QObject* watched, QEvent* event) {
@@ -217,7 +287,18 @@ bool NotchEventFilter::eventFilter(QObject* watched, QEvent* event) {
         if (!onPanel(watched))
             break;
         const auto* key = static_cast<QKeyEvent*>(event);
-        return m_controller.keys().keyPressed({key->key(), key->modifiers(), key->text()});
+        m_tabbing = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
+        if (m_controller.keys().keyPressed({key->key(), key->modifiers(), key->text()}))
+            return true;
+        return onPanelItself(watched) && typedOnCard(*key);
+    }
+    case QEvent::FocusIn: {
+        const auto reason = static_cast<QFocusEvent*>(event)->reason();
+        auto* view = qobject_cast<QWidget*>(watched);
+        if (view && view->window() == &m_panel)
+            m_tabbedTo = m_tabbing && (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) ? view
+                                                                                                        : nullptr;
+        break;
     }
     case QEvent::Wheel:
         if (qobject_cast<QWindow*>(watched))

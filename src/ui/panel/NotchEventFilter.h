@@ -2,10 +2,13 @@
 
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QRectF>
 
+class QKeyEvent;
 class QMouseEvent;
 class QWheelEvent;
+class QWidget;
 class QWindow;
 
 namespace kelto {
@@ -19,7 +22,8 @@ struct ScrollSample;
 // in this program's own windows reach the panel controller before the
 // windows' controls see them. Presses anywhere in the program count (a click
 // in another of its windows closes a pinned card); moves, keys and scrolls
-// count only on the panel.
+// count only on the panel. Text typed while the open card shows a text field
+// goes to the field.
 class NotchEventFilter : public QObject {
     Q_OBJECT
 
@@ -38,10 +42,17 @@ private:
     bool arrangeEvent(QObject* watched, QMouseEvent* event);
     static void releaseOffWindow(QWindow& window, const QMouseEvent& release);
     bool wheel(QObject* watched, QWheelEvent* event);
+    void deliverToViews(const QWheelEvent& event);
+    QWidget* shownField() const;
+    bool typedOnCard(const QKeyEvent& key);
 
     NotchPanelController& m_controller;
     NotchPanelWindow& m_panel;
     QWheelEvent* m_current = nullptr;
+    // The last key press on the panel was Tab or Backtab.
+    bool m_tabbing = false;
+    // The control the user moved the focus to with Tab, while it has it.
+    QPointer<QWidget> m_tabbedTo;
 };
 
 }  // namespace kelto

@@ -1,5 +1,7 @@
 #include "ui/sessions/SessionPaneParts.h"
 
+#include "ui/kit/TextStyle.h"
+
 #include <QLabel>
 #include <QScrollArea>
 
@@ -21,10 +23,7 @@ QScrollArea* scroll(QWidget* content, Qt::Orientation orientation, QWidget* pare
 
 QLabel* label(const QString& text, qreal points, QFont::Weight weight, const QString& color, QWidget* parent) {
     auto* made = new QLabel(text, parent);
-    QFont font = made->font();
-    font.setPointSizeF(points);
-    font.setWeight(weight);
-    made->setFont(font);
+    made->setFont(TextStyle(points, weight).font(*made));
     made->setWordWrap(true);
     made->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(color));
     return made;

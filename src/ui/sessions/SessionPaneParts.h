@@ -15,7 +15,8 @@ namespace SessionPaneParts {
 // A frameless scroll area over `content` that lets the card's ground show
 // through; it scrolls only along `orientation`.
 QScrollArea* scroll(QWidget* content, Qt::Orientation orientation, QWidget* parent);
-// A wrapping text on a see-through ground in `color` (a style sheet colour).
+// A wrapping text at `points` (the notch's points: one per logical pixel), on a
+// see-through ground in `color` (a style sheet colour).
 QLabel* label(const QString& text, qreal points, QFont::Weight weight, const QString& color, QWidget* parent);
 
 }  // namespace SessionPaneParts

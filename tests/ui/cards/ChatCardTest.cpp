@@ -289,6 +289,42 @@ private Q_SLOTS:
         QCOMPARE(bar->value(), bar->maximum());
     }
 
+    // Lines that came while the mirror covered the chat, and lines the user
+    // scrolled away from: the chat opens at its newest line.
+    void theChatOpensAtItsNewestLine() {
+        CardRig rig;
+        for (int turn = 0; turn < 6; ++turn) {
+            rig.chat.send(QStringLiteral("Frage %1 mit etwas mehr Text, damit die Zeilen den Platz ausfuellen").arg(turn));
+            rig.answer(turn, NotchChatLine::agent(QStringLiteral("Antwort %1").arg(turn)));
+        }
+        QScrollBar& bar = *rig.card->lineList()->verticalScrollBar();
+        rig.showChat();
+        QVERIFY(bar.maximum() > 0);
+        QCOMPARE(bar.value(), bar.maximum());
+
+        // A card made over the conversation, on a page not yet laid out.
+        rig.mirror.setOpen(true);
+        QWidget page;
+        ChatCard::Links links;
+        links.status = &rig.status;
+        auto* made = new ChatCard({*rig.chat.chat, *rig.chat.options, rig.projects, rig.mirror, *rig.chat.defaults},
+                                  std::move(links), rig.motion.animator, &page);
+        PageActivity::set(page, true);
+        page.show();
+        rig.settle();
+        made->resize(rig.card->size());
+        rig.showChat();
+        QScrollBar& madeBar = *made->lineList()->verticalScrollBar();
+        QVERIFY(madeBar.maximum() > 0);
+        QCOMPARE(madeBar.value(), madeBar.maximum());
+
+        bar.triggerAction(QAbstractSlider::SliderToMinimum);
+        rig.mirror.setOpen(true);
+        rig.settle();
+        rig.showChat();
+        QCOMPARE(bar.value(), bar.maximum());
+    }
+
     // A card that goes with its page while it shows the chat leaves the
     // mirror as the setting says (back at its list) and builds no pane on
     // the way out.

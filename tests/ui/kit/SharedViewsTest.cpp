@@ -6,11 +6,15 @@
 #include "ui/kit/ComposeBox.h"
 #include "ui/kit/PressableButton.h"
 #include "ui/kit/EmptyNotice.h"
+#include "ui/kit/FadingScrollRow.h"
 #include "ui/kit/NoticeChip.h"
 #include "ui/kit/SymbolFont.h"
 #include "ui/kit/TileBackground.h"
 
+#include <QApplication>
+#include <QHBoxLayout>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -135,6 +139,53 @@ private Q_SLOTS:
         chip.resize(chip.sizeHint());
         QTest::mouseClick(&chip, Qt::LeftButton, {}, chip.rect().center());
         QCOMPARE(runs, 1);
+    }
+
+    // A sideways row scrolls with either wheel, and follows the pointer
+    // dragged across it from an item, which the drag does not press; a
+    // press that stays put still presses the item.
+    void aFadingRowScrollsByWheelAndByDrag() {
+        FadingScrollRow row(4, 0);
+        QList<PressableButton*> items;
+        int pressed = 0;
+        for (int index = 0; index < 12; ++index) {
+            auto* item = new PressableButton(m_motion.animator);
+            item->setLabelSize(QSizeF(40, 20));
+            connect(item, &QAbstractButton::clicked, this, [&pressed] { ++pressed; });
+            row.row().addWidget(item);
+            items << item;
+        }
+        row.resize(150, row.sizeHint().height());
+        row.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&row));
+        QScrollBar& bar = *row.horizontalScrollBar();
+        QVERIFY(bar.maximum() > 200);
+
+        const QPoint inside = row.viewport()->rect().center();
+        for (const QPoint turn : {QPoint(0, -120), QPoint(-120, 0)}) {
+            const int before = bar.value();
+            QWheelEvent wheel(inside, row.viewport()->mapToGlobal(inside), {}, turn, Qt::NoButton, Qt::NoModifier,
+                              Qt::NoScrollPhase, false);
+            QApplication::sendEvent(row.viewport(), &wheel);
+            QVERIFY2(bar.value() > before, qPrintable(QStringLiteral("%1,%2").arg(turn.x()).arg(turn.y())));
+        }
+
+        bar.setValue(0);
+        // The pointer moves on the screen; the item moves with the row.
+        PressableButton& item = *items[2];
+        const QPoint start = item.mapToGlobal(item.rect().center());
+        const auto at = [&item, start](int left) { return item.mapFromGlobal(start - QPoint(left, 0)); };
+        QTest::mousePress(&item, Qt::LeftButton, {}, at(0));
+        for (int step = 1; step <= 6; ++step)
+            QTest::mouseMove(&item, at(10 * step));
+        QCOMPARE(bar.value(), 60);
+        QVERIFY(!item.isDown());
+        QTest::mouseRelease(&item, Qt::LeftButton, {}, at(60));
+        QCOMPARE(pressed, 0);
+        QCOMPARE(bar.value(), 60);
+
+        QTest::mouseClick(&item, Qt::LeftButton, {}, item.rect().center());
+        QCOMPARE(pressed, 1);
     }
 
     // The compose box grows a line at a time, by breaks or by wrapping, up

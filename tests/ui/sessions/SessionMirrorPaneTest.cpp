@@ -16,6 +16,7 @@
 #include "unit/chat/ChatRig.h"
 
 #include <QImage>
+#include <QLabel>
 #include <QPainter>
 #include <QTest>
 
@@ -152,6 +153,22 @@ private Q_SLOTS:
         QVERIFY(!rig.pane->transcript());
         QCOMPARE(rig.pane->rows().size(), 3);
         QVERIFY(rig.pane->rows().first()->isVisible());
+    }
+
+    // The pane's own texts stand at the notch's sizes, a point to a logical
+    // pixel, as every text of the kit.
+    void textsStandAtTheNotchsSizes() {
+        PaneRig rig(threeSessions(QDateTime::currentDateTimeUtc()));
+        rig.click(rig.pane->newChatButton());
+        const auto pixels = [&rig](const QString& text) {
+            for (const QLabel* label : rig.pane->findChildren<QLabel*>())
+                if (label->text() == text)
+                    return QFontInfo(label->font()).pixelSize();
+            return 0;
+        };
+        QCOMPARE(pixels(L("Chats & Sitzungen")), 13);
+        QCOMPARE(pixels(L("Neuer Chat")), 13);
+        QCOMPARE(pixels(L("Im Projekt arbeiten")), 11);
     }
 
     // A transcript opened by someone else (a running session's click) shows

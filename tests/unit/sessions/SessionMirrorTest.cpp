@@ -60,14 +60,21 @@ private Q_SLOTS:
     }
 
     // A session the task tracker tied to an account is listed only under
-    // that account; sessions never tied are listed whatever the account.
+    // that account; sessions never tied are listed whatever the account. One
+    // seen while no account was known ("?") goes with the account the agent
+    // has now, as the tracker adopts it, unless that account could not be
+    // identified.
     void otherAccountsSessionsAreHidden_data() {
         QTest::addColumn<QString>("current");  // empty: no fingerprint stored
         QTest::addColumn<QStringList>("listed");
-        QTest::newRow("account A") << "A" << QStringList{"claude:free", "claude:mine", "codex:other"};
-        QTest::newRow("account B") << "B" << QStringList{"claude:free", "claude:theirs", "codex:other"};
+        QTest::newRow("account A") << "A"
+                                   << QStringList{"claude:free", "claude:mine", "claude:unknown", "codex:other"};
+        QTest::newRow("account B") << "B"
+                                   << QStringList{"claude:free", "claude:theirs", "claude:unknown", "codex:other"};
         QTest::newRow("no account: only \"?\" and untied")
             << "" << QStringList{"claude:free", "claude:unknown", "codex:other"};
+        QTest::newRow("an account not identified: only untied")
+            << "unknown" << QStringList{"claude:free", "codex:other"};
     }
 
     void otherAccountsSessionsAreHidden() {
@@ -109,6 +116,23 @@ private Q_SLOTS:
         f.settle();
         QCOMPARE(f.verified, (QList<ArchiveAgent>{ArchiveAgent::Claude, ArchiveAgent::Codex}));
         QVERIFY(mirror.sessions().isEmpty());
+    }
+
+    // On a first launch the task tracker may see the newest session before
+    // the account check bound the agent's account; the first listing, whose
+    // check binds it, lists that session.
+    void theFirstListingHoldsASessionSeenBeforeTheAccount() {
+        MirrorFixture f;
+        f.defaults.set("agentTaskScopes", QVariantMap{{"claude:newest", "?"}});
+        f.setListed({listedSession(ArchiveAgent::Claude, "newest", 1), listedSession(ArchiveAgent::Claude, "older", 60)});
+        f.duringVerify = [&f](ArchiveAgent agent) {
+            if (agent == ArchiveAgent::Claude)
+                f.setFingerprint(ArchiveAgent::Claude, "A");
+        };
+        SessionMirror& mirror = f.make();
+        mirror.reload();
+        f.settle();
+        QCOMPARE(ids(mirror.sessions()), (QStringList{"claude:newest@-1", "claude:older@-60"}));
     }
 
     void aScopeMapOfAnotherFormCountsAsEmpty() {
