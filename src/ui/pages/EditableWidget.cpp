@@ -10,6 +10,7 @@
 #include "ui/kit/PressableButton.h"
 #include "ui/kit/RemoveCircle.h"
 #include "ui/kit/ResizeGrip.h"
+#include "ui/kit/TextRole.h"
 #include "ui/kit/TextStyle.h"
 #include "ui/kit/TileShape.h"
 #include "ui/kit/Wiggle.h"
@@ -30,7 +31,7 @@ constexpr qreal editableOutlineGap = 4;
 constexpr qreal editableOutlineRadius = 18;
 constexpr qreal editableRemoveSide = 20;
 constexpr qreal editableGripSide = 22;
-constexpr TextStyle editableSizeStyle = TextStyle(11, QFont::DemiBold);
+constexpr TextStyle editableSizeStyle = TextRole::footnote.withWeight(QFont::DemiBold);
 
 }  // namespace
 
@@ -311,8 +312,8 @@ void EditableWidget::paintSizeLabel(QPainter& painter) const {
     const bool on = selected();
     const QRectF capsule = sizeLabelFrame();
     painter.fillPath(TileShape::capsule().path(capsule),
-                     on ? QColor(Qt::white) : QColor::fromRgbF(0.24f, 0.24f, 0.24f));
-    editableSizeStyle.drawLine(painter, capsule, label(m_size), on ? QColor(Qt::black) : QColor(Qt::white),
+                     on ? Ink::white(1) : Ink::unchosen());
+    editableSizeStyle.drawLine(painter, capsule, label(m_size), on ? Ink::black() : Ink::white(1),
                                Qt::AlignCenter);
 }
 

@@ -5,6 +5,7 @@
 #include "model/panel/NotchFileDrags.h"
 #include "model/panel/NotchPanelController.h"
 #include "model/panel/NotchPanelSurface.h"
+#include "ui/kit/Ink.h"
 #include "ui/panel/NotchDropView.h"
 #include "ui/panel/NotchView.h"
 
@@ -96,7 +97,7 @@ void NotchPanelWindow::showEvent(QShowEvent* event) {
 void NotchPanelWindow::paintEvent(QPaintEvent*) {
     // Without a compositing manager there is no transparency to draw on.
     if (!m_compositing)
-        QPainter(this).fillRect(rect(), Qt::black);
+        QPainter(this).fillRect(rect(), Ink::black());
 }
 
 void NotchPanelWindow::followInputPath() {

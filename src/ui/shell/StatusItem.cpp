@@ -1,6 +1,7 @@
 #include "ui/shell/StatusItem.h"
 
 #include "core/Localization.h"
+#include "ui/kit/DesktopPalette.h"
 #include "ui/shell/KeltoMark.h"
 
 #include <QAction>
@@ -9,11 +10,6 @@
 #include <QSystemTrayIcon>
 
 namespace kelto {
-
-namespace {
-// The mark is drawn light: status areas of Linux desktops are dark as a rule.
-const QColor markColor(0xEE, 0xEE, 0xEE);
-}  // namespace
 
 StatusItem::StatusItem(Actions actions, bool publicChannel, QObject* parent)
     : QObject(parent),
@@ -27,7 +23,7 @@ StatusItem::StatusItem(Actions actions, bool publicChannel, QObject* parent)
     m_menu->addSeparator();
     addAction(L("kelto beenden"), m_actions.quit, QStringLiteral("Ctrl+Q"));
 
-    QIcon mark = KeltoMark::icon(markColor);
+    QIcon mark = KeltoMark::icon(DesktopPalette::statusMark());
     mark.setIsMask(true);
     m_tray = new QSystemTrayIcon(mark, this);
     m_tray->setToolTip(L("kelto"));

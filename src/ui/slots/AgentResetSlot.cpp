@@ -6,6 +6,7 @@
 #include "model/usage/ProviderColor.h"
 #include "ui/kit/Ink.h"
 #include "ui/kit/SymbolStyle.h"
+#include "ui/kit/TextRole.h"
 #include "ui/kit/TextStyle.h"
 #include "ui/kit/WhileShowing.h"
 
@@ -23,7 +24,10 @@ constexpr qreal kResetIdleSymbolPoints = 10;
 constexpr qreal kResetIdleOpacity = 0.3;
 
 TextStyle resetTextStyle(bool open) {
-    return TextStyle(open ? 12 : 11, QFont::DemiBold).withMonospacedDigits().withMinimumScale(0.6);
+    return (open ? TextRole::body : TextRole::footnote)
+        .withWeight(QFont::DemiBold)
+        .withMonospacedDigits()
+        .withMinimumScale(0.6);
 }
 
 SymbolStyle resetSymbolStyle(bool open) {

@@ -1,5 +1,6 @@
 #include "ui/surfaces/CardBacking.h"
 
+#include "ui/kit/Ink.h"
 #include "ui/kit/ShadowPicture.h"
 
 #include <QPainter>
@@ -28,7 +29,7 @@ void CardBacking::paint(QPainter& painter, const SurfaceInputs& in) {
     const qreal shadow = shadowStrength(in);
     if (shadow > 0)
         paintShadow(painter, in, shadow);
-    painter.fillPath(in.outline(), Qt::black);
+    painter.fillPath(in.outline(), Ink::black());
     painter.restore();
 }
 

@@ -3,6 +3,7 @@
 #include "core/Localization.h"
 #include "model/pages/WidgetFrame.h"
 #include "ui/kit/Ink.h"
+#include "ui/kit/TextRole.h"
 #include "ui/kit/TextStyle.h"
 #include "ui/kit/TileShape.h"
 #include "ui/widgets/WidgetContent.h"
@@ -22,8 +23,8 @@ constexpr qreal sheetNameWidth = 90;
 constexpr qreal sheetCaptionSpacing = 4;
 constexpr qreal sheetFrameRadius = 6;
 constexpr qreal sheetFadedOpacity = 0.35;
-constexpr TextStyle sheetNameStyle(13, QFont::DemiBold);
-constexpr TextStyle sheetCaptionStyle(11);
+constexpr TextStyle sheetNameStyle = TextRole::headline.withWeight(QFont::DemiBold);
+constexpr TextStyle sheetCaptionStyle = TextRole::footnote;
 
 qreal lineHeight(const TextStyle& style, const QPaintDevice& device) { return std::ceil(style.lineHeight(device)); }
 
@@ -74,7 +75,7 @@ void WidgetSheetGrid::layOut() {
 void WidgetSheetGrid::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.fillRect(rect(), Qt::black);
+    painter.fillRect(rect(), Ink::black());
     paintHeader(painter);
     for (const auto& [name, frame] : std::as_const(m_rowNames))
         sheetNameStyle.drawWrapped(painter, frame, name, Ink::white(1), Qt::AlignLeft | Qt::AlignTop);
