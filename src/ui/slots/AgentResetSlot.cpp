@@ -71,13 +71,11 @@ std::optional<QString> AgentResetSlot::text() const {
 }
 
 QColor AgentResetSlot::color() const {
-    const std::optional<ProviderStatus> primary = primaryStatus();
-    const QColor tint = primary ? providerColor(primary->id) : Ink::primary(1);
-    if (text())
-        return tint;
-    QColor idle = tint;
-    idle.setAlphaF(tint.alphaF() * kResetIdleOpacity);
-    return idle;
+    // Without a reset time to show the arrow stands idle in the primary
+    // colour, whoever the primary provider is.
+    if (!text())
+        return Ink::primary(kResetIdleOpacity);
+    return providerColor(primaryStatus()->id);
 }
 
 bool AgentResetSlot::isFollowingTheClock() const {
