@@ -6,6 +6,7 @@
 #include "model/panel/NotchPanelController.h"
 #include "model/panel/NotchPanelSurface.h"
 #include "ui/kit/Ink.h"
+#include "ui/kit/PanelStyle.h"
 #include "ui/panel/NotchDropView.h"
 #include "ui/panel/NotchView.h"
 
@@ -33,6 +34,7 @@ NotchPanelWindow::NotchPanelWindow(NotchPanelController& controller, const Notch
       m_controller(controller) {
     setWindowTitle(QStringLiteral("kelto"));
     setAttribute(Qt::WA_ShowWithoutActivating);
+    PanelStyle::apply(*this);
     m_compositing = controller.surface().compositing();
     setAttribute(Qt::WA_TranslucentBackground, m_compositing);
     m_dropView = new NotchDropView(this);
