@@ -21,6 +21,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <cmath>
 #include <utility>
 
 namespace kelto {
@@ -234,10 +235,22 @@ void EditableWidget::mouseReleaseEvent(QMouseEvent* event) {
         m_context.editing.select(m_widget);
 }
 
-// The widget's own frame as it draws at rest, whatever it is doing now.
+QMarginsF EditableWidget::pictureOverhang() const {
+    if (!offersSeveral())
+        return {};
+    const QRectF widget = frame();
+    const QRectF label = sizeLabelFrame();
+    // Whole points, so that the picture's area stays on whole pixels.
+    const auto past = [](qreal length) { return std::ceil(std::max<qreal>(0, length)); };
+    return {past(widget.left() - label.left()), 0, past(label.right() - widget.right()),
+            past(label.bottom() - widget.bottom())};
+}
+
+// The widget's own frame and its size label as they draw at rest, whatever
+// the widget is doing now.
 QPixmap EditableWidget::picture() const {
     auto* self = const_cast<EditableWidget*>(this);
-    const QRect area = frame().toAlignedRect();
+    const QRect area = frame().marginsAdded(pictureOverhang()).toAlignedRect();
     QPixmap picture(area.size() * devicePixelRatioF());
     picture.setDevicePixelRatio(devicePixelRatioF());
     picture.fill(Qt::transparent);
