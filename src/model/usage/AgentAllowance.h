@@ -27,6 +27,10 @@ struct Availability {
     bool operator==(const Availability&) const = default;
 };
 
+// From this used share on an allowance shows as a warning: it is close to
+// its limit.
+inline constexpr double kWarningShare = 0.85;
+
 // Used up: blocked, or the whole allowance taken.
 bool isUsedUp(const UsageWindow& window);
 // Whether the card shows anything used up.

@@ -79,7 +79,7 @@ QRectF AlertBubblePainter::listButtonFrame(const QRectF& frame, BubbleSize size)
 }
 
 void AlertBubblePainter::paintBody(QPainter& painter, const QRectF& frame, qreal cornerRadius) {
-    painter.fillPath(TileShape::rounded(cornerRadius).path(frame), Qt::black);
+    painter.fillPath(TileShape::rounded(cornerRadius).path(frame), Ink::black());
 }
 
 void AlertBubblePainter::paintRim(QPainter& painter, const QRectF& frame, qreal cornerRadius) {

@@ -10,6 +10,7 @@
 #include "ui/kit/NoticeChip.h"
 #include "ui/kit/PressableButton.h"
 #include "ui/kit/SymbolStyle.h"
+#include "ui/kit/TextRole.h"
 #include "ui/kit/TextStyle.h"
 #include "ui/kit/TileShape.h"
 
@@ -28,10 +29,10 @@ constexpr qreal kHeaderSpacing = 8;
 constexpr qreal kCloseSide = 22;
 constexpr qreal kCloseSymbolPoints = 10;
 
-const TextStyle headingStyle(13, QFont::DemiBold);
-const TextStyle countStyle = TextStyle(12, QFont::Medium).withMonospacedDigits();
-const TextStyle noticeStyle(12);
-const TextStyle moreStyle(11.5, QFont::Medium);
+const TextStyle headingStyle = TextRole::headline.withWeight(QFont::DemiBold);
+const TextStyle countStyle = TextRole::body.withWeight(QFont::Medium).withMonospacedDigits();
+const TextStyle noticeStyle = TextRole::body;
+const TextStyle moreStyle = TextRole::detail.withWeight(QFont::Medium);
 
 PressableButton* makeCloseButton(Animator& animator, AlertCenter& alerts, QWidget* parent) {
     auto* button = new PressableButton(animator, parent);

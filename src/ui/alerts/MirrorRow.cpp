@@ -11,6 +11,7 @@
 #include "ui/kit/NamedActions.h"
 #include "ui/kit/PressableButton.h"
 #include "ui/kit/SymbolStyle.h"
+#include "ui/kit/TextRole.h"
 #include "ui/kit/TextStyle.h"
 #include "ui/kit/TileShape.h"
 
@@ -40,10 +41,10 @@ constexpr qreal kPlateInset = 6;
 constexpr qreal kRestingActions = 0.55;
 constexpr int kIconPixels = 64;
 
-const TextStyle appStyle(10.5, QFont::Medium);
-const TextStyle ageStyle(10.5);
-const TextStyle titleStyle(12.5, QFont::DemiBold);
-const TextStyle detailStyle(11.5);
+const TextStyle appStyle = TextRole::caption.withWeight(QFont::Medium);
+const TextStyle ageStyle = TextRole::caption;
+const TextStyle titleStyle = TextRole::callout.withWeight(QFont::DemiBold);
+const TextStyle detailStyle = TextRole::detail;
 
 HoverPlate::Look rowPlateLook() {
     // The row lights and darkens at once.

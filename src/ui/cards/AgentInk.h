@@ -7,15 +7,12 @@ namespace kelto {
 // The signal colours of the agents' usage readings.
 namespace AgentInk {
 
-// A provider whose shown usage is at 0.85 or more.
+// A provider whose shown usage is at the warning share or more.
 QColor warning();
 // A provider or one of its shown windows that is used up.
 QColor exhausted();
 // A provider that needs the user first: the desktop's accent blue.
 QColor accent();
-
-// At or above this used share a reading turns to the warning colour.
-inline constexpr double kWarningShare = 0.85;
 
 }  // namespace AgentInk
 }  // namespace kelto

@@ -3,6 +3,7 @@
 #include "ui/chat/ChatLine.h"
 #include "ui/kit/Motion.h"
 #include "ui/kit/MotionValue.h"
+#include "ui/kit/TextRole.h"
 
 #include <QHash>
 #include <QLabel>
@@ -13,7 +14,7 @@ namespace kelto {
 
 namespace {
 
-constexpr TextStyle chatLineListBusyStyle(11);
+constexpr TextStyle chatLineListBusyStyle = TextRole::footnote;
 
 }  // namespace
 

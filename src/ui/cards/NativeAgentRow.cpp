@@ -8,6 +8,7 @@
 #include "ui/kit/Ink.h"
 #include "ui/kit/PlainToolTip.h"
 #include "ui/kit/RowPlate.h"
+#include "ui/kit/TextRole.h"
 #include "ui/slots/AllowanceBars.h"
 
 #include <QLocale>
@@ -21,12 +22,15 @@ namespace kelto {
 
 namespace {
 
-constexpr TextStyle agentRowNameStyle(14, QFont::DemiBold);
-constexpr TextStyle agentRowDetailStyle(11.5);
-constexpr TextStyle agentRowMonogramStyle(12, QFont::DemiBold);
+constexpr TextStyle agentRowNameStyle = TextRole::title3.withWeight(QFont::DemiBold);
+constexpr TextStyle agentRowDetailStyle = TextRole::detail;
+constexpr TextStyle agentRowMonogramStyle = TextRole::body.withWeight(QFont::DemiBold);
 
 TextStyle figureStyle(qsizetype windowCount) {
-    return TextStyle(windowCount >= 2 ? 16 : 20, QFont::DemiBold).withMonospacedDigits().withMinimumScale(0.7);
+    return (windowCount >= 2 ? TextRole::smallFigure : TextRole::figure)
+        .withWeight(QFont::DemiBold)
+        .withMonospacedDigits()
+        .withMinimumScale(0.7);
 }
 
 }  // namespace
@@ -77,13 +81,13 @@ QColor NativeAgentRow::figureColor() const {
         return AgentInk::accent();
     if (isBlocked())
         return AgentInk::exhausted();
-    if (fraction().value_or(0) >= AgentInk::kWarningShare)
+    if (fraction().value_or(0) >= AgentAllowance::kWarningShare)
         return AgentInk::warning();
     return Ink::primary(0.85);
 }
 
 QColor NativeAgentRow::gaugeColor() const {
-    if (!isBlocked() && fraction().value_or(0) < AgentInk::kWarningShare)
+    if (!isBlocked() && fraction().value_or(0) < AgentAllowance::kWarningShare)
         return AllowanceBars::color(m_status.id);
     if (m_status.signIn)
         return AgentInk::accent();

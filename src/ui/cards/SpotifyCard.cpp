@@ -9,6 +9,7 @@
 #include "ui/kit/Ink.h"
 #include "ui/kit/Motion.h"
 #include "ui/kit/SymbolStyle.h"
+#include "ui/kit/TextRole.h"
 #include "ui/kit/TextStyle.h"
 #include "ui/kit/WhileShowing.h"
 
@@ -34,11 +35,11 @@ constexpr qreal spotifyCardInnerSpaceMax = 34;
 constexpr qreal spotifyCardSpacerBox = 32;
 const QSizeF spotifyCardButtonFrame(40, 32);
 
-const TextStyle spotifyTitleStyle(15, QFont::DemiBold);
-const TextStyle spotifyArtistStyle(13);
-const TextStyle spotifyTimeStyle = TextStyle(11, QFont::Medium).withMonospacedDigits();
+const TextStyle spotifyTitleStyle = TextRole::title2.withWeight(QFont::DemiBold);
+const TextStyle spotifyArtistStyle = TextRole::headline;
+const TextStyle spotifyTimeStyle = TextRole::footnote.withWeight(QFont::Medium).withMonospacedDigits();
 
-QColor spotifyGreen() { return QColor::fromRgbF(0.12f, 0.84f, 0.38f); }
+QColor spotifyGreen() { return Ink::player(); }
 
 void paintCoverPlaceholder(QPainter& painter, const QRectF& frame) {
     painter.fillRect(frame, Ink::primary(0.08));

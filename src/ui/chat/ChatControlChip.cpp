@@ -2,6 +2,7 @@
 
 #include "ui/chat/ChatControlInk.h"
 #include "ui/kit/SymbolStyle.h"
+#include "ui/kit/TextRole.h"
 #include "ui/kit/TextStyle.h"
 #include "ui/kit/TileBackground.h"
 
@@ -15,7 +16,7 @@ namespace {
 
 constexpr SymbolStyle kChatChipSymbol(9);
 constexpr SymbolStyle kChatChipChevron(7);
-constexpr TextStyle kChatChipTitle(10.5, QFont::Medium);
+constexpr TextStyle kChatChipTitle = TextRole::caption.withWeight(QFont::Medium);
 constexpr qreal kChatChipClosedInk = 0.72;
 constexpr qreal kChatChipOpenInk = 0.95;
 

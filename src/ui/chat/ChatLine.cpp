@@ -1,6 +1,7 @@
 #include "ui/chat/ChatLine.h"
 
 #include "ui/kit/Ink.h"
+#include "ui/kit/TextRole.h"
 
 #include <QPainter>
 
@@ -26,7 +27,7 @@ ChatLine::ChatLine(Animator& animator, const NotchChatLine& line, TextStyle::Des
     }
 }
 
-TextStyle ChatLine::plainStyle() const { return TextStyle(12).withDesign(m_design); }
+TextStyle ChatLine::plainStyle() const { return TextRole::body.withDesign(m_design); }
 
 // The text wraps within what the line leaves it; a user's bubble hugs its
 // text and stands on the right.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/chat/ChatMarkup.h"
+#include "ui/kit/TextRole.h"
 #include "ui/kit/TextStyle.h"
 
 #include <QList>
@@ -37,9 +38,9 @@ public:
     static constexpr qreal kCodeRadius = 8;
     static constexpr qreal kCodeFillOpacity = 0.07;
     static constexpr qreal kInkOpacity = 0.92;
-    static constexpr TextStyle kProseStyle{12};
-    static constexpr TextStyle kHeaderStyle{10.5};
-    static constexpr TextStyle kCodeStyle = TextStyle(11.5).withDesign(TextStyle::Design::Monospaced);
+    static constexpr TextStyle kProseStyle = TextRole::body;
+    static constexpr TextStyle kHeaderStyle = TextRole::caption;
+    static constexpr TextStyle kCodeStyle = TextRole::detail.withDesign(TextStyle::Design::Monospaced);
 
     // What a click does: open a web address, put a code block's text on the
     // clipboard. The system's opener and clipboard unless given.

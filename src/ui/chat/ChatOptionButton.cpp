@@ -1,6 +1,7 @@
 #include "ui/chat/ChatOptionButton.h"
 
 #include "ui/chat/ChatControlInk.h"
+#include "ui/kit/TextRole.h"
 #include "ui/kit/TextStyle.h"
 
 #include <QPainter>
@@ -11,7 +12,9 @@ namespace kelto {
 
 namespace {
 
-TextStyle chatOptionTitle(bool selected) { return TextStyle(10.5, selected ? QFont::DemiBold : QFont::Normal); }
+TextStyle chatOptionTitle(bool selected) {
+    return TextRole::caption.withWeight(selected ? QFont::DemiBold : QFont::Normal);
+}
 
 }  // namespace
 

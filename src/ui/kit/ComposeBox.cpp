@@ -3,6 +3,7 @@
 #include "ui/kit/Ink.h"
 #include "ui/kit/PressableButton.h"
 #include "ui/kit/SymbolStyle.h"
+#include "ui/kit/TextRole.h"
 #include "ui/kit/TextStyle.h"
 #include "ui/kit/TileBackground.h"
 
@@ -19,7 +20,7 @@ namespace kelto {
 
 namespace {
 
-constexpr TextStyle composeBoxFieldStyle(12);
+constexpr TextStyle composeBoxFieldStyle = TextRole::body;
 
 }  // namespace
 
@@ -116,7 +117,7 @@ int ComposeBox::shownLines() const {
 int ComposeBox::fieldHeight() const { return shownLines() * QFontMetrics(m_field->font()).lineSpacing(); }
 
 QSize ComposeBox::sizeHint() const {
-    const int content = int(std::max<qreal>(fieldHeight(), SymbolStyle(kSendPoints).side()));
+    const int content = int(std::max<qreal>(fieldHeight() + 2 * kFieldInset, SymbolStyle(kSendPoints).side()));
     return {280, int(std::max<qreal>(kMinimumHeight, content) + 2 * kVerticalPadding)};
 }
 

@@ -29,6 +29,9 @@ public:
     static constexpr qreal kHorizontalPadding = 11;
     static constexpr qreal kVerticalPadding = 4;
     static constexpr qreal kMinimumHeight = 32;
+    // The least room between the text and the tile's top and bottom edges,
+    // so that two and three lines stand inside the tile as one line does.
+    static constexpr qreal kFieldInset = 8;
     static constexpr int kMaximumLines = 3;
     static constexpr qreal kSendPoints = 18;
 

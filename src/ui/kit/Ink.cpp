@@ -10,6 +10,12 @@ QColor white(qreal opacity) {
     return color;
 }
 
+QColor black(qreal opacity) {
+    QColor color(Qt::black);
+    color.setAlphaF(float(std::clamp(opacity, 0.0, 1.0)));
+    return color;
+}
+
 QColor primary(qreal opacity) { return white(opacity); }
 
 QColor orange() { return {255, 159, 10}; }
@@ -20,5 +26,21 @@ QColor arrangeRed(qreal opacity) {
     return QColor::fromRgbF(0.78f, 0.16f, 0.16f, float(std::clamp(opacity, 0.0, 1.0)));
 }
 QColor yellow() { return {255, 204, 0}; }
+
+QColor warning() { return QColor::fromRgbF(0.98f, 0.71f, 0.24f); }
+QColor negative() { return QColor::fromRgbF(0.94f, 0.35f, 0.31f); }
+QColor positive() { return green(); }
+QColor problem() { return QColor::fromRgbF(0.94f, 0.45f, 0.40f); }
+QColor failed() { return QColor::fromRgbF(0.95f, 0.42f, 0.38f); }
+QColor tool() { return QColor::fromRgbF(0.40f, 0.75f, 0.45f); }
+QColor claude() { return QColor::fromRgbF(0.85f, 0.47f, 0.34f); }
+QColor player() { return QColor::fromRgbF(0.12f, 0.84f, 0.38f); }
+QColor control() { return QColor::fromRgbF(0.4f, 0.4f, 0.4f); }
+QColor unchosen() { return QColor::fromRgbF(0.24f, 0.24f, 0.24f); }
+QColor glass(qreal opacity) {
+    QColor color(30, 30, 32);
+    color.setAlphaF(float(std::clamp(opacity, 0.0, 1.0)));
+    return color;
+}
 
 }  // namespace kelto::Ink

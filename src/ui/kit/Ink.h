@@ -11,6 +11,9 @@ namespace Ink {
 
 // White at `opacity` (0 to 1).
 QColor white(qreal opacity);
+// Black at `opacity`: the notch's own ground, and the shades and plates laid
+// over it.
+QColor black(qreal opacity = 1);
 // The primary colour of the dark appearance at `opacity`.
 QColor primary(qreal opacity);
 // The desktop's signal colours of the dark appearance.
@@ -24,6 +27,30 @@ QColor blue(qreal opacity = 1);
 QColor arrangeRed(qreal opacity);
 // The warm yellow of the sun in weather and sun-time symbols.
 QColor yellow();
+
+// What a colour says.
+// Close to a limit: an allowance used from the warning share on.
+QColor warning();
+// Used up, over the limit or broken.
+QColor negative();
+// Done and well: a finished session, an offered size.
+QColor positive();
+// A line of a transcript or a reply that reports a problem.
+QColor problem();
+// A task that failed.
+QColor failed();
+// A tool's call in a transcript.
+QColor tool();
+// The mark of Claude sessions.
+QColor claude();
+// The music player's own green.
+QColor player();
+// A plain grey control on the notch, opaque.
+QColor control();
+// A control's plate that is not chosen, opaque.
+QColor unchosen();
+// The tint of the glass materials at `opacity`.
+QColor glass(qreal opacity);
 
 }  // namespace Ink
 }  // namespace kelto

@@ -34,7 +34,8 @@ const QImage& LiftLook::shadow(const QSizeF& size, qreal ratio, bool horizontal)
     return m_shadow;
 }
 
-void LiftLook::paint(QPainter& painter, const QRectF& frame, const QPixmap& snapshot, const Pose& pose) {
+void LiftLook::paint(QPainter& painter, const QRectF& frame, const QPixmap& snapshot, const Pose& pose,
+                     const QMarginsF& overhang) {
     if (frame.isEmpty())
         return;
     const qreal strength = std::clamp<qreal>(pose.strength, 0, 1);
@@ -57,7 +58,7 @@ void LiftLook::paint(QPainter& painter, const QRectF& frame, const QPixmap& snap
         painter.setOpacity(opacity);
     }
     painter.rotate(pose.angleDegrees);
-    painter.drawPixmap(item, snapshot, QRectF(snapshot.rect()));
+    painter.drawPixmap(item.marginsAdded(overhang), snapshot, QRectF(snapshot.rect()));
     painter.restore();
 }
 

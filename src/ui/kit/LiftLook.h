@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QMarginsF>
 #include <QPixmap>
 #include <QRectF>
 
@@ -37,9 +38,11 @@ public:
         qreal strength = 1;
     };
 
-    // Draws `snapshot` (the item at rest, as large as `frame` in points)
-    // lifted at `frame`.
-    void paint(QPainter& painter, const QRectF& frame, const QPixmap& snapshot, const Pose& pose);
+    // Draws `snapshot` (the item at rest, as large as `frame` grown by
+    // `overhang`, in points) lifted at `frame`. The overhang is chrome that
+    // stands over the item's edges, such as a widget's size label.
+    void paint(QPainter& painter, const QRectF& frame, const QPixmap& snapshot, const Pose& pose,
+               const QMarginsF& overhang = {});
 
 private:
     const QImage& shadow(const QSizeF& size, qreal ratio, bool horizontal);

@@ -8,6 +8,6 @@ QColor primary() { return Ink::white(0.95); }
 
 QColor secondary() { return Ink::white(0.6); }
 
-QColor red() { return QColor::fromRgbF(0.94f, 0.35f, 0.31f); }
+QColor red() { return Ink::negative(); }
 
 }  // namespace kelto::SizeInk

@@ -25,6 +25,11 @@ public:
 
     constexpr TextStyle(qreal points, QFont::Weight weight = QFont::Normal) : m_points(points), m_weight(weight) {}
 
+    constexpr TextStyle withWeight(QFont::Weight weight) const {
+        TextStyle style = *this;
+        style.m_weight = weight;
+        return style;
+    }
     constexpr TextStyle withDesign(Design design) const {
         TextStyle style = *this;
         style.m_design = design;

@@ -10,6 +10,7 @@
 #include "ui/kit/PressableButton.h"
 #include "ui/kit/RemoveCircle.h"
 #include "ui/kit/ResizeGrip.h"
+#include "ui/kit/TextRole.h"
 #include "ui/kit/TextStyle.h"
 #include "ui/kit/TileShape.h"
 #include "ui/kit/Wiggle.h"
@@ -20,6 +21,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <cmath>
 #include <utility>
 
 namespace kelto {
@@ -30,7 +32,7 @@ constexpr qreal editableOutlineGap = 4;
 constexpr qreal editableOutlineRadius = 18;
 constexpr qreal editableRemoveSide = 20;
 constexpr qreal editableGripSide = 22;
-constexpr TextStyle editableSizeStyle = TextStyle(11, QFont::DemiBold);
+constexpr TextStyle editableSizeStyle = TextRole::footnote.withWeight(QFont::DemiBold);
 
 }  // namespace
 
@@ -233,10 +235,22 @@ void EditableWidget::mouseReleaseEvent(QMouseEvent* event) {
         m_context.editing.select(m_widget);
 }
 
-// The widget's own frame as it draws at rest, whatever it is doing now.
+QMarginsF EditableWidget::pictureOverhang() const {
+    if (!offersSeveral())
+        return {};
+    const QRectF widget = frame();
+    const QRectF label = sizeLabelFrame();
+    // Whole points, so that the picture's area stays on whole pixels.
+    const auto past = [](qreal length) { return std::ceil(std::max<qreal>(0, length)); };
+    return {past(widget.left() - label.left()), 0, past(label.right() - widget.right()),
+            past(label.bottom() - widget.bottom())};
+}
+
+// The widget's own frame and its size label as they draw at rest, whatever
+// the widget is doing now.
 QPixmap EditableWidget::picture() const {
     auto* self = const_cast<EditableWidget*>(this);
-    const QRect area = frame().toAlignedRect();
+    const QRect area = frame().marginsAdded(pictureOverhang()).toAlignedRect();
     QPixmap picture(area.size() * devicePixelRatioF());
     picture.setDevicePixelRatio(devicePixelRatioF());
     picture.fill(Qt::transparent);
@@ -311,8 +325,8 @@ void EditableWidget::paintSizeLabel(QPainter& painter) const {
     const bool on = selected();
     const QRectF capsule = sizeLabelFrame();
     painter.fillPath(TileShape::capsule().path(capsule),
-                     on ? QColor(Qt::white) : QColor::fromRgbF(0.24f, 0.24f, 0.24f));
-    editableSizeStyle.drawLine(painter, capsule, label(m_size), on ? QColor(Qt::black) : QColor(Qt::white),
+                     on ? Ink::white(1) : Ink::unchosen());
+    editableSizeStyle.drawLine(painter, capsule, label(m_size), on ? Ink::black() : Ink::white(1),
                                Qt::AlignCenter);
 }
 

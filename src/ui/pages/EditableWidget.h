@@ -51,8 +51,11 @@ public:
     void setDragged(bool dragged);
     // The grip is being dragged.
     void setResizing(bool resizing);
-    // The view as it draws now, for the arrange gesture to lift.
+    // The view as it draws at rest, with the size label that stands over its
+    // lower edge, for the arrange gesture to lift.
     QPixmap picture() const;
+    // How far the picture reaches past the widget's frame on each side.
+    QMarginsF pictureOverhang() const;
 
     QSize sizeHint() const override;
 

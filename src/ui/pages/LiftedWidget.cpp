@@ -46,6 +46,7 @@ void LiftedWidget::followItem() {
         PagePane* pane = m_strip.pane(m_page);
         EditableWidget* view = pane ? pane->widgetView(*m_widget) : nullptr;
         m_picture = view ? view->picture() : QPixmap();
+        m_overhang = view ? view->pictureOverhang() : QMarginsF();
         m_size = view ? view->frame().size() : QSizeF();
         m_lift.setValue(1);
         setGeometry(parentWidget()->rect());
@@ -105,7 +106,7 @@ void LiftedWidget::paintEvent(QPaintEvent*) {
     LiftLook::Pose pose;
     pose.scale = mixed(1, LiftLook::scale(m_overNewPage), lift);
     pose.strength = lift;
-    m_look.paint(painter, frame, m_picture, pose);
+    m_look.paint(painter, frame, m_picture, pose, m_overhang);
     if (m_overNewPage && m_widget)
         NewPageBadge::paint(painter,
                             NewPageBadge::frame(frame, m_accepts, int(m_views.editing.draft().size()), *this),

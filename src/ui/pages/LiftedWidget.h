@@ -49,6 +49,8 @@ private:
     std::optional<NotchWidget> m_drop;
     QString m_page;
     QPixmap m_picture;
+    // How far the picture reaches past the widget's frame.
+    QMarginsF m_overhang;
     QSizeF m_size;
     LiftLook m_look;
     // 1 at the pointer, 0 at home.

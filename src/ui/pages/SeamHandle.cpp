@@ -80,7 +80,7 @@ void SeamHandle::paintEvent(QPaintEvent*) {
     const QPainterPath path = TileShape::capsule().path(capsule);
     // A soft dark edge keeps the bar visible over light widgets.
     for (int ring = 3; ring >= 1; --ring) {
-        painter.setPen(QPen(QColor(0, 0, 0, int(255 * 0.5 / 3)), ring));
+        painter.setPen(QPen(Ink::black(0.5 / 3), ring));
         painter.drawPath(path);
     }
     painter.fillPath(path, Ink::white(m_active ? 1.0 : 0.8));

@@ -4,6 +4,7 @@
 #include "model/pages/PageEditing.h"
 #include "ui/kit/FadingScrollRow.h"
 #include "ui/kit/Ink.h"
+#include "ui/kit/TextRole.h"
 #include "ui/kit/TextStyle.h"
 #include "ui/pages/SizeOption.h"
 
@@ -17,8 +18,8 @@ namespace kelto {
 namespace {
 // The column is narrow for the desktop's wider face: lines shrink a little before
 // they are cut.
-constexpr TextStyle kSizeBarTitle = TextStyle(13, QFont::DemiBold).withMinimumScale(0.8);
-constexpr TextStyle kSizeBarNote = TextStyle(11).withMinimumScale(0.8);
+constexpr TextStyle kSizeBarTitle = TextRole::headline.withWeight(QFont::DemiBold).withMinimumScale(0.8);
+constexpr TextStyle kSizeBarNote = TextRole::footnote.withMinimumScale(0.8);
 }  // namespace
 
 SizeBar::SizeBar(NotchWidget widget, PageEditing& editing, Animator& animator, QWidget* parent)

@@ -2,6 +2,7 @@
 
 #include "core/Localization.h"
 #include "ui/kit/Ink.h"
+#include "ui/kit/TextRole.h"
 #include "ui/kit/TextStyle.h"
 #include "ui/pages/SizeBar.h"
 
@@ -13,7 +14,7 @@
 namespace kelto {
 
 namespace {
-constexpr TextStyle kSizeOptionLabel(10, QFont::Medium);
+constexpr TextStyle kSizeOptionLabel = TextRole::label.withWeight(QFont::Medium);
 constexpr int kSizeOptionMaxLines = 2;
 }  // namespace
 

@@ -8,6 +8,7 @@
 #include "ui/kit/Ink.h"
 #include "ui/kit/MiniSwitch.h"
 #include "ui/kit/PlainToolTip.h"
+#include "ui/kit/TextRole.h"
 #include "ui/kit/TextStyle.h"
 #include "ui/pages/SlotOption.h"
 
@@ -22,8 +23,8 @@ namespace kelto {
 
 namespace {
 // Place names shrink a little in the narrow column before they are cut.
-constexpr TextStyle kSlotBarTitle = TextStyle(13, QFont::DemiBold).withMinimumScale(0.8);
-constexpr TextStyle kSlotBarAutomatic(11);
+constexpr TextStyle kSlotBarTitle = TextRole::headline.withWeight(QFont::DemiBold).withMinimumScale(0.8);
+constexpr TextStyle kSlotBarAutomatic = TextRole::footnote;
 
 QString automaticHelp() {
     return L("Zeigt, was gerade läuft — Timer, arbeitende Agenten, Musik. Läuft nichts, das hier Gewählte.");

@@ -2,6 +2,7 @@
 
 #include "ui/kit/Ink.h"
 #include "ui/kit/SymbolStyle.h"
+#include "ui/kit/TextRole.h"
 #include "ui/kit/TextStyle.h"
 
 #include <QPainter>
@@ -12,7 +13,7 @@ namespace kelto {
 
 namespace {
 constexpr SymbolStyle kSlotOptionSymbol(15);
-constexpr TextStyle kSlotOptionLabel(10, QFont::Medium);
+constexpr TextStyle kSlotOptionLabel = TextRole::label.withWeight(QFont::Medium);
 
 // The empty place is shown as a dashed circle, not as its own symbol.
 QString optionSymbol(NotchSlot kind) {

@@ -3,6 +3,7 @@
 #include "core/Localization.h"
 #include "ui/kit/Ink.h"
 #include "ui/kit/SymbolStyle.h"
+#include "ui/kit/TextRole.h"
 #include "ui/kit/TextStyle.h"
 
 #include <QPainter>
@@ -14,7 +15,7 @@ namespace kelto {
 
 namespace {
 constexpr SymbolStyle kWidgetChoiceSymbol(17);
-constexpr TextStyle kWidgetChoiceLabel(10, QFont::Medium);
+constexpr TextStyle kWidgetChoiceLabel = TextRole::label.withWeight(QFont::Medium);
 }  // namespace
 
 WidgetChoice::WidgetChoice(Animator& animator, NotchWidget widget, QWidget* parent)

@@ -5,6 +5,7 @@
 #include "ui/kit/FadingPicture.h"
 #include "ui/kit/FadingScrollRow.h"
 #include "ui/kit/Ink.h"
+#include "ui/kit/TextRole.h"
 #include "ui/kit/TextStyle.h"
 #include "ui/pages/WidgetChoice.h"
 
@@ -16,7 +17,7 @@
 namespace kelto {
 
 namespace {
-constexpr TextStyle kWidgetListNote(11.5);
+constexpr TextStyle kWidgetListNote = TextRole::detail;
 }  // namespace
 
 WidgetList::WidgetList(PageEditing& editing, Animator& animator, QWidget* parent)

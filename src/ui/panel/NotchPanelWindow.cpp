@@ -5,6 +5,8 @@
 #include "model/panel/NotchFileDrags.h"
 #include "model/panel/NotchPanelController.h"
 #include "model/panel/NotchPanelSurface.h"
+#include "ui/kit/Ink.h"
+#include "ui/kit/PanelStyle.h"
 #include "ui/panel/NotchDropView.h"
 #include "ui/panel/NotchView.h"
 
@@ -32,6 +34,7 @@ NotchPanelWindow::NotchPanelWindow(NotchPanelController& controller, const Notch
       m_controller(controller) {
     setWindowTitle(QStringLiteral("kelto"));
     setAttribute(Qt::WA_ShowWithoutActivating);
+    PanelStyle::apply(*this);
     m_compositing = controller.surface().compositing();
     setAttribute(Qt::WA_TranslucentBackground, m_compositing);
     m_dropView = new NotchDropView(this);
@@ -97,7 +100,7 @@ void NotchPanelWindow::showEvent(QShowEvent* event) {
 void NotchPanelWindow::paintEvent(QPaintEvent*) {
     // Without a compositing manager there is no transparency to draw on.
     if (!m_compositing)
-        QPainter(this).fillRect(rect(), Qt::black);
+        QPainter(this).fillRect(rect(), Ink::black());
 }
 
 void NotchPanelWindow::followInputPath() {

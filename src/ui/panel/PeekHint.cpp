@@ -4,6 +4,7 @@
 #include "ui/kit/Animator.h"
 #include "ui/kit/Ink.h"
 #include "ui/kit/SymbolStyle.h"
+#include "ui/kit/TextRole.h"
 #include "ui/kit/TextStyle.h"
 
 #include <QPainter>
@@ -15,7 +16,7 @@ namespace kelto {
 namespace {
 
 constexpr qreal kSymbolToText = 5;
-constexpr TextStyle kWord(11, QFont::DemiBold);
+constexpr TextStyle kWord = TextRole::footnote.withWeight(QFont::DemiBold);
 constexpr double kHopDelay = 0.1;
 
 SymbolStyle symbolStyle(bool vertical) { return SymbolStyle(vertical ? 12 : 11); }

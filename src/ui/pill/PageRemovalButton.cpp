@@ -41,9 +41,9 @@ void PageRemovalButton::paintCircle(QPainter& painter, const QRectF& frame) cons
         return;
     }
     painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor::fromRgbF(0.4f, 0.4f, 0.4f));
+    painter.setBrush(Ink::control());
     painter.drawEllipse(frame);
-    kRemovalKeep.draw(painter, frame, QStringLiteral("arrow.uturn.backward"), Qt::white);
+    kRemovalKeep.draw(painter, frame, QStringLiteral("arrow.uturn.backward"), Ink::white(1));
 }
 
 }  // namespace kelto

@@ -14,7 +14,7 @@ constexpr qreal kHairline = 1;
 void blackCapsule(QPainter& painter, const QRectF& frame) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.fillPath(TileShape::capsule().path(frame), Qt::black);
+    painter.fillPath(TileShape::capsule().path(frame), Ink::black());
     // Stroked on a path half a line inside, so the whole line lies within
     // the capsule.
     painter.setPen(QPen(Ink::white(0.1), kHairline));

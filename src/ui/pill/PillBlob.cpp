@@ -7,6 +7,7 @@
 #include "core/Localization.h"
 #include "ui/kit/Ink.h"
 #include "ui/kit/SymbolStyle.h"
+#include "ui/kit/TextRole.h"
 #include "ui/kit/TextStyle.h"
 
 #include <QPainter>
@@ -22,7 +23,7 @@ constexpr qreal kSpacing = 4;
 constexpr qreal kSymbolWidth = 12;
 constexpr qreal kHiddenScale = 0.5;
 constexpr SymbolStyle kPillBlobSymbol(10.5);
-constexpr TextStyle kCount = TextStyle(10, QFont::DemiBold).withDesign(TextStyle::Design::Rounded);
+constexpr TextStyle kCount = TextRole::label.withWeight(QFont::DemiBold).withDesign(TextStyle::Design::Rounded);
 
 Motion bubbleSpring() { return Motion::spring(0.32, 0.82); }
 

@@ -2,6 +2,7 @@
 
 #include "ui/kit/Ink.h"
 #include "ui/kit/SymbolStyle.h"
+#include "ui/kit/TextRole.h"
 #include "ui/kit/TextStyle.h"
 
 namespace kelto {
@@ -9,14 +10,14 @@ namespace kelto {
 namespace {
 
 constexpr SymbolStyle kTabItemSymbol(14);
-constexpr TextStyle kNumber = TextStyle(13, QFont::DemiBold).withMonospacedDigits();
+constexpr TextStyle kNumber = TextRole::headline.withWeight(QFont::DemiBold).withMonospacedDigits();
 
 }  // namespace
 
 TabItem::TabItem(Animator& animator, const QString& help, QWidget* parent) : PressableButton(animator, parent) {
     setHelp(help);
     setShape(TileShape::capsule());
-    addHoverPlate(Qt::white, true);
+    addHoverPlate(Ink::white(1), true);
     setLabel([this](QPainter& painter, const QRectF& frame) { paintFace(painter, frame); });
 }
 

@@ -3,6 +3,7 @@
 #include "core/Localization.h"
 #include "ui/chat/ChatMessageBody.h"
 #include "ui/kit/Ink.h"
+#include "ui/kit/TextRole.h"
 #include "ui/kit/TextStyle.h"
 
 #include <QClipboard>
@@ -22,8 +23,8 @@ namespace kelto {
 
 namespace {
 
-constexpr TextStyle messageViewUserStyle(12);
-constexpr TextStyle messageViewToolStyle = TextStyle(10.5).withDesign(TextStyle::Design::Monospaced);
+constexpr TextStyle messageViewUserStyle = TextRole::body;
+constexpr TextStyle messageViewToolStyle = TextRole::caption.withDesign(TextStyle::Design::Monospaced);
 
 }  // namespace
 
@@ -47,7 +48,7 @@ MessageView::MessageView(Animator& animator, const ArchiveMessage& message, QWid
 
 MessageView::~MessageView() = default;
 
-QColor MessageView::toolColor() { return QColor::fromRgbF(0.40f, 0.75f, 0.45f); }
+QColor MessageView::toolColor() { return Ink::tool(); }
 
 const MessageView::Bubble& MessageView::bubble(qreal width) const {
     if (m_bubble.width == width && m_bubble.layout)

@@ -10,6 +10,7 @@
 #include "ui/kit/Ink.h"
 #include "ui/kit/PressableStyle.h"
 #include "ui/kit/SymbolStyle.h"
+#include "ui/kit/TextRole.h"
 #include "ui/kit/TextStyle.h"
 
 #include <QFileInfo>
@@ -22,9 +23,9 @@ namespace kelto {
 
 namespace {
 
-constexpr TextStyle sessionRowTitleStyle(12, QFont::Medium);
-constexpr TextStyle sessionRowSubtitleStyle(10.5);
-constexpr TextStyle sessionRowBadgeStyle(9.5, QFont::DemiBold);
+constexpr TextStyle sessionRowTitleStyle = TextRole::body.withWeight(QFont::Medium);
+constexpr TextStyle sessionRowSubtitleStyle = TextRole::caption;
+constexpr TextStyle sessionRowBadgeStyle = TextRole::badge.withWeight(QFont::DemiBold);
 constexpr qreal sessionRowBadgeGap = 3;
 
 }  // namespace
@@ -66,7 +67,7 @@ std::optional<QImage> SessionRow::agentIcon(ProviderIcons* icons, ArchiveAgent a
     return icons->image(ProviderKind::of(agent));
 }
 
-QColor SessionRow::claudeColor() { return QColor::fromRgbF(0.85f, 0.47f, 0.34f); }
+QColor SessionRow::claudeColor() { return Ink::claude(); }
 
 bool SessionRow::isRunning() const { return isRunning(m_session.updated, m_clock.now()); }
 

@@ -5,6 +5,7 @@
 #include "ui/kit/ComposeBox.h"
 #include "ui/kit/Ink.h"
 #include "ui/kit/SymbolStyle.h"
+#include "ui/kit/TextRole.h"
 #include "ui/kit/TextStyle.h"
 #include "ui/kit/TypingField.h"
 #include "ui/sessions/AgentMark.h"
@@ -23,14 +24,14 @@ namespace kelto {
 
 namespace {
 
-constexpr TextStyle sessionTranscriptTitleStyle(12, QFont::DemiBold);
-constexpr TextStyle sessionTranscriptSubtitleStyle(10.5);
-constexpr TextStyle sessionTranscriptLabelStyle(11);
-constexpr TextStyle sessionTranscriptNoteStyle(11);
+constexpr TextStyle sessionTranscriptTitleStyle = TextRole::body.withWeight(QFont::DemiBold);
+constexpr TextStyle sessionTranscriptSubtitleStyle = TextRole::caption;
+constexpr TextStyle sessionTranscriptLabelStyle = TextRole::footnote;
+constexpr TextStyle sessionTranscriptNoteStyle = TextRole::footnote;
 constexpr qreal sessionTranscriptLabelGap = 3;
 constexpr qreal sessionTranscriptBoxRadius = 14;
 
-QColor sessionTranscriptProblemColor() { return QColor::fromRgbF(0.94f, 0.45f, 0.40f); }
+QColor sessionTranscriptProblemColor() { return Ink::problem(); }
 
 }  // namespace
 

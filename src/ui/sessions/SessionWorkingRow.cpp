@@ -4,6 +4,7 @@
 #include "ui/kit/Ink.h"
 #include "ui/kit/Motion.h"
 #include "ui/kit/MotionValue.h"
+#include "ui/kit/TextRole.h"
 #include "ui/kit/TextStyle.h"
 #include "ui/sessions/AgentMark.h"
 
@@ -16,7 +17,7 @@ namespace kelto {
 
 namespace {
 
-constexpr TextStyle sessionWorkingRowStyle(11);
+constexpr TextStyle sessionWorkingRowStyle = TextRole::footnote;
 
 }  // namespace
 

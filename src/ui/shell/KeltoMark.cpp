@@ -1,5 +1,7 @@
 #include "ui/shell/KeltoMark.h"
 
+#include "ui/kit/DesktopPalette.h"
+
 #include <QPainter>
 #include <QPixmap>
 
@@ -7,9 +9,6 @@ namespace kelto::KeltoMark {
 
 namespace {
 constexpr qreal markSize = 18.0;
-// The status area's mark: a light body in a dark outline, with dark eyes.
-const QColor bodyColor(0xEE, 0xEE, 0xEE);
-const QColor outlineColor(0x1C, 0x1C, 0x1E);
 // Centred on the body's edge: half of it lies outside the body.
 constexpr qreal outlineWidth = 2.0;
 
@@ -57,9 +56,9 @@ QIcon icon() {
         QPainter painter(&pixmap);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.scale(pixels / markSize, pixels / markSize);
-        painter.strokePath(body(), QPen(outlineColor, outlineWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        painter.fillPath(body(), bodyColor);
-        painter.fillPath(eyes(), outlineColor);
+        painter.strokePath(body(), QPen(DesktopPalette::statusMarkOutline(), outlineWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.fillPath(body(), DesktopPalette::statusMarkBody());
+        painter.fillPath(eyes(), DesktopPalette::statusMarkOutline());
         painter.end();
         result.addPixmap(pixmap);
     }

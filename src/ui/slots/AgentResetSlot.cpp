@@ -6,6 +6,7 @@
 #include "model/usage/ProviderColor.h"
 #include "ui/kit/Ink.h"
 #include "ui/kit/SymbolStyle.h"
+#include "ui/kit/TextRole.h"
 #include "ui/kit/TextStyle.h"
 #include "ui/kit/WhileShowing.h"
 
@@ -23,7 +24,10 @@ constexpr qreal kResetIdleSymbolPoints = 10;
 constexpr qreal kResetIdleOpacity = 0.3;
 
 TextStyle resetTextStyle(bool open) {
-    return TextStyle(open ? 12 : 11, QFont::DemiBold).withMonospacedDigits().withMinimumScale(0.6);
+    return (open ? TextRole::body : TextRole::footnote)
+        .withWeight(QFont::DemiBold)
+        .withMonospacedDigits()
+        .withMinimumScale(0.6);
 }
 
 SymbolStyle resetSymbolStyle(bool open) {
@@ -67,13 +71,11 @@ std::optional<QString> AgentResetSlot::text() const {
 }
 
 QColor AgentResetSlot::color() const {
-    const std::optional<ProviderStatus> primary = primaryStatus();
-    const QColor tint = primary ? providerColor(primary->id) : Ink::primary(1);
-    if (text())
-        return tint;
-    QColor idle = tint;
-    idle.setAlphaF(tint.alphaF() * kResetIdleOpacity);
-    return idle;
+    // Without a reset time to show the arrow stands idle in the primary
+    // colour, whoever the primary provider is.
+    if (!text())
+        return Ink::primary(kResetIdleOpacity);
+    return providerColor(primaryStatus()->id);
 }
 
 bool AgentResetSlot::isFollowingTheClock() const {

@@ -22,6 +22,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace kelto {
 
 namespace {
@@ -172,9 +174,13 @@ void ArrangeableSlot::followChrome() {
     m_view->setAttribute(Qt::WA_TransparentForMouseEvents, editing());
     m_view->setVisible(!editing());
     const QRectF place = placeFrame();
+    // The circle straddles the place's top corner, but moves down as far as
+    // it must to stay whole inside the band, whose top edge would cut it.
+    const qreal bandTop = -y() + RemoveCircle::kRockRoom;
     m_remove->setGeometry(RemoveCircle::rockingFrame(
-        QRectF(place.right() + arrangeableSlotReach - arrangeableSlotRemoveSide, place.top() - arrangeableSlotReach,
-               arrangeableSlotRemoveSide, arrangeableSlotRemoveSide)));
+        QRectF(place.right() + arrangeableSlotReach - arrangeableSlotRemoveSide,
+               std::max(place.top() - arrangeableSlotReach, bandTop), arrangeableSlotRemoveSide,
+               arrangeableSlotRemoveSide)));
     m_remove->setVisible(on && !m_empty);
     const qreal outward = isLeading(m_place) ? arrangeableSlotReach : -arrangeableSlotReach;
     m_grip->setGeometry(gripBox().translated(outward, arrangeableSlotReach).toRect());

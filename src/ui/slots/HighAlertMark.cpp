@@ -37,7 +37,7 @@ HighAlertMark::HighAlertMark(HighAlert& alert, const Clock& clock, const SlotSty
 HighAlertMark::~HighAlertMark() = default;
 
 QColor HighAlertMark::accent() {
-    return QColor::fromRgbF(1.0f, 0.62f, 0.04f);
+    return Ink::orange();
 }
 
 void HighAlertMark::setStyle(const SlotStyle& style) {

@@ -1,5 +1,6 @@
 #include "ui/slots/MiniRing.h"
 
+#include "model/usage/AgentAllowance.h"
 #include "ui/kit/Ink.h"
 
 #include <QPainter>
@@ -37,9 +38,9 @@ std::optional<double> MiniRing::arcShare() const {
 
 QColor MiniRing::arcColor() const {
     if (m_status.blocked)
-        return QColor::fromRgbF(0.94f, 0.35f, 0.31f);
-    if (m_status.fraction && *m_status.fraction >= kWarningShare)
-        return QColor::fromRgbF(0.98f, 0.71f, 0.24f);
+        return Ink::negative();
+    if (m_status.fraction && *m_status.fraction >= AgentAllowance::kWarningShare)
+        return Ink::warning();
     return Ink::primary(0.75);
 }
 

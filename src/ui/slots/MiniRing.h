@@ -20,7 +20,6 @@ class MiniRing : public QWidget {
 public:
     static constexpr qreal kLineWidth = 1.2;
     static constexpr qreal kSmallestArc = 0.004;
-    static constexpr qreal kWarningShare = 0.85;
     static constexpr qreal kStaleOpacity = 0.45;
 
     MiniRing(const ProviderStatus& status, qreal side, QWidget* parent = nullptr);

@@ -4,6 +4,7 @@
 #include "core/ClockTimer.h"
 #include "core/Localization.h"
 #include "core/Symbols.h"
+#include "ui/kit/Ink.h"
 #include "ui/kit/PlainToolTip.h"
 #include "ui/kit/WhileShowing.h"
 
@@ -91,7 +92,7 @@ SlotRow NextEventSlot::row() const {
     const qreal small = style().base;
     row.dot(nextEventDot, event->color);
     row.text(label(event->start, now), TextStyle(small, QFont::DemiBold).withMonospacedDigits(),
-             soon ? QColor(255, 149, 0) : ink);
+             soon ? Ink::orange() : ink);
     if (style().detail())
         row.text(event->title, TextStyle(small), slotInk(style().ink, 0.55));
     return row;

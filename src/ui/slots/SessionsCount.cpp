@@ -3,6 +3,7 @@
 #include "core/Localization.h"
 #include "core/Symbols.h"
 #include "model/sessions/AgentSessions.h"
+#include "ui/kit/Ink.h"
 #include "ui/kit/PlainToolTip.h"
 
 #include <QPainter>
@@ -30,13 +31,13 @@ SlotRow SessionsCount::row() const {
     const qreal small = style().base;
     const TextStyle number = TextStyle(small, QFont::DemiBold).withMonospacedDigits();
     if (const std::optional<AgentSession>& finished = m_sessions.finished()) {
-        const QColor green(52, 199, 89);
+        const QColor green = Ink::positive();
         row.symbol(SymbolName("checkmark"), small, green);
         row.text(finished->project(), TextStyle(small, QFont::DemiBold), green);
         return row;
     }
     const int working = m_sessions.working();
-    const QColor ink = working >= 1                         ? QColor(255, 149, 0)
+    const QColor ink = working >= 1                         ? Ink::orange()
                        : !m_sessions.sessions().isEmpty() ? slotInk(style().ink, 0.6)
                                                           : slotInk(style().ink, 0.35);
     row.symbol(SymbolName("rectangle.stack.fill"), small, ink);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/kit/TextRole.h"
 #include "ui/kit/TextStyle.h"
 
 #include <QColor>
@@ -33,7 +34,7 @@ struct SlotLine {
     std::optional<Symbol> symbol{};
     std::optional<Bar> bar{};
     QString text{};
-    TextStyle style{11};
+    TextStyle style = TextRole::footnote;
     QColor textColor{};
     qreal spacing = 3;
     // An outline around the text (radius 3, 1 pt, in this colour), with 4 pt

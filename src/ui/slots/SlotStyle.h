@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/kit/Ink.h"
+
 #include <QColor>
 #include <QtGlobal>
 
@@ -16,7 +18,7 @@ struct SlotStyle {
     bool roomy = false;
     // 11 closed, 12 open, 16 open and large.
     qreal base = 11;
-    QColor ink = Qt::white;
+    QColor ink = Ink::white(1);
     // The closed band's thickness, the housing's width plus 4, and the
     // length of each wing of the band beside it.
     qreal bandHeight = 34;

@@ -2,6 +2,7 @@
 
 #include "ui/cards/CachedArtwork.h"
 #include "ui/kit/Ink.h"
+#include "ui/kit/TextRole.h"
 #include "ui/kit/TextStyle.h"
 
 #include <QPainter>
@@ -15,8 +16,8 @@ namespace {
 
 constexpr qreal spotifySlotSpacing = 8;
 constexpr qreal spotifySlotTitleSpacing = 1;
-const TextStyle spotifySlotTitle(12, QFont::DemiBold);
-const TextStyle spotifySlotArtist(10.5);
+const TextStyle spotifySlotTitle = TextRole::body.withWeight(QFont::DemiBold);
+const TextStyle spotifySlotArtist = TextRole::caption;
 
 }  // namespace
 

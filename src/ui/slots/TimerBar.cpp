@@ -47,9 +47,7 @@ void TimerBar::paintEvent(QPaintEvent*) {
     painter.setOpacity(std::clamp(m_shown.value(), 0.0, 1.0));
     const QRectF track(width() / 2.0 - m_track / 2, 0, m_track, timerBarHeight);
     painter.setPen(Qt::NoPen);
-    QColor dark(Qt::black);
-    dark.setAlphaF(0.55f);
-    painter.setBrush(dark);
+    painter.setBrush(Ink::black(0.55));
     painter.drawRoundedRect(track, timerBarHeight / 2, timerBarHeight / 2);
     const qreal fill = std::max<qreal>(timerBarHeight, m_fill.value() * m_track);
     painter.setBrush(m_timer.paused() ? Ink::primary(0.5) : Ink::orange());

@@ -1,6 +1,7 @@
 #include "ui/surfaces/CardBacking.h"
 
 #include "model/panel/NotchMetrics.h"
+#include "ui/kit/Ink.h"
 #include "ui/kit/ShadowPicture.h"
 
 #include <QPainter>
@@ -54,7 +55,7 @@ void CardBacking::paint(QPainter& painter, const SurfaceInputs& in) {
     const qreal shadow = shadowStrength(in);
     if (shadow > 0)
         paintShadow(painter, in, shadow);
-    painter.fillPath(in.outline(), Qt::black);
+    painter.fillPath(in.outline(), Ink::black());
     painter.restore();
 }
 

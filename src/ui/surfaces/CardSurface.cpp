@@ -1,5 +1,6 @@
 #include "ui/surfaces/CardSurface.h"
 
+#include "ui/kit/Ink.h"
 #include "ui/surfaces/GlassFade.h"
 #include "ui/surfaces/GlassLayer.h"
 #include "ui/surfaces/GlassMaterial.h"
@@ -19,7 +20,7 @@ void CardSurface::paint(QPainter& painter, const SurfaceInputs& in) {
     else if (in.look.smokeAllowed())
         paintSmoke(painter, in);
     else
-        painter.fillRect(in.frame, Qt::black);
+        painter.fillRect(in.frame, Ink::black());
     painter.restore();
 }
 
@@ -47,7 +48,7 @@ void CardSurface::paintCover(QPainter& painter, const SurfaceInputs& in) {
         return;
     painter.save();
     painter.setOpacity(painter.opacity() * cover);
-    painter.fillRect(in.frame, Qt::black);
+    painter.fillRect(in.frame, Ink::black());
     painter.restore();
 }
 

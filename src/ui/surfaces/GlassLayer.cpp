@@ -1,5 +1,6 @@
 #include "ui/surfaces/GlassLayer.h"
 
+#include "ui/kit/Ink.h"
 #include "ui/surfaces/GlassMaterial.h"
 
 #include <QPainter>
@@ -28,7 +29,7 @@ QList<QColor> GlassLayer::fills(const Kind& kind) {
         layers.append(materialWash(GlassMaterial::Regular));
     } else {
         layers.append(materialWash(kind.clear ? GlassMaterial::UltraThin : GlassMaterial::Thin));
-        layers.append(withAlpha(Qt::black, smokeDarkening(kind.pill, kind.clear)));
+        layers.append(Ink::black(smokeDarkening(kind.pill, kind.clear)));
     }
     if (const std::optional<QColor> tint = baseColor(kind.tint))
         layers.append(withAlpha(*tint, kind.pill ? 0.4 : 0.28));

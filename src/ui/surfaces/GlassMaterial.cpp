@@ -1,12 +1,13 @@
 #include "ui/surfaces/GlassMaterial.h"
+#include "ui/kit/Ink.h"
 
 namespace kelto {
 
 QColor materialWash(GlassMaterial material) {
     switch (material) {
-    case GlassMaterial::Regular: return QColor(30, 30, 32, 158);
-    case GlassMaterial::Thin: return QColor(30, 30, 32, 122);
-    case GlassMaterial::UltraThin: return QColor(30, 30, 32, 87);
+    case GlassMaterial::Regular: return Ink::glass(158 / 255.0);
+    case GlassMaterial::Thin: return Ink::glass(122 / 255.0);
+    case GlassMaterial::UltraThin: return Ink::glass(87 / 255.0);
     }
     return Qt::transparent;
 }

@@ -1,5 +1,6 @@
 #include "ui/surfaces/NotchBand.h"
 
+#include "ui/kit/Ink.h"
 #include "ui/surfaces/EdgeGradient.h"
 
 #include <QPainter>
@@ -11,7 +12,7 @@ namespace kelto {
 QGradientStops NotchBand::stops(qreal band, qreal soften) {
     const qreal thickness = band + soften;
     const qreal solidEnd = thickness > 0 ? band / thickness : 1;
-    return {{0, Qt::black}, {solidEnd, Qt::black}, {1, Qt::transparent}};
+    return {{0, Ink::black()}, {solidEnd, Ink::black()}, {1, Qt::transparent}};
 }
 
 QRectF NotchBand::rect(NotchEdge edge, const QRectF& container, qreal band, qreal soften) {
@@ -34,7 +35,7 @@ void NotchBand::paint(QPainter& painter, NotchEdge edge, const QRectF& container
     // Without a tail the band is solid: a gradient would merge its two
     // stops at the far end and fade the whole band.
     if (soften <= 0)
-        painter.fillRect(strip, Qt::black);
+        painter.fillRect(strip, Ink::black());
     else
         painter.fillRect(strip, edgeGradient(edge, strip, stops(band, soften)));
 }

@@ -1,4 +1,5 @@
 #include "ui/surfaces/NotchSeam.h"
+#include "ui/kit/Ink.h"
 
 #include <QPainter>
 
@@ -24,7 +25,7 @@ QRectF NotchSeam::rect(const SurfaceInputs& in) {
 void NotchSeam::paint(QPainter& painter, const SurfaceInputs& in) {
     const QRectF line = rect(in);
     if (!line.isEmpty())
-        painter.fillRect(line, Qt::black);
+        painter.fillRect(line, Ink::black());
 }
 
 }  // namespace kelto

@@ -23,7 +23,7 @@ void PillSurface::paint(QPainter& painter, const QRectF& frame, Part part, const
     }
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.fillPath(TileShape::capsule().path(frame), Qt::black);
+    painter.fillPath(TileShape::capsule().path(frame), Ink::black());
     painter.restore();
     paintBorder(painter, frame, 0.1);
 }
@@ -44,7 +44,7 @@ void PillSurface::paintGlass(QPainter& painter, const QRectF& frame, const Desig
                        .pill = true,
                        .native = native});
     if (const qreal cover = native ? 0 : smokeCover(look); cover > 0)
-        painter.fillRect(frame, QColor::fromRgbF(0, 0, 0, float(cover)));
+        painter.fillRect(frame, Ink::black(cover));
     painter.restore();
 }
 

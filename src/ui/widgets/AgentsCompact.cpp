@@ -4,6 +4,7 @@
 #include "model/chat/NotchModel.h"
 #include "model/notchview/AgentWindowChoice.h"
 #include "model/pages/WidgetFrame.h"
+#include "model/usage/AgentAllowance.h"
 #include "ui/cards/AgentInk.h"
 #include "ui/cards/AgentsPage.h"
 #include "ui/cards/AllowanceFigure.h"
@@ -12,6 +13,7 @@
 #include "ui/kit/SizeInk.h"
 #include "ui/kit/SymbolButton.h"
 #include "ui/kit/SymbolStyle.h"
+#include "ui/kit/TextRole.h"
 #include "ui/kit/ValueRing.h"
 #include "ui/slots/AllowanceBars.h"
 
@@ -24,9 +26,12 @@ namespace kelto {
 
 namespace {
 
-constexpr TextStyle compactRingValue = TextStyle(10, QFont::DemiBold).withMonospacedDigits().withMinimumScale(0.5);
-constexpr TextStyle compactHalfValue = TextStyle(17, QFont::DemiBold).withMonospacedDigits().withMinimumScale(0.7);
-constexpr TextStyle compactSmallValue = TextStyle(12, QFont::DemiBold).withMonospacedDigits().withMinimumScale(0.7);
+constexpr TextStyle compactRingValue =
+    TextRole::label.withWeight(QFont::DemiBold).withMonospacedDigits().withMinimumScale(0.5);
+constexpr TextStyle compactHalfValue =
+    TextRole::mediumFigure.withWeight(QFont::DemiBold).withMonospacedDigits().withMinimumScale(0.7);
+constexpr TextStyle compactSmallValue =
+    TextRole::body.withWeight(QFont::DemiBold).withMonospacedDigits().withMinimumScale(0.7);
 constexpr qreal compactIconRingLine = 3.5;
 constexpr qreal compactTallRingLine = 4;
 constexpr qreal compactRingValuePadding = 3;
@@ -62,7 +67,7 @@ QColor AgentsCompact::tint(const ProviderStatus& status) const {
     const std::optional<double> fraction = shown(status).fraction;
     if (status.blocked || (fraction && *fraction >= 1))
         return SizeInk::red();
-    if (fraction && *fraction >= AgentInk::kWarningShare)
+    if (fraction && *fraction >= AgentAllowance::kWarningShare)
         return AgentInk::warning();
     return AllowanceBars::color(status.id);
 }

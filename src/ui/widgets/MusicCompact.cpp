@@ -258,10 +258,10 @@ void MusicCompact::paintIconLabel(QPainter& painter, const QRectF& frame) const 
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor::fromRgbF(0, 0, 0, 0.45f));
+    painter.setBrush(Ink::black(0.45));
     painter.drawEllipse(badge);
     painter.restore();
-    SymbolStyle(10).draw(painter, badge, playSymbol(state), QColor(Qt::white));
+    SymbolStyle(10).draw(painter, badge, playSymbol(state), Ink::white(1));
 }
 
 }  // namespace kelto

@@ -6,6 +6,7 @@
 #include "ui/kit/PlainToolTip.h"
 #include "ui/kit/PressableStyle.h"
 #include "ui/kit/RowPlate.h"
+#include "ui/kit/TextRole.h"
 #include "ui/kit/TextStyle.h"
 #include "ui/kit/WidgetInk.h"
 #include "ui/widgets/SessionsOpening.h"
@@ -62,7 +63,7 @@ void SessionsLiveLine::paintEvent(QPaintEvent*) {
     painter.setPen(Qt::NoPen);
     painter.setBrush(Ink::white(0.12));
     painter.drawRoundedRect(badge, sessionsLiveLineBadgeRadius, sessionsLiveLineBadgeRadius);
-    TextStyle(11, QFont::DemiBold)
+    TextRole::footnote.withWeight(QFont::DemiBold)
         .withMonospacedDigits()
         .drawLine(painter, badge, L("%lld", qint64(m_number)), WidgetInk::secondary());
 

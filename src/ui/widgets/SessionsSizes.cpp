@@ -8,6 +8,7 @@
 #include "ui/kit/SizeInk.h"
 #include "ui/kit/SymbolButton.h"
 #include "ui/kit/SymbolStyle.h"
+#include "ui/kit/TextRole.h"
 #include "ui/kit/TextStyle.h"
 #include "ui/kit/ValueRing.h"
 #include "ui/kit/WhileShowing.h"
@@ -24,10 +25,10 @@ namespace kelto {
 
 namespace {
 
-constexpr TextStyle sessionsCountStyle = TextStyle(24, QFont::DemiBold).withMonospacedDigits();
-constexpr TextStyle sessionsRowStyle(12.5, QFont::DemiBold);
+constexpr TextStyle sessionsCountStyle = TextRole::hugeFigure.withWeight(QFont::DemiBold).withMonospacedDigits();
+constexpr TextStyle sessionsRowStyle = TextRole::callout.withWeight(QFont::DemiBold);
 constexpr TextStyle sessionsTallSummaryStyle = SizeInk::detail.withMinimumScale(0.75);
-constexpr TextStyle sessionsEmptySymbol(22, QFont::Light);
+constexpr TextStyle sessionsEmptySymbol = TextRole::largeFigure.withWeight(QFont::Light);
 constexpr qreal sessionsEmptySpacing = 6;
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "ui/kit/PressableStyle.h"
 #include "ui/kit/RowPlate.h"
 #include "ui/kit/SymbolStyle.h"
+#include "ui/kit/TextRole.h"
 #include "ui/kit/TextStyle.h"
 #include "ui/kit/WidgetInk.h"
 #include "ui/widgets/SessionsOpening.h"
@@ -25,7 +26,7 @@ namespace {
 constexpr qreal taskLineSpacing = 10;
 constexpr qreal taskLineStateGap = 5;
 constexpr qreal taskLineLineGap = 1;
-constexpr TextStyle taskLineStateStyle(11, QFont::Medium);
+constexpr TextStyle taskLineStateStyle = TextRole::footnote.withWeight(QFont::Medium);
 
 // The last path component; empty for an empty folder.
 QString taskLineFolderName(const QString& folder) {
@@ -59,7 +60,7 @@ QColor SessionsTaskLine::tint(AgentTask::State state) {
     switch (state) {
     case AgentTask::State::WaitingForInput: return Ink::orange();
     case AgentTask::State::Completed: return Ink::green();
-    case AgentTask::State::Failed: return QColor::fromRgbF(0.95f, 0.42f, 0.38f);
+    case AgentTask::State::Failed: return Ink::failed();
     default: return WidgetInk::secondary();
     }
 }

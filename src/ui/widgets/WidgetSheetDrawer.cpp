@@ -1,5 +1,6 @@
 #include "ui/widgets/WidgetSheetDrawer.h"
 
+#include "ui/kit/Ink.h"
 #include "ui/widgets/WidgetContent.h"
 #include "ui/widgets/WidgetSheetGrid.h"
 
@@ -23,7 +24,7 @@ QImage WidgetSheetDrawer::gridPicture() {
     if (picture.isNull())
         return {};
     picture.setDevicePixelRatio(pictureRatio);
-    picture.fill(Qt::black);
+    picture.fill(Ink::black());
     m_grid->render(&picture, QPoint(), QRegion(), QWidget::DrawChildren);
     return picture;
 }

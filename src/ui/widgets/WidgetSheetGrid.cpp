@@ -3,6 +3,7 @@
 #include "core/Localization.h"
 #include "model/pages/WidgetFrame.h"
 #include "ui/kit/Ink.h"
+#include "ui/kit/TextRole.h"
 #include "ui/kit/TextStyle.h"
 #include "ui/kit/TileShape.h"
 #include "ui/widgets/WidgetContent.h"
@@ -18,16 +19,26 @@ namespace {
 constexpr qreal sheetPadding = 24;
 constexpr qreal sheetRowSpacing = 18;
 constexpr qreal sheetColumnSpacing = 24;
+// The least width of the names' column; it grows to the widest word.
 constexpr qreal sheetNameWidth = 90;
 constexpr qreal sheetCaptionSpacing = 4;
 constexpr qreal sheetFrameRadius = 6;
 constexpr qreal sheetFadedOpacity = 0.35;
-constexpr TextStyle sheetNameStyle(13, QFont::DemiBold);
-constexpr TextStyle sheetCaptionStyle(11);
+constexpr TextStyle sheetNameStyle = TextRole::headline.withWeight(QFont::DemiBold);
+constexpr TextStyle sheetCaptionStyle = TextRole::footnote;
 
 qreal lineHeight(const TextStyle& style, const QPaintDevice& device) { return std::ceil(style.lineHeight(device)); }
 
-// Names longer than their column wrap onto further lines.
+// Names longer than their column wrap onto further lines; a word is never
+// cut, so the column is at least as wide as the widest word of any name.
+qreal nameColumnWidth(const QPaintDevice& device) {
+    qreal width = sheetNameWidth;
+    for (const NotchWidget widget : allCases<NotchWidget>())
+        for (const QString& word : label(widget).split(u' ', Qt::SkipEmptyParts))
+            width = std::max(width, std::ceil(sheetNameStyle.lineWidth(word, device)));
+    return width;
+}
+
 qreal wrappedHeight(const QString& text, qreal width, const QPaintDevice& device) {
     return std::ceil(sheetNameStyle.wrappedSize(text, width, device).height());
 }
@@ -42,6 +53,11 @@ WidgetSheetGrid::WidgetSheetGrid(const WidgetServices& services, QWidget* parent
 
 QSize WidgetSheetGrid::sizeHint() const { return m_size; }
 
+QRectF WidgetSheetGrid::nameFrame(NotchWidget widget) const {
+    const qsizetype row = allCases<NotchWidget>().indexOf(widget);
+    return row >= 0 && row < m_rowNames.size() ? m_rowNames[row].second : QRectF();
+}
+
 // Rows top down under the header; within a row the sizes left to right,
 // aligned at the top.
 void WidgetSheetGrid::layOut() {
@@ -50,12 +66,13 @@ void WidgetSheetGrid::layOut() {
     for (const WidgetSize size : allCases<WidgetSize>())
         headerHeight = std::max(headerHeight, wrappedHeight(label(size), WidgetFrame::width(size), *this));
     m_headerHeight = headerHeight;
+    m_nameWidth = nameColumnWidth(*this);
     qreal top = sheetPadding + headerHeight + sheetRowSpacing;
     qreal right = 0;
     for (const NotchWidget widget : allCases<NotchWidget>()) {
-        qreal left = sheetPadding + sheetNameWidth + sheetColumnSpacing;
-        qreal rowHeight = wrappedHeight(label(widget), sheetNameWidth, *this);
-        m_rowNames.append({label(widget), QRectF(sheetPadding, top, sheetNameWidth, rowHeight)});
+        qreal left = sheetPadding + m_nameWidth + sheetColumnSpacing;
+        qreal rowHeight = wrappedHeight(label(widget), m_nameWidth, *this);
+        m_rowNames.append({label(widget), QRectF(sheetPadding, top, m_nameWidth, rowHeight)});
         for (const WidgetSize size : allCases<WidgetSize>()) {
             const QRectF frame(QPointF(left, top), WidgetFrame::size(widget, size));
             QWidget* view = WidgetContent::make(widget, size, m_services, this);
@@ -74,7 +91,7 @@ void WidgetSheetGrid::layOut() {
 void WidgetSheetGrid::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.fillRect(rect(), Qt::black);
+    painter.fillRect(rect(), Ink::black());
     paintHeader(painter);
     for (const auto& [name, frame] : std::as_const(m_rowNames))
         sheetNameStyle.drawWrapped(painter, frame, name, Ink::white(1), Qt::AlignLeft | Qt::AlignTop);
@@ -83,7 +100,7 @@ void WidgetSheetGrid::paintEvent(QPaintEvent*) {
 }
 
 void WidgetSheetGrid::paintHeader(QPainter& painter) const {
-    qreal left = sheetPadding + sheetNameWidth + sheetColumnSpacing;
+    qreal left = sheetPadding + m_nameWidth + sheetColumnSpacing;
     for (const WidgetSize size : allCases<WidgetSize>()) {
         const qreal width = WidgetFrame::width(size);
         sheetNameStyle.drawWrapped(painter, QRectF(left, sheetPadding, width, m_headerHeight), label(size),

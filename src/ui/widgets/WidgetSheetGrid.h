@@ -21,6 +21,8 @@ public:
     explicit WidgetSheetGrid(const WidgetServices& services, QWidget* parent = nullptr);
 
     QSize sizeHint() const override;
+    // Where the name of `widget`'s row is written, wrapped at its words.
+    QRectF nameFrame(NotchWidget widget) const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -41,6 +43,7 @@ private:
     QList<Cell> m_cells;
     QList<std::pair<QString, QRectF>> m_rowNames;
     qreal m_headerHeight = 0;
+    qreal m_nameWidth = 0;
     QSize m_size;
 };
 

@@ -189,7 +189,9 @@ private Q_SLOTS:
     }
 
     // The compose box grows a line at a time, by breaks or by wrapping, up
-    // to three, and shrinks back; the send button follows the text.
+    // to three, and shrinks back; the send button follows the text. Its
+    // text keeps clear of the tile's top and bottom edges however many
+    // lines it shows.
     void theComposeBoxGrowsToThreeLines_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("lines");
@@ -210,9 +212,21 @@ private Q_SLOTS:
         QCOMPARE(box.shownLines(), lines);
         const int lineHeight = box.field()->fontMetrics().lineSpacing();
         QCOMPARE(box.field()->height(), lines * lineHeight);
-        QCOMPARE(box.sizeHint().height() > oneLine, lines == 3);
+        QCOMPARE(box.sizeHint().height() > oneLine, lines >= 2);
         QVERIFY(box.sizeHint().height() >= lines * lineHeight + 2 * int(ComposeBox::kVerticalPadding));
         QCOMPARE(box.sendButton()->isEnabled(), !text.trimmed().isEmpty());
+        box.resize(280, box.sizeHint().height());
+        if (!text.isEmpty()) {
+            // The text's pixels, left of the send button, against the tile.
+            const QImage image = test::renderedOnBlack(box).copy(0, 0, box.sendButton()->x(), box.height());
+            const QRect ink = test::brightArea(image, 150);
+            const QRectF tile = QRectF(box.rect()).adjusted(0, ComposeBox::kVerticalPadding, 0,
+                                                            -ComposeBox::kVerticalPadding);
+            QVERIFY(!ink.isEmpty());
+            QVERIFY2(ink.top() - tile.top() >= 7 && tile.bottom() - ink.bottom() >= 7,
+                     qPrintable(QStringLiteral("text %1..%2 in tile %3..%4")
+                                    .arg(ink.top()).arg(ink.bottom()).arg(tile.top()).arg(tile.bottom())));
+        }
         box.clear();
         QCOMPARE(box.shownLines(), 1);
         QCOMPARE(box.sizeHint().height(), oneLine);

@@ -128,6 +128,23 @@ private Q_SLOTS:
         QCOMPARE(rig.pane.seamHandles().first()->hitFrame().height(), 0.42 * 59 + 12);
     }
 
+    // The picture a widget is lifted as holds its whole size label, which
+    // stands over the widget's lower edge, not only the half inside it.
+    void theLiftedPictureHoldsTheWholeSizeLabel() {
+        PaneRig rig(QStringLiteral("a: timer:small@0,0"));
+        rig.pages.begin(QStringLiteral("a"));
+        EditableWidget* timer = rig.pane.widgetView(Timer);
+        QVERIFY(offeredSizes(Timer).size() > 1);
+        const QImage picture = timer->picture().toImage();
+        const qreal ratio = picture.devicePixelRatio();
+        const QRectF frame = timer->frame();
+        QVERIFY(picture.height() / ratio >= frame.height() + 8);
+        // Under the widget's lower edge, in the middle: the label's plate.
+        const QColor label = picture.pixelColor(QPointF(picture.width() / 2.0, (frame.height() + 4) * ratio).toPoint());
+        QCOMPARE(label.alpha(), 255);
+        QVERIFY(qGray(label.rgb()) > 40);
+    }
+
     // Going into editing and out again, the page as it was fades out over
     // the page as it is.
     void editingFadesInAndOut() {

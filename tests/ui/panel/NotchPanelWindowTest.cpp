@@ -36,7 +36,11 @@
 #include "ui/pill/TabPill.h"
 
 #include <QDBusConnection>
+#include <QApplication>
+#include <QMenu>
 #include <QMouseEvent>
+#include <QScrollBar>
+#include <QToolTip>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTest>
@@ -410,6 +414,46 @@ private Q_SLOTS:
         QVERIFY(moveTo(beside));
         QVERIFY(test::runXdotool({"click", "1"}));
         QTRY_COMPARE(below.presses, 1);
+    }
+
+    // What Qt itself draws in the notch's window (the scroll bar of a list,
+    // the context menu of a text field, a tool tip) is dark like the notch,
+    // not in the desktop's light palette.
+    void theDesktopPiecesOverTheNotchAreDark() {
+        const auto meanGrey = [](const QImage& image) {
+            qint64 sum = 0;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    sum += qGray(image.pixel(x, y));
+            return sum / std::max<qint64>(1, qint64(image.width()) * image.height());
+        };
+        const auto pictureOf = [](QWidget& widget) {
+            widget.ensurePolished();
+            QImage image(widget.size(), QImage::Format_ARGB32);
+            image.fill(Qt::black);
+            widget.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+            return image;
+        };
+        QScrollBar bar(Qt::Vertical, m_window);
+        bar.setRange(0, 100);
+        bar.setPageStep(20);
+        bar.resize(14, 160);
+        QVERIFY(meanGrey(pictureOf(bar)) < 60);
+        QMenu menu(m_window);
+        menu.addAction(QStringLiteral("Kopieren"));
+        menu.addAction(QStringLiteral("Einfügen"));
+        menu.resize(menu.sizeHint());
+        QVERIFY(meanGrey(pictureOf(menu)) < 80);
+        QToolTip::showText(m_window->mapToGlobal(QPoint(10, 10)), QStringLiteral("Hinweis"), m_window);
+        const auto shownTip = []() -> QWidget* {
+            for (QWidget* widget : QApplication::topLevelWidgets())
+                if (widget->inherits("QTipLabel") && widget->isVisible())
+                    return widget;
+            return nullptr;
+        };
+        QTRY_VERIFY(shownTip());
+        QVERIFY(meanGrey(pictureOf(*shownTip())) < 80);
+        QToolTip::hideText();
     }
 };
 

@@ -257,7 +257,7 @@ private Q_SLOTS:
         QVERIFY(!reset->isFollowingTheClock());
         clock.advance(3600);
         QCOMPARE(reset->text(), std::nullopt);  // asked afresh: the reset has passed
-        QVERIFY(qAbs(reset->color().alphaF() - 0.3) < 0.01);
+        QCOMPARE(reset->color(), QColor::fromRgbF(1, 1, 1, 0.3f));  // idle in the primary colour, not the provider's
         PageActivity::set(page, true);
         QVERIFY(reset->isFollowingTheClock());
         delete reset;  // stops its minutes on the way out

@@ -110,6 +110,23 @@ private Q_SLOTS:
         QVERIFY(!rig.activated);
     }
 
+    // The remove button straddles the place's corner but stays inside the
+    // band, which is not much taller than the place: its circle is whole,
+    // not cut by the band's top edge.
+    void theRemoveCircleIsWhole() {
+        BandRig rig;
+        rig.edit();
+        const QImage image = rig.shot();
+        QRect red;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width() / 2; ++x)
+                if (const QColor c = image.pixelColor(x, y); c.red() > 120 && c.green() < 70 && c.blue() < 70)
+                    red |= QRect(x, y, 1, 1);
+        QVERIFY2(red.width() >= 14 && red.height() >= 14,
+                 qPrintable(QStringLiteral("%1 × %2").arg(red.width()).arg(red.height())));
+        QVERIFY(red.top() >= rig.band->y());
+    }
+
     // A tap selects the place and a second one clears it, as does the
     // screen reader's action; outside editing the tap opens the reading.
     void aTapSelectsAndDeselects() {

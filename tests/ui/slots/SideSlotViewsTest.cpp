@@ -17,6 +17,7 @@
 #include "support/ManualMotion.h"
 #include "support/TestHome.h"
 #include "support/TestRegistry.h"
+#include "ui/kit/Ink.h"
 #include "ui/kit/KitPixels.h"
 #include "ui/kit/PressableButton.h"
 #include "ui/slots/BookmarkSlot.h"
@@ -52,6 +53,10 @@ int pixelsOf(const QImage& image, const std::function<bool(QColor)>& kind) {
 
 bool isOrange(QColor c) { return c.red() > 150 && c.green() > 60 && c.green() < 140 && c.blue() < 40; }
 bool isGreen(QColor c) { return c.green() > 120 && c.red() < 80 && c.blue() < 100; }
+// Exactly the system orange and green that the other side places draw, not
+// another orange or green beside them.
+bool isSystemOrange(QColor c) { return c.rgb() == Ink::orange().rgb(); }
+bool isSystemGreen(QColor c) { return c.rgb() == Ink::green().rgb(); }
 
 int brightest(const QImage& image) {
     int top = 0;
@@ -180,6 +185,7 @@ private Q_SLOTS:
         QTRY_VERIFY(!calendar.all().isEmpty());
         const QImage picture = shot(view);
         QCOMPARE(pixelsOf(picture, isOrange) > 5, orange);
+        QCOMPARE(pixelsOf(picture, isSystemOrange) > 0, orange);
         QCOMPARE(view.toolTip(), QStringLiteral("Planung"));
     }
 
@@ -269,6 +275,7 @@ private Q_SLOTS:
         sessions.applyScan({session(1, 50), session(2, 50)});
         picture = shot(view);
         QVERIFY(pixelsOf(picture, isOrange) > 5);
+        QVERIFY(pixelsOf(picture, isSystemOrange) > 0);
         QCOMPARE(view.toolTip(), L("%lld von %lld Sitzungen arbeiten", 2, 2));
 
         m_motion.clock.advance(25);
@@ -276,6 +283,7 @@ private Q_SLOTS:
         QVERIFY(sessions.finished());
         picture = shot(view);
         QVERIFY(pixelsOf(picture, isGreen) > 5);
+        QVERIFY(pixelsOf(picture, isSystemGreen) > 0);
         QVERIFY(pixelsOf(picture, isOrange) == 0);
         QCOMPARE(view.toolTip(), L("%@ ist fertig und wartet auf dich", "kelto"));
         m_motion.clock.advance(8.5);

@@ -2,7 +2,9 @@
 #include "ui/kit/KitPixels.h"
 
 #include "model/pages/WidgetFrame.h"
+#include "ui/kit/TextRole.h"
 #include "ui/widgets/WidgetContent.h"
+#include "ui/widgets/WidgetSheetGrid.h"
 #include "ui/widgets/WidgetServices.h"
 #include "ui/widgets/WidgetTile.h"
 
@@ -28,6 +30,22 @@ private Q_SLOTS:
                 QCOMPARE(view->parent(), &parent);
                 QCOMPARE(QSizeF(view->sizeHint()), WidgetFrame::size(kind, size));
             }
+        }
+    }
+
+    // The widget sheet writes each row's name whole: every word of it fits
+    // the names' column ("Mitteilungen" is wider than the column's least
+    // width).
+    void theWidgetSheetCutsNoName() {
+        const WidgetServices none;
+        WidgetSheetGrid grid(none);
+        const TextStyle name = TextRole::headline.withWeight(QFont::DemiBold);
+        for (const NotchWidget kind : allCases<NotchWidget>()) {
+            const QRectF frame = grid.nameFrame(kind);
+            QVERIFY(!frame.isEmpty());
+            for (const QString& word : label(kind).split(u' ', Qt::SkipEmptyParts))
+                QVERIFY2(name.lineWidth(word, grid) <= frame.width(), qPrintable(word));
+            QVERIFY(name.wrappedSize(label(kind), frame.width(), grid).height() <= frame.height() + 0.5);
         }
     }
 

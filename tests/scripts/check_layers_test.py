@@ -1,0 +1,68 @@
+#!/usr/bin/env python3
+"""scripts/check-layers on small source trees: the colours and text sizes a view may not spell."""
+import os
+import subprocess
+import sys
+import tempfile
+import unittest
+
+SCRIPT = os.path.join(os.path.dirname(__file__), "..", "..", "scripts", "check-layers")
+
+
+def check(files):
+    """The script's exit code and output over a src/ folder holding `files` (path: text)."""
+    with tempfile.TemporaryDirectory() as top:
+        root = os.path.join(top, "src")
+        for path, text in files.items():
+            full = os.path.join(root, path)
+            os.makedirs(os.path.dirname(full), exist_ok=True)
+            with open(full, "w", encoding="utf-8") as out:
+                out.write(text)
+        run = subprocess.run([sys.executable, SCRIPT, root], capture_output=True, text=True)
+        return run.returncode, run.stdout
+
+
+class CheckLayersLiterals(unittest.TestCase):
+    def test_a_view_may_not_spell_a_colour_or_a_size(self):
+        cases = [
+            "QColor ink(255, 149, 0);",
+            "painter.setBrush(QColor(0, 0, 0, 40));",
+            "return QColor::fromRgbF(0.94f, 0.35f, 0.31f);",
+            "const QColor c = QColor::fromRgb(1, 2, 3);",
+            "painter.fillRect(rect(), Qt::black);",
+            "QColor ink = Qt::white;",
+            'const QColor c(QStringLiteral("#ff9500"));',
+            'setStyleSheet("color: #fff");',
+            "font.setPointSize(13);",
+            "font.setPointSizeF(10.5);",
+            "font.setPixelSize(12);",
+            "constexpr TextStyle title(13, QFont::DemiBold);",
+            "static constexpr TextStyle kProse{12};",
+            "const TextStyle s = TextStyle(11.5).withMonospacedDigits();",
+        ]
+        for line in cases:
+            with self.subTest(line=line):
+                code, out = check({"ui/cards/View.cpp": f"void f() {{ {line} }}\n"})
+                self.assertEqual(code, 1)
+                self.assertIn("ui/cards/View.cpp:1:", out)
+
+    def test_tokens_the_kit_and_other_layers_pass(self):
+        code, out = check({
+            "ui/cards/View.cpp": "\n".join([
+                "void f() {",
+                "    picture.fill(Qt::transparent);",
+                "    const TextStyle s = TextRole::headline.withWeight(QFont::DemiBold);",
+                "    const TextStyle t(points, QFont::DemiBold);",
+                "    painter.setBrush(Ink::black(0.45));",
+                "    font.setPointSizeF(points);",
+                "    // a comment may say QColor(255, 0, 0)",
+                "}",
+            ]),
+            "ui/kit/Ink.cpp": "QColor red() { return {255, 69, 58}; }\nQColor x() { return QColor(1, 2, 3); }\n",
+            "model/usage/ProviderColor.cpp": "QColor c() { return QColor::fromRgbF(0.9f, 0.3f, 0.3f); }\n",
+        })
+        self.assertEqual((code, out), (0, ""))
+
+
+if __name__ == "__main__":
+    unittest.main()
