@@ -53,7 +53,11 @@ const MessageView::Bubble& MessageView::bubble(qreal width) const {
     if (m_bubble.width == width && m_bubble.layout)
         return m_bubble;
     const qreal textWidth = std::max<qreal>(width - kUserInset - 2 * kBubbleHorizontalPadding, 1);
-    auto layout = std::make_shared<QTextLayout>(m_message.text, messageViewUserStyle.font(*this));
+    // The text layout breaks lines at line separators only; a line feed
+    // becomes one, and the length stays, so selections map onto the text.
+    QString text = m_message.text;
+    text.replace(u'\n', QChar::LineSeparator);
+    auto layout = std::make_shared<QTextLayout>(text, messageViewUserStyle.font(*this));
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     layout->setTextOption(option);
