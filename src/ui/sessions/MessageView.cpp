@@ -7,6 +7,7 @@
 
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
@@ -103,6 +104,14 @@ int MessageView::heightForWidth(int width) const {
 }
 
 QSize MessageView::sizeHint() const { return {300, heightForWidth(300)}; }
+
+// The agent's prose may find its height other than estimated once it is laid
+// out in view; the row passes that on to its list.
+bool MessageView::event(QEvent* event) {
+    if (event->type() == QEvent::LayoutRequest)
+        updateGeometry();
+    return QWidget::event(event);
+}
 
 void MessageView::resizeEvent(QResizeEvent*) {
     if (m_body)
