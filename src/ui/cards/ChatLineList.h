@@ -43,6 +43,7 @@ public:
     QLabel* busyLabel() const;
 
 private:
+    void fitContent();
     void glideToEnd();
 
     Animator& m_animator;
