@@ -9,7 +9,9 @@
 // runs, its busy line showing and the conversation gliding to its end after
 // a reply and the next question came in. A frame at 60 Hz has 16.7 ms; the
 // notch should spend well under 4 ms of processor time on one, and these
-// figures show how that holds up as views are added.
+// figures show how that holds up as views are added. Last, the opening of a
+// conversation with a long reply, in a transcript and in the chat: one
+// should take well under 100 ms.
 // Run with QT_QPA_PLATFORM=offscreen when no display is around. With
 // KELTO_BENCH_FRAMES naming a folder, the conversation scenes leave one of
 // their frames there as a PNG, to see what was measured.
@@ -42,6 +44,8 @@
 #include "ui/kit/PageActivity.h"
 #include "ui/sessions/SessionTranscript.h"
 #include "ui/sessions/TranscriptList.h"
+#include "model/archives/ArchiveMessage.h"
+#include "model/chat/NotchChatLine.h"
 #include "ui/widgets/WidgetContent.h"
 #include "ui/widgets/WidgetServices.h"
 #include "ui/kit/Animator.h"
@@ -473,6 +477,67 @@ void chatStreaming(benchmark::State& state) {
     keepFrame(atEnd.isNull() ? image : atEnd, QStringLiteral("chatStreaming"));
 }
 
+// A reply of some six megabytes, the corpus's replies one after another
+// (prose, lists and fenced code), and a line of 200 KB without a blank, all
+// links and link tails left open.
+const QString& longReply(qint64 kind) {
+    static const QString huge = [] {
+        QString text;
+        for (quint64 seed = 1; text.size() < 6 * 1024 * 1024; ++seed)
+            text += BenchConversation::reply(seed) + QStringLiteral("\n\n");
+        return text;
+    }();
+    static const QString links = [] {
+        QString text;
+        for (int index = 0; text.size() < 200 * 1024; ++index)
+            text += QStringLiteral("[x](https://example.org/%1)[a](b").arg(index);
+        return text;
+    }();
+    return kind == 0 ? huge : links;
+}
+
+// A session's transcript whose last reply is long, opened: the list is made
+// at the card's size, shown at its end, and one frame painted.
+void longReplyTranscript(benchmark::State& state) {
+    ConversationBasics basics;
+    const QList<ArchiveMessage> messages{
+        {QStringLiteral("q"), ArchiveMessage::Role::User, QStringLiteral("Zeig mir alles."), {}},
+        {QStringLiteral("a"), ArchiveMessage::Role::Assistant, longReply(state.range(0)), {}}};
+    QImage image;
+    for (auto _ : state) {
+        TranscriptList list(basics.animator);
+        list.resize(chatCardSize());
+        list.setAttribute(Qt::WA_DontShowOnScreen);
+        list.setMessages(messages);
+        list.show();
+        ConversationBasics::settle();
+        image = frameImage(list, 1);
+        paintFrame(list, image);
+    }
+    keepFrame(image, QStringLiteral("longReplyTranscript%1").arg(state.range(0)));
+}
+
+// The chat's conversation with a long reply, as the chat keeps it (cut to
+// the length a line keeps), opened the same way.
+void longReplyChat(benchmark::State& state) {
+    ConversationBasics basics;
+    const QList<NotchChatLine> lines{NotchChatLine::user(QStringLiteral("Zeig mir alles.")),
+                                     NotchChatLine::agent(longReply(state.range(0))).capped()};
+    QImage image;
+    for (auto _ : state) {
+        ChatLineList list(basics.animator, TextStyle::Design::Default, Qt::white);
+        list.resize(chatCardSize());
+        list.setAttribute(Qt::WA_DontShowOnScreen);
+        list.setLines(lines);
+        list.show();
+        list.scrollToEnd();
+        ConversationBasics::settle();
+        image = frameImage(list, 1);
+        paintFrame(list, image);
+    }
+    keepFrame(image, QStringLiteral("longReplyChat%1").arg(state.range(0)));
+}
+
 }  // namespace
 
 BENCHMARK(closed)->Name("Render/closed")->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
@@ -485,6 +550,9 @@ BENCHMARK(arrange)->Name("Render/arrange")->Arg(1)->Arg(2)->Unit(benchmark::kMic
 BENCHMARK(arrangeTick)->Name("Render/arrangeTick")->Unit(benchmark::kMicrosecond);
 BENCHMARK(transcriptScroll)->Name("Render/transcriptScroll")->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 BENCHMARK(chatStreaming)->Name("Render/chatStreaming")->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+// Argument 0: the six-megabyte reply; 1: the 200 KB line of links.
+BENCHMARK(longReplyTranscript)->Name("Render/longReplyTranscript")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(longReplyChat)->Name("Render/longReplyChat")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))

@@ -1969,6 +1969,10 @@
             <numerusform>Installiere die %@-Kommandozeile, um hier zu antworten.</numerusform>
         </translation>
     </message>
+    <message id="… gekürzt: Die Nachricht war zu lang, um sie ganz zu behalten.">
+        <source></source>
+        <translation>… gekürzt: Die Nachricht war zu lang, um sie ganz zu behalten.</translation>
+    </message>
     <message id="Im Projekt läuft bereits eine Antwort in Kelto.">
         <source></source>
         <translation>Im Projekt läuft bereits eine Antwort in Kelto.</translation>

@@ -1969,6 +1969,10 @@
             <numerusform>Install the %@ command line to reply here.</numerusform>
         </translation>
     </message>
+    <message id="… gekürzt: Die Nachricht war zu lang, um sie ganz zu behalten.">
+        <source></source>
+        <translation>… cut: the message was too long to keep in full.</translation>
+    </message>
     <message id="Im Projekt läuft bereits eine Antwort in Kelto.">
         <source></source>
         <translation>A reply is already running in this project in Kelto.</translation>

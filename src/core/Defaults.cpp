@@ -302,7 +302,7 @@ Defaults::Defaults(QString filePath, const QStringList& arguments, QObject* pare
       m_writeTimer(new QTimer(this)) {
     m_writeTimer->setSingleShot(true);
     m_writeTimer->setInterval(writeDelayMilliseconds);
-    connect(m_writeTimer, &QTimer::timeout, this, &Defaults::flush);
+    connect(m_writeTimer, &QTimer::timeout, this, &Defaults::writeInBackground);
     load();
 }
 
@@ -506,6 +506,13 @@ const KeyNotifier& Defaults::notifier(const QString& key) const {
 void Defaults::scheduleWrite() {
     if (!m_writeTimer->isActive())
         m_writeTimer->start();
+}
+
+// Encoding and writing a large file takes a while; the writer thread does
+// it. Writes take their snapshot under the write lock, so a later write never
+// carries older values than an earlier one.
+void Defaults::writeInBackground() {
+    m_writer.run([this] { flush(); });
 }
 
 bool Defaults::flush() {

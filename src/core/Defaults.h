@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/AtomicFile.h"
+#include "core/SerialQueue.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -31,8 +32,9 @@ class KeyNotifier;
 //
 // The file is one JSON object whose members are the keys; data is written as
 // {"$data": "<base64>"}. Changes are written atomically, shortly after they
-// are made (many changes in a row make one write), by flush(), and when the
-// store is destroyed. A file that cannot be read or parsed is moved aside
+// are made (many changes in a row make one write) on a writer thread of the
+// store's own, so a large file never holds up the caller; flush() and the
+// store's destruction write at once and return when the file is written. A file that cannot be read or parsed is moved aside
 // ("<file>.corrupt-<UTC time>") and the store starts empty; when it cannot be
 // moved aside, the store never writes the file, so nothing in it is lost.
 //
@@ -100,6 +102,7 @@ private:
     void announce(const QString& key);
     void emitChanged(const QString& key);
     void scheduleWrite();
+    void writeInBackground();
     AtomicFile::Result writeFile(const QVariantMap& stored) const;
 
     const QString m_filePath;
@@ -112,6 +115,8 @@ private:
     bool m_fileBlocked = false;    // an unusable file could not be moved aside
     QTimer* m_writeTimer;
     mutable QHash<QString, KeyNotifier*> m_notifiers;  // the store's thread only
+    // Declared last, so it finishes its writes before the rest goes.
+    SerialQueue m_writer{QStringLiteral("app.kelto.mac.defaults.writer")};
 };
 
 }  // namespace kelto

@@ -282,7 +282,9 @@ bool NotchChat::beginNew(const NotchChatProvider& provider, const std::optional<
 
 // --- Storing conversations ----------------------------------------------------
 
-void NotchChat::append(const Line& line, const QString& key) {
+// Every line is capped as it comes in, the user's, a reply and an error.
+void NotchChat::append(const Line& incoming, const QString& key) {
+    const Line line = incoming.capped();
     if (key == m_scope) {
         setLines(m_lines + QList<Line>{line});
         return;
@@ -299,8 +301,12 @@ QList<NotchChat::Line> NotchChat::load(const QString& key) {
     if (!stored.isValid())
         return {};
     if (stored.typeId() == QMetaType::QByteArray) {
-        if (std::optional<QList<Line>> lines = Line::decode(stored.toByteArray()))
+        if (std::optional<QList<Line>> lines = Line::decode(stored.toByteArray())) {
+            // Kept before lines were capped, a line may be longer.
+            for (Line& line : *lines)
+                line = line.capped();
             return *lines;
+        }
     }
     keepAside(key, stored);
     return {};

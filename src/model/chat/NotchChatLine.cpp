@@ -1,5 +1,7 @@
 #include "model/chat/NotchChatLine.h"
 
+#include "core/Localization.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -13,6 +15,20 @@ const QString kRole = QStringLiteral("role");
 const QString kText = QStringLiteral("text");
 
 }  // namespace
+
+// The note goes on a line of its own after a blank line, and the whole stays
+// within the limit, so a capped line read back is not cut again.
+NotchChatLine NotchChatLine::capped() const {
+    if (text.size() <= textLimit)
+        return *this;
+    const QString note = QStringLiteral("\n\n") + L("… gekürzt: Die Nachricht war zu lang, um sie ganz zu behalten.");
+    qsizetype cut = textLimit - note.size();
+    if (text.at(cut - 1).isHighSurrogate())
+        --cut;
+    NotchChatLine line = *this;
+    line.text = text.left(cut) + note;
+    return line;
+}
 
 QString NotchChatLine::rawValue(Role role) {
     switch (role) {

@@ -19,7 +19,15 @@ struct NotchChatLine {
     Role role = Role::User;
     QString text;
 
+    // The longest text a line keeps: a card shows a reply's beginning, and
+    // the conversation is stored in the settings file.
+    static constexpr qsizetype textLimit = 256 * 1024;
+
     bool operator==(const NotchChatLine&) const = default;
+
+    // The line with its text cut to at most textLimit characters, ending in
+    // a note that says it was cut; a line within the limit as it is.
+    NotchChatLine capped() const;
 
     static NotchChatLine user(const QString& text) { return {QUuid::createUuid(), Role::User, text}; }
     static NotchChatLine agent(const QString& text) { return {QUuid::createUuid(), Role::Agent, text}; }

@@ -15,16 +15,25 @@ bool isUrlCharacter(QChar c) {
 }
 
 // Punctuation that ends a sentence around a link is not part of it; a
-// closing bracket is, when the link opened it.
+// closing bracket is, when the link opened it. The brackets are counted once
+// and the counts follow each character cut off.
 QString withoutTrailingPunctuation(QString link) {
-    while (!link.isEmpty()) {
-        const QChar last = link.back();
-        const bool unbalancedParen = last == u')' && link.count(u')') > link.count(u'(');
-        const bool unbalancedBracket = last == u']' && link.count(u']') > link.count(u'[');
+    qsizetype opened = link.count(u'(');
+    qsizetype closed = link.count(u')');
+    qsizetype openedSquare = link.count(u'[');
+    qsizetype closedSquare = link.count(u']');
+    qsizetype end = link.size();
+    while (end > 0) {
+        const QChar last = link.at(end - 1);
+        const bool unbalancedParen = last == u')' && closed > opened;
+        const bool unbalancedBracket = last == u']' && closedSquare > openedSquare;
         if (!QStringView(u".,;:!?'").contains(last) && !unbalancedParen && !unbalancedBracket)
             break;
-        link.chop(1);
+        closed -= last == u')' ? 1 : 0;
+        closedSquare -= last == u']' ? 1 : 0;
+        --end;
     }
+    link.truncate(end);
     return link;
 }
 

@@ -10,6 +10,8 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace kelto {
 
 namespace {
@@ -116,10 +118,19 @@ void ChatLineList::setBusyText(const std::optional<QString>& text) {
         glideToEnd();
 }
 
+// The content takes the viewport's width and the height its lines need at
+// it, as the scroll area sizes it, so the scroll range is known at once. It
+// never takes the width at which no line wraps: a list out of sight would
+// keep that width when it shows again.
+void ChatLineList::fitContent() {
+    const int width = viewport()->width();
+    m_content->resize(width, std::max(viewport()->height(), m_content->heightForWidth(width)));
+}
+
 void ChatLineList::scrollToEnd() {
     m_gliding = false;
     m_followEnd = true;
-    m_content->adjustSize();
+    fitContent();
     m_scroll->setValue(verticalScrollBar()->maximum());
     setScroll(verticalScrollBar()->maximum());
 }
@@ -135,7 +146,7 @@ void ChatLineList::setScroll(int value) {
 void ChatLineList::glideToEnd() {
     m_gliding = true;
     m_followEnd = true;
-    m_content->adjustSize();
+    fitContent();
     m_scroll->setValue(verticalScrollBar()->value());
     m_scroll->animateTo(verticalScrollBar()->maximum(), Motion::easeOut(kScrollSeconds));
 }

@@ -46,6 +46,7 @@ public:
     QLabel* busyLabel() const;
 
 private:
+    void fitContent();
     void glideToEnd();
     // Moves the scroll bar without taking it for the user's scrolling.
     void setScroll(int value);

@@ -3,6 +3,7 @@
 #include "ui/kit/Ink.h"
 #include "ui/kit/TextRole.h"
 
+#include <QEvent>
 #include <QPainter>
 
 #include <algorithm>
@@ -59,6 +60,14 @@ QSize ChatLine::sizeHint() const {
                                                                   : kReplyInset;
     const int width = int(std::ceil(plainStyle().wrappedSize(m_line.text, 1e6, *this).width() + inset));
     return {width, heightForWidth(width)};
+}
+
+// A reply laid out as it comes into view may find its height other than
+// estimated; the line passes that on to the list it stands in.
+bool ChatLine::event(QEvent* event) {
+    if (event->type() == QEvent::LayoutRequest)
+        updateGeometry();
+    return QWidget::event(event);
 }
 
 void ChatLine::resizeEvent(QResizeEvent*) {

@@ -8,9 +8,11 @@
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QContextMenuEvent>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QTextLine>
 
@@ -24,6 +26,10 @@ namespace {
 
 constexpr qreal chatBodyCopySpacing = 3;
 constexpr qreal chatBodySecondaryOpacity = 0.6;
+// A message up to this long is laid out whole, a block in one piece; a
+// longer one in parts of about this long, each when it comes into view.
+constexpr qsizetype chatBodyWholeLength = 16 * 1024;
+constexpr qsizetype chatBodyPartLength = 4 * 1024;
 
 QString copyTitle() { return L("Kopieren"); }
 
@@ -45,6 +51,33 @@ ChatMessageBody::Actions systemActions() {
 QString layoutText(QString text) {
     text.replace(u'\n', QChar::LineSeparator);
     return text;
+}
+
+QList<int> lineLengthsOf(const QString& text) {
+    QList<int> lengths{0};
+    for (const QChar c : text) {
+        if (c == u'\n')
+            lengths << 0;
+        else
+            ++lengths.last();
+    }
+    return lengths;
+}
+
+// Where the part of `text` that begins at `start` ends, and where the next
+// one begins: at the last line feed within the part's length (which goes
+// with neither), else after the last blank in its second half, else at the
+// length itself, never between the two halves of a character.
+std::pair<qsizetype, qsizetype> partEnd(const QString& text, qsizetype start) {
+    if (text.size() - start <= chatBodyPartLength)
+        return {text.size(), text.size() + 1};
+    const qsizetype limit = start + chatBodyPartLength;
+    if (const qsizetype feed = text.lastIndexOf(u'\n', limit); feed >= start)
+        return {feed, feed + 1};
+    if (const qsizetype blank = text.lastIndexOf(u' ', limit - 1); blank >= start + chatBodyPartLength / 2)
+        return {blank + 1, blank + 1};
+    const qsizetype end = text.at(limit - 1).isHighSurrogate() ? limit - 1 : limit;
+    return {end, end};
 }
 
 qreal laidOut(QTextLayout& layout, qreal width) {
@@ -82,6 +115,7 @@ ChatMessageBody::~ChatMessageBody() = default;
 void ChatMessageBody::setText(const QString& text) {
     m_text = text;
     m_blocks = blocks(text);
+    cutIntoParts();
     m_arrangement = {};
     m_heights.clear();
     m_selection.reset();
@@ -90,6 +124,25 @@ void ChatMessageBody::setText(const QString& text) {
     placeCopyButtons();
     updateGeometry();
     update();
+}
+
+bool ChatMessageBody::laysOutWhole() const { return m_text.size() <= chatBodyWholeLength; }
+
+void ChatMessageBody::cutIntoParts() {
+    m_parts.clear();
+    for (qsizetype block = 0; block < m_blocks.size(); ++block) {
+        const QString& text = m_blocks[block].text;
+        if (laysOutWhole()) {
+            m_parts << Part{block, text, {}};
+            continue;
+        }
+        for (qsizetype start = 0; start <= text.size();) {
+            const auto [end, next] = partEnd(text, start);
+            const QString part = text.mid(start, end - start);
+            m_parts << Part{block, part, lineLengthsOf(part)};
+            start = next;
+        }
+    }
 }
 
 qreal ChatMessageBody::headerHeight() const {
@@ -131,25 +184,74 @@ void ChatMessageBody::makeCopyButtons(Animator& animator) {
 ChatMessageBody::Arrangement ChatMessageBody::arrange(qreal width) const {
     Arrangement arrangement;
     arrangement.width = width;
-    qreal top = 0;
-    for (const Block& block : m_blocks) {
-        if (!arrangement.blocks.isEmpty())
-            top += kBlockSpacing;
-        arrangement.blocks << (block.isCode() ? layCode(block, top, width) : layProse(block, top, width));
-        top = arrangement.blocks.last().frame.bottom();
+    for (qsizetype index = 0; index < m_parts.size(); ++index) {
+        const bool code = m_blocks[m_parts[index].block].isCode();
+        Laid laid;
+        laid.width = code ? std::max<qreal>(width - 2 * kCodePadding, 1) : width;
+        if (laysOutWhole())
+            layPart(index, laid);
+        else
+            laid.height = estimatedHeight(m_parts[index], laid.width);
+        arrangement.parts << laid;
     }
-    arrangement.height = top;
+    place(arrangement);
     return arrangement;
 }
 
-ChatMessageBody::Laid ChatMessageBody::layProse(const Block& block, qreal top, qreal width) const {
-    Laid laid;
-    laid.block = block;
+// The blocks stacked 7 points apart, a code block's parts in its box below
+// its label row.
+void ChatMessageBody::place(Arrangement& arrangement) const {
+    const qreal header = headerHeight();
+    const qreal width = arrangement.width;
+    arrangement.frames.resize(m_blocks.size());
+    arrangement.headers.resize(m_blocks.size());
+    qreal top = 0;
+    qsizetype part = 0;
+    for (qsizetype block = 0; block < m_blocks.size(); ++block) {
+        if (block > 0)
+            top += kBlockSpacing;
+        const bool code = m_blocks[block].isCode();
+        QPointF at(0, top);
+        if (code) {
+            arrangement.headers[block] =
+                QRectF(kCodePadding, top + kCodePadding, std::max<qreal>(width - 2 * kCodePadding, 1), header);
+            at = QPointF(kCodePadding, arrangement.headers[block].bottom() + kCodeSpacing);
+        }
+        for (; part < m_parts.size() && m_parts[part].block == block; ++part) {
+            arrangement.parts[part].textAt = at;
+            at.ry() += arrangement.parts[part].height;
+        }
+        arrangement.frames[block] = QRectF(0, top, width, at.y() + (code ? kCodePadding : 0) - top);
+        top = arrangement.frames[block].bottom();
+    }
+    arrangement.height = top;
+}
+
+// Lines of the part's length set in its font, each wrapped as often as its
+// characters fill the width.
+qreal ChatMessageBody::estimatedHeight(const Part& part, qreal width) const {
+    const bool code = m_blocks[part.block].isCode();
+    const QFontMetricsF metrics((code ? kCodeStyle : kProseStyle).font(*this));
+    const qreal character = code ? metrics.horizontalAdvance(u'x') : metrics.averageCharWidth();
+    qreal rows = 0;
+    for (const int length : part.lineLengths)
+        rows += std::max<qreal>(1, std::ceil(length * character / std::max<qreal>(width, 1)));
+    return rows * metrics.height();
+}
+
+void ChatMessageBody::layPart(qsizetype index, Laid& laid) const {
+    const Part& part = m_parts[index];
+    if (m_blocks[part.block].isCode()) {
+        laid.layout = std::make_shared<QTextLayout>(layoutText(part.text), kCodeStyle.font(*this), this);
+        laid.height = laidOut(*laid.layout, laid.width);
+        return;
+    }
     const QFont font = kProseStyle.font(*this);
     const QStringList codeFamilies = kProseStyle.withDesign(TextStyle::Design::Monospaced).font(*this).families();
     QString text;
     QList<QTextLayout::FormatRange> formats;
-    for (const ChatMarkup::Run& run : ChatMarkup::runs(block.text)) {
+    laid.links.clear();
+    for (const ChatMarkup::Run& run : ChatMarkup::runs(part.text)) {
         QTextCharFormat format;
         if (run.strong)
             format.setFontWeight(QFont::Bold);
@@ -168,22 +270,22 @@ ChatMessageBody::Laid ChatMessageBody::layProse(const Block& block, qreal top, q
     }
     laid.layout = std::make_shared<QTextLayout>(layoutText(text), font, this);
     laid.layout->setFormats(formats);
-    const qreal height = laidOut(*laid.layout, width);
-    laid.frame = QRectF(0, top, width, height);
-    laid.textAt = laid.frame.topLeft();
-    return laid;
+    laid.height = laidOut(*laid.layout, laid.width);
 }
 
-ChatMessageBody::Laid ChatMessageBody::layCode(const Block& block, qreal top, qreal width) const {
-    Laid laid;
-    laid.block = block;
-    const qreal inner = std::max<qreal>(width - 2 * kCodePadding, 1);
-    laid.layout = std::make_shared<QTextLayout>(layoutText(block.text), kCodeStyle.font(*this), this);
-    const qreal codeHeight = laidOut(*laid.layout, inner);
-    laid.header = QRectF(kCodePadding, top + kCodePadding, inner, headerHeight());
-    laid.textAt = QPointF(kCodePadding, laid.header.bottom() + kCodeSpacing);
-    laid.frame = QRectF(0, top, width, laid.textAt.y() + codeHeight + kCodePadding - top);
-    return laid;
+int ChatMessageBody::laidOutParts() const {
+    const QList<Laid>& parts = current().parts;
+    return int(std::count_if(parts.begin(), parts.end(), [](const Laid& laid) { return bool(laid.layout); }));
+}
+
+bool ChatMessageBody::ensureLaid(qsizetype index) const {
+    Laid& laid = m_arrangement.parts[index];
+    if (laid.layout)
+        return false;
+    const qreal before = m_arrangement.height;
+    layPart(index, laid);
+    place(m_arrangement);
+    return m_arrangement.height != before;
 }
 
 const ChatMessageBody::Arrangement& ChatMessageBody::current() const {
@@ -203,14 +305,24 @@ int ChatMessageBody::heightForWidth(int width) const {
     return height;
 }
 
-// At its ideal width no prose line wraps and the widest code line fits.
+// At its ideal width no prose line wraps and the widest code line fits. The
+// lines of a long message are measured by their length.
 QSize ChatMessageBody::sizeHint() const {
     qreal widest = 0;
-    for (const Block& block : m_blocks) {
+    for (const Part& part : m_parts) {
+        const Block& block = m_blocks[part.block];
         const TextStyle& style = block.isCode() ? kCodeStyle : kProseStyle;
         const qreal padding = block.isCode() ? 2 * kCodePadding : 0;
-        for (const QString& line : block.text.split(u'\n'))
-            widest = std::max(widest, style.lineWidth(line, *this) + padding);
+        if (laysOutWhole()) {
+            for (const QString& line : part.text.split(u'\n'))
+                widest = std::max(widest, style.lineWidth(line, *this) + padding);
+            continue;
+        }
+        const qreal character = QFontMetricsF(style.font(*this)).averageCharWidth();
+        for (const int length : part.lineLengths)
+            widest = std::max(widest, length * character + padding);
+    }
+    for (const Block& block : m_blocks) {
         if (block.isCode())
             widest = std::max(widest, kHeaderStyle.lineWidth(block.language->isEmpty() ? L("Code") : *block.language,
                                                              *this) +
@@ -227,22 +339,43 @@ void ChatMessageBody::resizeEvent(QResizeEvent*) { placeCopyButtons(); }
 void ChatMessageBody::placeCopyButtons() {
     qsizetype next = 0;
     const QSizeF label = copyLabelSize();
-    for (const Laid& laid : current().blocks) {
-        if (!laid.block.isCode() || next >= m_copyButtons.size())
+    const Arrangement& arrangement = current();
+    for (qsizetype block = 0; block < m_blocks.size(); ++block) {
+        if (!m_blocks[block].isCode() || next >= m_copyButtons.size())
             continue;
-        const QRectF frame(laid.header.right() - label.width(), laid.header.top(), label.width(), laid.header.height());
+        const QRectF& header = arrangement.headers[block];
+        const QRectF frame(header.right() - label.width(), header.top(), label.width(), header.height());
         m_copyButtons[next++]->setGeometry(frame.toAlignedRect());
     }
 }
 
-void ChatMessageBody::paintEvent(QPaintEvent*) {
+// Only the parts in the exposed area are laid out. One that turns out
+// taller or shorter than its estimate moves what follows: the body asks its
+// owner for its new height.
+void ChatMessageBody::paintEvent(QPaintEvent* event) {
+    const QRectF exposed = event->rect();
+    current();
+    bool resized = false;
+    for (qsizetype index = 0; index < m_arrangement.parts.size(); ++index) {
+        const QRectF frame = m_arrangement.parts[index].frame();
+        if (frame.bottom() >= exposed.top() && frame.top() <= exposed.bottom())
+            resized = ensureLaid(index) || resized;
+    }
+    if (resized) {
+        m_heights.clear();
+        placeCopyButtons();
+        updateGeometry();
+    }
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QList<Laid>& blocks = current().blocks;
-    for (qsizetype index = 0; index < blocks.size(); ++index) {
-        if (blocks[index].block.isCode())
-            paintCode(painter, blocks[index]);
-        drawText(painter, index, blocks[index]);
+    for (qsizetype block = 0; block < m_blocks.size(); ++block) {
+        if (m_blocks[block].isCode() && m_arrangement.frames[block].intersects(exposed))
+            paintCode(painter, block);
+    }
+    for (qsizetype index = 0; index < m_arrangement.parts.size(); ++index) {
+        const Laid& laid = m_arrangement.parts[index];
+        if (laid.layout && laid.frame().bottom() >= exposed.top() && laid.frame().top() <= exposed.bottom())
+            drawText(painter, index, laid);
     }
 }
 
@@ -258,23 +391,29 @@ void ChatMessageBody::drawText(QPainter& painter, qsizetype index, const Laid& l
     laid.layout->draw(&painter, laid.textAt, selections);
 }
 
-void ChatMessageBody::paintCode(QPainter& painter, const Laid& laid) const {
+void ChatMessageBody::paintCode(QPainter& painter, qsizetype block) const {
     painter.setPen(Qt::NoPen);
     painter.setBrush(Ink::primary(kCodeFillOpacity));
-    painter.drawRoundedRect(laid.frame, kCodeRadius, kCodeRadius);
-    const QString label = laid.block.language->isEmpty() ? L("Code") : *laid.block.language;
-    const QRectF labelFrame = laid.header.adjusted(0, 0, -copyLabelSize().width() - kBlockSpacing, 0);
+    painter.drawRoundedRect(m_arrangement.frames[block], kCodeRadius, kCodeRadius);
+    const QString label = m_blocks[block].language->isEmpty() ? L("Code") : *m_blocks[block].language;
+    const QRectF labelFrame =
+        m_arrangement.headers[block].adjusted(0, 0, -copyLabelSize().width() - kBlockSpacing, 0);
     kHeaderStyle.drawLine(painter, labelFrame, label, Ink::primary(chatBodySecondaryOpacity),
                           Qt::AlignLeft | Qt::AlignVCenter);
 }
 
 std::optional<QUrl> ChatMessageBody::linkAt(const QPointF& point) const {
-    for (const Laid& laid : current().blocks) {
-        if (laid.links.isEmpty() || !laid.frame.contains(point))
+    current();
+    for (qsizetype index = 0; index < m_arrangement.parts.size(); ++index) {
+        if (!m_arrangement.parts[index].frame().contains(point))
+            continue;
+        ensureLaid(index);
+        const Laid& laid = m_arrangement.parts[index];
+        if (laid.links.isEmpty())
             continue;
         const QPointF local = point - laid.textAt;
-        for (int index = 0; index < laid.layout->lineCount(); ++index) {
-            const QTextLine line = laid.layout->lineAt(index);
+        for (int row = 0; row < laid.layout->lineCount(); ++row) {
+            const QTextLine line = laid.layout->lineAt(row);
             if (local.y() < line.y() || local.y() >= line.y() + line.height() || local.x() > line.naturalTextWidth())
                 continue;
             const int cursor = line.xToCursor(local.x(), QTextLine::CursorOnCharacter);
@@ -287,13 +426,14 @@ std::optional<QUrl> ChatMessageBody::linkAt(const QPointF& point) const {
 }
 
 std::optional<std::pair<qsizetype, int>> ChatMessageBody::cursorAt(const QPointF& point) const {
-    const QList<Laid>& blocks = current().blocks;
-    if (blocks.isEmpty())
+    const QList<Laid>& parts = current().parts;
+    if (parts.isEmpty())
         return std::nullopt;
     qsizetype index = 0;
-    while (index + 1 < blocks.size() && point.y() > blocks[index].frame.bottom())
+    while (index + 1 < parts.size() && point.y() > parts[index].frame().bottom())
         ++index;
-    const Laid& laid = blocks[index];
+    ensureLaid(index);
+    const Laid& laid = m_arrangement.parts[index];
     const QPointF local = point - laid.textAt;
     if (laid.layout->lineCount() == 0)
         return std::nullopt;
@@ -308,9 +448,10 @@ std::optional<std::pair<qsizetype, int>> ChatMessageBody::cursorAt(const QPointF
 }
 
 QString ChatMessageBody::selectedText() const {
-    if (!m_selection || m_selection->isEmpty() || m_selection->block >= current().blocks.size())
+    if (!m_selection || m_selection->isEmpty() || m_selection->block >= current().parts.size())
         return {};
-    const QString text = current().blocks[m_selection->block].layout->text();
+    ensureLaid(m_selection->block);
+    const QString text = m_arrangement.parts[m_selection->block].layout->text();
     const int start = std::min(m_selection->anchor, m_selection->cursor);
     QString selected = text.mid(start, std::abs(m_selection->cursor - m_selection->anchor));
     return selected.replace(QChar::LineSeparator, u'\n');
@@ -344,8 +485,8 @@ void ChatMessageBody::mouseReleaseEvent(QMouseEvent* event) {
 void ChatMessageBody::mouseMoveEvent(QMouseEvent* event) {
     if (m_selecting && m_selection && (event->buttons() & Qt::LeftButton)) {
         if (const auto place = cursorAt(event->position())) {
-            const Laid& laid = current().blocks[m_selection->block];
-            const int end = int(laid.layout->text().size());
+            ensureLaid(m_selection->block);
+            const int end = int(m_arrangement.parts[m_selection->block].layout->text().size());
             m_selection->cursor = place->first == m_selection->block ? place->second
                                   : place->first > m_selection->block ? end
                                                                       : 0;

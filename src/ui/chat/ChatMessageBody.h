@@ -25,7 +25,9 @@ class PressableButton;
 // plain runs of our own reading (ChatMarkup), never as rich text or HTML.
 // A link opens with a click, and only when it is a web address. Text of
 // one block is selected by dragging over it and copied from the context
-// menu.
+// menu. A long message is laid out as it comes into view, a part at a time;
+// until then its parts count with a height estimated from their lengths, so
+// opening one costs what its visible part costs.
 class ChatMessageBody : public QWidget {
     Q_OBJECT
 
@@ -63,6 +65,10 @@ public:
     // The text selected by dragging, as shown (markers left out); empty
     // when nothing is selected.
     QString selectedText() const;
+    // How many parts of the text are laid out at the current width, and how
+    // many there are.
+    int laidOutParts() const;
+    int parts() const { return int(m_parts.size()); }
     // The copy buttons of the code blocks, in order.
     const QList<PressableButton*>& copyButtons() const { return m_copyButtons; }
 
@@ -85,45 +91,63 @@ private:
         int length = 0;
         QUrl url;
     };
-    // One block laid out at a width.
-    struct Laid {
-        Block block;
-        QRectF frame;     // the whole block; for code, its box
-        QPointF textAt;   // where the text layout is drawn
-        QRectF header;    // code only: the label row
-        std::shared_ptr<QTextLayout> layout;
-        QList<LinkSpan> links;
-    };
-    // A stretch of one block's laid-out text, between two cursor places.
-    struct Selection {
+    // A stretch of one block: a long block is cut at line feeds (a very
+    // long line within it at a blank near the length) into parts that are
+    // laid out one by one, when they come into view.
+    struct Part {
         qsizetype block = 0;
+        QString text;
+        QList<int> lineLengths;  // of its lines, for the estimate
+    };
+    // A part placed at a width; its height is estimated from its lines
+    // until it is laid out.
+    struct Laid {
+        QPointF textAt;   // where the text layout is drawn
+        qreal width = 0;  // the text's width
+        qreal height = 0;
+        std::shared_ptr<QTextLayout> layout;  // none until laid out
+        QList<LinkSpan> links;
+        QRectF frame() const { return {textAt, QSizeF(width, height)}; }
+    };
+    // A stretch of one part's laid-out text, between two cursor places.
+    struct Selection {
+        qsizetype block = 0;  // the part
         int anchor = 0;
         int cursor = 0;
         bool isEmpty() const { return anchor == cursor; }
     };
     struct Arrangement {
         qreal width = -1;
-        QList<Laid> blocks;
+        QList<Laid> parts;
+        QList<QRectF> frames;   // per block; for code, its box
+        QList<QRectF> headers;  // per block; code only: the label row
         qreal height = 0;
     };
 
+    void cutIntoParts();
+    bool laysOutWhole() const;
     Arrangement arrange(qreal width) const;
-    Laid layProse(const Block& block, qreal top, qreal width) const;
-    Laid layCode(const Block& block, qreal top, qreal width) const;
+    void place(Arrangement& arrangement) const;
+    qreal estimatedHeight(const Part& part, qreal width) const;
+    void layPart(qsizetype index, Laid& laid) const;
+    // Lays out the part, if it was not yet; true when the height of the
+    // whole changed with it.
+    bool ensureLaid(qsizetype index) const;
     qreal headerHeight() const;
     QSizeF copyLabelSize() const;
     void makeCopyButtons(Animator& animator);
     void placeCopyButtons();
     const Arrangement& current() const;
-    void paintCode(QPainter& painter, const Laid& laid) const;
+    void paintCode(QPainter& painter, qsizetype block) const;
     void drawText(QPainter& painter, qsizetype index, const Laid& laid) const;
-    // The block under `point` (the nearest one) and the cursor place in it.
+    // The part under `point` (the nearest one) and the cursor place in it.
     std::optional<std::pair<qsizetype, int>> cursorAt(const QPointF& point) const;
 
     Actions m_actions;
     Animator& m_animator;
     QString m_text;
     QList<Block> m_blocks;
+    QList<Part> m_parts;
     QList<PressableButton*> m_copyButtons;
     mutable Arrangement m_arrangement;
     mutable QList<std::pair<int, int>> m_heights;  // width → height, a few remembered

@@ -8,6 +8,7 @@
 
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
@@ -54,7 +55,11 @@ const MessageView::Bubble& MessageView::bubble(qreal width) const {
     if (m_bubble.width == width && m_bubble.layout)
         return m_bubble;
     const qreal textWidth = std::max<qreal>(width - kUserInset - 2 * kBubbleHorizontalPadding, 1);
-    auto layout = std::make_shared<QTextLayout>(m_message.text, messageViewUserStyle.font(*this));
+    // The text layout breaks lines at line separators only; a line feed
+    // becomes one, and the length stays, so selections map onto the text.
+    QString text = m_message.text;
+    text.replace(u'\n', QChar::LineSeparator);
+    auto layout = std::make_shared<QTextLayout>(text, messageViewUserStyle.font(*this));
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     layout->setTextOption(option);
@@ -100,6 +105,14 @@ int MessageView::heightForWidth(int width) const {
 }
 
 QSize MessageView::sizeHint() const { return {300, heightForWidth(300)}; }
+
+// The agent's prose may find its height other than estimated once it is laid
+// out in view; the row passes that on to its list.
+bool MessageView::event(QEvent* event) {
+    if (event->type() == QEvent::LayoutRequest)
+        updateGeometry();
+    return QWidget::event(event);
+}
 
 void MessageView::resizeEvent(QResizeEvent*) {
     if (m_body)

@@ -2,6 +2,7 @@
 
 #include "ui/sessions/MessageView.h"
 
+#include <QEvent>
 #include <QScrollBar>
 #include <QSet>
 
@@ -222,6 +223,14 @@ void TranscriptList::resizeEvent(QResizeEvent* event) {
         scrollToEnd();
     else
         arrange();
+}
+
+// A row that found its height other than measured (a long reply laid out as
+// it came into view) asks to be measured again.
+bool TranscriptList::viewportEvent(QEvent* event) {
+    if (event->type() == QEvent::LayoutRequest && !m_arranging)
+        arrange();
+    return QAbstractScrollArea::viewportEvent(event);
 }
 
 void TranscriptList::scrollContentsBy(int, int) {

@@ -378,6 +378,51 @@ private Q_SLOTS:
         QVERIFY(seen.contains(busy->geometry()));
     }
 
+    // A reply that arrives while the chat is out of sight (its page away,
+    // or the mirror in its place) is laid out like any other once the chat
+    // shows again: the user's bubble keeps its height and the code block
+    // wraps within the card.
+    void aReplyWhileHiddenIsLaidOutWhenShown_data() {
+        QTest::addColumn<bool>("pageAway");
+        QTest::newRow("page away") << true;
+        QTest::newRow("mirror in its place") << false;
+    }
+    void aReplyWhileHiddenIsLaidOutWhenShown() {
+        QFETCH(bool, pageAway);
+        CardRig rig;
+        ChatSettings::rememberOpen.set(*rig.chat.defaults, true);
+        rig.showChat();
+        rig.type(QStringLiteral("Eine Frage mit genug Text, dass sie im Kaertchen umbricht, und noch etwas mehr"));
+        rig.press(Qt::Key_Return);
+        if (pageAway)
+            rig.page.hide();
+        else
+            rig.mirror.setOpen(true);
+        rig.settle();
+        const QString code = QStringLiteral("x = 1  # ").repeated(40);
+        rig.answer(0, NotchChatLine::agent(QStringLiteral("Hier:\n```py\n") + code + QStringLiteral("\n```")));
+        if (pageAway)
+            rig.page.show();
+        else
+            rig.mirror.setOpen(false);
+        rig.settle();
+
+        const QList<ChatLine*> views = rig.card->lineList()->lineViews();
+        QCOMPARE(views.size(), 2);
+        const int width = rig.card->lineList()->viewport()->width();
+        for (const ChatLine* view : views) {
+            QCOMPARE(view->width(), width);
+            QVERIFY(view->height() > 0);
+            QCOMPARE(view->height(), view->heightForWidth(width));
+        }
+        QVERIFY(views[0]->plainFrame().height() > 0);
+        QVERIFY(views[0]->rect().toRectF().contains(views[0]->plainFrame()));
+        const ChatMessageBody* body = views[1]->body();
+        QCOMPARE(body->width(), width - int(ChatLine::kReplyInset));
+        QCOMPARE(body->height(), body->heightForWidth(body->width()));
+        saveCardPicture(*rig.card, pageAway ? "chat-reply-while-away" : "chat-reply-behind-mirror");
+    }
+
     // Blank drafts, Return while busy and Ctrl+Return: what reaches the
     // store and what stays in the field.
     void draftsThatAreNotSent() {

@@ -136,6 +136,24 @@ private Q_SLOTS:
         QVERIFY(drawn.bottom() >= body.height() - 2);
     }
 
+    // A long message is laid out only where it is painted: its end lays out
+    // a few parts of hundreds, and so does its beginning.
+    void aLongMessageIsLaidOutWhereItShows() {
+        const QString prose = QStringLiteral("Ein Absatz mit **fett**, `code` und [Link](https://e.org). ").repeated(30);
+        const QString text = QString(prose + QStringLiteral("\n\n")).repeated(400) + QStringLiteral("```\n") +
+                             QStringLiteral("x = 1\n").repeated(4000) + QStringLiteral("```\n") +
+                             QStringLiteral("a").repeated(100000);
+        ChatMessageBody body(m_motion.animator, text);
+        body.resize(400, body.heightForWidth(400));
+        QVERIFY(body.parts() > 100);
+        QCOMPARE(body.laidOutParts(), 0);
+        QImage image(400, 300, QImage::Format_ARGB32_Premultiplied);
+        body.render(&image, QPoint(), QRegion(0, body.height() - 300, 400, 300));
+        QVERIFY2(body.laidOutParts() > 0 && body.laidOutParts() < 5, qPrintable(QString::number(body.laidOutParts())));
+        body.render(&image, QPoint(), QRegion(0, 0, 400, 300));
+        QVERIFY(body.laidOutParts() < 10);
+    }
+
     // The user's line sits in a bubble on the right, at least 40 points from
     // the left; a reply fills all but 20 points on the right; an error is
     // plain and toned down.

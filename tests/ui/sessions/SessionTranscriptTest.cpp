@@ -314,6 +314,23 @@ private Q_SLOTS:
         QCOMPARE(tool.accessibleName(), L("Werkzeug: %@", QStringLiteral("Bash")));
     }
 
+    // The person's line breaks stand in the bubble, up to its twelve lines,
+    // and a selection across them copies them.
+    void theBubbleKeepsLineBreaks_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("lines");
+        QTest::newRow("two lines") << "first\nsecond" << 2;
+        QTest::newRow("a blank line between") << "first\n\nthird" << 3;
+        QTest::newRow("twenty lines") << QStringLiteral("x\n").repeated(20) << MessageView::kUserMaximumLines;
+    }
+    void theBubbleKeepsLineBreaks() {
+        QFETCH(QString, text);
+        QFETCH(int, lines);
+        MessageView bubble(m_motion.animator, {QStringLiteral("u"), ArchiveMessage::Role::User, text, {}});
+        bubble.resize(300, bubble.heightForWidth(300));
+        QCOMPARE(bubble.bubbleLines(), lines);
+    }
+
     // A new message scrolls to the end; the same number of messages keeps
     // the reader's place.
     void newMessagesScrollToTheEnd() {

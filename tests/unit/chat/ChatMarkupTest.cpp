@@ -113,6 +113,31 @@ private Q_SLOTS:
         QCOMPARE(described(ChatMarkup::runs(prose)), runs);
     }
 
+    // Long lines built to make a reader search the same stretch again and
+    // again: each still reads to the right runs. The work grows with the
+    // length, so these finish in a moment.
+    void longLinesKeepTheirStructure_data() {
+        QTest::addColumn<QString>("prose");
+        QTest::addColumn<QString>("runs");
+        const QString tail = QStringLiteral("[a](b");
+        QTest::newRow("unclosed link tails without a blank")
+            << tail.repeated(40000) + u')' << tail.repeated(39999) + u'a';
+        QTest::newRow("closing brackets") << QString(200000, u']') << QString(200000, u']');
+        QTest::newRow("links inside open brackets")
+            << QString(100000, u'[') + QStringLiteral("[a](https://e.org)").repeated(5000)
+            << QString(100000, u'[') + QStringLiteral("|link(https://e.org){%1}").arg(QString(5000, u'a'));
+        QTest::newRow("markers that close nothing") << QStringLiteral("a*.").repeated(66000)
+                                                    << QStringLiteral("a*.").repeated(66000);
+        QTest::newRow("nested emphasis")
+            << QStringLiteral("*a ").repeated(30000) + QStringLiteral("a* ").repeated(30000).chopped(1)
+            << QStringLiteral("em{%1}").arg(QStringLiteral("a ").repeated(60000).chopped(1));
+    }
+    void longLinesKeepTheirStructure() {
+        QFETCH(QString, prose);
+        QFETCH(QString, runs);
+        QCOMPARE(described(ChatMarkup::runs(prose)), runs);
+    }
+
     // Pathological input finishes and keeps every character.
     void manyOpenMarkersStayText() {
         const QString prose = QString(20000, u'[') + QString(20000, u']') + QString(20000, u'<') +

@@ -1,3 +1,4 @@
+#include "core/Localization.h"
 #include "model/chat/ChatProjectTurns.h"
 #include "model/providers/ProviderRegistry.h"
 #include "support/ProviderDocuments.h"
@@ -76,6 +77,38 @@ private Q_SLOTS:
         QCOMPARE(rig.stored(kClaudeLines), newest);
         rig.relaunch();
         QCOMPARE(rig.shown(), newest);
+    }
+
+    // A line longer than the limit is kept cut, with a note at its end, in
+    // the chat and in the settings: the user's, a reply, and one stored
+    // before; the agent still gets the whole message.
+    void longLinesAreKeptCut() {
+        ChatRig rig;
+        const QString huge = QString(NotchChatLine::textLimit, u'x') + QStringLiteral("end");
+        const QString whole = QString(NotchChatLine::textLimit, u'w');
+        rig.defaults->set(kClaudeLines, NotchChatLine::encode({NotchChatLine::agent(huge)}));
+        rig.relaunch();
+        rig.send(huge);
+        QCOMPARE(rig.turns.calls[0].message, huge);
+        rig.turns.calls[0].done(NotchChatLine::agent(huge));
+        rig.send(whole);
+        rig.turns.calls[1].done(NotchChatLine::error(whole));
+
+        const std::optional<QList<NotchChatLine>> stored =
+            NotchChatLine::decode(rig.defaults->data(kClaudeLines).value_or(QByteArray()));
+        QVERIFY(stored);
+        QCOMPARE(*stored, rig.chat->lines());
+        QCOMPARE(stored->size(), 5);
+        const QString note = L("… gekürzt: Die Nachricht war zu lang, um sie ganz zu behalten.");
+        for (const NotchChatLine& line : stored->mid(0, 3)) {
+            QVERIFY(line.text.size() <= NotchChatLine::textLimit);
+            QVERIFY(line.text.startsWith(QString(1000, u'x')));
+            QVERIFY(line.text.endsWith(QStringLiteral("x\n\n") + note));
+        }
+        QCOMPARE(stored->at(3).text, whole);
+        QCOMPARE(stored->at(4).text, whole);
+        rig.relaunch();
+        QCOMPARE(rig.chat->lines(), *stored);
     }
 
     void anUnreadableConversationIsKeptAsideAndReadsEmpty_data() {

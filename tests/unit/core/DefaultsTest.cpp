@@ -356,6 +356,42 @@ private Q_SLOTS:
         QVERIFY(contentOf(settingsPath(home)).contains("\"b\" : 2"));
     }
 
+    // The timed write runs on the store's writer thread: a settings file
+    // that cannot be written is reported from there, not from the caller's
+    // thread. A flush meanwhile waits for that write and adds what came
+    // after it.
+    void timedWritesRunOffTheCallersThread() {
+        test::TestHome home;
+        const QString blocker = home.configHome() + "/not-a-folder";
+        QVERIFY(QDir().mkpath(home.configHome()));
+        QFile file(blocker);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        static QAtomicPointer<QThread> reportedFrom;
+        reportedFrom.storeRelease(nullptr);
+        const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&,
+                                                                    const QString& message) {
+            if (message.contains(QLatin1String("cannot save the settings")))
+                reportedFrom.testAndSetRelease(nullptr, QThread::currentThread());
+        });
+        {
+            Defaults defaults(blocker + "/defaults.json", test::plainCommandLine);
+            defaults.set("a", 1);
+            QTRY_VERIFY(reportedFrom.loadAcquire() != nullptr);
+        }
+        qInstallMessageHandler(previous);
+        QVERIFY(reportedFrom.loadAcquire() != QThread::currentThread());
+
+        Defaults defaults(settingsPath(home), test::plainCommandLine);
+        defaults.set("large", QString(4 << 20, u'x'));
+        QTest::qWait(400);  // the timed write is under way or done
+        defaults.set("after", 2);
+        QVERIFY(defaults.flush());
+        const QByteArray written = contentOf(settingsPath(home));
+        QVERIFY(written.contains("\"after\" : 2"));
+        QVERIFY(written.contains(QByteArray(4 << 20, 'x')));
+    }
+
     void removingTheLastValueWritesAnEmptyObject() {
         test::TestHome home;
         home.writeFile(".config/kelto/defaults.json", R"({"a": 1})");

@@ -51,6 +51,11 @@ private Q_SLOTS:
         QTest::newRow("after a colon") << "URL:" + claudePage << OptionalUrl(QUrl(claudePage));
         QTest::newRow("malformed host") << QString("https://[::1/x") << OptionalUrl();
         QTest::newRow("none") << QString("Paste code here if prompted > ") << OptionalUrl();
+        // Each cut-off bracket is weighed against the others: a long run of
+        // them takes a moment, not minutes.
+        QTest::newRow("a million closing brackets")
+            << "https://example.org/a" + QString(1000000, u')') + QString(1000000, u']')
+            << OptionalUrl(QUrl("https://example.org/a"));
     }
 
     void firstUrl() {
