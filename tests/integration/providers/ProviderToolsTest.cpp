@@ -159,6 +159,47 @@ private Q_SLOTS:
         QCOMPARE(ProviderRegistry::executable(name).value_or(QString()), expectedPath);
     }
 
+    // After the search folders, the absolute folders of the program's own
+    // PATH, in their order. PATH entries are "<folder below home>" or
+    // "rel:<folder>" for a relative entry; tools are "<folder>:<x | r>".
+    void lookupGoesOnThroughTheOwnPath_data() {
+        QTest::addColumn<QStringList>("path");
+        QTest::addColumn<QStringList>("tools");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("only on the own PATH") << QStringList{"a", "b"} << QStringList{"b:x"} << "b";
+        QTest::newRow("own PATH in its order") << QStringList{"b", "a"} << QStringList{"a:x", "b:x"} << "b";
+        QTest::newRow("search folders first") << QStringList{"a"} << QStringList{"a:x", ".cargo/bin:x"}
+                                              << ".cargo/bin";
+        QTest::newRow("plain file skipped") << QStringList{"a", "b"} << QStringList{"a:r", "b:x"} << "b";
+        QTest::newRow("relative entry skipped") << QStringList{"rel:a"} << QStringList{"a:x"} << "";
+        QTest::newRow("not on the PATH") << QStringList{"a"} << QStringList{"b:x"} << "";
+    }
+
+    void lookupGoesOnThroughTheOwnPath() {
+        QFETCH(QStringList, path);
+        QFETCH(QStringList, tools);
+        QFETCH(QString, expected);
+        test::TestHome home;
+        const QString name = "kelto-probe-tool";
+        for (const QString& tool : tools) {
+            const QString file = home.path(tool.section(':', 0, 0) + "/" + name);
+            writeScript(file, "printf ran\n");
+            if (tool.endsWith(":r"))
+                QVERIFY(QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+        }
+        QStringList entries;
+        for (const QString& entry : path)
+            entries << (entry.startsWith("rel:") ? entry.mid(4) : home.path(entry));
+        const VariableGuard pathGuard("PATH", entries.join(':').toUtf8());
+        const CurrentFolderGuard current(home.home());
+
+        const QString expectedPath = expected.isEmpty() ? expected : home.path(expected + "/" + name);
+        QCOMPARE(ProviderRegistry::executable(name).value_or(QString()), expectedPath);
+        const RunResult result = ProviderRegistry::run({name}, enough);
+        QCOMPARE(result.status, expected.isEmpty() ? -1 : 0);
+        QCOMPARE(result.output, expected.isEmpty() ? QByteArray() : QByteArray("ran"));
+    }
+
     void pathsAreTestedAsTheyStand_data() {
         QTest::addColumn<QString>("argument");
         QTest::addColumn<QString>("expected");
@@ -257,7 +298,6 @@ private Q_SLOTS:
         QTest::addColumn<QString>("folder");
         QTest::newRow("empty command line") << QStringList{} << "-";
         QTest::newRow("unknown tool") << QStringList{"kelto-missing"} << "-";
-        QTest::newRow("tool only on the own PATH") << QStringList{"kelto-elsewhere"} << "-";
         QTest::newRow("plain file") << QStringList{"@HOME@/plain"} << "-";
         QTest::newRow("folder") << QStringList{"@HOME@"} << "-";
         QTest::newRow("not a program") << QStringList{"@HOME@/garbage"} << "-";
@@ -276,8 +316,6 @@ private Q_SLOTS:
         writeFile(home.path("plain"), "#!/bin/sh\nprintf ran\n", false);
         writeFile(home.path("garbage"), QByteArray("\x01\x02\x03 not a program\n"), true);
         writeFile(home.path("orphan-script"), "#!/kelto/no/such/interpreter\n", true);
-        writeScript(home.path("elsewhere/kelto-elsewhere"), "printf ran\n");
-        const VariableGuard pathGuard("PATH", home.path("elsewhere").toUtf8() + ":/usr/bin:/bin");
 
         const std::optional<QString> workingFolder =
             folder == "-" ? std::nullopt : std::optional(withHome(folder, home.home()));
