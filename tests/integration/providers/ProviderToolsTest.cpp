@@ -1,3 +1,4 @@
+#include "model/providers/ChildProcess.h"
 #include "model/providers/ProviderTools.h"
 #include "support/FakeTool.h"
 #include "support/TestHome.h"
@@ -84,6 +85,12 @@ bool processGoneSoon(pid_t pid) {
         QThread::msleep(10);
     }
     return true;
+}
+
+// The process id a script noted in `path`; 0 while there is none.
+qint64 readPid(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll().trimmed().toLongLong() : 0;
 }
 
 // The child's environment as `env -0` reports it, name → raw value.
@@ -414,8 +421,6 @@ private Q_SLOTS:
         QTest::newRow("child outlives the time-out") << QByteArray("echo $$ > \"$1\"\nprintf early\nexec sleep 10\n");
         QTest::newRow("child ignores the terminate request")
             << QByteArray("echo $$ > \"$1\"\nprintf early\ntrap '' TERM\nexec sleep 10\n");
-        QTest::newRow("grandchild holds the output after the child ended")
-            << QByteArray("printf early\n(trap '' TERM; exec sleep 10) &\necho $! > \"$1\"\nexit 0\n");
     }
 
     void timeOutStopsTheWholeGroupPromptly() {
@@ -439,6 +444,64 @@ private Q_SLOTS:
         const QByteArray pid = pids.readAll().trimmed();
         QVERIFY(!pid.isEmpty());
         QVERIFY2(processGoneSoon(pid_t(pid.toInt())), pid.constData());
+    }
+
+    // The tool exits while a process it left behind holds its output open,
+    // in its group or in a session of its own: the answer is what the tool
+    // wrote, at once. Each script notes the leftover's id in "$1".
+    void leftoversDoNotHoldTheAnswer_data() {
+        QTest::addColumn<QByteArray>("script");
+        QTest::newRow("in the tool's group")
+            << QByteArray("printf early\n(trap '' TERM; exec sleep 30) &\necho $! > \"$1\"\nexit 3\n");
+        QTest::newRow("in a session of its own")
+            << QByteArray("printf early\nsetsid sh -c 'echo $$ > \"$1\"; exec sleep 30' sh \"$1\" &\n"
+                          "while [ ! -s \"$1\" ]; do sleep 0.01; done\nexit 3\n");
+    }
+
+    void leftoversDoNotHoldTheAnswer() {
+        QFETCH(QByteArray, script);
+        test::TestHome home;
+        writeScript(home.path(".local/bin/kelto-leaver"), script);
+        const QString pidFile = home.path("pids");
+
+        const RunResult result = ProviderRegistry::run({"kelto-leaver", pidFile}, 30);
+        const pid_t leftover = pid_t(readPid(pidFile));
+        if (leftover > 0)
+            ::kill(leftover, SIGKILL);
+        QCOMPARE(result.status, 3);
+        QCOMPARE(result.output, QByteArray("early"));
+        QVERIFY(noChildLeft());
+    }
+
+    // Quitting does not wait for a tool's run: its group is asked to
+    // terminate, then killed, also what ignores the request, and the run
+    // ends with what the tool wrote. Each script notes in "$1" the id of a
+    // process that ignores the request.
+    void stoppingAllEndsRunsAfterAShortGrace_data() {
+        QTest::addColumn<QByteArray>("script");
+        QTest::newRow("the tool ignores the request")
+            << QByteArray("printf early\ntrap '' TERM\necho $$ > \"$1\"\nexec sleep 30\n");
+        QTest::newRow("its leftover ignores the request")
+            << QByteArray("printf early\n(trap '' TERM; exec sleep 30) &\necho $! > \"$1\"\nexec sleep 30\n");
+    }
+
+    void stoppingAllEndsRunsAfterAShortGrace() {
+        QFETCH(QByteArray, script);
+        test::TestHome home;
+        writeScript(home.path(".local/bin/kelto-stubborn"), script);
+        const QString pidFile = home.path("pids");
+        RunResult result;
+        std::thread run([&] { result = ProviderRegistry::run({"kelto-stubborn", pidFile}, 30); });
+        QVERIFY(QTest::qWaitFor([&] { return readPid(pidFile) > 0; }));
+
+        ChildProcess::stopAll();
+        const bool gone = processGoneSoon(pid_t(readPid(pidFile)));
+        run.join();
+        ChildProcess::allowStarts();
+        QVERIFY(gone);
+        QVERIFY2(result.status != -2, qPrintable(QString::number(result.status)));
+        QCOMPARE(result.output, QByteArray("early"));
+        QVERIFY(noChildLeft());
     }
 
     // A tool may close its output long before it exits: the time-out bounds
