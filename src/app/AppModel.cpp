@@ -84,7 +84,8 @@ AppModel::AppModel(AppServices& services, QObject* parent)
           ProviderUsageReader::read(
               budget, this, std::move(done),
               [&claude](std::function<void(const ClaudeUsageAttempt&)> then) { claude.fetch(std::move(then)); },
-              ProviderUsageReader::Readers::standard(services.usageSources()), services.usagePool());
+              ProviderUsageReader::Readers::standard(services.usageSources(), m_providerRoster),
+              services.usagePool());
       }),
       m_usage(std::make_unique<UsageRefresh>(
           services.clock(),
@@ -275,11 +276,15 @@ void AppModel::syncNotchModel() {
 void AppModel::setProviderRoster(const ProviderRoster& roster) {
     if (roster == m_providerRoster)
         return;
+    // Grok is read only while enabled, so the readings so far hold no card
+    // for it.
+    const bool grokAdded = roster.enabled.contains(ProviderKind::grok()) &&
+                           !m_providerRoster.enabled.contains(ProviderKind::grok());
     m_providerRoster = roster;
     m_providerRoster.save(m_defaults);
     Q_EMIT providerRosterChanged();
     if (m_started)
-        refreshProviders(true);
+        refreshProviders(!grokAdded);
 }
 
 void AppModel::refreshProviders(bool force) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cerrno>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace kelto::BoundedRead {
@@ -40,6 +42,18 @@ std::optional<QByteArray> whole(int descriptor, qint64 limit) {
         data.append(buffer, qsizetype(count));
     }
     return std::nullopt;
+}
+
+std::optional<QByteArray> regularFile(const QString& path, qint64 limit) {
+    const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (descriptor < 0)
+        return std::nullopt;
+    struct stat status {};
+    std::optional<QByteArray> data;
+    if (::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) && status.st_size <= limit)
+        data = whole(descriptor, limit);
+    ::close(descriptor);
+    return data;
 }
 
 }  // namespace kelto::BoundedRead

@@ -21,5 +21,11 @@ QByteArray atMost(QFile& file, qint64 maxBytes);
 // so a file that grew after its size was checked is refused as well.
 std::optional<QByteArray> whole(int descriptor, qint64 limit);
 
+// The content of the regular file at `path` when it holds at most `limit`
+// bytes; none for anything else. The check looks at the opened file, and
+// the open does not block, so a FIFO or device put in the file's place
+// cannot hold the reading thread.
+std::optional<QByteArray> regularFile(const QString& path, qint64 limit);
+
 }  // namespace BoundedRead
 }  // namespace kelto

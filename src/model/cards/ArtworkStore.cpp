@@ -11,29 +11,11 @@
 #include <QFileInfo>
 #include <QImageReader>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 namespace kelto {
 
 KELTO_LOG_CATEGORY(logArtwork, "artwork")
 
 namespace {
-
-// The bytes of a regular file of at most `limit` bytes. Opened without
-// blocking, so a pipe or device behind the name cannot hold a worker.
-std::optional<QByteArray> artworkFileBytes(const QString& path, qint64 limit) {
-    const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (descriptor < 0)
-        return std::nullopt;
-    struct stat status {};
-    std::optional<QByteArray> bytes;
-    if (::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) && status.st_size <= limit)
-        bytes = BoundedRead::whole(descriptor, limit);
-    ::close(descriptor);
-    return bytes;
-}
 
 // Keeps the newest `keep` files of the folder.
 void pruneArtworkCache(const QString& folder, int keep) {
@@ -97,7 +79,7 @@ void ArtworkStore::readFile(const QUrl& url, const QString& path, bool download)
     m_pool.run(
         this,
         [path]() -> std::optional<QImage> {
-            const std::optional<QByteArray> bytes = artworkFileBytes(path, limits.maxBytes);
+            const std::optional<QByteArray> bytes = BoundedRead::regularFile(path, limits.maxBytes);
             return bytes ? decode(*bytes) : std::nullopt;
         },
         [this, url, download](const std::optional<QImage>& image) {

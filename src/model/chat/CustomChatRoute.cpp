@@ -22,14 +22,14 @@ namespace kelto::CustomChatRoute {
 
 namespace {
 
-// A token file holds one line; a larger file is read only this far.
+// A token file holds one line; a larger file holds no token.
 constexpr qint64 routeTokenFileLimit = 64 * 1024;
 
+// Only a regular file: a FIFO in its place would hold the turn's thread,
+// and with it quitting.
 std::optional<QString> tokenFromFile(const QString& path) {
-    QFile file(TildePath::expand(path));
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    return QString::fromUtf8(BoundedRead::atMost(file, routeTokenFileLimit));
+    const std::optional<QByteArray> content = BoundedRead::regularFile(TildePath::expand(path), routeTokenFileLimit);
+    return content ? std::optional<QString>(QString::fromUtf8(*content)) : std::nullopt;
 }
 
 std::optional<QString> untrimmedToken(const CustomProvider::HTTP& http, const QString& providerId,

@@ -8,6 +8,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <algorithm>
+
 namespace kelto {
 
 namespace {
@@ -29,6 +31,18 @@ const QStringList* templateFor(const CustomProvider::Chat& chat, const std::opti
     return chat.command ? &*chat.command : nullptr;
 }
 
+// A session id goes into the next command line as an argument of its
+// own: only a plain token is taken, so a tool's output can never hand the
+// next run an option (a leading "-"), a path or anything else.
+bool isPlainToken(const QString& text) {
+    if (text.isEmpty() || text.startsWith(u'-'))
+        return false;
+    return std::all_of(text.begin(), text.end(), [](QChar c) {
+        return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') || c == u'-' ||
+               c == u'_' || c == u'.' || c == u':';
+    });
+}
+
 ChatTurnResult answerOf(const RunResult& result, const std::optional<QString>& session) {
     const QString output = Text::trimBlanksAndNewlines(QString::fromUtf8(result.output));
     const QJsonDocument document = QJsonDocument::fromJson(output.toUtf8());
@@ -36,7 +50,7 @@ ChatTurnResult answerOf(const RunResult& result, const std::optional<QString>& s
         const QJsonObject object = document.object();
         const std::optional<QString> found = firstText(object, {"session", "session_id"});
         return {NotchChatLine::agent(firstText(object, {"reply", "text", "result"}).value_or(output)),
-                found ? found : session};
+                found && isPlainToken(*found) ? found : session};
     }
     if (output.isEmpty())
         return {NotchChatLine::error(L("Keine Antwort (%d)", result.status)), session};

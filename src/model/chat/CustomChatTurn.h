@@ -12,7 +12,9 @@ namespace kelto {
 
 // One chat turn of a user-defined provider over its own command line: the
 // chat section's `command`, or `resume` while a session id is stored. The
-// tool's standard output is the answer, plain or as a JSON object.
+// tool's standard output is the answer, plain or as a JSON object; a session
+// id in the object is taken only when it is a plain token (ASCII letters,
+// digits, "-", "_", ".", ":", not starting with "-").
 class CustomChatTurn {
 public:
     static constexpr double defaultTimeoutSeconds = 600;

@@ -4,6 +4,8 @@
 #include "core/AtomicFile.h"
 #include "core/Clock.h"
 #include "core/Defaults.h"
+#include "core/Log.h"
+#include "core/SetAside.h"
 #include "core/Text.h"
 #include "core/WorkLog.h"
 #include "core/settings/ClipboardSettings.h"
@@ -23,6 +25,8 @@
 
 namespace kelto {
 
+KELTO_LOG_CATEGORY(logClipboard, "clipboard")
+
 namespace {
 
 
@@ -30,12 +34,15 @@ constexpr qint64 smallestLimit = 10;
 constexpr qsizetype largestImageBytes = 30'000'000;
 constexpr qint64 secondsPerDay = 86400;
 
+QStringList imageFiles(const QString& folder) {
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+}
+
 // Deletes every file in `folder` that no entry names. Folders in it, and the
 // targets of links in it, are left alone.
 void removeUnnamedImages(const QString& folder, const QSet<QString>& named) {
     const QDir dir(folder);
-    const QStringList files = dir.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    for (const QString& name : files) {
+    for (const QString& name : imageFiles(folder)) {
         if (!named.contains(name))
             QFile::remove(dir.filePath(name));
     }
@@ -64,6 +71,7 @@ NotchClipboard::NotchClipboard(QString storePath, Defaults& defaults, const Cloc
         connect(application, &QCoreApplication::aboutToQuit, this, &NotchClipboard::waitForWrites);
     m_enabled = ClipboardSettings::enabled.value(m_defaults).value_or(false);
     m_entries = load();
+    m_setAsideImages = imagesNamedBySetAsideFiles();
     if (dropExpired(m_clock.now()))
         save();
     if (m_enabled)
@@ -115,12 +123,40 @@ QList<ClipboardEntry> NotchClipboard::load() {
     return {};
 }
 
+// Every unreadable history is kept under a name of its own, and so are the
+// images it names (imagesNamedBySetAsideFiles), for the user to recover.
 void NotchClipboard::setAsideUnreadableFile() {
-    const QFileInfo store(m_storePath);
-    const QString broken = store.path() % QLatin1Char('/') % store.completeBaseName() % QStringLiteral(".kaputt.json");
-    QFile::remove(broken);
+    const std::optional<QString> broken = SetAside::move(m_storePath);
     // Starting empty and saving would write over the only copy of the history.
-    m_storeBlocked = !QFile::rename(m_storePath, broken);
+    m_storeBlocked = !broken;
+    if (broken)
+        qCWarning(logClipboard, "The clipboard history could not be read; it was moved to %s and a new one begun",
+                  qPrintable(*broken));
+    else
+        qCWarning(logClipboard, "The clipboard history %s could not be read nor moved aside; it is left as it is",
+                  qPrintable(m_storePath));
+}
+
+// The images in the folder whose names a set-aside history holds. Such a
+// file cannot be read as a history, so its text is searched for the names.
+QSet<QString> NotchClipboard::imagesNamedBySetAsideFiles() const {
+    const QFileInfo store(m_storePath);
+    QStringList kept = SetAside::kept(store.path(), store.completeBaseName());
+    if (m_storeBlocked)
+        kept << m_storePath;
+    QSet<QString> named;
+    const QStringList images = imageFiles(imageFolder());
+    for (const QString& path : std::as_const(kept)) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray text = file.readAll();
+        for (const QString& image : images) {
+            if (text.contains(image.toUtf8()))
+                named.insert(image);
+        }
+    }
+    return named;
 }
 
 // The history from its older homes in the settings, written to the history
@@ -232,7 +268,7 @@ void NotchClipboard::save() {
     if (m_storeBlocked)
         return;
     const QByteArray document = ClipboardDocument::encode(m_entries);
-    QSet<QString> named;
+    QSet<QString> named = m_setAsideImages;
     for (const ClipboardEntry& entry : std::as_const(m_entries)) {
         if (entry.image)
             named.insert(*entry.image);
@@ -263,9 +299,12 @@ void NotchClipboard::clear() {
     m_entries.clear();
     // Clearing on purpose also ends the protection of an unreadable file.
     m_storeBlocked = false;
-    m_writer.run([path = m_storePath, folder = imageFolder()] {
+    m_writer.run([path = m_storePath, folder = imageFolder(), kept = m_setAsideImages] {
         QFile::remove(path);
-        QDir(folder).removeRecursively();
+        if (kept.isEmpty())
+            QDir(folder).removeRecursively();
+        else
+            removeUnnamedImages(folder, kept);
     });
     Q_EMIT entriesChanged();
 }

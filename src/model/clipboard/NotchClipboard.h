@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <QList>
 #include <QObject>
+#include <QSet>
 #include <QString>
 
 #include <optional>
@@ -28,9 +29,11 @@ class Defaults;
 // Everything is called on the main thread and changes the list at once; the
 // files are written afterwards, in order, on a writer thread. File errors are
 // not reported: the list in memory stays authoritative and the next save
-// writes it again. An unreadable history file is moved aside to
-// "<name>.kaputt.json" and the history starts empty; when it cannot be moved
-// aside, the history is not written over it.
+// writes it again. An unreadable history file is moved aside under a name
+// of its own ("<name>.kaputt.json", then "<name>.kaputt-2.json", …), which
+// is logged, and the history starts empty; when it cannot be moved aside,
+// the history is not written over it. The images that a set-aside file
+// names are never deleted, so the user can recover it whole.
 class NotchClipboard : public QObject {
     Q_OBJECT
 
@@ -91,6 +94,7 @@ Q_SIGNALS:
 private:
     QList<ClipboardEntry> load();
     void setAsideUnreadableFile();
+    QSet<QString> imagesNamedBySetAsideFiles() const;
     QList<ClipboardEntry> migrate();
     std::optional<QList<ClipboardEntry>> legacyLinks() const;
     bool trimToLimit();
@@ -105,6 +109,9 @@ private:
     bool m_enabled = false;
     // The history file could not be read nor moved aside: never write over it.
     bool m_storeBlocked = false;
+    // Images named by set-aside histories (or by a history that could not
+    // be moved aside), found when the store was made.
+    QSet<QString> m_setAsideImages;
     ClipboardWatch* m_watch;
     SerialQueue m_writer;
 };

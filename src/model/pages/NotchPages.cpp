@@ -1,6 +1,9 @@
 #include "model/pages/NotchPages.h"
 
+#include "core/AppPaths.h"
 #include "core/Defaults.h"
+#include "core/Log.h"
+#include "core/SetAside.h"
 #include "core/settings/PageSettings.h"
 #include "model/pages/PageEditing.h"
 #include "model/pages/PageGrid.h"
@@ -14,6 +17,8 @@
 #include <utility>
 
 namespace kelto {
+
+KELTO_LOG_CATEGORY(logPages, "pages")
 
 namespace {
 
@@ -251,12 +256,22 @@ QList<NotchPage> NotchPages::loadLegacy() const {
     return sanitized({NotchPage(standardId, widgets)});
 }
 
-// Keeps the first text that could not be read in full, for the user to
-// recover by hand; later ones never replace it.
+// Keeps every text that could not be read in full in a file of its own in
+// the data folder, for the user to recover by hand, and the first one also
+// in the settings; later ones never replace it there.
 void NotchPages::keepBackup(const QString& text) {
-    if (m_override || PageSettings::backup.found(m_defaults))
+    if (m_override) {
+        qCWarning(logPages, "The pages given in KELTO_PAGES could not all be read");
         return;
-    PageSettings::backup.set(m_defaults, text);
+    }
+    const std::optional<QString> file =
+        SetAside::keep(AppPaths::applicationFolder(), PageSettings::pages.name(), text.toUtf8());
+    if (file)
+        qCWarning(logPages, "The stored pages could not all be read; their text is kept in %s", qPrintable(*file));
+    else
+        qCWarning(logPages, "The stored pages could not all be read; their text is kept in the settings only");
+    if (!PageSettings::backup.found(m_defaults))
+        PageSettings::backup.set(m_defaults, text);
 }
 
 void NotchPages::save() {

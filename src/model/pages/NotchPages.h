@@ -21,6 +21,10 @@ class PageEditing;
 // widgets placed on its grid (shrunk when needed; what still finds no room
 // leaves the page). The list is never empty.
 //
+// A stored text that cannot be read in full is logged and kept for the
+// user: in a file "notchPages.kaputt….json" in the data folder, and the first
+// such text also under "notchPages.backup".
+//
 // The environment variable KELTO_PAGES, when set as the store is made,
 // replaces the stored text, and then nothing is ever written. Main thread.
 class NotchPages : public QObject {

@@ -12,6 +12,8 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
+#include <sys/ioctl.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <utility>
@@ -23,6 +25,9 @@ namespace {
 
 constexpr int stopGraceMs = 500;
 constexpr int exitPollMs = 10;
+// How often a reader without a process descriptor looks whether the tool
+// has exited.
+constexpr int exitCheckMs = 100;
 constexpr size_t readChunk = 64 * 1024;
 
 class SpawnFileActions {
@@ -107,6 +112,12 @@ RunningChildren& runningChildren() {
     return children;
 }
 
+// Whether the child `pid`, not reaped yet, has exited; it stays a zombie.
+bool exited(pid_t pid) {
+    siginfo_t info{};
+    return ::waitid(P_PID, id_t(pid), &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid != 0;
+}
+
 int statusOf(int waitStatus) {
     // A signal's number stands for the status, as the tool's callers expect
     // from a child ended by an uncaught signal.
@@ -147,39 +158,75 @@ std::unique_ptr<ChildProcess> ChildProcess::start(const Launch& launch) {
         return nullptr;
     }
     children.pids.insert(pid);
-    return std::unique_ptr<ChildProcess>(new ChildProcess(pid, readFd));
+    // Not reaped yet, so the number is still this child's. Without the
+    // descriptor (an older kernel) the reader looks for the exit now and then.
+    const int exitFd = int(::syscall(SYS_pidfd_open, pid, 0));
+    return std::unique_ptr<ChildProcess>(new ChildProcess(pid, readFd, exitFd));
 }
 
-ChildProcess::ChildProcess(pid_t pid, int outputFd) : m_pid(pid), m_outputFd(outputFd) {}
+ChildProcess::ChildProcess(pid_t pid, int outputFd, int exitFd) : m_pid(pid), m_outputFd(outputFd), m_exitFd(exitFd) {}
 
 ChildProcess::~ChildProcess() {
     if (!m_reaped)
         stop();
     closeOutput();
+    if (m_exitFd >= 0)
+        ::close(m_exitFd);
 }
 
+// The output ends when its last writer closes it, or when the tool itself
+// has exited: a process it left behind (in its group or in a session of
+// its own) may hold the output open for ever, and the tool's answer is
+// complete all the same.
 bool ChildProcess::readUntilEnd(const QDeadlineTimer& deadline) {
     std::vector<char> buffer(readChunk);
-    pollfd output{m_outputFd, POLLIN, 0};
     while (m_outputFd >= 0) {
         const qint64 remainingMs = deadline.remainingTime();  // -1: no deadline
         if (remainingMs == 0)
             return false;
-        const int ready = ::poll(&output, 1, int(std::min<qint64>(remainingMs, INT_MAX)));
+        pollfd watched[2] = {{m_outputFd, POLLIN, 0}, {m_exitFd, POLLIN, 0}};
+        const qint64 waitMs = m_exitFd >= 0 ? remainingMs
+                              : remainingMs < 0 ? exitCheckMs
+                                                : std::min<qint64>(remainingMs, exitCheckMs);
+        const int ready = ::poll(watched, m_exitFd >= 0 ? 2 : 1, int(std::min<qint64>(waitMs, INT_MAX)));
         if (ready < 0 && errno != EINTR)
             return false;
-        if (ready <= 0)
+        if ((ready == 0 || watched[1].revents != 0) && hasExited()) {
+            readWhatIsThere(buffer);
+            break;
+        }
+        if (ready <= 0 || watched[0].revents == 0)
             continue;
         const ssize_t count = ::read(m_outputFd, buffer.data(), buffer.size());
         if (count < 0 && (errno == EINTR || errno == EAGAIN))
             continue;
         if (count <= 0)
             break;
-        const qsizetype room = outputLimit - m_output.size();
-        m_output.append(buffer.data(), std::min<qsizetype>(room, count));
+        keep(buffer.data(), count);
     }
     closeOutput();
     return true;
+}
+
+// What the output holds now, without waiting for more.
+void ChildProcess::readWhatIsThere(std::vector<char>& buffer) {
+    int waiting = 0;
+    if (::ioctl(m_outputFd, FIONREAD, &waiting) != 0)
+        return;
+    while (waiting > 0) {
+        const ssize_t count = ::read(m_outputFd, buffer.data(), std::min(buffer.size(), size_t(waiting)));
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count <= 0)
+            return;
+        keep(buffer.data(), count);
+        waiting -= int(count);
+    }
+}
+
+void ChildProcess::keep(const char* bytes, qsizetype count) {
+    const qsizetype room = outputLimit - m_output.size();
+    m_output.append(bytes, std::min<qsizetype>(room, count));
 }
 
 QByteArray ChildProcess::takeOutput() { return std::exchange(m_output, {}); }
@@ -211,17 +258,26 @@ void ChildProcess::stop() {
     reap();
 }
 
-bool ChildProcess::hasExited() const {
-    siginfo_t info{};
-    return ::waitid(P_PID, id_t(m_pid), &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid != 0;
-}
+bool ChildProcess::hasExited() const { return exited(m_pid); }
 
+// The lock is held throughout, so no child is reaped meanwhile and every
+// number in the set still names one of ours; a reader that sees its tool
+// end waits for the lock in reap() until the groups are gone.
 void ChildProcess::stopAll() {
     RunningChildren& children = runningChildren();
     const std::lock_guard lock(children.mutex);
     children.stopping = true;
     for (const pid_t pid : children.pids)
         ::kill(-pid, SIGTERM);
+    const QDeadlineTimer grace(stopGraceMs);
+    while (!grace.hasExpired() && !std::all_of(children.pids.begin(), children.pids.end(), exited))
+        QThread::msleep(exitPollMs);
+    // What ignored the request goes now, the tool's leftovers in its group
+    // too, so no work waits on an output that one of them holds open.
+    for (const pid_t pid : children.pids) {
+        ::kill(-pid, SIGKILL);
+        ::kill(pid, SIGKILL);
+    }
 }
 
 void ChildProcess::allowStarts() {

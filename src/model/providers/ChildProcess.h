@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <sys/types.h>
+#include <vector>
 
 namespace kelto {
 
@@ -37,8 +38,10 @@ public:
     ChildProcess(const ChildProcess&) = delete;
     ChildProcess& operator=(const ChildProcess&) = delete;
 
-    // Reads standard output until its end. False when the deadline came
-    // first; the output then stays incomplete.
+    // Reads standard output until its end, or until the program itself has
+    // exited (then what its output holds at that moment): a process it left
+    // behind may keep the output open. False when the deadline came first;
+    // the output then stays incomplete.
     bool readUntilEnd(const QDeadlineTimer& deadline);
     QByteArray takeOutput();
 
@@ -52,21 +55,24 @@ public:
     void stop();
 
     // The program is ending: every running child's group is asked to
-    // terminate, so work that waits on one ends soon, and no child starts
-    // until allowStarts().
+    // terminate and, after a short grace, killed, so no work waits long on
+    // one; no child starts until allowStarts().
     static void stopAll();
     // Children may start again: the work that was winding down has ended.
     static void allowStarts();
 
 private:
-    ChildProcess(pid_t pid, int outputFd);
+    ChildProcess(pid_t pid, int outputFd, int exitFd);
 
     bool hasExited() const;
+    void readWhatIsThere(std::vector<char>& buffer);
+    void keep(const char* bytes, qsizetype count);
     int reap();
     void closeOutput();
 
     pid_t m_pid;
     int m_outputFd;
+    int m_exitFd;  // readable once the program has exited; -1 when unavailable
     bool m_reaped = false;
     QByteArray m_output;
 };

@@ -13,10 +13,7 @@
 #include <QJsonDocument>
 #include <QJsonParseError>
 
-#include <cerrno>
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <memory>
@@ -110,23 +107,9 @@ Decoded decodeFile(const QString& path, const QString& name) {
     return Decoded{std::move(provider), QString()};
 }
 
-// Only a regular file within the limit: the check looks at the opened file,
-// and O_NONBLOCK keeps a FIFO in its place from blocking the open.
-std::optional<QByteArray> readUsageFile(const QString& path) {
-    const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-    if (descriptor < 0)
-        return std::nullopt;
-    struct stat status {};
-    std::optional<QByteArray> data;
-    if (::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) && status.st_size <= usageFileLimit)
-        data = BoundedRead::whole(descriptor, usageFileLimit);
-    ::close(descriptor);
-    return data;
-}
-
 std::optional<QByteArray> readUsageBytes(const CustomProvider::Usage& usage) {
     if (usage.file)
-        return readUsageFile(TildePath::expand(*usage.file));
+        return BoundedRead::regularFile(TildePath::expand(*usage.file), usageFileLimit);
     if (usage.command) {
         const RunResult result = run(*usage.command, 10.0);
         if (result.status != 0)

@@ -56,6 +56,19 @@ bool isExecutableFile(const QString& path) {
            ::access(encoded.constData(), X_OK) == 0;
 }
 
+// The absolute folders of the program's own PATH, in order. A desktop
+// session hands its PATH on, so a tool installed by a version manager or a
+// package manager's global folder is found as in the user's terminal; a
+// relative entry would depend on the current folder and is skipped.
+QStringList ownPathFolders() {
+    QStringList folders;
+    for (const QByteArray& entry : qgetenv("PATH").split(':')) {
+        if (entry.startsWith('/'))
+            folders << QFile::decodeName(entry);
+    }
+    return folders;
+}
+
 // The search folders, then the entries of `path` that are not among them.
 // Empty entries are dropped; repeated ones stay.
 QByteArray childPath(const QByteArray& path) {
@@ -135,7 +148,7 @@ std::optional<QString> executable(const QString& nameOrPath) {
     const QString expanded = expandTilde(nameOrPath);
     if (expanded.contains(u'/'))
         return isExecutableFile(expanded) ? std::optional<QString>(expanded) : std::nullopt;
-    for (const QString& folder : searchFolders()) {
+    for (const QString& folder : searchFolders() + ownPathFolders()) {
         const QString candidate = folder + u'/' + expanded;
         if (isExecutableFile(candidate))
             return candidate;

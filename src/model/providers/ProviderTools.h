@@ -26,6 +26,8 @@ QStringList searchFolders();
 
 // The path to run for a tool name, or for a path (anything containing "/",
 // after expanding a leading "~"): only an executable regular file counts.
+// A name is looked for in the search folders, then in the absolute folders
+// of the program's own PATH.
 std::optional<QString> executable(const QString& nameOrPath);
 
 // The program's environment with PATH starting with the search folders.

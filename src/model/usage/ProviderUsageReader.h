@@ -2,6 +2,7 @@
 
 #include "core/Clock.h"
 #include "core/FileTreeWalk.h"
+#include "model/providers/ProviderRoster.h"
 #include "model/usage/ClaudeUsageAttempt.h"
 #include "model/usage/ProviderStatus.h"
 #include "model/usage/UsageWindow.h"
@@ -139,7 +140,9 @@ struct Readers {
     std::function<std::optional<ProviderStatus>()> grok;
     std::function<QList<ProviderStatus>()> custom;
 
-    static Readers standard(const UsageSources& sources);
+    // Grok is read only while `roster` enables it: a reading of the Grok
+    // Bot window may write its diagnostic log.
+    static Readers standard(const UsageSources& sources, const ProviderRoster& roster);
 };
 
 // The round's background half: the cards in the order Codex, Claude, Grok,

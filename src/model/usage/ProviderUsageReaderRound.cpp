@@ -53,7 +53,7 @@ QList<ProviderStatus> custom(const Clock& clock) {
     return cards;
 }
 
-Readers Readers::standard(const UsageSources& sources) {
+Readers Readers::standard(const UsageSources& sources, const ProviderRoster& roster) {
     const Clock& clock = sources.clock;
     const SessionFileIndex& files = sources.sessionFiles;
     Readers readers;
@@ -61,7 +61,10 @@ Readers Readers::standard(const UsageSources& sources) {
         return ProviderUsageReader::claudeCard(attempt, budget, files, clock);
     };
     readers.codex = [&clock, &files] { return ProviderUsageReader::codex(files, clock); };
-    readers.grok = [&sources] { return ProviderUsageReader::grok(sources); };
+    if (roster.enabled.contains(ProviderKind::grok()))
+        readers.grok = [&sources] { return ProviderUsageReader::grok(sources); };
+    else
+        readers.grok = [] { return std::optional<ProviderStatus>(); };
     readers.custom = [&clock] { return ProviderUsageReader::custom(clock); };
     return readers;
 }

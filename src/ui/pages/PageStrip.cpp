@@ -2,6 +2,7 @@
 
 #include "model/pages/NotchPages.h"
 #include "model/panel/PageMotion.h"
+#include "ui/kit/PageActivity.h"
 #include "ui/pages/PagePane.h"
 
 #include <cmath>
@@ -27,15 +28,31 @@ void PageStrip::followPages() {
     QList<PagePane*> panes;
     for (const NotchPage& page : m_context.pages.pages()) {
         PagePane* existing = pane(page.id);
-        if (existing)
+        if (existing) {
             m_panes.removeOne(existing);
-        else
+        } else {
             existing = new PagePane(m_context, page.id, this);
+            PageActivity::set(*existing, page.id == m_activePage);
+        }
         panes.append(existing);
     }
     qDeleteAll(m_panes);
     m_panes = panes;
     followOffset();
+}
+
+// The pages that stop being shown go first, so a store that several views
+// watch hears their stop before the start of the page that comes.
+void PageStrip::setActivePage(const QString& id) {
+    if (id == m_activePage)
+        return;
+    m_activePage = id;
+    for (PagePane* pane : std::as_const(m_panes)) {
+        if (pane->pageId() != id)
+            PageActivity::set(*pane, false);
+    }
+    if (PagePane* shown = pane(id))
+        PageActivity::set(*shown, true);
 }
 
 void PageStrip::resizeEvent(QResizeEvent*) { followOffset(); }

@@ -22,6 +22,10 @@ public:
     PagePane* pane(const QString& pageId) const;
     // Tells the arrange gesture where every page's parts lie in the window.
     void reportFrames() const;
+    // Marks the page `id` as the one shown and every other page as not
+    // shown, so the work of their views starts and stops (PageActivity);
+    // an empty id: none is shown, as while the card is closed.
+    void setActivePage(const QString& id);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -34,6 +38,7 @@ private:
     PageViews m_context;
     PageMotion& m_motion;
     QList<PagePane*> m_panes;
+    QString m_activePage;
 };
 
 }  // namespace kelto

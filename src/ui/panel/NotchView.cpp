@@ -146,6 +146,7 @@ NotchView::NotchView(NotchPanelController& controller, const NotchViewServices& 
     connect(&chrome, &NotchChrome::metricsChanged, this, &NotchView::follow);
     connect(&m_card, &CardHeight::extraChanged, this, &NotchView::follow);
     connect(&m_section, &SectionState::shownChanged, this, qOverload<>(&QWidget::update));
+    connect(&m_section, &SectionState::currentChanged, this, &NotchView::followPageActivity);
     connect(&m_alerts, &AlertCenter::currentChanged, this, &NotchView::follow);
     connect(&m_alerts, &AlertCenter::listOpenChanged, this, &NotchView::follow);
     connect(&m_alerts, &AlertCenter::listShowsAllChanged, this, &NotchView::follow);
@@ -167,6 +168,7 @@ NotchView::~NotchView() = default;
 // goes, the hit area is reported anew and the notch repainted.
 void NotchView::follow() {
     followOpening();
+    followPageActivity();
     const NotchLayout notch = layout();
     followShape(notch);
     followPill(notch);
@@ -390,6 +392,12 @@ void NotchView::followOpening() {
     } else {
         m_following->cardClosed();
     }
+}
+
+// The current page's views work while the card is open; every other
+// page's, and all while it is closed, rest.
+void NotchView::followPageActivity() {
+    m_strip->setActivePage(m_controller.chrome().cardOpen() ? m_section.current() : QString());
 }
 
 void NotchView::reportOutline(const NotchLayout& notch) {

@@ -69,6 +69,7 @@ private:
     NotchShape drawnShape(const NotchLayout& notch) const;
     QPainterPath outline(const NotchLayout& notch) const;
     void followOpening();
+    void followPageActivity();
     void followShape(const NotchLayout& notch);
     void followLanding();
     void followPill(const NotchLayout& notch);

@@ -1,4 +1,5 @@
 #include "ChatTurnsRig.h"
+#include "model/chat/CustomChatRoute.h"
 #include "model/chat/CustomChatTurn.h"
 #include "model/providers/ProviderRegistry.h"
 #include "model/providers/ProviderToken.h"
@@ -12,6 +13,12 @@
 #include <QJsonObject>
 #include <QTcpServer>
 #include <QTest>
+
+#include <atomic>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 using namespace kelto;
 using kelto::test::ChatTurnsRig;
@@ -98,6 +105,13 @@ private Q_SLOTS:
             << stored;
         QTest::newRow("session not a text") << QByteArray(R"({"reply":"R","session":1,"session_id":"x"})") << 0
                                             << Role::Agent << "R" << stored;
+        QTest::newRow("plain token session")
+            << QByteArray(R"({"reply":"R","session":"Ab-1_2.3:4"})") << 0 << Role::Agent << "R"
+            << OptionalText("Ab-1_2.3:4");
+        for (const QString session : {"a b", "../x", "-c", "--flag=x", "a\nb", "ä", "a;b", ""})
+            QTest::newRow(qPrintable("session not a plain token: " + session))
+                << QJsonDocument(QJsonObject{{"reply", "R"}, {"session", session}}).toJson(QJsonDocument::Compact)
+                << 0 << Role::Agent << "R" << stored;
         QTest::newRow("plain text, status 3") << QByteArray("\n  Hallo Welt \n") << 3 << Role::Agent << "Hallo Welt"
                                               << stored;
         QTest::newRow("invalid bytes replaced") << QByteArray("a\xff") << 0 << Role::Agent << "a\uFFFD" << stored;
@@ -233,6 +247,33 @@ private Q_SLOTS:
         QCOMPARE(rig.run("eigen", "Hi", std::nullopt, "k", rig.options()).line.value_or(NotchChatLine()).text,
                  QString("ok"));
         QCOMPARE(sentAuthorization(server), header);
+    }
+
+    // A token file that is no regular file gives no token: a FIFO would
+    // hold the turn's thread, and quitting, until someone wrote to it.
+    void tokenFileMustBeARegularFile() {
+        ChatTurnsRig rig;
+        const QByteArray fifo = QFile::encodeName(rig.home.path("token.fifo"));
+        QVERIFY(::mkfifo(fifo.constData(), 0600) == 0);
+        CustomProvider::HTTP http;
+        http.url = "https://example.org/chat";
+        http.tokenFile = "~/token.fifo";
+        std::atomic<bool> done = false;
+        QString token = "unread";
+        std::thread reader([&] {
+            token = CustomChatRoute::token(http, "eigen", rig.secrets);
+            done = true;
+        });
+        const bool returned = QTest::qWaitFor([&] { return done.load(); });
+        if (!returned) {
+            // A writer that comes and goes lets the blocked open end.
+            const int writer = ::open(fifo.constData(), O_WRONLY | O_NONBLOCK);
+            if (writer >= 0)
+                ::close(writer);
+        }
+        reader.join();
+        QVERIFY(returned);
+        QCOMPARE(token, QString());
     }
 
     // A token travels only over https or to this computer; a redirect is

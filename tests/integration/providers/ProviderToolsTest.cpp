@@ -1,3 +1,4 @@
+#include "model/providers/ChildProcess.h"
 #include "model/providers/ProviderTools.h"
 #include "support/FakeTool.h"
 #include "support/TestHome.h"
@@ -86,6 +87,12 @@ bool processGoneSoon(pid_t pid) {
     return true;
 }
 
+// The process id a script noted in `path`; 0 while there is none.
+qint64 readPid(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll().trimmed().toLongLong() : 0;
+}
+
 // The child's environment as `env -0` reports it, name → raw value.
 QHash<QByteArray, QByteArray> childEnvironment(const QByteArray& envOutput) {
     QHash<QByteArray, QByteArray> variables;
@@ -157,6 +164,47 @@ private Q_SLOTS:
         const QString expectedPath =
             expected.isEmpty() || expected.startsWith('/') ? expected : home.path(expected + "/" + name);
         QCOMPARE(ProviderRegistry::executable(name).value_or(QString()), expectedPath);
+    }
+
+    // After the search folders, the absolute folders of the program's own
+    // PATH, in their order. PATH entries are "<folder below home>" or
+    // "rel:<folder>" for a relative entry; tools are "<folder>:<x | r>".
+    void lookupGoesOnThroughTheOwnPath_data() {
+        QTest::addColumn<QStringList>("path");
+        QTest::addColumn<QStringList>("tools");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("only on the own PATH") << QStringList{"a", "b"} << QStringList{"b:x"} << "b";
+        QTest::newRow("own PATH in its order") << QStringList{"b", "a"} << QStringList{"a:x", "b:x"} << "b";
+        QTest::newRow("search folders first") << QStringList{"a"} << QStringList{"a:x", ".cargo/bin:x"}
+                                              << ".cargo/bin";
+        QTest::newRow("plain file skipped") << QStringList{"a", "b"} << QStringList{"a:r", "b:x"} << "b";
+        QTest::newRow("relative entry skipped") << QStringList{"rel:a"} << QStringList{"a:x"} << "";
+        QTest::newRow("not on the PATH") << QStringList{"a"} << QStringList{"b:x"} << "";
+    }
+
+    void lookupGoesOnThroughTheOwnPath() {
+        QFETCH(QStringList, path);
+        QFETCH(QStringList, tools);
+        QFETCH(QString, expected);
+        test::TestHome home;
+        const QString name = "kelto-probe-tool";
+        for (const QString& tool : tools) {
+            const QString file = home.path(tool.section(':', 0, 0) + "/" + name);
+            writeScript(file, "printf ran\n");
+            if (tool.endsWith(":r"))
+                QVERIFY(QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+        }
+        QStringList entries;
+        for (const QString& entry : path)
+            entries << (entry.startsWith("rel:") ? entry.mid(4) : home.path(entry));
+        const VariableGuard pathGuard("PATH", entries.join(':').toUtf8());
+        const CurrentFolderGuard current(home.home());
+
+        const QString expectedPath = expected.isEmpty() ? expected : home.path(expected + "/" + name);
+        QCOMPARE(ProviderRegistry::executable(name).value_or(QString()), expectedPath);
+        const RunResult result = ProviderRegistry::run({name}, enough);
+        QCOMPARE(result.status, expected.isEmpty() ? -1 : 0);
+        QCOMPARE(result.output, expected.isEmpty() ? QByteArray() : QByteArray("ran"));
     }
 
     void pathsAreTestedAsTheyStand_data() {
@@ -257,7 +305,6 @@ private Q_SLOTS:
         QTest::addColumn<QString>("folder");
         QTest::newRow("empty command line") << QStringList{} << "-";
         QTest::newRow("unknown tool") << QStringList{"kelto-missing"} << "-";
-        QTest::newRow("tool only on the own PATH") << QStringList{"kelto-elsewhere"} << "-";
         QTest::newRow("plain file") << QStringList{"@HOME@/plain"} << "-";
         QTest::newRow("folder") << QStringList{"@HOME@"} << "-";
         QTest::newRow("not a program") << QStringList{"@HOME@/garbage"} << "-";
@@ -276,8 +323,6 @@ private Q_SLOTS:
         writeFile(home.path("plain"), "#!/bin/sh\nprintf ran\n", false);
         writeFile(home.path("garbage"), QByteArray("\x01\x02\x03 not a program\n"), true);
         writeFile(home.path("orphan-script"), "#!/kelto/no/such/interpreter\n", true);
-        writeScript(home.path("elsewhere/kelto-elsewhere"), "printf ran\n");
-        const VariableGuard pathGuard("PATH", home.path("elsewhere").toUtf8() + ":/usr/bin:/bin");
 
         const std::optional<QString> workingFolder =
             folder == "-" ? std::nullopt : std::optional(withHome(folder, home.home()));
@@ -376,8 +421,6 @@ private Q_SLOTS:
         QTest::newRow("child outlives the time-out") << QByteArray("echo $$ > \"$1\"\nprintf early\nexec sleep 10\n");
         QTest::newRow("child ignores the terminate request")
             << QByteArray("echo $$ > \"$1\"\nprintf early\ntrap '' TERM\nexec sleep 10\n");
-        QTest::newRow("grandchild holds the output after the child ended")
-            << QByteArray("printf early\n(trap '' TERM; exec sleep 10) &\necho $! > \"$1\"\nexit 0\n");
     }
 
     void timeOutStopsTheWholeGroupPromptly() {
@@ -401,6 +444,64 @@ private Q_SLOTS:
         const QByteArray pid = pids.readAll().trimmed();
         QVERIFY(!pid.isEmpty());
         QVERIFY2(processGoneSoon(pid_t(pid.toInt())), pid.constData());
+    }
+
+    // The tool exits while a process it left behind holds its output open,
+    // in its group or in a session of its own: the answer is what the tool
+    // wrote, at once. Each script notes the leftover's id in "$1".
+    void leftoversDoNotHoldTheAnswer_data() {
+        QTest::addColumn<QByteArray>("script");
+        QTest::newRow("in the tool's group")
+            << QByteArray("printf early\n(trap '' TERM; exec sleep 30) &\necho $! > \"$1\"\nexit 3\n");
+        QTest::newRow("in a session of its own")
+            << QByteArray("printf early\nsetsid sh -c 'echo $$ > \"$1\"; exec sleep 30' sh \"$1\" &\n"
+                          "while [ ! -s \"$1\" ]; do sleep 0.01; done\nexit 3\n");
+    }
+
+    void leftoversDoNotHoldTheAnswer() {
+        QFETCH(QByteArray, script);
+        test::TestHome home;
+        writeScript(home.path(".local/bin/kelto-leaver"), script);
+        const QString pidFile = home.path("pids");
+
+        const RunResult result = ProviderRegistry::run({"kelto-leaver", pidFile}, 30);
+        const pid_t leftover = pid_t(readPid(pidFile));
+        if (leftover > 0)
+            ::kill(leftover, SIGKILL);
+        QCOMPARE(result.status, 3);
+        QCOMPARE(result.output, QByteArray("early"));
+        QVERIFY(noChildLeft());
+    }
+
+    // Quitting does not wait for a tool's run: its group is asked to
+    // terminate, then killed, also what ignores the request, and the run
+    // ends with what the tool wrote. Each script notes in "$1" the id of a
+    // process that ignores the request.
+    void stoppingAllEndsRunsAfterAShortGrace_data() {
+        QTest::addColumn<QByteArray>("script");
+        QTest::newRow("the tool ignores the request")
+            << QByteArray("printf early\ntrap '' TERM\necho $$ > \"$1\"\nexec sleep 30\n");
+        QTest::newRow("its leftover ignores the request")
+            << QByteArray("printf early\n(trap '' TERM; exec sleep 30) &\necho $! > \"$1\"\nexec sleep 30\n");
+    }
+
+    void stoppingAllEndsRunsAfterAShortGrace() {
+        QFETCH(QByteArray, script);
+        test::TestHome home;
+        writeScript(home.path(".local/bin/kelto-stubborn"), script);
+        const QString pidFile = home.path("pids");
+        RunResult result;
+        std::thread run([&] { result = ProviderRegistry::run({"kelto-stubborn", pidFile}, 30); });
+        QVERIFY(QTest::qWaitFor([&] { return readPid(pidFile) > 0; }));
+
+        ChildProcess::stopAll();
+        const bool gone = processGoneSoon(pid_t(readPid(pidFile)));
+        run.join();
+        ChildProcess::allowStarts();
+        QVERIFY(gone);
+        QVERIFY2(result.status != -2, qPrintable(QString::number(result.status)));
+        QCOMPARE(result.output, QByteArray("early"));
+        QVERIFY(noChildLeft());
     }
 
     // A tool may close its output long before it exits: the time-out bounds

@@ -12,6 +12,7 @@
 #include <QMimeData>
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <algorithm>
@@ -187,6 +188,8 @@ private Q_SLOTS:
             << QByteArray("[{\"id\":\"0F2B5C1E-7A3D-4E21-9C55-1D2E3F405162\",\"text\":\"x\"}]");
     }
 
+    // Each unreadable history is kept under a name of its own, and logged;
+    // an earlier one stays as it was.
     void unreadableFileIsSetAside() {
         QFETCH(QByteArray, content);
         Fixture fixture;
@@ -194,31 +197,64 @@ private Q_SLOTS:
         fixture.home.writeFile(".local/share/kelto/Kopiert.kaputt.json", "older broken file");
         const QByteArray legacy = ClipboardDocument::encode({fixture.entry("legacy", 0)});
         fixture.defaults.set("notchClipboardEntries", legacy);
+        const QString secondPath = fixture.home.dataHome() + "/kelto/Kopiert.kaputt-2.json";
 
+        QTest::ignoreMessage(QtWarningMsg, qPrintable("The clipboard history could not be read; it was moved to " +
+                                                      secondPath + " and a new one begun"));
         auto store = fixture.open();
         QVERIFY(store->entries().isEmpty());
-        QCOMPARE(fileContent(fixture.brokenPath()), content);
+        QCOMPARE(fileContent(secondPath), content);
+        QCOMPARE(fileContent(fixture.brokenPath()), QByteArray("older broken file"));
         QVERIFY(!QFile::exists(fixture.storePath()));
         QCOMPARE(fixture.defaults.data("notchClipboardEntries"), legacy);
 
         store->add(QStringLiteral("fresh"), std::nullopt, std::nullopt);
         store->waitForWrites();
         QCOMPARE(texts(storedEntries(fixture.storePath())), QStringList{"fresh"});
-        QCOMPARE(fileContent(fixture.brokenPath()), content);
+        QCOMPARE(fileContent(secondPath), content);
     }
 
     void unreadableFileThatCannotBeSetAsideIsNeverWrittenOver() {
         Fixture fixture;
-        fixture.writeStore("not a history");
-        // A folder in the way of the set-aside name makes the move fail.
-        fixture.home.writeFile(".local/share/kelto/Kopiert.kaputt.json/keep", "x");
+        // The set-aside name of a history named this long is too long for
+        // the file system, so the move fails.
+        const QString storePath = fixture.home.dataHome() + "/kelto/" + QString(245, 'k') + ".json";
+        fixture.home.writeFile(".local/share/kelto/" + QString(245, 'k') + ".json", "not a history");
 
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("could not be read nor moved aside"));
+        NotchClipboard store(storePath, fixture.defaults, fixture.clock, fixture.pasteboard);
+        QVERIFY(store.entries().isEmpty());
+        store.add(QStringLiteral("fresh"), std::nullopt, std::nullopt);
+        store.waitForWrites();
+        QCOMPARE(fileContent(storePath), QByteArray("not a history"));
+        QCOMPARE(store.entries().size(), 1);
+    }
+
+    // A history damaged after it was written still names its images; they
+    // stay for the user to recover it, through later saves and a clear.
+    void imagesOfASetAsideHistoryAreKept() {
+        Fixture fixture;
+        const QString image = ClipboardDocument::imageFileName("picture", "png");
+        {
+            auto store = fixture.open();
+            store->addImage("picture", QStringLiteral("png"), "picture", std::nullopt, std::nullopt);
+            store->waitForWrites();
+        }
+        const QByteArray written = fileContent(fixture.storePath());
+        QVERIFY(written.contains(image.toUtf8()));
+        fixture.writeStore(written.chopped(2));
+
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("could not be read; it was moved to"));
         auto store = fixture.open();
-        QVERIFY(store->entries().isEmpty());
         store->add(QStringLiteral("fresh"), std::nullopt, std::nullopt);
+        store->addImage("other", QStringLiteral("png"), "other", std::nullopt, std::nullopt);
+        store->remove(store->entries().first());
         store->waitForWrites();
-        QCOMPARE(fileContent(fixture.storePath()), QByteArray("not a history"));
-        QCOMPARE(store->entries().size(), 1);
+        QCOMPARE(imageFiles(*store), QStringList{image});
+        store->clear();
+        store->waitForWrites();
+        QCOMPARE(imageFiles(*store), QStringList{image});
+        QCOMPARE(fileContent(fixture.brokenPath()), written.chopped(2));
     }
 
     void missingFileStartsEmptyAndWritesNothing() {

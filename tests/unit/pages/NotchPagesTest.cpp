@@ -6,6 +6,8 @@
 #include "support/TestHome.h"
 #include "support/TestRegistry.h"
 
+#include <QDir>
+#include <QFile>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
@@ -155,6 +157,29 @@ private Q_SLOTS:
         // Loading writes nothing else.
         QCOMPARE(stored("notchPages").value_or(absent), storedPages);
         QCOMPARE(stored("notchHomeWidgets").value_or(absent), legacy);
+    }
+
+    // Each text that cannot be read in full is logged and kept in a file of
+    // its own in the data folder; the same text again adds no copy.
+    void unreadableTextsAreKeptInFiles() {
+        const QString folder = m_home->dataHome() + "/kelto/";
+        const QString message = "The stored pages could not all be read; their text is kept in " + folder;
+        QTest::ignoreMessage(QtWarningMsg, qPrintable(message + "notchPages.kaputt.json"));
+        storeWith("{oops");
+        QTest::ignoreMessage(QtWarningMsg, qPrintable(message + "notchPages.kaputt.json"));
+        store();
+        const QString partly = R"([{"id":"a","widgets":["timer"]},{"widgets":["music"]}])";
+        QTest::ignoreMessage(QtWarningMsg, qPrintable(message + "notchPages.kaputt-2.json"));
+        storeWith(partly);
+
+        QCOMPARE(QDir(folder).entryList({"notchPages*"}, QDir::Files),
+                 QStringList({"notchPages.kaputt-2.json", "notchPages.kaputt.json"}));
+        auto content = [&folder](const QString& name) {
+            QFile file(folder + name);
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        };
+        QCOMPARE(content("notchPages.kaputt.json"), QByteArray("{oops"));
+        QCOMPARE(content("notchPages.kaputt-2.json"), partly.toUtf8());
     }
 
     void sanitizing_data() {

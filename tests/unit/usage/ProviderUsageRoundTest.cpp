@@ -1,6 +1,7 @@
 #include "core/AppPaths.h"
 #include "core/Clock.h"
 #include "model/providers/ProviderRegistry.h"
+#include "model/usage/GrokBotScreen.h"
 #include "model/usage/ProviderUsageReader.h"
 #include "model/usage/UsageSources.h"
 #include "platform/fake/FakeAccessibility.h"
@@ -12,6 +13,7 @@
 #include "support/TestHome.h"
 #include "support/TestRegistry.h"
 
+#include <QFileInfo>
 #include <QTest>
 
 using namespace kelto;
@@ -78,9 +80,31 @@ private Q_SLOTS:
         const FakeAccessibleTree tree;
         const FakeWindowFocus focus;
         const UsageSources sources{clock, secrets, apps, accessibility, running, tree, focus, home.sessionFiles()};
-        ProviderUsageReader::Readers readers = ProviderUsageReader::Readers::standard(sources);
-        readers.grok = [] { return std::optional<ProviderStatus>(); };  // read on its own elsewhere
+        const ProviderUsageReader::Readers readers =
+            ProviderUsageReader::Readers::standard(sources, ProviderRoster::defaultRoster());
         QVERIFY(ProviderUsageReader::cards({}, 0, readers).isEmpty());
+    }
+
+    // The Grok Bot window is read, and the reading's diagnostic log written,
+    // only while Grok is enabled.
+    void grokIsReadOnlyWhileEnabled() {
+        TestHome home;
+        const ManualClock clock;
+        FakeSecretStore secrets;
+        const FakeAppDirectory apps;
+        const FakeAccessibility accessibility;  // not trusted: every reading notes that
+        const FakeRunningApplications running;
+        const FakeAccessibleTree tree;
+        const FakeWindowFocus focus;
+        const UsageSources sources{clock, secrets, apps, accessibility, running, tree, focus, home.sessionFiles()};
+        ProviderRoster roster;
+        roster.set(ProviderKind::claude(), true);
+        QCOMPARE(ProviderUsageReader::Readers::standard(sources, roster).grok(), std::optional<ProviderStatus>());
+        QVERIFY(!QFileInfo::exists(GrokBotScreen::logPath()));
+
+        roster.set(ProviderKind::grok(), true);
+        ProviderUsageReader::Readers::standard(sources, roster).grok();
+        QVERIFY(QFileInfo::exists(GrokBotScreen::logPath()));
     }
 
     void customCards() {
