@@ -1,6 +1,8 @@
 #include "core/AppPaths.h"
 #include "core/Clock.h"
 #include "model/providers/ProviderRegistry.h"
+#include "model/usage/GrokBotScreen.h"
+#include "model/usage/GrokMenuSpacing.h"
 #include "model/usage/ProviderUsageReader.h"
 #include "model/usage/UsageSources.h"
 #include "platform/fake/FakeAccessibility.h"
@@ -77,7 +79,10 @@ private Q_SLOTS:
         const FakeRunningApplications running;
         const FakeAccessibleTree tree;
         const FakeWindowFocus focus;
-        const UsageSources sources{clock, secrets, apps, accessibility, running, tree, focus, home.sessionFiles()};
+        GrokMenuSpacing menuSpacing(GrokBotScreen::menuSpacingSeconds);
+        ProviderUsageReader::ClaudeLinesMemo claudeLines;
+        const UsageSources sources{clock, secrets, apps, accessibility, running, tree, focus, home.sessionFiles(),
+                                   menuSpacing, claudeLines};
         ProviderUsageReader::Readers readers = ProviderUsageReader::Readers::standard(sources);
         readers.grok = [] { return std::optional<ProviderStatus>(); };  // read on its own elsewhere
         QVERIFY(ProviderUsageReader::cards({}, 0, readers).isEmpty());
