@@ -15,6 +15,9 @@
 
 #include "core/Clock.h"
 #include "core/SessionFileIndex.h"
+#include "model/providers/ProviderRoster.h"
+#include "model/usage/GrokBotScreen.h"
+#include "model/usage/GrokMenuSpacing.h"
 #include "model/usage/ProviderUsageReader.h"
 #include "model/usage/UsageSources.h"
 #include "platform/fake/FakePlatform.h"
@@ -38,7 +41,9 @@ constexpr qint64 filesPerThousandMegabytes = 1500;
 
 // The round also asks for Grok's desktop application; here it is simply not
 // installed, a quick answer that keeps the figures about the session files.
-UsageSources fakeDesktop(const Clock& clock, const FakePlatform& fakes, const SessionFileIndex& files) {
+// Each set of sources keeps its own memo of the Claude lines it counted.
+UsageSources fakeDesktop(const Clock& clock, const FakePlatform& fakes, const SessionFileIndex& files,
+                         GrokMenuSpacing& grokMenu, ProviderUsageReader::ClaudeLinesMemo& claudeLines) {
     return {clock,
             fakes.secretStore(),
             fakes.appDirectory(),
@@ -46,7 +51,17 @@ UsageSources fakeDesktop(const Clock& clock, const FakePlatform& fakes, const Se
             fakes.runningApplications(),
             fakes.accessibleTree(),
             fakes.windowFocus(),
-            files};
+            files,
+            grokMenu,
+            claudeLines};
+}
+
+// The built-in providers all enabled, so the round reads Grok too.
+ProviderRoster everyProvider() {
+    ProviderRoster roster = ProviderRoster::defaultRoster();
+    for (const ProviderKind& kind : {ProviderKind::claude(), ProviderKind::codex(), ProviderKind::grok()})
+        roster.set(kind, true);
+    return roster;
 }
 
 QString describe(const ProviderStatus& card) {
@@ -84,7 +99,7 @@ bool readersFoundCorpus(const QList<ProviderStatus>& cards) {
 void registerBenchmarks(const UsageSources& indexed, const UsageSources& walking) {
     for (const auto& [name, sources] : {std::pair{"indexed", &indexed}, std::pair{"walking", &walking}}) {
         const std::string suffix = std::string("/") + name;
-        const ProviderUsageReader::Readers readers = ProviderUsageReader::Readers::standard(*sources);
+        const ProviderUsageReader::Readers readers = ProviderUsageReader::Readers::standard(*sources, everyProvider());
         benchmark::RegisterBenchmark(("UsageRound/cards" + suffix).c_str(), [readers](benchmark::State& state) {
             for (auto _ : state)
                 benchmark::DoNotOptimize(ProviderUsageReader::cards(ClaudeUsageAttempt{}, tokenBudget, readers));
@@ -127,9 +142,12 @@ int main(int argc, char** argv) {
     const FakePlatform fakes;
     const SessionFileIndex index(SessionFileIndex::agentRoots(home.path()));
     const SessionFileIndex noIndex{QList<QByteArray>()};
-    const UsageSources indexed = fakeDesktop(clock, fakes, index);
-    const UsageSources walking = fakeDesktop(clock, fakes, noIndex);
-    const ProviderUsageReader::Readers readers = ProviderUsageReader::Readers::standard(indexed);
+    GrokMenuSpacing grokMenu(GrokBotScreen::menuSpacingSeconds);
+    ProviderUsageReader::ClaudeLinesMemo indexedLines;
+    ProviderUsageReader::ClaudeLinesMemo walkingLines;
+    const UsageSources indexed = fakeDesktop(clock, fakes, index, grokMenu, indexedLines);
+    const UsageSources walking = fakeDesktop(clock, fakes, noIndex, grokMenu, walkingLines);
+    const ProviderUsageReader::Readers readers = ProviderUsageReader::Readers::standard(indexed, everyProvider());
     home.printSize();
 
     // The first round walks the folders for the index, warms the page cache

@@ -90,27 +90,22 @@ AppModel::AppModel(AppServices& services, QObject* parent)
       m_usage(std::make_unique<UsageRefresh>(
           services.clock(),
           [this](UsageRefresh::Done done) { m_usageRound(m_claudeTokenBudget, std::move(done)); })),
-      m_shelf(std::make_unique<NotchShelf>(NotchShelf::standardFolder(), services.defaults(), services.clock(),
-                                           *services.platform().pasteboard, services.generalPool())),
-      m_clipboard(std::make_unique<NotchClipboard>(NotchClipboard::defaultStorePath(), services.defaults(),
-                                                   services.clock(), *services.platform().pasteboard)),
-      m_notchModel(std::make_unique<NotchModel>(*services.platform().appDirectory)),
-      m_notchChat(std::make_unique<NotchChat>(NotchChat::Services{services.defaults(), services.chatOptions(),
-                                                                  services.chatTurns(),
-                                                                  NotchChat::accountCheck(services.accounts()),
-                                                                  services.generalPool()})) {
+      m_shelf(services.shelf()),
+      m_clipboard(services.clipboard()),
+      m_notchModel(services.notchModel()),
+      m_notchChat(services.notchChat()) {
     connect(m_usage.get(), &UsageRefresh::readingsChanged, this, &AppModel::composeProviders);
     followPlacement();
     // Copied images land on the shelf only while a page shows it.
     NotchPages& pages = services.pages();
-    m_shelf->setShelfShown([&pages] { return pages.hasShelf(); });
+    m_shelf.setShelfShown([&pages] { return pages.hasShelf(); });
     // The history leaves alone what is copied in a password manager, which
     // it knows by the application in front.
     PlatformServices& platform = services.platform();
     auto front =
         std::make_shared<FrontApplicationReader>(*platform.windowFocus, *platform.processTable, *platform.appDirectory);
-    m_clipboard->watch().setFrontApplicationSource([front] { return front->read(); });
-    m_clipboard->watch().setApplicationDirectory(services.platform().appDirectory.get());
+    m_clipboard.watch().setFrontApplicationSource([front] { return front->read(); });
+    m_clipboard.watch().setApplicationDirectory(services.platform().appDirectory.get());
     followFrontApplications(front);
     m_notchSyncTimer.setSingleShot(true);
     m_notchSyncTimer.setInterval(10);
@@ -130,12 +125,12 @@ void AppModel::followFrontApplications(const std::shared_ptr<FrontApplicationRea
                 const std::optional<ClipboardWatch::FrontApplication> application = front->read();
                 if (!application || !application->id)
                     return;
-                m_clipboard->watch().applicationActivated(*application->id);
+                m_clipboard.watch().applicationActivated(*application->id);
                 shelfTrail->note(*application->id);
             });
-    m_shelf->setCopyExcluded([this, front, shelfTrail] {
+    m_shelf.setCopyExcluded([&clipboard = m_clipboard, front, shelfTrail] {
         const std::optional<ClipboardWatch::FrontApplication> application = front->read();
-        return m_clipboard->watch().anyExcluded(shelfTrail->take(application ? application->id : std::nullopt));
+        return clipboard.watch().anyExcluded(shelfTrail->take(application ? application->id : std::nullopt));
     });
 }
 
@@ -151,7 +146,7 @@ void AppModel::start() {
     Prefs::migrateCopiedImagesOffShelf(m_defaults);
     startTaskTracker();
     startSystemWatches();
-    m_shelf->watchCopiedImages(ShelfSettings::copiedImages.value(m_defaults));
+    m_shelf.watchCopiedImages(ShelfSettings::copiedImages.value(m_defaults));
     linkNotchModel();
     showNotchPanel();
     bindHotKey();
@@ -247,7 +242,7 @@ void AppModel::startProviderReadings() {
 // quiet spell.
 void AppModel::linkNotchModel() {
     QPointer<AppModel> model(this);
-    m_notchModel->setApp(this, {[model] {
+    m_notchModel.setApp(this, {[model] {
                                     if (model)
                                         Q_EMIT model->settingsRequested(std::nullopt);
                                 },
@@ -255,7 +250,7 @@ void AppModel::linkNotchModel() {
                                     if (model)
                                         model->m_usage->stop();
                                 }});
-    m_notchChat->setApp(this);
+    m_notchChat.setApp(this);
     syncNotchModel();
     QTimer* debounce = &m_notchSyncTimer;
     const auto announce = [debounce] { debounce->start(); };
@@ -264,13 +259,13 @@ void AppModel::linkNotchModel() {
     connect(m_placement.get(), &NotchPlacementSettings::placementChanged, debounce, announce);
     connect(m_placement.get(), &NotchPlacementSettings::triggerChanged, debounce, announce);
     connect(this, &AppModel::preferencesReset, debounce, announce);
-    connect(m_notchChat.get(), &NotchChat::busyChanged, debounce, announce);
-    connect(m_notchChat.get(), &NotchChat::providerChanged, debounce, announce);
+    connect(&m_notchChat, &NotchChat::busyChanged, debounce, announce);
+    connect(&m_notchChat, &NotchChat::providerChanged, debounce, announce);
 }
 
 void AppModel::syncNotchModel() {
-    m_notchModel->sync({m_providers, m_providerRoster.primary, m_placement->placement(), m_placement->trigger(),
-                        m_notchChat->busy(), m_notchChat->provider().rawValue});
+    m_notchModel.sync({m_providers, m_providerRoster.primary, m_placement->placement(), m_placement->trigger(),
+                        m_notchChat.busy(), m_notchChat.provider().rawValue});
 }
 
 void AppModel::setProviderRoster(const ProviderRoster& roster) {
@@ -471,10 +466,10 @@ void AppModel::resetPreferences() {
     setHotKey(std::nullopt);
     applyHiddenFromCapture();
     notchPanel().placement().refreshMetrics();
-    m_shelf->applyCapacity();
-    m_clipboard->applyLimit();
+    m_shelf.applyCapacity();
+    m_clipboard.applyLimit();
     // The reset switched the copied-image setting back to its default.
-    m_shelf->watchCopiedImages(ShelfSettings::copiedImages.value(m_defaults));
+    m_shelf.watchCopiedImages(ShelfSettings::copiedImages.value(m_defaults));
     Q_EMIT preferencesReset();
 }
 

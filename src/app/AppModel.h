@@ -28,10 +28,10 @@ class NotchShelf;
 class UsageRefresh;
 class WidgetSheetDrawing;
 
-// The program's central store: it wires the long-lived services together,
-// owns the shelf, the clipboard history, the view-facing status, the chat,
-// the notch panel and the provider state, and starts everything once, in a
-// fixed order. Main thread only.
+// The program's central store: it wires the long-lived services together
+// (the shelf, the clipboard history, the view-facing status and the chat,
+// which the services own), owns the notch panel and the provider state, and
+// starts everything once, in a fixed order. Main thread only.
 class AppModel : public QObject {
     Q_OBJECT
 
@@ -125,12 +125,6 @@ public:
     // "notchHideFromCapture" says; nothing before the window exists.
     void applyHiddenFromCapture();
 
-    // The view-facing status, kept in step with this model once it started:
-    // a burst of changes costs one synchronisation 10 ms after the last.
-    NotchModel& notchModel() { return *m_notchModel; }
-    NotchChat& notchChat() { return *m_notchChat; }
-    NotchShelf& shelf() { return *m_shelf; }
-    NotchClipboard& clipboard() { return *m_clipboard; }
 
 Q_SIGNALS:
     void hotKeyChanged();
@@ -171,10 +165,12 @@ private:
     qint64 m_claudeTokenBudget = 0;
     UsageRound m_usageRound;
     std::unique_ptr<UsageRefresh> m_usage;
-    std::unique_ptr<NotchShelf> m_shelf;
-    std::unique_ptr<NotchClipboard> m_clipboard;
-    std::unique_ptr<NotchModel> m_notchModel;
-    std::unique_ptr<NotchChat> m_notchChat;
+    NotchShelf& m_shelf;
+    NotchClipboard& m_clipboard;
+    // The view-facing status, kept in step with this model once it started:
+    // a burst of changes costs one synchronisation 10 ms after the last.
+    NotchModel& m_notchModel;
+    NotchChat& m_notchChat;
     QTimer m_notchSyncTimer;
     NotchPanelController::WindowFactory m_makePanelWindow;
     std::unique_ptr<NotchPanelController> m_notchPanel;

@@ -7,13 +7,18 @@
 #include "core/FrameClock.h"
 #include "core/SessionFileIndex.h"
 #include "model/alerts/AlertCenter.h"
+#include "model/archives/ArchiveMemos.h"
 #include "model/alerts/AlertScheduler.h"
 #include "model/alerts/NotificationMirror.h"
 #include "model/batteries/BatteryStore.h"
 #include "model/cards/ArtworkStore.h"
 #include "model/cards/SpotifyNow.h"
 #include "model/chat/ChatOptions.h"
+#include "model/chat/ChatProjectTurns.h"
 #include "model/chat/ChatTurns.h"
+#include "model/chat/NotchChat.h"
+#include "model/chat/NotchModel.h"
+#include "model/clipboard/NotchClipboard.h"
 #include "model/controls/AudioOutputWatcher.h"
 #include "model/controls/HighAlert.h"
 #include "model/controls/MediaKeyHUD.h"
@@ -37,11 +42,15 @@
 #include "model/sessions/SessionMirror.h"
 #include "model/shell/HapticFeedback.h"
 #include "model/shell/Prefs.h"
+#include "model/shelf/NotchShelf.h"
 #include "model/slots/SlotReadings.h"
 #include "model/tasks/AgentTaskTracker.h"
 #include "model/tasks/TaskScopes.h"
 #include "model/timer/FocusTimer.h"
 #include "model/usage/ClaudeUsageAPI.h"
+#include "model/usage/GrokBotScreen.h"
+#include "model/usage/GrokMenuSpacing.h"
+#include "model/usage/ProviderUsageReader.h"
 #include "model/usage/UsageSources.h"
 #include "model/weather/WeatherStore.h"
 #include "model/widgetdata/FaviconStore.h"
@@ -98,6 +107,7 @@ AppServices::AppServices(std::unique_ptr<Defaults> defaults, PlatformServices pl
     m_arrangeDrag = std::make_unique<ArrangeDrag>();
     m_arrangeTargets = std::make_unique<ArrangeTargets>();
     m_sessionFiles = std::make_unique<SessionFileIndex>(SessionFileIndex::agentRoots(QDir::homePath()));
+    m_archiveMemos = std::make_unique<ArchiveMemos>();
     m_displays = std::make_unique<NotchDisplays>(*p.displayList);
     m_alertScheduler = std::make_unique<AlertScheduler>(clock);
     m_alerts = std::make_unique<AlertCenter>(*m_alertScheduler, *m_haptics);
@@ -117,12 +127,15 @@ AppServices::AppServices(std::unique_ptr<Defaults> defaults, PlatformServices pl
     m_claudeUsage = std::make_unique<ClaudeUsageAPI>(settings, AccountScope::stored(QStringLiteral("claude"), settings),
                                                      clock, options.claudeUsageEndpoint, ClaudeUsageAPI::Limits(),
                                                      *p.secretStore, *m_generalPool);
+    m_grokMenu = std::make_unique<GrokMenuSpacing>(GrokBotScreen::menuSpacingSeconds);
+    m_claudeLines = std::make_unique<ProviderUsageReader::ClaudeLinesMemo>();
     m_usageSources = std::make_unique<UsageSources>(UsageSources{clock, *p.secretStore, *p.appDirectory,
                                                                  *p.accessibility, *p.runningApplications,
                                                                  *p.accessibleTree, *p.windowFocus,
-                                                                 *m_sessionFiles});
+                                                                 *m_sessionFiles, *m_grokMenu, *m_claudeLines});
+    m_projectTurns = std::make_unique<ChatProjectTurns>();
     m_sessionMirror = std::make_unique<SessionMirror>(
-        settings, clock, *m_generalPool, SessionMirror::standardFunctions(*m_accounts, *m_sessionFiles, [&settings] {
+        settings, clock, *m_generalPool, *m_projectTurns, SessionMirror::standardFunctions(*m_accounts, *m_sessionFiles, *m_archiveMemos, [&settings] {
             return TaskScopes::load(settings).entries();
         }));
     m_chatOptions = std::make_unique<ChatOptions>(*m_defaults, *m_generalPool);
@@ -133,7 +146,7 @@ AppServices::AppServices(std::unique_ptr<Defaults> defaults, PlatformServices pl
     AgentTaskTracker::Dependencies tracking;
     tracking.clock = &clock;
     tracking.accountDefaults = &settings;
-    tracking.lister = AgentTaskTracker::archiveLister(*m_sessionFiles);
+    tracking.lister = AgentTaskTracker::archiveLister(*m_sessionFiles, *m_archiveMemos);
     tracking.notifications = p.systemNotifications.get();
     tracking.mirror = m_sessionMirror.get();
     m_taskTracker = std::make_unique<AgentTaskTracker>(settings, std::move(tracking), *m_generalPool);
@@ -160,6 +173,13 @@ AppServices::AppServices(std::unique_ptr<Defaults> defaults, PlatformServices pl
     m_slotReadings->setSunSource([&weather] { return weather.sunEvents(); }, [&weather] { weather.refreshIfNeeded(); });
     QObject::connect(&weather, &WeatherStore::sunEventsChanged, m_slotReadings.get(), &SlotReadings::sunEventsChanged);
     m_updater = std::make_unique<Updater>(options.updater, settings, clock, *p.workspace);
+    m_shelf = std::make_unique<NotchShelf>(NotchShelf::standardFolder(), settings, clock, *p.pasteboard,
+                                           *m_generalPool);
+    m_clipboard = std::make_unique<NotchClipboard>(NotchClipboard::defaultStorePath(), settings, clock, *p.pasteboard);
+    m_notchModel = std::make_unique<NotchModel>(*p.appDirectory);
+    m_notchChat = std::make_unique<NotchChat>(NotchChat::Services{settings, *m_chatOptions, *m_chatTurns,
+                                                                  NotchChat::accountCheck(*m_accounts), *m_generalPool,
+                                                                  *m_projectTurns});
     m_model = std::make_unique<AppModel>(*this);
 }
 

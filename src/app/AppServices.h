@@ -15,12 +15,14 @@ namespace kelto {
 class AgentAccountChecker;
 class AgentAccounts;
 class ChatOptions;
+class ChatProjectTurns;
 class ChatTurns;
 class AgentSessions;
 class AgentTaskTracker;
 class AgentWindowChoice;
 class AlertCenter;
 class AlertScheduler;
+struct ArchiveMemos;
 class AppModel;
 class ArtworkStore;
 class ArrangeDrag;
@@ -32,14 +34,19 @@ class Clock;
 class Defaults;
 class FocusTimer;
 class FrameClock;
+class GrokMenuSpacing;
 class HapticFeedback;
 class HighAlert;
 class MediaKeyHUD;
 class NotchCalendar;
+class NotchChat;
+class NotchClipboard;
 class NotchDisplays;
+class NotchModel;
 class NotchPages;
 class NotchProjects;
 class NotchReminders;
+class NotchShelf;
 class WeatherStore;
 class FaviconStore;
 class NotificationMirror;
@@ -52,6 +59,9 @@ class SpotifyNow;
 class SystemEventWatcher;
 class SystemMonitor;
 struct UsageSources;
+namespace ProviderUsageReader {
+struct ClaudeLinesMemo;
+}
 
 // The composition root: the one owner of every platform backend, every
 // long-lived store and the background pools. It is made after the
@@ -115,8 +125,13 @@ public:
     // session mirror's new chat.
     ChatOptions& chatOptions() const { return *m_chatOptions; }
     ChatTurns& chatTurns() const { return *m_chatTurns; }
+    // The project folders with an agent's turn running, shared by the chat
+    // and the session mirror's replies.
+    ChatProjectTurns& projectTurns() const { return *m_projectTurns; }
     ClaudeUsageAPI& claudeUsage() const { return *m_claudeUsage; }
     SessionFileIndex& sessionFiles() const { return *m_sessionFiles; }
+    // What the archives' listings remember between their rounds.
+    ArchiveMemos& archiveMemos() const { return *m_archiveMemos; }
     UsageSources& usageSources() const { return *m_usageSources; }
     SessionMirror& sessionMirror() const { return *m_sessionMirror; }
     AgentSessions& sessions() const { return *m_sessions; }
@@ -139,6 +154,11 @@ public:
     SpotifyNow& spotify() const { return *m_spotify; }
     ArtworkStore& artwork() const { return *m_artwork; }
     Updater& updater() const { return *m_updater; }
+    NotchShelf& shelf() const { return *m_shelf; }
+    NotchClipboard& clipboard() const { return *m_clipboard; }
+    // The view-facing status, kept in step by the model once it started.
+    NotchModel& notchModel() const { return *m_notchModel; }
+    NotchChat& notchChat() const { return *m_notchChat; }
     AppModel& model() const { return *m_model; }
 
 private:
@@ -166,7 +186,11 @@ private:
     std::unique_ptr<AgentAccounts> m_accounts;
     std::unique_ptr<ClaudeUsageAPI> m_claudeUsage;
     std::unique_ptr<SessionFileIndex> m_sessionFiles;
+    std::unique_ptr<ArchiveMemos> m_archiveMemos;
+    std::unique_ptr<GrokMenuSpacing> m_grokMenu;
+    std::unique_ptr<ProviderUsageReader::ClaudeLinesMemo> m_claudeLines;
     std::unique_ptr<UsageSources> m_usageSources;
+    std::unique_ptr<ChatProjectTurns> m_projectTurns;
     std::unique_ptr<SessionMirror> m_sessionMirror;
     std::unique_ptr<ChatOptions> m_chatOptions;
     std::unique_ptr<ChatTurns> m_chatTurns;
@@ -188,6 +212,10 @@ private:
     std::unique_ptr<SpotifyNow> m_spotify;
     std::unique_ptr<ArtworkStore> m_artwork;
     std::unique_ptr<Updater> m_updater;
+    std::unique_ptr<NotchShelf> m_shelf;
+    std::unique_ptr<NotchClipboard> m_clipboard;
+    std::unique_ptr<NotchModel> m_notchModel;
+    std::unique_ptr<NotchChat> m_notchChat;
     std::unique_ptr<AppModel> m_model;
 };
 

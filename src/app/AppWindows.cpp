@@ -40,8 +40,8 @@ WidgetServices widgetServices(AppServices& services, Animator& animator, NotchPa
     NotchChrome& chrome = controller.chrome();
     AppModel& model = services.model();
     WidgetServices widgets{.timer = &services.focusTimer(),
-            .shelf = &model.shelf(),
-            .clipboard = &model.clipboard(),
+            .shelf = &services.shelf(),
+            .clipboard = &services.clipboard(),
             .calendar = &services.calendar(),
             .reminders = &services.reminders(),
             .weather = &services.weather(),
@@ -52,8 +52,8 @@ WidgetServices widgetServices(AppServices& services, Animator& animator, NotchPa
             .notifications = &services.notificationMirror(),
             .batteries = &services.batteries(),
             .monitor = &services.systemMonitor(),
-            .status = &model.notchModel(),
-            .chat = &model.notchChat(),
+            .status = &services.notchModel(),
+            .chat = &services.notchChat(),
             .chatOptions = &services.chatOptions(),
             .projects = &services.projects(),
             .roster = [&model] { return std::optional<ProviderRoster>(model.providerRoster()); },
@@ -72,7 +72,7 @@ WidgetServices widgetServices(AppServices& services, Animator& animator, NotchPa
         return new SessionMirrorPane(
             {.mirror = services.sessionMirror(),
              .sessions = services.sessions(),
-             .chat = model.notchChat(),
+             .chat = services.notchChat(),
              .projects = services.projects(),
              .defaults = services.defaults(),
              .animator = *widgets.animator,
@@ -104,19 +104,18 @@ AppWindows::AppWindows(AppServices& services, QObject* parent)
                                             [&defaults, &desktop] { return NotchMotion::reduced(defaults, desktop); });
     AppModel& model = services.model();
     model.setPanelWindowFactory([this, &services](NotchPanelController& controller) {
-        AppModel& appModel = services.model();
         const NotchViewServices views{
             .pages = services.pages(),
             .alerts = services.alerts(),
             .mirror = services.notificationMirror(),
             .animator = *m_animator,
-            .shelf = &appModel.shelf(),
+            .shelf = &services.shelf(),
             .contrast = services.platform().desktopContrast.get(),
             .slotSources = {.clock = &services.clock(),
                             .timer = &services.focusTimer(),
-                            .shelf = &appModel.shelf(),
-                            .clipboard = &appModel.clipboard(),
-                            .model = &appModel.notchModel(),
+                            .shelf = &services.shelf(),
+                            .clipboard = &services.clipboard(),
+                            .model = &services.notchModel(),
                             .defaults = &services.defaults(),
                             .highAlert = &services.highAlert(),
                             .readings = &services.slotReadings(),

@@ -8,6 +8,7 @@
 #include "core/Clock.h"
 #include "core/Log.h"
 #include "core/SessionFileIndex.h"
+#include "model/archives/ArchiveMemos.h"
 #include "model/archives/ClaudeCodeArchive.h"
 #include "model/archives/CodexArchive.h"
 #include "model/devtools/DeveloperValue.h"
@@ -48,11 +49,12 @@ void showQuietSession(AppServices& services, ArchiveAgent agent, std::function<v
     SessionMirror& mirror = services.sessionMirror();
     const Clock& clock = services.clock();
     const SessionFileIndex& files = services.sessionFiles();
+    ArchiveMemos& memos = services.archiveMemos();
     services.generalPool().run(
         &mirror,
-        [agent, &files] {
-            return agent == ArchiveAgent::Codex ? CodexArchive::sessions(20, files)
-                                                : ClaudeCodeArchive::sessions(20, files);
+        [agent, &files, &memos] {
+            return agent == ArchiveAgent::Codex ? CodexArchive::sessions(20, files, memos.codex)
+                                                : ClaudeCodeArchive::sessions(20, files, memos.claude);
         },
         [&mirror, &clock, then = std::move(then)](const QList<ArchiveSession>& sessions) {
             const QDateTime quietBefore = clock.now().addSecs(-90);
@@ -111,7 +113,8 @@ void pinOpen(AppServices& services, const QString& value) {
 void writeSnapshots(AppServices& services, const QString& folder) {
     AppModel& model = services.model();
     auto* run = new SnapshotRun(
-        {model, services.defaults(), services.alerts(), services.pages(), model.settingsImageMaker()}, folder, 1.0,
+        {model, services.shelf(), services.defaults(), services.alerts(), services.pages(), model.settingsImageMaker()},
+        folder, 1.0,
         &model);
     QObject::connect(run, &SnapshotRun::finished, run, &QObject::deleteLater);
     run->start();

@@ -105,7 +105,7 @@ void SnapshotRun::planPage(const QString& word, int page) {
     const QList<std::pair<double, std::function<void()>>> steps{
         {0,
          [this, isShelfPage] {
-             NotchShelf& shelf = m_parts.model.shelf();
+             NotchShelf& shelf = m_parts.shelf;
              if (isShelfPage() && shelf.items().size() >= 2)
                  shelf.selectOnly(shelf.items().at(selectedShelfItem(shelf.items().size())));
              m_parts.model.notchPanel().setPinned(true, true);
@@ -119,7 +119,7 @@ void SnapshotRun::planPage(const QString& word, int page) {
          [this, isShelfPage] {
              m_parts.model.notchPanel().setPinned(false, true);
              if (isShelfPage())
-                 m_parts.model.shelf().state().setSelection({});
+                 m_parts.shelf.state().setSelection({});
          }},
         {0.6, [] {}},
     };

@@ -19,6 +19,7 @@ class AlertCenter;
 class AppModel;
 class Defaults;
 class NotchPages;
+class NotchShelf;
 
 // Writes PNG images of the live notch panel in its characteristic states
 // (at rest, with an alert, during a file drag, open at every page), in the
@@ -35,6 +36,7 @@ public:
 
     struct Parts {
         AppModel& model;
+        NotchShelf& shelf;
         Defaults& defaults;
         AlertCenter& alerts;
         NotchPages& pages;

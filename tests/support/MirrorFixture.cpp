@@ -70,7 +70,7 @@ SessionMirror::Functions MirrorFixture::functions() {
 }
 
 SessionMirror& MirrorFixture::make(const QList<ArchiveSession>& initial) {
-    mirror = std::make_unique<SessionMirror>(defaults, clock, pool, functions(), initial);
+    mirror = std::make_unique<SessionMirror>(defaults, clock, pool, projectTurns, functions(), initial);
     return *mirror;
 }
 

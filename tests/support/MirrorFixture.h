@@ -3,6 +3,7 @@
 #include "core/Clock.h"
 #include "core/Defaults.h"
 #include "core/WorkPool.h"
+#include "model/chat/ChatProjectTurns.h"
 #include "model/sessions/SessionMirror.h"
 #include "support/TestHome.h"
 
@@ -39,6 +40,7 @@ struct MirrorFixture {
     QList<ArchiveAgent> installed{ArchiveAgent::Claude, ArchiveAgent::Codex};
 
     WorkPool pool{QStringLiteral("mirror"), 2};
+    ChatProjectTurns projectTurns;
     std::unique_ptr<SessionMirror> mirror;
 
     MirrorFixture();

@@ -28,11 +28,6 @@ ArchiveRoot& archiveRoot() {
     return root;
 }
 
-SessionMemo<std::optional<ArchiveSession>>& memo() {
-    static SessionMemo<std::optional<ArchiveSession>> remembered;
-    return remembered;
-}
-
 // Every root folder is taken as a project folder; its own files (not those
 // of deeper folders) are the candidates. Files directly in the root are not.
 QList<FileTreeWalk::File> candidates(const SessionFileIndex& index) {
@@ -90,7 +85,9 @@ std::optional<QString> customTitle(JsonLineParser& parser, const QByteArray& utf
     return title;
 }
 
-std::optional<ArchiveSession> read(const QString& path, const QDateTime& updated) {
+}  // namespace
+
+std::optional<ArchiveSession> readSession(const QString& path, const QDateTime& updated) {
     JsonLineParser parser;
     const Head head = scanHead(parser, ClaudeCodeArchiveTail::chunk(path, false, chunkBytes).toUtf8());
     if (!head.folder)
@@ -112,16 +109,17 @@ std::optional<ArchiveSession> read(const QString& path, const QDateTime& updated
     return session;
 }
 
-}  // namespace
-
-QList<ArchiveSession> sessions(int limit, const SessionFileIndex& files) {
+QList<ArchiveSession> sessions(int limit, const SessionFileIndex& files, Memo& memo) {
     if (limit <= 0)
         return {};
-    return ArchiveListing::newest(candidates(files), limit, memo(), &session);
+    return ArchiveListing::newest(candidates(files), limit, memo,
+                                  [&memo](const QString& path, const QDateTime& updated) {
+                                      return session(path, updated, memo);
+                                  });
 }
 
-std::optional<ArchiveSession> session(const QString& path, const QDateTime& updated) {
-    return memo().value(path, updated, [&] { return read(path, updated); });
+std::optional<ArchiveSession> session(const QString& path, const QDateTime& updated, Memo& memo) {
+    return memo.value(path, updated, [&] { return readSession(path, updated); });
 }
 
 QString rootFolder() { return archiveRoot().path(); }

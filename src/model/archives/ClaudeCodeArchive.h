@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/JsonLineParser.h"
+#include "core/SessionMemo.h"
 #include "model/archives/ArchiveMessage.h"
 #include "model/archives/ArchiveSession.h"
 
@@ -21,14 +22,21 @@ class SessionFileIndex;
 // the main thread. Safe to call from several threads at once.
 namespace ClaudeCodeArchive {
 
+// What was read from each session file, kept by its owner (the program
+// has one) between the listings every few seconds.
+using Memo = SessionMemo<std::optional<ArchiveSession>>;
+
 // At most `limit` sessions, newest file first. Only files one level below a
-// project folder count; sessions of temporary folders are left out.
-QList<ArchiveSession> sessions(int limit, const SessionFileIndex& files);
+// project folder count; sessions of temporary folders are left out. Files
+// read before come from `memo`.
+QList<ArchiveSession> sessions(int limit, const SessionFileIndex& files, Memo& memo);
 
 // The session of one file, read at most once per file and modification
 // date: asked again under the same date, the result of the first reading
-// comes back (also when it was none) without opening the file.
-std::optional<ArchiveSession> session(const QString& path, const QDateTime& updated);
+// comes back from `memo` (also when it was none) without opening the file.
+std::optional<ArchiveSession> session(const QString& path, const QDateTime& updated, Memo& memo);
+// The session of one file, read now.
+std::optional<ArchiveSession> readSession(const QString& path, const QDateTime& updated);
 
 // The last `limit` messages of the session's file, oldest first.
 QList<ArchiveMessage> transcript(const ArchiveSession& session, int limit);

@@ -2,7 +2,6 @@
 
 #include "core/Localization.h"
 #include "core/SessionFileIndex.h"
-#include "core/SessionMemo.h"
 #include "core/Text.h"
 #include "model/archives/ArchiveLine.h"
 #include "model/archives/ArchiveListing.h"
@@ -26,20 +25,6 @@ constexpr qsizetype titleLength = 80;
 ArchiveRoot& archiveRoot() {
     static ArchiveRoot root(QStringLiteral(".codex"));
     return root;
-}
-
-// What a session file's head says. The title is not part of it: the index
-// that names sessions changes without their files changing.
-struct Head {
-    QString id;
-    QString folder;
-    bool fromApp = false;
-    std::optional<QString> firstRequest;
-};
-
-SessionMemo<std::optional<Head>>& memo() {
-    static SessionMemo<std::optional<Head>> remembered;
-    return remembered;
 }
 
 std::optional<Head> readHead(const QString& path) {
@@ -103,19 +88,19 @@ QHash<QString, QString> readThreadNames(const QString& path) {
 
 }  // namespace
 
-QList<ArchiveSession> sessions(int limit, const SessionFileIndex& files) {
+QList<ArchiveSession> sessions(int limit, const SessionFileIndex& files, Memo& memo) {
     if (limit <= 0)
         return {};
-    const QHash<QString, QString> names = threadNames();
-    return ArchiveListing::newest(candidates(files), limit, memo(),
-                                  [&names](const QString& path, const QDateTime& updated) {
-                                      return session(path, updated, names);
+    const QHash<QString, QString> names = threadNames(memo);
+    return ArchiveListing::newest(candidates(files), limit, memo.heads,
+                                  [&names, &memo](const QString& path, const QDateTime& updated) {
+                                      return session(path, updated, names, memo);
                                   });
 }
 
 std::optional<ArchiveSession> session(const QString& path, const QDateTime& updated,
-                                      const QHash<QString, QString>& names) {
-    const std::optional<Head> head = memo().value(path, updated, [&] { return readHead(path); });
+                                      const QHash<QString, QString>& names, Memo& memo) {
+    const std::optional<Head> head = memo.heads.value(path, updated, [&] { return readHead(path); });
     if (!head)
         return std::nullopt;
     ArchiveSession session;
@@ -136,13 +121,12 @@ std::optional<ArchiveSession> session(const QString& path, const QDateTime& upda
 
 // The index grows with every named session and changes seldom: it is parsed
 // again only when it changed.
-QHash<QString, QString> threadNames() {
-    static SessionMemo<QHash<QString, QString>, FileStamp> remembered;
+QHash<QString, QString> threadNames(Memo& memo) {
     const QString path = archiveRoot().path() + QStringLiteral("/session_index.jsonl");
     struct stat status {};
     if (stat(QFile::encodeName(path).constData(), &status) != 0)
         return {};
-    return remembered.value(path, FileStamp::of(status), [&path] { return readThreadNames(path); });
+    return memo.names.value(path, FileStamp::of(status), [&path] { return readThreadNames(path); });
 }
 
 void setRootOverride(const std::optional<QString>& folder) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/JsonLineParser.h"
+#include "core/SessionMemo.h"
 #include "model/archives/ArchiveMessage.h"
 #include "model/archives/ArchiveSession.h"
 
@@ -22,18 +23,35 @@ class SessionFileIndex;
 // input: run them off the main thread. Safe to call from several threads.
 namespace CodexArchive {
 
+// What a session file's head says. The title is not part of it: the index
+// that names sessions changes without their files changing.
+struct Head {
+    QString id;
+    QString folder;
+    bool fromApp = false;
+    std::optional<QString> firstRequest;
+};
+
+// What was read from the session files and the index of their names, kept
+// by its owner (the program has one) between the listings every few seconds.
+struct Memo {
+    SessionMemo<std::optional<Head>> heads;
+    SessionMemo<QHash<QString, QString>, FileStamp> names;
+};
+
 // At most `limit` sessions, newest file first; sessions of temporary folders
-// are left out.
-QList<ArchiveSession> sessions(int limit, const SessionFileIndex& files);
+// are left out. Files read before come from `memo`.
+QList<ArchiveSession> sessions(int limit, const SessionFileIndex& files, Memo& memo);
 
 // The session of one file, titled by `names` (session names by id) when it
 // holds one for the session. The head of a file is read at most once per
-// file and modification date.
+// file and modification date, remembered in `memo`.
 std::optional<ArchiveSession> session(const QString& path, const QDateTime& updated,
-                                      const QHash<QString, QString>& names);
+                                      const QHash<QString, QString>& names, Memo& memo);
 
-// The session names of the index by session id; empty without an index.
-QHash<QString, QString> threadNames();
+// The session names of the index by session id; empty without an index. The
+// index is parsed again only when it changed since `memo` saw it.
+QHash<QString, QString> threadNames(Memo& memo);
 
 // The last `limit` messages of the session's file, oldest first.
 QList<ArchiveMessage> transcript(const ArchiveSession& session, int limit);

@@ -2,20 +2,10 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSet>
 
-namespace kelto::ChatProjectTurns {
+namespace kelto {
 
-namespace {
-
-QSet<QString>& running() {
-    static QSet<QString> claims;
-    return claims;
-}
-
-}  // namespace
-
-QString key(const QString& agent, const QString& folder) {
+QString ChatProjectTurns::key(const QString& agent, const QString& folder) {
     const QString resolved = QFileInfo(folder).canonicalFilePath();
     // A folder that does not exist (any more) keeps its cleaned path, so its
     // claim can still be released.
@@ -23,20 +13,20 @@ QString key(const QString& agent, const QString& folder) {
     return agent + QLatin1Char(':') + path;
 }
 
-bool begin(const QString& agent, const QString& folder) {
+bool ChatProjectTurns::begin(const QString& agent, const QString& folder) {
     const QString claim = key(agent, folder);
-    if (running().contains(claim))
+    if (m_claims.contains(claim))
         return false;
-    running().insert(claim);
+    m_claims.insert(claim);
     return true;
 }
 
-void end(const QString& agent, const QString& folder) {
-    running().remove(key(agent, folder));
+void ChatProjectTurns::end(const QString& agent, const QString& folder) {
+    m_claims.remove(key(agent, folder));
 }
 
-bool isRunning(const QString& agent, const QString& folder) {
-    return running().contains(key(agent, folder));
+bool ChatProjectTurns::isRunning(const QString& agent, const QString& folder) const {
+    return m_claims.contains(key(agent, folder));
 }
 
-}  // namespace kelto::ChatProjectTurns
+}  // namespace kelto

@@ -46,7 +46,8 @@ QByteArray storedChatBytes(const QVariant& stored) {
 
 NotchChat::NotchChat(Services services, QObject* parent)
     : QObject(parent), m_defaults(services.defaults), m_options(services.options), m_turns(services.turns),
-      m_verifyAccount(std::move(services.verifyAccount)), m_pool(services.pool) {
+      m_verifyAccount(std::move(services.verifyAccount)), m_pool(services.pool),
+      m_projectTurns(services.projectTurns) {
     m_provider = storedProvider(m_defaults);
     m_scope = historyKey(m_provider, m_defaults);
     // Saved back at once, so a stored conversation of more than the limit is
@@ -209,7 +210,7 @@ void NotchChat::startTurn(const NotchChatProvider& provider, const QString& mess
     m_flights.insert(scope);
     const RunOptions options = m_options.runOptions(provider);
     const bool claimed = provider.isCodeAgent();
-    if (claimed && !ChatProjectTurns::begin(provider.rawValue, options.folder)) {
+    if (claimed && !m_projectTurns.begin(provider.rawValue, options.folder)) {
         m_flights.remove(scope);
         append(Line::error(L("Im Projekt läuft bereits eine Antwort in Kelto.")), scope);
         updateBusy();
@@ -229,14 +230,15 @@ void NotchChat::runTurn(const NotchChatProvider& provider, const QString& messag
     const std::optional<QString> session = m_defaults.string(sessionKeyOfTurn);
     auto ended = std::make_shared<bool>(false);
     const QPointer<NotchChat> chat(this);
-    auto end = [ended, chat, agent = provider.rawValue, folder = options.folder, claimed, scope](const Line& reply) {
+    auto end = [ended, chat, turns = &m_projectTurns, agent = provider.rawValue, folder = options.folder, claimed,
+                scope](const Line& reply) {
         if (*ended) {
             qCWarning(logNotchChat) << "a chat turn answered twice; the later reply is dropped";
             return;
         }
         *ended = true;
         if (claimed)
-            ChatProjectTurns::end(agent, folder);
+            turns->end(agent, folder);
         if (chat)
             chat->finishTurn(scope, reply);
     };

@@ -19,6 +19,7 @@ namespace kelto {
 
 class AgentAccounts;
 class ChatOptions;
+class ChatProjectTurns;
 class ChatTurnRunner;
 class Defaults;
 class ProviderKind;
@@ -46,6 +47,9 @@ public:
         AccountCheck verifyAccount;
         // Reads the agents' configured models for the model label.
         WorkPool& pool;
+        // The project folders with a code agent's turn running; outlives
+        // every turn of this chat.
+        ChatProjectTurns& projectTurns;
     };
 
     // The stored copy of a conversation keeps its newest lines only.
@@ -124,6 +128,7 @@ private:
     ChatTurnRunner& m_turns;
     AccountCheck m_verifyAccount;
     WorkPool& m_pool;
+    ChatProjectTurns& m_projectTurns;
 
     QList<Line> m_lines;
     bool m_busy = false;

@@ -32,7 +32,7 @@ NotchPanelController::NotchPanelController(NotchPlacement placement, std::option
                                              services.activities)),
       m_surface(std::make_unique<NotchPanelSurface>(services.input, services.displays, services.windowHints,
                                                     services.ownWindows)),
-      m_passThrough(std::make_unique<NotchPassThrough>(services.cursor)),
+      m_passThrough(std::make_unique<NotchPassThrough>(services.cursor, services.clock)),
       m_placement(std::make_unique<NotchPanelPlacement>(placement, screenId, trigger, services.displays,
                                                         services.defaults, services.desktopMotion, *m_chrome,
                                                         *m_surface)),

@@ -1,5 +1,6 @@
 #include "model/panel/NotchPassThrough.h"
 
+#include "core/Clock.h"
 #include "platform/CursorControl.h"
 
 #include <QCoreApplication>
@@ -10,7 +11,6 @@ namespace kelto {
 
 namespace {
 
-constexpr int kWatchdogMs = 1200;
 // How close to a side of the housing a pointer moving towards it is caught.
 constexpr qreal kApproachReach = 4;
 
@@ -20,17 +20,11 @@ qreal rightEdge(const QRectF& notch) { return notch.x() + notch.width(); }
 qreal bottomEdge(const QRectF& notch) { return notch.y(); }
 qreal topEdge(const QRectF& notch) { return notch.y() + notch.height(); }
 
-// Letting the program control the cursor while another application is
-// active is asked for once per process, whether or not it is granted.
-bool backgroundControlAttempted = false;
-
 }  // namespace
 
-NotchPassThrough::NotchPassThrough(CursorControl& cursor, QObject* parent)
-    : QObject(parent), m_cursor(cursor) {
-    m_watchdog.setSingleShot(true);
-    m_watchdog.setInterval(kWatchdogMs);
-    connect(&m_watchdog, &QTimer::timeout, this, &NotchPassThrough::release);
+NotchPassThrough::NotchPassThrough(CursorControl& cursor, const Clock& clock, QObject* parent)
+    : QObject(parent), m_cursor(cursor), m_watchdog(clock.makeTimer()) {
+    connect(m_watchdog.get(), &ClockTimer::timeout, this, &NotchPassThrough::release);
     if (auto* application = QCoreApplication::instance())
         connect(application, &QCoreApplication::aboutToQuit, this, &NotchPassThrough::release);
 }
@@ -60,7 +54,7 @@ void NotchPassThrough::release() {
 bool NotchPassThrough::moveCaptured(QPointF delta) {
     const QPointF moved(m_virtual->x() + delta.x(), std::min(topEdge(m_notch) - 1, m_virtual->y() - delta.y()));
     m_virtual = moved;
-    m_watchdog.start();
+    m_watchdog->start(watchdogSeconds);
     const bool outside = moved.x() <= leftEdge(m_notch) || moved.x() >= rightEdge(m_notch)
                          || moved.y() < bottomEdge(m_notch);
     if (outside) {
@@ -108,12 +102,12 @@ void NotchPassThrough::capture(QPointF virtualPoint, std::optional<QPointF> park
     m_cursor.setAssociated(false);
     if (!m_hidden)
         hideCursor();
-    m_watchdog.start();
+    m_watchdog->start(watchdogSeconds);
 }
 
 void NotchPassThrough::releaseAt(QPointF point) {
     m_virtual.reset();
-    m_watchdog.stop();
+    m_watchdog->stop();
     m_cursor.warp(exitPoint(point));
     m_cursor.setAssociated(true);
     if (m_hidden) {
@@ -142,8 +136,8 @@ QPointF NotchPassThrough::exitPoint(QPointF point) const {
 }
 
 void NotchPassThrough::hideCursor() {
-    if (!backgroundControlAttempted) {
-        backgroundControlAttempted = true;
+    if (!m_backgroundControlAsked) {
+        m_backgroundControlAsked = true;
         // Refused, the cursor is still hidden while the program is active.
         m_cursor.allowBackgroundControl();
     }

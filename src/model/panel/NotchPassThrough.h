@@ -3,12 +3,14 @@
 #include <QObject>
 #include <QPointF>
 #include <QRectF>
-#include <QTimer>
 
+#include <memory>
 #include <optional>
 
 namespace kelto {
 
+class Clock;
+class ClockTimer;
 class CursorControl;
 
 // Carries the pointer across a camera housing at the top of a display, so
@@ -26,9 +28,9 @@ class NotchPassThrough : public QObject {
     Q_OBJECT
 
 public:
-    // `cursor` must outlive this object. The watchdog runs on a Qt timer;
-    // `clock` is not consulted.
-    explicit NotchPassThrough(CursorControl& cursor, QObject* parent = nullptr);
+    // `cursor` must outlive this object. The watchdog runs on `clock`'s
+    // steady time.
+    NotchPassThrough(CursorControl& cursor, const Clock& clock, QObject* parent = nullptr);
     ~NotchPassThrough() override;
 
     // Takes one mouse movement: `delta` with x positive to the right and y
@@ -43,8 +45,8 @@ public:
     std::optional<QPointF> virtualPoint() const { return m_virtual; }
     bool isHidden() const { return m_hidden; }
 
-    // How long a capture lasts without movement; 1200 ms unless changed.
-    void setWatchdogInterval(int milliseconds) { m_watchdog.setInterval(milliseconds); }
+    // How long a capture lasts without movement.
+    static constexpr double watchdogSeconds = 1.2;
 
 Q_SIGNALS:
     // A capture ended: the cursor is back, outside the housing.
@@ -62,8 +64,12 @@ private:
     CursorControl& m_cursor;
     std::optional<QPointF> m_virtual;
     QRectF m_notch;
-    QTimer m_watchdog;
+    std::unique_ptr<ClockTimer> m_watchdog;
     bool m_hidden = false;
+    // Letting the program control the cursor while another application is
+    // active is asked for once, at the first capture, whether or not it is
+    // granted; the program has one pass-through.
+    bool m_backgroundControlAsked = false;
 };
 
 }  // namespace kelto

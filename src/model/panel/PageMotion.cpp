@@ -24,11 +24,6 @@ constexpr qreal kRestDistance = 0.25;
 // … and below this speed in points per second.
 constexpr qreal kRestSpeed = 4;
 
-QPointer<PageMotion>& latestInstance() {
-    static QPointer<PageMotion> instance;
-    return instance;
-}
-
 // The fraction of a page's width a released swipe must travel.
 qreal thresholdFraction(SwipeSensitivity sensitivity) {
     switch (sensitivity) {
@@ -45,7 +40,6 @@ PageMotion::PageMotion(qreal width, Defaults& defaults, FrameClock& frames, Cloc
                        QObject* parent)
     : QObject(parent), m_width(width), m_defaults(defaults), m_haptics(haptics), m_frames(&frames), m_clock(clock) {
     connect(&frames, &FrameClock::frame, this, &PageMotion::frame);
-    latestInstance() = this;
 }
 
 PageMotion::~PageMotion() {
@@ -53,8 +47,6 @@ PageMotion::~PageMotion() {
     if (m_landing)
         stopSpring();
 }
-
-PageMotion* PageMotion::current() { return latestInstance(); }
 
 void PageMotion::show(int page) {
     stopSpring();

@@ -40,9 +40,6 @@ public:
     bool isMoving() const { return m_grab.has_value() || m_landing.has_value(); }
     bool isSpringing() const { return m_landing.has_value(); }
 
-    // The most recently created strip while it exists, otherwise null.
-    static PageMotion* current();
-
     // Jumps to `page` (clamped) without animation, ending any drag or spring.
     // Reports the offset even when it did not change; never lands.
     void show(int page);

@@ -28,12 +28,13 @@ struct PendingListing {
 
 }  // namespace
 
-SessionMirror::SessionMirror(Defaults& defaults, const Clock& clock, WorkPool& pool, Functions functions,
-                             const QList<ArchiveSession>& sessions, QObject* parent)
+SessionMirror::SessionMirror(Defaults& defaults, const Clock& clock, WorkPool& pool, ChatProjectTurns& projectTurns,
+                             Functions functions, const QList<ArchiveSession>& sessions, QObject* parent)
     : QObject(parent),
       m_defaults(defaults),
       m_clock(clock),
       m_pool(pool),
+      m_projectTurns(projectTurns),
       m_functions(std::move(functions)),
       m_sessions(newest(sessions)) {}
 

@@ -19,6 +19,8 @@
 namespace kelto {
 
 class AgentAccounts;
+struct ArchiveMemos;
+class ChatProjectTurns;
 class Clock;
 class Defaults;
 class SessionFileIndex;
@@ -87,16 +89,19 @@ public:
     static constexpr double replyTimeoutSeconds = 900;
 
     // Fingerprints are read from `defaults`; the quiet time
-    // is measured on `clock`; archives are read and agents run on `pool`.
+    // is measured on `clock`; archives are read and agents run on `pool`; a
+    // reply claims its project in `projectTurns`, shared with the chat.
     // `sessions` is listed (newest first) until the first reload.
-    SessionMirror(Defaults& defaults, const Clock& clock, WorkPool& pool, Functions functions,
-                  const QList<ArchiveSession>& sessions = {}, QObject* parent = nullptr);
+    SessionMirror(Defaults& defaults, const Clock& clock, WorkPool& pool, ChatProjectTurns& projectTurns,
+                  Functions functions, const QList<ArchiveSession>& sessions = {}, QObject* parent = nullptr);
     ~SessionMirror() override;
 
     // The program's own functions: the account check of `accounts`, the
     // agents' resumed turns through the command runner, the tool lookup,
-    // both archives read through `files`, and `scopes`.
-    static Functions standardFunctions(AgentAccounts& accounts, const SessionFileIndex& files, Scopes scopes);
+    // both archives read through `files` and remembered in `memos`, and
+    // `scopes`.
+    static Functions standardFunctions(AgentAccounts& accounts, const SessionFileIndex& files, ArchiveMemos& memos,
+                                       Scopes scopes);
 
     void setPresenter(ChatCardPresenter presenter) { m_presenter = std::move(presenter); }
 
@@ -230,6 +235,7 @@ private:
     Defaults& m_defaults;
     const Clock& m_clock;
     WorkPool& m_pool;
+    ChatProjectTurns& m_projectTurns;
     Functions m_functions;
     ChatCardPresenter m_presenter;
 

@@ -43,7 +43,7 @@ std::optional<ArchiveSession> continuedSession(const ArchiveSession& session, co
     if (id == session.id || session.agent != ArchiveAgent::Claude || !SessionMirror::isSessionId(id))
         return std::nullopt;
     const QString file = QFileInfo(session.file).absolutePath() + u'/' + id + QStringLiteral(".jsonl");
-    return ClaudeCodeArchive::session(file, now);
+    return ClaudeCodeArchive::readSession(file, now);
 }
 
 }  // namespace
@@ -66,7 +66,7 @@ bool SessionMirror::isProjectFolder(const QString& folder) {
 }
 
 bool SessionMirror::projectBusy(const ArchiveSession& session) const {
-    return ChatProjectTurns::isRunning(toRaw(session.agent), session.folder);
+    return m_projectTurns.isRunning(toRaw(session.agent), session.folder);
 }
 
 bool SessionMirror::canReply(const ArchiveSession& session) const {
@@ -98,7 +98,7 @@ void SessionMirror::reply(const QString& text) {
     if (trimmed.isEmpty() || m_sending || !m_selected)
         return;
     const ArchiveSession session = *m_selected;
-    if (!canReply(session) || !ChatProjectTurns::begin(toRaw(session.agent), session.folder))
+    if (!canReply(session) || !m_projectTurns.begin(toRaw(session.agent), session.folder))
         return;
     const Turn turn{session, trimmed, draftKey(session), modificationDate(session.file), std::nullopt};
     setSending(session.workspaceId());
@@ -184,7 +184,7 @@ void SessionMirror::refuseTurn(const Turn& turn, const QString& problem) {
 }
 
 void SessionMirror::endTurn(const Turn& turn) {
-    ChatProjectTurns::end(toRaw(turn.session.agent), turn.session.folder);
+    m_projectTurns.end(toRaw(turn.session.agent), turn.session.folder);
     setSending({});
 }
 

@@ -1,4 +1,5 @@
 #include "core/Localization.h"
+#include "model/archives/ArchiveMemos.h"
 #include "model/archives/ClaudeCodeArchive.h"
 #include "model/archives/CodexArchive.h"
 #include "model/chat/AgentTurnOutput.h"
@@ -87,7 +88,7 @@ SessionMirror::Outcome SessionMirror::resumeWithTool(const ArchiveSession& sessi
 }
 
 SessionMirror::Functions SessionMirror::standardFunctions(AgentAccounts& accounts, const SessionFileIndex& files,
-                                                         Scopes scopes) {
+                                                         ArchiveMemos& memos, Scopes scopes) {
     Functions functions;
     functions.scopes = std::move(scopes);
     functions.verify = [&accounts](ArchiveAgent agent, std::function<void(bool)> done) {
@@ -103,8 +104,9 @@ SessionMirror::Functions SessionMirror::standardFunctions(AgentAccounts& account
                                                                           : QStringLiteral("claude"))
             .has_value();
     };
-    functions.read = [&files] {
-        return ClaudeCodeArchive::sessions(listLimit, files) + CodexArchive::sessions(listLimit, files);
+    functions.read = [&files, &memos] {
+        return ClaudeCodeArchive::sessions(listLimit, files, memos.claude) +
+               CodexArchive::sessions(listLimit, files, memos.codex);
     };
     return functions;
 }

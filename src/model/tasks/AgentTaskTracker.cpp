@@ -7,6 +7,7 @@
 #include "core/SessionFileIndex.h"
 #include "core/WorkPool.h"
 #include "core/settings/TaskSettings.h"
+#include "model/archives/ArchiveMemos.h"
 #include "model/archives/ClaudeCodeArchive.h"
 #include "model/archives/CodexArchive.h"
 #include "model/providers/AccountScope.h"
@@ -77,10 +78,10 @@ AgentTaskTracker::AgentTaskTracker(Defaults& defaults, Dependencies dependencies
 
 AgentTaskTracker::~AgentTaskTracker() = default;
 
-AgentTaskTracker::Lister AgentTaskTracker::archiveLister(const SessionFileIndex& files) {
-    return [&files](ArchiveAgent agent, int limit) {
-        return agent == ArchiveAgent::Claude ? ClaudeCodeArchive::sessions(limit, files)
-                                             : CodexArchive::sessions(limit, files);
+AgentTaskTracker::Lister AgentTaskTracker::archiveLister(const SessionFileIndex& files, ArchiveMemos& memos) {
+    return [&files, &memos](ArchiveAgent agent, int limit) {
+        return agent == ArchiveAgent::Claude ? ClaudeCodeArchive::sessions(limit, files, memos.claude)
+                                             : CodexArchive::sessions(limit, files, memos.codex);
     };
 }
 

@@ -17,6 +17,7 @@
 
 namespace kelto {
 
+struct ArchiveMemos;
 class Clock;
 class Defaults;
 class SessionFileIndex;
@@ -67,9 +68,9 @@ public:
     // Sessions are read on `pool`.
     AgentTaskTracker(Defaults& defaults, Dependencies dependencies, WorkPool& pool, QObject* parent = nullptr);
     ~AgentTaskTracker() override;
-    // Lists both archives' newest sessions through `files`, which must
-    // outlive the tracker.
-    static Lister archiveLister(const SessionFileIndex& files);
+    // Lists both archives' newest sessions through `files`, remembering
+    // what was read in `memos`; both must outlive the tracker.
+    static Lister archiveLister(const SessionFileIndex& files, ArchiveMemos& memos);
 
     void setPresenter(Presenter presenter) { m_presenter = std::move(presenter); }
 

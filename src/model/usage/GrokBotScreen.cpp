@@ -4,6 +4,7 @@
 #include "core/RecentLinesLog.h"
 #include "core/Text.h"
 #include "model/providers/AgentAccountChecker.h"
+#include "model/usage/GrokMenuSpacing.h"
 #include "model/usage/UsageSources.h"
 #include "platform/Accessibility.h"
 #include "platform/AccessibleTree.h"
@@ -15,7 +16,6 @@
 #include <QThread>
 
 #include <cmath>
-#include <mutex>
 
 namespace kelto::GrokBotScreen {
 
@@ -27,21 +27,6 @@ constexpr qsizetype maxTextLength = 60;
 constexpr unsigned long menuSettleMs = 500;
 
 const QStringList accountMenuLabels{QStringLiteral("Kontomenü öffnen"), QStringLiteral("Open account menu")};
-
-// When the account menu was last opened (boot clock, so neither a clock
-// change nor a suspend holds it back); none before the first attempt.
-std::mutex menuReadMutex;
-std::optional<double> lastMenuRead;
-
-// Claims the menu read for now unless the last one is too recent.
-bool claimMenuRead(const Clock& clock) {
-    std::lock_guard lock(menuReadMutex);
-    const double now = clock.bootSeconds();
-    if (lastMenuRead && now - *lastMenuRead < menuSpacingSeconds)
-        return false;
-    lastMenuRead = now;
-    return true;
-}
 
 // Depth first, each element before its children, within the budget and the depth.
 template <typename Found>
@@ -123,7 +108,7 @@ std::optional<double> weeklyPercent(const UsageSources& sources) {
     int budget = walkBudget;
     if (const std::optional<double> percent = search(*application, application->root(), 0, budget))
         return percent;
-    return readThroughMenu(*application, processIds, sources.windowFocus, sources.clock);
+    return readThroughMenu(*application, processIds, sources.windowFocus, sources.clock, sources.grokMenu);
 }
 
 std::optional<double> search(AccessibleApplication& application, const AccessibleElement& element, int depth,
@@ -144,12 +129,12 @@ std::optional<AccessibleElement> element(AccessibleApplication& application, con
 }
 
 std::optional<double> readThroughMenu(AccessibleApplication& application, const QList<qint64>& processIds,
-                                      const WindowFocus& focus, const Clock& clock) {
+                                      const WindowFocus& focus, const Clock& clock, GrokMenuSpacing& spacing) {
     // The user is working in the application: a menu opening under their
     // hands would disturb them.
     if (processIds.contains(focus.activeProcessId()))
         return std::nullopt;
-    if (!claimMenuRead(clock))
+    if (!spacing.claim(clock))
         return std::nullopt;
 
     int budget = walkBudget;
@@ -208,11 +193,6 @@ void note(const QString& message, const Clock& clock) {
 
 QString logPath() {
     return AppPaths::cachesFolder() + QStringLiteral("/grok-usage.txt");
-}
-
-void forgetMenuRead() {
-    std::lock_guard lock(menuReadMutex);
-    lastMenuRead.reset();
 }
 
 }  // namespace kelto::GrokBotScreen

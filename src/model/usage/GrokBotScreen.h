@@ -11,6 +11,7 @@
 
 namespace kelto {
 
+class GrokMenuSpacing;
 class WindowFocus;
 struct UsageSources;
 
@@ -26,7 +27,8 @@ namespace GrokBotScreen {
 // examined, and nothing below maxDepth.
 inline constexpr int walkBudget = 3000;
 inline constexpr int maxDepth = 40;
-// The account menu is opened at most once in this many seconds.
+// The account menu is opened at most once in this many seconds (the
+// spacing the program's GrokMenuSpacing keeps).
 inline constexpr double menuSpacingSeconds = 600;
 
 // The weekly used percentage, from the window or else the account menu;
@@ -46,9 +48,9 @@ std::optional<AccessibleElement> element(AccessibleApplication& application, con
 
 // Opens the account menu, reads the percentage in it and closes the menu;
 // none without doing anything while one of `processIds` owns the active
-// window or when the last attempt is less than menuSpacingSeconds old.
+// window or when `spacing` refuses another opening yet.
 std::optional<double> readThroughMenu(AccessibleApplication& application, const QList<qint64>& processIds,
-                                      const WindowFocus& focus, const Clock& clock);
+                                      const WindowFocus& focus, const Clock& clock, GrokMenuSpacing& spacing);
 
 // The element's description when it is not empty, else its title when that
 // is not empty.
@@ -61,9 +63,6 @@ std::optional<double> parse(const QString& text);
 // Appends a line to the diagnostic log, which keeps the newest 20.
 void note(const QString& message, const Clock& clock = Clock::system());
 QString logPath();
-
-// For tests: the account menu counts as never opened, as at start.
-void forgetMenuRead();
 
 }  // namespace GrokBotScreen
 }  // namespace kelto

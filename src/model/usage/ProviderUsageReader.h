@@ -2,6 +2,7 @@
 
 #include "core/Clock.h"
 #include "core/FileTreeWalk.h"
+#include "core/SessionMemo.h"
 #include "model/providers/ProviderRoster.h"
 #include "model/usage/ClaudeUsageAttempt.h"
 #include "model/usage/ProviderStatus.h"
@@ -95,17 +96,31 @@ std::optional<QByteArray> tail(const QString& path);
 
 // --- Claude -----------------------------------------------------------------
 
+// What one of Claude Code's session lines counts: its time, its counted
+// tokens and a used-up limit that Claude Code recorded in it.
+struct ClaudeLine {
+    std::optional<QDateTime> timestamp;
+    qint64 tokens = 0;
+    std::optional<QDateTime> rejectedUntil;
+};
+// The counted lines of each session file by the file's state, kept by its
+// owner (the program has one) between the rounds, so that a file that has
+// not changed is not read again. Any thread.
+struct ClaudeLinesMemo : SessionMemo<QList<ClaudeLine>, FileStamp> {};
+
 // The card of a reading from the Claude service.
 ProviderStatus claudeStatus(const ClaudeUsageReading& reading, const Clock& clock = Clock::system());
 // The estimate from Claude Code's session files of the last five hours
 // against `budget` tokens, or the used-up limit that Claude Code recorded;
-// none when ~/.claude/projects does not exist.
-std::optional<ProviderStatus> claude(qint64 budget, const SessionFileIndex& files,
+// none when ~/.claude/projects does not exist. Files read before come from
+// `memo`.
+std::optional<ProviderStatus> claude(qint64 budget, const SessionFileIndex& files, ClaudeLinesMemo& memo,
                                      const Clock& clock = Clock::system());
 // The Claude card of a round: the reading, else the estimate, replaced by
 // the sign-in card or the not-connected card as the attempt says.
 std::optional<ProviderStatus> claudeCard(const ClaudeUsageAttempt& attempt, qint64 budget,
-                                         const SessionFileIndex& files, const Clock& clock = Clock::system());
+                                         const SessionFileIndex& files, ClaudeLinesMemo& memo,
+                                         const Clock& clock = Clock::system());
 
 // --- Codex ------------------------------------------------------------------
 

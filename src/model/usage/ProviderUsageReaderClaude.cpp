@@ -3,7 +3,6 @@
 #include "core/Json.h"
 #include "core/JsonLineParser.h"
 #include "core/Localization.h"
-#include "core/SessionMemo.h"
 
 #include <QDir>
 #include <QFile>
@@ -40,14 +39,6 @@ qint64 saturatingAdd(qint64 sum, qint64 add) {
         return std::numeric_limits<qint64>::min();
     return sum + add;
 }
-
-// What one session line says: its time, its counted tokens and a used-up
-// limit that Claude Code recorded in it.
-struct ClaudeLine {
-    std::optional<QDateTime> timestamp;
-    qint64 tokens = 0;
-    std::optional<QDateTime> rejectedUntil;
-};
 
 // The tokens a line's message spent: only these three counts are usage
 // that the limit knows; reading from the cache is not counted.
@@ -110,11 +101,6 @@ QList<ClaudeLine> countedLines(const QString& path) {
     return counted;
 }
 
-SessionMemo<QList<ClaudeLine>, FileStamp>& countedLinesMemo() {
-    static SessionMemo<QList<ClaudeLine>, FileStamp> remembered;
-    return remembered;
-}
-
 ProviderStatus limitCard(const QDateTime& resets, const QDateTime& now) {
     ProviderStatus card = baseClaudeCard();
     card.fraction = 1.0;
@@ -171,7 +157,8 @@ ProviderStatus claudeStatus(const ClaudeUsageReading& reading, const Clock& cloc
     return card;
 }
 
-std::optional<ProviderStatus> claude(qint64 budget, const SessionFileIndex& files, const Clock& clock) {
+std::optional<ProviderStatus> claude(qint64 budget, const SessionFileIndex& files, ClaudeLinesMemo& memo,
+                                     const Clock& clock) {
     const QString folder = QDir::homePath() + QStringLiteral("/.claude/projects");
     if (!QFileInfo::exists(folder))
         return std::nullopt;
@@ -184,7 +171,7 @@ std::optional<ProviderStatus> claude(qint64 budget, const SessionFileIndex& file
         const QString path = QFile::decodeName(file.path);
         listed.insert(path);
         const FileStamp stamp = FileStamp::of(file.status);
-        for (const ClaudeLine& line : countedLinesMemo().value(path, stamp, [&path] { return countedLines(path); })) {
+        for (const ClaudeLine& line : memo.value(path, stamp, [&path] { return countedLines(path); })) {
             // A recorded limit counts whatever the line's own time.
             if (line.rejectedUntil && *line.rejectedUntil > now)
                 limitReset = std::max(limitReset.value_or(*line.rejectedUntil), *line.rejectedUntil);
@@ -192,17 +179,17 @@ std::optional<ProviderStatus> claude(qint64 budget, const SessionFileIndex& file
                 tokens = saturatingAdd(tokens, line.tokens);
         }
     }
-    countedLinesMemo().keepOnly(listed);
+    memo.keepOnly(listed);
     if (limitReset)
         return limitCard(*limitReset, now);
     return estimateCard(tokens, budget);
 }
 
 std::optional<ProviderStatus> claudeCard(const ClaudeUsageAttempt& attempt, qint64 budget,
-                                         const SessionFileIndex& files, const Clock& clock) {
+                                         const SessionFileIndex& files, ClaudeLinesMemo& memo, const Clock& clock) {
     std::optional<ProviderStatus> card = attempt.reading
                                              ? std::optional<ProviderStatus>(claudeStatus(*attempt.reading, clock))
-                                             : claude(budget, files, clock);
+                                             : claude(budget, files, memo, clock);
     if (attempt.signedOut)
         return signedOutCard();
     if (!attempt.reading && attempt.problem && card) {

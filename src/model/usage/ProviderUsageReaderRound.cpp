@@ -56,9 +56,10 @@ QList<ProviderStatus> custom(const Clock& clock) {
 Readers Readers::standard(const UsageSources& sources, const ProviderRoster& roster) {
     const Clock& clock = sources.clock;
     const SessionFileIndex& files = sources.sessionFiles;
+    ClaudeLinesMemo& claudeLines = sources.claudeLines;
     Readers readers;
-    readers.claude = [&clock, &files](const ClaudeUsageAttempt& attempt, qint64 budget) {
-        return ProviderUsageReader::claudeCard(attempt, budget, files, clock);
+    readers.claude = [&clock, &files, &claudeLines](const ClaudeUsageAttempt& attempt, qint64 budget) {
+        return ProviderUsageReader::claudeCard(attempt, budget, files, claudeLines, clock);
     };
     readers.codex = [&clock, &files] { return ProviderUsageReader::codex(files, clock); };
     if (roster.enabled.contains(ProviderKind::grok()))

@@ -6,10 +6,14 @@ class Accessibility;
 class AccessibleTree;
 class AppDirectory;
 class Clock;
+class GrokMenuSpacing;
 class RunningApplications;
 class SecretStore;
 class SessionFileIndex;
 class WindowFocus;
+namespace ProviderUsageReader {
+struct ClaudeLinesMemo;
+}
 
 // What the usage readers read: the clock, Claude Code's login in the secret
 // service, the desktop services through which Grok's usage is read from the
@@ -24,6 +28,10 @@ struct UsageSources {
     const AccessibleTree& accessibleTree;
     const WindowFocus& windowFocus;
     const SessionFileIndex& sessionFiles;
+    // When the Grok Bot's account menu was last opened for a reading.
+    GrokMenuSpacing& grokMenu;
+    // What was counted in Claude Code's session files.
+    ProviderUsageReader::ClaudeLinesMemo& claudeLines;
 };
 
 }  // namespace kelto

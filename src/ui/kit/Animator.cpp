@@ -2,6 +2,7 @@
 
 #include "core/Clock.h"
 #include "core/FrameClock.h"
+#include "model/panel/PageMotion.h"
 #include "ui/kit/MotionValue.h"
 
 #include <algorithm>
@@ -22,6 +23,10 @@ FrameClock* Animator::frames() const { return m_frames; }
 double Animator::now() const { return m_clock.monotonicSeconds(); }
 
 bool Animator::reducesMotion() const { return m_reducesMotion && m_reducesMotion(); }
+
+void Animator::setPageStrip(PageMotion* strip) { m_pageStrip = strip; }
+
+bool Animator::pageStripMoving() const { return m_pageStrip && m_pageStrip->isMoving(); }
 
 void Animator::add(MotionValue* value) {
     if (std::find(m_moving.begin(), m_moving.end(), value) == m_moving.end())

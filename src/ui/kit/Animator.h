@@ -11,6 +11,7 @@ namespace kelto {
 class Clock;
 class FrameClock;
 class MotionValue;
+class PageMotion;
 
 // The one driver of the views' animated values: it asks the frame clock for
 // frames only while at least one value moves, hands each frame to the moving
@@ -33,6 +34,11 @@ public:
     // Whether some value is moving (and frames are asked for).
     bool isAnimating() const { return !m_moving.empty(); }
 
+    // The open card's page strip the views are drawn on, set by the panel's
+    // view; while it is dragged or springing other animations hold back.
+    void setPageStrip(PageMotion* strip);
+    bool pageStripMoving() const;
+
 private:
     friend class MotionValue;
 
@@ -44,6 +50,7 @@ private:
     Clock& m_clock;
     std::function<bool()> m_reducesMotion;
     std::vector<MotionValue*> m_moving;
+    QPointer<PageMotion> m_pageStrip;
 };
 
 }  // namespace kelto

@@ -1,6 +1,6 @@
 #include "ui/kit/HoverPlate.h"
 
-#include "model/panel/PageMotion.h"
+#include "ui/kit/Animator.h"
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -18,11 +18,6 @@ QColor toned(QColor color, qreal opacity) {
     return color;
 }
 
-bool pageStripMoving() {
-    const PageMotion* strip = PageMotion::current();
-    return strip && strip->isMoving();
-}
-
 }  // namespace
 
 HoverPlate::HoverPlate(QWidget& host, Animator& animator, const QColor& ink, const QMarginsF& outset, bool capsule)
@@ -30,7 +25,7 @@ HoverPlate::HoverPlate(QWidget& host, Animator& animator, const QColor& ink, con
                  Look{toned(ink, kInkOpacity), capsule ? TileShape::capsule() : TileShape::rounded(6), outset}) {}
 
 HoverPlate::HoverPlate(QWidget& host, Animator& animator, const Look& look)
-    : QObject(&host), m_host(host), m_look(look), m_level(animator, 0) {
+    : QObject(&host), m_host(host), m_animator(animator), m_look(look), m_level(animator, 0) {
     host.installEventFilter(this);
     connect(&m_level, &MotionValue::changed, &host, qOverload<>(&QWidget::update));
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [this] { setHovering(false, false); });
@@ -80,7 +75,7 @@ void HoverPlate::setHovering(bool hovering, bool animated) {
     m_hovering = hovering;
     const qreal target = m_hovering && m_enabled ? 1 : 0;
     const std::optional<NotchMotion::Animation> fade =
-        animated && m_look.fades ? NotchMotion::hover(pageStripMoving()) : std::nullopt;
+        animated && m_look.fades ? NotchMotion::hover(m_animator.pageStripMoving()) : std::nullopt;
     m_level.animateTo(target, fade ? Motion::from(*fade) : Motion::instant());
     if (changed)
         Q_EMIT hoveringChanged(hovering);

@@ -64,6 +64,7 @@ private:
     void follow();
 
     QWidget& m_host;
+    Animator& m_animator;
     Look m_look;
     bool m_enabled = true;
     bool m_hovering = false;

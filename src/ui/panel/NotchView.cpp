@@ -153,6 +153,7 @@ NotchView::NotchView(NotchPanelController& controller, const NotchViewServices& 
     connect(&m_mirror, &NotificationMirror::itemsChanged, this, &NotchView::follow);
     NotchSettings::bubbleSize.watch(controller.defaults(), this, [this] { follow(); });
     connect(&chrome.pages(), &PageMotion::xChanged, this, qOverload<>(&QWidget::update));
+    services.animator.setPageStrip(&chrome.pages());
     const NotchLayout notch = layout();
     m_shapeMetrics = notch.inputs().metrics;
     followShape(notch);

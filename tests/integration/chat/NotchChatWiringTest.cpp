@@ -23,7 +23,7 @@ private Q_SLOTS:
     void aTurnRunsThroughTheProgramsServices() {
         ServicesFixture fixture;
         AppServices& services = fixture.services();
-        NotchChat& chat = services.model().notchChat();
+        NotchChat& chat = services.notchChat();
         const NotchChatProvider claude{QStringLiteral("claude")};
         services.chatOptions().set(QStringLiteral("code"), ChatOptions::Field::Mode, claude);
 
@@ -51,7 +51,7 @@ private Q_SLOTS:
         Defaults& defaults = fixture.defaults();
         defaults.set(QStringLiteral("notchAccountFingerprints"), QVariantMap{{QStringLiteral("claude"), "ab12cd34"}});
         AppServices& services = fixture.services();
-        NotchChat& chat = services.model().notchChat();
+        NotchChat& chat = services.notchChat();
 
         chat.send(QStringLiteral("Hallo"));
         QTRY_VERIFY_WITH_TIMEOUT(!chat.busy() && chat.lines().size() == 2, 20000);

@@ -1,6 +1,7 @@
 #include "core/Clock.h"
 #include "core/Defaults.h"
 #include "core/WorkPool.h"
+#include "model/chat/ChatProjectTurns.h"
 #include "model/sessions/SessionMirror.h"
 #include "model/tasks/AgentTaskTracker.h"
 #include "platform/linux/LinuxSystemNotifications.h"
@@ -147,7 +148,8 @@ private Q_SLOTS:
         defaults.set("agentTasksNotified", QStringList{"claude:old#x"});
         ManualClock clock;
         WorkPool mirrorPool(QStringLiteral("mirror"), 1);
-        SessionMirror mirror(defaults, clock, mirrorPool, SessionMirror::Functions());
+        ChatProjectTurns projectTurns;
+        SessionMirror mirror(defaults, clock, mirrorPool, projectTurns, SessionMirror::Functions());
         AgentTaskTracker::Dependencies deps;
         deps.clock = &clock;
         deps.accountDefaults = &defaults;

@@ -2,6 +2,7 @@
 #include "core/SessionFileIndex.h"
 #include "model/providers/AgentAccountChecker.h"
 #include "model/usage/GrokBotScreen.h"
+#include "model/usage/GrokMenuSpacing.h"
 #include "model/usage/ProviderUsageReader.h"
 #include "model/usage/UsageSources.h"
 #include "platform/fake/FakeAppDirectory.h"
@@ -59,8 +60,12 @@ private:
     std::unique_ptr<LinuxWindowFocus> m_focus;
     const SessionFileIndex m_noSessionFiles{QList<QByteArray>()};
 
+    std::unique_ptr<GrokMenuSpacing> m_menuSpacing;
+    ProviderUsageReader::ClaudeLinesMemo m_claudeLines;
+
     UsageSources sources() {
-        return {m_clock, m_secrets, *m_apps, *m_accessibility, *m_running, *m_tree, *m_focus, m_noSessionFiles};
+        return {m_clock, m_secrets, *m_apps, *m_accessibility, *m_running, *m_tree, *m_focus, m_noSessionFiles,
+                *m_menuSpacing, m_claudeLines};
     }
 
     // What the fixture reported so far: "ready", "opened", "closed", "synced".
@@ -111,7 +116,7 @@ private Q_SLOTS:
         QVERIFY(m_bus->isRunning());
         // --a11y=1 switches accessibility on, as a desktop with it enabled has it.
         QVERIFY(m_bus->startProcess(busLauncher, {"--launch-immediately", "--a11y=1"}, "org.a11y.Bus"));
-        GrokBotScreen::forgetMenuRead();
+        m_menuSpacing = std::make_unique<GrokMenuSpacing>(GrokBotScreen::menuSpacingSeconds);
         m_fixtureOutput.clear();
 
         const QString appId = AgentAccountChecker::grokAppId;

@@ -44,7 +44,7 @@ struct CardRig {
     test::ManualMotion motion;
     FakeProcessTable processes;
     NotchProjects projects{processes, motion.clock, chat.pool};
-    SessionMirror mirror{*chat.defaults, motion.clock, chat.pool, SessionMirror::Functions{}};
+    SessionMirror mirror{*chat.defaults, motion.clock, chat.pool, chat.projectTurns, SessionMirror::Functions{}};
     FakeHaptics haptics;
     HapticFeedback feedback{*chat.defaults, haptics};
     FakeProcessActivities activities;

@@ -45,7 +45,7 @@ struct ControlsRig {
     FakeProcessTable processes;
     ManualClock clock;
     NotchProjects projects{processes, clock, chat.pool};
-    SessionMirror mirror{*chat.defaults, clock, chat.pool, SessionMirror::Functions{}};
+    SessionMirror mirror{*chat.defaults, clock, chat.pool, chat.projectTurns, SessionMirror::Functions{}};
     test::ManualMotion motion;
     std::optional<ProviderRoster> roster;
     QList<NotchChatProvider> chooserAsked;

@@ -1,6 +1,11 @@
 #include "KitPixels.h"
 #include "core/Clock.h"
+#include "core/Defaults.h"
+#include "model/panel/PageMotion.h"
+#include "model/shell/HapticFeedback.h"
+#include "platform/fake/FakeHaptics.h"
 #include "support/ManualMotion.h"
+#include "support/TestHome.h"
 #include "support/TestRegistry.h"
 #include "ui/kit/CardSizeSwitch.h"
 #include "ui/kit/HoverPlate.h"
@@ -82,6 +87,32 @@ private Q_SLOTS:
         QCOMPARE(host.plate.level(), 1.0);
         leave(host);
         QCOMPARE(host.plate.level(), 0.0);
+    }
+
+    // While the page strip its animator was given is dragged, a plate
+    // switches without a fade; a strip that moves elsewhere (another panel's)
+    // holds no plate back.
+    void aPlateSwitchesAtOnceWhileItsPageStripMoves() {
+        test::TestHome home;
+        Defaults defaults(home.path("defaults.json"), test::plainCommandLine);
+        FakeHaptics haptics;
+        HapticFeedback feedback(defaults, haptics);
+        test::ManualMotion motion;
+        PageMotion strip(400, defaults, motion.frames, motion.clock, feedback);
+        PageMotion elsewhere(400, defaults, motion.frames, motion.clock, feedback);
+        elsewhere.began();
+        PlateHost host(motion, {});
+        enter(host);
+        QVERIFY(host.plate.level() < 1);
+        leave(host);
+        motion.clock.advance(0.2);
+        QTRY_COMPARE(host.plate.level(), 0.0);
+
+        motion.animator.setPageStrip(&strip);
+        strip.setCount(2);
+        strip.began();
+        enter(host);
+        QCOMPARE(host.plate.level(), 1.0);
     }
 
     void aDisabledPlateNeverLights() {

@@ -162,9 +162,9 @@ private Q_SLOTS:
         fakes.appDirectory().setProgram("keepassxc", {"KeePassXC", "org.keepassxc.KeePassXC.desktop"});
         AppModel& model = this->model();
         model.start();
-        model.clipboard().setEnabled(true);
+        m_fixture->services().clipboard().setEnabled(true);
         bool shelfAsked = false;
-        model.shelf().setShelfShown([&shelfAsked] {
+        m_fixture->services().shelf().setShelfShown([&shelfAsked] {
             shelfAsked = true;
             return true;
         });
@@ -174,15 +174,15 @@ private Q_SLOTS:
         fakes.windowFocus().setActiveProcessId(0);
         fakes.windowFocus().setActiveWindow(0);
         fakes.pasteboard().copyText("secret");
-        model.clipboard().watch().poll();
-        model.shelf().checkClipboardNow();
-        QVERIFY(model.clipboard().entries().isEmpty());
+        m_fixture->services().clipboard().watch().poll();
+        m_fixture->services().shelf().checkClipboardNow();
+        QVERIFY(m_fixture->services().clipboard().entries().isEmpty());
         QVERIFY(!shelfAsked);
 
         fakes.pasteboard().copyText("plain");
-        model.clipboard().watch().poll();
-        model.shelf().checkClipboardNow();
-        QCOMPARE(model.clipboard().entries().size(), 1);
+        m_fixture->services().clipboard().watch().poll();
+        m_fixture->services().shelf().checkClipboardNow();
+        QCOMPARE(m_fixture->services().clipboard().entries().size(), 1);
         QVERIFY(shelfAsked);
     }
 
@@ -308,18 +308,18 @@ private Q_SLOTS:
         AppModel& model = this->model();
         model.start();
         model.start();
-        QCOMPARE(model.notchModel().edge(), NotchEdge::Top);
-        QSignalSpy edge(&model.notchModel(), &NotchModel::edgeChanged);
-        QSignalSpy trigger(&model.notchModel(), &NotchModel::triggerChanged);
+        QCOMPARE(m_fixture->services().notchModel().edge(), NotchEdge::Top);
+        QSignalSpy edge(&m_fixture->services().notchModel(), &NotchModel::edgeChanged);
+        QSignalSpy trigger(&m_fixture->services().notchModel(), &NotchModel::triggerChanged);
 
         model.placement().setPlacement(NotchPlacement::Bottom);
         model.placement().setPlacement(NotchPlacement::SideRight);
         model.placement().setTriggerSpan(0.5);
         QCOMPARE(edge.count(), 0);
         QTRY_COMPARE(edge.count(), 1);
-        QCOMPARE(model.notchModel().edge(), NotchEdge::Trailing);
+        QCOMPARE(m_fixture->services().notchModel().edge(), NotchEdge::Trailing);
         QCOMPARE(trigger.count(), 1);
-        QCOMPARE(model.notchModel().trigger().span, 0.5);
+        QCOMPARE(m_fixture->services().notchModel().trigger().span, 0.5);
     }
 
     void launchAtLoginFollowsTheAutostartEntry() {

@@ -139,33 +139,45 @@ private Q_SLOTS:
     }
 
     // A sheet of every reading for a person to look at.
+    // Every reading large at its ideal size and closed in a 40 × 24 place,
+    // one row of 30 points each, then the privacy mark idle and busy and a
+    // warning: each shows its reading in its own cell of the sheet.
     void drawsASheet() {
         m_readings->setSunSource(
             [this] { return QList<SunEvent>{{m_clock->now().addSecs(4000), false}}; }, [] {});
         m_platform->keyboardLayout().language = QStringLiteral("DE");
-        QImage sheet(420, 30 * 15, QImage::Format_ARGB32);
-        sheet.fill(Qt::black);
-        QPainter painter(&sheet);
-        int row = 0;
+        QList<std::pair<QString, QImage>> cells;
         for (NotchSlot kind : allCases<NotchSlot>()) {
             if (!InfoSlot::draws(kind))
                 continue;
             InfoSlot large(*m_readings, kind, SlotStyle::of(true, true, true));
             InfoSlot closed(*m_readings, kind, SlotStyle::of(false, false, false));
-            painter.drawImage(10, row * 30 + 3, drawn(large));
-            painter.drawImage(220, row * 30 + 3, drawn(closed, QSize(40, 24)));
-            ++row;
+            cells.append({toRaw(kind) + QStringLiteral(" large"), drawn(large)});
+            cells.append({toRaw(kind) + QStringLiteral(" closed"), drawn(closed, QSize(40, 24))});
         }
         PrivacySlot privacy(*m_readings, SlotStyle::of(true, true, true));
-        painter.drawImage(10, row * 30 + 3, drawn(privacy));
+        const QImage idle = drawn(privacy);
         m_platform->cameraUse().setInUse(true);
         m_platform->audioOutputs().setRecording(true);
         m_platform->machineStats().setMemory(MemoryUse{.total = 16e9, .used = 15.5e9});
         PrivacySlot busy(*m_readings, SlotStyle::of(true, true, true));
-        painter.drawImage(220, row * 30 + 3, drawn(busy));
         InfoSlot memory(*m_readings, NotchSlot::Memory, SlotStyle::of(true, true, true));
-        painter.drawImage(300, row * 30 + 3, drawn(memory));
-        painter.end();
+        cells.append({QStringLiteral("privacy"), idle});
+        cells.append({QStringLiteral("privacy busy"), drawn(busy)});
+        cells.append({QStringLiteral("memory warning"), drawn(memory)});
+        QVERIFY(hasGreen(cells[cells.size() - 2].second) && hasOrange(cells.last().second));
+
+        QImage sheet(420, 30 * int((cells.size() + 1) / 2), QImage::Format_ARGB32);
+        sheet.fill(Qt::black);
+        QPainter painter(&sheet);
+        for (qsizetype index = 0; index < cells.size(); ++index) {
+            const auto& [what, image] = cells[index];
+            QVERIFY2(image.height() <= 27 && image.width() <= 200, qPrintable(what + u" outgrows its cell"));
+            const QPoint corner(index % 2 == 0 ? 10 : 220, int(index / 2) * 30 + 3);
+            painter.drawImage(corner, image);
+            QVERIFY2(!test::brightArea(sheet.copy(QRect(corner, image.size())), 40).isEmpty(),
+                     qPrintable(what + u" draws nothing"));
+        }
     }
 };
 

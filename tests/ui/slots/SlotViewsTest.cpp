@@ -77,7 +77,7 @@ private Q_SLOTS:
         test::ServicesFixture fixture;
         AppServices& services = fixture.services();
         test::ManualMotion motion;
-        NotchModel& model = services.model().notchModel();
+        NotchModel& model = services.notchModel();
         const SlotSources sources{.model = &model, .defaults = &services.defaults(), .animator = &motion.animator};
         QWidget host;
         QWidget* bars = SlotContent::make(NotchSlot::AgentBars, SlotStyle::of(false, false, false), sources, &host);

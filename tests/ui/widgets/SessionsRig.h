@@ -2,6 +2,7 @@
 
 #include "core/Defaults.h"
 #include "core/WorkPool.h"
+#include "model/chat/ChatProjectTurns.h"
 #include "model/sessions/AgentProcessScanner.h"
 #include "model/sessions/AgentSessions.h"
 #include "model/sessions/SessionMirror.h"
@@ -36,7 +37,8 @@ struct SessionsRig {
     FakeAppDirectory apps;
     ManualMotion motion;
     WorkPool pool{QStringLiteral("sessions-test"), 1};
-    SessionMirror mirror{defaults, motion.clock, pool, {}};
+    ChatProjectTurns projectTurns;
+    SessionMirror mirror{defaults, motion.clock, pool, projectTurns, {}};
     AgentTaskTracker tracker{defaults, trackerDependencies(motion.clock), pool};
     std::unique_ptr<AgentSessions> sessions;
     int broughtForward = 0;

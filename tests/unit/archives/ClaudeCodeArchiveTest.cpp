@@ -69,6 +69,7 @@ class ClaudeCodeArchiveTest : public QObject {
 private Q_SLOTS:
     void listsProjectFilesNewestFirst() {
         TestHome home;
+        ClaudeCodeArchive::Memo memo;
         const QByteArray work = cwdLine(QStringLiteral("/home/me/work"));
         writeSession(home, "p1/newest.jsonl", work, base);
         writeSession(home, "p1/empty.jsonl", "", base.addSecs(-10));
@@ -81,18 +82,18 @@ private Q_SLOTS:
         writeSession(home, ".hiddenProject/inHidden.jsonl", work, base.addSecs(-80));
         writeSession(home, "p2/oldest.jsonl", work, base.addSecs(-90));
 
-        QCOMPARE(ids(ClaudeCodeArchive::sessions(10, home.sessionFiles())),
+        QCOMPARE(ids(ClaudeCodeArchive::sessions(10, home.sessionFiles(), memo)),
                  QStringList({"newest", ".hidden", "inHidden", "oldest"}));
         // Skipped files do not count against the limit.
-        QCOMPARE(ids(ClaudeCodeArchive::sessions(2, home.sessionFiles())), QStringList({"newest", ".hidden"}));
-        QVERIFY(ClaudeCodeArchive::sessions(0, home.sessionFiles()).isEmpty());
+        QCOMPARE(ids(ClaudeCodeArchive::sessions(2, home.sessionFiles(), memo)), QStringList({"newest", ".hidden"}));
+        QVERIFY(ClaudeCodeArchive::sessions(0, home.sessionFiles(), memo).isEmpty());
     }
 
     void readsTheSessionRecord() {
         TestHome home;
         const QString path = writeSession(home, "-home-me-work/abc-123.jsonl",
                                           cwdLine("/home/me/work") + userLine("Fix the build"), base);
-        const std::optional<ArchiveSession> session = ClaudeCodeArchive::session(path, base);
+        const std::optional<ArchiveSession> session = ClaudeCodeArchive::readSession(path, base);
         QVERIFY(session);
         QCOMPARE(*session, (ArchiveSession{ArchiveAgent::Claude, "abc-123", path, "/home/me/work", "Fix the build",
                                            base, false}));
@@ -101,13 +102,14 @@ private Q_SLOTS:
 
     void rootOverrideReplacesTheHomeFolder() {
         TestHome home;
+        ClaudeCodeArchive::Memo memo;
         writeSession(home, "p/inHome.jsonl", cwdLine("/w"), base);
         home.writeFile("elsewhere/p/inOverride.jsonl", cwdLine("/w"));
         ClaudeCodeArchive::setRootOverride(home.path("elsewhere"));
-        const QStringList found = ids(ClaudeCodeArchive::sessions(5, home.sessionFiles()));
+        const QStringList found = ids(ClaudeCodeArchive::sessions(5, home.sessionFiles(), memo));
         ClaudeCodeArchive::setRootOverride(std::nullopt);
         QCOMPARE(found, QStringList{"inOverride"});
-        QCOMPARE(ids(ClaudeCodeArchive::sessions(5, home.sessionFiles())), QStringList{"inHome"});
+        QCOMPARE(ids(ClaudeCodeArchive::sessions(5, home.sessionFiles(), memo)), QStringList{"inHome"});
     }
 
     void titleAndEntryPoint_data() {
@@ -164,7 +166,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, lines);
         TestHome home;
         const QString path = writeSession(home, "p/s.jsonl", lines, base);
-        const std::optional<ArchiveSession> session = ClaudeCodeArchive::session(path, base);
+        const std::optional<ArchiveSession> session = ClaudeCodeArchive::readSession(path, base);
         QVERIFY(session);
         QCOMPARE(session->folder, QStringLiteral("/w"));
         QTEST(session->title, "title");
@@ -175,36 +177,42 @@ private Q_SLOTS:
         TestHome home;
         // The folder lies beyond the head: no session.
         const QString late = writeSession(home, "p/late.jsonl", filler(96000) + cwdLine("/w"), base);
-        QCOMPARE(ClaudeCodeArchive::session(late, base), std::nullopt);
+        QCOMPARE(ClaudeCodeArchive::readSession(late, base), std::nullopt);
         // A custom title before the last 96,000 bytes is not seen; the tail
         // begins inside the first filler line, whose fragment is skipped.
         const QString titled = writeSession(
             home, "p/titled.jsonl", cwdLine("/w") + customTitleLine("hidden") + filler(4000) + filler(96000), base);
-        QCOMPARE(ClaudeCodeArchive::session(titled, base)->title, L("Ohne Titel"));
+        QCOMPARE(ClaudeCodeArchive::readSession(titled, base)->title, L("Ohne Titel"));
     }
 
     void rememberedPerFileAndDate() {
         TestHome home;
+        ClaudeCodeArchive::Memo memo;
         const QString path = writeSession(home, "p/s.jsonl", cwdLine("/w") + userLine("old"), base);
-        QCOMPARE(ClaudeCodeArchive::session(path, base)->title, QStringLiteral("old"));
+        QCOMPARE(ClaudeCodeArchive::session(path, base, memo)->title, QStringLiteral("old"));
 
         writeSession(home, "p/s.jsonl", cwdLine("/w") + userLine("new"), base);
-        QCOMPARE(ClaudeCodeArchive::session(path, base)->title, QStringLiteral("old"));
-        QCOMPARE(ClaudeCodeArchive::sessions(1, home.sessionFiles()).value(0).title, QStringLiteral("old"));
-        QCOMPARE(ClaudeCodeArchive::session(path, base.addSecs(1))->title, QStringLiteral("new"));
+        QCOMPARE(ClaudeCodeArchive::session(path, base, memo)->title, QStringLiteral("old"));
+        QCOMPARE(ClaudeCodeArchive::sessions(1, home.sessionFiles(), memo).value(0).title, QStringLiteral("old"));
+        QCOMPARE(ClaudeCodeArchive::session(path, base.addSecs(1), memo)->title, QStringLiteral("new"));
 
         // An absent result is remembered as well.
         const QString none = writeSession(home, "p/none.jsonl", userLine("no folder"), base);
-        QCOMPARE(ClaudeCodeArchive::session(none, base), std::nullopt);
+        QCOMPARE(ClaudeCodeArchive::session(none, base, memo), std::nullopt);
         writeSession(home, "p/none.jsonl", cwdLine("/w"), base);
-        QCOMPARE(ClaudeCodeArchive::session(none, base), std::nullopt);
-        QVERIFY(ClaudeCodeArchive::session(none, base.addSecs(1)));
+        QCOMPARE(ClaudeCodeArchive::session(none, base, memo), std::nullopt);
+        QVERIFY(ClaudeCodeArchive::session(none, base.addSecs(1), memo));
+
+        // What is remembered belongs to its memo: another one reads anew.
+        ClaudeCodeArchive::Memo other;
+        QCOMPARE(ClaudeCodeArchive::session(path, base, other)->title, QStringLiteral("new"));
     }
 
     void missingFilesGiveNothing() {
         TestHome home;
-        QCOMPARE(ClaudeCodeArchive::session(home.path("gone.jsonl"), base), std::nullopt);
-        QVERIFY(ClaudeCodeArchive::sessions(5, home.sessionFiles()).isEmpty());
+        ClaudeCodeArchive::Memo memo;
+        QCOMPARE(ClaudeCodeArchive::readSession(home.path("gone.jsonl"), base), std::nullopt);
+        QVERIFY(ClaudeCodeArchive::sessions(5, home.sessionFiles(), memo).isEmpty());
         ArchiveSession gone;
         gone.file = home.path("gone.jsonl");
         QVERIFY(ClaudeCodeArchive::transcript(gone, 10).isEmpty());
@@ -242,7 +250,7 @@ private Q_SLOTS:
 
         // Invalid bytes inside a session line do not cost the line.
         const QString path = writeSession(home, "p/s.jsonl", cwdLine("/w") + userLine("x").replace("x", "\xFFx"), base);
-        QCOMPARE(ClaudeCodeArchive::session(path, base)->title, QStringLiteral("\uFFFDx"));
+        QCOMPARE(ClaudeCodeArchive::readSession(path, base)->title, QStringLiteral("\uFFFDx"));
     }
 
     void temporaryFolders_data() {

@@ -59,6 +59,7 @@ class CodexArchiveTest : public QObject {
 private Q_SLOTS:
     void listsSessionsAtAnyDepthNewestFirst() {
         TestHome home;
+        CodexArchive::Memo memo;
         writeCodexSession(home, "2026/03/01/rollout-a.jsonl", metaLine("a"), codexBase);
         writeCodexSession(home, "2026/03/01/rollout-upper.JSONL", metaLine("upper"), codexBase.addSecs(-10));
         writeCodexSession(home, "top.jsonl", metaLine("top"), codexBase.addSecs(-20));
@@ -70,17 +71,18 @@ private Q_SLOTS:
                      codexBase.addSecs(-60));
         writeCodexSession(home, "a/b/c/d/e/named-otherwise.jsonl", metaLine("recorded-id"), codexBase.addSecs(-70));
 
-        QCOMPARE(codexIds(CodexArchive::sessions(10, home.sessionFiles())),
+        QCOMPARE(codexIds(CodexArchive::sessions(10, home.sessionFiles(), memo)),
                  QStringList({"a", "top", "hidden", "recorded-id"}));
-        QCOMPARE(codexIds(CodexArchive::sessions(3, home.sessionFiles())), QStringList({"a", "top", "hidden"}));
-        QVERIFY(CodexArchive::sessions(0, home.sessionFiles()).isEmpty());
+        QCOMPARE(codexIds(CodexArchive::sessions(3, home.sessionFiles(), memo)), QStringList({"a", "top", "hidden"}));
+        QVERIFY(CodexArchive::sessions(0, home.sessionFiles(), memo).isEmpty());
     }
 
     void readsTheSessionRecord() {
         TestHome home;
+        CodexArchive::Memo memo;
         const QString path = writeCodexSession(home, "s.jsonl", metaLine("id-1", "/w", "Codex Desktop") +
                                                                codexUserLine({"Fix it"}), codexBase);
-        const std::optional<ArchiveSession> session = CodexArchive::session(path, codexBase, {});
+        const std::optional<ArchiveSession> session = CodexArchive::session(path, codexBase, {}, memo);
         QVERIFY(session);
         QCOMPARE(*session, (ArchiveSession{ArchiveAgent::Codex, "id-1", path, "/w", "Fix it", codexBase, true}));
         QCOMPARE(session->workspaceId(), QStringLiteral("codex:id-1"));
@@ -136,9 +138,10 @@ private Q_SLOTS:
         QFETCH(QByteArray, lines);
         QFETCH(QString, index);
         TestHome home;
+        CodexArchive::Memo memo;
         writeCodexSession(home, "s.jsonl", lines, codexBase);
         home.writeFile(".codex/session_index.jsonl", index.toUtf8());
-        const QList<ArchiveSession> sessions = CodexArchive::sessions(5, home.sessionFiles());
+        const QList<ArchiveSession> sessions = CodexArchive::sessions(5, home.sessionFiles(), memo);
         QCOMPARE(sessions.size(), 1);
         QCOMPARE(sessions[0].id, QStringLiteral("s1"));
         QCOMPARE(sessions[0].folder, QStringLiteral("/home/me/work"));
@@ -148,46 +151,53 @@ private Q_SLOTS:
 
     void headReadOncePerDateWhileNamesStayCurrent() {
         TestHome home;
+        CodexArchive::Memo memo;
         const QString path = writeCodexSession(home, "s.jsonl", metaLine("s1") + codexUserLine({"old"}), codexBase);
-        QCOMPARE(CodexArchive::sessions(1, home.sessionFiles()).value(0).title, QStringLiteral("old"));
+        QCOMPARE(CodexArchive::sessions(1, home.sessionFiles(), memo).value(0).title, QStringLiteral("old"));
 
         writeCodexSession(home, "s.jsonl", metaLine("s1") + codexUserLine({"new"}), codexBase);
-        QCOMPARE(CodexArchive::sessions(1, home.sessionFiles()).value(0).title, QStringLiteral("old"));
+        QCOMPARE(CodexArchive::sessions(1, home.sessionFiles(), memo).value(0).title, QStringLiteral("old"));
         // A name given in the index meanwhile shows at once.
         home.writeFile(".codex/session_index.jsonl", "{\"id\":\"s1\",\"thread_name\":\"Named\"}");
-        QCOMPARE(CodexArchive::sessions(1, home.sessionFiles()).value(0).title, QStringLiteral("Named"));
-        QCOMPARE(CodexArchive::session(path, codexBase.addSecs(1), {})->title, QStringLiteral("new"));
+        QCOMPARE(CodexArchive::sessions(1, home.sessionFiles(), memo).value(0).title, QStringLiteral("Named"));
+        QCOMPARE(CodexArchive::session(path, codexBase.addSecs(1), {}, memo)->title, QStringLiteral("new"));
+        // What is remembered belongs to its memo: another one reads anew.
+        CodexArchive::Memo other;
+        QCOMPARE(CodexArchive::session(path, codexBase, {}, other)->title, QStringLiteral("new"));
     }
 
     void headIsTheFirst400000Bytes() {
         TestHome home;
+        CodexArchive::Memo memo;
         const QByteArray padding = "{\"type\":\"event_msg\",\"payload\":{\"type\":\"x\",\"d\":\"";
         const QByteArray filler = padding + QByteArray(400000 - padding.size() - 4, 'x') + "\"}}\n";
         const QString late = writeCodexSession(home, "late.jsonl", filler + metaLine("s1"), codexBase);
-        QCOMPARE(CodexArchive::session(late, codexBase, {}), std::nullopt);
+        QCOMPARE(CodexArchive::session(late, codexBase, {}, memo), std::nullopt);
     }
 
     void rootOverride() {
         TestHome home;
+        CodexArchive::Memo memo;
         writeCodexSession(home, "s.jsonl", metaLine("home"), codexBase);
         home.writeFile("other/sessions/s.jsonl", metaLine("other"));
         home.writeFile("other/session_index.jsonl", "{\"id\":\"other\",\"thread_name\":\"From override\"}");
         CodexArchive::setRootOverride(home.path("other"));
-        const QList<ArchiveSession> found = CodexArchive::sessions(5, home.sessionFiles());
+        const QList<ArchiveSession> found = CodexArchive::sessions(5, home.sessionFiles(), memo);
         CodexArchive::setRootOverride(std::nullopt);
         QCOMPARE(codexIds(found), QStringList{"other"});
         QCOMPARE(found[0].title, QStringLiteral("From override"));
-        QCOMPARE(codexIds(CodexArchive::sessions(5, home.sessionFiles())), QStringList{"home"});
+        QCOMPARE(codexIds(CodexArchive::sessions(5, home.sessionFiles(), memo)), QStringList{"home"});
     }
 
     void threadNamesKeepTextAsWritten() {
         TestHome home;
-        QVERIFY(CodexArchive::threadNames().isEmpty());
+        CodexArchive::Memo memo;
+        QVERIFY(CodexArchive::threadNames(memo).isEmpty());
         home.writeFile(
             ".codex/session_index.jsonl",
             "{\"id\":\"a\",\"thread_name\":\"  spaced \\u00e9 \"}\n{\"id\":\"b\",\"thread_name\":\"bad \xFF\"}\n"
             "{\"id\":3,\"thread_name\":\"n\"}\n[\"c\"]\n");
-        const QHash<QString, QString> names = CodexArchive::threadNames();
+        const QHash<QString, QString> names = CodexArchive::threadNames(memo);
         QCOMPARE(names, (QHash<QString, QString>{{"a", "  spaced \u00e9 "}, {"b", "bad \uFFFD"}}));
     }
 };

@@ -44,15 +44,18 @@ private Q_SLOTS:
         QDir().mkpath(home.path(QStringLiteral("work/app")));
         QVERIFY(QFile::link(home.path(QStringLiteral("work/app")), home.path(QStringLiteral("link"))));
         const QString folder = home.path(QStringLiteral("work/app"));
+        ChatProjectTurns turns;
 
-        QVERIFY(ChatProjectTurns::begin(QStringLiteral("claude"), folder));
-        QVERIFY(!ChatProjectTurns::begin(QStringLiteral("claude"), folder + QLatin1Char('/')));
-        QVERIFY(!ChatProjectTurns::begin(QStringLiteral("claude"), home.path(QStringLiteral("link"))));
-        QVERIFY(ChatProjectTurns::begin(QStringLiteral("codex"), folder));
-        ChatProjectTurns::end(QStringLiteral("claude"), home.path(QStringLiteral("link/")));
-        QVERIFY(!ChatProjectTurns::isRunning(QStringLiteral("claude"), folder));
-        QVERIFY(ChatProjectTurns::isRunning(QStringLiteral("codex"), folder));
-        ChatProjectTurns::end(QStringLiteral("codex"), folder);
+        QVERIFY(turns.begin(QStringLiteral("claude"), folder));
+        QVERIFY(!turns.begin(QStringLiteral("claude"), folder + QLatin1Char('/')));
+        QVERIFY(!turns.begin(QStringLiteral("claude"), home.path(QStringLiteral("link"))));
+        QVERIFY(turns.begin(QStringLiteral("codex"), folder));
+        turns.end(QStringLiteral("claude"), home.path(QStringLiteral("link/")));
+        QVERIFY(!turns.isRunning(QStringLiteral("claude"), folder));
+        QVERIFY(turns.isRunning(QStringLiteral("codex"), folder));
+        // The claims belong to their owner: another program's turns (a
+        // test's own) start with none.
+        QVERIFY(ChatProjectTurns().begin(QStringLiteral("codex"), folder));
     }
 
     void codeFolders() {

@@ -3,6 +3,7 @@
 #include "core/Defaults.h"
 #include "core/WorkPool.h"
 #include "model/chat/ChatOptions.h"
+#include "model/chat/ChatProjectTurns.h"
 #include "model/chat/NotchChat.h"
 #include "model/providers/ProviderKind.h"
 #include "support/TestHome.h"
@@ -24,6 +25,7 @@ struct ChatRig {
     WorkPool pool{QStringLiteral("chat-test"), 1};
     std::unique_ptr<ChatOptions> options = std::make_unique<ChatOptions>(*defaults, pool);
     HeldTurns turns;
+    ChatProjectTurns projectTurns;
     bool holdChecks = false;
     QList<std::function<void()>> heldChecks;
     QStringList checkedKinds;
@@ -43,7 +45,7 @@ struct ChatRig {
                 else
                     done();
             },
-            pool});
+            pool, projectTurns});
     }
 
     // A new launch over the same settings file.

@@ -181,7 +181,7 @@ private Q_SLOTS:
         QVERIFY(QDir().mkpath(project));
         for (const char* agent : {"claude", "codex"})
             rig.options->set(project, ChatOptions::Field::Folder, {QString::fromLatin1(agent)});
-        QVERIFY(ChatProjectTurns::begin(QStringLiteral("claude"), project + u'/'));
+        QVERIFY(rig.projectTurns.begin(QStringLiteral("claude"), project + u'/'));
 
         rig.send(QStringLiteral("Hallo"));
         QCOMPARE(rig.shown(), QStringList{kClaimedError});
@@ -193,10 +193,10 @@ private Q_SLOTS:
         QCOMPARE(rig.shown(), QStringList{QStringLiteral("user:Hallo")});
         QCOMPARE(rig.turns.calls.size(), 1);
         QCOMPARE(rig.turns.calls[0].options.folder, project);
-        QVERIFY(ChatProjectTurns::isRunning(QStringLiteral("codex"), project));
+        QVERIFY(rig.projectTurns.isRunning(QStringLiteral("codex"), project));
         rig.turns.calls[0].done(NotchChatLine::agent(QStringLiteral("fertig")));
-        QVERIFY(!ChatProjectTurns::isRunning(QStringLiteral("codex"), project));
-        ChatProjectTurns::end(QStringLiteral("claude"), project);
+        QVERIFY(!rig.projectTurns.isRunning(QStringLiteral("codex"), project));
+        rig.projectTurns.end(QStringLiteral("claude"), project);
     }
 
     // Switching to Codex while a Claude turn runs shows Codex at once; the
@@ -260,10 +260,10 @@ private Q_SLOTS:
         QVERIFY(!rig.chat->busy());
 
         rig.send(QStringLiteral("drei"));
-        QVERIFY(ChatProjectTurns::isRunning(QStringLiteral("claude"), project));
+        QVERIFY(rig.projectTurns.isRunning(QStringLiteral("claude"), project));
         rig.chat.reset();
         rig.turns.calls[2].done(NotchChatLine::agent(QStringLiteral("zu spät")));
-        QVERIFY(!ChatProjectTurns::isRunning(QStringLiteral("claude"), project));
+        QVERIFY(!rig.projectTurns.isRunning(QStringLiteral("claude"), project));
     }
 
     void resetForgetsTheSessionButKeepsTheModel() {

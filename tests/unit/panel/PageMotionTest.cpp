@@ -326,14 +326,6 @@ private Q_SLOTS:
         QCOMPARE(motion().page(), 1);
     }
 
-    void currentIsTheNewestLiveStrip() {
-        QCOMPARE(PageMotion::current(), m_motion.get());
-        auto newer = std::make_unique<PageMotion>(kPageWidth, *m_defaults, *m_frames, *m_clock, *m_feedback);
-        QCOMPARE(PageMotion::current(), newer.get());
-        newer.reset();
-        QCOMPARE(PageMotion::current(), nullptr);
-    }
-
     // Wired to a running frame clock on the real clock, a release settles by
     // itself and leaves nothing ticking.
     void frameClockCarriesTheSpringToRest() {

@@ -1,5 +1,4 @@
 #include "core/Localization.h"
-#include "model/chat/ChatProjectTurns.h"
 #include "model/sessions/SessionMirror.h"
 #include "support/MirrorFixture.h"
 #include "support/QueuedWork.h"
@@ -113,11 +112,11 @@ private Q_SLOTS:
         ArchiveSession codex = claude;
         codex.agent = ArchiveAgent::Codex;
         SessionMirror& mirror = f.make();
-        QVERIFY(ChatProjectTurns::begin("claude", f.home.path("link") + "/"));
+        QVERIFY(f.projectTurns.begin("claude", f.home.path("link") + "/"));
         QVERIFY(!mirror.canReply(claude));
         QCOMPARE(mirror.unavailableReason(claude), L("Im Projekt läuft bereits eine Antwort in Kelto."));
         QVERIFY(mirror.canReply(codex));
-        ChatProjectTurns::end("claude", folder);
+        f.projectTurns.end("claude", folder);
         QVERIFY(mirror.canReply(claude));
     }
 
@@ -127,10 +126,10 @@ private Q_SLOTS:
         SessionMirror& mirror = *f.mirror;
         mirror.reply(" \n\t ");
         QVERIFY(!mirror.isSending());
-        QVERIFY(ChatProjectTurns::begin("claude", session.folder));
+        QVERIFY(f.projectTurns.begin("claude", session.folder));
         mirror.reply("hello");
         QVERIFY(!mirror.isSending());
-        ChatProjectTurns::end("claude", session.folder);
+        f.projectTurns.end("claude", session.folder);
         mirror.back();
         mirror.reply("hello");
         QVERIFY(!mirror.isSending());
@@ -187,7 +186,7 @@ private Q_SLOTS:
         QCOMPARE(mirror.drafts().value("claude:" + claudeId + ":A"), "please go on");
         QCOMPARE(f.sentReplies().size(), refusal == "failed" ? 1 : 0);
         QCOMPARE(f.readCount(), readsBefore);  // no reload
-        QVERIFY(!ChatProjectTurns::isRunning("claude", session.folder));
+        QVERIFY(!f.projectTurns.isRunning("claude", session.folder));
     }
 
     // Left for the list while the reply runs: no problem is shown, but the

@@ -2,6 +2,7 @@
 #include "core/Defaults.h"
 #include "core/WorkPool.h"
 #include "core/settings/TaskSettings.h"
+#include "model/chat/ChatProjectTurns.h"
 #include "model/sessions/SessionMirror.h"
 #include "model/tasks/AgentTaskTracker.h"
 #include "model/tasks/TaskNotificationLedger.h"
@@ -69,6 +70,7 @@ private:
     QList<SettingsPage> m_settings;
     QList<NotchPage> m_pages;
     WorkPool m_pool{QStringLiteral("test"), 2};
+    ChatProjectTurns m_projectTurns;
 
     std::unique_ptr<AgentTaskTracker> makeTracker() {
         AgentTaskTracker::Dependencies deps;
@@ -147,7 +149,8 @@ private Q_SLOTS:
         m_clock = std::make_unique<ManualClock>();
         m_archive = std::make_shared<Archive>();
         m_notifications = std::make_unique<FakeSystemNotifications>();
-        m_mirror = std::make_unique<SessionMirror>(*m_defaults, *m_clock, m_pool, SessionMirror::Functions());
+        m_mirror = std::make_unique<SessionMirror>(*m_defaults, *m_clock, m_pool, m_projectTurns,
+                                                   SessionMirror::Functions());
         m_notes.clear();
         m_jumps.clear();
         m_pins = 0;

@@ -2,6 +2,8 @@
 #include "core/SessionFileIndex.h"
 #include "model/providers/AgentAccountChecker.h"
 #include "model/usage/GrokBotScreen.h"
+#include "model/usage/GrokMenuSpacing.h"
+#include "model/usage/ProviderUsageReader.h"
 #include "model/usage/UsageSources.h"
 #include "platform/fake/FakeAccessibility.h"
 #include "platform/fake/FakeAccessibleTree.h"
@@ -59,8 +61,12 @@ private:
     FakeSecretStore m_secrets;
     FakeAppDirectory m_apps;
 
+    std::unique_ptr<GrokMenuSpacing> m_menuSpacing;
+    ProviderUsageReader::ClaudeLinesMemo m_claudeLines;
+
     UsageSources sources(const Clock& clock) {
-        return {clock, m_secrets, m_apps, *m_accessibility, *m_running, *m_tree, *m_focus, m_noSessionFiles};
+        return {clock,    m_secrets, m_apps, *m_accessibility, *m_running, *m_tree, *m_focus, m_noSessionFiles,
+                *m_menuSpacing, m_claudeLines};
     }
     AccessibleElement m_root;
 
@@ -91,13 +97,14 @@ private:
 
     std::optional<double> readThroughMenu(const Clock& clock) {
         auto application = m_tree->application(grokProcess);
-        return GrokBotScreen::readThroughMenu(*application, {grokProcess, grokProcess + 1}, *m_focus, clock);
+        return GrokBotScreen::readThroughMenu(*application, {grokProcess, grokProcess + 1}, *m_focus, clock,
+                                              *m_menuSpacing);
     }
 
 private Q_SLOTS:
     void init() {
         m_home = std::make_unique<test::TestHome>();
-        GrokBotScreen::forgetMenuRead();
+        m_menuSpacing = std::make_unique<GrokMenuSpacing>(GrokBotScreen::menuSpacingSeconds);
         m_tree = std::make_shared<FakeAccessibleTree>();
         m_focus = std::make_shared<FakeWindowFocus>();
         m_accessibility = std::make_shared<FakeAccessibility>();
@@ -325,6 +332,11 @@ private Q_SLOTS:
         QCOMPARE(readThroughMenu(clock), std::optional<double>());
         QCOMPARE(m_tree->presses().size(), 0);
         QCOMPARE(logMessages(), QStringList{"Grok: Kontomenü nicht gefunden"});
+        // The spacing belongs to its owner: another one opens the menu at once.
+        GrokMenuSpacing other(GrokBotScreen::menuSpacingSeconds);
+        auto application = m_tree->application(grokProcess);
+        QCOMPARE(GrokBotScreen::readThroughMenu(*application, {grokProcess}, *m_focus, clock, other),
+                 std::optional(37.0));
     }
 
     // While the user is in the application nothing there is touched, and the

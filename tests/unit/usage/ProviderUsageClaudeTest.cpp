@@ -118,6 +118,7 @@ private Q_SLOTS:
 
     void estimateCountsTheLastFiveHours() {
         TestHome home;
+        ProviderUsageReader::ClaudeLinesMemo memo;
         const QDateTime now = currentSecond();
         ManualClock clock(now);
         const QByteArray lines = usageLine(now.addSecs(-6 * 3600), 1000000, 0, 0) +                 // before the window
@@ -127,7 +128,7 @@ private Q_SLOTS:
                                  usageLine(now.addSecs(-60), 50000, 25000, 0);
         writeTranscript(home, "a.jsonl", lines, now.addSecs(-600));
         writeTranscript(home, "old.jsonl", usageLine(now.addSecs(-60), 7000000, 0, 0), now.addSecs(-7 * 3600));
-        const std::optional<ProviderStatus> card = ProviderUsageReader::claude(1000000, home.sessionFiles(), clock);
+        const std::optional<ProviderStatus> card = ProviderUsageReader::claude(1000000, home.sessionFiles(), memo, clock);
         QVERIFY(card);
         QCOMPARE(card->headline, QStringLiteral("250k"));
         QCOMPARE(card->fraction, 0.25);
@@ -137,11 +138,11 @@ private Q_SLOTS:
         // file counts, and a file that grew is read again even when its
         // modification time was kept.
         clock.setNow(now.addSecs(16200));  // the hour-old line leaves the window
-        QCOMPARE(ProviderUsageReader::claude(1000000, home.sessionFiles(), clock)->headline, QStringLiteral("75k"));
+        QCOMPARE(ProviderUsageReader::claude(1000000, home.sessionFiles(), memo, clock)->headline, QStringLiteral("75k"));
         writeTranscript(home, "b.jsonl", usageLine(clock.now().addSecs(-60), 5000, 0, 0), clock.now());
-        QCOMPARE(ProviderUsageReader::claude(1000000, home.sessionFiles(), clock)->headline, QStringLiteral("80k"));
+        QCOMPARE(ProviderUsageReader::claude(1000000, home.sessionFiles(), memo, clock)->headline, QStringLiteral("80k"));
         writeTranscript(home, "a.jsonl", lines + usageLine(clock.now().addSecs(-30), 20000, 0, 0), now.addSecs(-600));
-        QCOMPARE(ProviderUsageReader::claude(1000000, home.sessionFiles(), clock)->headline, QStringLiteral("100k"));
+        QCOMPARE(ProviderUsageReader::claude(1000000, home.sessionFiles(), memo, clock)->headline, QStringLiteral("100k"));
     }
 
     void estimateForms_data() {
@@ -162,10 +163,11 @@ private Q_SLOTS:
         QFETCH(qint64, tokens);
         QFETCH(qint64, budget);
         TestHome home;
+        ProviderUsageReader::ClaudeLinesMemo memo;
         const QDateTime now = currentSecond();
         ManualClock clock(now);
         writeTranscript(home, "a.jsonl", tokens ? usageLine(now.addSecs(-60), tokens, 0, 0) : QByteArray("{}\n"), now);
-        const std::optional<ProviderStatus> card = ProviderUsageReader::claude(budget, home.sessionFiles(), clock);
+        const std::optional<ProviderStatus> card = ProviderUsageReader::claude(budget, home.sessionFiles(), memo, clock);
         QVERIFY(card);
         QTEST(card->headline, "headline");
         QTEST(card->detail, "detail");
@@ -174,6 +176,7 @@ private Q_SLOTS:
 
     void recordedLimitWinsWithItsLatestReset() {
         TestHome home;
+        ProviderUsageReader::ClaudeLinesMemo memo;
         const QDateTime now = currentSecond();
         ManualClock clock(now);
         const QDateTime later = now.addSecs(7200);
@@ -182,7 +185,7 @@ private Q_SLOTS:
                          rejectedLine(now.addSecs(-60), later) + rejectedLine(now.addSecs(-60), now.addSecs(-1)) +
                          usageLine(now.addSecs(-60), 10, 0, 0),
                      now);
-        const std::optional<ProviderStatus> card = ProviderUsageReader::claude(0, home.sessionFiles(), clock);
+        const std::optional<ProviderStatus> card = ProviderUsageReader::claude(0, home.sessionFiles(), memo, clock);
         QVERIFY(card);
         QCOMPARE(card->headline, QStringLiteral("voll"));
         QVERIFY(card->blocked);
@@ -193,6 +196,7 @@ private Q_SLOTS:
 
     void onlyTheNewestFilesAreRead() {
         TestHome home;
+        ProviderUsageReader::ClaudeLinesMemo memo;
         const QDateTime now = currentSecond();
         ManualClock clock(now);
         // 30 recent files of 1000 tokens each: only the 24 newest count.
@@ -201,7 +205,7 @@ private Q_SLOTS:
                          now.addSecs(-i * 10));
         // An upper-case extension is no session file.
         writeTranscript(home, "upper.JSONL", usageLine(now.addSecs(-60), 900000, 0, 0), now);
-        const std::optional<ProviderStatus> card = ProviderUsageReader::claude(0, home.sessionFiles(), clock);
+        const std::optional<ProviderStatus> card = ProviderUsageReader::claude(0, home.sessionFiles(), memo, clock);
         QVERIFY(card);
         QCOMPARE(card->headline, QStringLiteral("24k"));
     }
@@ -269,6 +273,7 @@ private Q_SLOTS:
         QFETCH(bool, signedOut);
         QFETCH(QString, headline);
         TestHome home;
+        ProviderUsageReader::ClaudeLinesMemo memo;
         const QDateTime now = currentSecond();
         ManualClock clock(now);
         if (withFolder)
@@ -280,7 +285,7 @@ private Q_SLOTS:
             attempt.problem = problem;
         attempt.signedOut = signedOut;
         const std::optional<ProviderStatus> card =
-            ProviderUsageReader::claudeCard(attempt, 0, home.sessionFiles(), clock);
+            ProviderUsageReader::claudeCard(attempt, 0, home.sessionFiles(), memo, clock);
         QCOMPARE(bool(card), !headline.isEmpty());
         if (!card)
             return;

@@ -4,6 +4,7 @@
 #include "core/SessionFileIndex.h"
 #include "model/providers/AgentAccountChecker.h"
 #include "model/usage/GrokBotScreen.h"
+#include "model/usage/GrokMenuSpacing.h"
 #include "model/usage/ProviderUsageReader.h"
 #include "model/usage/UsageSources.h"
 #include "platform/fake/FakeAccessibility.h"
@@ -65,6 +66,8 @@ private:
     FakeSecretStore m_secrets;
     FakeWindowFocus m_focus;
     const SessionFileIndex m_noSessionFiles{QList<QByteArray>()};
+    std::unique_ptr<GrokMenuSpacing> m_menuSpacing;
+    ProviderUsageReader::ClaudeLinesMemo m_claudeLines;
 
     void setInstalled(bool installed) {
         if (installed)
@@ -81,7 +84,7 @@ private:
 
     std::optional<ProviderStatus> grok() {
         return ProviderUsageReader::grok({m_clock, m_secrets, *m_apps, *m_accessibility, *m_running, *m_tree, m_focus,
-                                          m_noSessionFiles});
+                                          m_noSessionFiles, *m_menuSpacing, m_claudeLines});
     }
 
     static ProviderStatus baseCard() {
@@ -98,7 +101,7 @@ private:
 private Q_SLOTS:
     void init() {
         m_home = std::make_unique<test::TestHome>();
-        GrokBotScreen::forgetMenuRead();
+        m_menuSpacing = std::make_unique<GrokMenuSpacing>(GrokBotScreen::menuSpacingSeconds);
         m_apps = std::make_shared<FakeAppDirectory>();
         m_accessibility = std::make_shared<FakeAccessibility>();
         m_accessibility->setTrusted(true);

@@ -2,6 +2,7 @@
 #include "core/Clock.h"
 #include "model/providers/ProviderRegistry.h"
 #include "model/usage/GrokBotScreen.h"
+#include "model/usage/GrokMenuSpacing.h"
 #include "model/usage/ProviderUsageReader.h"
 #include "model/usage/UsageSources.h"
 #include "platform/fake/FakeAccessibility.h"
@@ -79,7 +80,10 @@ private Q_SLOTS:
         const FakeRunningApplications running;
         const FakeAccessibleTree tree;
         const FakeWindowFocus focus;
-        const UsageSources sources{clock, secrets, apps, accessibility, running, tree, focus, home.sessionFiles()};
+        GrokMenuSpacing menuSpacing(GrokBotScreen::menuSpacingSeconds);
+        ProviderUsageReader::ClaudeLinesMemo claudeLines;
+        const UsageSources sources{clock, secrets, apps, accessibility, running, tree, focus, home.sessionFiles(),
+                                   menuSpacing, claudeLines};
         const ProviderUsageReader::Readers readers =
             ProviderUsageReader::Readers::standard(sources, ProviderRoster::defaultRoster());
         QVERIFY(ProviderUsageReader::cards({}, 0, readers).isEmpty());
@@ -96,7 +100,10 @@ private Q_SLOTS:
         const FakeRunningApplications running;
         const FakeAccessibleTree tree;
         const FakeWindowFocus focus;
-        const UsageSources sources{clock, secrets, apps, accessibility, running, tree, focus, home.sessionFiles()};
+        GrokMenuSpacing menuSpacing(GrokBotScreen::menuSpacingSeconds);
+        ProviderUsageReader::ClaudeLinesMemo claudeLines;
+        const UsageSources sources{clock, secrets, apps, accessibility, running, tree, focus, home.sessionFiles(),
+                                   menuSpacing, claudeLines};
         ProviderRoster roster;
         roster.set(ProviderKind::claude(), true);
         QCOMPARE(ProviderUsageReader::Readers::standard(sources, roster).grok(), std::optional<ProviderStatus>());
