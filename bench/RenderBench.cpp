@@ -24,6 +24,7 @@
 #include "core/WorkPool.h"
 #include "model/chat/ChatKeys.h"
 #include "model/chat/ChatOptions.h"
+#include "model/chat/ChatProjectTurns.h"
 #include "model/chat/ChatTurnRunner.h"
 #include "model/chat/NotchChat.h"
 #include "model/pages/WidgetFrame.h"
@@ -285,6 +286,7 @@ struct ConversationBasics {
     FrameClock frames{clock};
     Animator animator{frames, clock};
     WorkPool pool{QStringLiteral("bench-conversation"), 1};
+    ChatProjectTurns projectTurns;
 
     ConversationBasics() { Prefs::registerDefaults(defaults); }
 
@@ -309,7 +311,7 @@ struct TranscriptScene {
     static constexpr int kMessages = 5000;
 
     ConversationBasics basics;
-    SessionMirror mirror{basics.defaults, basics.clock, basics.pool, replyingFunctions()};
+    SessionMirror mirror{basics.defaults, basics.clock, basics.pool, basics.projectTurns, replyingFunctions()};
     SessionTranscript view{mirror, session(), basics.animator};
 
     TranscriptScene() {
@@ -394,9 +396,9 @@ struct ChatScene {
     ChatOptions options{basics.defaults, basics.pool};
     FakeProcessTable processes;
     NotchProjects projects{processes, basics.clock, basics.pool};
-    SessionMirror mirror{basics.defaults, basics.clock, basics.pool, SessionMirror::Functions{}};
+    SessionMirror mirror{basics.defaults, basics.clock, basics.pool, basics.projectTurns, SessionMirror::Functions{}};
     HeldChatTurns turns;
-    NotchChat chat{NotchChat::Services{basics.defaults, options, turns, {}, basics.pool}};
+    NotchChat chat{NotchChat::Services{basics.defaults, options, turns, {}, basics.pool, basics.projectTurns}};
     QWidget page;
     ChatCard* card = nullptr;
     quint64 turn = 0;

@@ -22,6 +22,7 @@
 #include "BenchHome.h"
 
 #include "core/SessionFileIndex.h"
+#include "model/archives/ArchiveMemos.h"
 #include "model/archives/ClaudeCodeArchive.h"
 #include "model/archives/CodexArchive.h"
 #include "model/tasks/AgentTaskReader.h"
@@ -45,9 +46,10 @@ namespace {
 
 constexpr int listedPerAgent = 20;
 
-QList<ArchiveSession> listBoth(const SessionFileIndex& files) {
-    QList<ArchiveSession> sessions = ClaudeCodeArchive::sessions(listedPerAgent, files);
-    sessions += CodexArchive::sessions(listedPerAgent, files);
+// Files read before come from `memos`, as in the running program's passes.
+QList<ArchiveSession> listBoth(const SessionFileIndex& files, ArchiveMemos& memos) {
+    QList<ArchiveSession> sessions = ClaudeCodeArchive::sessions(listedPerAgent, files, memos.claude);
+    sessions += CodexArchive::sessions(listedPerAgent, files, memos.codex);
     return sessions;
 }
 
@@ -88,24 +90,24 @@ void touchNewest(const QList<ArchiveSession>& sessions) {
 // Each figure with the index kept current (the steady passes of the running
 // program) and with a walk of the folders on every pass, as where the
 // folders cannot be watched.
-void registerBenchmarks(const SessionFileIndex& indexed, const SessionFileIndex& walking) {
+void registerBenchmarks(const SessionFileIndex& indexed, const SessionFileIndex& walking, ArchiveMemos& memos) {
     for (const auto& [name, index] : {std::pair{"indexed", &indexed}, std::pair{"walking", &walking}}) {
         const std::string suffix = std::string("/") + name;
         const SessionFileIndex& files = *index;
-        benchmark::RegisterBenchmark(("TaskPass/listing" + suffix).c_str(), [&files](benchmark::State& state) {
+        benchmark::RegisterBenchmark(("TaskPass/listing" + suffix).c_str(), [&files, &memos](benchmark::State& state) {
             for (auto _ : state)
-                benchmark::DoNotOptimize(listBoth(files));
+                benchmark::DoNotOptimize(listBoth(files, memos));
         })->Unit(benchmark::kMillisecond)->UseRealTime();
-        benchmark::RegisterBenchmark(("TaskPass/readAll" + suffix).c_str(), [&files](benchmark::State& state) {
+        benchmark::RegisterBenchmark(("TaskPass/readAll" + suffix).c_str(), [&files, &memos](benchmark::State& state) {
             for (auto _ : state)
-                benchmark::DoNotOptimize(readTasks(listBoth(files)));
+                benchmark::DoNotOptimize(readTasks(listBoth(files, memos)));
         })->Unit(benchmark::kMillisecond)->UseRealTime();
-        benchmark::RegisterBenchmark(("TaskPass/changed" + suffix).c_str(), [&files](benchmark::State& state) {
+        benchmark::RegisterBenchmark(("TaskPass/changed" + suffix).c_str(), [&files, &memos](benchmark::State& state) {
             for (auto _ : state) {
                 state.PauseTiming();
-                touchNewest(listBoth(files));
+                touchNewest(listBoth(files, memos));
                 state.ResumeTiming();
-                benchmark::DoNotOptimize(listBoth(files));
+                benchmark::DoNotOptimize(listBoth(files, memos));
             }
         })->Unit(benchmark::kMillisecond)->UseRealTime();
     }
@@ -142,7 +144,8 @@ int main(int argc, char** argv) {
     evictPageCache(home.path());
     QElapsedTimer timer;
     timer.start();
-    const QList<ArchiveSession> sessions = listBoth(index);
+    ArchiveMemos memos;
+    const QList<ArchiveSession> sessions = listBoth(index, memos);
     const int tasks = readTasks(sessions);
     std::printf("first pass (walk), page cache dropped: %lld ms for %lld sessions and %d tasks\n",
                 static_cast<long long>(timer.elapsed()), static_cast<long long>(sessions.size()), tasks);
@@ -153,7 +156,7 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    registerBenchmarks(index, noIndex);
+    registerBenchmarks(index, noIndex, memos);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

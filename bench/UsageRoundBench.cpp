@@ -105,9 +105,10 @@ void registerBenchmarks(const UsageSources& indexed, const UsageSources& walking
                 benchmark::DoNotOptimize(ProviderUsageReader::cards(ClaudeUsageAttempt{}, tokenBudget, readers));
         })->Unit(benchmark::kMillisecond)->UseRealTime();
         const SessionFileIndex& files = sources->sessionFiles;
-        benchmark::RegisterBenchmark(("UsageRound/claude" + suffix).c_str(), [&files](benchmark::State& state) {
+        ProviderUsageReader::ClaudeLinesMemo& memo = sources->claudeLines;
+        benchmark::RegisterBenchmark(("UsageRound/claude" + suffix).c_str(), [&files, &memo](benchmark::State& state) {
             for (auto _ : state)
-                benchmark::DoNotOptimize(ProviderUsageReader::claude(tokenBudget, files));
+                benchmark::DoNotOptimize(ProviderUsageReader::claude(tokenBudget, files, memo));
         })->Unit(benchmark::kMillisecond)->UseRealTime();
         benchmark::RegisterBenchmark(("UsageRound/codex" + suffix).c_str(), [&files](benchmark::State& state) {
             for (auto _ : state)
