@@ -38,7 +38,7 @@ struct OpenCard : test::NotchWindowsFixture {
         claude.id = QStringLiteral("claude");
         claude.label = QStringLiteral("Claude");
         source.providers = {claude};
-        services.model().notchModel().sync(source);
+        services.notchModel().sync(source);
         services.sessionMirror().setOpen(false);
         frames(30);
     }

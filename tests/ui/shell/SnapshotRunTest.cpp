@@ -56,7 +56,8 @@ private Q_SLOTS:
         services.defaults().set(NotchSettings::startSection.name(), QStringLiteral("automatic"));
 
         QTemporaryDir folder;
-        SnapshotRun run({model, services.defaults(), services.alerts(), services.pages(), model.settingsImageMaker()},
+        SnapshotRun run({model, services.shelf(), services.defaults(), services.alerts(), services.pages(),
+                         model.settingsImageMaker()},
                         folder.path() + QStringLiteral("/out"), pace);
         QSignalSpy finished(&run, &SnapshotRun::finished);
         run.start();

@@ -259,8 +259,9 @@ private Q_SLOTS:
         ManualClock clock(currentSecond());
         ClaudeUsageAttempt attempt;
         attempt.signedOut = true;
+        ProviderUsageReader::ClaudeLinesMemo memo;
         const std::optional<ProviderStatus> card =
-            ProviderUsageReader::claudeCard(attempt, 0, home.sessionFiles(), clock);
+            ProviderUsageReader::claudeCard(attempt, 0, home.sessionFiles(), memo, clock);
         QVERIFY(card);
         QCOMPARE(card->headline, QStringLiteral("sign in"));
         QCOMPARE(card->detail, QStringLiteral("not signed in"));
