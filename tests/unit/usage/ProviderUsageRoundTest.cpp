@@ -41,6 +41,25 @@ void writeProvider(const TestHome& home, const QString& id, const QByteArray& us
                                  (usage.isEmpty() ? QByteArray() : ",\"usage\":" + usage) + "}");
 }
 
+// A desktop of fakes with nothing installed, read through the home's
+// session files.
+struct FakeDesktop {
+    explicit FakeDesktop(const TestHome& home)
+        : sources{clock, secrets, apps, accessibility, running, tree, focus, home.sessionFiles(), menuSpacing,
+                  claudeLines} {}
+
+    const ManualClock clock;
+    FakeSecretStore secrets;
+    const FakeAppDirectory apps;
+    const FakeAccessibility accessibility;  // not trusted: every reading notes that
+    const FakeRunningApplications running;
+    const FakeAccessibleTree tree;
+    const FakeWindowFocus focus;
+    GrokMenuSpacing menuSpacing{GrokBotScreen::menuSpacingSeconds};
+    ProviderUsageReader::ClaudeLinesMemo claudeLines;
+    const UsageSources sources;
+};
+
 }  // namespace
 
 class ProviderUsageRoundTest : public QObject {
@@ -73,19 +92,9 @@ private Q_SLOTS:
     void emptyHomeGivesNoCards() {
         TestHome home;
         ProviderRegistry::reload();
-        const ManualClock clock;
-        FakeSecretStore secrets;
-        const FakeAppDirectory apps;
-        const FakeAccessibility accessibility;
-        const FakeRunningApplications running;
-        const FakeAccessibleTree tree;
-        const FakeWindowFocus focus;
-        GrokMenuSpacing menuSpacing(GrokBotScreen::menuSpacingSeconds);
-        ProviderUsageReader::ClaudeLinesMemo claudeLines;
-        const UsageSources sources{clock, secrets, apps, accessibility, running, tree, focus, home.sessionFiles(),
-                                   menuSpacing, claudeLines};
+        const FakeDesktop desktop(home);
         const ProviderUsageReader::Readers readers =
-            ProviderUsageReader::Readers::standard(sources, ProviderRoster::defaultRoster());
+            ProviderUsageReader::Readers::standard(desktop.sources, ProviderRoster::defaultRoster());
         QVERIFY(ProviderUsageReader::cards({}, 0, readers).isEmpty());
     }
 
@@ -93,17 +102,8 @@ private Q_SLOTS:
     // only while Grok is enabled.
     void grokIsReadOnlyWhileEnabled() {
         TestHome home;
-        const ManualClock clock;
-        FakeSecretStore secrets;
-        const FakeAppDirectory apps;
-        const FakeAccessibility accessibility;  // not trusted: every reading notes that
-        const FakeRunningApplications running;
-        const FakeAccessibleTree tree;
-        const FakeWindowFocus focus;
-        GrokMenuSpacing menuSpacing(GrokBotScreen::menuSpacingSeconds);
-        ProviderUsageReader::ClaudeLinesMemo claudeLines;
-        const UsageSources sources{clock, secrets, apps, accessibility, running, tree, focus, home.sessionFiles(),
-                                   menuSpacing, claudeLines};
+        const FakeDesktop desktop(home);
+        const UsageSources& sources = desktop.sources;
         ProviderRoster roster;
         roster.set(ProviderKind::claude(), true);
         QCOMPARE(ProviderUsageReader::Readers::standard(sources, roster).grok(), std::optional<ProviderStatus>());
