@@ -72,7 +72,7 @@ constexpr double minimumRestingInterval = 30;
 }  // namespace
 
 AppModel::AppModel(AppServices& services, QObject* parent)
-    : QObject(parent),
+    : ProviderControl(parent),
       m_services(services),
       m_defaults(services.defaults()),
       m_placement(std::make_unique<NotchPlacementSettings>(services.defaults())),

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/panel/NotchPanelController.h"
+#include "model/providers/ProviderControl.h"
 #include "model/providers/ProviderRoster.h"
 #include "model/settings/SettingsPage.h"
 #include "model/usage/ProviderStatus.h"
@@ -32,7 +33,7 @@ class WidgetSheetDrawing;
 // (the shelf, the clipboard history, the view-facing status and the chat,
 // which the services own), owns the notch panel and the provider state, and
 // starts everything once, in a fixed order. Main thread only.
-class AppModel : public QObject {
+class AppModel : public ProviderControl {
     Q_OBJECT
 
 public:
@@ -87,8 +88,8 @@ public:
 
     // Which providers the notch shows and which is first. Setting it stores
     // it and recomposes the board, unless it is the same roster.
-    const ProviderRoster& providerRoster() const { return m_providerRoster; }
-    void setProviderRoster(const ProviderRoster& roster);
+    const ProviderRoster& providerRoster() const override { return m_providerRoster; }
+    void setProviderRoster(const ProviderRoster& roster) override;
     // What the notch draws, one card per enabled provider, primary first.
     const QList<ProviderStatus>& providers() const { return m_providers; }
     // With `force` and earlier readings: recomposes the board from them.
@@ -105,15 +106,15 @@ public:
     void setUsageRound(UsageRound round) { m_usageRound = std::move(round); }
     // Enables a provider; a built-in agent's account is checked, and one
     // that is missing or signed out starts its sign-in instead.
-    void connectProvider(const ProviderKind& kind);
-    void disconnectProvider(const ProviderKind& kind);
+    void connectProvider(const ProviderKind& kind) override;
+    void disconnectProvider(const ProviderKind& kind) override;
     // Keeps the chat's provider under "notchChatProvider" one that is
     // switched on: when it is not, the first one that is takes its place
     // (nothing changes while none is switched on).
     void syncChatProvider();
     // Reads the user-defined providers again and drops vanished ones from
     // the roster.
-    void reloadCustomProviders();
+    void reloadCustomProviders() override;
     // An agent's account changed: the usage is read anew.
     void accountsChanged();
 
@@ -131,11 +132,8 @@ Q_SIGNALS:
     void launchesAtLoginChanged();
     // Views re-read what lives only in the settings store.
     void preferencesReset();
-    void providerRosterChanged();
     void providersChanged();
     void claudeTokenBudgetChanged();
-    // Provider names or icons may have changed.
-    void customProvidersReloaded();
     // Something asks for the settings window, at `page` when one is given.
     void settingsRequested(std::optional<SettingsPage> page);
 

@@ -148,10 +148,10 @@ AppWindows::AppWindows(AppServices& services, QObject* parent)
         return window;
     });
     connect(&model, &AppModel::settingsRequested, this, &AppWindows::showSettings);
-    model.setSettingsImageMaker([&services](SettingsPage page) {
+    model.setSettingsImageMaker([this](SettingsPage page) {
         // A window of its own that is never shown, so the user's settings
         // window keeps its page.
-        SettingsWindow window(services.updater(), services.defaults());
+        SettingsWindow window(settingsServices());
         return window.paneImage(page, QSize(560, 1500));
     });
     model.setWidgetSheetDrawingMaker([this, &services]() -> std::unique_ptr<WidgetSheetDrawing> {
@@ -203,12 +203,28 @@ void AppWindows::showSettings(std::optional<SettingsPage> page) {
     if (page)
         setSettingsPage(page);
     if (!m_settingsWindow) {
-        m_settingsWindow = std::make_unique<SettingsWindow>(m_services.updater(), m_services.defaults());
+        m_settingsWindow = std::make_unique<SettingsWindow>(settingsServices());
         m_settingsWindow->showPage(m_settingsPage.value_or(SettingsPage::Accounts));
         connect(m_settingsWindow.get(), &SettingsWindow::pageChosen, this,
                 [this](SettingsPage chosen) { setSettingsPage(chosen); });
     }
     bringForward(*m_settingsWindow);
+}
+
+SettingsServices AppWindows::settingsServices() {
+    AppServices& services = m_services;
+    return {.defaults = &services.defaults(),
+            .clock = &services.clock(),
+            .updater = &services.updater(),
+            .providers = &services.model(),
+            .accounts = &services.accounts(),
+            .providerIcons = &services.providerIcons(),
+            .platform = &services.platform(),
+            .pool = &services.generalPool(),
+            .showSettings = [this](SettingsPage page) { showSettings(page); },
+            .showOnboarding = [this] { showOnboarding(); },
+            .quit = [] { QCoreApplication::quit(); },
+            .relaunch = {}};
 }
 
 void AppWindows::showOnboarding() {

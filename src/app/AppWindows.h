@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/settings/SettingsPage.h"
+#include "ui/settings/SettingsServices.h"
 
 #include <QObject>
 
@@ -50,6 +51,8 @@ Q_SIGNALS:
     void settingsPageChanged();
 
 private:
+    // What the settings window and the onboarding draw from.
+    SettingsServices settingsServices();
     void finishOnboarding();
 
     AppServices& m_services;

@@ -12,8 +12,8 @@
 
 namespace kelto {
 
-SettingsWindow::SettingsWindow(Updater& updater, Defaults& defaults, QWidget* parent)
-    : QWidget(parent, Qt::Window), m_updater(updater), m_binder(new SettingsBinder(defaults, this)) {
+SettingsWindow::SettingsWindow(const SettingsServices& services, QWidget* parent)
+    : QWidget(parent, Qt::Window), m_services(services), m_binder(new SettingsBinder(*services.defaults, this)) {
     setWindowTitle(L("kelto – Einstellungen"));
     setMinimumSize(720, 520);
     resize(780, 640);
@@ -68,7 +68,7 @@ QWidget* SettingsWindow::makeContent(SettingsPage page) {
     heading->setTextFormat(Qt::PlainText);
     layout->addWidget(heading);
     if (page == SettingsPage::General)
-        layout->addWidget(new UpdateSettings(m_updater, *m_binder, content));
+        layout->addWidget(new UpdateSettings(*m_services.updater, *m_binder, content));
     layout->addStretch(1);
     return content;
 }

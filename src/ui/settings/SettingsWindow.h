@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/settings/SettingsPage.h"
+#include "ui/settings/SettingsServices.h"
 
 #include <QWidget>
 
@@ -9,9 +10,7 @@ class QStackedWidget;
 
 namespace kelto {
 
-class Defaults;
 class SettingsBinder;
-class Updater;
 
 // The settings window: a sidebar of the pages and the chosen page beside it.
 // It is made once and kept; closing it only hides it.
@@ -19,9 +18,9 @@ class SettingsWindow : public QWidget {
     Q_OBJECT
 
 public:
-    // The general page shows `updater`; the controls are bound to their
-    // settings in `defaults`. Both must outlive the window.
-    SettingsWindow(Updater& updater, Defaults& defaults, QWidget* parent = nullptr);
+    // The pages draw from `services`, whose stores outlive the window; the
+    // controls are bound to their settings in its defaults.
+    explicit SettingsWindow(const SettingsServices& services, QWidget* parent = nullptr);
 
     // Shows `page` in the sidebar and the content.
     void showPage(SettingsPage page);
@@ -36,7 +35,7 @@ Q_SIGNALS:
 private:
     QWidget* makeContent(SettingsPage page);
 
-    Updater& m_updater;
+    SettingsServices m_services;
     SettingsBinder* m_binder;
 
     SettingsPage m_page = SettingsPage::Accounts;

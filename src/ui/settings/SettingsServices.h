@@ -1,0 +1,48 @@
+#pragma once
+
+#include "model/settings/SettingsPage.h"
+
+#include <QStringList>
+
+#include <functional>
+
+namespace kelto {
+
+class AgentAccounts;
+class Defaults;
+class Clock;
+class ProviderControl;
+class ProviderIcons;
+class Updater;
+class WorkPool;
+struct PlatformServices;
+
+// What the settings pages and the onboarding draw from: the program's stores
+// and the few things only the application can do. The windowed shell fills it
+// once; every pointer outlives the windows. A view that needs a service that
+// is missing (a test's smaller set-up) leaves that part out.
+struct SettingsServices {
+    Defaults* defaults = nullptr;
+    const Clock* clock = nullptr;
+    Updater* updater = nullptr;
+    // The roster, switching providers on and off, reloading user-defined ones.
+    ProviderControl* providers = nullptr;
+    AgentAccounts* accounts = nullptr;
+    ProviderIcons* providerIcons = nullptr;
+    // Login item, secret store, terminal, workspace, notifications, …
+    PlatformServices* platform = nullptr;
+    // Where slow checks (a provider's setup checks) run off the main thread.
+    WorkPool* pool = nullptr;
+
+    // Opens the settings window at a page.
+    std::function<void(SettingsPage page)> showSettings = {};
+    // Opens or raises the first-launch window.
+    std::function<void()> showOnboarding = {};
+    // Ends the program.
+    std::function<void()> quit = {};
+    // Starts the program again with the arguments it was started with, then
+    // ends this one.
+    std::function<void()> relaunch = {};
+};
+
+}  // namespace kelto
