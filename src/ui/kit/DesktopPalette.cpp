@@ -40,6 +40,14 @@ QPalette light() {
     return palette;
 }
 
+bool isDark(const QPalette& palette) { return palette.color(QPalette::Window).lightness() < 128; }
+
+QColor faint(const QPalette& palette) {
+    QColor color = palette.color(QPalette::WindowText);
+    color.setAlphaF(0.1f);
+    return color;
+}
+
 QColor statusMarkBody() { return {0xEE, 0xEE, 0xEE}; }
 QColor statusMarkOutline() { return {0x1C, 0x1C, 0x1E}; }
 

@@ -12,6 +12,11 @@ namespace DesktopPalette {
 
 QPalette dark();
 QPalette light();
+// Whether `palette` is a dark appearance (its window darker than mid-grey).
+bool isDark(const QPalette& palette);
+// The faintest tint of the text colour: plates behind a monogram or a
+// symbol, readable in both appearances.
+QColor faint(const QPalette& palette);
 // The status area's mark: a light body in a dark outline, with dark eyes,
 // so it reads on light and dark status areas alike.
 QColor statusMarkBody();

@@ -1,0 +1,17 @@
+#include "ui/settings/SystemPane.h"
+
+#include "platform/Workspace.h"
+
+namespace kelto::SystemPane {
+
+bool exists(const QString& anchor) {
+    Q_UNUSED(anchor);
+    return false;
+}
+
+bool open(Workspace& workspace, const QString& anchor) {
+    Q_UNUSED(workspace);
+    return exists(anchor);
+}
+
+}  // namespace kelto::SystemPane
