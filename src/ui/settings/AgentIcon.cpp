@@ -13,7 +13,7 @@ namespace kelto {
 namespace {
 
 // The monogram's size as a share of the icon's side.
-constexpr qreal kMonogramSize = 0.4;
+constexpr qreal agentIconMonogramSize = 0.4;
 
 }  // namespace
 
@@ -37,7 +37,7 @@ void AgentIcon::paintEvent(QPaintEvent*) {
     painter.setBrush(DesktopPalette::faint(palette()));
     painter.drawEllipse(square);
     const TextStyle style = TextRole::body.withWeight(QFont::DemiBold);
-    painter.setFont(style.font(*this, kMonogramSize * m_size / style.points()));
+    painter.setFont(style.font(*this, agentIconMonogramSize * m_size / style.points()));
     painter.setPen(palette().color(QPalette::WindowText));
     painter.drawText(square, Qt::AlignCenter, m_monogram);
 }

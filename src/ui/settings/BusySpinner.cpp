@@ -7,9 +7,9 @@ namespace kelto {
 
 namespace {
 
-constexpr int kTurnMilliseconds = 900;
+constexpr int spinnerTurnMilliseconds = 900;
 // The share of the circle the arc covers, in sixteenths of a degree.
-constexpr int kArcSpan = 270 * 16;
+constexpr int spinnerArcSpan = 270 * 16;
 
 }  // namespace
 
@@ -17,7 +17,7 @@ BusySpinner::BusySpinner(QWidget* parent) : QWidget(parent), m_turn(new QVariant
     setAttribute(Qt::WA_TransparentForMouseEvents);
     m_turn->setStartValue(0.0);
     m_turn->setEndValue(360.0);
-    m_turn->setDuration(kTurnMilliseconds);
+    m_turn->setDuration(spinnerTurnMilliseconds);
     m_turn->setLoopCount(-1);
     connect(m_turn, &QVariantAnimation::valueChanged, this, [this] { update(); });
 }
@@ -33,7 +33,7 @@ void BusySpinner::paintEvent(QPaintEvent*) {
     pen.setCapStyle(Qt::RoundCap);
     painter.setPen(pen);
     const int start = int(-m_turn->currentValue().toReal() * 16);
-    painter.drawArc(circle, start, kArcSpan);
+    painter.drawArc(circle, start, spinnerArcSpan);
 }
 
 void BusySpinner::showEvent(QShowEvent* event) {

@@ -13,8 +13,8 @@ namespace kelto {
 
 namespace {
 
-constexpr int kSpacing = 5;
-constexpr int kTextFlags = Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignVCenter;
+constexpr int statusLabelSpacing = 5;
+constexpr int statusLabelTextFlags = Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignVCenter;
 
 // A screen reader reads the whole label as one static text named by its
 // state, not as a picture and a text.
@@ -55,15 +55,15 @@ void StatusLabel::setStatus(const QString& text, Tone tone) {
 int StatusLabel::signSide() const { return fontMetrics().height(); }
 
 QRect StatusLabel::textRect(int width) const {
-    const int left = signSide() + kSpacing;
+    const int left = signSide() + statusLabelSpacing;
     const QRect bounds = fontMetrics().boundingRect(QRect(0, 0, std::max(1, width - left), QWIDGETSIZE_MAX),
-                                                    kTextFlags, m_text);
+                                                    statusLabelTextFlags, m_text);
     return {left, 0, std::max(1, width - left), std::max(bounds.height(), signSide())};
 }
 
 QSize StatusLabel::sizeHint() const {
     const int textWidth = fontMetrics().horizontalAdvance(m_text);
-    return {signSide() + kSpacing + textWidth + 1, signSide()};
+    return {signSide() + statusLabelSpacing + textWidth + 1, signSide()};
 }
 
 QSize StatusLabel::minimumSizeHint() const { return {signSide() * 3, signSide()}; }
@@ -93,7 +93,7 @@ void StatusLabel::paintEvent(QPaintEvent*) {
     }
     painter.setPen(palette().color(QPalette::PlaceholderText));
     const QRect text = textRect(width());
-    painter.drawText(QRect(text.left(), 0, text.width(), height()), kTextFlags, m_text);
+    painter.drawText(QRect(text.left(), 0, text.width(), height()), statusLabelTextFlags, m_text);
 }
 
 }  // namespace kelto
