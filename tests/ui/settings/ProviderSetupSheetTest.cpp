@@ -230,6 +230,27 @@ private Q_SLOTS:
         QVERIFY(!rig.sheet->isVisible());
     }
 
+    // Cancelled while the save runs: the page hears of the cancel only, and
+    // the saved provider still reaches the list through the reload.
+    void cancellingDuringTheSaveLosesNothing() {
+        SheetRig rig;
+        test::FakeTool tool("mein-agent");
+        QSignalSpy done(rig.sheet.get(), &ProviderSetupSheet::done);
+        QSignalSpy accepted(rig.sheet.get(), &QDialog::accepted);
+        rig.type("Name", "Mein Agent");
+        QTest::mouseClick(rig.button("Befehl"), Qt::LeftButton);
+        rig.type("Befehl", "mein-agent ask {message}");
+        rig.check();
+        QTest::mouseClick(rig.button("Hinzufügen"), Qt::LeftButton);
+        QTest::keyClick(rig.sheet.get(), Qt::Key_Escape);
+        QTRY_COMPARE(rig.providers.reloads, 1);
+        QTRY_VERIFY(!rig.sheet->form().isSaving());
+        QVERIFY(ProviderRegistry::definition("mein-agent"));
+        QCOMPARE(done.size(), 1);
+        QCOMPARE(done.first().first().value<std::optional<ProviderKind>>(), std::nullopt);
+        QCOMPARE(accepted.size(), 0);
+    }
+
     // Pictures of the sheet in both palettes, for whoever looks at them
     // (KELTO_SETUP_PICTURES names the folder).
     void pictures() {

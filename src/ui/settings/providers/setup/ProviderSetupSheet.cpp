@@ -125,7 +125,11 @@ ProviderSetupSheet::ProviderSetupSheet(const SettingsServices& services, QWidget
     layout->addWidget(makeButtonRow());
 
     connect(m_form, &ProviderSetupForm::stateChanged, this, &ProviderSetupSheet::showState);
+    // A save that ends after the sheet was cancelled has nothing to hand
+    // back: the provider list learns of it from the providers' reload.
     connect(m_form, &ProviderSetupForm::saved, this, [this](const QString& id) {
+        if (m_reported)
+            return;
         report(ProviderKind::fromRaw(id));
         accept();
     });
