@@ -261,13 +261,16 @@ private Q_SLOTS:
             const QString look = dark ? QStringLiteral("dark") : QStringLiteral("light");
             SheetRig rig;
             savePicture(*rig.sheet, "fresh-" + look);
+            rig.check();
+            QScrollBar* scroll = rig.sheet->findChild<QScrollArea*>()->verticalScrollBar();
+            scroll->setValue(scroll->maximum());
+            savePicture(*rig.sheet, "blocked-" + look);
             rig.type("Name", "Web Agent");
             QTest::mouseClick(rig.button("HTTP"), Qt::LeftButton);
             rig.type("Adresse", "http://localhost:9/chat");
             rig.type("API-Schlüssel (optional)", "sk-geheim");
             rig.check();
             rig.field("Antwort-Feld")->setFocus();
-            QScrollBar* scroll = rig.sheet->findChild<QScrollArea*>()->verticalScrollBar();
             scroll->setValue(scroll->maximum());
             savePicture(*rig.sheet, "checked-" + look);
         }
