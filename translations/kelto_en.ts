@@ -2471,5 +2471,233 @@
         <source></source>
         <translation>Send message</translation>
     </message>
+    <message id="%@ braucht {message} für deine Nachricht.">
+        <source></source>
+        <translation>%@ needs {message} for your message.</translation>
+    </message>
+    <message id="%@ fehlt.">
+        <source></source>
+        <translation>%@ is missing.</translation>
+    </message>
+    <message id="%@ startet %@">
+        <source></source>
+        <translation>%@ starts %@</translation>
+    </message>
+    <message id="API-Schlüssel (optional)">
+        <source></source>
+        <translation>API key (optional)</translation>
+    </message>
+    <message id="Abbrechen">
+        <source></source>
+        <translation>Cancel</translation>
+    </message>
+    <message id="Adresse">
+        <source></source>
+        <translation>Address</translation>
+    </message>
+    <message id="Anbieter hinzufügen">
+        <source></source>
+        <translation>Add provider</translation>
+    </message>
+    <message id="Antwort-Feld">
+        <source></source>
+        <translation>Reply field</translation>
+    </message>
+    <message id="App (Bundle-ID, optional)">
+        <source></source>
+        <translation>App (application ID, optional)</translation>
+    </message>
+    <message id="Aus einem Befehl">
+        <source></source>
+        <translation>From a command</translation>
+    </message>
+    <message id="Aus einer Datei">
+        <source></source>
+        <translation>From a file</translation>
+    </message>
+    <message id="Befehl">
+        <source></source>
+        <translation>Command</translation>
+    </message>
+    <message id="Chat geht an %@">
+        <source></source>
+        <translation>Chat goes to %@</translation>
+    </message>
+    <message id="Chat-Befehl">
+        <source></source>
+        <translation>Chat command</translation>
+    </message>
+    <message id="Datei">
+        <source></source>
+        <translation>File</translation>
+    </message>
+    <message id="Der Schlüssel kommt in den macOS-Schlüsselbund, nie in die Datei. Ein API-Schlüssel wird beim Anbieter meist getrennt vom Abo abgerechnet — kelto zeigt dafür keine Kosten an.">
+        <source></source>
+        <translation>The key goes into the keyring of the Secret Service, never into the file. An API key is usually billed by the provider separately from a subscription — kelto shows no costs for it.</translation>
+    </message>
+    <message id="Der Server antwortet (HTTP %lld)." numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>The server answers (HTTP %lld).</numerusform>
+            <numerusform>The server answers (HTTP %lld).</numerusform>
+        </translation>
+    </message>
+    <message id="Der Server antwortet nicht mit HTTP.">
+        <source></source>
+        <translation>The server does not answer in HTTP.</translation>
+    </message>
+    <message id="Der Server antwortet nicht — nach %lld s abgebrochen." numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>The server does not answer — stopped after %lld s.</numerusform>
+            <numerusform>The server does not answer — stopped after %lld s.</numerusform>
+        </translation>
+    </message>
+    <message id="Der Server ist nicht erreichbar: %@">
+        <source></source>
+        <translation>The server cannot be reached: %@</translation>
+    </message>
+    <message id="Die Adresse ist keine gültige URL.">
+        <source></source>
+        <translation>The address is not a valid URL.</translation>
+    </message>
+    <message id="Die Adresse leitet nach %@ weiter — der Chat folgt keiner Weiterleitung.">
+        <source></source>
+        <translation>The address redirects to %@ — the chat follows no redirect.</translation>
+    </message>
+    <message id="Die Antwort des Servers ist größer als %lld KB — abgebrochen." numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>The server's answer is larger than %lld KB — stopped.</numerusform>
+            <numerusform>The server's answer is larger than %lld KB — stopped.</numerusform>
+        </translation>
+    </message>
+    <message id="Die App gibt das Symbol und öffnet sich per Klick in der Notch.">
+        <source></source>
+        <translation>The app provides the icon and opens with a click in the notch.</translation>
+    </message>
+    <message id="Die Nutzung hat keine „windows“ — die Notch zeigt dann keinen Balken.">
+        <source></source>
+        <translation>The usage has no “windows” — the notch then shows no bar.</translation>
+    </message>
+    <message id="Die Nutzung ließ sich nicht lesen (kein JSON).">
+        <source></source>
+        <translation>The usage could not be read (no JSON).</translation>
+    </message>
+    <message id="Die Nutzungs-Datei fehlt.">
+        <source></source>
+        <translation>The usage file is missing.</translation>
+    </message>
+    <message id="Die Nutzungs-Datei gibt es (noch) nicht — kelto liest sie, sobald sie da ist.">
+        <source></source>
+        <translation>The usage file does not exist (yet) — kelto reads it as soon as it is there.</translation>
+    </message>
+    <message id="Ein Name fehlt.">
+        <source></source>
+        <translation>A name is missing.</translation>
+    </message>
+    <message id="Erwartet wird {&quot;windows&quot;: [{&quot;label&quot;: &quot;5 h&quot;, &quot;used_percent&quot;: 12}]}. Ohne Nutzung zeigt die Notch für diesen Anbieter keinen Balken.">
+        <source></source>
+        <translation>Expected is {"windows": [{"label": "5 h", "used_percent": 12}]}. Without usage the notch shows no bar for this provider.</translation>
+    </message>
+    <message id="Farbe des Balkens">
+        <source></source>
+        <translation>Bar colour</translation>
+    </message>
+    <message id="Fortsetzen (optional)">
+        <source></source>
+        <translation>Resume (optional)</translation>
+    </message>
+    <message id="Fortsetzen-Befehl">
+        <source></source>
+        <translation>Resume command</translation>
+    </message>
+    <message id="Für einen Dienst mit Kommandozeile oder HTTP-Schnittstelle. kelto prüft die Angaben, bevor es sie speichert.">
+        <source></source>
+        <translation>For a service with a command line or an HTTP interface. kelto checks the details before it saves them.</translation>
+    </message>
+    <message id="Hinzufügen">
+        <source></source>
+        <translation>Add</translation>
+    </message>
+    <message id="Kein Chat">
+        <source></source>
+        <translation>No chat</translation>
+    </message>
+    <message id="Keine">
+        <source></source>
+        <translation>None</translation>
+    </message>
+    <message id="Name">
+        <source></source>
+        <translation>Name</translation>
+    </message>
+    <message id="Nur https — unverschlüsselt (http) nur zum eigenen Mac.">
+        <source></source>
+        <translation>Only https — unencrypted (http) only to this computer.</translation>
+    </message>
+    <message id="Nutzung gelesen: %lld Fenster" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>Usage read: %lld window</numerusform>
+            <numerusform>%lld windows</numerusform>
+        </translation>
+    </message>
+    <message id="Nutzungs-Befehl">
+        <source></source>
+        <translation>Usage command</translation>
+    </message>
+    <message id="Ohne Chat erscheint der Anbieter nur mit seiner Nutzung.">
+        <source></source>
+        <translation>Without chat the provider appears only with its usage.</translation>
+    </message>
+    <message id="Prüfen">
+        <source></source>
+        <translation>Check</translation>
+    </message>
+    <message id="Prüfung">
+        <source></source>
+        <translation>Check</translation>
+    </message>
+    <message id="Sitzungs-Feld (optional)">
+        <source></source>
+        <translation>Session field (optional)</translation>
+    </message>
+    <message id="Weder Nutzung noch Chat — der Anbieter könnte in kelto nichts.">
+        <source></source>
+        <translation>Neither usage nor chat — the provider could do nothing in kelto.</translation>
+    </message>
+    <message id="Wählen …">
+        <source></source>
+        <translation>Choose …</translation>
+    </message>
+    <message id="mein-agent ask --session {session} {message}">
+        <source></source>
+        <translation>my-agent ask --session {session} {message}</translation>
+    </message>
+    <message id="mein-agent ask {message}">
+        <source></source>
+        <translation>my-agent ask {message}</translation>
+    </message>
+    <message id="mein-agent usage --json">
+        <source></source>
+        <translation>my-agent usage --json</translation>
+    </message>
+    <message id="z. B. Mein Agent">
+        <source></source>
+        <translation>e.g. My Agent</translation>
+    </message>
+    <message id="z. B. com.example.agent">
+        <source></source>
+        <translation>e.g. com.example.agent</translation>
+    </message>
+    <message id="{message} wird durch deine Nachricht ersetzt, {session} durch die Sitzung, die der Befehl zurückgibt. kelto startet den Befehl direkt, ohne Shell.">
+        <source></source>
+        <translation>{message} is replaced by your message, {session} by the session the command returns. kelto starts the command directly, without a shell.</translation>
+    </message>
+    <message id="„%@“ ist kein ausführbares Programm auf diesem Mac.">
+        <source></source>
+        <translation>“%@” is not an executable program on this computer.</translation>
+    </message>
 </context>
 </TS>
