@@ -38,7 +38,7 @@ public:
 
 namespace kelto::ProviderSetupCheck {
 char* toString(const Finding& finding) {
-    return QTest::toString((finding.blocking ? u"! " : u"") + finding.text);
+    return QTest::toString((finding.blocking ? u"! " : finding.warning ? u"? " : u"") + finding.text);
 }
 }  // namespace kelto::ProviderSetupCheck
 
@@ -69,16 +69,22 @@ private Q_SLOTS:
     void stopsAtItsLimits_data() {
         QTest::addColumn<Server>("server");
         QTest::addColumn<QString>("finding");
-        QTest::newRow("answers") << Server::Answers << "Der Server antwortet (HTTP 405).";
-        QTest::newRow("hangs") << Server::Hangs << "Der Server antwortet nicht — nach 1 s abgebrochen.";
-        QTest::newRow("garbage") << Server::Garbage << "Der Server antwortet nicht mit HTTP.";
+        // Whether it is shown as a problem: only an answer at all is fine.
+        QTest::addColumn<bool>("problem");
+        QTest::newRow("answers") << Server::Answers << "Der Server antwortet (HTTP 405)." << false;
+        QTest::newRow("hangs") << Server::Hangs << "Der Server antwortet nicht — nach 1 s abgebrochen." << true;
+        QTest::newRow("garbage") << Server::Garbage << "Der Server antwortet nicht mit HTTP." << true;
         QTest::newRow("redirects to another host")
-            << Server::RedirectsAway << "Die Adresse leitet nach http://localhost:<other>/chat weiter — der Chat folgt keiner Weiterleitung.";
-        QTest::newRow("10 MB") << Server::TenMegabytes << "Die Antwort des Servers ist größer als 1024 KB — abgebrochen.";
+            << Server::RedirectsAway
+            << "Die Adresse leitet nach http://localhost:<other>/chat weiter — der Chat folgt keiner Weiterleitung."
+            << true;
+        QTest::newRow("10 MB") << Server::TenMegabytes << "Die Antwort des Servers ist größer als 1024 KB — abgebrochen."
+                               << true;
     }
     void stopsAtItsLimits() {
         QFETCH(Server, server);
         QFETCH(QString, finding);
+        QFETCH(bool, problem);
         LoopbackHttpServer web;
         LoopbackHttpServer other;
         GarbageServer garbage;
@@ -112,7 +118,7 @@ private Q_SLOTS:
         QTRY_VERIFY(form.isChecked());
 
         finding.replace(QStringLiteral("<other>"), QString::number(other.port()));
-        QCOMPARE(form.findings(), (QList<Finding>{{"Chat geht an 127.0.0.1", false}, {finding, false}}));
+        QCOMPARE(form.findings(), (QList<Finding>{{"Chat geht an 127.0.0.1", false}, {finding, false, problem}}));
         QVERIFY(form.canSave());
         // The trial carries nothing of the user's, and follows no redirect.
         for (const LoopbackHttpServer::Request& request : web.requests())

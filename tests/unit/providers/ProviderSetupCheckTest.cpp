@@ -21,6 +21,10 @@ Finding blocking(const QString& text) {
 Finding fine(const QString& text) {
     return {text, false};
 }
+// Allows saving, but is shown as a problem.
+Finding warning(const QString& text) {
+    return {text, false, true};
+}
 
 const QString noName = QStringLiteral("Ein Name fehlt.");
 const QString nothingChosen = QStringLiteral("Weder Nutzung noch Chat — der Anbieter könnte in kelto nichts.");
@@ -180,28 +184,29 @@ private Q_SLOTS:
     void usageCommandRunsOnTrial_data() {
         QTest::addColumn<QByteArray>("output");
         QTest::addColumn<int>("exitCode");
-        QTest::addColumn<QString>("finding");
+        QTest::addColumn<Finding>("finding");
         QTest::newRow("two windows") << QByteArray(R"({"windows": [{"label": "5 h"}, {"label": "Woche"}]})") << 0
-                                     << "Nutzung gelesen: 2 Fenster";
-        QTest::newRow("array") << QByteArray(R"([{"windows": []}])") << 0 << noJson;
-        QTest::newRow("garbage") << QByteArray("\x01\x02nicht json") << 0 << noJson;
-        QTest::newRow("empty windows") << QByteArray(R"({"windows": []})") << 0 << noWindows;
+                                     << fine("Nutzung gelesen: 2 Fenster");
+        // A reading that fails allows saving but is no success.
+        QTest::newRow("array") << QByteArray(R"([{"windows": []}])") << 0 << warning(noJson);
+        QTest::newRow("garbage") << QByteArray("\x01\x02nicht json") << 0 << warning(noJson);
+        QTest::newRow("empty windows") << QByteArray(R"({"windows": []})") << 0 << warning(noWindows);
         QTest::newRow("window not an object") << QByteArray(R"({"windows": [{"label": "5 h"}, 3]})") << 0
-                                              << noWindows;
-        QTest::newRow("no windows") << QByteArray("{}") << 0 << noWindows;
-        QTest::newRow("failed") << QByteArray(R"({"windows": [{"label": "5 h"}]})") << 1 << noJson;
+                                              << warning(noWindows);
+        QTest::newRow("no windows") << QByteArray("{}") << 0 << warning(noWindows);
+        QTest::newRow("failed") << QByteArray(R"({"windows": [{"label": "5 h"}]})") << 1 << warning(noJson);
     }
     void usageCommandRunsOnTrial() {
         QFETCH(QByteArray, output);
         QFETCH(int, exitCode);
-        QFETCH(QString, finding);
+        QFETCH(Finding, finding);
         test::FakeTool tool("mein-agent");
         tool.setStdout(output);
         tool.setExitCode(exitCode);
         Draft draft = named();
         draft.usageCommand = QStringLiteral("mein-agent usage --json");
         QCOMPARE(ProviderSetupCheck::check(draft, true),
-                 (Findings{fine("Nutzungs-Befehl startet " + tool.path()), fine(finding)}));
+                 (Findings{fine("Nutzungs-Befehl startet " + tool.path()), finding}));
         QCOMPARE(tool.calls().size(), 1);
         QCOMPARE(tool.calls().first().arguments, (QStringList{"usage", "--json"}));
     }

@@ -22,11 +22,12 @@ QString shownTarget(const QUrl& target) {
 Finding answered(const CappedTransfer& transfer, const QUrl& redirect) {
     // An answer that is not HTTP at all leaves no status.
     if (transfer.status < 100 || transfer.status > 599)
-        return {L("Der Server antwortet nicht mit HTTP."), false};
+        return {L("Der Server antwortet nicht mit HTTP."), false, true};
     if (transfer.status >= 300 && transfer.status <= 399 && redirect.isValid())
         return {L("Die Adresse leitet nach %@ weiter — der Chat folgt keiner Weiterleitung.", shownTarget(redirect)),
-                false};
-    return {L("Der Server antwortet (HTTP %lld).", qint64(transfer.status)), false};
+                false, true};
+    // A server error is a problem; any other answer shows the server is there.
+    return {L("Der Server antwortet (HTTP %lld).", qint64(transfer.status)), false, transfer.status >= 500};
 }
 
 // What the transport reported beyond its description.
@@ -47,14 +48,14 @@ Finding findingOf(const CappedTransfer& transfer, const Seen& seen, const Capped
     case CappedTransfer::Failure::TimedOut:
         return {L("Der Server antwortet nicht — nach %lld s abgebrochen.",
                   qint64(std::chrono::duration_cast<std::chrono::seconds>(limits.timeout).count())),
-                false};
+                false, true};
     case CappedTransfer::Failure::TooLarge:
         return {L("Die Antwort des Servers ist größer als %lld KB — abgebrochen.", qint64(limits.maxBytes / 1024)),
-                false};
+                false, true};
     case CappedTransfer::Failure::Transport:
         if (isNotHttp(seen.error))
-            return {L("Der Server antwortet nicht mit HTTP."), false};
-        return {L("Der Server ist nicht erreichbar: %@", transfer.error), false};
+            return {L("Der Server antwortet nicht mit HTTP."), false, true};
+        return {L("Der Server ist nicht erreichbar: %@", transfer.error), false, true};
     case CappedTransfer::Failure::None:
         break;
     }

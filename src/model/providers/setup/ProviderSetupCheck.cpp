@@ -204,10 +204,10 @@ Finding urlFinding(const QString& text) {
 
 Finding usageFinding(const std::optional<QJsonObject>& document) {
     if (!document)
-        return {L("Die Nutzung ließ sich nicht lesen (kein JSON)."), false};
+        return {L("Die Nutzung ließ sich nicht lesen (kein JSON)."), false, true};
     const std::optional<qsizetype> windows = windowCount(*document);
     if (!windows)
-        return {L("Die Nutzung hat keine „windows“ — die Notch zeigt dann keinen Balken."), false};
+        return {L("Die Nutzung hat keine „windows“ — die Notch zeigt dann keinen Balken."), false, true};
     return {L("Nutzung gelesen: %lld Fenster", qint64(*windows)), false};
 }
 

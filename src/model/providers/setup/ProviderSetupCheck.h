@@ -36,6 +36,9 @@ struct Draft {
 struct Finding {
     QString text;
     bool blocking = false;
+    // Something went wrong that does not forbid saving (a trial read or
+    // request failed): shown as a problem, not as a success.
+    bool warning = false;
 
     bool operator==(const Finding&) const = default;
 };

@@ -302,7 +302,8 @@ void ProviderSetupSheet::showState() {
         m_findingsRows->addWidget(new StatusLabel(L("Wird geprüft …"), StatusLabel::Tone::Working, m_findingsBox));
     } else if (m_form->isChecked()) {
         for (const ProviderSetupCheck::Finding& finding : m_form->findings()) {
-            const auto tone = finding.blocking ? StatusLabel::Tone::Attention : StatusLabel::Tone::Ok;
+            const bool problem = finding.blocking || finding.warning;
+            const auto tone = problem ? StatusLabel::Tone::Attention : StatusLabel::Tone::Ok;
             m_findingsRows->addWidget(new StatusLabel(finding.text, tone, m_findingsBox));
         }
     }
