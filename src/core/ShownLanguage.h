@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QString>
+
+namespace kelto::Localization {
+
+// The code of the language Localization::install() put first: the language
+// the texts are shown in. Empty while no catalogue is installed. Any thread.
+QString shownLanguage();
+
+}  // namespace kelto::Localization
