@@ -8,6 +8,7 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QSysInfo>
 #include <QVBoxLayout>
@@ -66,6 +67,7 @@ QWidget* AboutSettings::makePresentation() {
     auto* mark = new QLabel(box);
     mark->setPixmap(KeltoMark::icon().pixmap(QSize(kMarkSize, kMarkSize), devicePixelRatioF()));
     mark->setFixedSize(kMarkSize, kMarkSize);
+    mark->setAlignment(Qt::AlignCenter);
     mark->setToolTip(L("Rix"));
     mark->setAccessibleName(L("Rix, keltos Figur"));
     column->addWidget(mark, 0, Qt::AlignHCenter);
@@ -84,8 +86,14 @@ QWidget* AboutSettings::makePresentation() {
                                                TextRole::callout, box));
     description->setWordWrap(true);
     description->setMaximumWidth(kDescriptionWidth);
+    // Centred by stretches, not by alignment: an aligned label is laid out at
+    // its one-line width and loses the lines it wraps onto.
+    auto* centred = new QHBoxLayout;
+    centred->addStretch(0);
+    centred->addWidget(description, 1);
+    centred->addStretch(0);
     column->addSpacing(4);
-    column->addWidget(description, 0, Qt::AlignHCenter);
+    column->addLayout(centred);
     return box;
 }
 

@@ -32,6 +32,7 @@ LanguageSettings::LanguageSettings(const SettingsServices& services, const QStri
       m_runningLanguage(runningLanguage.isEmpty() ? toRaw(AppLanguage::English) : runningLanguage) {
     auto* box = new QGroupBox(L("Sprache"), this);
     auto* form = m_form = new QFormLayout(box);
+    form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
 
     // The languages are offered by their own names, never translated.
     m_choice = new QComboBox(box);
