@@ -7,6 +7,7 @@
 #include "support/TestHome.h"
 #include "support/TestRegistry.h"
 #include "ui/settings/SettingsBinder.h"
+#include "ui/settings/StatusLabel.h"
 #include "ui/settings/general/GeneralSettings.h"
 
 #include <QCheckBox>
@@ -86,7 +87,7 @@ private Q_SLOTS:
         QFile entry(entryPath());
         QVERIFY(entry.open(QIODevice::ReadOnly));
         QVERIFY(entry.readAll().contains(QByteArray("Exec=\"" + kProgram.toUtf8() + "\"")));
-        QVERIFY(page->findChild<QLabel*>("loginFailure")->isHidden());
+        QVERIFY(page->findChild<QWidget*>("loginFailure")->isHidden());
 
         login->click();
         QVERIFY(!login->isChecked());
@@ -130,7 +131,7 @@ private Q_SLOTS:
 
         QVERIFY(!login->isChecked());
         QVERIFY(!QFile::exists(entryPath()));
-        const QLabel* failure = page->findChild<QLabel*>("loginFailure");
+        const auto* failure = page->findChild<StatusLabel*>("loginFailure");
         QVERIFY(failure->isVisible());
         QVERIFY(!failure->text().isEmpty());
         QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);

@@ -38,7 +38,7 @@ private:
 
     static QComboBox* choice(const LanguageSettings& page) { return page.findChild<QComboBox*>("language"); }
     static QPushButton* restart(const LanguageSettings& page) { return page.findChild<QPushButton*>("restart"); }
-    static QLabel* failure(const LanguageSettings& page) { return page.findChild<QLabel*>("restartFailed"); }
+    static QWidget* failure(const LanguageSettings& page) { return page.findChild<QWidget*>("restartFailed"); }
 
     QStringList stored() const { return ShellSettings::languages.stored(*m_defaults).value_or(QStringList{"none"}); }
 

@@ -2,11 +2,11 @@
 
 #include "core/Localization.h"
 #include "ui/kit/TextRole.h"
+#include "ui/settings/general/FormSection.h"
 #include "ui/shell/KeltoMark.h"
 
 #include <QCoreApplication>
 #include <QFormLayout>
-#include <QGroupBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -59,8 +59,10 @@ QString AboutSettings::applicationId() {
 }
 
 QWidget* AboutSettings::makePresentation() {
-    auto* box = new QGroupBox(this);
-    auto* column = new QVBoxLayout(box);
+    auto* section = new FormSection(QString(), QString(), this);
+    QWidget* box = section->box();
+    auto* column = new QVBoxLayout;
+    section->setRows(column);
     column->setSpacing(8);
     column->setContentsMargins(12, 12, 12, 12);
 
@@ -94,13 +96,15 @@ QWidget* AboutSettings::makePresentation() {
     centred->addStretch(0);
     column->addSpacing(4);
     column->addLayout(centred);
-    return box;
+    return section;
 }
 
 // The values can be selected, so a bug report can quote them.
 QWidget* AboutSettings::makeDetails() {
-    auto* box = new QGroupBox(L("Details"), this);
-    auto* form = new QFormLayout(box);
+    auto* section = new FormSection(L("Details"), QString(), this);
+    QWidget* box = section->box();
+    auto* form = new QFormLayout;
+    section->setRows(form);
     const auto addRow = [box, form](const QString& title, const QString& value) {
         auto* label = new QLabel(value, box);
         label->setTextFormat(Qt::PlainText);
@@ -113,7 +117,7 @@ QWidget* AboutSettings::makeDetails() {
     addRow(L("Build"), build());
     addRow(L("System"), QSysInfo::prettyProductName());
     addRow(L("Bundle-ID"), applicationId());
-    return box;
+    return section;
 }
 
 }  // namespace kelto

@@ -7,35 +7,17 @@
 #include "platform/LoginItem.h"
 #include "platform/PlatformServices.h"
 #include "ui/settings/SettingsBinder.h"
+#include "ui/settings/StatusLabel.h"
+#include "ui/settings/general/FormSection.h"
 #include "ui/settings/general/LabelledRow.h"
 #include "ui/settings/general/SubLineSwitch.h"
 #include "ui/shell/UpdateSettings.h"
 
 #include <QCheckBox>
-#include <QGroupBox>
-#include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 namespace kelto {
-
-namespace {
-
-QGroupBox* generalSection(const QString& title, QWidget* parent) {
-    auto* box = new QGroupBox(title, parent);
-    new QVBoxLayout(box);
-    return box;
-}
-
-QLabel* generalNote(const QString& text, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
-    label->setForegroundRole(QPalette::PlaceholderText);
-    return label;
-}
-
-}  // namespace
 
 GeneralSettings::GeneralSettings(const SettingsServices& services, SettingsBinder& binder, QWidget* parent)
     : QWidget(parent), m_services(services) {
@@ -57,19 +39,18 @@ void GeneralSettings::showEvent(QShowEvent* event) {
 }
 
 QWidget* GeneralSettings::makeLoginSection() {
-    QGroupBox* box = generalSection(QString(), this);
+    auto* section = new FormSection(QString(), QString(), this);
     m_login = new SubLineSwitch(L("Beim Anmelden starten"),
-                                L("kelto hat kein Dock-Symbol und kein Fenster — die Notch ist die App."), box);
+                                L("kelto hat kein Dock-Symbol und kein Fenster — die Notch ist die App."));
     m_login->setObjectName(QStringLiteral("launchAtLogin"));
-    m_loginFailure = generalNote(QString(), box);
+    m_loginFailure = new StatusLabel(QString(), StatusLabel::Tone::Attention);
     m_loginFailure->setObjectName(QStringLiteral("loginFailure"));
-    m_loginFailure->setForegroundRole(QPalette::Text);
+    section->addRow(m_login);
+    section->addRow(m_loginFailure);
     m_loginFailure->hide();
-    box->layout()->addWidget(m_login);
-    box->layout()->addWidget(m_loginFailure);
     connect(m_login->box(), &QCheckBox::clicked, this, &GeneralSettings::setLaunchesAtLogin);
     showLoginState();
-    return box;
+    return section;
 }
 
 void GeneralSettings::setLaunchesAtLogin(bool enabled) {
@@ -77,8 +58,9 @@ void GeneralSettings::setLaunchesAtLogin(bool enabled) {
     showLoginState();
     if (done)
         return;
-    m_loginFailure->setText(enabled ? L("Der Autostart-Eintrag konnte nicht angelegt werden.")
-                                    : L("Der Autostart-Eintrag konnte nicht entfernt werden."));
+    m_loginFailure->setStatus(enabled ? L("Der Autostart-Eintrag konnte nicht angelegt werden.")
+                                      : L("Der Autostart-Eintrag konnte nicht entfernt werden."),
+                              StatusLabel::Tone::Attention);
     m_loginFailure->show();
 }
 
@@ -91,24 +73,22 @@ void GeneralSettings::showLoginState() {
 }
 
 QWidget* GeneralSettings::makeWaysSection(SettingsBinder& binder) {
-    QGroupBox* box = generalSection(L("Weg zu den Einstellungen"), this);
-    m_statusItem = new SubLineSwitch(L("Symbol in der Menüleiste"), L("Ein Klick darauf öffnet die Einstellungen."),
-                                     box);
+    auto* section = new FormSection(L("Weg zu den Einstellungen"),
+                                    L("Einer der beiden Wege bleibt immer an. kelto noch einmal öffnen (Finder, "
+                                      "Spotlight) bringt dieses Fenster ebenfalls."),
+                                    this);
+    m_statusItem = new SubLineSwitch(L("Symbol in der Menüleiste"), L("Ein Klick darauf öffnet die Einstellungen."));
     m_statusItem->setObjectName(QStringLiteral("statusItem"));
-    m_gear = new SubLineSwitch(L("Zahnrad in der geöffneten Notch"), L("Ganz rechts in der Leiste unter der Karte."),
-                               box);
+    m_gear = new SubLineSwitch(L("Zahnrad in der geöffneten Notch"), L("Ganz rechts in der Leiste unter der Karte."));
     m_gear->setObjectName(QStringLiteral("gear"));
     binder.bind(m_statusItem->box(), ShellSettings::showStatusItem);
     binder.bind(m_gear->box(), NotchSettings::showGear);
-    box->layout()->addWidget(m_statusItem);
-    box->layout()->addWidget(m_gear);
-    box->layout()->addWidget(generalNote(L("Einer der beiden Wege bleibt immer an. kelto noch einmal öffnen (Finder, "
-                                    "Spotlight) bringt dieses Fenster ebenfalls."),
-                                  box));
+    section->addRow(m_statusItem);
+    section->addRow(m_gear);
     ShellSettings::showStatusItem.watch(*m_services.defaults, this, [this] { keepOneWayOn(); });
     NotchSettings::showGear.watch(*m_services.defaults, this, [this] { keepOneWayOn(); });
     keepOneWayOn();
-    return box;
+    return section;
 }
 
 // A way that is on while the other is off cannot be switched off; with both
@@ -121,22 +101,21 @@ void GeneralSettings::keepOneWayOn() {
 }
 
 QWidget* GeneralSettings::makeUpdatesSection(SettingsBinder& binder) {
-    QGroupBox* box = generalSection(L("Updates"), this);
-    box->layout()->addWidget(new UpdateSettings(*m_services.updater, binder, box));
-    return box;
+    auto* section = new FormSection(L("Updates"), QString(), this);
+    section->addRow(new UpdateSettings(*m_services.updater, binder));
+    return section;
 }
 
 QWidget* GeneralSettings::makeQuitSection() {
-    QGroupBox* box = generalSection(QString(), this);
-    auto* quit = new QPushButton(L("Beenden"), box);
+    auto* section = new FormSection(QString(), QString(), this);
+    auto* quit = new QPushButton(L("Beenden"));
     quit->setObjectName(QStringLiteral("quit"));
     connect(quit, &QPushButton::clicked, this, [this] {
         if (m_services.quit)
             m_services.quit();
     });
-    box->layout()->addWidget(
-        new LabelledRow(L("kelto beenden"), L("Die Notch verschwindet, bis kelto wieder startet."), quit, box));
-    return box;
+    section->addRow(new LabelledRow(L("kelto beenden"), L("Die Notch verschwindet, bis kelto wieder startet."), quit));
+    return section;
 }
 
 }  // namespace kelto

@@ -4,12 +4,11 @@
 
 #include <QWidget>
 
-class QLabel;
-
 namespace kelto {
 
 class LoginItem;
 class SettingsBinder;
+class StatusLabel;
 class SubLineSwitch;
 
 // The settings page on the program as a whole: starting at login, the two
@@ -41,7 +40,7 @@ private:
     SettingsServices m_services;
     LoginItem* m_loginItem = nullptr;
     SubLineSwitch* m_login = nullptr;
-    QLabel* m_loginFailure = nullptr;
+    StatusLabel* m_loginFailure = nullptr;
     SubLineSwitch* m_statusItem = nullptr;
     SubLineSwitch* m_gear = nullptr;
 };

@@ -1,5 +1,7 @@
 #include "ui/settings/general/LabelledRow.h"
 
+#include "ui/settings/Note.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -10,10 +12,7 @@ LabelledRow::LabelledRow(const QString& title, const QString& subLine, QWidget* 
     : QWidget(parent) {
     auto* titleLabel = new QLabel(title, this);
     titleLabel->setTextFormat(Qt::PlainText);
-    auto* subLineLabel = new QLabel(subLine, this);
-    subLineLabel->setTextFormat(Qt::PlainText);
-    subLineLabel->setWordWrap(true);
-    subLineLabel->setForegroundRole(QPalette::PlaceholderText);
+    auto* subLineLabel = new Note(subLine, this);
     control->setParent(this);
     control->setAccessibleName(title);
     control->setAccessibleDescription(subLine);

@@ -3,36 +3,28 @@
 #include "core/Localization.h"
 #include "core/settings/ShellSettings.h"
 #include "model/shell/AppLanguage.h"
+#include "ui/settings/Note.h"
+#include "ui/settings/StatusLabel.h"
+#include "ui/settings/general/FormSection.h"
 
 #include <QComboBox>
 #include <QEvent>
 #include <QFormLayout>
-#include <QGroupBox>
-#include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 namespace kelto {
 
-namespace {
-
-QLabel* languageNote(const QString& text, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
-    label->setForegroundRole(QPalette::PlaceholderText);
-    return label;
-}
-
-}  // namespace
-
 LanguageSettings::LanguageSettings(const SettingsServices& services, const QString& runningLanguage, QWidget* parent)
     : QWidget(parent),
       m_services(services),
       m_runningLanguage(runningLanguage.isEmpty() ? toRaw(AppLanguage::English) : runningLanguage) {
-    auto* box = new QGroupBox(L("Sprache"), this);
-    auto* form = m_form = new QFormLayout(box);
-    form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
+    auto* section = new FormSection(L("Sprache"), L("Die Auswahl gilt nur für kelto. Englisch ist die Standardsprache."),
+                                    this);
+    QWidget* box = section->box();
+    m_form = new QFormLayout;
+    m_form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
+    section->setRows(m_form);
 
     // The languages are offered by their own names, never translated.
     m_choice = new QComboBox(box);
@@ -43,26 +35,25 @@ LanguageSettings::LanguageSettings(const SettingsServices& services, const QStri
     for (const AppLanguage language : allCases<AppLanguage>())
         m_choice->addItem(nativeName(language), toRaw(language));
     m_choice->setCurrentIndex(int(allCases<AppLanguage>().indexOf(selectedAppLanguage(*m_services.defaults))));
-    form->addRow(L("App-Sprache"), m_choice);
+    m_form->addRow(L("App-Sprache"), m_choice);
 
     m_restartRow = new QWidget(box);
     auto* restartLayout = new QVBoxLayout(m_restartRow);
     restartLayout->setContentsMargins(0, 0, 0, 0);
-    restartLayout->addWidget(languageNote(L("Starte kelto neu, um die gewählte Sprache überall zu übernehmen."), m_restartRow));
+    restartLayout->addWidget(new Note(L("Starte kelto neu, um die gewählte Sprache überall zu übernehmen."), m_restartRow));
     m_restart = new QPushButton(L("kelto neu starten"), m_restartRow);
     m_restart->setObjectName(QStringLiteral("restart"));
     restartLayout->addWidget(m_restart, 0, Qt::AlignLeft);
-    form->addRow(m_restartRow);
+    m_form->addRow(m_restartRow);
 
-    m_failure = languageNote(L("kelto konnte nicht neu gestartet werden. Beende die App und öffne sie erneut."), box);
+    m_failure = new StatusLabel(L("kelto konnte nicht neu gestartet werden. Beende die App und öffne sie erneut."),
+                                StatusLabel::Tone::Attention, box);
     m_failure->setObjectName(QStringLiteral("restartFailed"));
-    m_failure->setForegroundRole(QPalette::Text);
-    form->addRow(m_failure);
-    form->addRow(languageNote(L("Die Auswahl gilt nur für kelto. Englisch ist die Standardsprache."), box));
+    m_form->addRow(m_failure);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(box);
+    layout->addWidget(section);
     layout->addStretch(1);
 
     connect(m_choice, &QComboBox::currentIndexChanged, this, &LanguageSettings::choose);

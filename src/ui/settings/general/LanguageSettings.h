@@ -6,10 +6,11 @@
 
 class QComboBox;
 class QFormLayout;
-class QLabel;
 class QPushButton;
 
 namespace kelto {
+
+class StatusLabel;
 
 // The settings page on the interface language: the choice is stored at once
 // and used from the next start; a restart button starts the program again
@@ -45,7 +46,7 @@ private:
     QComboBox* m_choice = nullptr;
     QWidget* m_restartRow = nullptr;
     QPushButton* m_restart = nullptr;
-    QLabel* m_failure = nullptr;
+    StatusLabel* m_failure = nullptr;
 };
 
 }  // namespace kelto

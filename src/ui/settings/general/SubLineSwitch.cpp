@@ -1,7 +1,8 @@
 #include "ui/settings/general/SubLineSwitch.h"
 
+#include "ui/settings/Note.h"
+
 #include <QCheckBox>
-#include <QLabel>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QVBoxLayout>
@@ -9,11 +10,8 @@
 namespace kelto {
 
 SubLineSwitch::SubLineSwitch(const QString& title, const QString& subLine, QWidget* parent)
-    : QWidget(parent), m_box(new QCheckBox(title, this)), m_subLine(new QLabel(subLine, this)) {
+    : QWidget(parent), m_box(new QCheckBox(title, this)), m_subLine(new Note(subLine, this)) {
     m_box->setAccessibleDescription(subLine);
-    m_subLine->setTextFormat(Qt::PlainText);
-    m_subLine->setWordWrap(true);
-    m_subLine->setForegroundRole(QPalette::PlaceholderText);
     // The sub-line starts where the title does, past the check mark.
     QStyleOptionButton option;
     option.initFrom(m_box);

@@ -3,9 +3,10 @@
 #include <QWidget>
 
 class QCheckBox;
-class QLabel;
 
 namespace kelto {
+
+class Note;
 
 // A switch whose label is a title with a smaller secondary line under it
 // that says what the switch does. The sub-line is also the switch's
@@ -21,7 +22,7 @@ public:
 
 private:
     QCheckBox* m_box;
-    QLabel* m_subLine;
+    Note* m_subLine;
 };
 
 }  // namespace kelto
