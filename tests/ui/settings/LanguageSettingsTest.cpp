@@ -4,7 +4,9 @@
 #include "support/TestRegistry.h"
 #include "ui/settings/general/LanguageSettings.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QWheelEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -85,6 +87,19 @@ private Q_SLOTS:
         QCOMPARE(choice(*page)->currentText(), QString("Deutsch"));
         QVERIFY(restart(*page)->isVisible());
         QCOMPARE(stored(), QStringList{"de-AT"});
+    }
+
+    // Scrolling the page past the choice does not change the language.
+    void wheelOverTheChoiceLeavesIt() {
+        ShellSettings::languages.set(*m_defaults, {"en"});
+        auto page = makePage();
+        QComboBox* box = choice(*page);
+        const QPointF at(5, 5);
+        QWheelEvent wheel(at, box->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(box, &wheel);
+        QCOMPARE(box->currentText(), QString("English"));
+        QCOMPARE(stored(), QStringList{"en"});
     }
 
     void failedRestartSaysSoUntilTheNextChoice() {

@@ -33,6 +33,11 @@ private Q_SLOTS:
         QFETCH(QStringList, relaunched);
         QCOMPARE(Relaunch::arguments(commandLine), relaunched);
     }
+
+    // The caller keeps running and says so when the new start fails.
+    void startThatCannotRunReportsIt() {
+        QVERIFY(!Relaunch::start(QStringLiteral("/nonexistent/kelto"), {}));
+    }
 };
 
 KELTO_TEST(RelaunchTest)

@@ -26,26 +26,8 @@ LanguageSettings::LanguageSettings(const SettingsServices& services, const QStri
     m_form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
     section->setRows(m_form);
 
-    // The languages are offered by their own names, never translated.
-    m_choice = new QComboBox(box);
-    m_choice->setObjectName(QStringLiteral("language"));
-    m_choice->setAccessibleName(L("App-Sprache"));
-    m_choice->setFocusPolicy(Qt::StrongFocus);
-    m_choice->installEventFilter(this);
-    for (const AppLanguage language : allCases<AppLanguage>())
-        m_choice->addItem(nativeName(language), toRaw(language));
-    m_choice->setCurrentIndex(int(allCases<AppLanguage>().indexOf(selectedAppLanguage(*m_services.defaults))));
-    m_form->addRow(L("App-Sprache"), m_choice);
-
-    m_restartRow = new QWidget(box);
-    auto* restartLayout = new QVBoxLayout(m_restartRow);
-    restartLayout->setContentsMargins(0, 0, 0, 0);
-    restartLayout->addWidget(new Note(L("Starte kelto neu, um die gewählte Sprache überall zu übernehmen."), m_restartRow));
-    m_restart = new QPushButton(L("kelto neu starten"), m_restartRow);
-    m_restart->setObjectName(QStringLiteral("restart"));
-    restartLayout->addWidget(m_restart, 0, Qt::AlignLeft);
-    m_form->addRow(m_restartRow);
-
+    m_form->addRow(L("App-Sprache"), makeChoice(box));
+    m_form->addRow(makeRestartRow(box));
     m_failure = new StatusLabel(L("kelto konnte nicht neu gestartet werden. Beende die App und öffne sie erneut."),
                                 StatusLabel::Tone::Attention, box);
     m_failure->setObjectName(QStringLiteral("restartFailed"));
@@ -59,6 +41,30 @@ LanguageSettings::LanguageSettings(const SettingsServices& services, const QStri
     connect(m_choice, &QComboBox::currentIndexChanged, this, &LanguageSettings::choose);
     connect(m_restart, &QPushButton::clicked, this, &LanguageSettings::restart);
     showState();
+}
+
+// The languages are offered by their own names, never translated.
+QWidget* LanguageSettings::makeChoice(QWidget* parent) {
+    m_choice = new QComboBox(parent);
+    m_choice->setObjectName(QStringLiteral("language"));
+    m_choice->setAccessibleName(L("App-Sprache"));
+    m_choice->setFocusPolicy(Qt::StrongFocus);
+    m_choice->installEventFilter(this);
+    for (const AppLanguage language : allCases<AppLanguage>())
+        m_choice->addItem(nativeName(language), toRaw(language));
+    m_choice->setCurrentIndex(int(allCases<AppLanguage>().indexOf(selectedAppLanguage(*m_services.defaults))));
+    return m_choice;
+}
+
+QWidget* LanguageSettings::makeRestartRow(QWidget* parent) {
+    m_restartRow = new QWidget(parent);
+    auto* layout = new QVBoxLayout(m_restartRow);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(new Note(L("Starte kelto neu, um die gewählte Sprache überall zu übernehmen."), m_restartRow));
+    m_restart = new QPushButton(L("kelto neu starten"), m_restartRow);
+    m_restart->setObjectName(QStringLiteral("restart"));
+    layout->addWidget(m_restart, 0, Qt::AlignLeft);
+    return m_restartRow;
 }
 
 bool LanguageSettings::eventFilter(QObject* watched, QEvent* event) {

@@ -33,6 +33,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    QWidget* makeChoice(QWidget* parent);
+    QWidget* makeRestartRow(QWidget* parent);
     void choose(int index);
     QString chosenCode() const;
     void showState();
