@@ -6,6 +6,8 @@ namespace kelto::Localization {
 
 // The code of the language Localization::install() put first: the language
 // the texts are shown in. Empty while no catalogue is installed. Any thread.
+// (Defined with Localization; declared apart from its header, which nearly
+// every file includes, since only the language page asks.)
 QString shownLanguage();
 
 }  // namespace kelto::Localization
