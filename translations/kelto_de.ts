@@ -103,6 +103,113 @@
         <source></source>
         <translation>Anbieter-Ordner öffnen</translation>
     </message>
+    <message id="Beim Anmelden starten">
+        <source></source>
+        <translation>Beim Anmelden starten</translation>
+    </message>
+    <message id="kelto hat kein Dock-Symbol und kein Fenster — die Notch ist die App.">
+        <source></source>
+        <translation>kelto hat kein Dock-Symbol und kein Fenster — die Notch ist die App.</translation>
+    </message>
+    <message id="Der Autostart-Eintrag konnte nicht angelegt werden.">
+        <source></source>
+        <translation>Der Autostart-Eintrag konnte nicht angelegt werden.</translation>
+    </message>
+    <message id="Der Autostart-Eintrag konnte nicht entfernt werden.">
+        <source></source>
+        <translation>Der Autostart-Eintrag konnte nicht entfernt werden.</translation>
+    </message>
+    <message id="Weg zu den Einstellungen">
+        <source></source>
+        <translation>Weg zu den Einstellungen</translation>
+    </message>
+    <message id="Symbol in der Menüleiste">
+        <source></source>
+        <translation>Symbol in der Menüleiste</translation>
+    </message>
+    <message id="Ein Klick darauf öffnet die Einstellungen.">
+        <source></source>
+        <translation>Ein Klick darauf öffnet die Einstellungen.</translation>
+    </message>
+    <message id="Zahnrad in der geöffneten Notch">
+        <source></source>
+        <translation>Zahnrad in der geöffneten Notch</translation>
+    </message>
+    <message id="Ganz rechts in der Leiste unter der Karte.">
+        <source></source>
+        <translation>Ganz rechts in der Leiste unter der Karte.</translation>
+    </message>
+    <message id="Einer der beiden Wege bleibt immer an. kelto noch einmal öffnen (Finder, Spotlight) bringt dieses Fenster ebenfalls.">
+        <source></source>
+        <translation>Einer der beiden Wege bleibt immer an. kelto noch einmal öffnen (Finder, Spotlight) bringt dieses Fenster ebenfalls.</translation>
+    </message>
+    <message id="Die Notch verschwindet, bis kelto wieder startet.">
+        <source></source>
+        <translation>Die Notch verschwindet, bis kelto wieder startet.</translation>
+    </message>
+    <message id="Beenden">
+        <source></source>
+        <translation>Beenden</translation>
+    </message>
+    <message id="App-Sprache">
+        <source></source>
+        <translation>App-Sprache</translation>
+    </message>
+    <message id="Starte kelto neu, um die gewählte Sprache überall zu übernehmen.">
+        <source></source>
+        <translation>Starte kelto neu, um die gewählte Sprache überall zu übernehmen.</translation>
+    </message>
+    <message id="kelto neu starten">
+        <source></source>
+        <translation>kelto neu starten</translation>
+    </message>
+    <message id="kelto konnte nicht neu gestartet werden. Beende die App und öffne sie erneut.">
+        <source></source>
+        <translation>kelto konnte nicht neu gestartet werden. Beende die App und öffne sie erneut.</translation>
+    </message>
+    <message id="Die Auswahl gilt nur für kelto. Englisch ist die Standardsprache.">
+        <source></source>
+        <translation>Die Auswahl gilt nur für kelto. Englisch ist die Standardsprache.</translation>
+    </message>
+    <message id="Rix">
+        <source></source>
+        <translation>Rix</translation>
+    </message>
+    <message id="Rix, keltos Figur">
+        <source></source>
+        <translation>Rix, keltos Figur</translation>
+    </message>
+    <message id="mit Rix">
+        <source></source>
+        <translation>mit Rix</translation>
+    </message>
+    <message id="Version %@ (%@)" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>Version %@ (%@)</numerusform>
+            <numerusform>Version %@ (%@)</numerusform>
+        </translation>
+    </message>
+    <message id="Die Notch als Anzeige für deine KI-Agenten — wie viel Claude, Codex und Grok noch übrig haben, dazu Ablage, Zwischenablage, Spotify und ein Chat.">
+        <source></source>
+        <translation>Die Notch als Anzeige für deine KI-Agenten — wie viel Claude, Codex und Grok noch übrig haben, dazu Ablage, Zwischenablage, Spotify und ein Chat.</translation>
+    </message>
+    <message id="Details">
+        <source></source>
+        <translation>Details</translation>
+    </message>
+    <message id="Version">
+        <source></source>
+        <translation>Version</translation>
+    </message>
+    <message id="Build">
+        <source></source>
+        <translation>Build</translation>
+    </message>
+    <message id="Bundle-ID">
+        <source></source>
+        <translation>Bundle-ID</translation>
+    </message>
     <message id="kelto beenden">
         <source></source>
         <translation>kelto beenden</translation>

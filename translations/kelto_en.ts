@@ -103,6 +103,113 @@
         <source></source>
         <translation>Open Providers Folder</translation>
     </message>
+    <message id="Beim Anmelden starten">
+        <source></source>
+        <translation>Start at login</translation>
+    </message>
+    <message id="kelto hat kein Dock-Symbol und kein Fenster — die Notch ist die App.">
+        <source></source>
+        <translation>kelto has no dock icon and no window — the notch is the app.</translation>
+    </message>
+    <message id="Der Autostart-Eintrag konnte nicht angelegt werden.">
+        <source></source>
+        <translation>The autostart entry could not be created.</translation>
+    </message>
+    <message id="Der Autostart-Eintrag konnte nicht entfernt werden.">
+        <source></source>
+        <translation>The autostart entry could not be removed.</translation>
+    </message>
+    <message id="Weg zu den Einstellungen">
+        <source></source>
+        <translation>Way to the settings</translation>
+    </message>
+    <message id="Symbol in der Menüleiste">
+        <source></source>
+        <translation>Icon in the status area</translation>
+    </message>
+    <message id="Ein Klick darauf öffnet die Einstellungen.">
+        <source></source>
+        <translation>A click on it opens the settings.</translation>
+    </message>
+    <message id="Zahnrad in der geöffneten Notch">
+        <source></source>
+        <translation>Gear in the open notch</translation>
+    </message>
+    <message id="Ganz rechts in der Leiste unter der Karte.">
+        <source></source>
+        <translation>At the far right of the bar below the card.</translation>
+    </message>
+    <message id="Einer der beiden Wege bleibt immer an. kelto noch einmal öffnen (Finder, Spotlight) bringt dieses Fenster ebenfalls.">
+        <source></source>
+        <translation>One of the two ways always stays on. Opening kelto again (from the application menu) also brings up this window.</translation>
+    </message>
+    <message id="Die Notch verschwindet, bis kelto wieder startet.">
+        <source></source>
+        <translation>The notch disappears until kelto starts again.</translation>
+    </message>
+    <message id="Beenden">
+        <source></source>
+        <translation>Quit</translation>
+    </message>
+    <message id="App-Sprache">
+        <source></source>
+        <translation>App language</translation>
+    </message>
+    <message id="Starte kelto neu, um die gewählte Sprache überall zu übernehmen.">
+        <source></source>
+        <translation>Restart kelto to use the chosen language everywhere.</translation>
+    </message>
+    <message id="kelto neu starten">
+        <source></source>
+        <translation>Restart kelto</translation>
+    </message>
+    <message id="kelto konnte nicht neu gestartet werden. Beende die App und öffne sie erneut.">
+        <source></source>
+        <translation>kelto could not be restarted. Quit the app and open it again.</translation>
+    </message>
+    <message id="Die Auswahl gilt nur für kelto. Englisch ist die Standardsprache.">
+        <source></source>
+        <translation>The choice applies to kelto only. English is the default language.</translation>
+    </message>
+    <message id="Rix">
+        <source></source>
+        <translation>Rix</translation>
+    </message>
+    <message id="Rix, keltos Figur">
+        <source></source>
+        <translation>Rix, kelto's character</translation>
+    </message>
+    <message id="mit Rix">
+        <source></source>
+        <translation>with Rix</translation>
+    </message>
+    <message id="Version %@ (%@)" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>Version %@ (%@)</numerusform>
+            <numerusform>Version %@ (%@)</numerusform>
+        </translation>
+    </message>
+    <message id="Die Notch als Anzeige für deine KI-Agenten — wie viel Claude, Codex und Grok noch übrig haben, dazu Ablage, Zwischenablage, Spotify und ein Chat.">
+        <source></source>
+        <translation>The notch as a display for your AI agents — how much Claude, Codex and Grok have left, plus shelf, clipboard, Spotify and a chat.</translation>
+    </message>
+    <message id="Details">
+        <source></source>
+        <translation>Details</translation>
+    </message>
+    <message id="Version">
+        <source></source>
+        <translation>Version</translation>
+    </message>
+    <message id="Build">
+        <source></source>
+        <translation>Build</translation>
+    </message>
+    <message id="Bundle-ID">
+        <source></source>
+        <translation>Bundle ID</translation>
+    </message>
     <message id="kelto beenden">
         <source></source>
         <translation>Quit kelto</translation>

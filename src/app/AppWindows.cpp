@@ -2,9 +2,11 @@
 
 #include "app/AppModel.h"
 #include "app/AppServices.h"
+#include "app/Relaunch.h"
 #include "core/Defaults.h"
 #include "core/settings/NotchSettings.h"
 #include "core/settings/ShellSettings.h"
+#include "model/pages/PageEditing.h"
 #include "model/panel/NotchMotion.h"
 #include "model/panel/NotchPanelController.h"
 #include "model/panel/NotchPanelFocus.h"
@@ -90,6 +92,19 @@ WidgetServices widgetServices(AppServices& services, Animator& animator, NotchPa
             parent);
     };
     return widgets;
+}
+
+// Starts the program again with this start's settings arguments and then
+// quits. A page edit in progress is saved, and the settings are on disk
+// before the new one reads them. When the new one cannot be started this one
+// runs on.
+bool relaunch(AppServices& services) {
+    services.pageEditing().commit();
+    services.defaults().flush();
+    if (!Relaunch::start(QCoreApplication::applicationFilePath(), Relaunch::arguments(QCoreApplication::arguments())))
+        return false;
+    QCoreApplication::quit();
+    return true;
 }
 
 }  // namespace
@@ -224,7 +239,7 @@ SettingsServices AppWindows::settingsServices() {
             .showSettings = [this](SettingsPage page) { showSettings(page); },
             .showOnboarding = [this] { showOnboarding(); },
             .quit = [] { QCoreApplication::quit(); },
-            .relaunch = {}};
+            .relaunch = [&services] { return relaunch(services); }};
 }
 
 void AppWindows::showOnboarding() {

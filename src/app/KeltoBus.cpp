@@ -6,6 +6,9 @@
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusReply>
+#include <QDBusServiceWatcher>
+#include <QEventLoop>
+#include <QTimer>
 
 #include <unistd.h>
 
@@ -50,6 +53,24 @@ KeltoBus::Claim KeltoBus::claim() {
     }
     m_serving = true;
     return Claim::Primary;
+}
+
+KeltoBus::Claim KeltoBus::claimOnceFree(int timeoutMs) {
+    if (const Claim first = claim(); first != Claim::Secondary)
+        return first;
+    QDBusServiceWatcher watcher(serviceName, m_connection, QDBusServiceWatcher::WatchForUnregistration);
+    QEventLoop loop;
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    connect(&watcher, &QDBusServiceWatcher::serviceUnregistered, &loop, &QEventLoop::quit);
+    connect(&deadline, &QTimer::timeout, &loop, &QEventLoop::quit);
+    // The name may have gone between the first try and the watch.
+    if (m_connection.interface()->isServiceRegistered(serviceName).value()) {
+        qCInfo(logCore) << "waiting for the running kelto to quit";
+        deadline.start(timeoutMs);
+        loop.exec();
+    }
+    return claim();
 }
 
 bool KeltoBus::forward(QDBusConnection connection, const QStringList& urls) {

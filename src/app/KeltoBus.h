@@ -38,6 +38,10 @@ public:
 
     // Tries to own the name and, on success, serves the object.
     Claim claim();
+    // The same for the successor of a relaunch: while the program it
+    // replaces still owns the name, waits up to `timeoutMs` for it to let go
+    // before trying again.
+    Claim claimOnceFree(int timeoutMs);
 
     // From a second start: hands URLs (or, without any, a reopen) to the
     // running program. False when it could not be reached.

@@ -3,6 +3,7 @@
 #include "app/CommandLine.h"
 #include "app/KeltoBus.h"
 #include "app/KeltoDelegate.h"
+#include "app/Relaunch.h"
 #include "app/TerminationSignals.h"
 #include "core/AppPaths.h"
 #include "core/Defaults.h"
@@ -78,12 +79,18 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("kelto"));
     QApplication::setApplicationVersion(QStringLiteral(KELTO_VERSION));
+    QApplication::setDesktopFileName(QStringLiteral("kelto"));
     QApplication::setQuitOnLastWindowClosed(false);
     const QStringList urls = urlArguments(QApplication::arguments());
     kelto::TerminationSignals terminationSignals;
 
+    // A relaunch starts this program while the one it replaces is still
+    // quitting: it waits for that one to go rather than handing itself over.
+    constexpr int predecessorQuitMs = 10000;
     kelto::KeltoBus bus(QDBusConnection::sessionBus());
-    switch (bus.claim()) {
+    const kelto::KeltoBus::Claim claim =
+        kelto::Relaunch::takeSuccessorMark() ? bus.claimOnceFree(predecessorQuitMs) : bus.claim();
+    switch (claim) {
     case kelto::KeltoBus::Claim::Secondary:
         // One Kelto per user: hand the URLs (or a reopen) to the running one.
         return kelto::KeltoBus::forward(QDBusConnection::sessionBus(), urls) ? 0 : 1;

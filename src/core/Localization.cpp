@@ -1,4 +1,5 @@
 #include "core/Localization.h"
+#include "core/ShownLanguage.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -33,11 +34,11 @@ const QStringList kCodes = {
 
 // The language of the shown texts; read by background readers too.
 std::mutex shownLanguageLock;
-QString shownLanguage;
+QString shownCode;
 
 void setShownLanguage(const QString& code) {
     const std::lock_guard<std::mutex> guard(shownLanguageLock);
-    shownLanguage = code;
+    shownCode = code;
 }
 
 // The catalogues belong to the application object and go with it.
@@ -138,12 +139,13 @@ QString install(const QStringList& languages, const QString& catalogPrefix) {
     return first;
 }
 
+QString shownLanguage() {
+    const std::lock_guard<std::mutex> guard(shownLanguageLock);
+    return shownCode;
+}
+
 QLocale locale() {
-    QString code;
-    {
-        const std::lock_guard<std::mutex> guard(shownLanguageLock);
-        code = shownLanguage;
-    }
+    QString code = shownLanguage();
     if (code.isEmpty())
         return QLocale(QLocale::German, QLocale::Germany);
     // QLocale reads "zh-Hans" and "pt-BR" with an underscore.

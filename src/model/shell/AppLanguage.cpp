@@ -57,6 +57,24 @@ QString toRaw(AppLanguage language) {
     return {};
 }
 
+QString nativeName(AppLanguage language) {
+    switch (language) {
+    case AppLanguage::English: return QStringLiteral("English");
+    case AppLanguage::German: return QStringLiteral("Deutsch");
+    case AppLanguage::French: return QStringLiteral("Français");
+    case AppLanguage::Spanish: return QStringLiteral("Español");
+    case AppLanguage::Italian: return QStringLiteral("Italiano");
+    case AppLanguage::Portuguese: return QStringLiteral("Português (Brasil)");
+    case AppLanguage::Dutch: return QStringLiteral("Nederlands");
+    case AppLanguage::Polish: return QStringLiteral("Polski");
+    case AppLanguage::Japanese: return QStringLiteral("日本語");
+    case AppLanguage::Korean: return QStringLiteral("한국어");
+    case AppLanguage::SimplifiedChinese: return QStringLiteral("简体中文");
+    case AppLanguage::TraditionalChinese: return QStringLiteral("繁體中文");
+    }
+    return {};
+}
+
 template <>
 std::optional<AppLanguage> fromRaw<AppLanguage>(QStringView raw) {
     for (const AppLanguage language : allCases<AppLanguage>())

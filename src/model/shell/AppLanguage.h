@@ -38,6 +38,10 @@ QString toRaw(AppLanguage language);
 template <>
 std::optional<AppLanguage> fromRaw<AppLanguage>(QStringView raw);
 
+// The language's name in itself ("Deutsch", "日本語"), as the language page
+// offers it; never translated.
+QString nativeName(AppLanguage language);
+
 // Makes English the interface language when the store holds no
 // "AppleLanguages" value at all; any stored value, even one that is not a
 // list, is left as it is. Call before any text is made.

@@ -41,8 +41,9 @@ struct SettingsServices {
     // Ends the program.
     std::function<void()> quit = {};
     // Starts the program again with the arguments it was started with, then
-    // ends this one.
-    std::function<void()> relaunch = {};
+    // ends this one. False, and this one runs on, when the new one could not
+    // be started.
+    std::function<bool()> relaunch = {};
 };
 
 }  // namespace kelto

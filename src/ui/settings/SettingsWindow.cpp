@@ -1,8 +1,11 @@
 #include "ui/settings/SettingsWindow.h"
 
 #include "core/Localization.h"
+#include "core/ShownLanguage.h"
 #include "ui/settings/SettingsBinder.h"
-#include "ui/shell/UpdateSettings.h"
+#include "ui/settings/general/AboutSettings.h"
+#include "ui/settings/general/GeneralSettings.h"
+#include "ui/settings/general/LanguageSettings.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -68,7 +71,11 @@ QWidget* SettingsWindow::makeContent(SettingsPage page) {
     heading->setTextFormat(Qt::PlainText);
     layout->addWidget(heading);
     if (page == SettingsPage::General)
-        layout->addWidget(new UpdateSettings(*m_services.updater, *m_binder, content));
+        layout->addWidget(new GeneralSettings(m_services, *m_binder, content));
+    if (page == SettingsPage::Language)
+        layout->addWidget(new LanguageSettings(m_services, Localization::shownLanguage(), content));
+    if (page == SettingsPage::About)
+        layout->addWidget(new AboutSettings(content));
     layout->addStretch(1);
     return content;
 }

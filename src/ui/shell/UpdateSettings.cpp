@@ -37,13 +37,8 @@ QString versionText(const QString& version) {
 
 UpdateSettings::UpdateSettings(Updater& updater, SettingsBinder& binder, QWidget* parent)
     : QWidget(parent), m_updater(updater) {
-    auto* header = new QLabel(L("Updates"), this);
-    QFont bold = header->font();
-    bold.setBold(true);
-    header->setFont(bold);
-
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(header);
+    layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(makeChannelRow(binder));
     layout->addWidget(makeVersionRow());
 

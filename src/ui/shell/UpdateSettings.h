@@ -14,6 +14,7 @@ class Updater;
 // build, a note that this build is not updated this way), the installed
 // version, a newer version that waits, the time of the last check, and a
 // button that looks for updates now. It follows the updater as it changes.
+// The page that places it gives it the section and its title "Updates".
 class UpdateSettings : public QWidget {
     Q_OBJECT
 

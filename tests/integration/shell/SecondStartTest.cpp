@@ -88,6 +88,39 @@ private Q_SLOTS:
         QVERIFY(stored.contains("\"keltoLaunchedBefore\" : true"));
         QVERIFY2(stored.contains("\"notchTimerLength\" : 1500"), stored.constData());
     }
+
+    // A relaunch starts the new program while the old one still runs: the
+    // new one waits for the old one to quit and then serves in its place,
+    // rather than handing a reopen to the program that is going away.
+    void relaunchedProgramTakesOverWhenTheOldOneQuits() {
+        test::TestHome home;
+        test::PrivateBus bus;
+        QProcess old;
+        old.setProcessEnvironment(keltoEnvironment());
+        old.start(keltoBinary(), {});
+        QVERIFY(bus.waitForName("app.kelto.mac", 30000));
+
+        QProcess successor;
+        QProcessEnvironment environment = keltoEnvironment();
+        environment.insert("KELTO_RELAUNCHED", "1");
+        successor.setProcessEnvironment(environment);
+        successor.setProcessChannelMode(QProcess::MergedChannels);
+        successor.start(keltoBinary(), {});
+        QByteArray output;
+        QTRY_VERIFY2_WITH_TIMEOUT((output += successor.readAll()).contains("waiting for the running kelto to quit"),
+                                  output.constData(), 30000);
+
+        old.terminate();
+        QVERIFY(old.waitForFinished(10000));
+        QVERIFY(bus.waitForName("app.kelto.mac", 10000));
+        QCOMPARE(successor.state(), QProcess::Running);
+        QProcess another;
+        QCOMPARE(runToEnd(another, {}), 0);
+        QTRY_VERIFY_WITH_TIMEOUT((output += successor.readAll()).contains("reopen requested"), 10000);
+
+        successor.terminate();
+        QVERIFY(successor.waitForFinished(10000));
+    }
 };
 
 KELTO_TEST(SecondStartTest)

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+namespace kelto::Localization {
+
+// The code of the language Localization::install() put first: the language
+// the texts are shown in. Empty while no catalogue is installed. Any thread.
+// (Defined with Localization; declared apart from its header, which nearly
+// every file includes, since only the language page asks.)
+QString shownLanguage();
+
+}  // namespace kelto::Localization

@@ -1,0 +1,30 @@
+#include "ui/settings/general/LabelledRow.h"
+
+#include "ui/settings/Note.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace kelto {
+
+LabelledRow::LabelledRow(const QString& title, const QString& subLine, QWidget* control, QWidget* parent)
+    : QWidget(parent) {
+    auto* titleLabel = new QLabel(title, this);
+    titleLabel->setTextFormat(Qt::PlainText);
+    auto* subLineLabel = new Note(subLine, this);
+    control->setParent(this);
+    control->setAccessibleName(title);
+    control->setAccessibleDescription(subLine);
+
+    auto* texts = new QVBoxLayout;
+    texts->setSpacing(1);
+    texts->addWidget(titleLabel);
+    texts->addWidget(subLineLabel);
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addLayout(texts, 1);
+    layout->addWidget(control, 0, Qt::AlignVCenter);
+}
+
+}  // namespace kelto

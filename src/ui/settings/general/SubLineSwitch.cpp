@@ -1,0 +1,29 @@
+#include "ui/settings/general/SubLineSwitch.h"
+
+#include "ui/settings/Note.h"
+
+#include <QCheckBox>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QVBoxLayout>
+
+namespace kelto {
+
+SubLineSwitch::SubLineSwitch(const QString& title, const QString& subLine, QWidget* parent)
+    : QWidget(parent), m_box(new QCheckBox(title, this)), m_subLine(new Note(subLine, this)) {
+    m_box->setAccessibleDescription(subLine);
+    // The sub-line starts where the title does, past the check mark.
+    QStyleOptionButton option;
+    option.initFrom(m_box);
+    const int indent = style()->pixelMetric(QStyle::PM_IndicatorWidth, &option, m_box) +
+                       style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, &option, m_box);
+    m_subLine->setContentsMargins(indent, 0, 0, 0);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(1);
+    layout->addWidget(m_box);
+    layout->addWidget(m_subLine);
+}
+
+}  // namespace kelto
