@@ -2,6 +2,8 @@
 
 #include "support/LoopbackHttpConnection.h"
 
+#include <QCoreApplication>
+#include <QNetworkReply>
 #include <QTest>
 
 namespace kelto::test {
@@ -55,6 +57,11 @@ void LoopbackHttpServer::clearRequests() { m_requests.clear(); }
 
 bool LoopbackHttpServer::waitForRequests(int count, int timeoutMs) const {
     return QTest::qWaitFor([&] { return m_requests.size() >= count; }, timeoutMs);
+}
+
+bool waitUntilAnswered(QObject& client, int timeoutMs) {
+    QCoreApplication::sendPostedEvents();
+    return QTest::qWaitFor([&] { return client.findChildren<QNetworkReply*>().isEmpty(); }, timeoutMs);
 }
 
 LoopbackHttpServer::Response LoopbackHttpServer::answerFor(const Request& request) {

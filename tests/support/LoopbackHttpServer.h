@@ -83,4 +83,9 @@ private:
     int m_abandonedAnswers = 0;
 };
 
+// Waits until `client` has no request under way: the requests it had queued
+// to start have started, and every answer has been handled (the replies of
+// its network access manager, which must be a descendant of it, are gone).
+bool waitUntilAnswered(QObject& client, int timeoutMs = 5000);
+
 }  // namespace kelto::test

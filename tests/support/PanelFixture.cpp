@@ -13,7 +13,7 @@ const QRectF kScreen(0, 0, 1920, 1080);
 }
 
 PanelFixture::PanelFixture() {
-    m_services.defaults().set(QStringLiteral("notchOpenDelay"), 0.05);
+    m_services.defaults().set(QStringLiteral("notchOpenDelay"), openDelay);
     AppServices& services = m_services.services();
     NotchDisplay display;
     display.frame = kScreen;
@@ -39,6 +39,8 @@ QPointF PanelFixture::qt(QPointF p) const { return {p.x(), kScreen.height() - p.
 void PanelFixture::moveTo(QPointF p) { input().moveTo(qt(p)); }
 void PanelFixture::press(QPointF p) { input().press(Qt::LeftButton, qt(p)); }
 void PanelFixture::release(QPointF p) { input().release(Qt::LeftButton, qt(p)); }
+
+void PanelFixture::passOpenDelay(double seconds) { m_services.clock().advance(seconds); }
 
 QPointF PanelFixture::triggerCentre() { return m_controller->placement().triggerZone().center(); }
 

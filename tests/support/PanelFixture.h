@@ -94,6 +94,10 @@ public:
     QPointF qt(QPointF yUp) const;
     QPointF triggerCentre();
     QPointF farAway() const { return {100, 100}; }
+    // The open delay, on the fixture's manual clock.
+    static constexpr double openDelay = 0.05;
+    // Moves the clock by the open delay, or by `seconds`.
+    void passOpenDelay(double seconds = openDelay);
 
 private:
     ServicesFixture m_services;

@@ -9,16 +9,18 @@
 namespace kelto {
 
 namespace {
-// A long wait is slept in pieces: the timer takes whole milliseconds in an int.
+// A long wait is slept in pieces: the machine's timers take whole
+// milliseconds in an int.
 constexpr double longestWakeUpSeconds = 3600.0;
 }  // namespace
 
 AlertScheduler::AlertScheduler(const Clock& clock, QObject* parent)
-    : QObject(parent), m_clock(clock) {
-    m_wakeUp.setSingleShot(true);
-    m_wakeUp.setTimerType(Qt::PreciseTimer);
-    connect(&m_wakeUp, &QTimer::timeout, this, &AlertScheduler::runDue);
+    : QObject(parent), m_clock(clock), m_wakeUp(clock.makeTimer()) {
+    m_wakeUp->setPrecise(true);
+    connect(m_wakeUp.get(), &ClockTimer::timeout, this, &AlertScheduler::runDue);
 }
+
+AlertScheduler::~AlertScheduler() = default;
 
 AlertScheduler::Ticket AlertScheduler::schedule(double seconds, QObject* context, std::function<void()> work) {
     const double delay = std::isnan(seconds) ? 0.0 : std::max(0.0, seconds);
@@ -60,11 +62,11 @@ void AlertScheduler::armWakeUp() {
     for (const auto& [ticket, entry] : m_entries)
         earliest = std::min(earliest, entry.deadline);
     if (std::isinf(earliest)) {
-        m_wakeUp.stop();
+        m_wakeUp->stop();
         return;
     }
     const double wait = std::clamp(earliest - m_clock.monotonicSeconds(), 0.0, longestWakeUpSeconds);
-    m_wakeUp.start(int(std::ceil(wait * 1000.0)));
+    m_wakeUp->start(wait);
 }
 
 }  // namespace kelto

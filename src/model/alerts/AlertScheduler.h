@@ -2,20 +2,21 @@
 
 #include <QObject>
 #include <QPointer>
-#include <QTimer>
 
 #include <functional>
 #include <map>
+#include <memory>
 
 namespace kelto {
 
 class Clock;
+class ClockTimer;
 
 // Runs work on the main thread once a number of seconds has passed on a
-// clock's monotonic time. The clock decides what is due; a single timer only
-// wakes the scheduler when the earliest piece of work should be due, so a
-// manual clock moves everything in virtual time and a late or early wake-up
-// never runs work before its time.
+// clock's monotonic time. The clock decides what is due; a single timer of
+// the clock only wakes the scheduler when the earliest piece of work should
+// be due, so a manual clock moves everything in virtual time and a late or
+// early wake-up never runs work before its time.
 class AlertScheduler : public QObject {
     Q_OBJECT
 
@@ -23,6 +24,7 @@ public:
     using Ticket = quint64;
 
     explicit AlertScheduler(const Clock& clock, QObject* parent = nullptr);
+    ~AlertScheduler() override;
 
     // Runs `work` once, `seconds` from now, unless it is cancelled first or
     // `context` is destroyed first. A negative or NaN delay means "as soon as
@@ -34,8 +36,7 @@ public:
 
     // Runs every piece of work that is due now, earliest first (in the order
     // of scheduling when two are due at the same moment), including work that
-    // becomes due while this runs. The wake-up timer calls it; tests call it
-    // after moving a manual clock.
+    // becomes due while this runs. The wake-up timer calls it.
     void runDue();
 
 private:
@@ -51,7 +52,7 @@ private:
     const Clock& m_clock;
     std::map<Ticket, Entry> m_entries;
     Ticket m_nextTicket = 1;
-    QTimer m_wakeUp;
+    std::unique_ptr<ClockTimer> m_wakeUp;
 };
 
 }  // namespace kelto

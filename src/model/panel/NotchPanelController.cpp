@@ -38,7 +38,7 @@ NotchPanelController::NotchPanelController(NotchPlacement placement, std::option
                                                         *m_surface)),
       m_pins(std::make_unique<NotchPanelPins>(m_chrome->card())),
       m_hover(std::make_unique<NotchPanelHover>(*m_chrome, *m_placement, *m_pins, *m_surface, *m_passThrough,
-                                                services.defaults, services.pageEditing)),
+                                                services.defaults, services.pageEditing, services.clock)),
       m_focus(std::make_unique<NotchPanelFocus>(*m_chrome, *m_pins, *m_hover, *m_surface, services.windowFocus,
                                                 services.ownWindows)),
       m_scrolling(std::make_unique<NotchPanelScrolling>(*m_chrome, *m_placement, *m_pins, *m_hover, *m_focus,

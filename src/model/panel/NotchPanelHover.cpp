@@ -1,5 +1,6 @@
 #include "model/panel/NotchPanelHover.h"
 
+#include "core/Clock.h"
 #include "core/Defaults.h"
 #include "core/settings/NotchSettings.h"
 #include "model/pages/PageEditing.h"
@@ -11,6 +12,7 @@
 #include "model/panel/NotchPanelSurface.h"
 #include "model/panel/NotchPassThrough.h"
 
+#include <QTimer>
 
 #include <utility>
 
@@ -18,15 +20,20 @@ namespace kelto {
 
 NotchPanelHover::NotchPanelHover(NotchChrome& chrome, NotchPanelPlacement& placement, NotchPanelPins& pins,
                                  NotchPanelSurface& surface, NotchPassThrough& passThrough, Defaults& defaults,
-                                 PageEditing& editing, QObject* parent)
+                                 PageEditing& editing, const Clock& clock, QObject* parent)
     : QObject(parent), m_chrome(chrome), m_placement(placement), m_pins(pins), m_surface(surface),
-      m_passThrough(passThrough), m_defaults(defaults), m_editing(editing) {
-    m_delay.setSingleShot(true);
-    connect(&m_delay, &QTimer::timeout, this, [this] {
+      m_passThrough(passThrough), m_defaults(defaults), m_editing(editing), m_delay(clock.makeTimer()) {
+    connect(m_delay.get(), &ClockTimer::timeout, this, [this] {
         if (pointerInZone())
             reveal();
     });
 }
+
+NotchPanelHover::~NotchPanelHover() = default;
+
+bool NotchPanelHover::pending() const { return m_delay->isActive(); }
+
+void NotchPanelHover::cancelDelay() { m_delay->stop(); }
 
 QRectF NotchPanelHover::zone() const {
     return m_chrome.cardOpen() ? m_placement.cardFrame() : m_placement.triggerZone();
@@ -142,7 +149,7 @@ void NotchPanelHover::followInZone(std::optional<QPointF> previous) {
         reveal();
         return;
     }
-    m_delay.start(NotchHover::openDelayMs(m_defaults));
+    m_delay->start(NotchHover::openDelayMs(m_defaults) / 1000.0);
 }
 
 void NotchPanelHover::followOutsideZone(std::optional<QPointF> previous, QPointF pointer) {

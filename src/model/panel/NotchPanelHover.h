@@ -5,12 +5,14 @@
 #include <QObject>
 #include <QPointF>
 #include <QRectF>
-#include <QTimer>
 
+#include <memory>
 #include <optional>
 
 namespace kelto {
 
+class Clock;
+class ClockTimer;
 class Defaults;
 class NotchChrome;
 class NotchPanelPins;
@@ -25,18 +27,19 @@ class PageEditing;
 // across a camera housing, and watches for clicks outside a pinned card.
 // Also runs the warm-up that opens the card once, invisibly, so the first
 // real opening is quick. What follows from these (the keyboard, the scroll
-// input, closing a pinned card) it reports by its signals. Main thread only;
-// positions are y up.
+// input, closing a pinned card) it reports by its signals. The open delay
+// runs on `clock`. Main thread only; positions are y up.
 class NotchPanelHover : public QObject {
     Q_OBJECT
 
 public:
     NotchPanelHover(NotchChrome& chrome, NotchPanelPlacement& placement, NotchPanelPins& pins,
                     NotchPanelSurface& surface, NotchPassThrough& passThrough, Defaults& defaults,
-                    PageEditing& editing, QObject* parent = nullptr);
+                    PageEditing& editing, const Clock& clock, QObject* parent = nullptr);
+    ~NotchPanelHover() override;
 
     // The open delay runs for a pointer resting in the zone.
-    bool pending() const { return m_delay.isActive(); }
+    bool pending() const;
     // The zone the pointer must stay in: the card while it is open, else the
     // trigger zone.
     QRectF zone() const;
@@ -88,7 +91,7 @@ private:
     void followOutsideZone(std::optional<QPointF> previous, QPointF pointer);
     void pressChanged(bool down);
     bool sideEntry() const;
-    void cancelDelay() { m_delay.stop(); }
+    void cancelDelay();
 
     NotchChrome& m_chrome;
     NotchPanelPlacement& m_placement;
@@ -98,7 +101,7 @@ private:
     Defaults& m_defaults;
     PageEditing& m_editing;
 
-    QTimer m_delay;
+    std::unique_ptr<ClockTimer> m_delay;
     bool m_warmingUp = false;
     int m_warmUpHiddenMs = 400;
     int m_warmUpSettleMs = 150;

@@ -31,9 +31,9 @@ NotchPanelScrolling::NotchPanelScrolling(NotchChrome& chrome, NotchPanelPlacemen
                                          NotchPanelHover& hover, NotchPanelFocus& focus, NotchPanelSurface& surface,
                                          Defaults& defaults, PageEditing& editing, Clock& clock, QObject* parent)
     : QObject(parent), m_chrome(chrome), m_placement(placement), m_pins(pins), m_hover(hover), m_focus(focus),
-      m_surface(surface), m_defaults(defaults), m_editing(editing), m_clock(clock) {
-    m_swipeRecovery.setSingleShot(true);
-    connect(&m_swipeRecovery, &QTimer::timeout, this, &NotchPanelScrolling::recoverSwipe);
+      m_surface(surface), m_defaults(defaults), m_editing(editing), m_clock(clock),
+      m_swipeRecovery(clock.makeTimer()) {
+    connect(m_swipeRecovery.get(), &ClockTimer::timeout, this, &NotchPanelScrolling::recoverSwipe);
     m_input.contains = [this](QPointF point) { return overNotch(point); };
     m_input.permitted = [this] { return mayClaim(); };
     m_input.receive = [this](const ScrollSample& event, QPointF point) {
@@ -41,6 +41,8 @@ NotchPanelScrolling::NotchPanelScrolling(NotchChrome& chrome, NotchPanelPlacemen
         Q_EMIT scrollClaimed(event, point);
     };
 }
+
+NotchPanelScrolling::~NotchPanelScrolling() = default;
 
 // Over the open card, or inside the outline the root view draws.
 bool NotchPanelScrolling::overNotch(QPointF point) const {
@@ -144,9 +146,9 @@ bool NotchPanelScrolling::followSwipe(const ScrollSample& event) {
     applySwipe(result);
     m_lastSwipeArrival = m_clock.monotonicSeconds();
     if (!m_swipeGesture.inProgress())
-        m_swipeRecovery.stop();
-    else if (!m_swipeRecovery.isActive())
-        m_swipeRecovery.start(int(kSwipeSilenceSeconds * 1000));
+        m_swipeRecovery->stop();
+    else if (!m_swipeRecovery->isActive())
+        m_swipeRecovery->start(kSwipeSilenceSeconds);
     return result.claimed;
 }
 
@@ -155,7 +157,7 @@ void NotchPanelScrolling::recoverSwipe() {
         return;
     const double quiet = m_clock.monotonicSeconds() - *m_lastSwipeArrival;
     if (quiet < kSwipeSilenceSeconds) {
-        m_swipeRecovery.start(int(std::ceil((kSwipeSilenceSeconds - quiet) * 1000)));
+        m_swipeRecovery->start(kSwipeSilenceSeconds - quiet);
         return;
     }
     if (m_swipeGesture.inProgress())
@@ -180,7 +182,7 @@ void NotchPanelScrolling::applySwipe(const NotchSwipeGesture::Result& result) {
 }
 
 void NotchPanelScrolling::cancelSwipe(bool resetWheels) {
-    m_swipeRecovery.stop();
+    m_swipeRecovery->stop();
     m_lastSwipeArrival.reset();
     applySwipe(m_swipeGesture.cancel());
     if (resetWheels) {

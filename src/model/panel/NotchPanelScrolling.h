@@ -8,13 +8,14 @@
 #include <QObject>
 #include <QPointF>
 #include <QString>
-#include <QTimer>
 
+#include <memory>
 #include <optional>
 
 namespace kelto {
 
 class Clock;
+class ClockTimer;
 class Defaults;
 class NotchChrome;
 class NotchPanelFocus;
@@ -36,6 +37,7 @@ public:
     NotchPanelScrolling(NotchChrome& chrome, NotchPanelPlacement& placement, NotchPanelPins& pins,
                         NotchPanelHover& hover, NotchPanelFocus& focus, NotchPanelSurface& surface,
                         Defaults& defaults, PageEditing& editing, Clock& clock, QObject* parent = nullptr);
+    ~NotchPanelScrolling() override;
 
     NotchScrollInput& input() { return m_input; }
 
@@ -98,7 +100,7 @@ private:
     WheelAccumulator m_wheel{false};
     WheelAccumulator m_verticalWheel{true};
     NotchSwipeGesture m_swipeGesture;
-    QTimer m_swipeRecovery;
+    std::unique_ptr<ClockTimer> m_swipeRecovery;
     std::optional<double> m_lastSwipeArrival;  // monotonic seconds
 };
 

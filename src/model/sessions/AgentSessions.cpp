@@ -46,12 +46,15 @@ AgentSessions::AgentSessions(HapticFeedback& haptics, const Clock& clock, WorkPo
       m_pool(pool),
       m_timing(timing),
       m_scanner(std::move(scanner)),
+      m_watch(clock.makeTimer()),
       m_finishedClear(clock.makeTimer()) {
     AgentSessionRules::sortNewestFirst(initial);
     m_sessions = initial;
     updateActivity();
-    m_timer.setTimerType(Qt::CoarseTimer);
-    connect(&m_timer, &QTimer::timeout, this, &AgentSessions::reload);
+    connect(m_watch.get(), &ClockTimer::timeout, this, [this] {
+        m_watch->start(m_watchPeriodMs / 1000.0);
+        reload();
+    });
     connect(m_finishedClear.get(), &ClockTimer::timeout, this, [this] { setFinished(std::nullopt); });
 }
 
@@ -62,11 +65,15 @@ int AgentSessions::working() const {
 }
 
 void AgentSessions::watch(bool closely) {
-    m_timer.start(closely ? m_timing.closeMs : m_timing.looseMs);
+    m_watchPeriodMs = closely ? m_timing.closeMs : m_timing.looseMs;
+    m_watch->start(m_watchPeriodMs / 1000.0);
     reload();
 }
 
-void AgentSessions::stop() { m_timer.stop(); }
+void AgentSessions::stop() {
+    m_watchPeriodMs = 0;
+    m_watch->stop();
+}
 
 void AgentSessions::reload() {
     if (m_loading)

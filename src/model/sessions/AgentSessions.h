@@ -8,7 +8,6 @@
 #include <QHash>
 #include <QList>
 #include <QObject>
-#include <QTimer>
 
 #include <memory>
 #include <optional>
@@ -60,9 +59,9 @@ public:
     // One scan, unless one is running.
     void reload();
 
-    bool isWatching() const { return m_timer.isActive(); }
+    bool isWatching() const { return m_watchPeriodMs > 0; }
     // The period of the running watch; 0 while stopped.
-    int watchPeriodMs() const { return m_timer.isActive() ? m_timer.interval() : 0; }
+    int watchPeriodMs() const { return m_watchPeriodMs; }
     bool isLoading() const { return m_loading; }
 
     // The main-thread half of a scan: the busy bookkeeping on the freshly
@@ -89,7 +88,9 @@ private:
     SessionActivity m_activity;
     QList<AgentSession> m_sessions;
     std::optional<AgentSession> m_finished;
-    QTimer m_timer;
+    // The watch scans each period on the clock.
+    std::unique_ptr<ClockTimer> m_watch;
+    int m_watchPeriodMs = 0;
     std::unique_ptr<ClockTimer> m_finishedClear;
     bool m_loading = false;
     // Steady-clock seconds: the last active reading, and the start of the

@@ -70,10 +70,12 @@ AgentTaskTracker::AgentTaskTracker(Defaults& defaults, Dependencies dependencies
         m_deps.clock = &Clock::system();
     if (!m_deps.note)
         m_deps.note = &DragLog::note;
-    m_timer.setInterval(passIntervalMs);
-    // Lets the system group the tick with other work.
-    m_timer.setTimerType(Qt::CoarseTimer);
-    connect(&m_timer, &QTimer::timeout, this, &AgentTaskTracker::refresh);
+    // Not precise: the system may group the tick with other work.
+    m_passes = m_deps.clock->makeTimer();
+    connect(m_passes.get(), &ClockTimer::timeout, this, [this] {
+        m_passes->start(passIntervalMs / 1000.0);
+        refresh();
+    });
 }
 
 AgentTaskTracker::~AgentTaskTracker() = default;
@@ -86,11 +88,12 @@ AgentTaskTracker::Lister AgentTaskTracker::archiveLister(const SessionFileIndex&
 }
 
 void AgentTaskTracker::start() {
-    if (m_timer.isActive())
+    if (m_started)
         return;
+    m_started = true;
     if (m_deps.notifications)
         connect(m_deps.notifications, &SystemNotifications::activated, this, &AgentTaskTracker::activate);
-    m_timer.start();
+    m_passes->start(passIntervalMs / 1000.0);
     if (!m_deps.notifications) {
         refresh();
         return;

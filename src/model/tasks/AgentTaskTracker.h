@@ -9,9 +9,9 @@
 #include <QHash>
 #include <QList>
 #include <QObject>
-#include <QTimer>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -19,6 +19,7 @@ namespace kelto {
 
 struct ArchiveMemos;
 class Clock;
+class ClockTimer;
 class Defaults;
 class SessionFileIndex;
 class SessionMirror;
@@ -77,7 +78,7 @@ public:
     // Reads the permission, runs a pass and then one every 20 s; listens for
     // clicks on the notifications. Later calls do nothing.
     void start();
-    bool started() const { return m_timer.isActive(); }
+    bool started() const { return m_started; }
     // One pass. While an earlier pass still reads, the call is skipped: two
     // passes on the same sessions would announce the same turn twice.
     void refresh();
@@ -130,7 +131,9 @@ private:
     Presenter m_presenter;
     QList<AgentTask> m_tasks;
     std::optional<bool> m_notificationsAllowed;
-    QTimer m_timer;
+    // The passes every 20 s, on the clock of the dependencies.
+    std::unique_ptr<ClockTimer> m_passes;
+    bool m_started = false;
     QHash<QString, QDateTime> m_checked;  // no entry while the turn was running
     QHash<QString, AgentTask> m_known;
     bool m_firstLook = false;

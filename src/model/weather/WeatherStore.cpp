@@ -35,7 +35,8 @@ WeatherStore::WeatherStore(const Defaults& defaults, const Clock& clock, std::op
       m_clock(clock),
       m_searchServer(weatherServer(testServer, WeatherService::searchServer())),
       m_forecastServer(weatherServer(testServer, WeatherService::forecastServer())),
-      m_limits(limits) {}
+      m_limits(limits),
+      m_network(this) {}
 
 std::optional<SunEvent> WeatherStore::nextSunEvent(const QDateTime& now) const {
     const auto next = std::find_if(m_sunEvents.cbegin(), m_sunEvents.cend(),

@@ -80,6 +80,8 @@ private:
     const QUrl m_searchServer;
     const QUrl m_forecastServer;
     const CappedLimits m_limits;
+    // A child of the store: the requests under way are the store's
+    // descendants while they last.
     QNetworkAccessManager m_network;
     std::optional<Reading> m_reading;
     QList<SunEvent> m_sunEvents;

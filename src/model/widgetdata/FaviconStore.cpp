@@ -48,7 +48,8 @@ FaviconStore::FaviconStore(WorkPool& pool, const Clock& clock, const QString& ca
       m_pool(pool),
       m_clock(clock),
       m_folder(cacheFolder + QStringLiteral("/favicons")),
-      m_testServer(faviconTestServer(testServer)) {}
+      m_testServer(faviconTestServer(testServer)),
+      m_network(this) {}
 
 std::optional<QImage> FaviconStore::icon(const QUrl& url) {
     const QString host = url.host();

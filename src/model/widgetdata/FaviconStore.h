@@ -68,6 +68,8 @@ private:
     const Clock& m_clock;
     const QString m_folder;
     const std::optional<QUrl> m_testServer;
+    // A child of the store: the requests under way are the store's
+    // descendants while they last.
     QNetworkAccessManager m_network;
     QHash<QString, QImage> m_icons;
     QSet<QString> m_asked;

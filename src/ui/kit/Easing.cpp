@@ -22,11 +22,13 @@ const QEasingCurve& timingCurve(Easing easing) {
     static const QEasingCurve in = cubicTiming({0.42, 0}, {1, 1});
     static const QEasingCurve out = cubicTiming({0, 0}, {0.58, 1});
     static const QEasingCurve inOut = cubicTiming({0.42, 0}, {0.58, 1});
+    static const QEasingCurve overshoot = cubicTiming({0.22, 1.2}, {0.36, 1});
     switch (easing) {
     case Easing::Linear: return linear;
     case Easing::EaseIn: return in;
     case Easing::EaseOut: return out;
     case Easing::EaseInOut: return inOut;
+    case Easing::Overshoot: return overshoot;
     }
     return linear;
 }

@@ -5,12 +5,14 @@
 namespace kelto {
 
 // The timing curves of timed animations: the standard cubic curves that
-// start slowly (in), end slowly (out) or both, and the even linear one.
+// start slowly (in), end slowly (out) or both, the even linear one, and an
+// arrival that runs a little past its end and settles back.
 enum class Easing {
     Linear,
     EaseIn,
     EaseOut,
     EaseInOut,
+    Overshoot,
 };
 
 // The share of the way covered at `progress`, the share of the time gone

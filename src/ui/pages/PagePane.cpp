@@ -12,7 +12,6 @@
 #include "ui/pages/EmptyCell.h"
 #include "ui/pages/SeamHandle.h"
 #include "ui/pages/WidgetPicker.h"
-#include "core/FrameClock.h"
 #include "model/pages/ArrangeDrag.h"
 #include "model/pages/ArrangeTargets.h"
 #include "ui/kit/Animator.h"
@@ -49,7 +48,7 @@ struct PagePane::Placed {
 };
 
 PagePane::PagePane(const PageViews& context, QString pageId, QWidget* parent)
-    : QWidget(parent), m_context(context), m_pageId(std::move(pageId)) {
+    : QWidget(parent), m_context(context), m_pageId(std::move(pageId)), m_wiggle(context.animator) {
     m_content = new QWidget(this);
     connect(&context.pages, &NotchPages::pagesChanged, this, &PagePane::follow);
     for (auto signal : {&PageEditing::pageIDChanged, &PageEditing::draftChanged, &PageEditing::draftSizesChanged,
@@ -58,12 +57,15 @@ PagePane::PagePane(const PageViews& context, QString pageId, QWidget* parent)
     connect(&context.editing, &PageEditing::removingChanged, this, &PagePane::followDimming);
     if (context.drag)
         connect(context.drag, &ArrangeDrag::itemChanged, this, &PagePane::followDrag);
-    if (FrameClock* frames = context.animator.frames())
-        connect(frames, &FrameClock::frame, this, [this](double) { wiggle(m_context.animator.now()); });
+    connect(&m_wiggle, &Wiggle::rocked, this, &PagePane::rock);
+    connect(&m_wiggle, &Wiggle::rockingChanged, this, [this](bool rocking) {
+        if (!rocking)
+            for (EditableWidget* view : std::as_const(m_widgets))
+                view->setAngle(0);
+    });
     follow();
 }
 
-// The frame clock lets go of a destroyed pane by itself.
 PagePane::~PagePane() = default;
 
 WidgetPicker* PagePane::picker() const { return m_picker; }
@@ -272,24 +274,9 @@ void PagePane::followDrag() {
 
 // The widgets of the page under edit rock, each in its own rhythm, unless
 // motion is reduced; nothing ticks otherwise.
-void PagePane::followWiggle() {
-    const bool on = edited() && !m_context.animator.reducesMotion() && isVisible();
-    FrameClock* frames = m_context.animator.frames();
-    if (on == m_wiggling || !frames)
-        return;
-    m_wiggling = on;
-    if (on) {
-        frames->start(this);
-        return;
-    }
-    frames->stop(this);
-    for (EditableWidget* view : std::as_const(m_widgets))
-        view->setAngle(0);
-}
+void PagePane::followWiggle() { m_wiggle.follow(edited() && isVisible()); }
 
-void PagePane::wiggle(double seconds) {
-    if (!m_wiggling)
-        return;
+void PagePane::rock(double seconds) {
     for (EditableWidget* view : std::as_const(m_widgets))
         view->setAngle(Wiggle::angleDegrees(int(allCases<NotchWidget>().indexOf(view->widget())),
                                             WidgetFrame::width(view->widgetSize()), seconds));

@@ -4,6 +4,7 @@
 #include "model/pages/NotchWidget.h"
 #include "model/pages/PageGrid.h"
 #include "ui/pages/EditableWidget.h"
+#include "ui/kit/Wiggle.h"
 
 #include <QHash>
 #include <QList>
@@ -74,7 +75,7 @@ private:
     void followPicker(const Contents& contents);
     void followDrag();
     void followWiggle();
-    void wiggle(double seconds);
+    void rock(double seconds);
     void place(Placed& placed, GridSpot spot, bool animated);
 
     PageViews m_context;
@@ -87,7 +88,7 @@ private:
     QPointer<QWidget> m_notice;
     QPointer<WidgetPicker> m_picker;
     bool m_pickerCanDelete = false;
-    bool m_wiggling = false;
+    Wiggle m_wiggle;
     bool m_wasEdited = false;
     qreal m_gridHeight = 129;
 };

@@ -6,32 +6,29 @@
 #include "model/panel/NotchPanelController.h"
 #include "model/panel/NotchPanelSurface.h"
 #include "ui/kit/Ink.h"
+#include "ui/kit/Motion.h"
+#include "ui/kit/MotionValue.h"
 #include "ui/kit/PanelStyle.h"
 #include "ui/panel/NotchDropView.h"
 #include "ui/panel/NotchView.h"
 
-#include <QEasingCurve>
 #include <QPainter>
-#include <QPropertyAnimation>
 #include <QVBoxLayout>
 #include <QWindow>
 
 namespace kelto {
 
 namespace {
-constexpr int kMoveMs = 340;
-
 // The window's arrival: it overshoots a little and settles.
-QEasingCurve arrivingCurve() {
-    QEasingCurve curve(QEasingCurve::BezierSpline);
-    curve.addCubicBezierSegment(QPointF(0.22, 1.2), QPointF(0.36, 1.0), QPointF(1, 1));
-    return curve;
-}
+const Motion kMove = Motion::curve(Easing::Overshoot, 0.34);
+
+int between(int from, int to, qreal progress) { return from + qRound((to - from) * progress); }
 }  // namespace
 
 NotchPanelWindow::NotchPanelWindow(NotchPanelController& controller, const NotchViewServices& services)
     : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::NoDropShadowWindowHint),
-      m_controller(controller) {
+      m_controller(controller),
+      m_moveProgress(new MotionValue(services.animator, 1, this)) {
     setWindowTitle(QStringLiteral("kelto"));
     setAttribute(Qt::WA_ShowWithoutActivating);
     PanelStyle::apply(*this);
@@ -48,6 +45,7 @@ NotchPanelWindow::NotchPanelWindow(NotchPanelController& controller, const Notch
     wireDrops();
     connect(&controller.chrome(), &NotchChrome::inputPathChanged, this, &NotchPanelWindow::followInputPath);
     connect(m_notchView, &NotchView::drawnBeyondInputChanged, this, &NotchPanelWindow::followMask);
+    connect(m_moveProgress, &MotionValue::changed, this, &NotchPanelWindow::followMove);
 }
 
 NotchPanelWindow::~NotchPanelWindow() = default;
@@ -69,19 +67,22 @@ void NotchPanelWindow::raise() {
     QWidget::raise();
 }
 
+// A new frame in mid-move starts from where the window is.
 void NotchPanelWindow::setFrame(const QRectF& frame, bool animated) {
-    const QRect target = frame.toAlignedRect();
-    if (m_move)
-        m_move->stop();
-    if (!animated) {
-        setGeometry(target);
-        return;
-    }
-    m_move = new QPropertyAnimation(this, "geometry", this);
-    m_move->setDuration(kMoveMs);
-    m_move->setEasingCurve(arrivingCurve());
-    m_move->setEndValue(target);
-    m_move->start(QAbstractAnimation::DeleteWhenStopped);
+    m_moveFrom = geometry();
+    m_moveTo = frame.toAlignedRect();
+    m_moveProgress->setValue(0);
+    if (animated)
+        m_moveProgress->animateTo(1, kMove);
+    else
+        m_moveProgress->setValue(1);
+}
+
+void NotchPanelWindow::followMove(qreal progress) {
+    setGeometry(QRect(QPoint(between(m_moveFrom.left(), m_moveTo.left(), progress),
+                             between(m_moveFrom.top(), m_moveTo.top(), progress)),
+                      QSize(between(m_moveFrom.width(), m_moveTo.width(), progress),
+                            between(m_moveFrom.height(), m_moveTo.height(), progress))));
 }
 
 void NotchPanelWindow::clearContentFocus() {

@@ -4,13 +4,12 @@
 
 #include "model/panel/PanelWindow.h"
 
-#include <QPointer>
+#include <QRect>
 #include <QWidget>
-
-class QPropertyAnimation;
 
 namespace kelto {
 
+class MotionValue;
 class NotchDropView;
 class NotchPanelController;
 class NotchView;
@@ -52,11 +51,16 @@ private:
     void followInputPath();
     QRegion inputRegion() const;
     void followMask();
+    void followMove(qreal progress);
 
     NotchPanelController& m_controller;
     NotchDropView* m_dropView;
     NotchView* m_notchView;
-    QPointer<QPropertyAnimation> m_move;
+    // An animated move runs `m_moveProgress` from 0 to 1 between the two
+    // frames.
+    MotionValue* m_moveProgress;
+    QRect m_moveFrom;
+    QRect m_moveTo;
     bool m_compositing = false;
 };
 

@@ -1,6 +1,5 @@
 #include "ui/pill/PillArrange.h"
 
-#include "core/FrameClock.h"
 #include "model/pages/ArrangeDrag.h"
 #include "model/pages/ArrangeTargets.h"
 #include "model/pages/PageEditing.h"
@@ -28,7 +27,7 @@ Motion pillArrangeChange() { return Motion::easeOut(PillArrange::changeSeconds);
 PillArrange::PillArrange(Animator& animator, Sources sources, TabItem& item, QWidget* parent)
     : QWidget(parent), m_animator(animator), m_sources(sources), m_item(item),
       m_button(new PageRemovalButton(animator, parent)), m_highlight(animator, 0), m_scale(animator, 1),
-      m_opacity(animator, 1), m_liftX(animator, 0), m_liftStrength(animator, 0) {
+      m_opacity(animator, 1), m_liftX(animator, 0), m_liftStrength(animator, 0), m_wiggle(animator) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
     m_button->hide();
@@ -48,15 +47,11 @@ PillArrange::PillArrange(Animator& animator, Sources sources, TabItem& item, QWi
         placeButton();
         repaintItem();
     });
-    if (FrameClock* frames = animator.frames())
-        connect(frames, &FrameClock::frame, this, [this] {
-            if (m_wiggling)
-                repaintItem();
-        });
+    connect(&m_wiggle, &Wiggle::rocked, this, &PillArrange::repaintItem);
+    connect(&m_wiggle, &Wiggle::rockingChanged, this, &PillArrange::repaintItem);
     watchAncestors();
 }
 
-// The frame clock lets go of a destroyed item by itself.
 PillArrange::~PillArrange() {
     delete m_button;
 }
@@ -90,7 +85,7 @@ std::optional<bool> PillArrange::dropState() const {
 }
 
 qreal PillArrange::angleDegrees() const {
-    return m_wiggling ? Wiggle::angleDegrees(int(m_index) + wiggleSeedOffset, wiggleWidth, m_animator.now()) : 0;
+    return m_wiggle.isRocking() ? Wiggle::angleDegrees(int(m_index) + wiggleSeedOffset, wiggleWidth, m_animator.now()) : 0;
 }
 
 // The item's frame in the window moves with the item and with every widget
@@ -180,18 +175,7 @@ void PillArrange::followPointer() {
     m_liftX.setValue(drag.pointer().x() - drag.grab().width() - m_place.left());
 }
 
-void PillArrange::followWiggle() {
-    const bool wiggling = editing() && !m_lifted && !m_animator.reducesMotion();
-    FrameClock* frames = m_animator.frames();
-    if (wiggling == m_wiggling || !frames)
-        return;
-    m_wiggling = wiggling;
-    if (wiggling)
-        frames->start(this);
-    else
-        frames->stop(this);
-    repaintItem();
-}
+void PillArrange::followWiggle() { m_wiggle.follow(editing() && !m_lifted); }
 
 // The button's top-trailing corner sits 1 right of and 2 above the item's,
 // and goes along with a lifted item.

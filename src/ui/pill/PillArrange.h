@@ -2,6 +2,7 @@
 
 #include "ui/kit/LiftLook.h"
 #include "ui/kit/MotionValue.h"
+#include "ui/kit/Wiggle.h"
 #include "ui/pill/PageRemovalButton.h"
 
 #include <QPointer>
@@ -58,7 +59,7 @@ public:
 
     PageRemovalButton& removalButton() const { return *m_button; }
     bool isLifted() const;
-    bool isWiggling() const { return m_wiggling; }
+    bool isWiggling() const { return m_wiggle.isRocking(); }
     // While a dragged widget hovers the item: whether its page takes it.
     std::optional<bool> dropState() const;
     qreal scale() const { return m_scale.value(); }
@@ -111,7 +112,7 @@ private:
     bool m_lifted = false;
     MotionValue m_liftX;
     MotionValue m_liftStrength;
-    bool m_wiggling = false;
+    Wiggle m_wiggle;
     LiftLook m_liftLook;
     QRectF m_lastArea;
 };

@@ -1,7 +1,6 @@
 #include "ui/slots/ArrangeableSlot.h"
 
 #include "core/Defaults.h"
-#include "core/FrameClock.h"
 #include "core/Localization.h"
 #include "core/settings/SlotSettings.h"
 #include "model/pages/ArrangeDrag.h"
@@ -43,8 +42,9 @@ bool hasLargeForm(NotchSlotPlace place) {
 
 ArrangeableSlot::ArrangeableSlot(NotchSlotPlace place, const SlotSources& sources, Animator& animator,
                                  const SlotArranging& arranging, QWidget* parent)
-    : QWidget(parent), m_place(place), m_animator(animator), m_arranging(arranging),
-      m_view(new SidePlaceView(sources, animator, this)), m_gripActive(animator) {
+    : QWidget(parent), m_place(place), m_arranging(arranging),
+      m_view(new SidePlaceView(sources, animator, this)), m_gripActive(animator),
+      m_wiggle(animator) {
     setAttribute(Qt::WA_NoSystemBackground);
     setAccessibleName(label(place));
     makeRemoveButton(animator);
@@ -67,13 +67,17 @@ ArrangeableSlot::ArrangeableSlot(NotchSlotPlace place, const SlotSources& source
                                             m_arranging.editing->select(m_place);
                                     }}});
     }
-    if (FrameClock* frames = animator.frames())
-        connect(frames, &FrameClock::frame, this, &ArrangeableSlot::frame);
+    connect(&m_wiggle, &Wiggle::rocked, this, [this](double seconds) {
+        turnTo(Wiggle::angleDegrees(int(m_place), placeFrame().width(), seconds));
+    });
+    connect(&m_wiggle, &Wiggle::rockingChanged, this, [this](bool rocking) {
+        if (!rocking)
+            turnTo(0);
+    });
     m_wasEditing = editing();
     followChrome();
 }
 
-// The frame clock lets go of a destroyed place by itself.
 ArrangeableSlot::~ArrangeableSlot() = default;
 
 void ArrangeableSlot::makeRemoveButton(Animator& animator) {
@@ -246,33 +250,11 @@ void ArrangeableSlot::setAway(bool away) {
     update();
 }
 
-// Rocks on the frame clock while a page is edited and the place sits at
-// home on screen; never with reduced motion.
-void ArrangeableSlot::followWiggle() {
-    FrameClock* frames = m_animator.frames();
-    const bool wiggle = frames && editing() && !lifted() && isVisible() && !m_animator.reducesMotion();
-    if (wiggle == m_wiggling)
-        return;
-    m_wiggling = wiggle;
-    if (wiggle) {
-        frames->start(this);
-        return;
-    }
-    frames->stop(this);
-    m_angle = 0;
-    update();
-    m_remove->update();
-    m_grip->update();
-}
+// Rocks while a page is edited and the place sits at home on screen.
+void ArrangeableSlot::followWiggle() { m_wiggle.follow(editing() && !lifted() && isVisible()); }
 
-void ArrangeableSlot::frame(double seconds) {
-    if (!m_wiggling)
-        return;
-    if (m_animator.reducesMotion()) {
-        followWiggle();
-        return;
-    }
-    m_angle = Wiggle::angleDegrees(int(m_place), placeFrame().width(), seconds);
+void ArrangeableSlot::turnTo(qreal degrees) {
+    m_angle = degrees;
     update();
     m_remove->update();
     m_grip->update();

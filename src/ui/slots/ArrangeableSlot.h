@@ -3,6 +3,7 @@
 #include "model/pages/NotchSlot.h"
 #include "model/pages/NotchSlotPlace.h"
 #include "ui/kit/MotionValue.h"
+#include "ui/kit/Wiggle.h"
 #include "ui/slots/SlotArranging.h"
 #include "ui/slots/SlotSources.h"
 #include "ui/slots/SlotStyle.h"
@@ -89,22 +90,21 @@ private:
     void followChrome();
     void followGrip();
     void followWiggle();
-    void frame(double seconds);
+    void turnTo(qreal degrees);
     void toggleLarge();
     void paintPlace(QPainter& painter);
     void paintPlate(QPainter& painter) const;
 
     NotchSlotPlace m_place;
-    Animator& m_animator;
     SlotArranging m_arranging;
     SidePlaceView* m_view;
     PressableButton* m_remove = nullptr;
     PressableButton* m_grip = nullptr;
     MotionValue m_gripActive;
+    Wiggle m_wiggle;
     bool m_empty = true;
     bool m_sizeGrip = false;
     bool m_wasEditing = false;
-    bool m_wiggling = false;
     bool m_away = false;
     // The large flag as it stood when the grip was last drawn.
     bool m_largeShown = false;

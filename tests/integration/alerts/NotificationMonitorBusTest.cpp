@@ -151,10 +151,16 @@ private Q_SLOTS:
         QCOMPARE(m_mirror->state(), NotificationMirror::State::Off);
         QVERIFY(notifySend({"--app-name=Chat", "Ben", "Later"}));
         QTRY_COMPARE(notifiesReceivedByTheServer(), 1);
-        // A watch left running would see the call on a connection of its own,
-        // which nothing here can wait on: it gets a short while more.
-        QTest::qWait(200);
         QVERIFY(m_mirror->items().isEmpty());
+        // Switched on again, the mirror takes the next call and only that: a
+        // watch left running would have taken the call before it first.
+        m_fixture->defaults.set("notchMirrorNotifications", true);
+        m_mirror->apply();
+        QTRY_COMPARE(m_mirror->state(), NotificationMirror::State::Listening);
+        QVERIFY(notifySend({"--app-name=Mail", "Anna", "Lunch"}));
+        QTRY_VERIFY(!m_mirror->items().isEmpty());
+        QCOMPARE(m_mirror->items().size(), 1);
+        QCOMPARE(m_mirror->items().constFirst().title, QString("Anna"));
     }
 
     void withoutABusNothingListens() {

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QDBusPendingCallWatcher>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -197,7 +198,8 @@ private Q_SLOTS:
         const auto motion = makeMotion();
         QSignalSpy availability(motion.get(), &DesktopMotion::availabilityChanged);
         QTRY_COMPARE(m_portal->reads().size(), 2);
-        QTest::qWait(100);
+        // Both answers are handled once their watchers are gone.
+        QTRY_VERIFY(motion->findChildren<QDBusPendingCallWatcher*>().isEmpty());
         QVERIFY(!motion->isAvailable());
         QVERIFY(!motion->reduceMotion());
         QCOMPARE(availability.size(), 0);

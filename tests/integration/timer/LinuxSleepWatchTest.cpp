@@ -11,6 +11,21 @@
 
 using namespace kelto;
 
+namespace {
+
+// Counts a D-Bus signal it is connected to.
+class SignalCount : public QObject {
+    Q_OBJECT
+
+public:
+    int count = 0;
+
+public Q_SLOTS:
+    void heard() { ++count; }
+};
+
+}  // namespace
+
 // The sleep watch against python-dbusmock's logind on a private system bus.
 class LinuxSleepWatchTest : public QObject {
     Q_OBJECT
@@ -85,6 +100,11 @@ private Q_SLOTS:
         QSignalSpy woke(&watch, &SleepWatch::woke);
         watch.startWatching();
 
+        // The test hears the impostor on the watch's connection too.
+        SignalCount impostor;
+        QVERIFY(m_bus->connection().connect("org.example.Impostor", "/org/freedesktop/login1",
+                                            "org.freedesktop.login1.Manager", "PrepareForSleep", &impostor,
+                                            SLOT(heard())));
         QDBusMessage call = QDBusMessage::createMethodCall("org.example.Impostor", "/org/freedesktop/login1",
                                                            "org.freedesktop.DBus.Mock", "EmitSignal");
         call << QString("org.freedesktop.login1.Manager") << QString("PrepareForSleep") << QString("b")
@@ -92,7 +112,10 @@ private Q_SLOTS:
         QCOMPARE(m_bus->connection().call(call, QDBus::Block, 5000).type(), QDBusMessage::ReplyMessage);
         QVERIFY(test::emitPrepareForSleep(*m_bus, false));
         QVERIFY(woke.wait(5000));
-        QTest::qWait(100);
+        // The impostor speaks once more; once the test has heard that, the
+        // connection has handed out the signals before it.
+        QCOMPARE(m_bus->connection().call(call, QDBus::Block, 5000).type(), QDBusMessage::ReplyMessage);
+        QTRY_COMPARE(impostor.count, 2);
         QCOMPARE(woke.count(), 1);
     }
 

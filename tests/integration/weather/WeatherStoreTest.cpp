@@ -107,8 +107,8 @@ private Q_SLOTS:
         m_store->refreshIfNeeded();
         QVERIFY(waitForReading());
         m_clock->advance(1800);
-        m_store->refreshIfNeeded();
-        QTest::qWait(50);  // nothing is due; give a stray request the chance to show
+        m_store->refreshIfNeeded();  // nothing is due
+        QVERIFY(test::waitUntilAnswered(*m_store));
         QCOMPARE(forecastRequests(), 1);
         m_clock->advance(1);
         m_server->respond(kForecast, answer(forecast(9)));
@@ -144,7 +144,7 @@ private Q_SLOTS:
         setPlace(QStringLiteral("Atlantis"));
         m_store->refreshIfNeeded();
         QVERIFY(m_server->waitForRequests(3));
-        QTest::qWait(50);
+        QVERIFY(test::waitUntilAnswered(*m_store));
         QCOMPARE(forecastRequests(), 1);
         QCOMPARE(m_store->reading()->place, QStringLiteral("Berlin"));
     }
@@ -170,7 +170,7 @@ private Q_SLOTS:
         QSignalSpy published(m_store.get(), &WeatherStore::readingChanged);
         m_store->refreshIfNeeded();
         QVERIFY(m_server->waitForRequests(2));
-        QTest::qWait(200);
+        QVERIFY(test::waitUntilAnswered(*m_store));
         QCOMPARE(published.size(), 0);
         QVERIFY(!m_store->reading());
         QVERIFY(m_store->sunEvents().isEmpty());

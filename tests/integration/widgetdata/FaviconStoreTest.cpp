@@ -115,7 +115,7 @@ private Q_SLOTS:
         QVERIFY(!store->icon(kSite));
         QVERIFY(!store->icon(QUrl("https://example.org/other")));  // the same host, asked at once
         QVERIFY(m_server->waitForRequests(2));
-        QTest::qWait(100);
+        QVERIFY(test::waitUntilAnswered(*store));
         QVERIFY(!store->icon(kSite));
         QCOMPARE(m_server->requests().size(), 2);
         QVERIFY(!store->icon(QUrl("file:///tmp/page.html")));  // no host, nothing to ask

@@ -72,16 +72,13 @@ private Q_SLOTS:
         QSignalSpy witnessed(&witness, &CapsLock::changed);
         QVERIFY(press("Caps_Lock"));
 
-        // The server has told the listening clients; the stopped monitor
-        // would have been told at the same time. Its connection is not this
-        // test's to wait on, so it gets a short while more.
         QTRY_COMPARE(witnessed.count(), 1);
-        QTest::qWait(50);
-        QCOMPARE(changes.count(), 0);
 
         m_capsLock->start();
         QCOMPARE(m_capsLock->isOn(), true);
-        QCOMPARE(changes.count(), 0);
+        // Started again, the next press is the first it reports: a report of
+        // the press while it was stopped would have come before it.
+        QCOMPARE(reportsUpToAToggle(changes), (QList<bool>{false}));
     }
 };
 

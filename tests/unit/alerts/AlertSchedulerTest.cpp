@@ -22,8 +22,10 @@ private Q_SLOTS:
         const auto late = scheduler.schedule(5, this, [&] { ran << "late"; });
         scheduler.runDue();
         QCOMPARE(ran, QStringList());
-        clock.advance(3);
-        scheduler.runDue();
+        // The clock wakes the scheduler as it passes each deadline.
+        clock.advance(1.5);
+        QCOMPARE(ran, QStringList({"a"}));
+        clock.advance(1.5);
         QCOMPARE(ran, QStringList({"a", "b", "c"}));
         QVERIFY(scheduler.isPending(late));
     }

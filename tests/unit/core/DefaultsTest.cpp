@@ -5,6 +5,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -384,7 +385,9 @@ private Q_SLOTS:
 
         Defaults defaults(settingsPath(home), test::plainCommandLine);
         defaults.set("large", QString(4 << 20, u'x'));
-        QTest::qWait(400);  // the timed write is under way or done
+        // The timed write is under way (its temporary file is open) or done.
+        const QString folder = QFileInfo(settingsPath(home)).path();
+        QTRY_VERIFY(!QDir(folder).entryList(QDir::Files | QDir::Hidden).isEmpty());
         defaults.set("after", 2);
         QVERIFY(defaults.flush());
         const QByteArray written = contentOf(settingsPath(home));

@@ -70,8 +70,10 @@ private Q_SLOTS:
         d.f.moveTo(d.f.farAway());
         d.f.press(d.f.farAway());
         d.f.moveTo(near);
-        // A drag source answers a turn of the event loop later at the earliest.
-        QVERIFY(!began.wait(20));
+        // A drag source answers a turn of the event loop later at the earliest:
+        // by then the pasteboard has been asked, or nothing is coming.
+        QCoreApplication::sendPostedEvents();
+        QVERIFY(began.isEmpty());
         QVERIFY(!d.f.chrome().drag().fileDrag());
         QCOMPARE(d.f.pasteboard().fetchCount(), 0);
     }

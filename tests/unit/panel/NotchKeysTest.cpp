@@ -119,7 +119,8 @@ private Q_SLOTS:
         keys.removeShelfSelection = [&] { ++removed; };
         f.chrome().section().setShowingShelf(true);
         f.moveTo(f.triggerCentre());
-        QTRY_VERIFY(f.card().hovering());
+        f.passOpenDelay();
+        QVERIFY(f.card().hovering());
         QVERIFY(!keys.keyPressed(key(Qt::Key_Backspace)));
         f.controller().hover().localPress(true, true);
         QVERIFY(keys.keyPressed(key(Qt::Key_Backspace)));

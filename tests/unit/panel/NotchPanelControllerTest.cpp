@@ -9,6 +9,8 @@
 #include "model/pages/NotchPages.h"
 #include "model/panel/NotchChrome.h"
 #include "model/panel/NotchPanelController.h"
+#include "model/panel/NotchPanelScrolling.h"
+#include "model/panel/PageMotion.h"
 #include "model/panel/ScrollSample.h"
 
 #include <QSignalSpy>
@@ -26,9 +28,11 @@ private Q_SLOTS:
         f.moveTo(f.farAway());
         f.moveTo(f.triggerCentre());
         QVERIFY(f.controller().hover().pending());
+        f.passOpenDelay(0.8 * PanelFixture::openDelay);
         QVERIFY(!f.card().hovering());
         // No further move is needed: the delay alone opens the card.
-        QTRY_VERIFY(f.card().hovering());
+        f.passOpenDelay(0.4 * PanelFixture::openDelay);
+        QVERIFY(f.card().hovering());
         QCOMPARE(f.haptics().calls().size(), 1);
         QCOMPARE(f.activities().running(), 1);
     }
@@ -41,7 +45,8 @@ private Q_SLOTS:
         QVERIFY(!f.controller().hover().pending());
         // Well past the open delay, the card has not reported opening.
         QSignalSpy opened(&f.card(), &NotchCardState::hoveringChanged);
-        QVERIFY(!opened.wait(120));
+        f.passOpenDelay(3 * PanelFixture::openDelay);
+        QVERIFY(opened.isEmpty());
         QVERIFY(!f.card().hovering());
     }
 
@@ -80,7 +85,8 @@ private Q_SLOTS:
     void aHoverOpenedCardClosesOnTheFirstMoveOutside() {
         PanelFixture f;
         f.moveTo(f.triggerCentre());
-        QTRY_VERIFY(f.card().hovering());
+        f.passOpenDelay();
+        QVERIFY(f.card().hovering());
         f.moveTo(f.controller().placement().cardFrame().center());
         QVERIFY(f.card().hovering());
         f.moveTo(f.farAway());
@@ -91,7 +97,8 @@ private Q_SLOTS:
     void aPinnedCardStaysWhenThePointerLeaves() {
         PanelFixture f;
         f.moveTo(f.triggerCentre());
-        QTRY_VERIFY(f.card().hovering());
+        f.passOpenDelay();
+        QVERIFY(f.card().hovering());
         f.controller().setPinned(true, true);
         f.moveTo(f.farAway());
         QVERIFY(f.card().pinned());
@@ -102,7 +109,8 @@ private Q_SLOTS:
     void aPressBegunInTheCardKeepsItOpenUntilRelease() {
         PanelFixture f;
         f.moveTo(f.triggerCentre());
-        QTRY_VERIFY(f.card().hovering());
+        f.passOpenDelay();
+        QVERIFY(f.card().hovering());
         const QPointF inCard = f.controller().placement().cardFrame().center();
         f.moveTo(inCard);
         f.controller().hover().localPress(true, true);
@@ -125,7 +133,8 @@ private Q_SLOTS:
         QVERIFY(!f.controller().hover().outsideClickArmed());
         // A hover-opened card closes too.
         f.moveTo(f.triggerCentre());
-        QTRY_VERIFY(f.card().hovering());
+        f.passOpenDelay();
+        QVERIFY(f.card().hovering());
         f.controller().togglePinned();
         QVERIFY(!f.card().hovering());
         QVERIFY(!f.card().pinned());
@@ -160,7 +169,8 @@ private Q_SLOTS:
     void aShelfItemDraggedOutKeepsTheCardUntilBackInAndOutAgain() {
         PanelFixture f;
         f.moveTo(f.triggerCentre());
-        QTRY_VERIFY(f.card().hovering());
+        f.passOpenDelay();
+        QVERIFY(f.card().hovering());
         f.controller().holdForDragOut();
         QVERIFY(f.card().pinned());
         QCOMPARE(f.controller().pins().dragOutHold(), DragOutHold::Holding);
@@ -267,6 +277,30 @@ private Q_SLOTS:
         line.time = 3;
         QVERIFY(f.controller().scrolling().handleScroll(line));
         QCOMPARE(requests.size(), 1);
+    }
+
+    // A swipe whose events stop without an end (its last events were lost)
+    // is let go once it has been silent for a while: the strip springs to
+    // its page instead of hanging where the fingers left it.
+    void aSwipeThatFallsSilentIsLetGo() {
+        PanelFixture f;
+        f.controller().setPinned(true, true);
+        const PageMotion& strip = f.chrome().pages();
+        ScrollSample sample;
+        sample.precise = true;
+        sample.dx = -30;
+        sample.phase = ScrollPhase::Began;
+        sample.time = 1;
+        f.controller().scrolling().handleScroll(sample);
+        sample.phase = ScrollPhase::Changed;
+        sample.time = 1.016;
+        f.controller().scrolling().handleScroll(sample);
+        QVERIFY(strip.isMoving());
+        QVERIFY(!strip.isSpringing());
+        f.services().clock().advance(0.3);
+        QVERIFY(!strip.isSpringing());
+        f.services().clock().advance(0.1);
+        QVERIFY(strip.isSpringing());
     }
 
     // The arrange gesture works on the page the card shows and only while
