@@ -1,5 +1,6 @@
 #include "support/TestRegistry.h"
 #include "ui/kit/DesktopPalette.h"
+#include "ui/settings/AgentIcon.h"
 #include "ui/settings/BusySpinner.h"
 #include "ui/settings/Note.h"
 #include "ui/settings/NotchTile.h"
@@ -60,6 +61,21 @@ private Q_SLOTS:
         };
         QCOMPARE(edgePixel(DesktopPalette::light()), QColor(Qt::black));
         QVERIFY(edgePixel(DesktopPalette::dark()).lightness() > 10);
+    }
+
+    // The tile and the icon only decorate the text beside them: a screen
+    // reader passes over them.
+    void decorationsAreHiddenFromScreenReaders() {
+        QWidget window;
+        auto* tile = new NotchTile(QStringLiteral("globe"), 20, &window);
+        auto* icon = new AgentIcon(ProviderKind::codex(), nullptr, 20, &window);
+        window.show();
+        for (QWidget* decoration : {static_cast<QWidget*>(tile), static_cast<QWidget*>(icon)}) {
+            QVERIFY(decoration->isVisible());
+            QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(decoration);
+            QVERIFY(accessible && accessible->state().invisible);
+        }
+        QVERIFY(icon->showsMonogram());
     }
 };
 
