@@ -2578,5 +2578,85 @@
         <source></source>
         <translation>Nachricht senden</translation>
     </message>
+    <message id="Notch">
+        <source></source>
+        <translation>Notch</translation>
+    </message>
+    <message id="Inhalte">
+        <source></source>
+        <translation>Inhalte</translation>
+    </message>
+    <message id="Noch kein Anbieter eingerichtet">
+        <source></source>
+        <translation>Noch kein Anbieter eingerichtet</translation>
+    </message>
+    <message id="%@ braucht noch etwas">
+        <source></source>
+        <translation>%@ braucht noch etwas</translation>
+    </message>
+    <message id="Die KI-Anbieter, mit denen kelto arbeitet — eingebaut oder von dir hinzugefügt, mit dem, was jeweils geht.">
+        <source></source>
+        <translation>Die KI-Anbieter, mit denen kelto arbeitet — eingebaut oder von dir hinzugefügt, mit dem, was jeweils geht.</translation>
+    </message>
+    <message id="Wie kelto startet und wo du die Einstellungen findest.">
+        <source></source>
+        <translation>Wie kelto startet und wo du die Einstellungen findest.</translation>
+    </message>
+    <message id="Die Sprache für kelto. Standardmäßig ist die App auf Englisch.">
+        <source></source>
+        <translation>Die Sprache für kelto. Standardmäßig ist die App auf Englisch.</translation>
+    </message>
+    <message id="Wie die geöffnete Notch aussieht — Schwarz, Liquid Glass oder Rauchglas.">
+        <source></source>
+        <translation>Wie die geöffnete Notch aussieht — Schwarz, Liquid Glass oder Rauchglas.</translation>
+    </message>
+    <message id="Wo die Notch sitzt und wie sie auf den Zeiger reagiert.">
+        <source></source>
+        <translation>Wo die Notch sitzt und wie sie auf den Zeiger reagiert.</translation>
+    </message>
+    <message id="Was links und rechts neben der Hardware-Notch steht, geschlossen und geöffnet.">
+        <source></source>
+        <translation>Was links und rechts neben der Hardware-Notch steht, geschlossen und geöffnet.</translation>
+    </message>
+    <message id="Welche Seiten die geöffnete Notch hat und was die Widgets darauf brauchen.">
+        <source></source>
+        <translation>Welche Seiten die geöffnete Notch hat und was die Widgets darauf brauchen.</translation>
+    </message>
+    <message id="Die Blase, die bei einer Mitteilung aus der Notch ploppt.">
+        <source></source>
+        <translation>Die Blase, die bei einer Mitteilung aus der Notch ploppt.</translation>
+    </message>
+    <message id="Tastenkürzel, ⌘-Ziffern und Wischen.">
+        <source></source>
+        <translation>Tastenkürzel, ⌘-Ziffern und Wischen.</translation>
+    </message>
+    <message id="Welche Limits die Notch zeigt, woher sie kommen und wie oft sie neu gelesen werden.">
+        <source></source>
+        <translation>Welche Limits die Notch zeigt, woher sie kommen und wie oft sie neu gelesen werden.</translation>
+    </message>
+    <message id="Mit welchem Agenten der Chat in der Notch spricht.">
+        <source></source>
+        <translation>Mit welchem Agenten der Chat in der Notch spricht.</translation>
+    </message>
+    <message id="Dateien, die du auf die Notch ziehst, für später.">
+        <source></source>
+        <translation>Dateien, die du auf die Notch ziehst, für später.</translation>
+    </message>
+    <message id="Was du kopierst, als Liste in der Notch — Text und Bilder.">
+        <source></source>
+        <translation>Was du kopierst, als Liste in der Notch — Text und Bilder.</translation>
+    </message>
+    <message id="Batteriestände von iPhone, Apple Watch und unterstütztem Zubehör.">
+        <source></source>
+        <translation>Batteriestände von iPhone, Apple Watch und unterstütztem Zubehör.</translation>
+    </message>
+    <message id="Was kelto von macOS braucht, wo es Protokolle ablegt, und zurück auf Anfang.">
+        <source></source>
+        <translation>Was kelto von macOS braucht, wo es Protokolle ablegt, und zurück auf Anfang.</translation>
+    </message>
+    <message id="Version und Hintergrund.">
+        <source></source>
+        <translation>Version und Hintergrund.</translation>
+    </message>
 </context>
 </TS>

@@ -2806,5 +2806,85 @@
         <source></source>
         <translation>“%@” is not an executable program on this computer.</translation>
     </message>
+    <message id="Notch">
+        <source></source>
+        <translation>Notch</translation>
+    </message>
+    <message id="Inhalte">
+        <source></source>
+        <translation>Content</translation>
+    </message>
+    <message id="Noch kein Anbieter eingerichtet">
+        <source></source>
+        <translation>No provider set up yet</translation>
+    </message>
+    <message id="%@ braucht noch etwas">
+        <source></source>
+        <translation>%@ still needs something</translation>
+    </message>
+    <message id="Die KI-Anbieter, mit denen kelto arbeitet — eingebaut oder von dir hinzugefügt, mit dem, was jeweils geht.">
+        <source></source>
+        <translation>The AI providers kelto works with — built in or added by you, with what each one can do.</translation>
+    </message>
+    <message id="Wie kelto startet und wo du die Einstellungen findest.">
+        <source></source>
+        <translation>How kelto starts and where you find the settings.</translation>
+    </message>
+    <message id="Die Sprache für kelto. Standardmäßig ist die App auf Englisch.">
+        <source></source>
+        <translation>The language for kelto. By default the app is in English.</translation>
+    </message>
+    <message id="Wie die geöffnete Notch aussieht — Schwarz, Liquid Glass oder Rauchglas.">
+        <source></source>
+        <translation>How the open notch looks — black, liquid glass or smoked glass.</translation>
+    </message>
+    <message id="Wo die Notch sitzt und wie sie auf den Zeiger reagiert.">
+        <source></source>
+        <translation>Where the notch sits and how it reacts to the pointer.</translation>
+    </message>
+    <message id="Was links und rechts neben der Hardware-Notch steht, geschlossen und geöffnet.">
+        <source></source>
+        <translation>What stands left and right of the notch, closed and open.</translation>
+    </message>
+    <message id="Welche Seiten die geöffnete Notch hat und was die Widgets darauf brauchen.">
+        <source></source>
+        <translation>Which pages the open notch has and what the widgets on them need.</translation>
+    </message>
+    <message id="Die Blase, die bei einer Mitteilung aus der Notch ploppt.">
+        <source></source>
+        <translation>The bubble that pops out of the notch when a notification arrives.</translation>
+    </message>
+    <message id="Tastenkürzel, ⌘-Ziffern und Wischen.">
+        <source></source>
+        <translation>Shortcuts, Ctrl-digits and swiping.</translation>
+    </message>
+    <message id="Welche Limits die Notch zeigt, woher sie kommen und wie oft sie neu gelesen werden.">
+        <source></source>
+        <translation>Which limits the notch shows, where they come from and how often they are read again.</translation>
+    </message>
+    <message id="Mit welchem Agenten der Chat in der Notch spricht.">
+        <source></source>
+        <translation>Which agent the chat in the notch talks to.</translation>
+    </message>
+    <message id="Dateien, die du auf die Notch ziehst, für später.">
+        <source></source>
+        <translation>Files you drag onto the notch, for later.</translation>
+    </message>
+    <message id="Was du kopierst, als Liste in der Notch — Text und Bilder.">
+        <source></source>
+        <translation>What you copy, as a list in the notch — text and images.</translation>
+    </message>
+    <message id="Batteriestände von iPhone, Apple Watch und unterstütztem Zubehör.">
+        <source></source>
+        <translation>Battery levels of your phone and supported accessories.</translation>
+    </message>
+    <message id="Was kelto von macOS braucht, wo es Protokolle ablegt, und zurück auf Anfang.">
+        <source></source>
+        <translation>What kelto needs from the desktop, where it keeps its logs, and starting over.</translation>
+    </message>
+    <message id="Version und Hintergrund.">
+        <source></source>
+        <translation>Version and background.</translation>
+    </message>
 </context>
 </TS>

@@ -167,7 +167,7 @@ AppWindows::AppWindows(AppServices& services, QObject* parent)
         // A window of its own that is never shown, so the user's settings
         // window keeps its page.
         SettingsWindow window(settingsServices());
-        return window.paneImage(page, QSize(560, 1500));
+        return window.snapshot(page);
     });
     model.setWidgetSheetDrawingMaker([this, &services]() -> std::unique_ptr<WidgetSheetDrawing> {
         return std::make_unique<WidgetSheetDrawer>(

@@ -16,6 +16,9 @@ inline constexpr CodedSetting<double> lastUpdateCheck{"keltoUpdateLastCheck", On
 // The interface language first; ["en"] is stored when none is.
 inline constexpr Setting<QStringList> languages{"AppleLanguages", OnReset::Keep};
 inline constexpr Setting<QString> lastSettingsPage{"settingsLastPage", "", OnReset::Keep, Registered::No};
+// The settings window's place and size on the desktop, as the window
+// saves it (its own binary form), taken back when the window is made.
+inline constexpr Setting<QByteArray> settingsWindowFrame{"KeltoSettings", OnReset::Keep};
 inline constexpr Setting<QString> rezirBackground{"tormelRezirBackground", "white", OnReset::Restore,
                                                   Registered::Yes};
 

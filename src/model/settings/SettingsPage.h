@@ -38,7 +38,19 @@ QString toRaw(SettingsPage page);
 // None for a text that is not exactly a page's raw text.
 template <>
 std::optional<SettingsPage> fromRaw<SettingsPage>(QStringView raw);
-// The page's title in the sidebar.
+// The page's title in the sidebar and its header.
 QString title(SettingsPage page);
+// One sentence under the title in the page's header.
+QString subtitle(SettingsPage page);
+// The name of the page's symbol.
+QString symbol(SettingsPage page);
+
+// A titled group of the sidebar.
+struct SettingsPageGroup {
+    QString title;
+    QList<SettingsPage> pages;
+};
+// The sidebar's four groups, each page in exactly one, in page order.
+QList<SettingsPageGroup> settingsPageGroups();
 
 }  // namespace kelto

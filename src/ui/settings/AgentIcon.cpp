@@ -2,6 +2,7 @@
 
 #include "model/providers/ProviderIcons.h"
 #include "ui/kit/DesktopPalette.h"
+#include "ui/settings/DecorativeAccessible.h"
 #include "ui/kit/TextRole.h"
 
 #include <QPainter>
@@ -23,6 +24,7 @@ AgentIcon::AgentIcon(const ProviderKind& kind, ProviderIcons* icons, qreal size,
     const int side = int(std::ceil(size));
     setFixedSize(side, side);
     setAttribute(Qt::WA_TransparentForMouseEvents);
+    DecorativeAccessible::mark(*this);
 }
 
 void AgentIcon::paintEvent(QPaintEvent*) {

@@ -1,6 +1,7 @@
 #include "ui/settings/NotchTile.h"
 
 #include "ui/kit/DesktopPalette.h"
+#include "ui/settings/DecorativeAccessible.h"
 #include "ui/kit/Ink.h"
 #include "ui/kit/SymbolFont.h"
 
@@ -60,6 +61,7 @@ NotchTile::NotchTile(const QString& symbol, qreal size, QWidget* parent)
     const int side = int(std::ceil(size));
     setFixedSize(side, side);
     setAttribute(Qt::WA_TransparentForMouseEvents);
+    DecorativeAccessible::mark(*this);
 }
 
 void NotchTile::paintEvent(QPaintEvent*) {

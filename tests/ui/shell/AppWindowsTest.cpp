@@ -4,6 +4,8 @@
 #include "support/ServicesFixture.h"
 #include "support/TestRegistry.h"
 #include "ui/onboarding/OnboardingWindow.h"
+#include "ui/settings/SettingsPane.h"
+#include "ui/settings/SettingsSidebar.h"
 #include "ui/settings/SettingsWindow.h"
 #include "ui/shell/AppearancePalette.h"
 
@@ -69,6 +71,8 @@ private Q_SLOTS:
         QVERIFY(window && window->isVisible());
         QCOMPARE(window->windowTitle(), QStringLiteral("kelto – Einstellungen"));
         QCOMPARE(window->page(), SettingsPage::Chat);
+        QCOMPARE(window->pane()->page(), SettingsPage::Chat);
+        QCOMPARE(window->sidebar()->currentRow(), window->sidebar()->rowOf(SettingsPage::Chat));
         QCOMPARE(defaults().string("settingsLastPage"), std::optional<QString>("chat"));
 
         window->close();

@@ -83,8 +83,12 @@ private Q_SLOTS:
         QCOMPARE(written, expected);
         const QSize panel = model.notchPanel().panel()->frame().size().toSize();
         QCOMPARE(QImage(out.filePath(expected.first())).size(), panel);
-        if (extras)
-            QCOMPARE(QImage(out.filePath("settings-dark.png")).size(), QSize(560, 1500));
+        if (extras) {
+            // The whole settings window, at least its usual size.
+            const QSize settings = QImage(out.filePath("settings-dark.png")).size();
+            QCOMPARE(settings.width(), 780);
+            QVERIFY(settings.height() >= 640);
+        }
 
         QCOMPARE(services.defaults().storedValue(NotchSettings::startSection.name()), QVariant("automatic"));
         QVERIFY(!services.defaults().storedValue(NotchSettings::appearance.name()).isValid());

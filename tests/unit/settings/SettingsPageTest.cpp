@@ -32,6 +32,21 @@ private Q_SLOTS:
         QFETCH(QString, raw);
         QCOMPARE(fromRaw<SettingsPage>(raw), std::nullopt);
     }
+
+    // The sidebar's groups hold every page once, in page order.
+    void groupsCoverEveryPageInOrder() {
+        QStringList titles;
+        QList<int> sizes;
+        QList<SettingsPage> pages;
+        for (const SettingsPageGroup& group : settingsPageGroups()) {
+            titles << group.title;
+            sizes << int(group.pages.size());
+            pages << group.pages;
+        }
+        QCOMPARE(titles, (QStringList{"kelto", "Notch", "Inhalte", "System"}));
+        QCOMPARE(sizes, (QList<int>{4, 5, 5, 2}));
+        QCOMPARE(pages, allCases<SettingsPage>());
+    }
 };
 
 KELTO_TEST(SettingsPageTest)

@@ -1,0 +1,38 @@
+#include "ui/settings/SettingsPane.h"
+
+#include "ui/settings/PageHeader.h"
+
+#include <QVBoxLayout>
+
+namespace kelto {
+
+namespace {
+
+constexpr int paneSideMargin = 24;
+constexpr int paneTopMargin = 18;
+constexpr int paneBottomMargin = 24;
+constexpr int paneSectionSpacing = 16;
+
+}  // namespace
+
+SettingsPane::SettingsPane(SettingsPage page, QWidget* content, QWidget* parent)
+    : QScrollArea(parent), m_page(page), m_content(content) {
+    setAccessibleName(title(page));
+    setFrameShape(QFrame::NoFrame);
+    setWidgetResizable(true);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+
+    auto* form = new QWidget(this);
+    form->setAutoFillBackground(false);
+    auto* layout = new QVBoxLayout(form);
+    layout->setContentsMargins(paneSideMargin, paneTopMargin, paneSideMargin, paneBottomMargin);
+    layout->setSpacing(paneSectionSpacing);
+    layout->addWidget(new PageHeader(page, form));
+    content->setParent(form);
+    layout->addWidget(content);
+    layout->addStretch(1);
+    setWidget(form);
+    viewport()->setAutoFillBackground(false);
+}
+
+}  // namespace kelto

@@ -1,0 +1,51 @@
+#include "ui/settings/SidebarLabel.h"
+
+#include "core/Symbols.h"
+#include "ui/kit/Ink.h"
+#include "ui/kit/SymbolFont.h"
+#include "ui/settings/NotchTile.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPixmap>
+
+namespace kelto {
+
+namespace {
+
+constexpr qreal sidebarLabelTileSize = 20;
+constexpr int sidebarLabelBadgeSize = 15;
+// Between the title and the sign; the tile stands a little further off.
+constexpr int sidebarLabelSpacing = 6;
+constexpr int sidebarLabelTileSpacing = 8;
+
+}  // namespace
+
+SidebarLabel::SidebarLabel(SettingsPage page, QWidget* parent)
+    : QWidget(parent), m_page(page), m_title(new QLabel(title(page), this)), m_badge(new QLabel(this)) {
+    m_title->setTextFormat(Qt::PlainText);
+    m_badge->setPixmap(QPixmap::fromImage(SymbolFont::image(SymbolName("exclamationmark.circle.fill"), sidebarLabelBadgeSize,
+                                                            Ink::orange(), devicePixelRatioF())));
+    m_badge->hide();
+
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(8, 4, 8, 4);
+    layout->setSpacing(sidebarLabelSpacing);
+    layout->addWidget(new NotchTile(symbol(page), sidebarLabelTileSize, this));
+    layout->addSpacing(sidebarLabelTileSpacing - sidebarLabelSpacing);
+    layout->addWidget(m_title, 1);
+    layout->addWidget(m_badge);
+}
+
+void SidebarLabel::setBadge(const std::optional<QString>& text) {
+    m_badgeText = text;
+    m_badge->setVisible(text.has_value());
+    m_badge->setToolTip(text.value_or(QString()));
+    m_badge->setAccessibleName(text.value_or(QString()));
+}
+
+void SidebarLabel::setSelected(bool selected) {
+    m_title->setForegroundRole(selected ? QPalette::HighlightedText : QPalette::WindowText);
+}
+
+}  // namespace kelto

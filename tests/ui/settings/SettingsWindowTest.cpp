@@ -1,0 +1,151 @@
+#include "core/Defaults.h"
+#include "model/providers/ProviderControl.h"
+#include "support/TestHome.h"
+#include "support/TestRegistry.h"
+#include "ui/settings/SettingsPane.h"
+#include "ui/settings/SettingsSidebar.h"
+#include "ui/settings/SettingsWindow.h"
+#include "ui/settings/SidebarLabel.h"
+
+#include <QPointer>
+#include <QTest>
+
+#include <memory>
+
+using namespace kelto;
+
+namespace {
+
+// The roster as the settings see it, without the application behind it.
+class RosterOnly : public ProviderControl {
+public:
+    const ProviderRoster& providerRoster() const override { return m_roster; }
+    void setProviderRoster(const ProviderRoster& roster) override {
+        m_roster = roster;
+        Q_EMIT providerRosterChanged();
+    }
+    void connectProvider(const ProviderKind&) override {}
+    void disconnectProvider(const ProviderKind&) override {}
+    void reloadCustomProviders() override {}
+
+private:
+    ProviderRoster m_roster = ProviderRoster::defaultRoster();
+};
+
+}  // namespace
+
+// The settings window's frame: the sidebar, the page beside it, closing,
+// and what it remembers.
+class SettingsWindowTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<test::TestHome> m_home;
+    std::unique_ptr<Defaults> m_defaults;
+    std::unique_ptr<RosterOnly> m_roster;
+
+    std::unique_ptr<SettingsWindow> makeWindow() {
+        return std::make_unique<SettingsWindow>(SettingsServices{.defaults = m_defaults.get(),
+                                                                 .providers = m_roster.get()});
+    }
+
+    static QList<SettingsPage> pagesInRows(const SettingsSidebar& sidebar) {
+        QList<SettingsPage> pages;
+        for (int row = 0; row < sidebar.count(); ++row) {
+            if (auto* label = qobject_cast<SidebarLabel*>(sidebar.itemWidget(sidebar.item(row))))
+                pages << label->page();
+        }
+        return pages;
+    }
+
+private Q_SLOTS:
+    void init() {
+        m_home = std::make_unique<test::TestHome>();
+        m_defaults = std::make_unique<Defaults>(m_home->path(QStringLiteral("defaults.json")), test::plainCommandLine);
+        m_roster = std::make_unique<RosterOnly>();
+    }
+
+    void cleanup() {
+        m_roster.reset();
+        m_defaults.reset();
+        m_home.reset();
+    }
+
+    // Four group titles, then every page once; the arrow keys step from
+    // the last page of a group to the first of the next, over the title.
+    void sidebarRowsInGroups() {
+        const auto window = makeWindow();
+        SettingsSidebar& sidebar = *window->sidebar();
+        QCOMPARE(sidebar.count(), 4 + 16);
+        QCOMPARE(pagesInRows(sidebar), allCases<SettingsPage>());
+
+        window->showPage(SettingsPage::Appearance);
+        QTest::keyClick(&sidebar, Qt::Key_Down);
+        QCOMPARE(window->page(), SettingsPage::Notch);
+        QCOMPARE(window->pane()->page(), SettingsPage::Notch);
+    }
+
+    // Coming back to a page builds it anew; showing the page already shown
+    // keeps it as it is.
+    void aPageIsBuiltAnewOnEachVisit() {
+        const auto window = makeWindow();
+        window->showPage(SettingsPage::General);
+        QPointer<SettingsPane> first = window->pane();
+        window->showPage(SettingsPage::General);
+        QCOMPARE(window->pane(), first.data());
+
+        window->sidebar()->setCurrentRow(window->sidebar()->rowOf(SettingsPage::Keyboard));
+        QCOMPARE(window->page(), SettingsPage::Keyboard);
+        window->showPage(SettingsPage::General);
+        QVERIFY(window->pane() != first);
+        QCOMPARE(window->pane()->page(), SettingsPage::General);
+        QTRY_VERIFY(first.isNull());
+    }
+
+    void closingKeysHideTheWindow_data() {
+        QTest::addColumn<QKeyCombination>("keys");
+        QTest::newRow("escape") << QKeyCombination(Qt::Key_Escape);
+        QTest::newRow("ctrl+w") << QKeyCombination(Qt::ControlModifier, Qt::Key_W);
+    }
+
+    void closingKeysHideTheWindow() {
+        QFETCH(QKeyCombination, keys);
+        const auto window = makeWindow();
+        window->show();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        QTest::keyClick(window->sidebar(), keys.key(), keys.keyboardModifiers());
+        QVERIFY(!window->isVisible());
+    }
+
+    // The providers row says what is left to set up, and follows the roster.
+    void providersBadgeFollowsTheRoster() {
+        const auto window = makeWindow();
+        SidebarLabel* providers = window->sidebar()->label(SettingsPage::Accounts);
+        QCOMPARE(providers->badge(), std::optional<QString>(QStringLiteral("Noch kein Anbieter eingerichtet")));
+        for (const SettingsPage page : allCases<SettingsPage>()) {
+            if (page != SettingsPage::Accounts)
+                QCOMPARE(window->sidebar()->label(page)->badge(), std::nullopt);
+        }
+
+        ProviderRoster roster = ProviderRoster::defaultRoster();
+        roster.enabled << ProviderKind::claude();  // no account state yet: nothing to ask
+        m_roster->setProviderRoster(roster);
+        QCOMPARE(providers->badge(), std::nullopt);
+    }
+
+    // The window opens where and as large as the user left it.
+    void theFrameIsRemembered() {
+        const QSize size(900, 700);
+        {
+            const auto window = makeWindow();
+            window->show();
+            QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+            window->resize(size);
+        }
+        const auto again = makeWindow();
+        QCOMPARE(again->size(), size);
+    }
+};
+
+KELTO_TEST(SettingsWindowTest)
+#include "SettingsWindowTest.moc"
