@@ -6,10 +6,12 @@
 #include "ui/settings/general/AboutSettings.h"
 #include "ui/settings/general/GeneralSettings.h"
 #include "ui/settings/general/LanguageSettings.h"
+#include "ui/settings/providers/ProvidersPage.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -76,6 +78,14 @@ QWidget* SettingsWindow::makeContent(SettingsPage page) {
         layout->addWidget(new LanguageSettings(m_services, Localization::shownLanguage(), content));
     if (page == SettingsPage::About)
         layout->addWidget(new AboutSettings(content));
+    if (page == SettingsPage::Accounts && m_services.providers && m_services.accounts) {
+        auto* scroll = new QScrollArea(content);
+        scroll->setWidgetResizable(true);
+        scroll->setFrameShape(QFrame::NoFrame);
+        scroll->setWidget(new ProvidersPage(m_services, scroll));
+        layout->addWidget(scroll, 1);
+        return content;
+    }
     layout->addStretch(1);
     return content;
 }
