@@ -10,12 +10,15 @@
 #include "support/ProviderDocuments.h"
 #include "support/TestHome.h"
 #include "support/TestRegistry.h"
+#include "ui/settings/StatusLabel.h"
 #include "ui/settings/providers/AddMenu.h"
 #include "ui/settings/providers/CatalogRow.h"
 #include "ui/settings/providers/ProviderFiles.h"
 #include "ui/settings/providers/ProviderRow.h"
 #include "ui/settings/providers/ProvidersPage.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
@@ -101,6 +104,8 @@ QStringList texts(const QWidget& view) {
     QStringList found;
     for (const QLabel* label : view.findChildren<QLabel*>())
         found << label->text();
+    for (const StatusLabel* status : view.findChildren<StatusLabel*>())
+        found << status->text();
     for (const QWidget* widget : view.findChildren<QWidget*>())
         found << widget->accessibleName();
     return found;
@@ -365,6 +370,24 @@ private Q_SLOTS:
         QCOMPARE(visibleButtons(row), QStringList{"signInAgain"});
     }
 
+    // "Abbrechen" ends the background sign-in; the check that follows puts
+    // the row back to what the agent reports.
+    void cancelEndsTheSignIn() {
+        test::FakeTool codex(QStringLiteral("codex"));
+        codex.setDelayMs(30000);
+        m_answers->set(ProviderKind::codex(), State::signedOut());
+        setRoster({"codex"});
+        ProviderRow row(ProviderKind::codex(), true, m_services);
+        m_accounts->signIn(ProviderKind::codex());
+        QCOMPARE(row.setup().text(), QStringLiteral("Anmeldung im Browser abschließen …"));
+        QTRY_COMPARE(codex.runsUnderWay(), 1);
+
+        row.findChild<QPushButton*>("cancel")->click();
+        QTRY_COMPARE(row.setup().text(), QStringLiteral("Anmeldung nötig"));
+        QCOMPARE(visibleButtons(row), (QStringList{"inTerminal", "signIn"}));
+        QTRY_COMPARE(codex.runsUnderWay(), 0);
+    }
+
     // Each time the page comes on screen the agents are checked anew.
     void pageChecksWhenShown() {
         setRoster({"codex"});
@@ -378,6 +401,35 @@ private Q_SLOTS:
         QTRY_VERIFY(!m_accounts->isChecking());
         page.show();
         QTRY_COMPARE(row->setup().text(), QStringLiteral("Eingerichtet"));
+    }
+
+    // Tab walks through every control of the page, each with a name a
+    // screen reader can say.
+    void everyControlTakesTab() {
+        test::writeProviderDocument("mein.json", R"({"id": "mein-agent", "name": "Mein Agent"})");
+        ProviderRegistry::reload();
+        setRoster({"claude"});
+        setState(ProviderKind::claude(), State::signedOut());
+        ProvidersPage page(m_services);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        QList<QAbstractButton*> controls;
+        for (QAbstractButton* button : page.findChildren<QAbstractButton*>()) {
+            if (button->isVisibleTo(&page) && button->isEnabled())
+                controls << button;
+        }
+        QVERIFY(controls.size() >= 10);
+        QSet<QWidget*> reached;
+        page.activateWindow();
+        controls.first()->setFocus(Qt::TabFocusReason);
+        for (int step = 0; step < 4 * controls.size() && reached.size() < controls.size(); ++step) {
+            reached.insert(QApplication::focusWidget());
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        for (QAbstractButton* control : controls) {
+            QVERIFY2(reached.contains(control), qPrintable(control->objectName() + " " + control->text()));
+            QVERIFY2(!control->text().isEmpty() || !control->accessibleName().isEmpty(), qPrintable(control->objectName()));
+        }
     }
 
     // A broken document is named with its file and line, the others load;

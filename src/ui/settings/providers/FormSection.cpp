@@ -39,6 +39,7 @@ void FormSection::addRow(QWidget* row) {
 
 void FormSection::setFooter(const QString& text) {
     auto* note = new Note(text, this);
+    note->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     note->setObjectName(QStringLiteral("sectionFooter"));
     m_layout->addWidget(note);
 }

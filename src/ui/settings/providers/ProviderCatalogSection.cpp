@@ -3,11 +3,11 @@
 #include "core/Localization.h"
 #include "model/providers/ProviderCatalog.h"
 #include "ui/settings/providers/CatalogRow.h"
+#include "ui/settings/providers/DisclosureButton.h"
 #include "ui/settings/providers/FormSection.h"
 #include "ui/settings/providers/RowText.h"
 
 #include <QLabel>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace kelto {
@@ -21,27 +21,24 @@ ProviderCatalogSection::ProviderCatalogSection(const SettingsServices& services,
     auto* headLayout = new QVBoxLayout(head);
     headLayout->setContentsMargins(0, 0, 0, 0);
     headLayout->setSpacing(2);
-    m_disclosure = new QToolButton(head);
+    m_disclosure = new DisclosureButton(L("Anbieter-Katalog"), head);
     m_disclosure->setObjectName(QStringLiteral("catalogDisclosure"));
-    m_disclosure->setText(L("Anbieter-Katalog"));
-    m_disclosure->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    m_disclosure->setArrowType(Qt::RightArrow);
-    m_disclosure->setAutoRaise(true);
-    m_disclosure->setCheckable(true);
     headLayout->addWidget(m_disclosure);
     headLayout->addWidget(RowText::caption(L("%lld bekannte KI-Anbieter und was kelto jeweils kann.", entries.size()), head));
-    section->addRow(head);
 
-    m_rows = new QWidget(section);
+    // The rows belong to the disclosure's row, so no hairline stays behind
+    // while they are folded away.
+    m_rows = new QWidget(head);
     auto* rowsLayout = new QVBoxLayout(m_rows);
-    rowsLayout->setContentsMargins(0, 0, 0, 0);
+    rowsLayout->setContentsMargins(0, 8, 0, 0);
     rowsLayout->setSpacing(8);
     for (const ProviderCatalog::Entry& entry : entries) {
         auto* row = new CatalogRow(entry, services, m_rows);
         row->setObjectName(QStringLiteral("catalog-") + entry.id);
         rowsLayout->addWidget(row);
     }
-    section->addRow(m_rows);
+    headLayout->addWidget(m_rows);
+    section->addRow(head);
     section->setFooter(
         L("„Nur im Browser“ öffnet die Seite des Anbieters — Chat und Aufgaben gibt es dort nicht in kelto. Mit "
           "Kommandozeile oder HTTP-Schnittstelle kannst du einen davon als eigenen Anbieter hinzufügen; ein "
@@ -60,7 +57,6 @@ bool ProviderCatalogSection::isOpen() const {
 
 void ProviderCatalogSection::setOpen(bool open) {
     m_disclosure->setChecked(open);
-    m_disclosure->setArrowType(open ? Qt::DownArrow : Qt::RightArrow);
     m_rows->setVisible(open);
 }
 

@@ -4,9 +4,9 @@
 
 #include <QWidget>
 
-class QToolButton;
-
 namespace kelto {
+
+class DisclosureButton;
 
 // The catalogue of known AI services, folded away at first: a disclosure
 // button with the number of services, then one row per service in
@@ -22,7 +22,7 @@ public:
     void setOpen(bool open);
 
 private:
-    QToolButton* m_disclosure;
+    DisclosureButton* m_disclosure;
     QWidget* m_rows;
 };
 

@@ -6,6 +6,7 @@
 #include "platform/PlatformServices.h"
 #include "ui/settings/Note.h"
 #include "ui/settings/StatusLabel.h"
+#include "ui/settings/providers/DisclosureButton.h"
 #include "ui/settings/providers/FormSection.h"
 #include "ui/settings/providers/LabelledRow.h"
 #include "ui/settings/providers/RowText.h"
@@ -22,12 +23,19 @@ namespace kelto {
 ProviderFiles::ProviderFiles(const SettingsServices& services, QWidget* parent)
     : QWidget(parent), m_services(services) {
     auto* section = new FormSection(L("Für Fortgeschrittene"), this);
-    m_problems = new QWidget(section);
+    // The problems stand above the files row in the same row of the group,
+    // so no hairline is left over while there are none.
+    auto* files = new QWidget(section);
+    auto* filesLayout = new QVBoxLayout(files);
+    filesLayout->setContentsMargins(0, 0, 0, 0);
+    filesLayout->setSpacing(8);
+    m_problems = new QWidget(files);
     m_problemRows = new QVBoxLayout(m_problems);
     m_problemRows->setContentsMargins(0, 0, 0, 0);
     m_problemRows->setSpacing(8);
-    section->addRow(m_problems);
-    section->addRow(makeFilesRow());
+    filesLayout->addWidget(m_problems);
+    filesLayout->addWidget(makeFilesRow());
+    section->addRow(files);
     section->addRow(makeFormat());
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -81,13 +89,8 @@ QWidget* ProviderFiles::makeFormat() {
     auto* format = new QWidget(this);
     auto* layout = new QVBoxLayout(format);
     layout->setContentsMargins(0, 0, 0, 0);
-    m_showFormat = new QToolButton(format);
+    m_showFormat = new DisclosureButton(L("Aufbau einer Datei"), format);
     m_showFormat->setObjectName(QStringLiteral("showFormat"));
-    m_showFormat->setText(L("Aufbau einer Datei"));
-    m_showFormat->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    m_showFormat->setArrowType(Qt::RightArrow);
-    m_showFormat->setAutoRaise(true);
-    m_showFormat->setCheckable(true);
     layout->addWidget(m_showFormat);
 
     auto* content = new QWidget(format);
@@ -113,10 +116,7 @@ QWidget* ProviderFiles::makeFormat() {
     lines->addWidget(write, 0, Qt::AlignLeft);
     layout->addWidget(content);
     content->setVisible(false);
-    connect(m_showFormat, &QToolButton::toggled, content, [this, content](bool open) {
-        m_showFormat->setArrowType(open ? Qt::DownArrow : Qt::RightArrow);
-        content->setVisible(open);
-    });
+    connect(m_showFormat, &QToolButton::toggled, content, &QWidget::setVisible);
     return format;
 }
 

@@ -5,10 +5,11 @@
 
 #include <QWidget>
 
-class QToolButton;
 class QVBoxLayout;
 
 namespace kelto {
+
+class DisclosureButton;
 
 // The last section of the providers page, for the user-defined providers'
 // documents: what is wrong in each one (with file and line), buttons that
@@ -35,7 +36,7 @@ private:
     SettingsServices m_services;
     QWidget* m_problems;
     QVBoxLayout* m_problemRows;
-    QToolButton* m_showFormat = nullptr;
+    DisclosureButton* m_showFormat = nullptr;
 };
 
 }  // namespace kelto

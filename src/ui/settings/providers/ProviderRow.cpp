@@ -10,6 +10,7 @@
 #include "ui/kit/SymbolFont.h"
 #include "ui/settings/AgentIcon.h"
 #include "ui/settings/providers/CapabilityList.h"
+#include "ui/settings/providers/LinkButton.h"
 #include "ui/settings/providers/OriginTag.h"
 #include "ui/settings/providers/RowText.h"
 
@@ -174,17 +175,10 @@ void ProviderRow::showAccount() {
 }
 
 QPushButton* ProviderRow::addButton(const QString& objectName, const QString& text, bool link) {
-    auto* button = new QPushButton(text, this);
+    QPushButton* button = link ? new LinkButton(text, this) : new QPushButton(text, this);
     button->setObjectName(objectName);
     button->setAutoDefault(false);
     button->setAccessibleName(text + QStringLiteral(" – ") + m_kind.label());
-    if (link) {
-        button->setFlat(true);
-        button->setForegroundRole(QPalette::Link);
-        QPalette linkColours = button->palette();
-        linkColours.setColor(QPalette::ButtonText, linkColours.color(QPalette::Link));
-        button->setPalette(linkColours);
-    }
     m_signIn->addWidget(button, 0, Qt::AlignVCenter);
     return button;
 }
