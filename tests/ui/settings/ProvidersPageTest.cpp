@@ -12,6 +12,7 @@
 #include "support/TestRegistry.h"
 #include "ui/settings/StatusLabel.h"
 #include "ui/settings/providers/AddMenu.h"
+#include "ui/settings/providers/CatalogIcon.h"
 #include "ui/settings/providers/CatalogRow.h"
 #include "ui/settings/providers/ProviderFiles.h"
 #include "ui/settings/providers/ProviderRow.h"
@@ -483,6 +484,22 @@ private Q_SLOTS:
         page.setupSheetDone(ProviderKind(QStringLiteral("mein-agent")));
         QCOMPARE(rawValues(m_providers->roster.enabled), QStringList{"mein-agent"});
         QTRY_COMPARE(rowKinds(page, "inUse"), QStringList{"mein-agent"});
+    }
+
+    void catalogueMonogram_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("monogram");
+        QTest::newRow("last word") << "Meta AI" << "AI";
+        QTest::newRow("three words") << "Mistral Le Chat" << "CH";
+        QTest::newRow("one letter") << "Amazon Q" << "Q";
+        QTest::newRow("blanks around") << "  Poe  " << "PO";
+        QTest::newRow("no word") << " " << "";
+    }
+
+    void catalogueMonogram() {
+        QFETCH(QString, name);
+        QFETCH(QString, monogram);
+        QCOMPARE(CatalogIcon::monogram(name), monogram);
     }
 
     // The catalogue's action follows the service's state: an agent whose
