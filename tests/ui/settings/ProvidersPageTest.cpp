@@ -8,6 +8,7 @@
 #include "platform/fake/FakePlatform.h"
 #include "support/FakeTool.h"
 #include "support/ProviderDocuments.h"
+#include "support/StubProviderControl.h"
 #include "support/TestHome.h"
 #include "support/TestRegistry.h"
 #include "ui/settings/StatusLabel.h"
@@ -37,32 +38,6 @@ using OptionalState = std::optional<AgentAccountState>;
 Q_DECLARE_METATYPE(OptionalState)
 
 namespace {
-
-// The roster as the application model keeps it, without the rest of the model.
-class TestProviders : public ProviderControl {
-public:
-    ProviderRoster roster = ProviderRoster::defaultRoster();
-
-    const ProviderRoster& providerRoster() const override { return roster; }
-    void setProviderRoster(const ProviderRoster& next) override {
-        roster = next;
-        Q_EMIT providerRosterChanged();
-    }
-    void connectProvider(const ProviderKind& kind) override {
-        ProviderRoster next = roster;
-        next.set(kind, true);
-        setProviderRoster(next);
-    }
-    void disconnectProvider(const ProviderKind& kind) override {
-        ProviderRoster next = roster;
-        next.set(kind, false);
-        setProviderRoster(next);
-    }
-    void reloadCustomProviders() override {
-        ProviderRegistry::reload();
-        Q_EMIT customProvidersReloaded();
-    }
-};
 
 // What the agents' status checks answer; unknown until told.
 class Answers {
@@ -142,7 +117,7 @@ private:
     std::unique_ptr<Answers> m_answers;
     std::unique_ptr<WorkPool> m_pool;
     std::unique_ptr<AgentAccounts> m_accounts;
-    std::unique_ptr<TestProviders> m_providers;
+    std::unique_ptr<test::StubProviderControl> m_providers;
     std::unique_ptr<ProviderIcons> m_icons;
     SettingsServices m_services;
 
@@ -151,7 +126,7 @@ private:
         roster.enabled = kinds(enabled);
         if (!enabled.isEmpty())
             roster.primary = roster.enabled.first();
-        m_providers->roster = roster;
+        m_providers->setProviderRoster(roster);
     }
 
     void setState(const ProviderKind& kind, const State& state) {
@@ -186,7 +161,7 @@ private Q_SLOTS:
             AgentAccounts::Desktop{m_platform->accessibility(), m_platform->terminalLauncher(),
                                    m_platform->workspace()},
             timing);
-        m_providers = std::make_unique<TestProviders>();
+        m_providers = std::make_unique<test::StubProviderControl>();
         m_icons = std::make_unique<ProviderIcons>(m_platform->appDirectory());
         m_services = SettingsServices{.defaults = m_defaults.get(),
                                       .clock = m_clock.get(),
@@ -235,7 +210,7 @@ private Q_SLOTS:
         setRoster(enabled);
 
         ProvidersPage page(m_services);
-        QCOMPARE(rawValues(ProvidersPage::available(m_providers->roster)), others);
+        QCOMPARE(rawValues(ProvidersPage::available(m_providers->providerRoster())), others);
         QCOMPARE(rowKinds(page, "inUse"), inUse);
         QCOMPARE(rowKinds(page, "others"), others);
         QCOMPARE(page.findChild<QWidget*>("welcome") != nullptr, enabled.isEmpty());
@@ -343,7 +318,7 @@ private Q_SLOTS:
         QFETCH(QStringList, enabled);
         QFETCH(QStringList, items);
         setRoster(enabled);
-        AddMenu menu(ProvidersPage::available(m_providers->roster), m_services);
+        AddMenu menu(ProvidersPage::available(m_providers->providerRoster()), m_services);
         QCOMPARE(actionTexts(*menu.menu()), items);
     }
 
@@ -478,11 +453,11 @@ private Q_SLOTS:
         page.findChild<QPushButton*>("addCustom")->click();
         QCOMPARE(wanted.size(), 1);
         page.setupSheetDone(std::nullopt);
-        QVERIFY(m_providers->roster.enabled.isEmpty());
+        QVERIFY(m_providers->providerRoster().enabled.isEmpty());
         test::writeProviderDocument("mein.json", R"({"id": "mein-agent", "name": "Mein Agent"})");
         m_providers->reloadCustomProviders();
         page.setupSheetDone(ProviderKind(QStringLiteral("mein-agent")));
-        QCOMPARE(rawValues(m_providers->roster.enabled), QStringList{"mein-agent"});
+        QCOMPARE(rawValues(m_providers->providerRoster().enabled), QStringList{"mein-agent"});
         QTRY_COMPARE(rowKinds(page, "inUse"), QStringList{"mein-agent"});
     }
 
@@ -529,7 +504,7 @@ private Q_SLOTS:
         CatalogRow off(codex, m_services);
         QCOMPARE(off.findChild<QPushButton*>("catalogAction")->text(), QStringLiteral("Hinzufügen"));
         off.findChild<QPushButton*>("catalogAction")->click();
-        QVERIFY(m_providers->roster.enabled.contains(ProviderKind::codex()));
+        QVERIFY(m_providers->providerRoster().enabled.contains(ProviderKind::codex()));
         QVERIFY(off.findChild<QPushButton*>("catalogAction")->isHidden());
 
         CatalogRow browser(web, m_services);
