@@ -4,7 +4,7 @@
 #include "model/providers/ProviderCatalog.h"
 #include "ui/settings/providers/CatalogRow.h"
 #include "ui/settings/providers/DisclosureButton.h"
-#include "ui/settings/providers/FormSection.h"
+#include "ui/settings/providers/ProviderFormSection.h"
 #include "ui/settings/providers/RowText.h"
 
 #include <QLabel>
@@ -15,7 +15,7 @@ namespace kelto {
 ProviderCatalogSection::ProviderCatalogSection(const SettingsServices& services, QWidget* parent)
     : QWidget(parent) {
     const QList<ProviderCatalog::Entry>& entries = ProviderCatalog::entries();
-    auto* section = new FormSection(QString(), this);
+    auto* section = new ProviderFormSection(QString(), this);
 
     auto* head = new QWidget(section);
     auto* headLayout = new QVBoxLayout(head);

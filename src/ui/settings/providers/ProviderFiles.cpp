@@ -7,8 +7,8 @@
 #include "ui/settings/Note.h"
 #include "ui/settings/StatusLabel.h"
 #include "ui/settings/providers/DisclosureButton.h"
-#include "ui/settings/providers/FormSection.h"
-#include "ui/settings/providers/LabelledRow.h"
+#include "ui/settings/providers/ProviderFormSection.h"
+#include "ui/settings/providers/ProviderLabelledRow.h"
 #include "ui/settings/providers/RowText.h"
 
 #include <QDir>
@@ -22,7 +22,7 @@ namespace kelto {
 
 ProviderFiles::ProviderFiles(const SettingsServices& services, QWidget* parent)
     : QWidget(parent), m_services(services) {
-    auto* section = new FormSection(L("Für Fortgeschrittene"), this);
+    auto* section = new ProviderFormSection(L("Für Fortgeschrittene"), this);
     // The problems stand above the files row in the same row of the group,
     // so no hairline is left over while there are none.
     auto* files = new QWidget(section);
@@ -72,7 +72,7 @@ void ProviderFiles::showProblems() {
 }
 
 QWidget* ProviderFiles::makeFilesRow() {
-    auto* row = new LabelledRow(L("Anbieter-Dateien"),
+    auto* row = new ProviderLabelledRow(L("Anbieter-Dateien"),
                                 L("Eine JSON-Datei pro Anbieter — „Anbieter hinzufügen“ legt sie für dich an."), this);
     auto* open = new QPushButton(L("Ordner öffnen"), row);
     open->setObjectName(QStringLiteral("openFolder"));

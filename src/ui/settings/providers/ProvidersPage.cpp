@@ -4,8 +4,8 @@
 #include "model/providers/AgentAccounts.h"
 #include "model/providers/ProviderControl.h"
 #include "ui/settings/providers/AddMenu.h"
-#include "ui/settings/providers/FormSection.h"
-#include "ui/settings/providers/LabelledRow.h"
+#include "ui/settings/providers/ProviderFormSection.h"
+#include "ui/settings/providers/ProviderLabelledRow.h"
 #include "ui/settings/providers/ProviderCatalogSection.h"
 #include "ui/settings/providers/ProviderFiles.h"
 #include "ui/settings/providers/ProviderRow.h"
@@ -79,7 +79,7 @@ void ProvidersPage::rebuildProviders() {
     const QList<ProviderKind> on = enabled(roster);
     const QList<ProviderKind> off = available(roster);
     if (on.isEmpty()) {
-        auto* welcome = new FormSection(QString(), m_providers);
+        auto* welcome = new ProviderFormSection(QString(), m_providers);
         welcome->setObjectName(QStringLiteral("welcome"));
         welcome->addRow(new ProviderWelcome(welcome));
         m_providerSections->addWidget(welcome);
@@ -90,7 +90,7 @@ void ProvidersPage::rebuildProviders() {
 }
 
 QWidget* ProvidersPage::makeInUse(const QList<ProviderKind>& on, const QList<ProviderKind>& off) {
-    auto* section = new FormSection(L("In kelto"), m_providers);
+    auto* section = new ProviderFormSection(L("In kelto"), m_providers);
     section->setObjectName(QStringLiteral("inUse"));
     for (const ProviderKind& kind : on)
         section->addRow(new ProviderRow(kind, true, m_services, section));
@@ -104,11 +104,11 @@ QWidget* ProvidersPage::makeInUse(const QList<ProviderKind>& on, const QList<Pro
 }
 
 QWidget* ProvidersPage::makeOthers(const QList<ProviderKind>& on, const QList<ProviderKind>& off) {
-    auto* section = new FormSection(on.isEmpty() ? L("Anbieter") : L("Weitere Anbieter"), m_providers);
+    auto* section = new ProviderFormSection(on.isEmpty() ? L("Anbieter") : L("Weitere Anbieter"), m_providers);
     section->setObjectName(QStringLiteral("others"));
     for (const ProviderKind& kind : off)
         section->addRow(new ProviderRow(kind, false, m_services, section));
-    auto* custom = new LabelledRow(
+    auto* custom = new ProviderLabelledRow(
         L("Eigener Anbieter"),
         L("Für einen Dienst mit Kommandozeile oder HTTP-Schnittstelle: Nutzung, Chat oder beides."), section);
     auto* add = new QPushButton(L("Anbieter hinzufügen …"), custom);
@@ -120,8 +120,8 @@ QWidget* ProvidersPage::makeOthers(const QList<ProviderKind>& on, const QList<Pr
 }
 
 QWidget* ProvidersPage::makeFirstSetup() {
-    auto* section = new FormSection(QString(), this);
-    auto* row = new LabelledRow(L("Ersteinrichtung"),
+    auto* section = new ProviderFormSection(QString(), this);
+    auto* row = new ProviderLabelledRow(L("Ersteinrichtung"),
                                 L("Die Schritte vom ersten Start: Anbieter wählen, anmelden, prüfen, Mitteilungen."),
                                 section);
     auto* show = new QPushButton(L("Einrichtung zeigen"), row);

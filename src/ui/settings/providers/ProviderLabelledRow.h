@@ -8,11 +8,11 @@ namespace kelto {
 
 // A row that offers an action with its explanation: a title over a
 // secondary line, and the controls on the trailing side.
-class LabelledRow : public QWidget {
+class ProviderLabelledRow : public QWidget {
     Q_OBJECT
 
 public:
-    LabelledRow(const QString& title, const QString& line, QWidget* parent = nullptr);
+    ProviderLabelledRow(const QString& title, const QString& line, QWidget* parent = nullptr);
 
     // Adds a control after the ones before it.
     void addControl(QWidget* control);

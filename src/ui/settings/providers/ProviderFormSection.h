@@ -8,12 +8,12 @@ namespace kelto {
 
 // One section of the providers page: a header, its rows in a framed group
 // with hairlines between them, and an optional footnote under the group.
-class FormSection : public QWidget {
+class ProviderFormSection : public QWidget {
     Q_OBJECT
 
 public:
     // No header when `header` is empty.
-    explicit FormSection(const QString& header, QWidget* parent = nullptr);
+    explicit ProviderFormSection(const QString& header, QWidget* parent = nullptr);
 
     // Adds a row to the group, below a hairline when it is not the first.
     void addRow(QWidget* row);

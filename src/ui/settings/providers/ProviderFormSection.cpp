@@ -1,4 +1,4 @@
-#include "ui/settings/providers/FormSection.h"
+#include "ui/settings/providers/ProviderFormSection.h"
 
 #include "ui/settings/Note.h"
 #include "ui/settings/providers/RowText.h"
@@ -8,7 +8,7 @@
 
 namespace kelto {
 
-FormSection::FormSection(const QString& header, QWidget* parent)
+ProviderFormSection::ProviderFormSection(const QString& header, QWidget* parent)
     : QWidget(parent), m_group(new QFrame(this)), m_rows(new QVBoxLayout(m_group)), m_layout(new QVBoxLayout(this)) {
     m_layout->setContentsMargins(0, 0, 0, 0);
     m_layout->setSpacing(6);
@@ -25,7 +25,7 @@ FormSection::FormSection(const QString& header, QWidget* parent)
     m_layout->addWidget(m_group);
 }
 
-void FormSection::addRow(QWidget* row) {
+void ProviderFormSection::addRow(QWidget* row) {
     if (m_rows->count() > 0) {
         auto* hairline = new QFrame(m_group);
         hairline->setFrameShape(QFrame::HLine);
@@ -37,7 +37,7 @@ void FormSection::addRow(QWidget* row) {
     m_rows->addWidget(row);
 }
 
-void FormSection::setFooter(const QString& text) {
+void ProviderFormSection::setFooter(const QString& text) {
     auto* note = new Note(text, this);
     note->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     note->setObjectName(QStringLiteral("sectionFooter"));

@@ -1,4 +1,4 @@
-#include "ui/settings/providers/LabelledRow.h"
+#include "ui/settings/providers/ProviderLabelledRow.h"
 
 #include "ui/settings/providers/RowText.h"
 
@@ -8,7 +8,7 @@
 
 namespace kelto {
 
-LabelledRow::LabelledRow(const QString& title, const QString& line, QWidget* parent)
+ProviderLabelledRow::ProviderLabelledRow(const QString& title, const QString& line, QWidget* parent)
     : QWidget(parent), m_controls(new QHBoxLayout) {
     auto* text = new QVBoxLayout;
     text->setSpacing(2);
@@ -22,7 +22,7 @@ LabelledRow::LabelledRow(const QString& title, const QString& line, QWidget* par
     layout->addLayout(m_controls);
 }
 
-void LabelledRow::addControl(QWidget* control) {
+void ProviderLabelledRow::addControl(QWidget* control) {
     control->setParent(this);
     m_controls->addWidget(control, 0, Qt::AlignVCenter);
 }
