@@ -2658,5 +2658,245 @@
         <source></source>
         <translation>Version und Hintergrund.</translation>
     </message>
+    <message id="Noch nichts beschrieben">
+        <source></source>
+        <translation>Noch nichts beschrieben</translation>
+    </message>
+    <message id="Kann: %@" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>Kann: %@</numerusform>
+            <numerusform>Kann: %@</numerusform>
+        </translation>
+    </message>
+    <message id="Für Fortgeschrittene">
+        <source></source>
+        <translation>Für Fortgeschrittene</translation>
+    </message>
+    <message id="%@ — Zeile %lld" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%@ — Zeile %lld</numerusform>
+            <numerusform>%@ — Zeile %lld</numerusform>
+        </translation>
+    </message>
+    <message id="Der Anbieter wurde geladen; diese Stelle bleibt ohne Wirkung.">
+        <source></source>
+        <translation>Der Anbieter wurde geladen; diese Stelle bleibt ohne Wirkung.</translation>
+    </message>
+    <message id="Die Datei wurde nicht geladen. Prüfe Klammern und Anführungszeichen; Pflicht sind nur „id“ und „name“.">
+        <source></source>
+        <translation>Die Datei wurde nicht geladen. Prüfe Klammern und Anführungszeichen; Pflicht sind nur „id“ und „name“.</translation>
+    </message>
+    <message id="Anbieter-Dateien">
+        <source></source>
+        <translation>Anbieter-Dateien</translation>
+    </message>
+    <message id="Eine JSON-Datei pro Anbieter — „Anbieter hinzufügen“ legt sie für dich an.">
+        <source></source>
+        <translation>Eine JSON-Datei pro Anbieter — „Anbieter hinzufügen“ legt sie für dich an.</translation>
+    </message>
+    <message id="Ordner öffnen">
+        <source></source>
+        <translation>Ordner öffnen</translation>
+    </message>
+    <message id="Neu laden">
+        <source></source>
+        <translation>Neu laden</translation>
+    </message>
+    <message id="Aufbau einer Datei">
+        <source></source>
+        <translation>Aufbau einer Datei</translation>
+    </message>
+    <message id="Nutzung kommt aus einer Datei oder der Ausgabe eines Befehls: {&quot;windows&quot;: [{&quot;label&quot;: &quot;5 h&quot;, &quot;used_percent&quot;: 12, &quot;resets_at&quot;: &quot;…&quot;}]}. Chat über einen Befehl ({message} und {session} werden eingesetzt) oder über HTTP. Schlüssel gehören in den Schlüsselbund, nicht in die Datei.">
+        <source></source>
+        <translation>Nutzung kommt aus einer Datei oder der Ausgabe eines Befehls: {"windows": [{"label": "5 h", "used_percent": 12, "resets_at": "…"}]}. Chat über einen Befehl ({message} und {session} werden eingesetzt) oder über HTTP. Schlüssel gehören in den Schlüsselbund, nicht in die Datei.</translation>
+    </message>
+    <message id="Beispiel im Ordner anlegen">
+        <source></source>
+        <translation>Beispiel im Ordner anlegen</translation>
+    </message>
+    <message id="kelto arbeitet mit deinen KI-Anbietern">
+        <source></source>
+        <translation>kelto arbeitet mit deinen KI-Anbietern</translation>
+    </message>
+    <message id="Wie viel vom Limit übrig ist — auf einen Blick in der Notch">
+        <source></source>
+        <translation>Wie viel vom Limit übrig ist — auf einen Blick in der Notch</translation>
+    </message>
+    <message id="Kurz fragen, ohne die App zu wechseln">
+        <source></source>
+        <translation>Kurz fragen, ohne die App zu wechseln</translation>
+    </message>
+    <message id="Laufende Sitzungen von Claude Code und Codex">
+        <source></source>
+        <translation>Laufende Sitzungen von Claude Code und Codex</translation>
+    </message>
+    <message id="Wähle unten einen Anbieter, den du benutzt, oder füge einen eigenen hinzu. Timer, Musik, Ablage und Zwischenablage funktionieren auch ganz ohne Anbieter.">
+        <source></source>
+        <translation>Wähle unten einen Anbieter, den du benutzt, oder füge einen eigenen hinzu. Timer, Musik, Ablage und Zwischenablage funktionieren auch ganz ohne Anbieter.</translation>
+    </message>
+    <message id="Einrichten">
+        <source></source>
+        <translation>Einrichten</translation>
+    </message>
+    <message id="Hinzufügen">
+        <source></source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message id="Öffnen">
+        <source></source>
+        <translation>Öffnen</translation>
+    </message>
+    <message id="In kelto">
+        <source></source>
+        <translation>In kelto</translation>
+    </message>
+    <message id="„Eingerichtet“ heißt: kelto hat die Anmeldung gerade geprüft. Claude Code und die Codex-Kommandozeile halten je ein Konto angemeldet; meldest du ein anderes an, bekommt es eigenen Chat und eigene Zahlen, und die des ersten kommen zurück, wenn du wieder wechselst.">
+        <source></source>
+        <translation>„Eingerichtet“ heißt: kelto hat die Anmeldung gerade geprüft. Claude Code und die Codex-Kommandozeile halten je ein Konto angemeldet; meldest du ein anderes an, bekommt es eigenen Chat und eigene Zahlen, und die des ersten kommen zurück, wenn du wieder wechselst.</translation>
+    </message>
+    <message id="Weitere Anbieter">
+        <source></source>
+        <translation>Weitere Anbieter</translation>
+    </message>
+    <message id="Eigener Anbieter">
+        <source></source>
+        <translation>Eigener Anbieter</translation>
+    </message>
+    <message id="Für einen Dienst mit Kommandozeile oder HTTP-Schnittstelle: Nutzung, Chat oder beides.">
+        <source></source>
+        <translation>Für einen Dienst mit Kommandozeile oder HTTP-Schnittstelle: Nutzung, Chat oder beides.</translation>
+    </message>
+    <message id="Anbieter hinzufügen …">
+        <source></source>
+        <translation>Anbieter hinzufügen …</translation>
+    </message>
+    <message id="Ersteinrichtung">
+        <source></source>
+        <translation>Ersteinrichtung</translation>
+    </message>
+    <message id="Die Schritte vom ersten Start: Anbieter wählen, anmelden, prüfen, Mitteilungen.">
+        <source></source>
+        <translation>Die Schritte vom ersten Start: Anbieter wählen, anmelden, prüfen, Mitteilungen.</translation>
+    </message>
+    <message id="Einrichtung zeigen">
+        <source></source>
+        <translation>Einrichtung zeigen</translation>
+    </message>
+    <message id="Anbieter-Katalog">
+        <source></source>
+        <translation>Anbieter-Katalog</translation>
+    </message>
+    <message id="%lld bekannte KI-Anbieter und was kelto jeweils kann." numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%lld bekannte KI-Anbieter und was kelto jeweils kann.</numerusform>
+            <numerusform>%lld bekannte KI-Anbieter und was kelto jeweils kann.</numerusform>
+        </translation>
+    </message>
+    <message id="„Nur im Browser“ öffnet die Seite des Anbieters — Chat und Aufgaben gibt es dort nicht in kelto. Mit Kommandozeile oder HTTP-Schnittstelle kannst du einen davon als eigenen Anbieter hinzufügen; ein API-Schlüssel wird meist getrennt vom Abo abgerechnet.">
+        <source></source>
+        <translation>„Nur im Browser“ öffnet die Seite des Anbieters — Chat und Aufgaben gibt es dort nicht in kelto. Mit Kommandozeile oder HTTP-Schnittstelle kannst du einen davon als eigenen Anbieter hinzufügen; ein API-Schlüssel wird meist getrennt vom Abo abgerechnet.</translation>
+    </message>
+    <message id="Mehr zu %@" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>Mehr zu %@</numerusform>
+            <numerusform>Mehr zu %@</numerusform>
+        </translation>
+    </message>
+    <message id="Der Schlüssel steht im Klartext in der Datei.">
+        <source></source>
+        <translation>Der Schlüssel steht im Klartext in der Datei.</translation>
+    </message>
+    <message id="In den Schlüsselbund">
+        <source></source>
+        <translation>In den Schlüsselbund</translation>
+    </message>
+    <message id="Nicht mehr in kelto zeigen">
+        <source></source>
+        <translation>Nicht mehr in kelto zeigen</translation>
+    </message>
+    <message id="Datei im Finder zeigen">
+        <source></source>
+        <translation>Datei im Finder zeigen</translation>
+    </message>
+    <message id="Entfernen …">
+        <source></source>
+        <translation>Entfernen …</translation>
+    </message>
+    <message id="Installieren …">
+        <source></source>
+        <translation>Installieren …</translation>
+    </message>
+    <message id="Im Terminal">
+        <source></source>
+        <translation>Im Terminal</translation>
+    </message>
+    <message id="Anmelden">
+        <source></source>
+        <translation>Anmelden</translation>
+    </message>
+    <message id="Freigeben …">
+        <source></source>
+        <translation>Freigeben …</translation>
+    </message>
+    <message id="Seite öffnen">
+        <source></source>
+        <translation>Seite öffnen</translation>
+    </message>
+    <message id="Abbrechen">
+        <source></source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message id="Neu anmelden">
+        <source></source>
+        <translation>Neu anmelden</translation>
+    </message>
+    <message id="„%@“ entfernen?" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>„%@“ entfernen?</numerusform>
+            <numerusform>„%@“ entfernen?</numerusform>
+        </translation>
+    </message>
+    <message id="Die Datei kommt in den Papierkorb, ein gespeicherter Schlüssel aus dem Schlüsselbund.">
+        <source></source>
+        <translation>Die Datei kommt in den Papierkorb, ein gespeicherter Schlüssel aus dem Schlüsselbund.</translation>
+    </message>
+    <message id="Eigener Anbieter …">
+        <source></source>
+        <translation>Eigener Anbieter …</translation>
+    </message>
+    <message id="Anderes Konto anmelden">
+        <source></source>
+        <translation>Anderes Konto anmelden</translation>
+    </message>
+    <message id="%@ …" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%@ …</numerusform>
+            <numerusform>%@ …</numerusform>
+        </translation>
+    </message>
+    <message id="Anbieter oder Konto hinzufügen">
+        <source></source>
+        <translation>Anbieter oder Konto hinzufügen</translation>
+    </message>
+    <message id="%@: „%@“ ist kein bekanntes Feld" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%@: „%@“ ist kein bekanntes Feld</numerusform>
+            <numerusform>%@: „%@“ ist kein bekanntes Feld</numerusform>
+        </translation>
+    </message>
+    <message id="%@: Befehl „%@“ nicht gefunden" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%@: Befehl „%@“ nicht gefunden</numerusform>
+            <numerusform>%@: Befehl „%@“ nicht gefunden</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -2886,5 +2886,237 @@
         <source></source>
         <translation>Version and background.</translation>
     </message>
+    <message id="Noch nichts beschrieben">
+        <source></source>
+        <translation>Nothing described yet</translation>
+    </message>
+    <message id="Kann: %@" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>Can: %@</numerusform>
+            <numerusform>Can: %@</numerusform>
+        </translation>
+    </message>
+    <message id="Für Fortgeschrittene">
+        <source></source>
+        <translation>Advanced</translation>
+    </message>
+    <message id="%@ — Zeile %lld" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%@ — line %lld</numerusform>
+            <numerusform>%@ — line %lld</numerusform>
+        </translation>
+    </message>
+    <message id="Der Anbieter wurde geladen; diese Stelle bleibt ohne Wirkung.">
+        <source></source>
+        <translation>The provider was loaded; this part has no effect.</translation>
+    </message>
+    <message id="Die Datei wurde nicht geladen. Prüfe Klammern und Anführungszeichen; Pflicht sind nur „id“ und „name“.">
+        <source></source>
+        <translation>The file was not loaded. Check brackets and quotes; only “id” and “name” are required.</translation>
+    </message>
+    <message id="Anbieter-Dateien">
+        <source></source>
+        <translation>Provider files</translation>
+    </message>
+    <message id="Eine JSON-Datei pro Anbieter — „Anbieter hinzufügen“ legt sie für dich an.">
+        <source></source>
+        <translation>One JSON file per provider — “Add provider” creates it for you.</translation>
+    </message>
+    <message id="Ordner öffnen">
+        <source></source>
+        <translation>Open folder</translation>
+    </message>
+    <message id="Neu laden">
+        <source></source>
+        <translation>Reload</translation>
+    </message>
+    <message id="Aufbau einer Datei">
+        <source></source>
+        <translation>File format</translation>
+    </message>
+    <message id="Nutzung kommt aus einer Datei oder der Ausgabe eines Befehls: {&quot;windows&quot;: [{&quot;label&quot;: &quot;5 h&quot;, &quot;used_percent&quot;: 12, &quot;resets_at&quot;: &quot;…&quot;}]}. Chat über einen Befehl ({message} und {session} werden eingesetzt) oder über HTTP. Schlüssel gehören in den Schlüsselbund, nicht in die Datei.">
+        <source></source>
+        <translation>Usage comes from a file or the output of a command: {"windows": [{"label": "5 h", "used_percent": 12, "resets_at": "…"}]}. Chat through a command ({message} and {session} are filled in) or over HTTP. Keys belong in the keyring, not in the file.</translation>
+    </message>
+    <message id="Beispiel im Ordner anlegen">
+        <source></source>
+        <translation>Create example in folder</translation>
+    </message>
+    <message id="kelto arbeitet mit deinen KI-Anbietern">
+        <source></source>
+        <translation>kelto works with your AI providers</translation>
+    </message>
+    <message id="Wie viel vom Limit übrig ist — auf einen Blick in der Notch">
+        <source></source>
+        <translation>How much of the limit is left — at a glance in the notch</translation>
+    </message>
+    <message id="Kurz fragen, ohne die App zu wechseln">
+        <source></source>
+        <translation>Ask quickly without switching apps</translation>
+    </message>
+    <message id="Laufende Sitzungen von Claude Code und Codex">
+        <source></source>
+        <translation>Running sessions of Claude Code and Codex</translation>
+    </message>
+    <message id="Wähle unten einen Anbieter, den du benutzt, oder füge einen eigenen hinzu. Timer, Musik, Ablage und Zwischenablage funktionieren auch ganz ohne Anbieter.">
+        <source></source>
+        <translation>Choose a provider you use below, or add your own. Timer, music, shelf and clipboard also work without any provider.</translation>
+    </message>
+    <message id="Einrichten">
+        <source></source>
+        <translation>Set up</translation>
+    </message>
+    <message id="Öffnen">
+        <source></source>
+        <translation>Open</translation>
+    </message>
+    <message id="In kelto">
+        <source></source>
+        <translation>In kelto</translation>
+    </message>
+    <message id="„Eingerichtet“ heißt: kelto hat die Anmeldung gerade geprüft. Claude Code und die Codex-Kommandozeile halten je ein Konto angemeldet; meldest du ein anderes an, bekommt es eigenen Chat und eigene Zahlen, und die des ersten kommen zurück, wenn du wieder wechselst.">
+        <source></source>
+        <translation>“Set up” means kelto has just checked the sign-in. Claude Code and the Codex command line each keep one account signed in; if you sign in another, it gets its own chat and figures, and those of the first come back when you switch again.</translation>
+    </message>
+    <message id="Weitere Anbieter">
+        <source></source>
+        <translation>More providers</translation>
+    </message>
+    <message id="Eigener Anbieter">
+        <source></source>
+        <translation>Custom provider</translation>
+    </message>
+    <message id="Für einen Dienst mit Kommandozeile oder HTTP-Schnittstelle: Nutzung, Chat oder beides.">
+        <source></source>
+        <translation>For a service with a command line or an HTTP interface: usage, chat or both.</translation>
+    </message>
+    <message id="Anbieter hinzufügen …">
+        <source></source>
+        <translation>Add provider …</translation>
+    </message>
+    <message id="Ersteinrichtung">
+        <source></source>
+        <translation>First setup</translation>
+    </message>
+    <message id="Die Schritte vom ersten Start: Anbieter wählen, anmelden, prüfen, Mitteilungen.">
+        <source></source>
+        <translation>The steps of the first launch: choose providers, sign in, check, notifications.</translation>
+    </message>
+    <message id="Einrichtung zeigen">
+        <source></source>
+        <translation>Show setup</translation>
+    </message>
+    <message id="Anbieter-Katalog">
+        <source></source>
+        <translation>Provider catalogue</translation>
+    </message>
+    <message id="%lld bekannte KI-Anbieter und was kelto jeweils kann." numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%lld known AI providers and what kelto can do with each.</numerusform>
+            <numerusform>%lld known AI providers and what kelto can do with each.</numerusform>
+        </translation>
+    </message>
+    <message id="„Nur im Browser“ öffnet die Seite des Anbieters — Chat und Aufgaben gibt es dort nicht in kelto. Mit Kommandozeile oder HTTP-Schnittstelle kannst du einen davon als eigenen Anbieter hinzufügen; ein API-Schlüssel wird meist getrennt vom Abo abgerechnet.">
+        <source></source>
+        <translation>“Browser only” opens the provider’s page — chat and tasks are not available in kelto for it. With a command line or an HTTP interface you can add one of them as a custom provider; an API key is usually billed separately from the subscription.</translation>
+    </message>
+    <message id="Mehr zu %@" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>More about %@</numerusform>
+            <numerusform>More about %@</numerusform>
+        </translation>
+    </message>
+    <message id="Der Schlüssel steht im Klartext in der Datei.">
+        <source></source>
+        <translation>The key is stored in plain text in the file.</translation>
+    </message>
+    <message id="In den Schlüsselbund">
+        <source></source>
+        <translation>Move to keyring</translation>
+    </message>
+    <message id="Nicht mehr in kelto zeigen">
+        <source></source>
+        <translation>Stop showing in kelto</translation>
+    </message>
+    <message id="Datei im Finder zeigen">
+        <source></source>
+        <translation>Show file in file manager</translation>
+    </message>
+    <message id="Entfernen …">
+        <source></source>
+        <translation>Remove …</translation>
+    </message>
+    <message id="Installieren …">
+        <source></source>
+        <translation>Install …</translation>
+    </message>
+    <message id="Im Terminal">
+        <source></source>
+        <translation>In terminal</translation>
+    </message>
+    <message id="Anmelden">
+        <source></source>
+        <translation>Sign in</translation>
+    </message>
+    <message id="Freigeben …">
+        <source></source>
+        <translation>Allow …</translation>
+    </message>
+    <message id="Seite öffnen">
+        <source></source>
+        <translation>Open page</translation>
+    </message>
+    <message id="Neu anmelden">
+        <source></source>
+        <translation>Sign in again</translation>
+    </message>
+    <message id="„%@“ entfernen?" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>Remove “%@”?</numerusform>
+            <numerusform>Remove “%@”?</numerusform>
+        </translation>
+    </message>
+    <message id="Die Datei kommt in den Papierkorb, ein gespeicherter Schlüssel aus dem Schlüsselbund.">
+        <source></source>
+        <translation>The file goes to the trash, a stored key is removed from the keyring.</translation>
+    </message>
+    <message id="Eigener Anbieter …">
+        <source></source>
+        <translation>Custom provider …</translation>
+    </message>
+    <message id="Anderes Konto anmelden">
+        <source></source>
+        <translation>Sign in another account</translation>
+    </message>
+    <message id="%@ …" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%@ …</numerusform>
+            <numerusform>%@ …</numerusform>
+        </translation>
+    </message>
+    <message id="Anbieter oder Konto hinzufügen">
+        <source></source>
+        <translation>Add provider or account</translation>
+    </message>
+    <message id="%@: „%@“ ist kein bekanntes Feld" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%@: “%@” is not a known field</numerusform>
+            <numerusform>%@: “%@” is not a known field</numerusform>
+        </translation>
+    </message>
+    <message id="%@: Befehl „%@“ nicht gefunden" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%@: command “%@” not found</numerusform>
+            <numerusform>%@: command “%@” not found</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

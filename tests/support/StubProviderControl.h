@@ -6,22 +6,33 @@
 namespace kelto::test {
 
 // The provider control of the application model, reduced to a roster it
-// keeps and a reload that reads the user-defined providers again and is
-// counted.
+// keeps (switching a provider on or off changes only the roster, with no
+// account check) and a reload that reads the user-defined providers again and
+// is counted. Each change is announced as the model announces it.
 class StubProviderControl : public ProviderControl {
 public:
     const ProviderRoster& providerRoster() const override { return m_roster; }
-    void setProviderRoster(const ProviderRoster& roster) override { m_roster = roster; }
-    void connectProvider(const ProviderKind&) override {}
-    void disconnectProvider(const ProviderKind&) override {}
+    void setProviderRoster(const ProviderRoster& roster) override {
+        m_roster = roster;
+        Q_EMIT providerRosterChanged();
+    }
+    void connectProvider(const ProviderKind& kind) override { setEnabled(kind, true); }
+    void disconnectProvider(const ProviderKind& kind) override { setEnabled(kind, false); }
     void reloadCustomProviders() override {
         ProviderRegistry::reload();
         ++reloads;
+        Q_EMIT customProvidersReloaded();
     }
 
     int reloads = 0;
 
 private:
+    void setEnabled(const ProviderKind& kind, bool enabled) {
+        ProviderRoster roster = m_roster;
+        roster.set(kind, enabled);
+        setProviderRoster(roster);
+    }
+
     ProviderRoster m_roster;
 };
 

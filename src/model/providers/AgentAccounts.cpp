@@ -262,6 +262,11 @@ void AgentAccounts::openInTerminal(const ProviderKind& kind) {
     watchUntilReady(kind);
 }
 
+void AgentAccounts::cancelSignIn(const ProviderKind& kind) {
+    if (AgentSignInProcess* process = m_logins.value(kind); process && process->isRunning())
+        process->terminate();
+}
+
 void AgentAccounts::install(const ProviderKind& kind) {
     if (const std::optional<QUrl> page = installPage(kind))
         m_desktop.workspace.openUrl(*page);

@@ -118,6 +118,9 @@ public:
     // Ends a running background login and runs the login command in the
     // user's terminal instead, then watches the agent.
     void openInTerminal(const ProviderKind& kind);
+    // Ends the agent's background login; the login's end then checks the
+    // agent anew. Nothing when no login of it runs.
+    void cancelSignIn(const ProviderKind& kind);
     // Opens the agent's install page in the browser.
     void install(const ProviderKind& kind);
     // Opens the published login page of the agent in the browser; false

@@ -2,6 +2,7 @@
 
 #include "core/Localization.h"
 
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonValue>
 
@@ -13,19 +14,19 @@ namespace {
 // with the path of the key that caused it ("chat.http.url").
 class Reader {
 public:
-    Reader(const QJsonObject& object, QString path, QString* error)
-        : m_object(object), m_path(std::move(path)), m_error(error) {}
+    Reader(const QJsonObject& object, QString path, QString* error, QString* errorKey)
+        : m_object(object), m_path(std::move(path)), m_error(error), m_errorKey(errorKey) {}
 
     bool failed() const { return m_failed; }
 
     QString requiredText(const char* key) {
         const QJsonValue value = m_object.value(QLatin1String(key));
         if (value.isUndefined() || value.isNull()) {
-            fail(L("„%@“ fehlt", pathOf(key)));
+            fail(L("„%@“ fehlt", pathOf(key)), pathOf(key));
             return {};
         }
         if (!value.isString())
-            fail(wrongType(pathOf(key)));
+            failType(pathOf(key));
         return value.toString();
     }
 
@@ -34,7 +35,7 @@ public:
         if (!value)
             return std::nullopt;
         if (!value->isString()) {
-            fail(wrongType(pathOf(key)));
+            failType(pathOf(key));
             return std::nullopt;
         }
         return value->toString();
@@ -45,7 +46,7 @@ public:
         if (!value)
             return std::nullopt;
         if (!value->isBool()) {
-            fail(wrongType(pathOf(key)));
+            failType(pathOf(key));
             return std::nullopt;
         }
         return value->toBool();
@@ -56,14 +57,14 @@ public:
         if (!value)
             return std::nullopt;
         if (!value->isArray()) {
-            fail(wrongType(pathOf(key)));
+            failType(pathOf(key));
             return std::nullopt;
         }
         QStringList list;
         const QJsonArray array = value->toArray();
         for (qsizetype index = 0; index < array.size(); ++index) {
             if (!array.at(index).isString()) {
-                fail(wrongType(pathOf(key) + u'[' + QString::number(index) + u']'));
+                failType(pathOf(key) + u'[' + QString::number(index) + u']');
                 return std::nullopt;
             }
             list.append(array.at(index).toString());
@@ -78,7 +79,7 @@ public:
         QMap<QString, QString> map;
         for (auto member = object->begin(); member != object->end(); ++member) {
             if (!member.value().isString()) {
-                fail(wrongType(pathOf(key) + u'.' + member.key()));
+                failType(pathOf(key) + u'.' + member.key());
                 return std::nullopt;
             }
             map.insert(member.key(), member.value().toString());
@@ -92,7 +93,7 @@ public:
         if (!value)
             return std::nullopt;
         if (!value->isObject()) {
-            fail(wrongType(pathOf(key)));
+            failType(pathOf(key));
             return std::nullopt;
         }
         return value->toObject();
@@ -100,7 +101,7 @@ public:
 
     // A reader of the object under `key`; it reports only while this one has not failed.
     Reader child(const QJsonObject& object, const char* key) {
-        return Reader(object, pathOf(key), m_failed ? nullptr : m_error);
+        return Reader(object, pathOf(key), m_failed ? nullptr : m_error, m_failed ? nullptr : m_errorKey);
     }
 
     // A child's failure ends this reader too.
@@ -121,19 +122,22 @@ private:
         return m_path.isEmpty() ? QString::fromLatin1(key) : QString(m_path % u'.' % QLatin1String(key));
     }
 
-    static QString wrongType(const QString& path) { return L("„%@“ hat den falschen Typ", path); }
+    void failType(const QString& path) { fail(L("„%@“ hat den falschen Typ", path), path); }
 
-    void fail(const QString& reason) {
+    void fail(const QString& reason, const QString& path) {
         if (m_failed)
             return;
         m_failed = true;
         if (m_error)
             *m_error = reason;
+        if (m_errorKey)
+            *m_errorKey = path;
     }
 
     QJsonObject m_object;
     QString m_path;
     QString* m_error;
+    QString* m_errorKey;
     bool m_failed = false;
 };
 
@@ -228,8 +232,9 @@ QJsonObject encodeUsage(const CustomProvider::Usage& usage) {
 
 }  // namespace
 
-std::optional<CustomProvider> CustomProvider::decode(const QJsonObject& document, QString* error) {
-    Reader reader(document, QString(), error);
+std::optional<CustomProvider> CustomProvider::decode(const QJsonObject& document, QString* error,
+                                                    QString* errorKey) {
+    Reader reader(document, QString(), error, errorKey);
     CustomProvider provider;
     provider.id = reader.requiredText("id");
     provider.name = reader.requiredText("name");
@@ -242,6 +247,16 @@ std::optional<CustomProvider> CustomProvider::decode(const QJsonObject& document
     if (reader.failed())
         return std::nullopt;
     return provider;
+}
+
+QStringList CustomProvider::knownKeys(const QString& objectPath) {
+    static const QHash<QString, QStringList> keys{
+        {QString(), QStringLiteral("id name monogram color app icon usage chat").split(u' ')},
+        {QStringLiteral("usage"), QStringLiteral("file command").split(u' ')},
+        {QStringLiteral("chat"), QStringLiteral("command resume http").split(u' ')},
+        {QStringLiteral("chat.http"), QStringLiteral("url token tokenKeychain tokenFile body reply session").split(u' ')},
+    };
+    return keys.value(objectPath);
 }
 
 QJsonObject CustomProvider::encode() const {

@@ -53,8 +53,13 @@ struct CustomProvider {
     bool operator==(const CustomProvider&) const = default;
 
     // Reads a document. On a missing required key or a value of the wrong
-    // type, gives none and says which key in `error`.
-    static std::optional<CustomProvider> decode(const QJsonObject& document, QString* error = nullptr);
+    // type, gives none, says why in `error` and names the key's path
+    // ("chat.http.url", "usage.command[1]") in `errorKey`.
+    static std::optional<CustomProvider> decode(const QJsonObject& document, QString* error = nullptr,
+                                                QString* errorKey = nullptr);
+    // The keys a document may hold, by the path of their object ("" for the
+    // top, "usage", "chat", "chat.http"); "chat.http.body" takes any key.
+    static QStringList knownKeys(const QString& objectPath);
     // The document form, without the absent fields.
     QJsonObject encode() const;
 };

@@ -4,6 +4,8 @@
 #include "core/AtomicFile.h"
 #include "core/BoundedRead.h"
 #include "core/Localization.h"
+#include "model/providers/JsonKeyLines.h"
+#include "model/providers/ProviderDocumentCheck.h"
 #include "model/providers/ProviderKind.h"
 #include "model/providers/TildePath.h"
 
@@ -27,6 +29,7 @@ namespace {
 struct Documents {
     QList<CustomProvider> all;
     QStringList problems;
+    QList<ProviderDocumentProblem> findings;
     QHash<QString, QString> files;
 };
 
@@ -56,6 +59,18 @@ constexpr char exampleText[] = R"({
   }
 })";
 
+// The short document the settings show to explain the format.
+constexpr char formatExampleText[] = R"({
+  "id": "mein-agent",
+  "name": "Mein Agent",
+  "color": "#8B5CF6",
+  "usage": { "file": "~/.mein-agent/usage.json" },
+  "chat": {
+    "command": ["mein-agent", "ask", "{message}"],
+    "resume": ["mein-agent", "ask", "--session", "{session}", "{message}"]
+  }
+})";
+
 // The providers folder's entries whose names end in ".json" in any case,
 // hidden ones included, sorted by name (character codes: "A" before "a").
 QStringList documentNames(const QString& folderPath) {
@@ -74,15 +89,19 @@ bool isRegularFile(const QString& path) {
     return ::stat(QFile::encodeName(path).constData(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
-// Why a document could not be decoded, or none when it was.
+// A document as read: the provider, or why it could not be decoded and on
+// which line (0: none).
 struct Decoded {
     std::optional<CustomProvider> provider;
     QString problem;
+    int line = 0;
+    QByteArray bytes;
+    QJsonObject object;
 };
 
 Decoded decodeFile(const QString& path, const QString& name) {
-    const auto notJson = [&name](const QString& reason) {
-        return Decoded{std::nullopt, L("%@: kein gültiges JSON (%@)", name, reason)};
+    const auto notJson = [&name](const QString& reason, int line = 0) {
+        return Decoded{std::nullopt, L("%@: kein gültiges JSON (%@)", name, reason), line, {}, {}};
     };
     // Only regular files are opened: a named pipe or a device would block or
     // never end.
@@ -93,18 +112,25 @@ Decoded decodeFile(const QString& path, const QString& name) {
         return notJson(file.errorString());
     const QByteArray bytes = BoundedRead::atMost(file, documentSizeLimit + 1);
     if (bytes.size() > documentSizeLimit)
-        return Decoded{std::nullopt, L("%@: Die Datei ist zu groß", name)};
+        return Decoded{std::nullopt, L("%@: Die Datei ist zu groß", name), 0, {}, {}};
     QJsonParseError parseError{};
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &parseError);
     if (parseError.error != QJsonParseError::NoError)
-        return notJson(parseError.errorString());
+        return notJson(parseError.errorString(), JsonKeyLines::lineAt(bytes, parseError.offset));
     if (!document.isObject())
-        return notJson(L("kein JSON-Objekt"));
+        return notJson(L("kein JSON-Objekt"), 1);
     QString reason;
-    std::optional<CustomProvider> provider = CustomProvider::decode(document.object(), &reason);
+    QString key;
+    std::optional<CustomProvider> provider = CustomProvider::decode(document.object(), &reason, &key);
     if (!provider)
-        return notJson(reason);
-    return Decoded{std::move(provider), QString()};
+        return notJson(reason, std::max(1, JsonKeyLines(bytes).line(key)));
+    return Decoded{std::move(provider), QString(), 0, bytes, document.object()};
+}
+
+// Records a document that was not loaded.
+void skip(Documents& found, const QString& name, const QString& problem, int line) {
+    found.problems.append(problem);
+    found.findings.append(ProviderDocumentProblem{name, line, problem, false});
 }
 
 std::optional<QByteArray> readUsageBytes(const CustomProvider::Usage& usage) {
@@ -133,17 +159,20 @@ void reload() {
         const QString path = folderPath + u'/' + name;
         Decoded decoded = decodeFile(path, name);
         if (!decoded.provider) {
-            found->problems.append(decoded.problem);
+            skip(*found, name, decoded.problem, decoded.line);
             continue;
         }
         const QString id = decoded.provider->id;
+        const JsonKeyLines lines(decoded.bytes);
+        const int idLine = lines.line(QStringLiteral("id"));
         if (ProviderKind::isBuiltIn(id))
-            found->problems.append(L("%@: „%@“ ist eingebaut", name, id));
+            skip(*found, name, L("%@: „%@“ ist eingebaut", name, id), idLine);
         else if (!isUsableId(id))
-            found->problems.append(L("%@: „%@“ taugt nicht als Kennung", name, id));
+            skip(*found, name, L("%@: „%@“ taugt nicht als Kennung", name, id), idLine);
         else if (found->files.contains(id))
-            found->problems.append(L("%@: „%@“ gibt es schon", name, id));
+            skip(*found, name, L("%@: „%@“ gibt es schon", name, id), idLine);
         else {
+            found->findings.append(ProviderDocumentCheck::unusedParts(name, decoded.object, *decoded.provider, lines));
             found->all.append(*decoded.provider);
             found->files.insert(id, path);
         }
@@ -157,6 +186,10 @@ QList<CustomProvider> all() {
 
 QStringList problems() {
     return documents()->problems;
+}
+
+QList<ProviderDocumentProblem> findings() {
+    return documents()->findings;
 }
 
 QHash<QString, QString> files() {
@@ -181,6 +214,10 @@ QString writeExample() {
     const QString path = folder() + QStringLiteral("/beispiel.json.txt");
     AtomicFile::write(path, QByteArray(exampleText), AtomicFile::ownerReadWrite(), AtomicFile::Folders::Create);
     return path;
+}
+
+QString formatExample() {
+    return QString::fromUtf8(formatExampleText);
 }
 
 std::optional<QJsonObject> usageDocument(const CustomProvider::Usage& usage) {

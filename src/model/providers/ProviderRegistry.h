@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/providers/CustomProvider.h"
+#include "model/providers/ProviderDocumentProblem.h"
 #include "model/providers/ProviderSaveError.h"
 #include "model/providers/ProviderTools.h"
 
@@ -50,6 +51,10 @@ void reload();
 QList<CustomProvider> all();
 // One message per skipped file, in the order of the file names.
 QStringList problems();
+// What is wrong in the documents, with file and line, in the order of the
+// file names: each skipped file (as in problems()), and in loaded ones the
+// keys the program does not know and the commands that are not installed.
+QList<ProviderDocumentProblem> findings();
 // The file each accepted definition was read from, by id.
 QHash<QString, QString> files();
 
@@ -64,6 +69,10 @@ bool isUsableId(const QString& id);
 // name does not end in ".json") and returns its path, also when the write
 // failed.
 QString writeExample();
+
+// A short document that explains the format, shown as it stands (never
+// translated: it is what the user types).
+QString formatExample();
 
 // A usage file holds a few windows; a larger one is refused, so a file that
 // keeps growing cannot exhaust memory.

@@ -19,6 +19,8 @@ QPalette dark() {
     palette.setColor(QPalette::BrightText, Qt::white);
     palette.setColor(QPalette::Highlight, QColor(0x2f, 0x6f, 0xd6));
     palette.setColor(QPalette::HighlightedText, Qt::white);
+    // Links stand out of the dark window: Qt's default blue reads on light only.
+    palette.setColor(QPalette::Link, QColor(0x6c, 0xb2, 0xff));
     palette.setColor(QPalette::PlaceholderText, QColor(0x88, 0x88, 0x88));
     palette.setColor(QPalette::Disabled, QPalette::Text, QColor(0x77, 0x77, 0x77));
     palette.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(0x77, 0x77, 0x77));

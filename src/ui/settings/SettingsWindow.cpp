@@ -7,6 +7,7 @@
 #include "model/providers/AgentAccounts.h"
 #include "model/providers/ProviderControl.h"
 #include "model/settings/ProviderSetupOpen.h"
+#include "platform/PlatformServices.h"
 #include "ui/settings/SettingsBinder.h"
 #include "ui/settings/SettingsPane.h"
 #include "ui/settings/SettingsSidebar.h"
@@ -14,6 +15,8 @@
 #include "ui/settings/general/AboutSettings.h"
 #include "ui/settings/general/GeneralSettings.h"
 #include "ui/settings/general/LanguageSettings.h"
+#include "ui/settings/providers/ProvidersPage.h"
+#include "ui/settings/providers/setup/ProviderSetupSheet.h"
 
 #include <QCoreApplication>
 #include <QFrame>
@@ -133,9 +136,28 @@ QWidget* SettingsWindow::makeContent(SettingsPage page) {
         return new LanguageSettings(m_services, Localization::shownLanguage());
     case SettingsPage::About:
         return new AboutSettings;
+    case SettingsPage::Accounts:
+        if (m_services.providers && m_services.accounts)
+            return makeProvidersPage();
+        break;
     default: break;
     }
     return new QWidget;
+}
+
+// The providers page asks for the setup sheet of a user-defined provider;
+// the sheet sits over this window and hands back what it saved.
+QWidget* SettingsWindow::makeProvidersPage() {
+    auto* page = new ProvidersPage(m_services);
+    connect(page, &ProvidersPage::setupSheetWanted, page, [this, page] {
+        if (!m_services.pool || !m_services.platform || !m_services.platform->secretStore)
+            return;
+        auto* sheet = new ProviderSetupSheet(m_services, this);
+        connect(sheet, &ProviderSetupSheet::done, page, &ProvidersPage::setupSheetDone);
+        connect(sheet, &ProviderSetupSheet::done, sheet, &QObject::deleteLater);
+        sheet->open();
+    });
+    return page;
 }
 
 // The saved frame is taken back when it still fits on a screen; otherwise

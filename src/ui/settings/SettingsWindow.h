@@ -45,6 +45,7 @@ protected:
 
 private:
     QWidget* makeContent(SettingsPage page);
+    QWidget* makeProvidersPage();
     void showPane(SettingsPage page);
     void showProvidersBadge();
     void restoreFrame();

@@ -153,6 +153,67 @@ private Q_SLOTS:
         QVERIFY(!ProviderRegistry::definition("extra")->monogram);
     }
 
+    // Each document's problem names its file and the line to look at; a
+    // loaded document with a part that does nothing is named too, and the
+    // other documents load all the same.
+    void findingsNameFileAndLine_data() {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<int>("line");
+        QTest::addColumn<bool>("loaded");
+        QTest::addColumn<QString>("text");  // a prefix; empty: nothing is found
+
+        QTest::newRow("missing comma") << QByteArray("{\n  \"id\": \"x\",\n  \"name\": \"X\"\n  \"color\": \"#000000\"\n}")
+                                       << 4 << false << "doc.json: kein gültiges JSON (";
+        QTest::newRow("unclosed") << QByteArray("{\n  \"id\": \"x\",\n  \"name\": \"X\",\n") << 4 << false
+                                  << "doc.json: kein gültiges JSON (";
+        QTest::newRow("wrong type")
+            << QByteArray("{\n  \"id\": \"x\",\n  \"name\": \"X\",\n  \"usage\": {\n    \"command\": \"tool\"\n  }\n}")
+            << 5 << false << "doc.json: kein gültiges JSON („usage.command“ hat den falschen Typ)";
+        QTest::newRow("missing name") << QByteArray("{\n  \"id\": \"x\"\n}") << 1 << false
+                                      << "doc.json: kein gültiges JSON („name“ fehlt)";
+        QTest::newRow("built-in id") << QByteArray("{\n  \"name\": \"C\",\n  \"id\": \"claude\"\n}") << 3 << false
+                                     << "doc.json: „claude“ ist eingebaut";
+        QTest::newRow("unknown field")
+            << QByteArray("{\n  \"id\": \"x\",\n  \"name\": \"X\",\n  \"chat\": {\n    \"comand\": [\"sh\"]\n  }\n}")
+            << 5 << true << "doc.json: „chat.comand“ ist kein bekanntes Feld";
+        QTest::newRow("no such command")
+            << QByteArray("{\n  \"id\": \"x\",\n  \"name\": \"X\",\n  \"chat\": {\n    \"command\": "
+                          "[\"kelto-no-such-tool\", \"{message}\"]\n  }\n}")
+            << 5 << true << "doc.json: Befehl „kelto-no-such-tool“ nicht gefunden";
+        QTest::newRow("command found") << QByteArray(R"({"id": "x", "name": "X", "usage": {"command": ["sh"]}})")
+                                       << 0 << true << QString();
+        QTest::newRow("usage file wins over its command")
+            << QByteArray(R"({"id": "x", "name": "X", "usage": {"file": "~/u.json", "command": ["kelto-no-such"]}})")
+            << 0 << true << QString();
+        QTest::newRow("body takes any key")
+            << QByteArray(R"({"id": "x", "name": "X", "chat": {"http": {"url": "x", "body": {"q": "m"}}}})")
+            << 0 << true << QString();
+    }
+
+    void findingsNameFileAndLine() {
+        QFETCH(QByteArray, content);
+        QFETCH(int, line);
+        QFETCH(bool, loaded);
+        QFETCH(QString, text);
+        writeDocument("doc.json", content);
+        writeDocument("good.json", provider("good", "Good"));
+        ProviderRegistry::reload();
+
+        const QList<ProviderDocumentProblem> findings = ProviderRegistry::findings();
+        QVERIFY(ids(ProviderRegistry::all()).contains("good"));
+        QCOMPARE(ids(ProviderRegistry::all()).contains("x"), loaded);
+        if (text.isEmpty()) {
+            QVERIFY2(findings.isEmpty(), qPrintable(findings.value(0).text));
+            return;
+        }
+        QCOMPARE(findings.size(), 1);
+        QCOMPARE(findings[0].file, QStringLiteral("doc.json"));
+        QVERIFY2(findings[0].text.startsWith(text), qPrintable(findings[0].text));
+        QCOMPARE(findings[0].line, line);
+        QCOMPARE(findings[0].loaded, loaded);
+        QCOMPARE(ProviderRegistry::problems(), loaded ? QStringList() : QStringList{findings[0].text});
+    }
+
     void definitionMatchesTheIdExactly() {
         writeDocument("a.json", provider("mein-agent", "Mein Agent"));
         ProviderRegistry::reload();
