@@ -2889,5 +2889,13 @@
             <numerusform>Schritt %lld von %lld</numerusform>
         </translation>
     </message>
+    <message id="Bedienungshilfen einschalten">
+        <source></source>
+        <translation>Bedienungshilfen einschalten</translation>
+    </message>
+    <message id="Schaltet die Bedienungshilfen-Schnittstelle (AT-SPI) dieser Sitzung ein.">
+        <source></source>
+        <translation>Schaltet die Bedienungshilfen-Schnittstelle (AT-SPI) dieser Sitzung ein.</translation>
+    </message>
 </context>
 </TS>

@@ -3117,5 +3117,13 @@
             <numerusform>Step %lld of %lld</numerusform>
         </translation>
     </message>
+    <message id="Bedienungshilfen einschalten">
+        <source></source>
+        <translation>Turn accessibility on</translation>
+    </message>
+    <message id="Schaltet die Bedienungshilfen-Schnittstelle (AT-SPI) dieser Sitzung ein.">
+        <source></source>
+        <translation>Switches this session’s accessibility bus (AT-SPI) on.</translation>
+    </message>
 </context>
 </TS>

@@ -38,8 +38,8 @@ AccessibilityStep::AccessibilityStep(const OnboardingContext& context, QWidget* 
     m_open = new QPushButton(box);
     m_open->setObjectName(QStringLiteral("openAccessibility"));
     box->add(m_open);
-    box->add(OnboardingText::secondary(L("Aktiviere dort kelto und kehre dann zu diesem Fenster zurück."),
-                                       TextRole::caption, box));
+    m_hint = OnboardingText::secondary(QString(), TextRole::caption, box);
+    box->add(m_hint);
     layout->addWidget(box);
     layout->addWidget(OnboardingText::secondary(
         L("Nur freigeben, wenn du diese Funktionen möchtest. Du kannst die Freigabe später in Datenschutz & "
@@ -47,9 +47,7 @@ AccessibilityStep::AccessibilityStep(const OnboardingContext& context, QWidget* 
         TextRole::body, this));
     layout->addStretch(1);
 
-    connect(m_open, &QPushButton::clicked, this, [this] {
-        SystemPane::open(*m_context.services.platform->workspace, QStringLiteral("Privacy_Accessibility"));
-    });
+    connect(m_open, &QPushButton::clicked, this, &AccessibilityStep::open);
     if (m_context.trust)
         connect(m_context.trust, &AccessibilityTrust::trustedChanged, this, &AccessibilityStep::showTrust);
     showTrust();
@@ -62,6 +60,7 @@ void AccessibilityStep::showTrust() {
         m_status->setStatus(L("Dieser Desktop bietet keine Bedienungshilfen-Schnittstelle (AT-SPI) an."),
                             StatusLabel::Tone::Off);
         m_open->hide();
+        m_hint->hide();
         return;
     }
     const std::optional<bool> trusted = m_context.trust->trusted();
@@ -71,7 +70,34 @@ void AccessibilityStep::showTrust() {
         m_status->setStatus(L("Erlaubt"), StatusLabel::Tone::Ok);
     else
         m_status->setStatus(L("Noch nicht freigegeben"), StatusLabel::Tone::Attention);
-    m_open->setText(trusted.value_or(false) ? L("In Systemeinstellungen ansehen …") : L("Bedienungshilfen öffnen …"));
+    if (hasPane()) {
+        m_open->setText(trusted.value_or(false) ? L("In Systemeinstellungen ansehen …")
+                                                : L("Bedienungshilfen öffnen …"));
+        m_hint->setText(L("Aktiviere dort kelto und kehre dann zu diesem Fenster zurück."));
+    } else {
+        // Without a settings pane to send the user to, the button switches
+        // the session's accessibility bus on, which is what granting means here.
+        m_open->setText(L("Bedienungshilfen einschalten"));
+        m_hint->setText(L("Schaltet die Bedienungshilfen-Schnittstelle (AT-SPI) dieser Sitzung ein."));
+    }
+    const bool offered = hasPane() || !trusted.value_or(false);
+    m_open->setVisible(offered);
+    m_hint->setVisible(offered);
+}
+
+bool AccessibilityStep::hasPane() {
+    return SystemPane::exists(QStringLiteral("Privacy_Accessibility"));
+}
+
+void AccessibilityStep::open() {
+    PlatformServices* platform = m_context.services.platform;
+    if (hasPane()) {
+        SystemPane::open(*platform->workspace, QStringLiteral("Privacy_Accessibility"));
+        return;
+    }
+    platform->accessibility->requestTrust();
+    // The request goes out first on the same bus, so this read sees it.
+    m_context.trust->refresh();
 }
 
 }  // namespace kelto

@@ -35,7 +35,8 @@ void EventAccessAction::showAccess() {
     const Access access = m_source.access();
     const bool allowed = m_source.fixture || access == Access::FullAccess;
     m_request->setVisible(!allowed && access == Access::NotDetermined);
-    m_settings->setVisible(!allowed && m_workspace && (access == Access::Denied || access == Access::WriteOnly));
+    m_settings->setVisible(!allowed && m_workspace && SystemPane::exists(m_source.settingsAnchor) &&
+                          (access == Access::Denied || access == Access::WriteOnly));
     if (allowed)
         m_status->setStatus(L("Erlaubt"), StatusLabel::Tone::Ok);
     else if (access == Access::NotDetermined)

@@ -69,8 +69,16 @@ OnboardingWindow::OnboardingWindow(const SettingsServices& services, QWidget* pa
     layout->addWidget(divider(this));
     layout->addWidget(makeFooter());
 
-    for (const QKeySequence& keys : {QKeySequence(Qt::Key_Escape), QKeySequence(QKeySequence::Close)})
-        connect(new QShortcut(keys, this), &QShortcut::activated, this, &QWidget::close);
+    // Escape and Ctrl+W close it on every desktop, with the desktop's own
+    // close keys; one shortcut, so a key in two lists is not ambiguous.
+    QList<QKeySequence> closeKeys = QKeySequence::keyBindings(QKeySequence::Close);
+    for (const QKeySequence& keys : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)}) {
+        if (!closeKeys.contains(keys))
+            closeKeys.append(keys);
+    }
+    auto* closing = new QShortcut(this);
+    closing->setKeys(closeKeys);
+    connect(closing, &QShortcut::activated, this, &QWidget::close);
     for (const int key : {Qt::Key_Return, Qt::Key_Enter})
         connect(new QShortcut(QKeySequence(key), this), &QShortcut::activated, this, &OnboardingWindow::pressReturn);
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {

@@ -3,10 +3,10 @@
 #include "core/Localization.h"
 #include "model/providers/AgentAccounts.h"
 #include "model/providers/ProviderCatalog.h"
-#include "model/providers/ProviderIcons.h"
 #include "model/shell/Onboarding.h"
 #include "ui/kit/TextRole.h"
 #include "ui/onboarding/OnboardingText.h"
+#include "ui/settings/AgentIcon.h"
 #include "ui/settings/SettingsServices.h"
 #include "ui/settings/StatusLabel.h"
 
@@ -42,15 +42,6 @@ QString actionTitle(Setup::Kind setup) {
     }
 }
 
-QLabel* iconOf(const ProviderKind& kind, ProviderIcons* icons, QWidget* parent) {
-    auto* label = new QLabel(parent);
-    label->setFixedSize(26, 26);
-    const std::optional<QIcon> icon = icons ? icons->icon(kind) : std::nullopt;
-    if (icon)
-        label->setPixmap(icon->pixmap(QSize(26, 26), parent->devicePixelRatioF()));
-    return label;
-}
-
 }  // namespace
 
 SignInRow::SignInRow(const ProviderKind& kind, const OnboardingContext& context, QWidget* parent)
@@ -70,7 +61,7 @@ SignInRow::SignInRow(const ProviderKind& kind, const OnboardingContext& context,
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(10);
-    layout->addWidget(iconOf(kind, context.services.providerIcons, this));
+    layout->addWidget(new AgentIcon(kind, context.services.providerIcons, 26, this));
     layout->addLayout(text, 1);
     layout->addWidget(m_loginPage);
     layout->addWidget(m_action);

@@ -5,6 +5,7 @@
 #include "core/Defaults.h"
 #include "model/chat/NotchModel.h"
 #include "model/panel/NotchChrome.h"
+#include "model/shell/OnboardingFlow.h"
 #include "platform/linux/LinuxPlatform.h"
 #include "platform/linux/LinuxSecretStore.h"
 #include "support/FakeTool.h"
@@ -77,6 +78,12 @@ class OnboardingEndToEndTest : public QObject {
         QVERIFY(button && button->isVisible() && button->isEnabled());
         QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
     }
+    // On its box, which sits at the start of the row.
+    void check(QCheckBox* box) {
+        QVERIFY(box && box->isVisible() && !box->isChecked());
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->height() / 2, box->height() / 2));
+        QVERIFY(box->isChecked());
+    }
     void clickNext(OnboardingStep expected) {
         QCOMPARE(window().flow().step(), expected);
         click(window().findChild<QPushButton*>("next"));
@@ -139,19 +146,22 @@ private Q_SLOTS:
         m_delegate->didFinishLaunching();
         QVERIFY(m_windows->onboardingWindow());
         QVERIFY(QTest::qWaitForWindowExposed(&window()));
+        window().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window()));
         QVERIFY(!m_services->model().started());
 
         clickNext(OnboardingStep::Welcome);
         QTest::keyClick(&window(), Qt::Key_Return);  // past the accessibility step by keyboard
         QCOMPARE(window().flow().step(), OnboardingStep::Choose);
-        click(step()->findChild<QCheckBox*>("choose-claude"));
-        click(step()->findChild<QCheckBox*>("choose-codex"));
+        check(step()->findChild<QCheckBox*>("choose-claude"));
+        check(step()->findChild<QCheckBox*>("choose-chatgpt"));
         clickNext(OnboardingStep::Choose);
 
-        // The roster is written, and both accounts are checked at once.
+        // The roster is written in the catalogue's order, which makes ChatGPT's
+        // Codex primary, and both accounts are checked at once.
         QCOMPARE(m_services->defaults().stringArray("notchEnabledProviders"),
                  std::optional<QStringList>({"claude", "codex"}));
-        QCOMPARE(m_services->defaults().string("notchPrimaryProvider"), std::optional<QString>("claude"));
+        QCOMPARE(m_services->defaults().string("notchPrimaryProvider"), std::optional<QString>("codex"));
         waitForOk("signIn-claude");
         waitForOk("signIn-codex");
         clickNext(OnboardingStep::SignIn);
@@ -164,7 +174,7 @@ private Q_SLOTS:
         clickNext(OnboardingStep::ClaudeAccess);
 
         waitForOk("setUp-claude");
-        waitForOk("setUp-codex");
+        waitForOk("setUp-chatgpt");
         clickNext(OnboardingStep::Check);
         clickNext(OnboardingStep::Widgets);
         // The notification service answers: task notifications can be posted.
@@ -185,7 +195,7 @@ private Q_SLOTS:
                                  slow);
         QTRY_VERIFY_WITH_TIMEOUT(cardOf(notch.providers(), "codex") && cardOf(notch.providers(), "codex")->fraction,
                                  slow);
-        QCOMPARE(notch.providers().first().id, QStringLiteral("claude"));
+        QCOMPARE(notch.providers().first().id, QStringLiteral("codex"));
         QCOMPARE(*cardOf(notch.providers(), "claude")->fraction, 0.375);
         QCOMPARE(*cardOf(notch.providers(), "codex")->fraction, 0.2);
         QVERIFY(!m_claudeService->requests().isEmpty());

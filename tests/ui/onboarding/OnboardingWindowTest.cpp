@@ -22,7 +22,7 @@ using namespace kelto;
 
 namespace {
 
-const QByteArray claudeLogin =
+const QByteArray validClaudeLogin =
     R"({"claudeAiOauth":{"accessToken":"sk-ant-test","expiresAt":4102444800000}})";
 
 // Whether one of the step's labels says `text`.
@@ -64,7 +64,7 @@ class OnboardingWindowTest : public QObject {
 
     void goTo(OnboardingStep target) {
         while (window().flow().step() != target)
-            button("skip")->click();
+            button(window().flow().step() < target ? "skip" : "back")->click();
     }
     // The roster as a finished provider step leaves it, without the
     // account check that step starts.
@@ -146,20 +146,20 @@ private Q_SLOTS:
     // Checked but skipped: the roster was not written, so the provider is
     // only available, without a way to set it up here.
     void aSkippedChoiceIsNotSetUp() {
-        choose("codex");
+        choose("chatgpt");
         button("skip")->click();
         QVERIFY(step()->findChild<QWidget*>("signIn-codex"));
         goTo(OnboardingStep::Check);
-        QWidget* row = step()->findChild<QPushButton*>("setUp-codex")->parentWidget();
+        QWidget* row = step()->findChild<QPushButton*>("setUp-chatgpt")->parentWidget();
         QCOMPARE(statusOf(row)->text(), QStringLiteral("Verfügbar — noch nicht eingerichtet"));
         QCOMPARE(statusOf(row)->tone(), StatusLabel::Tone::Off);
-        QVERIFY(!row->findChild<QPushButton*>("setUp-codex")->isVisibleTo(row));
+        QVERIFY(!row->findChild<QPushButton*>("setUp-chatgpt")->isVisibleTo(row));
     }
 
     // One read of Claude Code's login at a time: the button waits for the
     // answer, which is shown below it.
     void claudesLoginIsReadOnceAtATime() {
-        m_fixture->fakes().secretStore().write("Claude Code-credentials", "ada", claudeLogin);
+        m_fixture->fakes().secretStore().write("Claude Code-credentials", "ada", validClaudeLogin);
         enable(ProviderKind::claude());
         goTo(OnboardingStep::ClaudeAccess);
         auto* allow = step()->findChild<QPushButton*>("allowClaudeLogin");
@@ -177,7 +177,7 @@ private Q_SLOTS:
     // Showing the window again after it was closed starts at the first
     // step, with the roster's providers checked.
     void aNewShowingStartsAgain() {
-        choose("codex");
+        choose("chatgpt");
         button("next")->click();
         window().close();
         QCOMPARE(window().flow().step(), OnboardingStep::Welcome);
@@ -207,10 +207,10 @@ private Q_SLOTS:
 
     // Tab reaches every control of every step, and each has a name.
     void tabReachesEveryControl() {
+        enable(ProviderKind::claude());
         OnboardingWindow& shown = window();
         shown.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&shown));
-        choose("claude");
         for (const OnboardingStep current : OnboardingSteps::all()) {
             goTo(current);
             QSet<QWidget*> reached;
@@ -235,10 +235,11 @@ private Q_SLOTS:
             QSKIP("KELTO_ONBOARDING_PICTURES is not set");
         QVERIFY(QDir().mkpath(folder));
         choose("claude");
-        window().findChild<QCheckBox*>("choose-codex")->click();
+        window().findChild<QCheckBox*>("choose-chatgpt")->click();
         button("next")->click();
         for (const NotchAppearance appearance : {NotchAppearance::Light, NotchAppearance::Dark}) {
             applyAppearancePalette(appearance);
+            QCoreApplication::processEvents();  // the widgets take the new palette
             for (const OnboardingStep current : OnboardingSteps::all()) {
                 window().restart();
                 goTo(current);

@@ -70,7 +70,7 @@ private Q_SLOTS:
         QList<ProviderKind> kinds;
         for (const ProviderCatalog::Entry& entry : OnboardingFlow::adapters())
             kinds.append(*entry.integration.provider);
-        QCOMPARE(kinds, ProviderKind::builtIn());
+        QCOMPARE(kinds, (QList<ProviderKind>{ProviderKind::codex(), ProviderKind::claude(), ProviderKind::grok()}));
     }
 
     // Every step in order by "Weiter" and "Überspringen"; the notifications
@@ -106,12 +106,14 @@ private Q_SLOTS:
         m_flow->setChosen(entryOf(ProviderKind::grok()), false);
         m_flow->setChosen(entryOf(ProviderKind::codex()), true);
         m_flow->setChosen(entryOf(ProviderKind::claude()), true);
-        QCOMPARE(m_flow->chosenKinds(), (QList<ProviderKind>{ProviderKind::claude(), ProviderKind::codex()}));
+        // In the catalogue's order, which puts ChatGPT's Codex first.
+        QCOMPARE(m_flow->chosenKinds(), (QList<ProviderKind>{ProviderKind::codex(), ProviderKind::claude()}));
         m_flow->next();
 
         QCOMPARE(m_flow->step(), OnboardingStep::SignIn);
         QCOMPARE(m_providers.stored.size(), 3);
         QCOMPARE(m_providers.roster.enabled, (QList<ProviderKind>{ProviderKind::claude(), ProviderKind::codex()}));
+        // Grok stayed primary until it went; then the first one left took over.
         QCOMPARE(m_providers.roster.primary, ProviderKind::claude());
         QCOMPARE(m_providers.chatSyncs, 1);
         QCOMPARE(m_accountRefreshes, 1);
