@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -46,7 +47,10 @@ ChooseStep::ChooseStep(const OnboardingContext& context, QWidget* parent) : QWid
         layout->addWidget(box);
         if (!entry.note.isEmpty()) {
             QLabel* note = OnboardingText::secondary(entry.note, TextRole::caption, this);
-            note->setContentsMargins(28 + 26 + 10, 0, 0, 0);
+            // Under the name, past the box and the picture.
+            const int indent = style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, box) +
+                               style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, box) + 26 + 4;
+            note->setContentsMargins(indent, 0, 0, 0);
             layout->addWidget(note);
         }
     }

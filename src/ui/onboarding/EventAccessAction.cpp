@@ -21,6 +21,7 @@ EventAccessAction::EventAccessAction(Source source, Workspace* workspace, QWidge
     layout->addWidget(m_status, 1);
     layout->addWidget(m_request);
     layout->addWidget(m_settings);
+    layout->addStretch(0);
 
     connect(m_request, &QPushButton::clicked, this, [this] { m_source.requestAccess(); });
     connect(m_settings, &QPushButton::clicked, this, [this] {

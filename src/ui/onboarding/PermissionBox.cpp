@@ -3,6 +3,7 @@
 #include "ui/kit/TextRole.h"
 #include "ui/onboarding/OnboardingText.h"
 
+#include <QAbstractButton>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -27,9 +28,11 @@ PermissionBox::PermissionBox(const QString& title, const QString& symbol, QWidge
     layout->addLayout(m_content);
 }
 
+// A button keeps its own width at the start of its row; text and rows fill it.
 void PermissionBox::add(QWidget* content) {
     content->setParent(this);
-    m_content->addWidget(content);
+    const bool button = qobject_cast<QAbstractButton*>(content) != nullptr;
+    m_content->addWidget(content, 0, button ? Qt::AlignLeft : Qt::Alignment());
 }
 
 }  // namespace kelto
