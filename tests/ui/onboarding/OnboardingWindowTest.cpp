@@ -138,6 +138,19 @@ private Q_SLOTS:
         QCOMPARE(statusOf(row)->text(), QStringLiteral("Anmeldung nötig"));
         QVERIFY(row->findChild<QPushButton*>("setUp-claude")->isVisibleTo(row));
 
+        // A sign-in under way is left alone; a missing tool sends the user
+        // to its install page.
+        QPushButton* setUp = row->findChild<QPushButton*>("setUp-claude");
+        accounts().apply({AgentAccountState::signingIn(), std::nullopt}, ProviderKind::claude());
+        QVERIFY(setUp->isVisibleTo(row));
+        setUp->click();
+        QVERIFY(m_fixture->fakes().workspace().openedUrls().isEmpty());
+        QVERIFY(m_fixture->fakes().terminalLauncher().programs().isEmpty());
+        accounts().apply({AgentAccountState::missing(), std::nullopt}, ProviderKind::claude());
+        setUp->click();
+        QCOMPARE(m_fixture->fakes().workspace().openedUrls(),
+                 QList<QUrl>{*AgentAccounts::installPage(ProviderKind::claude())});
+
         accounts().apply({AgentAccountState::signedIn("ada@example.com"), std::nullopt}, ProviderKind::claude());
         QCOMPARE(statusOf(row)->tone(), StatusLabel::Tone::Ok);
         QCOMPARE(statusOf(row)->text(), QStringLiteral("Verbunden · ada@example.com"));
