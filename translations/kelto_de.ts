@@ -2898,5 +2898,308 @@
             <numerusform>%@: Befehl „%@“ nicht gefunden</numerusform>
         </translation>
     </message>
+    <message id="Erlaubt">
+        <source></source>
+        <translation>Erlaubt</translation>
+    </message>
+    <message id="Kein Kalenderdienst erreichbar (Evolution Data Server). Du kannst trotzdem weiter.">
+        <source></source>
+        <translation>Kein Kalenderdienst erreichbar (Evolution Data Server). Du kannst trotzdem weiter.</translation>
+    </message>
+    <message id="Noch nicht freigegeben">
+        <source></source>
+        <translation>Noch nicht freigegeben</translation>
+    </message>
+    <message id="Ist eine Aufgabe von Claude Code oder Codex fertig, schlägt sie fehl oder bricht ab, kann macOS dir das melden — auch wenn die Notch zu ist. Ein Klick öffnet sie in der Notch.">
+        <source></source>
+        <translation>Ist eine Aufgabe von Claude Code oder Codex fertig, schlägt sie fehl oder bricht ab, kann macOS dir das melden — auch wenn die Notch zu ist. Ein Klick öffnet sie in der Notch.</translation>
+    </message>
+    <message id="Fertige Aufgaben melden">
+        <source></source>
+        <translation>Fertige Aufgaben melden</translation>
+    </message>
+    <message id="Mitteilungen erlauben …">
+        <source></source>
+        <translation>Mitteilungen erlauben …</translation>
+    </message>
+    <message id="macOS-Mitteilungen erlaubt">
+        <source></source>
+        <translation>macOS-Mitteilungen erlaubt</translation>
+    </message>
+    <message id="Kein Mitteilungsdienst erreichbar (org.freedesktop.Notifications). Du kannst trotzdem weiter.">
+        <source></source>
+        <translation>Kein Mitteilungsdienst erreichbar (org.freedesktop.Notifications). Du kannst trotzdem weiter.</translation>
+    </message>
+    <message id="Auf diesem System nicht verfügbar.">
+        <source></source>
+        <translation>Auf diesem System nicht verfügbar.</translation>
+    </message>
+    <message id="Diese Zugriffe brauchst du nur für die jeweiligen Widgets. Du musst sie jetzt nicht einrichten.">
+        <source></source>
+        <translation>Diese Zugriffe brauchst du nur für die jeweiligen Widgets. Du musst sie jetzt nicht einrichten.</translation>
+    </message>
+    <message id="Zeigt deine Termine heute und morgen. Zum Lesen benötigt macOS „Vollzugriff“; diese Freigabe umfasst auch Schreibzugriff. Das Kalender-Widget liest deine Termine und legt keine an.">
+        <source></source>
+        <translation>Zeigt deine Termine heute und morgen. Zum Lesen benötigt macOS „Vollzugriff“; diese Freigabe umfasst auch Schreibzugriff. Das Kalender-Widget liest deine Termine und legt keine an.</translation>
+    </message>
+    <message id="Kalenderzugriff anfragen …">
+        <source></source>
+        <translation>Kalenderzugriff anfragen …</translation>
+    </message>
+    <message id="Kalender-Einstellungen öffnen …">
+        <source></source>
+        <translation>Kalender-Einstellungen öffnen …</translation>
+    </message>
+    <message id="Zeigt offene Erinnerungen, hakt sie auf deinen Klick ab und kann neue anlegen. Dafür braucht kelto Lese- und Schreibzugriff auf Erinnerungen.">
+        <source></source>
+        <translation>Zeigt offene Erinnerungen, hakt sie auf deinen Klick ab und kann neue anlegen. Dafür braucht kelto Lese- und Schreibzugriff auf Erinnerungen.</translation>
+    </message>
+    <message id="Erinnerungszugriff anfragen …">
+        <source></source>
+        <translation>Erinnerungszugriff anfragen …</translation>
+    </message>
+    <message id="Erinnerungen-Einstellungen öffnen …">
+        <source></source>
+        <translation>Erinnerungen-Einstellungen öffnen …</translation>
+    </message>
+    <message id="Spotify · Automation">
+        <source></source>
+        <translation>Spotify · Automation</translation>
+    </message>
+    <message id="Liest den laufenden Titel und steuert Wiedergabe auf diesem Mac. Öffne Spotify zuerst. Beim Verbinden fragt macOS, ob kelto Spotify steuern darf. Andere Apps werden dadurch nicht pauschal freigegeben.">
+        <source></source>
+        <translation>Liest den laufenden Titel und steuert Wiedergabe auf diesem Mac. Öffne Spotify zuerst. Beim Verbinden fragt macOS, ob kelto Spotify steuern darf. Andere Apps werden dadurch nicht pauschal freigegeben.</translation>
+    </message>
+    <message id="Spotify verbinden …">
+        <source></source>
+        <translation>Spotify verbinden …</translation>
+    </message>
+    <message id="Zwischenablage und Dateiablage">
+        <source></source>
+        <translation>Zwischenablage und Dateiablage</translation>
+    </message>
+    <message id="Die Zwischenablage zeichnet Kopiertes nur auf, wenn du den Verlauf aktivierst. Die Einträge bleiben auf diesem Mac; Apps kannst du in den Einstellungen ausschließen. macOS kann beim Lesen eine Freigabe anfragen.">
+        <source></source>
+        <translation>Die Zwischenablage zeichnet Kopiertes nur auf, wenn du den Verlauf aktivierst. Die Einträge bleiben auf diesem Mac; Apps kannst du in den Einstellungen ausschließen. macOS kann beim Lesen eine Freigabe anfragen.</translation>
+    </message>
+    <message id="Zwischenablage-Verlauf aktivieren">
+        <source></source>
+        <translation>Zwischenablage-Verlauf aktivieren</translation>
+    </message>
+    <message id="Die Dateiablage übernimmt Dateien, die du hineinziehst oder auswählst. Zugriff auf geschützte Ordner bestätigst du gegebenenfalls direkt in macOS.">
+        <source></source>
+        <translation>Die Dateiablage übernimmt Dateien, die du hineinziehst oder auswählst. Zugriff auf geschützte Ordner bestätigst du gegebenenfalls direkt in macOS.</translation>
+    </message>
+    <message id="Den Mac-Akku zeigt kelto ohne zusätzliche Freigabe. Für unterstütztes Zubehör fragt macOS beim Suchen nach Bluetooth-Zugriff. iPhone und Watch benötigen die Kelto-Begleitapps und eine bestätigte Kopplung im lokalen Netzwerk; bloße Nähe reicht nicht aus.">
+        <source></source>
+        <translation>Den Mac-Akku zeigt kelto ohne zusätzliche Freigabe. Für unterstütztes Zubehör fragt macOS beim Suchen nach Bluetooth-Zugriff. iPhone und Watch benötigen die Kelto-Begleitapps und eine bestätigte Kopplung im lokalen Netzwerk; bloße Nähe reicht nicht aus.</translation>
+    </message>
+    <message id="Bluetooth und lokales Netzwerk werden erst bei der Einrichtung der Geräte angefragt. Nicht jedes Apple-Zubehör stellt seine Batteriestände bereit.">
+        <source></source>
+        <translation>Bluetooth und lokales Netzwerk werden erst bei der Einrichtung der Geräte angefragt. Nicht jedes Apple-Zubehör stellt seine Batteriestände bereit.</translation>
+    </message>
+    <message id="Dieses optionale Widget liest sichtbare Mitteilungsbanner über Bedienungshilfen. App-Namen und gegebenenfalls Vorschautexte bleiben für die aktuelle Sitzung auf deinem Mac. Aktiviere es später unter Einstellungen → Mitteilungen; dort kannst du Vorschautexte verbergen.">
+        <source></source>
+        <translation>Dieses optionale Widget liest sichtbare Mitteilungsbanner über Bedienungshilfen. App-Namen und gegebenenfalls Vorschautexte bleiben für die aktuelle Sitzung auf deinem Mac. Aktiviere es später unter Einstellungen → Mitteilungen; dort kannst du Vorschautexte verbergen.</translation>
+    </message>
+    <message id="Kein Anbieter gewählt — du kannst kelto auch so nutzen und später unter Einstellungen → Anbieter einen hinzufügen.">
+        <source></source>
+        <translation>Kein Anbieter gewählt — du kannst kelto auch so nutzen und später unter Einstellungen → Anbieter einen hinzufügen.</translation>
+    </message>
+    <message id="Die Anmeldung öffnet die Seite des Anbieters im Browser. Danach liest kelto, mit welchem Konto das Werkzeug angemeldet ist.">
+        <source></source>
+        <translation>Die Anmeldung öffnet die Seite des Anbieters im Browser. Danach liest kelto, mit welchem Konto das Werkzeug angemeldet ist.</translation>
+    </message>
+    <message id="Damit Gesten in der geöffneten Notch ankommen.">
+        <source></source>
+        <translation>Damit Gesten in der geöffneten Notch ankommen.</translation>
+    </message>
+    <message id="Bedienungshilfen">
+        <source></source>
+        <translation>Bedienungshilfen</translation>
+    </message>
+    <message id="kelto verwendet diese Freigabe für zuverlässiges seitliches Wischen, bestimmte Tastenkürzel und Systemsteuerungen. Groks Nutzung und das optionale Mitteilungen-Widget benötigen sie ebenfalls.">
+        <source></source>
+        <translation>kelto verwendet diese Freigabe für zuverlässiges seitliches Wischen, bestimmte Tastenkürzel und Systemsteuerungen. Groks Nutzung und das optionale Mitteilungen-Widget benötigen sie ebenfalls.</translation>
+    </message>
+    <message id="Ohne Freigabe kannst du kelto weiterhin nutzen und Seiten anklicken. Gesten und die genannten Funktionen können eingeschränkt sein.">
+        <source></source>
+        <translation>Ohne Freigabe kannst du kelto weiterhin nutzen und Seiten anklicken. Gesten und die genannten Funktionen können eingeschränkt sein.</translation>
+    </message>
+    <message id="Aktiviere dort kelto und kehre dann zu diesem Fenster zurück.">
+        <source></source>
+        <translation>Aktiviere dort kelto und kehre dann zu diesem Fenster zurück.</translation>
+    </message>
+    <message id="Nur freigeben, wenn du diese Funktionen möchtest. Du kannst die Freigabe später in Datenschutz &amp; Sicherheit wieder entziehen.">
+        <source></source>
+        <translation>Nur freigeben, wenn du diese Funktionen möchtest. Du kannst die Freigabe später in Datenschutz &amp; Sicherheit wieder entziehen.</translation>
+    </message>
+    <message id="Dieser Desktop bietet keine Bedienungshilfen-Schnittstelle (AT-SPI) an.">
+        <source></source>
+        <translation>Dieser Desktop bietet keine Bedienungshilfen-Schnittstelle (AT-SPI) an.</translation>
+    </message>
+    <message id="In Systemeinstellungen ansehen …">
+        <source></source>
+        <translation>In Systemeinstellungen ansehen …</translation>
+    </message>
+    <message id="Bedienungshilfen öffnen …">
+        <source></source>
+        <translation>Bedienungshilfen öffnen …</translation>
+    </message>
+    <message id="Claude · Schlüsselbund">
+        <source></source>
+        <translation>Claude · Schlüsselbund</translation>
+    </message>
+    <message id="Um Claudes 5-Stunden- und Wochenlimits abzurufen, liest kelto den Eintrag „Claude Code-credentials“ aus deinem Mac-Schlüsselbund. Der Zugang wird für die Anfrage an Anthropic verwendet; kelto speichert keine Kopie davon.">
+        <source></source>
+        <translation>Um Claudes 5-Stunden- und Wochenlimits abzurufen, liest kelto den Eintrag „Claude Code-credentials“ aus deinem Mac-Schlüsselbund. Der Zugang wird für die Anfrage an Anthropic verwendet; kelto speichert keine Kopie davon.</translation>
+    </message>
+    <message id="kelto liest den Eintrag auf demselben Weg wie Claude Code selbst. macOS fragt deshalb nicht nach deinem Passwort; die Freigabe erteilst du einmal hier und sie bleibt bestehen. Ohne sie bleiben die exakten Claude-Limits nicht verfügbar.">
+        <source></source>
+        <translation>kelto liest den Eintrag auf demselben Weg wie Claude Code selbst. macOS fragt deshalb nicht nach deinem Passwort; die Freigabe erteilst du einmal hier und sie bleibt bestehen. Ohne sie bleiben die exakten Claude-Limits nicht verfügbar.</translation>
+    </message>
+    <message id="Claude-Schlüsselbundzugriff erlauben">
+        <source></source>
+        <translation>Claude-Schlüsselbundzugriff erlauben</translation>
+    </message>
+    <message id="Lese Eintrag …">
+        <source></source>
+        <translation>Lese Eintrag …</translation>
+    </message>
+    <message id="Wähle, was du hast — du musst nicht alles verbinden und kannst später mehr hinzufügen.">
+        <source></source>
+        <translation>Wähle, was du hast — du musst nicht alles verbinden und kannst später mehr hinzufügen.</translation>
+    </message>
+    <message id="Weitere Anbieter — Demnächst oder nur im Browser">
+        <source></source>
+        <translation>Weitere Anbieter — Demnächst oder nur im Browser</translation>
+    </message>
+    <message id="kelto zeigt deine KI-Anbieter in der Notch.">
+        <source></source>
+        <translation>kelto zeigt deine KI-Anbieter in der Notch.</translation>
+    </message>
+    <message id="Wie viel vom Limit übrig ist">
+        <source></source>
+        <translation>Wie viel vom Limit übrig ist</translation>
+    </message>
+    <message id="Chat und deine Claude-Code- und Codex-Sitzungen — weiterschreiben, wo es der Anbieter erlaubt">
+        <source></source>
+        <translation>Chat und deine Claude-Code- und Codex-Sitzungen — weiterschreiben, wo es der Anbieter erlaubt</translation>
+    </message>
+    <message id="Eine Mitteilung, wenn eine Aufgabe fertig ist">
+        <source></source>
+        <translation>Eine Mitteilung, wenn eine Aufgabe fertig ist</translation>
+    </message>
+    <message id="Du entscheidest über jeden Zugriff">
+        <source></source>
+        <translation>Du entscheidest über jeden Zugriff</translation>
+    </message>
+    <message id="Wir erklären zuerst den Zweck. Freigaben bestätigst du anschließend im Dialog von macOS. Du kannst jeden Schritt überspringen.">
+        <source></source>
+        <translation>Wir erklären zuerst den Zweck. Freigaben bestätigst du anschließend im Dialog von macOS. Du kannst jeden Schritt überspringen.</translation>
+    </message>
+    <message id="Deine KI-Anmeldung bleibt beim Anbieter. Für Claude fragt macOS gegebenenfalls nach dem Passwort deines Mac-Schlüsselbunds; du gibst es ausschließlich im Systemdialog ein.">
+        <source></source>
+        <translation>Deine KI-Anmeldung bleibt beim Anbieter. Für Claude fragt macOS gegebenenfalls nach dem Passwort deines Mac-Schlüsselbunds; du gibst es ausschließlich im Systemdialog ein.</translation>
+    </message>
+    <message id="Keine Chats aus Browsern oder Web-Apps auslesen. Was ein Anbieter nicht offiziell anbietet, zeigt kelto als „nicht verfügbar“.">
+        <source></source>
+        <translation>Keine Chats aus Browsern oder Web-Apps auslesen. Was ein Anbieter nicht offiziell anbietet, zeigt kelto als „nicht verfügbar“.</translation>
+    </message>
+    <message id="Ein Abo schließt nicht automatisch API-Nutzung ein. Wo ein API-Schlüssel nötig ist, sagt kelto das vorher.">
+        <source></source>
+        <translation>Ein Abo schließt nicht automatisch API-Nutzung ein. Wo ein API-Schlüssel nötig ist, sagt kelto das vorher.</translation>
+    </message>
+    <message id="Überspringen">
+        <source></source>
+        <translation>Überspringen</translation>
+    </message>
+    <message id="Nichts zu prüfen.">
+        <source></source>
+        <translation>Nichts zu prüfen.</translation>
+    </message>
+    <message id="Erneut prüfen">
+        <source></source>
+        <translation>Erneut prüfen</translation>
+    </message>
+    <message id="Du hast Claude nicht ausgewählt. Für deine gewählten Anbieter ist dieser Schlüsselbund-Zugriff nicht nötig.">
+        <source></source>
+        <translation>Du hast Claude nicht ausgewählt. Für deine gewählten Anbieter ist dieser Schlüsselbund-Zugriff nicht nötig.</translation>
+    </message>
+    <message id="Lokale Chats und Projekte">
+        <source></source>
+        <translation>Lokale Chats und Projekte</translation>
+    </message>
+    <message id="Für Codex und Claude Code liest kelto die lokalen Anmeldedaten, Nutzungsangaben und Sitzungen der jeweiligen Werkzeuge. Wenn du einen Chat fortsetzt, wird deine Nachricht über das ausgewählte Werkzeug an dessen Anbieter gesendet.">
+        <source></source>
+        <translation>Für Codex und Claude Code liest kelto die lokalen Anmeldedaten, Nutzungsangaben und Sitzungen der jeweiligen Werkzeuge. Wenn du einen Chat fortsetzt, wird deine Nachricht über das ausgewählte Werkzeug an dessen Anbieter gesendet.</translation>
+    </message>
+    <message id="macOS kann außerdem nach Zugriff auf einen geschützten Projektordner oder nach Automation für Terminal fragen, wenn du ihn öffnest. Erlaube das nur für Projekte, mit denen du in kelto arbeiten möchtest. Vollständiger Festplattenzugriff ist kein pauschaler Einrichtungsschritt.">
+        <source></source>
+        <translation>macOS kann außerdem nach Zugriff auf einen geschützten Projektordner oder nach Automation für Terminal fragen, wenn du ihn öffnest. Erlaube das nur für Projekte, mit denen du in kelto arbeiten möchtest. Vollständiger Festplattenzugriff ist kein pauschaler Einrichtungsschritt.</translation>
+    </message>
+    <message id="Im Terminal anmelden …">
+        <source></source>
+        <translation>Im Terminal anmelden …</translation>
+    </message>
+    <message id="Anmeldeseite öffnen">
+        <source></source>
+        <translation>Anmeldeseite öffnen</translation>
+    </message>
+    <message id="Warte auf die Anmeldung im Terminal …">
+        <source></source>
+        <translation>Warte auf die Anmeldung im Terminal …</translation>
+    </message>
+    <message id="Fahr mit dem Zeiger in die Notch oder Dynamic Island, um kelto zu öffnen.">
+        <source></source>
+        <translation>Fahr mit dem Zeiger in die Notch oder Dynamic Island, um kelto zu öffnen.</translation>
+    </message>
+    <message id="Diese Einrichtung findest du jederzeit wieder unter Einstellungen → Anbieter → „Einrichtung zeigen“.">
+        <source></source>
+        <translation>Diese Einrichtung findest du jederzeit wieder unter Einstellungen → Anbieter → „Einrichtung zeigen“.</translation>
+    </message>
+    <message id="Fehlende Freigaben kannst du unter Einstellungen → Berechtigungen nachholen. Deine Auswahl bleibt erhalten, wenn du kelto aktualisierst.">
+        <source></source>
+        <translation>Fehlende Freigaben kannst du unter Einstellungen → Berechtigungen nachholen. Deine Auswahl bleibt erhalten, wenn du kelto aktualisierst.</translation>
+    </message>
+    <message id="Willkommen bei kelto">
+        <source></source>
+        <translation>Willkommen bei kelto</translation>
+    </message>
+    <message id="Die Notch bedienen">
+        <source></source>
+        <translation>Die Notch bedienen</translation>
+    </message>
+    <message id="Welche Anbieter nutzt du?">
+        <source></source>
+        <translation>Welche Anbieter nutzt du?</translation>
+    </message>
+    <message id="Claude sicher verbinden">
+        <source></source>
+        <translation>Claude sicher verbinden</translation>
+    </message>
+    <message id="Verbindung prüfen">
+        <source></source>
+        <translation>Verbindung prüfen</translation>
+    </message>
+    <message id="Deine Widgets, deine Freigaben">
+        <source></source>
+        <translation>Deine Widgets, deine Freigaben</translation>
+    </message>
+    <message id="Schritt %lld von %lld" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>Schritt %lld von %lld</numerusform>
+            <numerusform>Schritt %lld von %lld</numerusform>
+        </translation>
+    </message>
+    <message id="Bedienungshilfen einschalten">
+        <source></source>
+        <translation>Bedienungshilfen einschalten</translation>
+    </message>
+    <message id="Schaltet die Bedienungshilfen-Schnittstelle (AT-SPI) dieser Sitzung ein.">
+        <source></source>
+        <translation>Schaltet die Bedienungshilfen-Schnittstelle (AT-SPI) dieser Sitzung ein.</translation>
+    </message>
 </context>
 </TS>

@@ -3118,5 +3118,308 @@
             <numerusform>%@: command “%@” not found</numerusform>
         </translation>
     </message>
+    <message id="Erlaubt">
+        <source></source>
+        <translation>Allowed</translation>
+    </message>
+    <message id="Kein Kalenderdienst erreichbar (Evolution Data Server). Du kannst trotzdem weiter.">
+        <source></source>
+        <translation>No calendar service answers (Evolution Data Server). You can go on all the same.</translation>
+    </message>
+    <message id="Noch nicht freigegeben">
+        <source></source>
+        <translation>Not allowed yet</translation>
+    </message>
+    <message id="Ist eine Aufgabe von Claude Code oder Codex fertig, schlägt sie fehl oder bricht ab, kann macOS dir das melden — auch wenn die Notch zu ist. Ein Klick öffnet sie in der Notch.">
+        <source></source>
+        <translation>When a Claude Code or Codex task finishes, fails or stops, your desktop can tell you — even while the notch is closed. A click opens it in the notch.</translation>
+    </message>
+    <message id="Fertige Aufgaben melden">
+        <source></source>
+        <translation>Notify about finished tasks</translation>
+    </message>
+    <message id="Mitteilungen erlauben …">
+        <source></source>
+        <translation>Allow notifications …</translation>
+    </message>
+    <message id="macOS-Mitteilungen erlaubt">
+        <source></source>
+        <translation>Desktop notifications allowed</translation>
+    </message>
+    <message id="Kein Mitteilungsdienst erreichbar (org.freedesktop.Notifications). Du kannst trotzdem weiter.">
+        <source></source>
+        <translation>No notification service answers (org.freedesktop.Notifications). You can go on all the same.</translation>
+    </message>
+    <message id="Auf diesem System nicht verfügbar.">
+        <source></source>
+        <translation>Not available on this system.</translation>
+    </message>
+    <message id="Diese Zugriffe brauchst du nur für die jeweiligen Widgets. Du musst sie jetzt nicht einrichten.">
+        <source></source>
+        <translation>You only need these for the widgets they belong to. You don’t have to set them up now.</translation>
+    </message>
+    <message id="Zeigt deine Termine heute und morgen. Zum Lesen benötigt macOS „Vollzugriff“; diese Freigabe umfasst auch Schreibzugriff. Das Kalender-Widget liest deine Termine und legt keine an.">
+        <source></source>
+        <translation>Shows your events today and tomorrow, read from your desktop’s calendars (Evolution Data Server). The calendar widget reads your events and creates none.</translation>
+    </message>
+    <message id="Kalenderzugriff anfragen …">
+        <source></source>
+        <translation>Ask for calendar access …</translation>
+    </message>
+    <message id="Kalender-Einstellungen öffnen …">
+        <source></source>
+        <translation>Open calendar settings …</translation>
+    </message>
+    <message id="Zeigt offene Erinnerungen, hakt sie auf deinen Klick ab und kann neue anlegen. Dafür braucht kelto Lese- und Schreibzugriff auf Erinnerungen.">
+        <source></source>
+        <translation>Shows open tasks, ticks them off when you click and can add new ones. For that, kelto reads and writes your task lists.</translation>
+    </message>
+    <message id="Erinnerungszugriff anfragen …">
+        <source></source>
+        <translation>Ask for task list access …</translation>
+    </message>
+    <message id="Erinnerungen-Einstellungen öffnen …">
+        <source></source>
+        <translation>Open task list settings …</translation>
+    </message>
+    <message id="Spotify · Automation">
+        <source></source>
+        <translation>Spotify · Control</translation>
+    </message>
+    <message id="Liest den laufenden Titel und steuert Wiedergabe auf diesem Mac. Öffne Spotify zuerst. Beim Verbinden fragt macOS, ob kelto Spotify steuern darf. Andere Apps werden dadurch nicht pauschal freigegeben.">
+        <source></source>
+        <translation>Reads the playing track and controls playback on this computer. Open Spotify first. Connecting reaches Spotify’s media-player interface; no other application is opened up by it.</translation>
+    </message>
+    <message id="Spotify verbinden …">
+        <source></source>
+        <translation>Connect Spotify …</translation>
+    </message>
+    <message id="Zwischenablage und Dateiablage">
+        <source></source>
+        <translation>Clipboard and shelf</translation>
+    </message>
+    <message id="Die Zwischenablage zeichnet Kopiertes nur auf, wenn du den Verlauf aktivierst. Die Einträge bleiben auf diesem Mac; Apps kannst du in den Einstellungen ausschließen. macOS kann beim Lesen eine Freigabe anfragen.">
+        <source></source>
+        <translation>The clipboard records what you copy only when you turn the history on. The entries stay on this computer; you can leave applications out in the settings.</translation>
+    </message>
+    <message id="Zwischenablage-Verlauf aktivieren">
+        <source></source>
+        <translation>Turn on clipboard history</translation>
+    </message>
+    <message id="Die Dateiablage übernimmt Dateien, die du hineinziehst oder auswählst. Zugriff auf geschützte Ordner bestätigst du gegebenenfalls direkt in macOS.">
+        <source></source>
+        <translation>The shelf takes files you drag into it or choose.</translation>
+    </message>
+    <message id="Den Mac-Akku zeigt kelto ohne zusätzliche Freigabe. Für unterstütztes Zubehör fragt macOS beim Suchen nach Bluetooth-Zugriff. iPhone und Watch benötigen die Kelto-Begleitapps und eine bestätigte Kopplung im lokalen Netzwerk; bloße Nähe reicht nicht aus.">
+        <source></source>
+        <translation>kelto shows this computer’s battery without any permission. Accessories are read over Bluetooth; a phone needs a confirmed pairing (KDE Connect); being nearby is not enough.</translation>
+    </message>
+    <message id="Bluetooth und lokales Netzwerk werden erst bei der Einrichtung der Geräte angefragt. Nicht jedes Apple-Zubehör stellt seine Batteriestände bereit.">
+        <source></source>
+        <translation>Bluetooth and the local network are only used once you set up the devices. Not every accessory reports its battery.</translation>
+    </message>
+    <message id="Dieses optionale Widget liest sichtbare Mitteilungsbanner über Bedienungshilfen. App-Namen und gegebenenfalls Vorschautexte bleiben für die aktuelle Sitzung auf deinem Mac. Aktiviere es später unter Einstellungen → Mitteilungen; dort kannst du Vorschautexte verbergen.">
+        <source></source>
+        <translation>This optional widget shows the notifications other applications post. Application names and previews stay on this computer for the current session. Turn it on later under Settings → Notifications; there you can hide previews.</translation>
+    </message>
+    <message id="Kein Anbieter gewählt — du kannst kelto auch so nutzen und später unter Einstellungen → Anbieter einen hinzufügen.">
+        <source></source>
+        <translation>No provider chosen — you can use kelto as it is and add one later under Settings → Providers.</translation>
+    </message>
+    <message id="Die Anmeldung öffnet die Seite des Anbieters im Browser. Danach liest kelto, mit welchem Konto das Werkzeug angemeldet ist.">
+        <source></source>
+        <translation>Signing in runs the tool’s own login in your terminal, which opens the provider’s page in the browser. Then kelto reads which account the tool is signed in with.</translation>
+    </message>
+    <message id="Damit Gesten in der geöffneten Notch ankommen.">
+        <source></source>
+        <translation>So that gestures reach the open notch.</translation>
+    </message>
+    <message id="Bedienungshilfen">
+        <source></source>
+        <translation>Accessibility</translation>
+    </message>
+    <message id="kelto verwendet diese Freigabe für zuverlässiges seitliches Wischen, bestimmte Tastenkürzel und Systemsteuerungen. Groks Nutzung und das optionale Mitteilungen-Widget benötigen sie ebenfalls.">
+        <source></source>
+        <translation>kelto uses the desktop’s accessibility bus (AT-SPI) for reliable sideways swiping, some shortcuts and system controls. Grok’s usage and the optional notifications widget need it too.</translation>
+    </message>
+    <message id="Ohne Freigabe kannst du kelto weiterhin nutzen und Seiten anklicken. Gesten und die genannten Funktionen können eingeschränkt sein.">
+        <source></source>
+        <translation>Without it you can still use kelto and click through pages. Gestures and the features named may be limited.</translation>
+    </message>
+    <message id="Aktiviere dort kelto und kehre dann zu diesem Fenster zurück.">
+        <source></source>
+        <translation>Turn accessibility on there, then come back to this window.</translation>
+    </message>
+    <message id="Nur freigeben, wenn du diese Funktionen möchtest. Du kannst die Freigabe später in Datenschutz &amp; Sicherheit wieder entziehen.">
+        <source></source>
+        <translation>Only turn it on if you want these features. You can turn it off again later in your desktop’s settings.</translation>
+    </message>
+    <message id="Dieser Desktop bietet keine Bedienungshilfen-Schnittstelle (AT-SPI) an.">
+        <source></source>
+        <translation>This desktop offers no accessibility bus (AT-SPI).</translation>
+    </message>
+    <message id="In Systemeinstellungen ansehen …">
+        <source></source>
+        <translation>View in system settings …</translation>
+    </message>
+    <message id="Bedienungshilfen öffnen …">
+        <source></source>
+        <translation>Open accessibility settings …</translation>
+    </message>
+    <message id="Claude · Schlüsselbund">
+        <source></source>
+        <translation>Claude · Login</translation>
+    </message>
+    <message id="Um Claudes 5-Stunden- und Wochenlimits abzurufen, liest kelto den Eintrag „Claude Code-credentials“ aus deinem Mac-Schlüsselbund. Der Zugang wird für die Anfrage an Anthropic verwendet; kelto speichert keine Kopie davon.">
+        <source></source>
+        <translation>To fetch Claude’s 5-hour and weekly limits, kelto reads Claude Code’s login: the item “Claude Code-credentials” in your keyring (Secret Service), or else Claude Code’s own credentials file. The login is used for the request to Anthropic; kelto keeps no copy of it.</translation>
+    </message>
+    <message id="kelto liest den Eintrag auf demselben Weg wie Claude Code selbst. macOS fragt deshalb nicht nach deinem Passwort; die Freigabe erteilst du einmal hier und sie bleibt bestehen. Ohne sie bleiben die exakten Claude-Limits nicht verfügbar.">
+        <source></source>
+        <translation>kelto reads the login the same way Claude Code does. You give your consent once here and it stays. Without it, Claude’s exact limits stay unavailable.</translation>
+    </message>
+    <message id="Claude-Schlüsselbundzugriff erlauben">
+        <source></source>
+        <translation>Allow access to Claude’s login</translation>
+    </message>
+    <message id="Lese Eintrag …">
+        <source></source>
+        <translation>Reading the login …</translation>
+    </message>
+    <message id="Wähle, was du hast — du musst nicht alles verbinden und kannst später mehr hinzufügen.">
+        <source></source>
+        <translation>Choose what you have — you don’t have to connect everything and can add more later.</translation>
+    </message>
+    <message id="Weitere Anbieter — Demnächst oder nur im Browser">
+        <source></source>
+        <translation>More providers — coming soon or browser only</translation>
+    </message>
+    <message id="kelto zeigt deine KI-Anbieter in der Notch.">
+        <source></source>
+        <translation>kelto shows your AI providers in the notch.</translation>
+    </message>
+    <message id="Wie viel vom Limit übrig ist">
+        <source></source>
+        <translation>How much of the limit is left</translation>
+    </message>
+    <message id="Chat und deine Claude-Code- und Codex-Sitzungen — weiterschreiben, wo es der Anbieter erlaubt">
+        <source></source>
+        <translation>Chat and your Claude Code and Codex sessions — continue them where the provider allows</translation>
+    </message>
+    <message id="Eine Mitteilung, wenn eine Aufgabe fertig ist">
+        <source></source>
+        <translation>A notification when a task is done</translation>
+    </message>
+    <message id="Du entscheidest über jeden Zugriff">
+        <source></source>
+        <translation>You decide about every access</translation>
+    </message>
+    <message id="Wir erklären zuerst den Zweck. Freigaben bestätigst du anschließend im Dialog von macOS. Du kannst jeden Schritt überspringen.">
+        <source></source>
+        <translation>We explain the purpose first. You grant anything yourself, in your desktop. You can skip every step.</translation>
+    </message>
+    <message id="Deine KI-Anmeldung bleibt beim Anbieter. Für Claude fragt macOS gegebenenfalls nach dem Passwort deines Mac-Schlüsselbunds; du gibst es ausschließlich im Systemdialog ein.">
+        <source></source>
+        <translation>Your AI login stays with the provider. For Claude your keyring may ask for its password; you only ever type it into the keyring’s own dialog.</translation>
+    </message>
+    <message id="Keine Chats aus Browsern oder Web-Apps auslesen. Was ein Anbieter nicht offiziell anbietet, zeigt kelto als „nicht verfügbar“.">
+        <source></source>
+        <translation>No chats are read from browsers or web apps. What a provider does not officially offer, kelto shows as “not available”.</translation>
+    </message>
+    <message id="Ein Abo schließt nicht automatisch API-Nutzung ein. Wo ein API-Schlüssel nötig ist, sagt kelto das vorher.">
+        <source></source>
+        <translation>A subscription does not automatically include API use. Where an API key is needed, kelto says so first.</translation>
+    </message>
+    <message id="Überspringen">
+        <source></source>
+        <translation>Skip</translation>
+    </message>
+    <message id="Nichts zu prüfen.">
+        <source></source>
+        <translation>Nothing to check.</translation>
+    </message>
+    <message id="Erneut prüfen">
+        <source></source>
+        <translation>Check again</translation>
+    </message>
+    <message id="Du hast Claude nicht ausgewählt. Für deine gewählten Anbieter ist dieser Schlüsselbund-Zugriff nicht nötig.">
+        <source></source>
+        <translation>You did not choose Claude. Your chosen providers don’t need access to Claude’s login.</translation>
+    </message>
+    <message id="Lokale Chats und Projekte">
+        <source></source>
+        <translation>Local chats and projects</translation>
+    </message>
+    <message id="Für Codex und Claude Code liest kelto die lokalen Anmeldedaten, Nutzungsangaben und Sitzungen der jeweiligen Werkzeuge. Wenn du einen Chat fortsetzt, wird deine Nachricht über das ausgewählte Werkzeug an dessen Anbieter gesendet.">
+        <source></source>
+        <translation>For Codex and Claude Code, kelto reads the tools’ local login state, usage records and sessions. When you continue a chat, your message goes through the chosen tool to its provider.</translation>
+    </message>
+    <message id="macOS kann außerdem nach Zugriff auf einen geschützten Projektordner oder nach Automation für Terminal fragen, wenn du ihn öffnest. Erlaube das nur für Projekte, mit denen du in kelto arbeiten möchtest. Vollständiger Festplattenzugriff ist kein pauschaler Einrichtungsschritt.">
+        <source></source>
+        <translation>kelto reads only the folders of the projects you open in it; there is no blanket access to your files to set up.</translation>
+    </message>
+    <message id="Im Terminal anmelden …">
+        <source></source>
+        <translation>Sign in in the terminal …</translation>
+    </message>
+    <message id="Anmeldeseite öffnen">
+        <source></source>
+        <translation>Open the sign-in page</translation>
+    </message>
+    <message id="Warte auf die Anmeldung im Terminal …">
+        <source></source>
+        <translation>Waiting for the sign-in in the terminal …</translation>
+    </message>
+    <message id="Fahr mit dem Zeiger in die Notch oder Dynamic Island, um kelto zu öffnen.">
+        <source></source>
+        <translation>Move the pointer into the tab at the top of the screen to open kelto.</translation>
+    </message>
+    <message id="Diese Einrichtung findest du jederzeit wieder unter Einstellungen → Anbieter → „Einrichtung zeigen“.">
+        <source></source>
+        <translation>You can find this setup again at any time under Settings → Providers → “Show setup”.</translation>
+    </message>
+    <message id="Fehlende Freigaben kannst du unter Einstellungen → Berechtigungen nachholen. Deine Auswahl bleibt erhalten, wenn du kelto aktualisierst.">
+        <source></source>
+        <translation>You can grant missing permissions later under Settings → Permissions. Your choices stay when you update kelto.</translation>
+    </message>
+    <message id="Willkommen bei kelto">
+        <source></source>
+        <translation>Welcome to kelto</translation>
+    </message>
+    <message id="Die Notch bedienen">
+        <source></source>
+        <translation>Using the notch</translation>
+    </message>
+    <message id="Welche Anbieter nutzt du?">
+        <source></source>
+        <translation>Which providers do you use?</translation>
+    </message>
+    <message id="Claude sicher verbinden">
+        <source></source>
+        <translation>Connect Claude safely</translation>
+    </message>
+    <message id="Verbindung prüfen">
+        <source></source>
+        <translation>Check the connection</translation>
+    </message>
+    <message id="Deine Widgets, deine Freigaben">
+        <source></source>
+        <translation>Your widgets, your permissions</translation>
+    </message>
+    <message id="Schritt %lld von %lld" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>Step %lld of %lld</numerusform>
+            <numerusform>Step %lld of %lld</numerusform>
+        </translation>
+    </message>
+    <message id="Bedienungshilfen einschalten">
+        <source></source>
+        <translation>Turn accessibility on</translation>
+    </message>
+    <message id="Schaltet die Bedienungshilfen-Schnittstelle (AT-SPI) dieser Sitzung ein.">
+        <source></source>
+        <translation>Switches this session’s accessibility bus (AT-SPI) on.</translation>
+    </message>
 </context>
 </TS>

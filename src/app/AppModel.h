@@ -111,12 +111,12 @@ public:
     // Keeps the chat's provider under "notchChatProvider" one that is
     // switched on: when it is not, the first one that is takes its place
     // (nothing changes while none is switched on).
-    void syncChatProvider();
+    void syncChatProvider() override;
     // Reads the user-defined providers again and drops vanished ones from
     // the roster.
     void reloadCustomProviders() override;
     // An agent's account changed: the usage is read anew.
-    void accountsChanged();
+    void accountsChanged() override;
 
     // Resets the resettable settings (and the pages, shortly after) and puts
     // the model's own settings back to their defaults, re-applying each.

@@ -235,6 +235,12 @@ SettingsServices AppWindows::settingsServices() {
             .accounts = &services.accounts(),
             .providerIcons = &services.providerIcons(),
             .platform = &services.platform(),
+            .calendar = &services.calendar(),
+            .reminders = &services.reminders(),
+            .taskTracker = &services.taskTracker(),
+            .clipboard = &services.clipboard(),
+            .claudeUsage = &services.claudeUsage(),
+            .spotify = &services.spotify(),
             .pool = &services.generalPool(),
             .showSettings = [this](SettingsPage page) { showSettings(page); },
             .showOnboarding = [this] { showOnboarding(); },
@@ -245,8 +251,10 @@ SettingsServices AppWindows::settingsServices() {
 void AppWindows::showOnboarding() {
     AppModel& model = m_services.model();
     model.forgetPanelFocus();
+    if (m_onboardingWindow && !m_onboardingWindow->isVisible())
+        m_onboardingWindow->restart();
     if (!m_onboardingWindow) {
-        m_onboardingWindow = std::make_unique<OnboardingWindow>();
+        m_onboardingWindow = std::make_unique<OnboardingWindow>(settingsServices());
         connect(m_onboardingWindow.get(), &OnboardingWindow::finished, this, [this, &model] {
             finishOnboarding();
             model.notchPanel().setPinned(true, true);

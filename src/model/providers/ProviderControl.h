@@ -26,6 +26,10 @@ public:
     // Reads the user-defined providers again and drops vanished ones from
     // the roster.
     virtual void reloadCustomProviders() = 0;
+    // Keeps the chat on a provider that is switched on.
+    virtual void syncChatProvider() = 0;
+    // An agent's account changed: the usage is read anew.
+    virtual void accountsChanged() = 0;
 
 Q_SIGNALS:
     void providerRosterChanged();

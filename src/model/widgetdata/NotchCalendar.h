@@ -45,6 +45,8 @@ public:
 
     // Whether KELTO_CALENDAR_FIXTURE is set (to any value, the empty one too).
     static bool fixtureInEnvironment();
+    // Whether the sample events stand in for the calendars.
+    bool isFixture() const { return m_fixture; }
 
     // The loaded events: today's (those still going on) by start, then
     // tomorrow's by start, at most 12 of each.

@@ -9,10 +9,16 @@
 namespace kelto {
 
 class AgentAccounts;
+class AgentTaskTracker;
+class ClaudeUsageAPI;
 class Defaults;
+class NotchCalendar;
+class NotchClipboard;
+class NotchReminders;
 class Clock;
 class ProviderControl;
 class ProviderIcons;
+class SpotifyNow;
 class Updater;
 class WorkPool;
 struct PlatformServices;
@@ -31,6 +37,13 @@ struct SettingsServices {
     ProviderIcons* providerIcons = nullptr;
     // Login item, secret store, terminal, workspace, notifications, …
     PlatformServices* platform = nullptr;
+    // The stores whose permissions and switches the onboarding shows.
+    NotchCalendar* calendar = nullptr;
+    NotchReminders* reminders = nullptr;
+    AgentTaskTracker* taskTracker = nullptr;  // task notifications
+    NotchClipboard* clipboard = nullptr;
+    ClaudeUsageAPI* claudeUsage = nullptr;  // the consent to read Claude Code's login
+    SpotifyNow* spotify = nullptr;
     // Where slow checks (a provider's setup checks) run off the main thread.
     WorkPool* pool = nullptr;
 

@@ -3,6 +3,7 @@
 #include "core/Defaults.h"
 #include "support/ServicesFixture.h"
 #include "support/TestRegistry.h"
+#include "model/shell/OnboardingFlow.h"
 #include "ui/onboarding/OnboardingWindow.h"
 #include "ui/settings/SettingsPane.h"
 #include "ui/settings/SettingsSidebar.h"
@@ -109,10 +110,15 @@ private Q_SLOTS:
         OnboardingWindow* window = windows().onboardingWindow();
         QVERIFY(window && window->isVisible());
         QVERIFY(!model.started());
-        if (ending == "close")
+        if (ending == "close") {
             window->close();
-        else
+        } else if (ending == "finish") {
+            while (window->flow().step() != OnboardingStep::Done)
+                window->findChild<QPushButton*>("skip")->click();
+            window->findChild<QPushButton*>("next")->click();
+        } else {
             window->findChild<QPushButton*>(ending)->click();
+        }
         QVERIFY(model.started());
         QVERIFY(!window->isVisible());
         QCOMPARE(defaults().boolean("keltoOnboardingDone"), doneStored);

@@ -1,0 +1,79 @@
+#include "ui/onboarding/CheckRow.h"
+
+#include "core/Localization.h"
+#include "model/providers/AgentAccounts.h"
+#include "model/providers/ProviderControl.h"
+#include "model/shell/Onboarding.h"
+#include "platform/PlatformServices.h"
+#include "ui/kit/TextRole.h"
+#include "ui/onboarding/CatalogEntryIcon.h"
+#include "ui/onboarding/OnboardingText.h"
+#include "ui/settings/SettingsServices.h"
+#include "ui/settings/StatusLabel.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace kelto {
+
+namespace {
+
+using Status = ProviderCatalog::EntryStatus;
+
+StatusLabel::Tone toneOf(Status::Kind status) {
+    switch (status) {
+    case Status::Kind::Linked: return StatusLabel::Tone::Ok;
+    case Status::Kind::AccountProblem: return StatusLabel::Tone::Attention;
+    case Status::Kind::NotChecked: return StatusLabel::Tone::Working;
+    default: return StatusLabel::Tone::Off;
+    }
+}
+
+}  // namespace
+
+CheckRow::CheckRow(const ProviderCatalog::Entry& entry, const OnboardingContext& context, QWidget* parent)
+    : QWidget(parent), m_entry(entry), m_context(context) {
+    setAccessibleName(entry.name);
+    const SettingsServices& services = context.services;
+    auto* text = new QVBoxLayout;
+    text->setSpacing(2);
+    text->addWidget(OnboardingText::primary(entry.name, TextRole::body, this));
+    m_status = new StatusLabel(QString(), StatusLabel::Tone::Working, this);
+    m_status->setFont(TextRole::caption.font(*m_status));
+    text->addWidget(m_status);
+    m_setUp = new QPushButton(L("Einrichten"), this);
+    m_setUp->setObjectName(QStringLiteral("setUp-") + entry.id);
+    m_setUp->setAccessibleName(L("Einrichten") + u' ' + entry.name);
+
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(10);
+    layout->addWidget(
+        new CatalogEntryIcon(entry, 26, services.platform ? services.platform->appDirectory.get() : nullptr, this));
+    layout->addLayout(text, 1);
+    layout->addWidget(m_setUp);
+
+    connect(m_setUp, &QPushButton::clicked, this, [this] {
+        if (m_context.services.accounts && m_entry.integration.provider)
+            Onboarding::signIn(*m_context.services.accounts, *m_entry.integration.provider);
+    });
+    if (services.accounts)
+        connect(services.accounts, &AgentAccounts::statesChanged, this, &CheckRow::showStatus);
+    if (services.providers)
+        connect(services.providers, &ProviderControl::providerRosterChanged, this, &CheckRow::showStatus);
+    showStatus();
+}
+
+void CheckRow::showStatus() {
+    const SettingsServices& services = m_context.services;
+    const ProviderRoster roster = services.providers ? services.providers->providerRoster() : ProviderRoster();
+    const QHash<ProviderKind, AgentAccountState> states =
+        services.accounts ? services.accounts->states() : QHash<ProviderKind, AgentAccountState>();
+    const Status status = ProviderCatalog::status(m_entry, roster, states);
+    m_status->setStatus(status.text(), toneOf(status.kind));
+    m_setUp->setVisible(status.kind == Status::Kind::AccountProblem && services.accounts);
+}
+
+}  // namespace kelto
