@@ -24,7 +24,12 @@ public:
         Q_EMIT customProvidersReloaded();
     }
 
+    void syncChatProvider() override { ++chatSyncs; }
+    void accountsChanged() override { ++accountChanges; }
+
     int reloads = 0;
+    int chatSyncs = 0;
+    int accountChanges = 0;
 
 private:
     void setEnabled(const ProviderKind& kind, bool enabled) {

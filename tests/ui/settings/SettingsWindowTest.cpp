@@ -5,6 +5,7 @@
 #include "ui/settings/SettingsPane.h"
 #include "ui/settings/SettingsSidebar.h"
 #include "ui/settings/SettingsWindow.h"
+#include "support/StubProviderControl.h"
 #include "ui/settings/SidebarLabel.h"
 
 #include <QPointer>
@@ -17,20 +18,7 @@ using namespace kelto;
 namespace {
 
 // The roster as the settings see it, without the application behind it.
-class RosterOnly : public ProviderControl {
-public:
-    const ProviderRoster& providerRoster() const override { return m_roster; }
-    void setProviderRoster(const ProviderRoster& roster) override {
-        m_roster = roster;
-        Q_EMIT providerRosterChanged();
-    }
-    void connectProvider(const ProviderKind&) override {}
-    void disconnectProvider(const ProviderKind&) override {}
-    void reloadCustomProviders() override {}
-
-private:
-    ProviderRoster m_roster = ProviderRoster::defaultRoster();
-};
+using RosterOnly = test::StubProviderControl;
 
 }  // namespace
 
