@@ -22,6 +22,7 @@
 #include "core/Defaults.h"
 #include "core/FrameClock.h"
 #include "core/WorkPool.h"
+#include "core/settings/ChatSettings.h"
 #include "model/chat/ChatKeys.h"
 #include "model/chat/ChatOptions.h"
 #include "model/chat/ChatProjectTurns.h"
@@ -405,7 +406,8 @@ struct ChatScene {
 
     ChatScene() {
         // A stored model label spares reading the agent's own configuration.
-        basics.defaults.set(ChatKeys::model(QStringLiteral("claude"), basics.defaults), QStringLiteral("Sonnet"));
+        ChatSettings::model.set(basics.defaults, ChatKeys::member(QStringLiteral("claude"), basics.defaults),
+                                QStringLiteral("Sonnet"));
         mirror.setOpen(false);
         card = new ChatCard({chat, options, projects, mirror, basics.defaults}, ChatCard::Links{}, basics.animator,
                             &page);

@@ -1,4 +1,5 @@
 #include "ChatTurnsRig.h"
+#include "core/settings/RawDefaults.h"
 #include "model/chat/CustomChatRoute.h"
 #include "model/chat/CustomChatTurn.h"
 #include "model/providers/ProviderRegistry.h"
@@ -74,7 +75,7 @@ private Q_SLOTS:
         const QString message = "  -x a {session} b; $(id)\n";
         ChatTurnsRig::Answer answer = rig.run("eigen", message, std::nullopt, "sessions.eigen", rig.options());
         QCOMPARE(answer.line.value_or(NotchChatLine()).text, QString("Hallo"));
-        QCOMPARE(rig.defaults.string("sessions.eigen"), OptionalText("abc"));
+        QCOMPARE(RawDefaults(rig.defaults).string("sessions.eigen"), OptionalText("abc"));
 
         answer = rig.run("eigen", message, QString("abc"), "sessions.eigen", rig.options());
         QCOMPARE(answer.line.value_or(NotchChatLine()).role, Role::Agent);
@@ -196,7 +197,7 @@ private Q_SLOTS:
 
         const ChatTurnsRig::Answer answer = rig.run("eigen", " Hi {s}\n", session, "sessions.eigen", rig.options());
         QCOMPARE(answer.line.value_or(NotchChatLine()).text, QString("Hallo"));
-        QCOMPARE(rig.defaults.string("sessions.eigen"), OptionalText("neu"));
+        QCOMPARE(RawDefaults(rig.defaults).string("sessions.eigen"), OptionalText("neu"));
         const QList<LoopbackHttpServer::Request> requests = server.requests();
         QCOMPARE(requests.size(), 1);
         QCOMPARE(requests[0].method, QByteArray("POST"));
@@ -340,7 +341,7 @@ private Q_SLOTS:
         QFETCH(QString, text);
         QFETCH(OptionalText, returned);
         ChatTurnsRig rig;
-        rig.defaults.set("sessions.eigen", "stored");
+        RawDefaults(rig.defaults).set("sessions.eigen", "stored");
         LoopbackHttpServer server;
         server.respond(routePath, response);
         defineRoute(route, server.url(routePath));
@@ -348,7 +349,7 @@ private Q_SLOTS:
             rig.run("eigen", "Hi", QString("stored"), "sessions.eigen", rig.options()).line.value_or(NotchChatLine());
         QCOMPARE(line.role, role);
         QCOMPARE(line.text, text);
-        QCOMPARE(rig.defaults.string("sessions.eigen"), returned);
+        QCOMPARE(RawDefaults(rig.defaults).string("sessions.eigen"), returned);
     }
 
     void routeFailures() {

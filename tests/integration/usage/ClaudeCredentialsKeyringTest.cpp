@@ -1,5 +1,6 @@
 #include "core/Defaults.h"
 #include "core/settings/ProviderSettings.h"
+#include "core/settings/RawDefaults.h"
 #include "model/usage/ClaudeCredentials.h"
 #include "model/usage/ClaudeCredentialsFile.h"
 #include "platform/linux/LinuxSecretStore.h"
@@ -106,7 +107,7 @@ private Q_SLOTS:
         QVERIFY(m_bus->startSecretService());
         m_secrets = std::make_unique<LinuxSecretStore>();
         m_defaults = std::make_unique<Defaults>(m_home->path("defaults.json"), test::plainCommandLine);
-        m_defaults->set(ProviderSettings::claudeLoginConsent.name(), true);
+        RawDefaults(*m_defaults).set(ProviderSettings::claudeLoginConsent.name(), true);
     }
 
     void cleanupTestCase() {

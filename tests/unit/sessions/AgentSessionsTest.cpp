@@ -1,6 +1,9 @@
 #include "core/Clock.h"
 #include "core/Defaults.h"
 #include "core/WorkPool.h"
+#include "core/settings/RawDefaults.h"
+#include "model/archives/ArchiveRoot.h"
+#include "model/archives/ClaudeCodeArchive.h"
 #include "model/sessions/AgentProcessScanner.h"
 #include "model/sessions/AgentSessions.h"
 #include "model/shell/HapticFeedback.h"
@@ -80,7 +83,7 @@ private Q_SLOTS:
     void init() {
         m_home = std::make_unique<test::TestHome>();
         m_defaults = std::make_unique<Defaults>(m_home->path("defaults.json"), test::plainCommandLine);
-        m_defaults->registerDefaults({{"notchHaptics", true}});
+        RawDefaults(*m_defaults).registerDefaults({{"notchHaptics", true}});
         m_haptics = std::make_shared<FakeHaptics>();
         m_feedback = std::make_unique<HapticFeedback>(*m_defaults, *m_haptics);
     }
@@ -169,7 +172,7 @@ private Q_SLOTS:
     }
 
     void hapticsFollowTheSetting() {
-        m_defaults->set("notchHaptics", false);
+        RawDefaults(*m_defaults).set("notchHaptics", false);
         auto store = makeStore();
         store->applyScan({working(7)});
         m_clock.advance(25);

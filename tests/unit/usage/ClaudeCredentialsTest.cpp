@@ -1,6 +1,7 @@
 #include "core/Defaults.h"
 #include "core/Localization.h"
 #include "core/settings/ProviderSettings.h"
+#include "core/settings/RawDefaults.h"
 #include "model/usage/ClaudeCredentials.h"
 #include "model/usage/ClaudeCredentialsFile.h"
 #include "platform/fake/FakeSecretStore.h"
@@ -74,7 +75,7 @@ private:
         QCOMPARE(chmod(QFile::encodeName(path).constData(), mode), 0);
     }
 
-    void consent() { m_defaults->set(ProviderSettings::claudeLoginConsent.name(), true); }
+    void consent() { RawDefaults(*m_defaults).set(ProviderSettings::claudeLoginConsent.name(), true); }
 
 private Q_SLOTS:
     void init() {
@@ -104,7 +105,7 @@ private Q_SLOTS:
         QFETCH(bool, consenting);
         QFETCH(bool, expectRead);
         if (storedConsent.isValid())
-            m_defaults->set(ProviderSettings::claudeLoginConsent.name(), storedConsent);
+            RawDefaults(*m_defaults).set(ProviderSettings::claudeLoginConsent.name(), storedConsent);
         m_secrets->write(ClaudeCredentials::secretService, "someone", usableLogin("sk-ant-oat01-item"));
         writeLoginFile(usableLogin("sk-ant-oat01-file"));
 
@@ -112,13 +113,13 @@ private Q_SLOTS:
 
         if (expectRead) {
             QCOMPARE(result, withToken("sk-ant-oat01-item"));
-            QCOMPARE(m_defaults->value(ProviderSettings::claudeLoginConsent.name()), QVariant(true));
+            QCOMPARE(RawDefaults(*m_defaults).value(ProviderSettings::claudeLoginConsent.name()), QVariant(true));
         } else {
             QCOMPARE(result,
                      problem(L("Claude-Schlüsselbundzugriff unter Einstellungen → Berechtigungen freigeben"), false));
             QCOMPARE(m_secrets->readCount(), 0);
             // Finding the login readable records nothing: only the user consents.
-            QVERIFY(!m_defaults->boolean(ProviderSettings::claudeLoginConsent.name()));
+            QVERIFY(!RawDefaults(*m_defaults).boolean(ProviderSettings::claudeLoginConsent.name()));
         }
     }
 
