@@ -7,6 +7,7 @@
 #include "core/settings/RawDefaults.h"
 #include "model/usage/ClaudeCredentials.h"
 #include "model/usage/ClaudeUsageAPI.h"
+#include "model/usage/ClaudeUsageLog.h"
 #include "platform/fake/FakeSecretStore.h"
 #include "support/FakeTool.h"
 #include "support/LoopbackHttpServer.h"
@@ -51,7 +52,7 @@ ClaudeUsageReading readingWith(double used) {
 }
 
 QStringList logLines() {
-    QFile file(ClaudeCredentials::logPath());
+    QFile file(ClaudeUsageLog::path());
     if (!file.open(QIODevice::ReadOnly))
         return {};
     return QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
@@ -76,6 +77,7 @@ private:
     std::unique_ptr<test::TestHome> m_home;
     std::unique_ptr<Defaults> m_defaults;
     std::shared_ptr<FakeSecretStore> m_secrets;
+    ClaudeUsageLog m_log;
     std::unique_ptr<test::LoopbackHttpServer> m_server;
     std::unique_ptr<ManualClock> m_clock;
     WorkPool m_pool{QStringLiteral("test"), 4};
@@ -92,7 +94,7 @@ private:
                  const ClaudeUsageAPI::Limits& limits = quickLimits()) {
         m_api.reset();
         m_api = std::make_unique<ClaudeUsageAPI>(*m_defaults, scope, *m_clock, m_server->url(path), limits, *m_secrets,
-                                                 m_pool);
+                                                 m_pool, m_log);
     }
 
     void storeLogin(const QByteArray& accessToken, const QDateTime& expiry) {
