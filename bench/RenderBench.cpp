@@ -47,6 +47,8 @@
 #include "ui/sessions/SessionTranscript.h"
 #include "ui/sessions/TranscriptList.h"
 #include "model/archives/ArchiveMessage.h"
+#include "model/archives/ArchiveRoot.h"
+#include "model/archives/ClaudeCodeArchive.h"
 #include "model/chat/NotchChatLine.h"
 #include "ui/widgets/WidgetContent.h"
 #include "ui/widgets/WidgetServices.h"
@@ -396,7 +398,8 @@ struct ChatScene {
     ConversationBasics basics;
     ChatOptions options{basics.defaults, basics.pool};
     FakeProcessTable processes;
-    NotchProjects projects{processes, basics.clock, basics.pool};
+    ArchiveRoot claudeRoot{ClaudeCodeArchive::folderBelowHome};
+    NotchProjects projects{processes, basics.clock, basics.pool, claudeRoot};
     SessionMirror mirror{basics.defaults, basics.clock, basics.pool, basics.projectTurns, SessionMirror::Functions{}};
     HeldChatTurns turns;
     NotchChat chat{NotchChat::Services{basics.defaults, options, turns, {}, basics.pool, basics.projectTurns}};

@@ -142,7 +142,7 @@ AppServices::AppServices(std::unique_ptr<Defaults> defaults, PlatformServices pl
         }));
     m_chatOptions = std::make_unique<ChatOptions>(*m_defaults, *m_generalPool);
     m_chatTurns = std::make_unique<ChatTurns>(*m_defaults, *m_turnPool, *p.secretStore);
-    m_sessions = std::make_unique<AgentSessions>(*m_haptics, clock, *m_generalPool,
+    m_sessions = std::make_unique<AgentSessions>(*m_haptics, clock, *m_generalPool, m_archiveMemos->claudeRoot,
                                                  std::make_unique<AgentProcessScanner>(*p.processTable, *p.appDirectory,
                                                                                        *m_sessionFiles));
     AgentTaskTracker::Dependencies tracking;
@@ -161,7 +161,7 @@ AppServices::AppServices(std::unique_ptr<Defaults> defaults, PlatformServices pl
     m_agentWindowChoice = std::make_unique<AgentWindowChoice>(*m_haptics);
     m_calendar = std::make_unique<NotchCalendar>(*p.eventStore, clock, options.calendarFixture);
     m_reminders = std::make_unique<NotchReminders>(*p.eventStore, *m_haptics);
-    m_projects = std::make_unique<NotchProjects>(*p.processTable, clock, *m_generalPool);
+    m_projects = std::make_unique<NotchProjects>(*p.processTable, clock, *m_generalPool, m_archiveMemos->claudeRoot);
     m_systemMonitor = std::make_unique<SystemMonitor>(*p.machineStats, *m_generalPool, clock);
     m_slotReadings = std::make_unique<SlotReadings>(SlotReadings::Services{
         clock, *m_generalPool, *p.machineStats, *p.audioOutputs, *p.cameraUse, *p.keyboardLayout, *p.capsLock,

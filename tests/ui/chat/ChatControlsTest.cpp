@@ -47,7 +47,8 @@ struct ControlsRig {
     ChatRig chat;
     FakeProcessTable processes;
     ManualClock clock;
-    NotchProjects projects{processes, clock, chat.pool};
+    ArchiveRoot claudeRoot{ClaudeCodeArchive::folderBelowHome};
+    NotchProjects projects{processes, clock, chat.pool, claudeRoot};
     SessionMirror mirror{*chat.defaults, clock, chat.pool, chat.projectTurns, SessionMirror::Functions{}};
     test::ManualMotion motion;
     std::optional<ProviderRoster> roster;

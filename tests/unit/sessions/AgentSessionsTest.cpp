@@ -60,6 +60,7 @@ class AgentSessionsTest : public QObject {
     FakeProcessTable m_processes;
     FakeAppDirectory m_applications;
     WorkPool m_pool{QStringLiteral("test"), 2};
+    ArchiveRoot m_claudeRoot{ClaudeCodeArchive::folderBelowHome};
 
     std::unique_ptr<AgentProcessScanner> scanner() const {
         return std::make_unique<AgentProcessScanner>(m_processes, m_applications, m_home->sessionFiles());
@@ -68,7 +69,8 @@ class AgentSessionsTest : public QObject {
     std::unique_ptr<AgentSessions> makeStore(int finishedHoldMs = 8000) {
         SessionWatchTiming timing;
         timing.finishedHoldMs = finishedHoldMs;
-        return std::make_unique<AgentSessions>(*m_feedback, m_clock, m_pool, scanner(), QList<AgentSession>{}, timing);
+        return std::make_unique<AgentSessions>(*m_feedback, m_clock, m_pool, m_claudeRoot, scanner(),
+                                               QList<AgentSession>{}, timing);
     }
 
     static bool busy(const AgentSessions& store, qint32 id) {
@@ -233,7 +235,7 @@ private Q_SLOTS:
     }
 
     void initialListIsSortedNewestFirst() {
-        AgentSessions store(*m_feedback, m_clock, m_pool, scanner(), {idle(3), idle(9), idle(5)});
+        AgentSessions store(*m_feedback, m_clock, m_pool, m_claudeRoot, scanner(), {idle(3), idle(9), idle(5)});
         QCOMPARE(store.sessions().first().id, 9);
         QCOMPARE(store.sessions().last().id, 3);
     }

@@ -120,7 +120,8 @@ private Q_SLOTS:
         const FakeAppDirectory applications;
         const SessionFileIndex noSessionFiles{QList<QByteArray>()};
         WorkPool pool(QStringLiteral("test"), 1);
-        AgentSessions sessions(feedback, m_clock, pool,
+        const ArchiveRoot claudeRoot(ClaudeCodeArchive::folderBelowHome);
+        AgentSessions sessions(feedback, m_clock, pool, claudeRoot,
                                std::make_unique<AgentProcessScanner>(processes, applications, noSessionFiles));
         sessions.watch(true);
         QCOMPARE(sessions.watchPeriodMs(), 3000);
