@@ -138,7 +138,7 @@ private Q_SLOTS:
             QVERIFY(defaults.flush());
         }
         const Defaults reread(settingsPath(home), test::plainCommandLine);
-        QCOMPARE(typed(reread.value("key")), expected);
+        QCOMPARE(typed(RawDefaults(reread).value("key")), expected);
     }
 
     // The file is plain JSON that people may read and edit.
@@ -264,8 +264,8 @@ private Q_SLOTS:
         QVERIFY(!contentOf(settingsPath(home)).contains("notchHaptics"));
         QVERIFY(!contentOf(settingsPath(home)).contains("notchOpenDelay"));
         const Defaults reread(settingsPath(home), test::plainCommandLine);
-        QCOMPARE(typed(reread.value("notchShelfCapacity")), "int:4");
-        QVERIFY(!reread.contains("notchHaptics"));
+        QCOMPARE(typed(RawDefaults(reread).value("notchShelfCapacity")), "int:4");
+        QVERIFY(!RawDefaults(reread).contains("notchHaptics"));
     }
 
     void argumentDomainReadsPropertyListValues_data() {
@@ -454,7 +454,8 @@ private Q_SLOTS:
         QVERIFY(keys.contains("t3.99"));
         QCOMPARE(RawDefaults(defaults).integer("t2.57"), 57);
         QVERIFY(defaults.flush());
-        QCOMPARE(Defaults(settingsPath(home), test::plainCommandLine).integer("t0.42"), 42);
+        const Defaults reread(settingsPath(home), test::plainCommandLine);
+        QCOMPARE(RawDefaults(reread).integer("t0.42"), 42);
     }
 
     void unsupportedValuesAreRefused_data() {
@@ -502,7 +503,8 @@ private Q_SLOTS:
 
         RawDefaults(defaults).set("a", 2);
         QVERIFY(defaults.flush());
-        QCOMPARE(Defaults(path, test::plainCommandLine).integer("a"), 2);
+        const Defaults reread(path, test::plainCommandLine);
+        QCOMPARE(RawDefaults(reread).integer("a"), 2);
         QCOMPARE(contentOf(asidePath), content);
     }
 
@@ -539,7 +541,8 @@ private Q_SLOTS:
         QCOMPARE(contentOf(QFileInfo(path).path() + "/" + aside[0] + "/inside"), QByteArray("precious"));
         RawDefaults(defaults).set("a", true);
         QVERIFY(defaults.flush());
-        QVERIFY(Defaults(path, test::plainCommandLine).boolean("a"));
+        const Defaults reread(path, test::plainCommandLine);
+        QVERIFY(RawDefaults(reread).boolean("a"));
     }
 };
 

@@ -54,7 +54,7 @@ private Q_SLOTS:
             QVERIFY(defaults.flush());
         }
         Defaults reread(comboSettingsPath(home), test::plainCommandLine);
-        const std::optional<QByteArray> data = reread.data(QStringLiteral("notchHotKey"));
+        const std::optional<QByteArray> data = RawDefaults(reread).data(QStringLiteral("notchHotKey"));
         QVERIFY(data);
         const QJsonObject stored = QJsonDocument::fromJson(*data).object();
         QCOMPARE(stored, (QJsonObject{{"keyCode", 49}, {"modifiers", 1179648}, {"key", "Leertaste"}}));

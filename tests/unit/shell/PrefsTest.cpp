@@ -239,9 +239,9 @@ private Q_SLOTS:
         }
         Defaults relaunched(settingsPath(home), test::plainCommandLine);
         Prefs::registerDefaults(relaunched);
-        relaunched.set("notchShelfCopiedImages", true);
+        RawDefaults(relaunched).set("notchShelfCopiedImages", true);
         Prefs::migrateCopiedImagesOffShelf(relaunched);
-        QCOMPARE(typed(relaunched.storedValue("notchShelfCopiedImages")), "bool:true");
+        QCOMPARE(typed(RawDefaults(relaunched).storedValue("notchShelfCopiedImages")), "bool:true");
     }
 };
 

@@ -249,12 +249,12 @@ private Q_SLOTS:
             Defaults firstLaunch(enumsSettingsPath(home), test::plainCommandLine);
             prepareAppLanguage(firstLaunch);
             QCOMPARE(selectedAppLanguage(firstLaunch), AppLanguage::English);
-            firstLaunch.set("AppleLanguages", QStringList{"ja"});
+            RawDefaults(firstLaunch).set("AppleLanguages", QStringList{"ja"});
             QVERIFY(firstLaunch.flush());
         }
         Defaults secondLaunch(enumsSettingsPath(home), test::plainCommandLine);
         prepareAppLanguage(secondLaunch);
-        QCOMPARE(typed(secondLaunch.storedValue("AppleLanguages")), "[string:ja]");
+        QCOMPARE(typed(RawDefaults(secondLaunch).storedValue("AppleLanguages")), "[string:ja]");
         QCOMPARE(selectedAppLanguage(secondLaunch), AppLanguage::Japanese);
     }
 
