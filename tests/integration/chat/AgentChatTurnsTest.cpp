@@ -1,7 +1,6 @@
 #include "ChatTurnsRig.h"
 #include "core/AppPaths.h"
 #include "core/settings/ChatSettings.h"
-#include "core/settings/RawDefaults.h"
 #include "model/chat/ChatKeys.h"
 #include "model/chat/ClaudeChatTurn.h"
 #include "model/chat/CodexChatTurn.h"
@@ -248,23 +247,23 @@ private Q_SLOTS:
         FakeTool claude("claude");
         claude.setStdout(claudeReply(R"("result":"No conversation found with session ID: old","is_error":true)"));
         claude.setExitCode(1);
-        RawDefaults(rig.defaults).set("claude-session", "old");
+        ChatSettings::session.set(rig.defaults, "claude", "old");
         const ChatTurnResult result =
-            ClaudeChatTurn(rig.defaults, "claude-session").run("Hi", QString("old"), rig.options());
+            ClaudeChatTurn(rig.defaults, "claude").run("Hi", QString("old"), rig.options());
 
         const QList<FakeTool::Call> calls = claude.calls();
         QCOMPARE(calls.size(), 2);
         QVERIFY(calls[0].arguments.contains("--resume"));
         QVERIFY(!calls[1].arguments.contains("--resume"));
-        QVERIFY(!RawDefaults(rig.defaults).contains("claude-session"));
+        QVERIFY(!ChatSettings::session.contains(rig.defaults, "claude"));
         QCOMPARE(result.line.role, Role::Error);
         QCOMPARE(result.session, OptionalText());
 
         // Without a session to drop, the same answer is just a failure.
-        RawDefaults(rig.defaults).set("claude-session", "other");
-        ClaudeChatTurn(rig.defaults, "claude-session").run("Hi", std::nullopt, rig.options());
+        ChatSettings::session.set(rig.defaults, "claude", "other");
+        ClaudeChatTurn(rig.defaults, "claude").run("Hi", std::nullopt, rig.options());
         QCOMPARE(claude.calls().size(), 3);
-        QCOMPARE(RawDefaults(rig.defaults).string("claude-session"), OptionalText("other"));
+        QCOMPARE(ChatSettings::session.string(rig.defaults, "claude"), OptionalText("other"));
     }
 
     void codexOutcomes_data() {
@@ -384,18 +383,18 @@ private Q_SLOTS:
         ChatTurnsRig rig;
         FakeTool claude("claude");
         claude.setStdout(claudeReply(R"("result":"Hallo","session_id":"s-new")"));
-        const ChatTurnsRig::Answer answer = rig.run("claude", "Hi", QString("s-old"), "sessions.claude", rig.options());
+        const ChatTurnsRig::Answer answer = rig.run("claude", "Hi", QString("s-old"), "claude", rig.options());
         QCOMPARE(answer.line.value_or(NotchChatLine()).text, QString("Hallo"));
         QVERIFY(!answer.fromInsideRun);
-        QCOMPARE(RawDefaults(rig.defaults).string("sessions.claude"), OptionalText("s-new"));
+        QCOMPARE(ChatSettings::session.string(rig.defaults, "claude"), OptionalText("s-new"));
 
         // A failure without a session leaves the stored one alone.
         FakeTool codex("codex");
         codex.setExitCode(1);
-        RawDefaults(rig.defaults).set("sessions.codex", "t-old");
-        const ChatTurnsRig::Answer failed = rig.run("codex", "Hi", std::nullopt, "sessions.codex", rig.options());
+        ChatSettings::session.set(rig.defaults, "codex", "t-old");
+        const ChatTurnsRig::Answer failed = rig.run("codex", "Hi", std::nullopt, "codex", rig.options());
         QCOMPARE(failed.line.value_or(NotchChatLine()).text, QString("Codex ist ausgestiegen (1)"));
-        QCOMPARE(RawDefaults(rig.defaults).string("sessions.codex"), OptionalText("t-old"));
+        QCOMPARE(ChatSettings::session.string(rig.defaults, "codex"), OptionalText("t-old"));
     }
 
     void runnerRefusesCodeWithoutAProjectFolder() {
