@@ -22,6 +22,7 @@
 #include "core/Defaults.h"
 #include "core/FrameClock.h"
 #include "core/WorkPool.h"
+#include "core/settings/ChatSettings.h"
 #include "model/chat/ChatKeys.h"
 #include "model/chat/ChatOptions.h"
 #include "model/chat/ChatProjectTurns.h"
@@ -46,6 +47,8 @@
 #include "ui/sessions/SessionTranscript.h"
 #include "ui/sessions/TranscriptList.h"
 #include "model/archives/ArchiveMessage.h"
+#include "model/archives/ArchiveRoot.h"
+#include "model/archives/ClaudeCodeArchive.h"
 #include "model/chat/NotchChatLine.h"
 #include "ui/widgets/WidgetContent.h"
 #include "ui/widgets/WidgetServices.h"
@@ -395,7 +398,8 @@ struct ChatScene {
     ConversationBasics basics;
     ChatOptions options{basics.defaults, basics.pool};
     FakeProcessTable processes;
-    NotchProjects projects{processes, basics.clock, basics.pool};
+    ArchiveRoot claudeRoot{ClaudeCodeArchive::folderBelowHome};
+    NotchProjects projects{processes, basics.clock, basics.pool, claudeRoot};
     SessionMirror mirror{basics.defaults, basics.clock, basics.pool, basics.projectTurns, SessionMirror::Functions{}};
     HeldChatTurns turns;
     NotchChat chat{NotchChat::Services{basics.defaults, options, turns, {}, basics.pool, basics.projectTurns}};
@@ -405,7 +409,8 @@ struct ChatScene {
 
     ChatScene() {
         // A stored model label spares reading the agent's own configuration.
-        basics.defaults.set(ChatKeys::model(QStringLiteral("claude"), basics.defaults), QStringLiteral("Sonnet"));
+        ChatSettings::model.set(basics.defaults, ChatKeys::member(QStringLiteral("claude"), basics.defaults),
+                                QStringLiteral("Sonnet"));
         mirror.setOpen(false);
         card = new ChatCard({chat, options, projects, mirror, basics.defaults}, ChatCard::Links{}, basics.animator,
                             &page);

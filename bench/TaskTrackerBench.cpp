@@ -48,8 +48,8 @@ constexpr int listedPerAgent = 20;
 
 // Files read before come from `memos`, as in the running program's passes.
 QList<ArchiveSession> listBoth(const SessionFileIndex& files, ArchiveMemos& memos) {
-    QList<ArchiveSession> sessions = ClaudeCodeArchive::sessions(listedPerAgent, files, memos.claude);
-    sessions += CodexArchive::sessions(listedPerAgent, files, memos.codex);
+    QList<ArchiveSession> sessions = ClaudeCodeArchive::sessions(listedPerAgent, files, memos.claudeRoot, memos.claude);
+    sessions += CodexArchive::sessions(listedPerAgent, files, memos.codexRoot, memos.codex);
     return sessions;
 }
 

@@ -48,6 +48,7 @@
 #include "model/tasks/TaskScopes.h"
 #include "model/timer/FocusTimer.h"
 #include "model/usage/ClaudeUsageAPI.h"
+#include "model/usage/ClaudeUsageLog.h"
 #include "model/usage/GrokBotScreen.h"
 #include "model/usage/GrokMenuSpacing.h"
 #include "model/usage/ProviderUsageReader.h"
@@ -81,6 +82,7 @@ AppServices::AppServices(std::unique_ptr<Defaults> defaults, PlatformServices pl
       m_systemClock(options.clock ? nullptr : std::make_unique<SystemClock>()),
       m_clock(options.clock ? options.clock : m_systemClock.get()),
       m_defaults(std::move(defaults)),
+      m_claudeUsageLog(std::make_unique<ClaudeUsageLog>()),
       m_generalPool(std::make_unique<WorkPool>(QStringLiteral("kelto.general"), QThread::idealThreadCount())),
       m_usagePool(std::make_unique<WorkPool>(QStringLiteral("kelto.usage"), 2)),
       m_turnPool(std::make_unique<WorkPool>(QStringLiteral("kelto.turns"), 8)),
@@ -126,7 +128,7 @@ AppServices::AppServices(std::unique_ptr<Defaults> defaults, PlatformServices pl
         AgentAccounts::Desktop{*p.accessibility, *p.terminalLauncher, *p.workspace});
     m_claudeUsage = std::make_unique<ClaudeUsageAPI>(settings, AccountScope::stored(QStringLiteral("claude"), settings),
                                                      clock, options.claudeUsageEndpoint, ClaudeUsageAPI::Limits(),
-                                                     *p.secretStore, *m_generalPool);
+                                                     *p.secretStore, *m_generalPool, *m_claudeUsageLog);
     m_grokMenu = std::make_unique<GrokMenuSpacing>(GrokBotScreen::menuSpacingSeconds);
     m_claudeLines = std::make_unique<ProviderUsageReader::ClaudeLinesMemo>();
     m_usageSources = std::make_unique<UsageSources>(UsageSources{clock, *p.secretStore, *p.appDirectory,
@@ -140,7 +142,7 @@ AppServices::AppServices(std::unique_ptr<Defaults> defaults, PlatformServices pl
         }));
     m_chatOptions = std::make_unique<ChatOptions>(*m_defaults, *m_generalPool);
     m_chatTurns = std::make_unique<ChatTurns>(*m_defaults, *m_turnPool, *p.secretStore);
-    m_sessions = std::make_unique<AgentSessions>(*m_haptics, clock, *m_generalPool,
+    m_sessions = std::make_unique<AgentSessions>(*m_haptics, clock, *m_generalPool, m_archiveMemos->claudeRoot,
                                                  std::make_unique<AgentProcessScanner>(*p.processTable, *p.appDirectory,
                                                                                        *m_sessionFiles));
     AgentTaskTracker::Dependencies tracking;
@@ -159,7 +161,7 @@ AppServices::AppServices(std::unique_ptr<Defaults> defaults, PlatformServices pl
     m_agentWindowChoice = std::make_unique<AgentWindowChoice>(*m_haptics);
     m_calendar = std::make_unique<NotchCalendar>(*p.eventStore, clock, options.calendarFixture);
     m_reminders = std::make_unique<NotchReminders>(*p.eventStore, *m_haptics);
-    m_projects = std::make_unique<NotchProjects>(*p.processTable, clock, *m_generalPool);
+    m_projects = std::make_unique<NotchProjects>(*p.processTable, clock, *m_generalPool, m_archiveMemos->claudeRoot);
     m_systemMonitor = std::make_unique<SystemMonitor>(*p.machineStats, *m_generalPool, clock);
     m_slotReadings = std::make_unique<SlotReadings>(SlotReadings::Services{
         clock, *m_generalPool, *p.machineStats, *p.audioOutputs, *p.cameraUse, *p.keyboardLayout, *p.capsLock,

@@ -30,6 +30,7 @@ class ArrangeTargets;
 class AudioOutputWatcher;
 class BatteryStore;
 class ClaudeUsageAPI;
+class ClaudeUsageLog;
 class Clock;
 class Defaults;
 class FocusTimer;
@@ -129,6 +130,8 @@ public:
     // and the session mirror's replies.
     ChatProjectTurns& projectTurns() const { return *m_projectTurns; }
     ClaudeUsageAPI& claudeUsage() const { return *m_claudeUsage; }
+    // The Claude usage reading's diagnostic log.
+    ClaudeUsageLog& claudeUsageLog() const { return *m_claudeUsageLog; }
     SessionFileIndex& sessionFiles() const { return *m_sessionFiles; }
     // What the archives' listings remember between their rounds.
     ArchiveMemos& archiveMemos() const { return *m_archiveMemos; }
@@ -166,6 +169,8 @@ private:
     std::unique_ptr<Clock> m_systemClock;
     Clock* m_clock;
     std::unique_ptr<Defaults> m_defaults;
+    // Before the pools, so it outlives the work that notes into it.
+    std::unique_ptr<ClaudeUsageLog> m_claudeUsageLog;
     std::unique_ptr<WorkPool> m_generalPool;
     std::unique_ptr<WorkPool> m_usagePool;
     std::unique_ptr<WorkPool> m_turnPool;

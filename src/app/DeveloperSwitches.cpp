@@ -53,8 +53,9 @@ void showQuietSession(AppServices& services, ArchiveAgent agent, std::function<v
     services.generalPool().run(
         &mirror,
         [agent, &files, &memos] {
-            return agent == ArchiveAgent::Codex ? CodexArchive::sessions(20, files, memos.codex)
-                                                : ClaudeCodeArchive::sessions(20, files, memos.claude);
+            if (agent == ArchiveAgent::Codex)
+                return CodexArchive::sessions(20, files, memos.codexRoot, memos.codex);
+            return ClaudeCodeArchive::sessions(20, files, memos.claudeRoot, memos.claude);
         },
         [&mirror, &clock, then = std::move(then)](const QList<ArchiveSession>& sessions) {
             const QDateTime quietBefore = clock.now().addSecs(-90);

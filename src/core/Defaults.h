@@ -40,6 +40,10 @@ class KeyNotifier;
 //
 // Reads and writes are safe from any thread; changed(key) is emitted on the
 // store's own thread for every set and remove.
+//
+// Code reads and writes a value through its typed declaration (core/Setting.h,
+// the tables of core/settings/); the values by key name are reached only
+// through RawDefaults (core/settings/RawDefaults.h).
 class Defaults : public QObject {
     Q_OBJECT
 
@@ -50,6 +54,21 @@ public:
     ~Defaults() override;
 
     QString filePath() const { return m_filePath; }
+
+    // Writes pending changes now; false when the file could not be written.
+    bool flush();
+
+Q_SIGNALS:
+    // Emitted with the key's name; the typed settings listen to it through
+    // their own watchers.
+    void changed(const QString& key);
+
+private:
+    // The values by key name, reached only through RawDefaults: the typed
+    // settings of core/Setting.h and core/settings/ read and write them, so
+    // no other code spells a key.
+    template <class Store>
+    friend class RawDefaults;
 
     // --- Reading -----------------------------------------------------------
     // The value of the first domain that holds the key; invalid when none does.
@@ -85,17 +104,11 @@ public:
     bool set(const QString& key, const QVariant& value);
     // Removes the stored value; reads then fall back to the registration domain.
     void remove(const QString& key);
-    // Writes pending changes now; false when the file could not be written.
-    bool flush();
 
     // The signal emitted with changed(key) for `key` alone; made on first
     // use, on the store's thread, and kept as long as the store.
     const KeyNotifier& notifier(const QString& key) const;
 
-Q_SIGNALS:
-    void changed(const QString& key);
-
-private:
     QVariant lookup(const QString& key) const;
     void load();
     void setAsideUnusableFile(const QString& reason);

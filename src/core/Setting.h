@@ -3,6 +3,7 @@
 #include "core/Defaults.h"
 #include "core/KeyNotifier.h"
 #include "core/SettingCodec.h"
+#include "core/settings/RawDefaults.h"
 
 #include <QLatin1StringView>
 #include <QMetaObject>
@@ -50,24 +51,24 @@ public:
     }
 
     // Whether the user's file holds a value (registered defaults do not count).
-    bool isStored(const Defaults& defaults) const { return defaults.storedValue(name()).isValid(); }
+    bool isStored(const Defaults& defaults) const { return RawDefaults(defaults).storedValue(name()).isValid(); }
     // Whether any domain holds a value: the command line, the file or the
     // registration.
-    bool isSet(const Defaults& defaults) const { return defaults.contains(name()); }
+    bool isSet(const Defaults& defaults) const { return RawDefaults(defaults).contains(name()); }
     // Removes the stored value; the key reads its default again.
-    void remove(Defaults& defaults) const { defaults.remove(name()); }
+    void remove(Defaults& defaults) const { RawDefaults(defaults).remove(name()); }
 
     // Calls `onChange()` on `receiver`'s thread whenever the key is set or
     // removed, until `receiver` or the store goes. It listens to the key's
     // own signal, so no receiver compares the keys of other changes.
     template <class Receiver, class Functor>
     QMetaObject::Connection watch(const Defaults& defaults, const Receiver* receiver, Functor onChange) const {
-        return QObject::connect(&defaults.notifier(name()), &KeyNotifier::changed, receiver, onChange);
+        return QObject::connect(&RawDefaults(defaults).notifier(name()), &KeyNotifier::changed, receiver, onChange);
     }
 
     // The value stored in the file as it stands, in whatever form; invalid
     // when none is stored.
-    QVariant storedForm(const Defaults& defaults) const { return defaults.storedValue(name()); }
+    QVariant storedForm(const Defaults& defaults) const { return RawDefaults(defaults).storedValue(name()); }
     // Moves an unscoped value to the account `scope`, unless that account
     // already holds one: values kept before the account was known.
     void moveToScope(Defaults& defaults, const QString& scope) const;
@@ -78,7 +79,7 @@ protected:
     // A registered key reads what the store's readers give (the registration
     // supplies its default); any other key reads its default while unset.
     bool readsFallback(const Defaults& defaults) const {
-        return m_registered == Registered::No && !defaults.contains(name());
+        return m_registered == Registered::No && !RawDefaults(defaults).contains(name());
     }
 
     constexpr SettingKey(const char* name, OnReset reset, Registered registered, Kind kind)
@@ -111,9 +112,9 @@ public:
     }
 
     bool value(const Defaults& defaults) const {
-        return readsFallback(defaults) ? m_bool : defaults.boolean(name());
+        return readsFallback(defaults) ? m_bool : RawDefaults(defaults).boolean(name());
     }
-    void set(Defaults& defaults, bool value) const { defaults.set(name(), value); }
+    void set(Defaults& defaults, bool value) const { RawDefaults(defaults).set(name(), value); }
     bool fallback() const { return m_bool; }
 };
 
@@ -127,10 +128,10 @@ public:
     }
 
     qint64 value(const Defaults& defaults) const {
-        const qint64 found = readsFallback(defaults) ? m_integer : defaults.integer(name());
+        const qint64 found = readsFallback(defaults) ? m_integer : RawDefaults(defaults).integer(name());
         return qint64(m_range.clamped(double(found)));
     }
-    void set(Defaults& defaults, qint64 value) const { defaults.set(name(), value); }
+    void set(Defaults& defaults, qint64 value) const { RawDefaults(defaults).set(name(), value); }
     qint64 fallback() const { return m_integer; }
     SettingRange range() const { return m_range; }
 
@@ -148,9 +149,9 @@ public:
     }
 
     double value(const Defaults& defaults) const {
-        return m_range.clamped(readsFallback(defaults) ? m_number : defaults.number(name()));
+        return m_range.clamped(readsFallback(defaults) ? m_number : RawDefaults(defaults).number(name()));
     }
-    void set(Defaults& defaults, double value) const { defaults.set(name(), value); }
+    void set(Defaults& defaults, double value) const { RawDefaults(defaults).set(name(), value); }
     double fallback() const { return m_number; }
     SettingRange range() const { return m_range; }
 
@@ -171,8 +172,8 @@ public:
         return readsFallback(defaults) ? fallback() : found(defaults).value_or(QString());
     }
     // The text the store holds, stored or registered; none when it holds none.
-    std::optional<QString> found(const Defaults& defaults) const { return defaults.string(name()); }
-    void set(Defaults& defaults, const QString& value) const { defaults.set(name(), value); }
+    std::optional<QString> found(const Defaults& defaults) const { return RawDefaults(defaults).string(name()); }
+    void set(Defaults& defaults, const QString& value) const { RawDefaults(defaults).set(name(), value); }
     QString fallback() const { return QString::fromLatin1(m_text); }
 };
 
@@ -187,17 +188,17 @@ public:
         : SettingKey(name, reset, Registered::No, Kind::Other) {}
 
     std::optional<T> value(const Defaults& defaults, const std::optional<QString>& scope = std::nullopt) const {
-        return SettingCodec<T>::decode(defaults.value(scopedName(scope)));
+        return SettingCodec<T>::decode(RawDefaults(defaults).value(scopedName(scope)));
     }
     // The value of the file alone (not the command line's).
     std::optional<T> stored(const Defaults& defaults) const {
-        return SettingCodec<T>::decode(defaults.storedValue(name()));
+        return SettingCodec<T>::decode(RawDefaults(defaults).storedValue(name()));
     }
     void set(Defaults& defaults, const T& value, const std::optional<QString>& scope = std::nullopt) const {
-        defaults.set(scopedName(scope), SettingCodec<T>::encode(value));
+        RawDefaults(defaults).set(scopedName(scope), SettingCodec<T>::encode(value));
     }
     void remove(Defaults& defaults, const std::optional<QString>& scope = std::nullopt) const {
-        defaults.remove(scopedName(scope));
+        RawDefaults(defaults).remove(scopedName(scope));
     }
 };
 
@@ -211,10 +212,11 @@ public:
 // Moves the value under the key `from` to the key `to` unless `to` already
 // holds one (for the moves of SettingKey and SettingFamily).
 inline void moveSettingValue(Defaults& defaults, const QString& from, const QString& to) {
-    if (defaults.contains(to) || !defaults.contains(from))
+    const RawDefaults raw(defaults);
+    if (raw.contains(to) || !raw.contains(from))
         return;
-    if (defaults.set(to, defaults.value(from)))
-        defaults.remove(from);
+    if (raw.set(to, raw.value(from)))
+        raw.remove(from);
 }
 
 inline void SettingKey::moveToScope(Defaults& defaults, const QString& scope) const {
@@ -259,19 +261,25 @@ public:
     std::span<const char* const> registeredMembers() const { return m_registeredMembers; }
     bool registered() const { return m_registered; }
 
-    bool boolean(const Defaults& defaults, const QString& member) const { return defaults.boolean(key(member)); }
+    bool boolean(const Defaults& defaults, const QString& member) const {
+        return RawDefaults(defaults).boolean(key(member));
+    }
     std::optional<QString> string(const Defaults& defaults, const QString& member) const {
-        return defaults.string(key(member));
+        return RawDefaults(defaults).string(key(member));
     }
-    QVariant value(const Defaults& defaults, const QString& member) const { return defaults.value(key(member)); }
-    bool contains(const Defaults& defaults, const QString& member) const { return defaults.contains(key(member)); }
+    QVariant value(const Defaults& defaults, const QString& member) const {
+        return RawDefaults(defaults).value(key(member));
+    }
+    bool contains(const Defaults& defaults, const QString& member) const {
+        return RawDefaults(defaults).contains(key(member));
+    }
     void set(Defaults& defaults, const QString& member, const QVariant& value) const {
-        defaults.set(key(member), value);
+        RawDefaults(defaults).set(key(member), value);
     }
-    void remove(Defaults& defaults, const QString& member) const { defaults.remove(key(member)); }
+    void remove(Defaults& defaults, const QString& member) const { RawDefaults(defaults).remove(key(member)); }
     // The value the file holds for `member`; invalid when none is stored.
     QVariant storedValue(const Defaults& defaults, const QString& member) const {
-        return defaults.storedValue(key(member));
+        return RawDefaults(defaults).storedValue(key(member));
     }
     // Moves the value of `from` to `to` unless `to` already holds one.
     void move(Defaults& defaults, const QString& from, const QString& to) const {
@@ -290,7 +298,8 @@ public:
     template <class Receiver, class Functor>
     QMetaObject::Connection watch(const Defaults& defaults, const QString& member, const Receiver* receiver,
                                   Functor onChange) const {
-        return QObject::connect(&defaults.notifier(key(member)), &KeyNotifier::changed, receiver, onChange);
+        return QObject::connect(&RawDefaults(defaults).notifier(key(member)), &KeyNotifier::changed, receiver,
+                                onChange);
     }
 
     // Calls `onChange(member)` whenever a key of the family changes.

@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""scripts/check-layers on small source trees: the colours and text sizes a view may not spell."""
+"""scripts/check-layers on small source trees: the colours and text sizes a view may not spell, and who
+may reach the settings by key name."""
 import os
 import subprocess
 import sys
@@ -60,6 +61,32 @@ class CheckLayersLiterals(unittest.TestCase):
             ]),
             "ui/kit/Ink.cpp": "QColor red() { return {255, 69, 58}; }\nQColor x() { return QColor(1, 2, 3); }\n",
             "model/usage/ProviderColor.cpp": "QColor c() { return QColor::fromRgbF(0.9f, 0.3f, 0.3f); }\n",
+        })
+        self.assertEqual((code, out), (0, ""))
+
+
+class CheckLayersRawDefaults(unittest.TestCase):
+    RAW_INCLUDE = '#include "core/settings/RawDefaults.h"\n'
+
+    def test_only_the_typed_settings_reach_keys_by_name(self):
+        use = "void f(Defaults& d) { RawDefaults(d).set(name, 1); }\n"
+        for path in ["model/chat/NotchChat.cpp", "ui/settings/Page.cpp", "app/AppServices.cpp",
+                     "core/Clock.cpp", "platform/linux/Backend.h"]:
+            with self.subTest(path=path):
+                code, out = check({path: use})
+                self.assertEqual(code, 1)
+                self.assertIn(f"{path}:1:", out)
+        code, out = check({"model/chat/ChatKeys.cpp": "#include <QString>\n" + self.RAW_INCLUDE})
+        self.assertEqual(code, 1)
+        self.assertIn("model/chat/ChatKeys.cpp:2:", out)
+
+    def test_the_settings_and_the_store_may(self):
+        code, out = check({
+            "core/Setting.h": self.RAW_INCLUDE + "bool b(const Defaults& d) { return RawDefaults(d).boolean(n); }\n",
+            "core/settings/RawDefaults.h": "template <class Store> class RawDefaults {};\n",
+            "core/settings/SettingsTable.cpp": "void f(Defaults& d) { RawDefaults(d).remove(key); }\n",
+            "core/Defaults.h": "template <class Store> friend class RawDefaults;\n",
+            "model/chat/NotchChat.cpp": "// not RawDefaults(d) but the typed setting\n",
         })
         self.assertEqual((code, out), (0, ""))
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Defaults.h"
+#include "core/settings/RawDefaults.h"
 #include "model/pages/NotchPages.h"
 #include "model/pages/PageEditing.h"
 #include "support/DescribedPages.h"
@@ -21,7 +22,7 @@ struct EditedPages {
     std::unique_ptr<NotchPages> store;
 
     explicit EditedPages(const QString& pages) {
-        defaults.set("notchPages", pagesJson(pagesFrom(pages)));
+        RawDefaults(defaults).set("notchPages", pagesJson(pagesFrom(pages)));
         store = std::make_unique<NotchPages>(defaults, editing);
         editing.attach(*store, defaults);
     }

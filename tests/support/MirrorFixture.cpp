@@ -1,5 +1,6 @@
 #include "support/MirrorFixture.h"
 
+#include "core/settings/RawDefaults.h"
 #include "model/tasks/TaskScopes.h"
 #include "support/QueuedWork.h"
 
@@ -75,12 +76,13 @@ SessionMirror& MirrorFixture::make(const QList<ArchiveSession>& initial) {
 }
 
 void MirrorFixture::setFingerprint(ArchiveAgent agent, const std::optional<QString>& fingerprint) {
-    QVariantMap map = defaults.dictionary(QStringLiteral("notchAccountFingerprints")).value_or(QVariantMap());
+    QVariantMap map =
+        RawDefaults(defaults).dictionary(QStringLiteral("notchAccountFingerprints")).value_or(QVariantMap());
     if (fingerprint)
         map.insert(toRaw(agent), *fingerprint);
     else
         map.remove(toRaw(agent));
-    defaults.set(QStringLiteral("notchAccountFingerprints"), map);
+    RawDefaults(defaults).set(QStringLiteral("notchAccountFingerprints"), map);
 }
 
 void MirrorFixture::setListed(const QList<ArchiveSession>& sessions) {

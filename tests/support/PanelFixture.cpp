@@ -1,6 +1,7 @@
 #include "support/PanelFixture.h"
 
 #include "app/AppModel.h"
+#include "core/settings/RawDefaults.h"
 #include "model/panel/NotchChrome.h"
 #include "model/panel/NotchDisplays.h"
 
@@ -13,7 +14,7 @@ const QRectF kScreen(0, 0, 1920, 1080);
 }
 
 PanelFixture::PanelFixture() {
-    m_services.defaults().set(QStringLiteral("notchOpenDelay"), openDelay);
+    RawDefaults(m_services.defaults()).set(QStringLiteral("notchOpenDelay"), openDelay);
     AppServices& services = m_services.services();
     NotchDisplay display;
     display.frame = kScreen;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Setting.h"
+#include "core/settings/RawDefaults.h"
 
 #include <QList>
 #include <QVariant>
@@ -20,11 +21,13 @@ public:
     }
     void restore(Defaults& defaults) const {
         for (const auto& [key, stored] : m_kept)
-            defaults.set(key, stored);
+            RawDefaults(defaults).set(key, stored);
     }
 
 private:
-    void keepKey(const Defaults& defaults, const QString& key) { m_kept.append({key, defaults.storedValue(key)}); }
+    void keepKey(const Defaults& defaults, const QString& key) {
+        m_kept.append({key, RawDefaults(defaults).storedValue(key)});
+    }
 
     QList<std::pair<QString, QVariant>> m_kept;
 };

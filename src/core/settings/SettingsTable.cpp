@@ -148,11 +148,11 @@ QStringList resettableKeys() {
     return resettable;
 }
 
-void registerDefaults(Defaults& defaults) { defaults.registerDefaults(registeredDefaults()); }
+void registerDefaults(Defaults& defaults) { RawDefaults(defaults).registerDefaults(registeredDefaults()); }
 
 void reset(Defaults& defaults) {
     for (const QString& key : resettableKeys())
-        defaults.remove(key);
+        RawDefaults(defaults).remove(key);
 }
 
 }  // namespace kelto::SettingsTable

@@ -23,15 +23,10 @@ constexpr qint64 chunkBytes = 96000;
 // Characters of the first request that make a title.
 constexpr qsizetype titleLength = 80;
 
-ArchiveRoot& archiveRoot() {
-    static ArchiveRoot root(QStringLiteral(".claude/projects"));
-    return root;
-}
-
 // Every root folder is taken as a project folder; its own files (not those
 // of deeper folders) are the candidates. Files directly in the root are not.
-QList<FileTreeWalk::File> candidates(const SessionFileIndex& index) {
-    const QByteArray root = QFile::encodeName(archiveRoot().path());
+QList<FileTreeWalk::File> candidates(const SessionFileIndex& index, const ArchiveRoot& folder) {
+    const QByteArray root = QFile::encodeName(folder.path());
     QList<FileTreeWalk::File> files =
         index.files(FileTreeWalk(FileTreeWalk::isJsonLines).includingHidden(true).descending(1), root);
     files.removeIf([&root](const FileTreeWalk::File& file) {
@@ -109,10 +104,10 @@ std::optional<ArchiveSession> readSession(const QString& path, const QDateTime& 
     return session;
 }
 
-QList<ArchiveSession> sessions(int limit, const SessionFileIndex& files, Memo& memo) {
+QList<ArchiveSession> sessions(int limit, const SessionFileIndex& files, const ArchiveRoot& root, Memo& memo) {
     if (limit <= 0)
         return {};
-    return ArchiveListing::newest(candidates(files), limit, memo,
+    return ArchiveListing::newest(candidates(files, root), limit, memo,
                                   [&memo](const QString& path, const QDateTime& updated) {
                                       return session(path, updated, memo);
                                   });
@@ -122,11 +117,6 @@ std::optional<ArchiveSession> session(const QString& path, const QDateTime& upda
     return memo.value(path, updated, [&] { return readSession(path, updated); });
 }
 
-QString rootFolder() { return archiveRoot().path(); }
-
-void setRootOverride(const std::optional<QString>& folder) {
-    archiveRoot().setOverride(folder);
-}
 
 bool isInTemporaryFolder(const QString& folder) {
     QString temporary = QDir::tempPath();

@@ -13,6 +13,7 @@
 
 namespace kelto {
 
+class ArchiveRoot;
 class SessionFileIndex;
 
 // Claude Code's session files turned into sessions and transcripts. Claude
@@ -22,14 +23,17 @@ class SessionFileIndex;
 // the main thread. Safe to call from several threads at once.
 namespace ClaudeCodeArchive {
 
+// The folder of the project folders, below the home folder (ArchiveRoot).
+inline constexpr const char* folderBelowHome = ".claude/projects";
+
 // What was read from each session file, kept by its owner (the program
 // has one) between the listings every few seconds.
 using Memo = SessionMemo<std::optional<ArchiveSession>>;
 
 // At most `limit` sessions, newest file first. Only files one level below a
-// project folder count; sessions of temporary folders are left out. Files
-// read before come from `memo`.
-QList<ArchiveSession> sessions(int limit, const SessionFileIndex& files, Memo& memo);
+// project folder of `root` count; sessions of temporary folders are left
+// out. Files read before come from `memo`.
+QList<ArchiveSession> sessions(int limit, const SessionFileIndex& files, const ArchiveRoot& root, Memo& memo);
 
 // The session of one file, read at most once per file and modification
 // date: asked again under the same date, the result of the first reading
@@ -40,12 +44,6 @@ std::optional<ArchiveSession> readSession(const QString& path, const QDateTime& 
 
 // The last `limit` messages of the session's file, oldest first.
 QList<ArchiveMessage> transcript(const ArchiveSession& session, int limit);
-
-// The folder of the project folders: ~/.claude/projects, or its override.
-QString rootFolder();
-
-// Reads `folder` in place of ~/.claude/projects while set.
-void setRootOverride(const std::optional<QString>& folder);
 
 // Whether a working folder lies in a temporary folder: "/tmp/", "/var/tmp/",
 // the process's temporary folder or one of the program's private runtime

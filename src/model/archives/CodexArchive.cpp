@@ -22,11 +22,6 @@ constexpr qint64 headBytes = 400000;
 // Characters of the first request that make a title.
 constexpr qsizetype titleLength = 80;
 
-ArchiveRoot& archiveRoot() {
-    static ArchiveRoot root(QStringLiteral(".codex"));
-    return root;
-}
-
 std::optional<Head> readHead(const QString& path) {
     const QByteArray utf8 = ClaudeCodeArchiveTail::chunk(path, false, headBytes).toUtf8();
     std::optional<QString> id;
@@ -60,9 +55,9 @@ std::optional<Head> readHead(const QString& path) {
     return Head{*id, *folder, fromApp, firstRequest};
 }
 
-QList<FileTreeWalk::File> candidates(const SessionFileIndex& index) {
+QList<FileTreeWalk::File> candidates(const SessionFileIndex& index, const ArchiveRoot& root) {
     return index.files(FileTreeWalk(FileTreeWalk::isJsonLines).includingHidden(true),
-                       QFile::encodeName(archiveRoot().path() + QStringLiteral("/sessions")));
+                       QFile::encodeName(root.path() + QStringLiteral("/sessions")));
 }
 
 QHash<QString, QString> readThreadNames(const QString& path) {
@@ -88,11 +83,11 @@ QHash<QString, QString> readThreadNames(const QString& path) {
 
 }  // namespace
 
-QList<ArchiveSession> sessions(int limit, const SessionFileIndex& files, Memo& memo) {
+QList<ArchiveSession> sessions(int limit, const SessionFileIndex& files, const ArchiveRoot& root, Memo& memo) {
     if (limit <= 0)
         return {};
-    const QHash<QString, QString> names = threadNames(memo);
-    return ArchiveListing::newest(candidates(files), limit, memo.heads,
+    const QHash<QString, QString> names = threadNames(root, memo);
+    return ArchiveListing::newest(candidates(files, root), limit, memo.heads,
                                   [&names, &memo](const QString& path, const QDateTime& updated) {
                                       return session(path, updated, names, memo);
                                   });
@@ -121,16 +116,12 @@ std::optional<ArchiveSession> session(const QString& path, const QDateTime& upda
 
 // The index grows with every named session and changes seldom: it is parsed
 // again only when it changed.
-QHash<QString, QString> threadNames(Memo& memo) {
-    const QString path = archiveRoot().path() + QStringLiteral("/session_index.jsonl");
+QHash<QString, QString> threadNames(const ArchiveRoot& root, Memo& memo) {
+    const QString path = root.path() + QStringLiteral("/session_index.jsonl");
     struct stat status {};
     if (stat(QFile::encodeName(path).constData(), &status) != 0)
         return {};
     return memo.names.value(path, FileStamp::of(status), [&path] { return readThreadNames(path); });
-}
-
-void setRootOverride(const std::optional<QString>& folder) {
-    archiveRoot().setOverride(folder);
 }
 
 std::optional<QString> userText(const JsonLineParser::Object& payload) {

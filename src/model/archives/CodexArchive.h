@@ -14,6 +14,7 @@
 
 namespace kelto {
 
+class ArchiveRoot;
 class SessionFileIndex;
 
 // Codex's session files turned into sessions and transcripts. Codex writes
@@ -22,6 +23,9 @@ class SessionFileIndex;
 // writes to those files, nothing throws, and every call blocks on file
 // input: run them off the main thread. Safe to call from several threads.
 namespace CodexArchive {
+
+// The folder of the sessions and their index, below the home folder (ArchiveRoot).
+inline constexpr const char* folderBelowHome = ".codex";
 
 // What a session file's head says. The title is not part of it: the index
 // that names sessions changes without their files changing.
@@ -39,9 +43,9 @@ struct Memo {
     SessionMemo<QHash<QString, QString>, FileStamp> names;
 };
 
-// At most `limit` sessions, newest file first; sessions of temporary folders
-// are left out. Files read before come from `memo`.
-QList<ArchiveSession> sessions(int limit, const SessionFileIndex& files, Memo& memo);
+// At most `limit` sessions of `root`, newest file first; sessions of
+// temporary folders are left out. Files read before come from `memo`.
+QList<ArchiveSession> sessions(int limit, const SessionFileIndex& files, const ArchiveRoot& root, Memo& memo);
 
 // The session of one file, titled by `names` (session names by id) when it
 // holds one for the session. The head of a file is read at most once per
@@ -49,15 +53,12 @@ QList<ArchiveSession> sessions(int limit, const SessionFileIndex& files, Memo& m
 std::optional<ArchiveSession> session(const QString& path, const QDateTime& updated,
                                       const QHash<QString, QString>& names, Memo& memo);
 
-// The session names of the index by session id; empty without an index. The
-// index is parsed again only when it changed since `memo` saw it.
-QHash<QString, QString> threadNames(Memo& memo);
+// The session names of the index of `root` by session id; empty without an
+// index. The index is parsed again only when it changed since `memo` saw it.
+QHash<QString, QString> threadNames(const ArchiveRoot& root, Memo& memo);
 
 // The last `limit` messages of the session's file, oldest first.
 QList<ArchiveMessage> transcript(const ArchiveSession& session, int limit);
-
-// Reads `folder` in place of ~/.codex while set.
-void setRootOverride(const std::optional<QString>& folder);
 
 // The person's text of a message: the last of its text parts that is not
 // empty and begins with neither "<" nor "#" (those are context the tool

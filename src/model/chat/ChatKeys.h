@@ -6,14 +6,14 @@ namespace kelto {
 
 class Defaults;
 
-// The defaults keys of a chat provider's conversation, resumable session and
-// model label for its current account: the prefix, the provider's id, and
-// "." with the account fingerprint when the agent has one stored.
+// Where a chat provider's conversation, resumable session and model label
+// are kept for its current account.
 namespace ChatKeys {
 
-QString lines(const QString& provider, const Defaults& defaults);
-QString session(const QString& provider, const Defaults& defaults);
-QString model(const QString& provider, const Defaults& defaults);
+// The member of the chat's families (ChatSettings::lines, session and model):
+// the provider's id, and "." with the account fingerprint when the agent has
+// one stored. Read anew on every call, so a change of account changes it.
+QString member(const QString& provider, const Defaults& defaults);
 
 }  // namespace ChatKeys
 

@@ -14,8 +14,8 @@ namespace kelto {
 // Runs one chat turn for the conversation store: sends `message` to
 // `provider` and hands back one line, the reply or the German failure (role
 // agent or error), on the main thread. A session id the turn returns is
-// stored under `sessionKey` by the runner itself. Never fails otherwise:
-// every outcome is a line.
+// stored by the runner itself, as the session of `conversation` (a member of
+// ChatSettings::session). Never fails otherwise: every outcome is a line.
 class ChatTurnRunner {
 public:
     using Done = std::function<void(const NotchChatLine& line)>;
@@ -23,7 +23,7 @@ public:
     virtual ~ChatTurnRunner() = default;
 
     virtual void run(const NotchChatProvider& provider, const QString& message,
-                     const std::optional<QString>& session, const QString& sessionKey,
+                     const std::optional<QString>& session, const QString& conversation,
                      const ChatRunOptions& options, Done done) = 0;
 };
 

@@ -3,6 +3,7 @@
 #include "core/Defaults.h"
 #include "core/Localization.h"
 #include "core/WorkPool.h"
+#include "core/settings/ChatSettings.h"
 #include "model/chat/ChatFolders.h"
 #include "model/chat/ClaudeChatTurn.h"
 #include "model/chat/CodexChatTurn.h"
@@ -26,15 +27,15 @@ ChatTurns::ChatTurns(Defaults& defaults, WorkPool& turnPool, SecretStore& secret
     : ChatTurns(defaults, turnPool, secrets, Limits(), parent) {}
 
 void ChatTurns::run(const NotchChatProvider& provider, const QString& message, const std::optional<QString>& session,
-                    const QString& sessionKey, const ChatRunOptions& options, Done done) {
+                    const QString& conversation, const ChatRunOptions& options, Done done) {
     if (provider.isCodeAgent())
-        runAgent(provider, message, session, sessionKey, options, std::move(done));
+        runAgent(provider, message, session, conversation, options, std::move(done));
     else
-        runCustom(provider, message, session, sessionKey, std::move(done));
+        runCustom(provider, message, session, conversation, std::move(done));
 }
 
 void ChatTurns::runAgent(const NotchChatProvider& provider, const QString& message,
-                         const std::optional<QString>& session, const QString& sessionKey,
+                         const std::optional<QString>& session, const QString& conversation,
                          const ChatRunOptions& options, Done done) {
     if (options.mode == ChatMode::Code && !ChatFolders::validCodeFolder(options.folder))
         return answerLater(NotchChatLine::error(L("Wähle zuerst einen vorhandenen Projektordner für Code.")),
@@ -44,18 +45,18 @@ void ChatTurns::runAgent(const NotchChatProvider& provider, const QString& messa
     const bool claude = provider.rawValue == QLatin1String("claude");
     m_pool.run(
         this,
-        [&defaults, claude, message, session, sessionKey, options, timeout] {
+        [&defaults, claude, message, session, conversation, options, timeout] {
             if (claude)
-                return ClaudeChatTurn(defaults, sessionKey, timeout).run(message, session, options);
+                return ClaudeChatTurn(defaults, conversation, timeout).run(message, session, options);
             return CodexChatTurn(timeout).run(message, session, options);
         },
-        [this, sessionKey, done = std::move(done)](const ChatTurnResult& result) {
-            finish(result, sessionKey, done);
+        [this, conversation, done = std::move(done)](const ChatTurnResult& result) {
+            finish(result, conversation, done);
         });
 }
 
 void ChatTurns::runCustom(const NotchChatProvider& provider, const QString& message,
-                          const std::optional<QString>& session, const QString& sessionKey, Done done) {
+                          const std::optional<QString>& session, const QString& conversation, Done done) {
     const std::optional<CustomProvider> definition = ProviderRegistry::definition(provider.rawValue);
     if (!definition || !definition->chat)
         return answerLater(
@@ -63,33 +64,33 @@ void ChatTurns::runCustom(const NotchChatProvider& provider, const QString& mess
             std::move(done));
     const CustomProvider::Chat chat = *definition->chat;
     if (chat.http)
-        return sendOverRoute(provider.rawValue, *chat.http, message, session, sessionKey, std::move(done));
+        return sendOverRoute(provider.rawValue, *chat.http, message, session, conversation, std::move(done));
     const double timeout = m_limits.commandSeconds;
     m_pool.run(
         this, [chat, message, session, timeout] { return CustomChatTurn(timeout).run(chat, message, session); },
-        [this, sessionKey, done = std::move(done)](const ChatTurnResult& result) {
-            finish(result, sessionKey, done);
+        [this, conversation, done = std::move(done)](const ChatTurnResult& result) {
+            finish(result, conversation, done);
         });
 }
 
 void ChatTurns::sendOverRoute(const QString& providerId, const CustomProvider::HTTP& http, const QString& message,
-                              const std::optional<QString>& session, const QString& sessionKey, Done done) {
+                              const std::optional<QString>& session, const QString& conversation, Done done) {
     // The secret service may keep a caller waiting; the request itself runs
     // on the main thread's event loop.
     SecretStore& secrets = m_secrets;
     m_pool.run(
         this, [http, providerId, &secrets] { return CustomChatRoute::token(http, providerId, secrets); },
-        [this, http, message, session, sessionKey, done = std::move(done)](const QString& token) {
+        [this, http, message, session, conversation, done = std::move(done)](const QString& token) {
             CustomChatRoute::send(m_network, http, message, session, token, m_limits.route, this,
-                                  [this, sessionKey, done](const ChatTurnResult& result) {
-                                      finish(result, sessionKey, done);
+                                  [this, conversation, done](const ChatTurnResult& result) {
+                                      finish(result, conversation, done);
                                   });
         });
 }
 
-void ChatTurns::finish(const ChatTurnResult& result, const QString& sessionKey, const Done& done) {
+void ChatTurns::finish(const ChatTurnResult& result, const QString& conversation, const Done& done) {
     if (result.session)
-        m_defaults.set(sessionKey, *result.session);
+        ChatSettings::session.set(m_defaults, conversation, *result.session);
     done(result.line);
 }
 

@@ -35,17 +35,17 @@ public:
     ChatTurns(Defaults& defaults, WorkPool& turnPool, SecretStore& secrets, QObject* parent = nullptr);
 
     void run(const NotchChatProvider& provider, const QString& message, const std::optional<QString>& session,
-             const QString& sessionKey, const ChatRunOptions& options, Done done) override;
+             const QString& conversation, const ChatRunOptions& options, Done done) override;
 
 private:
     void runAgent(const NotchChatProvider& provider, const QString& message, const std::optional<QString>& session,
-                  const QString& sessionKey, const ChatRunOptions& options, Done done);
+                  const QString& conversation, const ChatRunOptions& options, Done done);
     void runCustom(const NotchChatProvider& provider, const QString& message, const std::optional<QString>& session,
-                   const QString& sessionKey, Done done);
+                   const QString& conversation, Done done);
     void sendOverRoute(const QString& providerId, const CustomProvider::HTTP& http, const QString& message,
-                       const std::optional<QString>& session, const QString& sessionKey, Done done);
+                       const std::optional<QString>& session, const QString& conversation, Done done);
     // Stores the result's session id, then hands its line on.
-    void finish(const ChatTurnResult& result, const QString& sessionKey, const Done& done);
+    void finish(const ChatTurnResult& result, const QString& conversation, const Done& done);
     // Hands `line` on from the event loop, never from inside run().
     void answerLater(const NotchChatLine& line, Done done);
 

@@ -2,6 +2,7 @@
 
 #include "core/Defaults.h"
 #include "core/Localization.h"
+#include "core/settings/ChatSettings.h"
 #include "model/chat/AgentTurnOutput.h"
 #include "model/chat/ChatKeys.h"
 #include "model/providers/ProviderTools.h"
@@ -36,8 +37,8 @@ std::optional<QString> textOf(const QJsonObject& object, const QString& name) {
 
 }  // namespace
 
-ClaudeChatTurn::ClaudeChatTurn(Defaults& defaults, QString sessionKey, double timeoutSeconds)
-    : m_defaults(defaults), m_sessionKey(std::move(sessionKey)), m_timeoutSeconds(timeoutSeconds) {}
+ClaudeChatTurn::ClaudeChatTurn(Defaults& defaults, QString conversation, double timeoutSeconds)
+    : m_defaults(defaults), m_conversation(std::move(conversation)), m_timeoutSeconds(timeoutSeconds) {}
 
 QStringList ClaudeChatTurn::commandLine(const QString& message, const std::optional<QString>& session,
                                         const ChatRunOptions& options) {
@@ -73,7 +74,7 @@ ChatTurnResult ClaudeChatTurn::run(const QString& message, const std::optional<Q
     const QJsonObject reply = document.object();
     const QString text = textOf(reply, QStringLiteral("result")).value_or(QString());
     if (const std::optional<QString> label = modelLabelOf(reply))
-        m_defaults.set(ChatKeys::model(QStringLiteral("claude"), m_defaults), *label);
+        ChatSettings::model.set(m_defaults, ChatKeys::member(QStringLiteral("claude"), m_defaults), *label);
 
     const bool failed = result.status != 0 || reply.value(QStringLiteral("is_error")).toBool(false);
     if (!failed) {
@@ -83,7 +84,7 @@ ChatTurnResult ClaudeChatTurn::run(const QString& message, const std::optional<Q
     // A session that Claude Code has forgotten would fail every later turn
     // too: the conversation starts afresh instead.
     if (session && text.contains(QLatin1String("No conversation found"), Qt::CaseInsensitive)) {
-        m_defaults.remove(m_sessionKey);
+        ChatSettings::session.remove(m_defaults, m_conversation);
         return run(message, std::nullopt, options);
     }
     return {NotchChatLine::error(AgentTurnOutput::claudeError(text, result.status)), session};

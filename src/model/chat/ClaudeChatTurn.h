@@ -19,9 +19,10 @@ class ClaudeChatTurn {
 public:
     static constexpr double defaultTimeoutSeconds = 600;
 
-    // `sessionKey` is where the conversation's session id is stored: a
-    // session Claude Code no longer finds is removed from there.
-    ClaudeChatTurn(Defaults& defaults, QString sessionKey, double timeoutSeconds = defaultTimeoutSeconds);
+    // `conversation` is the member of ChatSettings::session that holds the
+    // conversation's session id: a session Claude Code no longer finds is
+    // removed from there.
+    ClaudeChatTurn(Defaults& defaults, QString conversation, double timeoutSeconds = defaultTimeoutSeconds);
 
     // The tool's command line; the message is one argument after "--".
     static QStringList commandLine(const QString& message, const std::optional<QString>& session,
@@ -35,7 +36,7 @@ public:
 
 private:
     Defaults& m_defaults;
-    QString m_sessionKey;
+    QString m_conversation;
     double m_timeoutSeconds;
 };
 

@@ -49,7 +49,7 @@ NotchChat::NotchChat(Services services, QObject* parent)
       m_verifyAccount(std::move(services.verifyAccount)), m_pool(services.pool),
       m_projectTurns(services.projectTurns) {
     m_provider = storedProvider(m_defaults);
-    m_scope = historyKey(m_provider, m_defaults);
+    m_scope = conversation(m_provider, m_defaults);
     // Saved back at once, so a stored conversation of more than the limit is
     // cut to its newest lines.
     setLines(load(m_scope));
@@ -71,12 +71,8 @@ NotchChatProvider NotchChat::storedProvider(const Defaults& defaults) {
     return {QStringLiteral("claude")};
 }
 
-QString NotchChat::historyKey(const NotchChatProvider& provider, const Defaults& defaults) {
-    return ChatKeys::lines(provider.rawValue, defaults);
-}
-
-QString NotchChat::sessionKey(const NotchChatProvider& provider, const Defaults& defaults) {
-    return ChatKeys::session(provider.rawValue, defaults);
+QString NotchChat::conversation(const NotchChatProvider& provider, const Defaults& defaults) {
+    return ChatKeys::member(provider.rawValue, defaults);
 }
 
 // --- Following the provider and the account ----------------------------------
@@ -100,16 +96,16 @@ void NotchChat::scheduleSwitch() {
 // once; a turn in flight keeps running for the conversation it came from.
 void NotchChat::switchIfChanged() {
     const NotchChatProvider stored = storedProvider(m_defaults);
-    const QString key = historyKey(stored, m_defaults);
-    if (stored == m_provider && key == m_scope)
+    const QString scope = conversation(stored, m_defaults);
+    if (stored == m_provider && scope == m_scope)
         return;
     m_transcripts.insert(m_scope, m_lines);
     const bool providerSwitched = stored != m_provider;
     m_provider = stored;
-    m_scope = key;
-    const auto parked = m_transcripts.constFind(key);
-    QList<Line> shown = parked != m_transcripts.cend() ? *parked : load(key);
-    m_transcripts.remove(key);
+    m_scope = scope;
+    const auto parked = m_transcripts.constFind(scope);
+    QList<Line> shown = parked != m_transcripts.cend() ? *parked : load(scope);
+    m_transcripts.remove(scope);
     if (providerSwitched)
         Q_EMIT providerChanged();
     setLines(shown);
@@ -118,9 +114,10 @@ void NotchChat::switchIfChanged() {
 }
 
 void NotchChat::refreshSessionInfo() {
-    setSessionActive(m_defaults.string(sessionKey(m_provider, m_defaults)).has_value());
+    const QString member = conversation(m_provider, m_defaults);
+    setSessionActive(ChatSettings::session.string(m_defaults, member).has_value());
     m_labelReads.next();
-    if (const std::optional<QString> stored = m_defaults.string(ChatKeys::model(m_provider.rawValue, m_defaults))) {
+    if (const std::optional<QString> stored = ChatSettings::model.string(m_defaults, member)) {
         setModelLabel(stored);
         return;
     }
@@ -202,7 +199,7 @@ void NotchChat::send(const QString& text) {
 void NotchChat::startTurn(const NotchChatProvider& provider, const QString& message) {
     m_verifying = false;
     switchIfChanged();
-    const QString scope = historyKey(provider, m_defaults);
+    const QString scope = conversation(provider, m_defaults);
     if (m_flights.contains(scope)) {
         updateBusy();
         return;
@@ -226,8 +223,7 @@ void NotchChat::startTurn(const NotchChatProvider& provider, const QString& mess
 // runs a turn's end twice nor leaves its project claimed.
 void NotchChat::runTurn(const NotchChatProvider& provider, const QString& message, const QString& scope,
                         const RunOptions& options, bool claimed) {
-    const QString sessionKeyOfTurn = sessionKey(provider, m_defaults);
-    const std::optional<QString> session = m_defaults.string(sessionKeyOfTurn);
+    const std::optional<QString> session = ChatSettings::session.string(m_defaults, scope);
     auto ended = std::make_shared<bool>(false);
     const QPointer<NotchChat> chat(this);
     auto end = [ended, chat, turns = &m_projectTurns, agent = provider.rawValue, folder = options.folder, claimed,
@@ -242,7 +238,7 @@ void NotchChat::runTurn(const NotchChatProvider& provider, const QString& messag
         if (chat)
             chat->finishTurn(scope, reply);
     };
-    m_turns.run(provider, message, session, sessionKeyOfTurn, options, [end](const Line& reply) {
+    m_turns.run(provider, message, session, scope, options, [end](const Line& reply) {
         if (QThread::currentThread() == QCoreApplication::instance()->thread())
             end(reply);
         else
@@ -264,7 +260,7 @@ void NotchChat::finishTurn(const QString& scope, const Line& reply) {
 void NotchChat::reset() {
     if (m_busy)
         return;
-    m_defaults.remove(sessionKey(m_provider, m_defaults));
+    ChatSettings::session.remove(m_defaults, m_scope);
     setLines({});
     refreshSessionInfo();
 }
@@ -285,21 +281,21 @@ bool NotchChat::beginNew(const NotchChatProvider& provider, const std::optional<
 // --- Storing conversations ----------------------------------------------------
 
 // Every line is capped as it comes in, the user's, a reply and an error.
-void NotchChat::append(const Line& incoming, const QString& key) {
+void NotchChat::append(const Line& incoming, const QString& scope) {
     const Line line = incoming.capped();
-    if (key == m_scope) {
+    if (scope == m_scope) {
         setLines(m_lines + QList<Line>{line});
         return;
     }
-    auto parked = m_transcripts.find(key);
+    auto parked = m_transcripts.find(scope);
     if (parked == m_transcripts.end())
-        parked = m_transcripts.insert(key, load(key));
+        parked = m_transcripts.insert(scope, load(scope));
     parked->append(line);
-    save(*parked, key);
+    save(*parked, scope);
 }
 
-QList<NotchChat::Line> NotchChat::load(const QString& key) {
-    const QVariant stored = m_defaults.value(key);
+QList<NotchChat::Line> NotchChat::load(const QString& scope) {
+    const QVariant stored = ChatSettings::lines.value(m_defaults, scope);
     if (!stored.isValid())
         return {};
     if (stored.typeId() == QMetaType::QByteArray) {
@@ -310,23 +306,24 @@ QList<NotchChat::Line> NotchChat::load(const QString& key) {
             return *lines;
         }
     }
-    keepAside(key, stored);
+    keepAside(scope, stored);
     return {};
 }
 
-void NotchChat::save(const QList<Line>& lines, const QString& key) {
-    if (m_unsavable.contains(key))
+void NotchChat::save(const QList<Line>& lines, const QString& scope) {
+    if (m_unsavable.contains(scope))
         return;
-    m_defaults.set(key, Line::encode(lines.mid(std::max<qsizetype>(0, lines.size() - storedLineLimit))));
+    ChatSettings::lines.set(m_defaults, scope,
+                            Line::encode(lines.mid(std::max<qsizetype>(0, lines.size() - storedLineLimit))));
 }
 
 // A stored conversation that cannot be read reads as empty, and the next save
 // replaces it: first it is kept in a file of its own in the program's data
-// folder, so nothing the user had is lost. When that fails the key is never
-// written again in this run.
-void NotchChat::keepAside(const QString& key, const QVariant& stored) {
+// folder, so nothing the user had is lost. When that fails the conversation is
+// never written again in this run.
+void NotchChat::keepAside(const QString& scope, const QVariant& stored) {
     const QString stamp = QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'"));
-    const QString name = QString::fromLatin1(QUrl::toPercentEncoding(key, "."));
+    const QString name = QString::fromLatin1(QUrl::toPercentEncoding(ChatSettings::lines.key(scope), "."));
     const QString folder = AppPaths::applicationFolder();
     for (int attempt = 1; attempt <= 100; ++attempt) {
         const QString suffix = attempt == 1 ? QString() : QString(u'-' + QString::number(attempt));
@@ -339,16 +336,16 @@ void NotchChat::keepAside(const QString& key, const QVariant& stored) {
         const AtomicFile::Result written = AtomicFile::write(*path, storedChatBytes(stored),
                                                              AtomicFile::ownerReadWrite(), AtomicFile::Folders::Create);
         if (written) {
-            qCWarning(logNotchChat).noquote() << "the stored conversation" << key << "cannot be read; kept in" << *path
-                                              << "and starting empty";
+            qCWarning(logNotchChat).noquote() << "the stored conversation" << scope << "cannot be read; kept in"
+                                              << *path << "and starting empty";
             return;
         }
-        qCWarning(logNotchChat).noquote() << "cannot keep the unreadable conversation" << key << "in" << *path << ":"
+        qCWarning(logNotchChat).noquote() << "cannot keep the unreadable conversation" << scope << "in" << *path << ":"
                                           << written.error;
         break;
     }
-    m_unsavable.insert(key);
-    qCWarning(logNotchChat).noquote() << "the stored conversation" << key
+    m_unsavable.insert(scope);
+    qCWarning(logNotchChat).noquote() << "the stored conversation" << scope
                                       << "cannot be read nor kept aside; it is left as it is";
 }
 

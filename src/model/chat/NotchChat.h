@@ -88,9 +88,10 @@ public:
     // The stored chat provider when it is one of NotchChatProvider::allCases(),
     // else Claude Code.
     static NotchChatProvider storedProvider(const Defaults& defaults);
-    // The conversation's and the session's keys for the current account.
-    static QString historyKey(const NotchChatProvider& provider, const Defaults& defaults);
-    static QString sessionKey(const NotchChatProvider& provider, const Defaults& defaults);
+    // The conversation of the provider's current account: the member of the
+    // chat's families (ChatSettings::lines, session and model) its
+    // transcript, session and model label are kept under.
+    static QString conversation(const NotchChatProvider& provider, const Defaults& defaults);
 
     // The application, held weakly.
     void setApp(QObject* app) { m_app = app; }
@@ -118,10 +119,10 @@ private:
                  const RunOptions& options, bool claimed);
     void finishTurn(const QString& scope, const Line& reply);
 
-    void append(const Line& line, const QString& key);
-    QList<Line> load(const QString& key);
-    void save(const QList<Line>& lines, const QString& key);
-    void keepAside(const QString& key, const QVariant& stored);
+    void append(const Line& line, const QString& scope);
+    QList<Line> load(const QString& scope);
+    void save(const QList<Line>& lines, const QString& scope);
+    void keepAside(const QString& scope, const QVariant& stored);
 
     Defaults& m_defaults;
     ChatOptions& m_options;
@@ -145,7 +146,8 @@ private:
     // The configured model last read per provider, shown while it is read anew.
     QHash<QString, std::optional<QString>> m_configuredModels;
     Generation m_labelReads;
-    // Keys whose undecodable value could not be kept aside: never overwritten.
+    // Conversations whose undecodable value could not be kept aside: never
+    // overwritten.
     QSet<QString> m_unsavable;
 };
 

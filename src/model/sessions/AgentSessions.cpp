@@ -2,7 +2,7 @@
 
 #include "core/Clock.h"
 #include "core/WorkPool.h"
-#include "model/archives/ClaudeCodeArchive.h"
+#include "model/archives/ArchiveRoot.h"
 #include "model/sessions/AgentSessionRules.h"
 #include "model/shell/HapticFeedback.h"
 
@@ -37,13 +37,14 @@ void keepOnly(QHash<qint32, Value>& map, const QSet<qint32>& ids) {
 
 }  // namespace
 
-AgentSessions::AgentSessions(HapticFeedback& haptics, const Clock& clock, WorkPool& pool,
+AgentSessions::AgentSessions(HapticFeedback& haptics, const Clock& clock, WorkPool& pool, const ArchiveRoot& claudeRoot,
                              std::unique_ptr<AgentProcessScanner> scanner, QList<AgentSession> initial,
                              SessionWatchTiming timing, QObject* parent)
     : QObject(parent),
       m_haptics(haptics),
       m_clock(clock),
       m_pool(pool),
+      m_claudeRoot(claudeRoot),
       m_timing(timing),
       m_scanner(std::move(scanner)),
       m_watch(clock.makeTimer()),
@@ -80,7 +81,7 @@ void AgentSessions::reload() {
         return;
     m_loading = true;
     AgentProcessScanner::Context context{m_clock.now(), m_clock.monotonicSeconds(), QDir::homePath(),
-                                         ClaudeCodeArchive::rootFolder()};
+                                         m_claudeRoot.path()};
     m_pool.run(
         this, [scanner = m_scanner, context] { return scanner->scan(context); },
         [this](const QList<AgentSession>& scanned) {

@@ -14,6 +14,7 @@
 
 namespace kelto {
 
+class ArchiveRoot;
 class Clock;
 class HapticFeedback;
 class WorkPool;
@@ -38,10 +39,11 @@ class AgentSessions : public QObject {
     Q_OBJECT
 
 public:
-    // `haptics` and `clock` must outlive the store; scans run on `pool`; an
-    // announcement is held on the clock's steady time.
+    // `haptics`, `clock` and `claudeRoot` (where Claude Code keeps its
+    // projects) must outlive the store; scans run on `pool`; an announcement
+    // is held on the clock's steady time.
     // `initial` is listed newest first until the first scan.
-    AgentSessions(HapticFeedback& haptics, const Clock& clock, WorkPool& pool,
+    AgentSessions(HapticFeedback& haptics, const Clock& clock, WorkPool& pool, const ArchiveRoot& claudeRoot,
                   std::unique_ptr<AgentProcessScanner> scanner, QList<AgentSession> initial = {},
                   SessionWatchTiming timing = {}, QObject* parent = nullptr);
     ~AgentSessions() override;
@@ -82,6 +84,7 @@ private:
     HapticFeedback& m_haptics;
     const Clock& m_clock;
     WorkPool& m_pool;
+    const ArchiveRoot& m_claudeRoot;
     const SessionWatchTiming m_timing;
     // Shared with a scan under way, which may outlive the store.
     std::shared_ptr<AgentProcessScanner> m_scanner;

@@ -105,8 +105,8 @@ SessionMirror::Functions SessionMirror::standardFunctions(AgentAccounts& account
             .has_value();
     };
     functions.read = [&files, &memos] {
-        return ClaudeCodeArchive::sessions(listLimit, files, memos.claude) +
-               CodexArchive::sessions(listLimit, files, memos.codex);
+        return ClaudeCodeArchive::sessions(listLimit, files, memos.claudeRoot, memos.claude) +
+               CodexArchive::sessions(listLimit, files, memos.codexRoot, memos.codex);
     };
     return functions;
 }

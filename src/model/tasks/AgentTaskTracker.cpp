@@ -82,8 +82,8 @@ AgentTaskTracker::~AgentTaskTracker() = default;
 
 AgentTaskTracker::Lister AgentTaskTracker::archiveLister(const SessionFileIndex& files, ArchiveMemos& memos) {
     return [&files, &memos](ArchiveAgent agent, int limit) {
-        return agent == ArchiveAgent::Claude ? ClaudeCodeArchive::sessions(limit, files, memos.claude)
-                                             : CodexArchive::sessions(limit, files, memos.codex);
+        return agent == ArchiveAgent::Claude ? ClaudeCodeArchive::sessions(limit, files, memos.claudeRoot, memos.claude)
+                                             : CodexArchive::sessions(limit, files, memos.codexRoot, memos.codex);
     };
 }
 

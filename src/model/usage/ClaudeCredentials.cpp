@@ -1,20 +1,18 @@
 #include "model/usage/ClaudeCredentials.h"
 
-#include "core/AppPaths.h"
 #include "core/Dates.h"
 #include "core/Defaults.h"
 #include "core/Json.h"
 #include "core/Localization.h"
 #include "core/Log.h"
-#include "core/RecentLinesLog.h"
 #include "core/Text.h"
 #include "core/settings/ProviderSettings.h"
 #include "model/usage/ClaudeCredentialsFile.h"
+#include "model/usage/ClaudeUsageLog.h"
 #include "platform/SecretStore.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QMutex>
 
 namespace kelto {
 
@@ -101,7 +99,7 @@ const char* fileFailureName(ClaudeCredentialsFile::Failure failure) {
 
 }  // namespace
 
-Result token(bool consenting, Defaults& defaults, SecretStore& secrets, const QDateTime& now) {
+Result token(bool consenting, Defaults& defaults, SecretStore& secrets, ClaudeUsageLog& log, const QDateTime& now) {
     if (consenting && !ProviderSettings::claudeLoginConsent.value(defaults))
         ProviderSettings::claudeLoginConsent.set(defaults, true);
     // Without consent nothing is read, so a background refresh never touches
@@ -117,7 +115,7 @@ Result token(bool consenting, Defaults& defaults, SecretStore& secrets, const QD
         qCInfo(logClaudeUsage, "claude login expired; keeping the last reading");
     } else if (!result.token) {
         qCWarning(logClaudeUsage, "the login has no access token");
-        note(diagnosticLine(*login.data), now);
+        log.note(diagnosticLine(*login.data), now);
     }
     return result;
 }
@@ -158,20 +156,6 @@ QString diagnosticLine(const QByteArray& data) {
 
 QString clockText(const QDateTime& time) {
     return time.toLocalTime().toString(QStringLiteral("dd.MM. HH:mm"));
-}
-
-QString logPath() {
-    return AppPaths::cachesFolder() + QStringLiteral("/claude-usage.txt");
-}
-
-void note(const std::optional<QString>& text, const QDateTime& now) {
-    if (!text)
-        return;
-    // The file is read, changed and written whole; callers on several
-    // threads must not interleave that.
-    static QMutex writing;
-    const QMutexLocker locker(&writing);
-    RecentLinesLog::note(logPath(), *text, now);
 }
 
 }  // namespace ClaudeCredentials

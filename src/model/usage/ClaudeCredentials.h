@@ -9,6 +9,7 @@
 
 namespace kelto {
 
+class ClaudeUsageLog;
 class Defaults;
 class SecretStore;
 
@@ -17,7 +18,7 @@ Q_DECLARE_LOGGING_CATEGORY(logClaudeUsage)
 
 // Claude Code's own login, read to ask the Claude service for the account's
 // usage: the access token and whether the login is usable, expired or
-// missing, worded for the user. Also the reading's diagnostic log.
+// missing, worded for the user.
 //
 // The login is read only after the user agreed ("claudeKeychainConsent"),
 // from the secret service item "Claude Code-credentials" (any account) when
@@ -50,7 +51,8 @@ struct StoredLogin {
 
 // One read for an attempt. Consent is recorded only by a call with
 // `consenting` true (the user's explicit choice); without it nothing is read.
-Result token(bool consenting, Defaults& defaults, SecretStore& secrets, const QDateTime& now);
+// A login without a usable token is described in `log`.
+Result token(bool consenting, Defaults& defaults, SecretStore& secrets, ClaudeUsageLog& log, const QDateTime& now);
 
 // The login text: the secret service item, else the login file.
 StoredLogin storedLogin(SecretStore& secrets);
@@ -65,12 +67,6 @@ QString diagnosticLine(const QByteArray& data);
 
 // "dd.MM. HH:mm" in the local time zone.
 QString clockText(const QDateTime& time);
-
-// $XDG_CACHE_HOME/app.kelto.mac/claude-usage.txt
-QString logPath();
-// Appends a line to the diagnostic log (which keeps its newest 20); no text
-// does nothing. Safe from any thread.
-void note(const std::optional<QString>& text, const QDateTime& now);
 
 }  // namespace ClaudeCredentials
 }  // namespace kelto

@@ -9,6 +9,7 @@
 #include "model/providers/AccountScope.h"
 #include "model/providers/ClaudeCode.h"
 #include "model/providers/ProviderTools.h"
+#include "model/usage/ClaudeUsageLog.h"
 #include "model/usage/ClaudeUsageReply.h"
 
 #include <QDir>
@@ -55,20 +56,20 @@ QStringList renewalCommand(const QString& program) {
 
 // A one-shot prompt makes Claude Code refresh its expired login and store it
 // where the next read finds it. True when the tool was started at all.
-bool runRenewal(double timeoutSeconds, const QDateTime& now) {
+bool runRenewal(double timeoutSeconds, ClaudeUsageLog& log, const QDateTime& now) {
     const std::optional<QString> program = ProviderRegistry::executable(QString::fromLatin1(ClaudeCode::tool));
     if (!program) {
-        ClaudeCredentials::note(QStringLiteral("Claude Code nicht gefunden, Login kann nicht erneuert werden"), now);
+        log.note(QStringLiteral("Claude Code nicht gefunden, Login kann nicht erneuert werden"), now);
         return false;
     }
     // Claude Code reads project settings and instructions from its working
     // folder: a shared one would let another user plant them.
     const std::optional<QString> folder = AppPaths::freshRuntimeFolder(QStringLiteral("claude-renewal"));
     if (!folder) {
-        ClaudeCredentials::note(QStringLiteral("Kein privater Ordner, Login kann nicht erneuert werden"), now);
+        log.note(QStringLiteral("Kein privater Ordner, Login kann nicht erneuert werden"), now);
         return false;
     }
-    ClaudeCredentials::note(QStringLiteral("Login abgelaufen, Claude Code erneuert es"), now);
+    log.note(QStringLiteral("Login abgelaufen, Claude Code erneuert es"), now);
     const RunResult run = ProviderRegistry::run(renewalCommand(*program), timeoutSeconds, *folder);
     QDir(*folder).removeRecursively();
     return run.status != -1;
@@ -84,12 +85,13 @@ struct ClaudeUsageAPI::Transfer {
 
 ClaudeUsageAPI::ClaudeUsageAPI(Defaults& defaults, const std::optional<QString>& scope, const Clock& clock,
                                const std::optional<QUrl>& endpoint, const Limits& limits, SecretStore& secrets,
-                               WorkPool& pool, QObject* parent)
+                               WorkPool& pool, ClaudeUsageLog& log, QObject* parent)
     : QObject(parent),
       m_defaults(defaults),
       m_clock(clock),
       m_secrets(secrets),
       m_pool(pool),
+      m_log(log),
       m_endpoint(endpointFor(endpoint)),
       m_limits(limits),
       m_scope(scope),
@@ -177,8 +179,9 @@ void ClaudeUsageAPI::useAccount(const std::optional<QString>& fingerprint) {
 void ClaudeUsageAPI::requestKeychainAccess(std::function<void(const QString&)> done) {
     Defaults* defaults = &m_defaults;
     SecretStore* secrets = &m_secrets;
+    ClaudeUsageLog* log = &m_log;
     const QDateTime now = m_clock.now();
-    onWorker([defaults, secrets, now] { return ClaudeCredentials::token(true, *defaults, *secrets, now); },
+    onWorker([defaults, secrets, log, now] { return ClaudeCredentials::token(true, *defaults, *secrets, *log, now); },
              [this, done = std::move(done)](const Credentials& credentials) {
                  resetClocks();
                  if (credentials.token)
@@ -210,8 +213,9 @@ void ClaudeUsageAPI::fetch(Done done) {
 void ClaudeUsageAPI::readCredentials(std::function<void(const Credentials&)> then) {
     Defaults* defaults = &m_defaults;
     SecretStore* secrets = &m_secrets;
+    ClaudeUsageLog* log = &m_log;
     const QDateTime now = m_clock.now();
-    onWorker([defaults, secrets, now] { return ClaudeCredentials::token(false, *defaults, *secrets, now); },
+    onWorker([defaults, secrets, log, now] { return ClaudeCredentials::token(false, *defaults, *secrets, *log, now); },
              std::move(then));
 }
 
@@ -228,7 +232,7 @@ void ClaudeUsageAPI::takeCredentials(const Credentials& credentials, qint64 gene
     }
     if (generation != m_generation)
         return done(current());
-    ClaudeCredentials::note(credentials.problem, m_clock.now());
+    m_log.note(credentials.problem, m_clock.now());
     if (credentials.token) {
         m_signedOut = false;
         request(*credentials.token, true, generation, std::move(done));
@@ -249,7 +253,8 @@ void ClaudeUsageAPI::renew(std::function<void(bool started)> then) {
     m_lastRenewal = clockSeconds();
     const double timeout = m_limits.renewalTimeoutSeconds;
     const QDateTime now = m_clock.now();
-    onWorker([timeout, now] { return runRenewal(timeout, now); }, std::move(then));
+    ClaudeUsageLog* log = &m_log;
+    onWorker([timeout, log, now] { return runRenewal(timeout, *log, now); }, std::move(then));
 }
 
 // --- Request -----------------------------------------------------------------
@@ -331,7 +336,7 @@ void ClaudeUsageAPI::transportFailed(const QString& description, qint64 generati
     if (generation == m_generation) {
         qCWarning(logClaudeUsage, "usage request failed: %s", qPrintable(description));
         m_problem = L("Anthropic nicht erreichbar");
-        ClaudeCredentials::note(m_problem, m_clock.now());
+        m_log.note(m_problem, m_clock.now());
         failedAt(clockSeconds());
     }
     done(current());
@@ -341,7 +346,7 @@ void ClaudeUsageAPI::refused(int status, Done done) {
     qCWarning(logClaudeUsage, "usage request answered %d", status);
     m_problem = status == 401 ? L("Claude-Login abgelaufen") : L("Anthropic antwortet %lld", qint64(status));
     m_signedOut = status == 401;
-    ClaudeCredentials::note(m_problem, m_clock.now());
+    m_log.note(m_problem, m_clock.now());
     failedAt(clockSeconds());
     done(current());
 }
@@ -360,7 +365,7 @@ void ClaudeUsageAPI::readReply(const QByteArray& body, qint64 generation, Done d
     }
     const QString summary = ClaudeUsageReply::summary(windows);
     qCInfo(logClaudeUsage, "claude usage %s", qPrintable(summary));
-    ClaudeCredentials::note(QString(QStringLiteral("ok ") + summary), m_clock.now());
+    m_log.note(QString(QStringLiteral("ok ") + summary), m_clock.now());
     setLast(Reading{windows, m_clock.now()});
     done(current());
 }

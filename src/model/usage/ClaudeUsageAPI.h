@@ -18,6 +18,7 @@ class QNetworkReply;
 
 namespace kelto {
 
+class ClaudeUsageLog;
 class Clock;
 class Defaults;
 class SecretStore;
@@ -61,10 +62,10 @@ public:
     // `endpoint`: a loopback address to ask instead of the service (tests);
     // any other address is ignored with a warning. The login is read from
     // `secrets` and the files on `pool`, whose owner drains it before
-    // `defaults` and `secrets` go.
+    // `defaults`, `secrets` and `log` go; what went wrong is noted in `log`.
     ClaudeUsageAPI(Defaults& defaults, const std::optional<QString>& scope, const Clock& clock,
                    const std::optional<QUrl>& endpoint, const Limits& limits, SecretStore& secrets, WorkPool& pool,
-                   QObject* parent = nullptr);
+                   ClaudeUsageLog& log, QObject* parent = nullptr);
     ~ClaudeUsageAPI() override;
 
     // The service's address, or `requested` when its host is a loopback
@@ -122,6 +123,7 @@ private:
     const Clock& m_clock;
     SecretStore& m_secrets;
     WorkPool& m_pool;
+    ClaudeUsageLog& m_log;
     const QUrl m_endpoint;
     const Limits m_limits;
 

@@ -3,7 +3,7 @@
 #include "core/BoundedRead.h"
 #include "core/Clock.h"
 #include "core/WorkPool.h"
-#include "model/archives/ClaudeCodeArchive.h"
+#include "model/archives/ArchiveRoot.h"
 #include "model/sessions/AgentSessionRules.h"
 #include "platform/ProcessTable.h"
 
@@ -57,14 +57,15 @@ private:
 
 }  // namespace
 
-NotchProjects::NotchProjects(const ProcessTable& processes, const Clock& clock, WorkPool& pool, QObject* parent)
-    : QObject(parent), m_processes(processes), m_clock(clock), m_pool(pool) {}
+NotchProjects::NotchProjects(const ProcessTable& processes, const Clock& clock, WorkPool& pool,
+                             const ArchiveRoot& claudeRoot, QObject* parent)
+    : QObject(parent), m_processes(processes), m_clock(clock), m_pool(pool), m_claudeRoot(claudeRoot) {}
 
 void NotchProjects::reload() {
     if (m_loading)
         return;
     m_loading = true;
-    const Places places{QDir::homePath(), ClaudeCodeArchive::rootFolder()};
+    const Places places{QDir::homePath(), m_claudeRoot.path()};
     m_pool.run(
         this,
         [&processes = m_processes, places, now = m_clock.now()] { return scan(processes, places, now); },

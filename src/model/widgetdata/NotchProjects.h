@@ -10,6 +10,7 @@
 
 namespace kelto {
 
+class ArchiveRoot;
 class Clock;
 class ProcessTable;
 class WorkPool;
@@ -48,8 +49,10 @@ public:
 
     // `processes` must outlive the store and answer from any thread; scans
     // run on `pool`; a folder known only from a running agent is dated by
-    // `clock`.
-    NotchProjects(const ProcessTable& processes, const Clock& clock, WorkPool& pool, QObject* parent = nullptr);
+    // `clock`; Claude Code's projects are looked for in `claudeRoot`, which
+    // must outlive the store.
+    NotchProjects(const ProcessTable& processes, const Clock& clock, WorkPool& pool, const ArchiveRoot& claudeRoot,
+                  QObject* parent = nullptr);
 
     const QList<Project>& projects() const { return m_projects; }
     bool isLoading() const { return m_loading; }
@@ -76,6 +79,7 @@ private:
     const ProcessTable& m_processes;
     const Clock& m_clock;
     WorkPool& m_pool;
+    const ArchiveRoot& m_claudeRoot;
     QList<Project> m_projects;
     bool m_loading = false;
 };

@@ -1,4 +1,5 @@
 #include "model/alerts/NotificationMirror.h"
+#include "core/settings/RawDefaults.h"
 #include "platform/fake/FakeAppDirectory.h"
 #include "platform/linux/LinuxNotificationMonitor.h"
 #include "support/AlertFixture.h"
@@ -41,7 +42,7 @@ private:
         m_monitor = std::make_unique<LinuxNotificationMonitor>(m_bus->connection(), busAddress);
         m_mirror = std::make_unique<NotificationMirror>(m_fixture->defaults, m_fixture->clock, m_fixture->alerts,
                                                         *m_monitor, m_apps.get());
-        m_fixture->defaults.set("notchMirrorNotifications", true);
+        RawDefaults(m_fixture->defaults).set("notchMirrorNotifications", true);
         m_mirror->apply();
     }
 
@@ -146,7 +147,7 @@ private Q_SLOTS:
 
     void switchedOffTakesNothing() {
         listen();
-        m_fixture->defaults.set("notchMirrorNotifications", false);
+        RawDefaults(m_fixture->defaults).set("notchMirrorNotifications", false);
         m_mirror->apply();
         QCOMPARE(m_mirror->state(), NotificationMirror::State::Off);
         QVERIFY(notifySend({"--app-name=Chat", "Ben", "Later"}));

@@ -1,5 +1,6 @@
 #include "ChatTurnsRig.h"
 #include "core/AppPaths.h"
+#include "core/settings/ChatSettings.h"
 #include "model/chat/ChatKeys.h"
 #include "model/chat/ClaudeChatTurn.h"
 #include "model/chat/CodexChatTurn.h"
@@ -231,11 +232,12 @@ private Q_SLOTS:
         QFETCH(QByteArray, output);
         QFETCH(QStringList, labels);
         ChatTurnsRig rig;
-        rig.defaults.set(ChatKeys::model("claude", rig.defaults), "kept");
+        ChatSettings::model.set(rig.defaults, ChatKeys::member("claude", rig.defaults), "kept");
         FakeTool claude("claude");
         claude.setStdout(output);
         ClaudeChatTurn(rig.defaults, "key").run("Hi", std::nullopt, rig.options());
-        QVERIFY(labels.contains(rig.defaults.string(ChatKeys::model("claude", rig.defaults)).value_or("")));
+        QVERIFY(labels.contains(
+            ChatSettings::model.string(rig.defaults, ChatKeys::member("claude", rig.defaults)).value_or("")));
     }
 
     // A session Claude Code no longer knows is dropped and the turn runs once
@@ -245,23 +247,23 @@ private Q_SLOTS:
         FakeTool claude("claude");
         claude.setStdout(claudeReply(R"("result":"No conversation found with session ID: old","is_error":true)"));
         claude.setExitCode(1);
-        rig.defaults.set("claude-session", "old");
+        ChatSettings::session.set(rig.defaults, "claude", "old");
         const ChatTurnResult result =
-            ClaudeChatTurn(rig.defaults, "claude-session").run("Hi", QString("old"), rig.options());
+            ClaudeChatTurn(rig.defaults, "claude").run("Hi", QString("old"), rig.options());
 
         const QList<FakeTool::Call> calls = claude.calls();
         QCOMPARE(calls.size(), 2);
         QVERIFY(calls[0].arguments.contains("--resume"));
         QVERIFY(!calls[1].arguments.contains("--resume"));
-        QVERIFY(!rig.defaults.contains("claude-session"));
+        QVERIFY(!ChatSettings::session.contains(rig.defaults, "claude"));
         QCOMPARE(result.line.role, Role::Error);
         QCOMPARE(result.session, OptionalText());
 
         // Without a session to drop, the same answer is just a failure.
-        rig.defaults.set("claude-session", "other");
-        ClaudeChatTurn(rig.defaults, "claude-session").run("Hi", std::nullopt, rig.options());
+        ChatSettings::session.set(rig.defaults, "claude", "other");
+        ClaudeChatTurn(rig.defaults, "claude").run("Hi", std::nullopt, rig.options());
         QCOMPARE(claude.calls().size(), 3);
-        QCOMPARE(rig.defaults.string("claude-session"), OptionalText("other"));
+        QCOMPARE(ChatSettings::session.string(rig.defaults, "claude"), OptionalText("other"));
     }
 
     void codexOutcomes_data() {
@@ -381,18 +383,18 @@ private Q_SLOTS:
         ChatTurnsRig rig;
         FakeTool claude("claude");
         claude.setStdout(claudeReply(R"("result":"Hallo","session_id":"s-new")"));
-        const ChatTurnsRig::Answer answer = rig.run("claude", "Hi", QString("s-old"), "sessions.claude", rig.options());
+        const ChatTurnsRig::Answer answer = rig.run("claude", "Hi", QString("s-old"), "claude", rig.options());
         QCOMPARE(answer.line.value_or(NotchChatLine()).text, QString("Hallo"));
         QVERIFY(!answer.fromInsideRun);
-        QCOMPARE(rig.defaults.string("sessions.claude"), OptionalText("s-new"));
+        QCOMPARE(ChatSettings::session.string(rig.defaults, "claude"), OptionalText("s-new"));
 
         // A failure without a session leaves the stored one alone.
         FakeTool codex("codex");
         codex.setExitCode(1);
-        rig.defaults.set("sessions.codex", "t-old");
-        const ChatTurnsRig::Answer failed = rig.run("codex", "Hi", std::nullopt, "sessions.codex", rig.options());
+        ChatSettings::session.set(rig.defaults, "codex", "t-old");
+        const ChatTurnsRig::Answer failed = rig.run("codex", "Hi", std::nullopt, "codex", rig.options());
         QCOMPARE(failed.line.value_or(NotchChatLine()).text, QString("Codex ist ausgestiegen (1)"));
-        QCOMPARE(rig.defaults.string("sessions.codex"), OptionalText("t-old"));
+        QCOMPARE(ChatSettings::session.string(rig.defaults, "codex"), OptionalText("t-old"));
     }
 
     void runnerRefusesCodeWithoutAProjectFolder() {

@@ -38,10 +38,10 @@ struct ChatTurnsRig {
 
     // Runs one turn and waits for its line (none when none came in time).
     Answer run(const QString& provider, const QString& message, const std::optional<QString>& session,
-               const QString& sessionKey, const ChatRunOptions& options) {
+               const QString& conversation, const ChatRunOptions& options) {
         auto answer = std::make_shared<Answer>();
         auto insideRun = std::make_shared<bool>(true);
-        turns.run({provider}, message, session, sessionKey, options, [answer, insideRun](const NotchChatLine& line) {
+        turns.run({provider}, message, session, conversation, options, [answer, insideRun](const NotchChatLine& line) {
             answer->line = line;
             answer->fromInsideRun = *insideRun;
         });

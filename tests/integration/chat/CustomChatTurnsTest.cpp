@@ -1,4 +1,5 @@
 #include "ChatTurnsRig.h"
+#include "core/settings/ChatSettings.h"
 #include "model/chat/CustomChatRoute.h"
 #include "model/chat/CustomChatTurn.h"
 #include "model/providers/ProviderRegistry.h"
@@ -72,11 +73,11 @@ private Q_SLOTS:
                     {"resume", QJsonArray{"eigen-chat", "--in={session}", "{message}"}}});
 
         const QString message = "  -x a {session} b; $(id)\n";
-        ChatTurnsRig::Answer answer = rig.run("eigen", message, std::nullopt, "sessions.eigen", rig.options());
+        ChatTurnsRig::Answer answer = rig.run("eigen", message, std::nullopt, "eigen", rig.options());
         QCOMPARE(answer.line.value_or(NotchChatLine()).text, QString("Hallo"));
-        QCOMPARE(rig.defaults.string("sessions.eigen"), OptionalText("abc"));
+        QCOMPARE(ChatSettings::session.string(rig.defaults, "eigen"), OptionalText("abc"));
 
-        answer = rig.run("eigen", message, QString("abc"), "sessions.eigen", rig.options());
+        answer = rig.run("eigen", message, QString("abc"), "eigen", rig.options());
         QCOMPARE(answer.line.value_or(NotchChatLine()).role, Role::Agent);
         const QList<FakeTool::Call> calls = tool.calls();
         QCOMPARE(calls.size(), 2);
@@ -194,9 +195,9 @@ private Q_SLOTS:
         route.insert("session", "sid");
         defineRoute(route, server.url(routePath));
 
-        const ChatTurnsRig::Answer answer = rig.run("eigen", " Hi {s}\n", session, "sessions.eigen", rig.options());
+        const ChatTurnsRig::Answer answer = rig.run("eigen", " Hi {s}\n", session, "eigen", rig.options());
         QCOMPARE(answer.line.value_or(NotchChatLine()).text, QString("Hallo"));
-        QCOMPARE(rig.defaults.string("sessions.eigen"), OptionalText("neu"));
+        QCOMPARE(ChatSettings::session.string(rig.defaults, "eigen"), OptionalText("neu"));
         const QList<LoopbackHttpServer::Request> requests = server.requests();
         QCOMPARE(requests.size(), 1);
         QCOMPARE(requests[0].method, QByteArray("POST"));
@@ -340,15 +341,15 @@ private Q_SLOTS:
         QFETCH(QString, text);
         QFETCH(OptionalText, returned);
         ChatTurnsRig rig;
-        rig.defaults.set("sessions.eigen", "stored");
+        ChatSettings::session.set(rig.defaults, "eigen", "stored");
         LoopbackHttpServer server;
         server.respond(routePath, response);
         defineRoute(route, server.url(routePath));
         const NotchChatLine line =
-            rig.run("eigen", "Hi", QString("stored"), "sessions.eigen", rig.options()).line.value_or(NotchChatLine());
+            rig.run("eigen", "Hi", QString("stored"), "eigen", rig.options()).line.value_or(NotchChatLine());
         QCOMPARE(line.role, role);
         QCOMPARE(line.text, text);
-        QCOMPARE(rig.defaults.string("sessions.eigen"), returned);
+        QCOMPARE(ChatSettings::session.string(rig.defaults, "eigen"), returned);
     }
 
     void routeFailures() {

@@ -3,6 +3,7 @@
 #include "model/chat/ChatOptions.h"
 #include "model/chat/NotchChat.h"
 #include "core/Defaults.h"
+#include "core/settings/RawDefaults.h"
 #include "model/chat/NotchChatLine.h"
 #include "support/FakeTool.h"
 #include "support/ServicesFixture.h"
@@ -49,14 +50,15 @@ private Q_SLOTS:
         codexTool.setStdout("{\"type\":\"thread.started\",\"thread_id\":\"t-1\"}\n");
         codexTool.setFileForOption(QStringLiteral("-o"), "Antwort von Codex\n");
         Defaults& defaults = fixture.defaults();
-        defaults.set(QStringLiteral("notchAccountFingerprints"), QVariantMap{{QStringLiteral("claude"), "ab12cd34"}});
+        RawDefaults(defaults).set(QStringLiteral("notchAccountFingerprints"),
+                                  QVariantMap{{QStringLiteral("claude"), "ab12cd34"}});
         AppServices& services = fixture.services();
         NotchChat& chat = services.notchChat();
 
         chat.send(QStringLiteral("Hallo"));
         QTRY_VERIFY_WITH_TIMEOUT(!chat.busy() && chat.lines().size() == 2, 20000);
         QCOMPARE(chat.lines()[1].text, QStringLiteral("Hallo zurück"));
-        defaults.set(QStringLiteral("notchChatProvider"), QStringLiteral("codex"));
+        RawDefaults(defaults).set(QStringLiteral("notchChatProvider"), QStringLiteral("codex"));
         QTRY_COMPARE(chat.provider().rawValue, QStringLiteral("codex"));
         chat.send(QStringLiteral("Und du?"));
         QTRY_VERIFY_WITH_TIMEOUT(!chat.busy() && chat.lines().size() == 2, 20000);
@@ -64,15 +66,17 @@ private Q_SLOTS:
 
         const auto stored = [&defaults](const QString& key) {
             QStringList texts;
-            for (const NotchChatLine& line : NotchChatLine::decode(defaults.data(key).value_or(QByteArray()))
-                                                 .value_or(QList<NotchChatLine>()))
+            for (const NotchChatLine& line :
+                 NotchChatLine::decode(RawDefaults(defaults).data(key).value_or(QByteArray()))
+                     .value_or(QList<NotchChatLine>()))
                 texts.append(line.text);
             return texts;
         };
         QCOMPARE(stored(QStringLiteral("notchChatLines.claude.ab12cd34")), (QStringList{"Hallo", "Hallo zurück"}));
         QCOMPARE(stored(QStringLiteral("notchChatLines.codex")), (QStringList{"Und du?", "Antwort von Codex"}));
-        QCOMPARE(defaults.string(QStringLiteral("notchChatSession.claude.ab12cd34")), QStringLiteral("c-1"));
-        QCOMPARE(defaults.string(QStringLiteral("notchChatSession.codex")), QStringLiteral("t-1"));
+        QCOMPARE(RawDefaults(defaults).string(QStringLiteral("notchChatSession.claude.ab12cd34")),
+                 QStringLiteral("c-1"));
+        QCOMPARE(RawDefaults(defaults).string(QStringLiteral("notchChatSession.codex")), QStringLiteral("t-1"));
         // The account check runs the tool too; the turn is the last run.
         const QStringList turn = claudeTool.calls().last().arguments;
         QCOMPARE(turn.mid(turn.size() - 2), (QStringList{"--", "Hallo"}));

@@ -1,6 +1,8 @@
 #include "core/Clock.h"
 #include "core/Defaults.h"
 #include "core/WorkPool.h"
+#include "model/archives/ArchiveRoot.h"
+#include "model/archives/ClaudeCodeArchive.h"
 #include "model/sessions/AgentProcessScanner.h"
 #include "model/sessions/AgentSessionRules.h"
 #include "model/sessions/AgentSessions.h"
@@ -215,7 +217,8 @@ private Q_SLOTS:
         FakeHaptics haptics;
         HapticFeedback feedback(defaults, haptics);
         WorkPool pool(QStringLiteral("test"), 1);
-        AgentSessions store(feedback, Clock::system(), pool,
+        const ArchiveRoot claudeRoot(ClaudeCodeArchive::folderBelowHome);
+        AgentSessions store(feedback, Clock::system(), pool, claudeRoot,
                             std::make_unique<AgentProcessScanner>(m_processes, m_noApps, m_home->sessionFiles()));
         store.watch(true);
         QVERIFY(store.isLoading());

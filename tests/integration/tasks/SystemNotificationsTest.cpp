@@ -1,6 +1,7 @@
 #include "core/Clock.h"
 #include "core/Defaults.h"
 #include "core/WorkPool.h"
+#include "core/settings/RawDefaults.h"
 #include "model/chat/ChatProjectTurns.h"
 #include "model/sessions/SessionMirror.h"
 #include "model/tasks/AgentTaskTracker.h"
@@ -145,7 +146,7 @@ private Q_SLOTS:
         LinuxSystemNotifications server(bus.connection());
         AnsweredPosts notifications(server);
         Defaults defaults(home.path("defaults.json"), {"kelto"});
-        defaults.set("agentTasksNotified", QStringList{"claude:old#x"});
+        RawDefaults(defaults).set("agentTasksNotified", QStringList{"claude:old#x"});
         ManualClock clock;
         WorkPool mirrorPool(QStringLiteral("mirror"), 1);
         ChatProjectTurns projectTurns;

@@ -1,6 +1,7 @@
 #include "core/Clock.h"
 #include "core/Dates.h"
 #include "core/Defaults.h"
+#include "core/settings/RawDefaults.h"
 #include "core/settings/ShellSettings.h"
 #include "model/shell/Updater.h"
 #include "platform/fake/FakeWorkspace.h"
@@ -83,7 +84,7 @@ private:
     QDateTime aDayFromNow() const { return m_clock->now().addSecs(24 * 60 * 60); }
 
     void storeLastCheckHoursAgo(double hours) {
-        m_defaults->set(ShellSettings::lastUpdateCheck.name(),
+        RawDefaults(*m_defaults).set(ShellSettings::lastUpdateCheck.name(),
                         Dates::toReferenceSeconds(m_clock->now()) - hours * 60 * 60);
     }
 
@@ -363,7 +364,7 @@ private Q_SLOTS:
         m_clock->advance(2 * std::chrono::duration<double>(Updater::checkInterval).count());
         QVERIFY(!updater->isChecking());
         QCOMPARE(m_server->requests().size(), 0);
-        QCOMPARE(m_defaults->value(ShellSettings::automaticUpdateChecks.name()), QVariant(false));
+        QCOMPARE(RawDefaults(*m_defaults).value(ShellSettings::automaticUpdateChecks.name()), QVariant(false));
         QVERIFY(!makeUpdater()->automaticChecks());
 
         updater->setAutomaticChecks(true);

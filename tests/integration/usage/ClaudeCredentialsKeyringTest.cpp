@@ -1,7 +1,9 @@
 #include "core/Defaults.h"
 #include "core/settings/ProviderSettings.h"
+#include "core/settings/RawDefaults.h"
 #include "model/usage/ClaudeCredentials.h"
 #include "model/usage/ClaudeCredentialsFile.h"
+#include "model/usage/ClaudeUsageLog.h"
 #include "platform/linux/LinuxSecretStore.h"
 #include "support/PrivateBus.h"
 #include "support/TestHome.h"
@@ -87,6 +89,7 @@ private:
     std::unique_ptr<test::PrivateBus> m_bus;
     std::unique_ptr<Defaults> m_defaults;
     std::unique_ptr<LinuxSecretStore> m_secrets;
+    ClaudeUsageLog m_log;
 
     void writeLoginFile(const QByteArray& content) {
         const QString path = ClaudeCredentialsFile::path();
@@ -106,7 +109,7 @@ private Q_SLOTS:
         QVERIFY(m_bus->startSecretService());
         m_secrets = std::make_unique<LinuxSecretStore>();
         m_defaults = std::make_unique<Defaults>(m_home->path("defaults.json"), test::plainCommandLine);
-        m_defaults->set(ProviderSettings::claudeLoginConsent.name(), true);
+        RawDefaults(*m_defaults).set(ProviderSettings::claudeLoginConsent.name(), true);
     }
 
     void cleanupTestCase() {
@@ -121,7 +124,7 @@ private Q_SLOTS:
             onWorker([this] { return m_secrets->readAnyAccount(ClaudeCredentials::secretService); });
         QCOMPARE(result.status, SecretStore::Status::NotFound);
         const ClaudeCredentials::Result credentials =
-            onWorker([this] { return ClaudeCredentials::token(false, *m_defaults, *m_secrets, now); });
+            onWorker([this] { return ClaudeCredentials::token(false, *m_defaults, *m_secrets, m_log, now); });
         QVERIFY(credentials.signedOut);
         QVERIFY(!credentials.token);
     }
@@ -138,7 +141,7 @@ private Q_SLOTS:
         QCOMPARE(result.secret, loginWith("sk-ant-oat01-item"));
         // The item comes before Claude Code's file.
         const ClaudeCredentials::Result credentials =
-            onWorker([this] { return ClaudeCredentials::token(false, *m_defaults, *m_secrets, now); });
+            onWorker([this] { return ClaudeCredentials::token(false, *m_defaults, *m_secrets, m_log, now); });
         QCOMPARE(credentials.token, std::optional<QString>("sk-ant-oat01-item"));
     }
 
@@ -155,7 +158,7 @@ private Q_SLOTS:
         QVERIFY(elapsed.elapsed() < 5000);
         // Claude Code's own file serves instead.
         const ClaudeCredentials::Result credentials =
-            onWorker([this] { return ClaudeCredentials::token(false, *m_defaults, *m_secrets, now); });
+            onWorker([this] { return ClaudeCredentials::token(false, *m_defaults, *m_secrets, m_log, now); });
         QCOMPARE(credentials.token, std::optional<QString>("sk-ant-oat01-file"));
     }
 };

@@ -4,8 +4,10 @@
 #include "core/Localization.h"
 #include "core/WorkPool.h"
 #include "core/settings/ProviderSettings.h"
+#include "core/settings/RawDefaults.h"
 #include "model/usage/ClaudeCredentials.h"
 #include "model/usage/ClaudeUsageAPI.h"
+#include "model/usage/ClaudeUsageLog.h"
 #include "platform/fake/FakeSecretStore.h"
 #include "support/FakeTool.h"
 #include "support/LoopbackHttpServer.h"
@@ -50,7 +52,7 @@ ClaudeUsageReading readingWith(double used) {
 }
 
 QStringList logLines() {
-    QFile file(ClaudeCredentials::logPath());
+    QFile file(ClaudeUsageLog::path());
     if (!file.open(QIODevice::ReadOnly))
         return {};
     return QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
@@ -75,6 +77,7 @@ private:
     std::unique_ptr<test::TestHome> m_home;
     std::unique_ptr<Defaults> m_defaults;
     std::shared_ptr<FakeSecretStore> m_secrets;
+    ClaudeUsageLog m_log;
     std::unique_ptr<test::LoopbackHttpServer> m_server;
     std::unique_ptr<ManualClock> m_clock;
     WorkPool m_pool{QStringLiteral("test"), 4};
@@ -91,7 +94,7 @@ private:
                  const ClaudeUsageAPI::Limits& limits = quickLimits()) {
         m_api.reset();
         m_api = std::make_unique<ClaudeUsageAPI>(*m_defaults, scope, *m_clock, m_server->url(path), limits, *m_secrets,
-                                                 m_pool);
+                                                 m_pool, m_log);
     }
 
     void storeLogin(const QByteArray& accessToken, const QDateTime& expiry) {
@@ -124,7 +127,7 @@ private Q_SLOTS:
     void init() {
         m_home = std::make_unique<test::TestHome>();
         m_defaults = std::make_unique<Defaults>(m_home->path("defaults.json"), test::plainCommandLine);
-        m_defaults->set(ProviderSettings::claudeLoginConsent.name(), true);
+        RawDefaults(*m_defaults).set(ProviderSettings::claudeLoginConsent.name(), true);
         m_secrets = std::make_shared<FakeSecretStore>();
         m_server = std::make_unique<test::LoopbackHttpServer>();
         m_clock = std::make_unique<ManualClock>(start);
@@ -189,7 +192,7 @@ private Q_SLOTS:
 
         QCOMPARE(logLines(), QStringList{"2025-05-01T12:00:00Z ok 300=37% 10080=12%"});
         QCOMPARE(ClaudeUsageAPI::stored(QStringLiteral("ba7816bf"), *m_defaults), std::optional(expected));
-        QVERIFY(!m_defaults->contains(ProviderSettings::claudeUsageReading.name()));
+        QVERIFY(!RawDefaults(*m_defaults).contains(ProviderSettings::claudeUsageReading.name()));
     }
 
     void attemptsAreSpacedByAMinute() {
@@ -251,7 +254,7 @@ private Q_SLOTS:
         QFETCH(QStringList, windowIds);
         QFETCH(double, nextAttemptAfter);
         const ClaudeUsageReading remembered = readingWith(55);
-        m_defaults->set("claudeUsageLastReading.ba7816bf", remembered.toJson());
+        RawDefaults(*m_defaults).set("claudeUsageLastReading.ba7816bf", remembered.toJson());
         makeApi();
         m_server->respond(path, response);
 
@@ -401,7 +404,7 @@ private Q_SLOTS:
     }
 
     void noConsentMakesNoRequest() {
-        m_defaults->remove(ProviderSettings::claudeLoginConsent.name());
+        RawDefaults(*m_defaults).remove(ProviderSettings::claudeLoginConsent.name());
         const std::optional<ClaudeUsageAttempt> result = attempt();
         QVERIFY(result);
         QCOMPARE(result->problem,
@@ -423,7 +426,7 @@ private Q_SLOTS:
         QFETCH(Response, response);
         test::FakeTool claude("claude");
         const ClaudeUsageReading other = readingWith(3);
-        m_defaults->set("claudeUsageLastReading.cafe0001", other.toJson());
+        RawDefaults(*m_defaults).set("claudeUsageLastReading.cafe0001", other.toJson());
         response.delayMs = 300;
         m_server->respond(path, response);
         auto outcome = std::make_shared<std::optional<ClaudeUsageAttempt>>();
@@ -437,8 +440,8 @@ private Q_SLOTS:
         QVERIFY(!(*outcome)->problem);
         QVERIFY(!(*outcome)->signedOut);
         QCOMPARE(m_api->last(), std::optional(other));
-        QCOMPARE(m_defaults->data("claudeUsageLastReading.cafe0001"), std::optional(other.toJson()));
-        QVERIFY(!m_defaults->contains("claudeUsageLastReading.ba7816bf"));
+        QCOMPARE(RawDefaults(*m_defaults).data("claudeUsageLastReading.cafe0001"), std::optional(other.toJson()));
+        QVERIFY(!RawDefaults(*m_defaults).contains("claudeUsageLastReading.ba7816bf"));
         QCOMPARE(claude.calls().size(), 0);
         QCOMPARE(requestCount(), 1);
         QVERIFY(logLines().isEmpty());
@@ -454,7 +457,7 @@ private Q_SLOTS:
         m_api->useAccount(QStringLiteral("ba7816bf"));
         QVERIFY(QTest::qWaitFor([outcome] { return outcome->has_value(); }, 10000));
         QVERIFY((*outcome)->reading);
-        QVERIFY(m_defaults->contains("claudeUsageLastReading.ba7816bf"));
+        QVERIFY(RawDefaults(*m_defaults).contains("claudeUsageLastReading.ba7816bf"));
         // The attempt's time stands, so the next one waits its minute.
         QVERIFY(!attemptsAfter(30));
     }
@@ -465,11 +468,11 @@ private Q_SLOTS:
         m_api->useAccount(std::nullopt);
         QVERIFY(!m_api->last());
         QVERIFY(attemptsAfter(0));
-        QVERIFY(m_defaults->contains(ProviderSettings::claudeUsageReading.name()));
+        QVERIFY(RawDefaults(*m_defaults).contains(ProviderSettings::claudeUsageReading.name()));
     }
 
     void undecodableStoredReadingCountsAsNone() {
-        m_defaults->set("claudeUsageLastReading.ba7816bf", QByteArray("{\"windows\": ["));
+        RawDefaults(*m_defaults).set("claudeUsageLastReading.ba7816bf", QByteArray("{\"windows\": ["));
         makeApi();
         QVERIFY(!m_api->last());
         m_server->respond(path, json(twoWindows));
@@ -500,7 +503,7 @@ private Q_SLOTS:
     void keychainAccessRequest() {
         QFETCH(QByteArray, login);
         QFETCH(QString, expected);
-        m_defaults->remove(ProviderSettings::claudeLoginConsent.name());
+        RawDefaults(*m_defaults).remove(ProviderSettings::claudeLoginConsent.name());
         m_secrets->remove(ClaudeCredentials::secretService, "someone");
         if (!login.isEmpty())
             m_secrets->write(ClaudeCredentials::secretService, "someone", login);
@@ -512,7 +515,7 @@ private Q_SLOTS:
         m_api->requestKeychainAccess([text](const QString& answer) { *text = answer; });
         QVERIFY(QTest::qWaitFor([text] { return text->has_value(); }, 10000));
         QCOMPARE(**text, expected);
-        QVERIFY(m_defaults->boolean(ProviderSettings::claudeLoginConsent.name()));
+        QVERIFY(RawDefaults(*m_defaults).boolean(ProviderSettings::claudeLoginConsent.name()));
         // The request allows an attempt at once.
         const int reads = m_secrets->readCount();
         QVERIFY(attempt());

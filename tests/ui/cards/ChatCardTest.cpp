@@ -1,6 +1,8 @@
 #include "core/Clock.h"
 #include "core/Localization.h"
 #include "core/settings/ChatSettings.h"
+#include "model/archives/ArchiveRoot.h"
+#include "model/archives/ClaudeCodeArchive.h"
 #include "model/chat/NotchModel.h"
 #include "model/panel/NotchChrome.h"
 #include "model/sessions/SessionMirror.h"
@@ -43,7 +45,8 @@ struct CardRig {
     ChatRig chat;
     test::ManualMotion motion;
     FakeProcessTable processes;
-    NotchProjects projects{processes, motion.clock, chat.pool};
+    ArchiveRoot claudeRoot{ClaudeCodeArchive::folderBelowHome};
+    NotchProjects projects{processes, motion.clock, chat.pool, claudeRoot};
     SessionMirror mirror{*chat.defaults, motion.clock, chat.pool, chat.projectTurns, SessionMirror::Functions{}};
     FakeHaptics haptics;
     HapticFeedback feedback{*chat.defaults, haptics};

@@ -1,4 +1,7 @@
 #include "core/Clock.h"
+#include "core/settings/RawDefaults.h"
+#include "model/archives/ArchiveRoot.h"
+#include "model/archives/ClaudeCodeArchive.h"
 #include "model/chat/ChatOptions.h"
 #include "model/chat/NotchChat.h"
 #include "model/providers/ProviderRegistry.h"
@@ -44,7 +47,8 @@ struct ControlsRig {
     ChatRig chat;
     FakeProcessTable processes;
     ManualClock clock;
-    NotchProjects projects{processes, clock, chat.pool};
+    ArchiveRoot claudeRoot{ClaudeCodeArchive::folderBelowHome};
+    NotchProjects projects{processes, clock, chat.pool, claudeRoot};
     SessionMirror mirror{*chat.defaults, clock, chat.pool, chat.projectTurns, SessionMirror::Functions{}};
     test::ManualMotion motion;
     std::optional<ProviderRoster> roster;
@@ -296,12 +300,12 @@ private Q_SLOTS:
         QCOMPARE(rig.options().size(), 2);
         QVERIFY(rig.options().first()->isSelected());
         rig.chooseOption(rig.options().last()->title());
-        QCOMPARE(rig.chat.defaults->string(QStringLiteral("notchChatProvider")), QStringLiteral("codex"));
+        QCOMPARE(RawDefaults(*rig.chat.defaults).string(QStringLiteral("notchChatProvider")), QStringLiteral("codex"));
         QCOMPARE(rig.chat.chat->provider(), kControlsCodex);
         QCOMPARE(rig.controls->openField(), std::nullopt);
 
         // Back to Claude: its conversation was not reset.
-        rig.chat.defaults->set(QStringLiteral("notchChatProvider"), QStringLiteral("claude"));
+        RawDefaults(*rig.chat.defaults).set(QStringLiteral("notchChatProvider"), QStringLiteral("claude"));
         rig.settle();
         QCOMPARE(rig.chat.shown().size(), 2);
 
@@ -350,7 +354,7 @@ private Q_SLOTS:
         // The mode in use changes nothing, and the open row stays.
         rig.click(QStringLiteral("chat"));
         QCOMPARE(rig.controls->openField(), ChatControls::Field::Effort);
-        QVERIFY(!rig.chat.defaults->contains(ChatOptions::key(kControlsClaude, ChatOptions::Field::Mode)));
+        QVERIFY(!RawDefaults(*rig.chat.defaults).contains(ChatOptions::key(kControlsClaude, ChatOptions::Field::Mode)));
         QCOMPARE(rig.chat.shown().size(), 2);
 
         rig.click(QStringLiteral("code"));

@@ -1,4 +1,5 @@
 #include "core/Defaults.h"
+#include "core/settings/RawDefaults.h"
 #include "core/settings/SettingsTable.h"
 #include "model/pages/NotchPages.h"
 #include "model/pages/PageEditing.h"
@@ -29,7 +30,7 @@ namespace {
 // registered (the automatic side places among them).
 struct LaunchDefaults : Defaults {
     explicit LaunchDefaults(const QString& path) : Defaults(path, test::plainCommandLine) {
-        registerDefaults(SettingsTable::registeredDefaults());
+        SettingsTable::registerDefaults(*this);
     }
 };
 
@@ -292,23 +293,23 @@ private Q_SLOTS:
         SlotBar& bar = *fixture.left<SlotBar>();
         QVERIFY(bar.automaticSwitch().isChecked());
         bar.options().at(allCases<NotchSlot>().indexOf(NotchSlot::Battery))->click();
-        QCOMPARE(fixture.defaults.storedValue(QStringLiteral("notchSlot.openLeft")).toString(),
-                 QStringLiteral("battery"));
-        QVERIFY(!fixture.defaults.storedValue(QStringLiteral("notchSlotAuto.openLeft")).isValid());
+        const RawDefaults<Defaults> stored(fixture.defaults);
+        QCOMPARE(stored.storedValue(QStringLiteral("notchSlot.openLeft")).toString(), QStringLiteral("battery"));
+        QVERIFY(!stored.storedValue(QStringLiteral("notchSlotAuto.openLeft")).isValid());
         QVERIFY(bar.automaticSwitch().isChecked());
         QVERIFY(bar.options().at(allCases<NotchSlot>().indexOf(NotchSlot::Battery))->isChosen());
         QVERIFY(fixture.editing.pageId());
 
         bar.automaticSwitch().click();
-        QCOMPARE(fixture.defaults.storedValue(QStringLiteral("notchSlotAuto.openLeft")), QVariant(false));
-        QCOMPARE(fixture.defaults.storedValue(QStringLiteral("notchSlot.openLeft")).toString(),
-                 QStringLiteral("battery"));
+        QCOMPARE(stored.storedValue(QStringLiteral("notchSlotAuto.openLeft")), QVariant(false));
+        QCOMPARE(stored.storedValue(QStringLiteral("notchSlot.openLeft")).toString(), QStringLiteral("battery"));
     }
 
     void slotBarCentresTheChosenKindOnlyWhenItNamesOne() {
         PickerFixture fixture;
-        fixture.defaults.set(QStringLiteral("notchSlot.openRight"), QStringLiteral("weekNumber"));
-        fixture.defaults.set(QStringLiteral("notchSlot.openLeft"), QStringLiteral("noSuchKind"));
+        const RawDefaults<Defaults> stored(fixture.defaults);
+        stored.set(QStringLiteral("notchSlot.openRight"), QStringLiteral("weekNumber"));
+        stored.set(QStringLiteral("notchSlot.openLeft"), QStringLiteral("noSuchKind"));
         fixture.editing.select(NotchSlotPlace::OpenRight);
         SlotBar& right = *fixture.left<SlotBar>();
         QVERIFY(right.row().horizontalScrollBar()->value() > 0);

@@ -7,6 +7,7 @@
 #include "core/Clock.h"
 #include "core/Defaults.h"
 #include "core/FrameClock.h"
+#include "core/settings/RawDefaults.h"
 #include "model/alerts/AlertCenter.h"
 #include "model/alerts/AlertScheduler.h"
 #include "model/alerts/NotificationMirror.h"
@@ -158,7 +159,7 @@ private Q_SLOTS:
         m_defaults = std::make_unique<Defaults>(m_home->path("defaults.json"), test::plainCommandLine);
         Prefs::registerDefaults(*m_defaults);
         m_haptics = std::make_unique<HapticFeedback>(*m_defaults, *m_platform->haptics);
-        m_defaults->set(QStringLiteral("notchOpenDelay"), 0.1);
+        RawDefaults(*m_defaults).set(QStringLiteral("notchOpenDelay"), 0.1);
         m_editing = std::make_unique<PageEditing>();
         m_pages = std::make_unique<NotchPages>(*m_defaults, *m_editing);
         m_alertScheduler = std::make_unique<AlertScheduler>(Clock::system());

@@ -1,5 +1,6 @@
 #include "core/Defaults.h"
 #include "core/settings/NotchSettings.h"
+#include "core/settings/RawDefaults.h"
 #include "core/settings/SettingsTable.h"
 #include "model/notchview/PillSize.h"
 #include "model/notchview/SectionState.h"
@@ -35,7 +36,7 @@ constexpr qreal kPageWidth = 520;
 // registered.
 struct LaunchDefaults : Defaults {
     explicit LaunchDefaults(const QString& path) : Defaults(path, test::plainCommandLine) {
-        registerDefaults(SettingsTable::registeredDefaults());
+        SettingsTable::registerDefaults(*this);
     }
 };
 
@@ -141,7 +142,7 @@ private Q_SLOTS:
         QFETCH(int, pages);
         QFETCH(bool, gear);
         PillFixture fixture;
-        fixture.defaults.set("notchShowGear", gear);
+        RawDefaults<Defaults>(fixture.defaults).set("notchShowGear", gear);
         fixture.setPages(numberedPages(pages));
         const PillContent& content = fixture.pill.content();
         QCOMPARE(content.pageItems().size(), pages);

@@ -1,4 +1,6 @@
 #include "core/Localization.h"
+#include "model/archives/ArchiveRoot.h"
+#include "model/archives/ClaudeCodeArchive.h"
 #include "model/providers/ProviderKind.h"
 #include "model/sessions/SessionWatchPolicy.h"
 #include "model/widgetdata/NotchProjects.h"
@@ -44,7 +46,8 @@ struct PaneRig {
     test::SessionsRig live;
     test::ChatRig chat;
     FakeProcessTable processes;
-    NotchProjects projects{processes, mirror.clock, mirror.pool};
+    ArchiveRoot claudeRoot{ClaudeCodeArchive::folderBelowHome};
+    NotchProjects projects{processes, mirror.clock, mirror.pool, claudeRoot};
     std::optional<ProviderRoster> roster;
     std::optional<QString> otherFolder;
     QList<NotchChatProvider> otherFolderAsked;

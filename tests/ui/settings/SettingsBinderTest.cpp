@@ -1,5 +1,6 @@
 #include "core/Defaults.h"
 #include "core/Setting.h"
+#include "core/settings/RawDefaults.h"
 #include "support/TestHome.h"
 #include "support/TestRegistry.h"
 #include "ui/settings/SettingsBinder.h"
@@ -157,24 +158,24 @@ private Q_SLOTS:
         QFETCH(QVariant, outside);
         QFETCH(QVariant, fallback);
         Defaults& defaults = *m_defaults;
-        QVERIFY(defaults.set(key, stored));
+        QVERIFY(RawDefaults(defaults).set(key, stored));
         SettingsBinder binder(defaults);
         const std::unique_ptr<QWidget> widget(control.bind(binder));
         QCOMPARE(control.shown(widget.get()), stored);
 
         QSignalSpy writes(&defaults, &Defaults::changed);
         control.edit(widget.get());
-        QCOMPARE(defaults.storedValue(key), edited);
+        QCOMPARE(RawDefaults(defaults).storedValue(key), edited);
         QCOMPARE(writes.count(), 1);
 
-        QVERIFY(defaults.set(key, outside));
+        QVERIFY(RawDefaults(defaults).set(key, outside));
         QCOMPARE(control.shown(widget.get()), outside);
-        QCOMPARE(defaults.storedValue(key), outside);
+        QCOMPARE(RawDefaults(defaults).storedValue(key), outside);
         QCOMPARE(writes.count(), 2);
 
         binder.resetToDefaults();
         QCOMPARE(control.shown(widget.get()), fallback);
-        QVERIFY(!defaults.storedValue(key).isValid());
+        QVERIFY(!RawDefaults(defaults).storedValue(key).isValid());
         QCOMPARE(writes.count(), 3);
     }
 

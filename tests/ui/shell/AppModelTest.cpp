@@ -1,6 +1,7 @@
 #include "app/AppModel.h"
 #include "core/Defaults.h"
 #include "core/settings/ProviderSettings.h"
+#include "core/settings/RawDefaults.h"
 #include "model/chat/NotchModel.h"
 #include "model/clipboard/ClipboardWatch.h"
 #include "model/clipboard/NotchClipboard.h"
@@ -92,7 +93,7 @@ private Q_SLOTS:
 
     void resettingPutsThePanelSettingsBack() {
         HotKeyCombo::save(defaults(), HotKeyCombo{40, 0x100000, "K"});
-        defaults().set("notchOpenDelay", 2.0);
+        RawDefaults(defaults()).set("notchOpenDelay", 2.0);
         AppModel& model = this->model();
         model.placement().setPlacement(NotchPlacement::SideLeft);
         model.placement().setScreenId(42);
@@ -102,8 +103,8 @@ private Q_SLOTS:
         QCOMPARE(model.placement().screenId(), std::nullopt);
         QCOMPARE(model.placement().trigger(), NotchTrigger{});
         QVERIFY(!model.hotKey());
-        QVERIFY(!defaults().contains("notchHotKey"));
-        QCOMPARE(defaults().storedValue("notchOpenDelay"), QVariant());
+        QVERIFY(!RawDefaults(defaults()).contains("notchHotKey"));
+        QCOMPARE(RawDefaults(defaults()).storedValue("notchOpenDelay"), QVariant());
         QCOMPARE(model.notchPanel().placement().place(), NotchPlacement::Center);
     }
 
@@ -216,7 +217,7 @@ private Q_SLOTS:
         QVERIFY(rounds.budgets.isEmpty());
         model.setClaudeTokenBudget(500000);
         QCOMPARE(rounds.budgets, QList<qint64>{500000});
-        QCOMPARE(defaults().integer("claudeTokenBudget"), 500000);
+        QCOMPARE(RawDefaults(defaults()).integer("claudeTokenBudget"), 500000);
         model.setClaudeTokenBudget(500000);
         QCOMPARE(rounds.budgets.size(), 1);
 
@@ -274,11 +275,11 @@ private Q_SLOTS:
             roster.set(*ProviderKind::fromRaw(id), true);
         roster.save(defaults());
         if (!stored.isEmpty())
-            defaults().set("notchChatProvider", stored);
+            RawDefaults(defaults()).set("notchChatProvider", stored);
         AppModel& model = this->model();
         model.syncChatProvider();
         QFETCH(QString, expected);
-        QCOMPARE(defaults().string("notchChatProvider").value_or(QString()), expected);
+        QCOMPARE(RawDefaults(defaults()).string("notchChatProvider").value_or(QString()), expected);
     }
 
     void disconnectingTheChatProviderMovesTheChat() {
@@ -286,10 +287,10 @@ private Q_SLOTS:
         roster.set(ProviderKind::claude(), true);
         roster.set(ProviderKind::codex(), true);
         roster.save(defaults());
-        defaults().set("notchChatProvider", QStringLiteral("codex"));
+        RawDefaults(defaults()).set("notchChatProvider", QStringLiteral("codex"));
         AppModel& model = this->model();
         model.disconnectProvider(ProviderKind::codex());
-        QCOMPARE(defaults().string("notchChatProvider"), std::optional<QString>("claude"));
+        QCOMPARE(RawDefaults(defaults()).string("notchChatProvider"), std::optional<QString>("claude"));
     }
 
     void startRunsOnceAndRegistersTheHotKey() {
@@ -301,7 +302,7 @@ private Q_SLOTS:
         QCOMPARE(hotKey().requests(), QList<HotKeyCombo>{combo});
         model.setHotKey(std::nullopt);
         QVERIFY(!hotKey().registered());
-        QVERIFY(!defaults().contains("notchHotKey"));
+        QVERIFY(!RawDefaults(defaults()).contains("notchHotKey"));
     }
 
     void theStatusObjectFollowsTheModelAfterAQuietSpell() {

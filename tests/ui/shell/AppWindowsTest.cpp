@@ -1,6 +1,7 @@
 #include "app/AppModel.h"
 #include "app/AppWindows.h"
 #include "core/Defaults.h"
+#include "core/settings/RawDefaults.h"
 #include "support/ServicesFixture.h"
 #include "support/TestRegistry.h"
 #include "model/shell/OnboardingFlow.h"
@@ -60,7 +61,7 @@ private Q_SLOTS:
         QFETCH(QString, environment);
         QFETCH(SettingsPage, expected);
         if (!stored.isEmpty())
-            defaults().set("settingsLastPage", stored);
+            RawDefaults(defaults()).set("settingsLastPage", stored);
         if (environment != "-")
             m_fixture->options().settingsPageOverride = environment;
         QCOMPARE(windows().settingsPage(), std::optional<SettingsPage>(expected));
@@ -74,7 +75,7 @@ private Q_SLOTS:
         QCOMPARE(window->page(), SettingsPage::Chat);
         QCOMPARE(window->pane()->page(), SettingsPage::Chat);
         QCOMPARE(window->sidebar()->currentRow(), window->sidebar()->rowOf(SettingsPage::Chat));
-        QCOMPARE(defaults().string("settingsLastPage"), std::optional<QString>("chat"));
+        QCOMPARE(RawDefaults(defaults()).string("settingsLastPage"), std::optional<QString>("chat"));
 
         window->close();
         windows().showSettings(std::nullopt);
@@ -83,7 +84,7 @@ private Q_SLOTS:
         QCOMPARE(window->page(), SettingsPage::Chat);
 
         Q_EMIT window->pageChosen(SettingsPage::Keyboard);
-        QCOMPARE(defaults().string("settingsLastPage"), std::optional<QString>("keyboard"));
+        QCOMPARE(RawDefaults(defaults()).string("settingsLastPage"), std::optional<QString>("keyboard"));
     }
 
     // What asks the model for the settings opens them here.
@@ -121,7 +122,7 @@ private Q_SLOTS:
         }
         QVERIFY(model.started());
         QVERIFY(!window->isVisible());
-        QCOMPARE(defaults().boolean("keltoOnboardingDone"), doneStored);
+        QCOMPARE(RawDefaults(defaults()).boolean("keltoOnboardingDone"), doneStored);
 
         windows().showOnboarding();
         QCOMPARE(windows().onboardingWindow(), window);
@@ -133,9 +134,9 @@ private Q_SLOTS:
         windows();
         applyAppearancePalette(NotchAppearance::System);
         const QColor system = QGuiApplication::palette().color(QPalette::Window);
-        defaults().set("notchAppearance", "light");
+        RawDefaults(defaults()).set("notchAppearance", "light");
         QVERIFY(QGuiApplication::palette().color(QPalette::Window).lightness() > 200);
-        defaults().set("notchAppearance", "dark");
+        RawDefaults(defaults()).set("notchAppearance", "dark");
         QVERIFY(QGuiApplication::palette().color(QPalette::Window).lightness() < 100);
         QVERIFY(QGuiApplication::palette().color(QPalette::Window) != system);
         m_fixture->services().model().resetPreferences();

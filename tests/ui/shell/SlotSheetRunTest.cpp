@@ -3,6 +3,7 @@
 #include "app/AppWindows.h"
 #include "app/SlotSheetRun.h"
 #include "core/Defaults.h"
+#include "core/settings/RawDefaults.h"
 #include "model/timer/FocusTimer.h"
 #include "support/ServicesFixture.h"
 #include "support/TestRegistry.h"
@@ -52,7 +53,7 @@ private Q_SLOTS:
         model.setUsageRound(test::ServicesFixture::quietUsageRound());
         AppWindows windows(services);
         model.start();
-        services.defaults().set(QStringLiteral("notchSlot.closedLeft"), QStringLiteral("battery"));
+        RawDefaults(services.defaults()).set(QStringLiteral("notchSlot.closedLeft"), QStringLiteral("battery"));
 
         QTemporaryDir folder;
         SlotSheetRun run(services, folder.path() + QStringLiteral("/out"), 0.01);
@@ -82,8 +83,9 @@ private Q_SLOTS:
         QVERIFY(lines.at(1).startsWith("shape "));
 
         const Defaults& defaults = services.defaults();
-        QCOMPARE(defaults.value(QStringLiteral("notchSlot.closedLeft")), QVariant(QStringLiteral("battery")));
-        QVERIFY(!defaults.storedValue(QStringLiteral("widgetCustomText")).isValid());
+        QCOMPARE(RawDefaults(defaults).value(QStringLiteral("notchSlot.closedLeft")),
+                 QVariant(QStringLiteral("battery")));
+        QVERIFY(!RawDefaults(defaults).storedValue(QStringLiteral("widgetCustomText")).isValid());
         QVERIFY(!services.focusTimer().running());
     }
 };

@@ -4,6 +4,7 @@
 #include "app/SnapshotRun.h"
 #include "core/Defaults.h"
 #include "core/settings/NotchSettings.h"
+#include "core/settings/RawDefaults.h"
 #include "model/pages/NotchPages.h"
 #include "model/panel/PanelWindow.h"
 #include "support/ServicesFixture.h"
@@ -53,7 +54,7 @@ private Q_SLOTS:
         model.setUsageRound(test::ServicesFixture::quietUsageRound());
         AppWindows windows(services);
         model.start();
-        services.defaults().set(NotchSettings::startSection.name(), QStringLiteral("automatic"));
+        RawDefaults(services.defaults()).set(NotchSettings::startSection.name(), QStringLiteral("automatic"));
 
         QTemporaryDir folder;
         SnapshotRun run({model, services.shelf(), services.defaults(), services.alerts(), services.pages(),
@@ -90,8 +91,9 @@ private Q_SLOTS:
             QVERIFY(settings.height() >= 640);
         }
 
-        QCOMPARE(services.defaults().storedValue(NotchSettings::startSection.name()), QVariant("automatic"));
-        QVERIFY(!services.defaults().storedValue(NotchSettings::appearance.name()).isValid());
+        QCOMPARE(RawDefaults(services.defaults()).storedValue(NotchSettings::startSection.name()),
+                 QVariant("automatic"));
+        QVERIFY(!RawDefaults(services.defaults()).storedValue(NotchSettings::appearance.name()).isValid());
     }
 };
 

@@ -1,4 +1,5 @@
 #include "core/Localization.h"
+#include "core/settings/RawDefaults.h"
 #include "model/pages/ArrangeDrag.h"
 #include "model/pages/ArrangeTargets.h"
 #include "support/EditedPages.h"
@@ -162,7 +163,7 @@ private Q_SLOTS:
         QFETCH(NotchSlotPlace, place);
         QFETCH(QString, inner);
         BandRig rig;
-        rig.pages.defaults.set("notchSlot.openLeftInner", inner);
+        RawDefaults(rig.pages.defaults).set("notchSlot.openLeftInner", inner);
         rig.edit();
         rig.slot(place).removeButton().click();
         QTEST(SlotArrangement::content(OpenLeft, rig.pages.defaults), "outerAfter");
@@ -198,7 +199,7 @@ private Q_SLOTS:
             other.show(NotchSlot::Clock, SlotStyle::of(true, false, false), true);
             QVERIFY(other.gripButton().isVisibleTo(&other));
             other.gripButton().click();
-            QVERIFY(!rig.pages.defaults.contains("notchSlotLarge." + toRaw(place)));
+            QVERIFY(!RawDefaults(rig.pages.defaults).contains("notchSlotLarge." + toRaw(place)));
         }
     }
 

@@ -3,6 +3,8 @@
 #include "core/Localization.h"
 #include "core/WorkPool.h"
 #include "core/settings/WidgetSettings.h"
+#include "model/archives/ArchiveRoot.h"
+#include "model/archives/ClaudeCodeArchive.h"
 #include "model/sessions/AgentSessions.h"
 #include "model/shell/HapticFeedback.h"
 #include "model/weather/WeatherStore.h"
@@ -262,7 +264,8 @@ private Q_SLOTS:
         FakeProcessTable processes;
         FakeAppDirectory applications;
         WorkPool pool(QStringLiteral("scan"), 1);
-        AgentSessions sessions(feedback, m_motion.clock, pool,
+        const ArchiveRoot claudeRoot(ClaudeCodeArchive::folderBelowHome);
+        AgentSessions sessions(feedback, m_motion.clock, pool, claudeRoot,
                                std::make_unique<AgentProcessScanner>(processes, applications, m_home->sessionFiles()));
         SessionsCount view(sessions, m_closed);
         QImage picture = shot(view);

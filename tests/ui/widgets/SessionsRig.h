@@ -2,6 +2,8 @@
 
 #include "core/Defaults.h"
 #include "core/WorkPool.h"
+#include "model/archives/ArchiveRoot.h"
+#include "model/archives/ClaudeCodeArchive.h"
 #include "model/chat/ChatProjectTurns.h"
 #include "model/sessions/AgentProcessScanner.h"
 #include "model/sessions/AgentSessions.h"
@@ -37,6 +39,7 @@ struct SessionsRig {
     FakeAppDirectory apps;
     ManualMotion motion;
     WorkPool pool{QStringLiteral("sessions-test"), 1};
+    ArchiveRoot claudeRoot{ClaudeCodeArchive::folderBelowHome};
     ChatProjectTurns projectTurns;
     SessionMirror mirror{defaults, motion.clock, pool, projectTurns, {}};
     AgentTaskTracker tracker{defaults, trackerDependencies(motion.clock), pool};
@@ -57,7 +60,7 @@ struct SessionsRig {
         taskPresenter.showSettings = [this](SettingsPage) { ++tasksOpened; };
         tracker.setPresenter(taskPresenter);
         sessions = std::make_unique<AgentSessions>(
-            feedback, motion.clock, pool,
+            feedback, motion.clock, pool, claudeRoot,
             std::make_unique<AgentProcessScanner>(processes, apps, home.sessionFiles()), running);
     }
     ~SessionsRig() { pool.drain(); }

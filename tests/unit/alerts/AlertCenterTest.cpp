@@ -1,5 +1,6 @@
 #include "core/Clock.h"
 #include "core/Defaults.h"
+#include "core/settings/RawDefaults.h"
 #include "model/alerts/AlertCenter.h"
 #include "model/shell/HapticFeedback.h"
 #include "platform/fake/FakeHaptics.h"
@@ -58,7 +59,7 @@ private Q_SLOTS:
         m_clock = std::make_unique<ManualClock>();
         m_scheduler = std::make_unique<AlertScheduler>(*m_clock);
         m_defaults = std::make_unique<Defaults>(m_home->path("defaults.json"), test::plainCommandLine);
-        m_defaults->registerDefaults({{"notchHaptics", true}});
+        RawDefaults(*m_defaults).registerDefaults({{"notchHaptics", true}});
         m_haptics = std::make_shared<FakeHaptics>();
         m_feedback = std::make_unique<HapticFeedback>(*m_defaults, *m_haptics);
         m_center = std::make_unique<AlertCenter>(*m_scheduler, *m_feedback);
@@ -274,7 +275,7 @@ private Q_SLOTS:
     void hapticFeedback() {
         QFETCH(bool, setting);
         QFETCH(bool, withLevel);
-        m_defaults->set("notchHaptics", setting);
+        RawDefaults(*m_defaults).set("notchHaptics", setting);
         NotchAlert shown = alert("A");
         if (withLevel)
             shown.level = 0.5;

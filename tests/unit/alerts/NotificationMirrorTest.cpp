@@ -1,4 +1,5 @@
 #include "core/Localization.h"
+#include "core/settings/RawDefaults.h"
 #include "model/alerts/NotificationMirror.h"
 #include "platform/fake/FakeAppDirectory.h"
 #include "platform/fake/FakeNotificationMonitor.h"
@@ -57,7 +58,7 @@ private:
 
     // Switched on and watching.
     void listen() {
-        m_fixture->defaults.set("notchMirrorNotifications", true);
+        RawDefaults(m_fixture->defaults).set("notchMirrorNotifications", true);
         mirror().apply();
         monitor().answer(Status::Watching);
         QCOMPARE(mirror().state(), State::Listening);
@@ -96,7 +97,7 @@ private Q_SLOTS:
     void stateFollowsTheDesktopsAnswer() {
         QFETCH(Status, answer);
         QFETCH(State, state);
-        m_fixture->defaults.set("notchMirrorNotifications", true);
+        RawDefaults(m_fixture->defaults).set("notchMirrorNotifications", true);
         mirror().apply();
         QCOMPARE(monitor().starts(), 1);
         QCOMPARE(mirror().state(), State::Off);
@@ -114,7 +115,7 @@ private Q_SLOTS:
 
     void staysOffWhileTheSwitchIsOff() {
         QFETCH(QVariant, setting);
-        m_fixture->defaults.set("notchMirrorNotifications", setting);
+        RawDefaults(m_fixture->defaults).set("notchMirrorNotifications", setting);
         mirror().apply();
         QCOMPARE(mirror().state(), State::Off);
         QCOMPARE(monitor().starts(), 0);
@@ -127,7 +128,7 @@ private Q_SLOTS:
         listen();
         monitor().send(sent("Mail", "Anna", "Lunch?"));
         QSignalSpy states(m_mirror.get(), &NotificationMirror::stateChanged);
-        m_fixture->defaults.set("notchMirrorNotifications", false);
+        RawDefaults(m_fixture->defaults).set("notchMirrorNotifications", false);
         mirror().apply();
         QCOMPARE(mirror().state(), State::Off);
         QCOMPARE(states.size(), 1);
@@ -140,7 +141,7 @@ private Q_SLOTS:
     // apply) delivers nothing.
     void takesNothingWhileTheSwitchIsOff() {
         listen();
-        m_fixture->defaults.set("notchMirrorNotifications", false);
+        RawDefaults(m_fixture->defaults).set("notchMirrorNotifications", false);
         monitor().send(sent("Mail", "Anna", "Lunch?"));
         QVERIFY(mirror().items().isEmpty());
     }
@@ -172,7 +173,7 @@ private Q_SLOTS:
         QFETCH(QString, body);
         QFETCH(QString, title);
         QFETCH(QString, subtitle);
-        m_fixture->defaults.set("notchMirrorHidePreview", hidePreview);
+        RawDefaults(m_fixture->defaults).set("notchMirrorHidePreview", hidePreview);
         listen();
         monitor().send(sent(app, summary, body));
         QCOMPARE(mirror().items().size(), 1);

@@ -1,5 +1,6 @@
 #include "core/AppPaths.h"
 #include "core/Localization.h"
+#include "model/archives/ArchiveRoot.h"
 #include "model/archives/ClaudeCodeArchive.h"
 #include "model/archives/ClaudeCodeArchiveTail.h"
 #include "support/TestHome.h"
@@ -70,6 +71,7 @@ private Q_SLOTS:
     void listsProjectFilesNewestFirst() {
         TestHome home;
         ClaudeCodeArchive::Memo memo;
+        ArchiveRoot root(ClaudeCodeArchive::folderBelowHome);
         const QByteArray work = cwdLine(QStringLiteral("/home/me/work"));
         writeSession(home, "p1/newest.jsonl", work, base);
         writeSession(home, "p1/empty.jsonl", "", base.addSecs(-10));
@@ -82,11 +84,12 @@ private Q_SLOTS:
         writeSession(home, ".hiddenProject/inHidden.jsonl", work, base.addSecs(-80));
         writeSession(home, "p2/oldest.jsonl", work, base.addSecs(-90));
 
-        QCOMPARE(ids(ClaudeCodeArchive::sessions(10, home.sessionFiles(), memo)),
+        QCOMPARE(ids(ClaudeCodeArchive::sessions(10, home.sessionFiles(), root, memo)),
                  QStringList({"newest", ".hidden", "inHidden", "oldest"}));
         // Skipped files do not count against the limit.
-        QCOMPARE(ids(ClaudeCodeArchive::sessions(2, home.sessionFiles(), memo)), QStringList({"newest", ".hidden"}));
-        QVERIFY(ClaudeCodeArchive::sessions(0, home.sessionFiles(), memo).isEmpty());
+        QCOMPARE(ids(ClaudeCodeArchive::sessions(2, home.sessionFiles(), root, memo)),
+                 QStringList({"newest", ".hidden"}));
+        QVERIFY(ClaudeCodeArchive::sessions(0, home.sessionFiles(), root, memo).isEmpty());
     }
 
     void readsTheSessionRecord() {
@@ -103,13 +106,14 @@ private Q_SLOTS:
     void rootOverrideReplacesTheHomeFolder() {
         TestHome home;
         ClaudeCodeArchive::Memo memo;
+        ArchiveRoot root(ClaudeCodeArchive::folderBelowHome);
         writeSession(home, "p/inHome.jsonl", cwdLine("/w"), base);
         home.writeFile("elsewhere/p/inOverride.jsonl", cwdLine("/w"));
-        ClaudeCodeArchive::setRootOverride(home.path("elsewhere"));
-        const QStringList found = ids(ClaudeCodeArchive::sessions(5, home.sessionFiles(), memo));
-        ClaudeCodeArchive::setRootOverride(std::nullopt);
+        root.setOverride(home.path("elsewhere"));
+        const QStringList found = ids(ClaudeCodeArchive::sessions(5, home.sessionFiles(), root, memo));
+        root.setOverride(std::nullopt);
         QCOMPARE(found, QStringList{"inOverride"});
-        QCOMPARE(ids(ClaudeCodeArchive::sessions(5, home.sessionFiles(), memo)), QStringList{"inHome"});
+        QCOMPARE(ids(ClaudeCodeArchive::sessions(5, home.sessionFiles(), root, memo)), QStringList{"inHome"});
     }
 
     void titleAndEntryPoint_data() {
@@ -188,12 +192,13 @@ private Q_SLOTS:
     void rememberedPerFileAndDate() {
         TestHome home;
         ClaudeCodeArchive::Memo memo;
+        ArchiveRoot root(ClaudeCodeArchive::folderBelowHome);
         const QString path = writeSession(home, "p/s.jsonl", cwdLine("/w") + userLine("old"), base);
         QCOMPARE(ClaudeCodeArchive::session(path, base, memo)->title, QStringLiteral("old"));
 
         writeSession(home, "p/s.jsonl", cwdLine("/w") + userLine("new"), base);
         QCOMPARE(ClaudeCodeArchive::session(path, base, memo)->title, QStringLiteral("old"));
-        QCOMPARE(ClaudeCodeArchive::sessions(1, home.sessionFiles(), memo).value(0).title, QStringLiteral("old"));
+        QCOMPARE(ClaudeCodeArchive::sessions(1, home.sessionFiles(), root, memo).value(0).title, QStringLiteral("old"));
         QCOMPARE(ClaudeCodeArchive::session(path, base.addSecs(1), memo)->title, QStringLiteral("new"));
 
         // An absent result is remembered as well.
@@ -211,8 +216,9 @@ private Q_SLOTS:
     void missingFilesGiveNothing() {
         TestHome home;
         ClaudeCodeArchive::Memo memo;
+        ArchiveRoot root(ClaudeCodeArchive::folderBelowHome);
         QCOMPARE(ClaudeCodeArchive::readSession(home.path("gone.jsonl"), base), std::nullopt);
-        QVERIFY(ClaudeCodeArchive::sessions(5, home.sessionFiles(), memo).isEmpty());
+        QVERIFY(ClaudeCodeArchive::sessions(5, home.sessionFiles(), root, memo).isEmpty());
         ArchiveSession gone;
         gone.file = home.path("gone.jsonl");
         QVERIFY(ClaudeCodeArchive::transcript(gone, 10).isEmpty());

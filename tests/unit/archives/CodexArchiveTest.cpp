@@ -1,4 +1,5 @@
 #include "core/Localization.h"
+#include "model/archives/ArchiveRoot.h"
 #include "model/archives/CodexArchive.h"
 #include "support/TestHome.h"
 #include "support/TestRegistry.h"
@@ -60,6 +61,7 @@ private Q_SLOTS:
     void listsSessionsAtAnyDepthNewestFirst() {
         TestHome home;
         CodexArchive::Memo memo;
+        ArchiveRoot root(CodexArchive::folderBelowHome);
         writeCodexSession(home, "2026/03/01/rollout-a.jsonl", metaLine("a"), codexBase);
         writeCodexSession(home, "2026/03/01/rollout-upper.JSONL", metaLine("upper"), codexBase.addSecs(-10));
         writeCodexSession(home, "top.jsonl", metaLine("top"), codexBase.addSecs(-20));
@@ -71,15 +73,17 @@ private Q_SLOTS:
                      codexBase.addSecs(-60));
         writeCodexSession(home, "a/b/c/d/e/named-otherwise.jsonl", metaLine("recorded-id"), codexBase.addSecs(-70));
 
-        QCOMPARE(codexIds(CodexArchive::sessions(10, home.sessionFiles(), memo)),
+        QCOMPARE(codexIds(CodexArchive::sessions(10, home.sessionFiles(), root, memo)),
                  QStringList({"a", "top", "hidden", "recorded-id"}));
-        QCOMPARE(codexIds(CodexArchive::sessions(3, home.sessionFiles(), memo)), QStringList({"a", "top", "hidden"}));
-        QVERIFY(CodexArchive::sessions(0, home.sessionFiles(), memo).isEmpty());
+        QCOMPARE(codexIds(CodexArchive::sessions(3, home.sessionFiles(), root, memo)),
+                 QStringList({"a", "top", "hidden"}));
+        QVERIFY(CodexArchive::sessions(0, home.sessionFiles(), root, memo).isEmpty());
     }
 
     void readsTheSessionRecord() {
         TestHome home;
         CodexArchive::Memo memo;
+        ArchiveRoot root(CodexArchive::folderBelowHome);
         const QString path = writeCodexSession(home, "s.jsonl", metaLine("id-1", "/w", "Codex Desktop") +
                                                                codexUserLine({"Fix it"}), codexBase);
         const std::optional<ArchiveSession> session = CodexArchive::session(path, codexBase, {}, memo);
@@ -139,9 +143,10 @@ private Q_SLOTS:
         QFETCH(QString, index);
         TestHome home;
         CodexArchive::Memo memo;
+        ArchiveRoot root(CodexArchive::folderBelowHome);
         writeCodexSession(home, "s.jsonl", lines, codexBase);
         home.writeFile(".codex/session_index.jsonl", index.toUtf8());
-        const QList<ArchiveSession> sessions = CodexArchive::sessions(5, home.sessionFiles(), memo);
+        const QList<ArchiveSession> sessions = CodexArchive::sessions(5, home.sessionFiles(), root, memo);
         QCOMPARE(sessions.size(), 1);
         QCOMPARE(sessions[0].id, QStringLiteral("s1"));
         QCOMPARE(sessions[0].folder, QStringLiteral("/home/me/work"));
@@ -152,14 +157,15 @@ private Q_SLOTS:
     void headReadOncePerDateWhileNamesStayCurrent() {
         TestHome home;
         CodexArchive::Memo memo;
+        ArchiveRoot root(CodexArchive::folderBelowHome);
         const QString path = writeCodexSession(home, "s.jsonl", metaLine("s1") + codexUserLine({"old"}), codexBase);
-        QCOMPARE(CodexArchive::sessions(1, home.sessionFiles(), memo).value(0).title, QStringLiteral("old"));
+        QCOMPARE(CodexArchive::sessions(1, home.sessionFiles(), root, memo).value(0).title, QStringLiteral("old"));
 
         writeCodexSession(home, "s.jsonl", metaLine("s1") + codexUserLine({"new"}), codexBase);
-        QCOMPARE(CodexArchive::sessions(1, home.sessionFiles(), memo).value(0).title, QStringLiteral("old"));
+        QCOMPARE(CodexArchive::sessions(1, home.sessionFiles(), root, memo).value(0).title, QStringLiteral("old"));
         // A name given in the index meanwhile shows at once.
         home.writeFile(".codex/session_index.jsonl", "{\"id\":\"s1\",\"thread_name\":\"Named\"}");
-        QCOMPARE(CodexArchive::sessions(1, home.sessionFiles(), memo).value(0).title, QStringLiteral("Named"));
+        QCOMPARE(CodexArchive::sessions(1, home.sessionFiles(), root, memo).value(0).title, QStringLiteral("Named"));
         QCOMPARE(CodexArchive::session(path, codexBase.addSecs(1), {}, memo)->title, QStringLiteral("new"));
         // What is remembered belongs to its memo: another one reads anew.
         CodexArchive::Memo other;
@@ -169,6 +175,7 @@ private Q_SLOTS:
     void headIsTheFirst400000Bytes() {
         TestHome home;
         CodexArchive::Memo memo;
+        ArchiveRoot root(CodexArchive::folderBelowHome);
         const QByteArray padding = "{\"type\":\"event_msg\",\"payload\":{\"type\":\"x\",\"d\":\"";
         const QByteArray filler = padding + QByteArray(400000 - padding.size() - 4, 'x') + "\"}}\n";
         const QString late = writeCodexSession(home, "late.jsonl", filler + metaLine("s1"), codexBase);
@@ -178,26 +185,28 @@ private Q_SLOTS:
     void rootOverride() {
         TestHome home;
         CodexArchive::Memo memo;
+        ArchiveRoot root(CodexArchive::folderBelowHome);
         writeCodexSession(home, "s.jsonl", metaLine("home"), codexBase);
         home.writeFile("other/sessions/s.jsonl", metaLine("other"));
         home.writeFile("other/session_index.jsonl", "{\"id\":\"other\",\"thread_name\":\"From override\"}");
-        CodexArchive::setRootOverride(home.path("other"));
-        const QList<ArchiveSession> found = CodexArchive::sessions(5, home.sessionFiles(), memo);
-        CodexArchive::setRootOverride(std::nullopt);
+        root.setOverride(home.path("other"));
+        const QList<ArchiveSession> found = CodexArchive::sessions(5, home.sessionFiles(), root, memo);
+        root.setOverride(std::nullopt);
         QCOMPARE(codexIds(found), QStringList{"other"});
         QCOMPARE(found[0].title, QStringLiteral("From override"));
-        QCOMPARE(codexIds(CodexArchive::sessions(5, home.sessionFiles(), memo)), QStringList{"home"});
+        QCOMPARE(codexIds(CodexArchive::sessions(5, home.sessionFiles(), root, memo)), QStringList{"home"});
     }
 
     void threadNamesKeepTextAsWritten() {
         TestHome home;
         CodexArchive::Memo memo;
-        QVERIFY(CodexArchive::threadNames(memo).isEmpty());
+        ArchiveRoot root(CodexArchive::folderBelowHome);
+        QVERIFY(CodexArchive::threadNames(root, memo).isEmpty());
         home.writeFile(
             ".codex/session_index.jsonl",
             "{\"id\":\"a\",\"thread_name\":\"  spaced \\u00e9 \"}\n{\"id\":\"b\",\"thread_name\":\"bad \xFF\"}\n"
             "{\"id\":3,\"thread_name\":\"n\"}\n[\"c\"]\n");
-        const QHash<QString, QString> names = CodexArchive::threadNames(memo);
+        const QHash<QString, QString> names = CodexArchive::threadNames(root, memo);
         QCOMPARE(names, (QHash<QString, QString>{{"a", "  spaced \u00e9 "}, {"b", "bad \uFFFD"}}));
     }
 };

@@ -1,5 +1,6 @@
 #include "core/Defaults.h"
 #include "core/WorkPool.h"
+#include "core/settings/RawDefaults.h"
 #include "model/chat/AgentConfigFiles.h"
 #include "model/chat/ChatChoices.h"
 #include "model/chat/ChatOptions.h"
@@ -122,9 +123,9 @@ private Q_SLOTS:
         m_options->set(QStringLiteral("opus"), ChatOptions::Field::Model, kClaude);
         m_options->set(QStringLiteral("opus"), ChatOptions::Field::Model, kClaude);
         QCOMPARE(seen, (QStringList{QStringLiteral("opus"), QStringLiteral("opus")}));
-        QCOMPARE(m_defaults->string(QStringLiteral("notchChatOpt.claude.model")), QStringLiteral("opus"));
+        QCOMPARE(RawDefaults(*m_defaults).string(QStringLiteral("notchChatOpt.claude.model")), QStringLiteral("opus"));
 
-        m_defaults->set(QStringLiteral("notchAccountFingerprints"),
+        RawDefaults(*m_defaults).set(QStringLiteral("notchAccountFingerprints"),
                         QVariantMap{{QStringLiteral("claude"), QStringLiteral("ba7816bf")}});
         QCOMPARE(m_options->model(kClaude), QStringLiteral("opus"));
         QCOMPARE(ChatOptions::key(kClaude, ChatOptions::Field::Effort), QStringLiteral("notchChatOpt.claude.effort"));

@@ -2,6 +2,7 @@
 
 #include "core/Defaults.h"
 #include "core/WorkPool.h"
+#include "core/settings/RawDefaults.h"
 #include "model/chat/ChatOptions.h"
 #include "model/chat/ChatProjectTurns.h"
 #include "model/chat/NotchChat.h"
@@ -71,17 +72,18 @@ struct ChatRig {
     }
 
     void setFingerprint(const QString& agent, const std::optional<QString>& fingerprint) {
-        QVariantMap bindings = defaults->dictionary(QStringLiteral("notchAccountFingerprints")).value_or(QVariantMap());
+        QVariantMap bindings =
+            RawDefaults(*defaults).dictionary(QStringLiteral("notchAccountFingerprints")).value_or(QVariantMap());
         if (fingerprint)
             bindings.insert(agent, *fingerprint);
         else
             bindings.remove(agent);
-        defaults->set(QStringLiteral("notchAccountFingerprints"), bindings);
+        RawDefaults(*defaults).set(QStringLiteral("notchAccountFingerprints"), bindings);
         settle();
     }
 
     void setProvider(const QString& provider) {
-        defaults->set(QStringLiteral("notchChatProvider"), provider);
+        RawDefaults(*defaults).set(QStringLiteral("notchChatProvider"), provider);
         settle();
     }
 
@@ -97,7 +99,7 @@ struct ChatRig {
 
     QStringList stored(const QString& key) const {
         const std::optional<QList<NotchChatLine>> lines =
-            NotchChatLine::decode(defaults->data(key).value_or(QByteArray()));
+            NotchChatLine::decode(RawDefaults(*defaults).data(key).value_or(QByteArray()));
         return lines ? described(*lines) : QStringList{QStringLiteral("<undecodable>")};
     }
 };

@@ -14,14 +14,14 @@ public:
         NotchChatProvider provider;
         QString message;
         std::optional<QString> session;
-        QString sessionKey;
+        QString conversation;
         ChatRunOptions options;
         Done done;
     };
 
     void run(const NotchChatProvider& provider, const QString& message, const std::optional<QString>& session,
-             const QString& sessionKey, const ChatRunOptions& options, Done done) override {
-        calls.append({provider, message, session, sessionKey, options, std::move(done)});
+             const QString& conversation, const ChatRunOptions& options, Done done) override {
+        calls.append({provider, message, session, conversation, options, std::move(done)});
     }
 
     QList<Call> calls;

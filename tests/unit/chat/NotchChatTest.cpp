@@ -1,4 +1,5 @@
 #include "core/Localization.h"
+#include "core/settings/RawDefaults.h"
 #include "model/chat/ChatProjectTurns.h"
 #include "model/providers/ProviderRegistry.h"
 #include "support/ProviderDocuments.h"
@@ -42,7 +43,7 @@ private Q_SLOTS:
         rig.send(QStringLiteral("  Hallo\n"));
         QCOMPARE(rig.turns.calls.size(), 1);
         QCOMPARE(rig.turns.calls[0].message, QStringLiteral("Hallo"));
-        QCOMPARE(rig.turns.calls[0].sessionKey, QStringLiteral("notchChatSession.claude"));
+        QCOMPARE(rig.turns.calls[0].conversation, QStringLiteral("claude"));
         rig.turns.calls[0].done(NotchChatLine::agent(QStringLiteral("Hi")));
         const QStringList first{QStringLiteral("user:Hallo"), QStringLiteral("agent:Hi")};
         QCOMPARE(rig.stored(kClaudeLines), first);
@@ -51,11 +52,11 @@ private Q_SLOTS:
         QCOMPARE(rig.shown(), first);
 
         rig.setFingerprint(QStringLiteral("claude"), QStringLiteral("ba7816bf"));
-        QCOMPARE(NotchChat::historyKey({QStringLiteral("claude")}, *rig.defaults),
-                 QStringLiteral("notchChatLines.claude.ba7816bf"));
+        QCOMPARE(NotchChat::conversation({QStringLiteral("claude")}, *rig.defaults),
+                 QStringLiteral("claude.ba7816bf"));
         QCOMPARE(rig.shown(), QStringList());
         rig.send(QStringLiteral("Zweites Konto"));
-        QCOMPARE(rig.turns.calls[1].sessionKey, QStringLiteral("notchChatSession.claude.ba7816bf"));
+        QCOMPARE(rig.turns.calls[1].conversation, QStringLiteral("claude.ba7816bf"));
         rig.turns.calls[1].done(NotchChatLine::agent(QStringLiteral("Ja")));
         QCOMPARE(rig.stored(QStringLiteral("notchChatLines.claude.ba7816bf")),
                  (QStringList{QStringLiteral("user:Zweites Konto"), QStringLiteral("agent:Ja")}));
@@ -68,7 +69,7 @@ private Q_SLOTS:
 
     void onlyTheStoredCopyIsCut() {
         ChatRig rig;
-        rig.defaults->set(kClaudeLines, storedLines(99));
+        RawDefaults(*rig.defaults).set(kClaudeLines, storedLines(99));
         rig.relaunch();
         rig.send(QStringLiteral("hundert"));
         rig.turns.calls[0].done(NotchChatLine::agent(QStringLiteral("hunderteins")));
@@ -86,7 +87,7 @@ private Q_SLOTS:
         ChatRig rig;
         const QString huge = QString(NotchChatLine::textLimit, u'x') + QStringLiteral("end");
         const QString whole = QString(NotchChatLine::textLimit, u'w');
-        rig.defaults->set(kClaudeLines, NotchChatLine::encode({NotchChatLine::agent(huge)}));
+        RawDefaults(*rig.defaults).set(kClaudeLines, NotchChatLine::encode({NotchChatLine::agent(huge)}));
         rig.relaunch();
         rig.send(huge);
         QCOMPARE(rig.turns.calls[0].message, huge);
@@ -95,7 +96,7 @@ private Q_SLOTS:
         rig.turns.calls[1].done(NotchChatLine::error(whole));
 
         const std::optional<QList<NotchChatLine>> stored =
-            NotchChatLine::decode(rig.defaults->data(kClaudeLines).value_or(QByteArray()));
+            NotchChatLine::decode(RawDefaults(*rig.defaults).data(kClaudeLines).value_or(QByteArray()));
         QVERIFY(stored);
         QCOMPARE(*stored, rig.chat->lines());
         QCOMPARE(stored->size(), 5);
@@ -124,7 +125,7 @@ private Q_SLOTS:
         QFETCH(QVariant, stored);
         QFETCH(QByteArray, keptBytes);
         ChatRig rig;
-        rig.defaults->set(kClaudeLines, stored);
+        RawDefaults(*rig.defaults).set(kClaudeLines, stored);
         rig.relaunch();
         QCOMPARE(rig.shown(), QStringList());
         QCOMPARE(rig.stored(kClaudeLines), QStringList());
@@ -142,12 +143,12 @@ private Q_SLOTS:
         ChatRig rig;
         rig.home.writeFile(QStringLiteral(".local/share/kelto"), "not a folder");
         QCOMPARE(rig.home.dataHome(), rig.home.path(QStringLiteral(".local/share")));
-        rig.defaults->set(kClaudeLines, QByteArray("garbage"));
+        RawDefaults(*rig.defaults).set(kClaudeLines, QByteArray("garbage"));
         rig.relaunch();
         rig.send(QStringLiteral("Hallo"));
         rig.turns.calls[0].done(NotchChatLine::agent(QStringLiteral("Hi")));
         QCOMPARE(rig.shown(), (QStringList{QStringLiteral("user:Hallo"), QStringLiteral("agent:Hi")}));
-        QCOMPARE(rig.defaults->data(kClaudeLines), QByteArray("garbage"));
+        QCOMPARE(RawDefaults(*rig.defaults).data(kClaudeLines), QByteArray("garbage"));
     }
 
     void blankAndBusyMessagesAreDropped() {
@@ -225,10 +226,10 @@ private Q_SLOTS:
         rig.holdChecks = true;
         rig.send(QStringLiteral("Hallo"));
         QVERIFY(rig.chat->busy());
-        rig.defaults->set(QStringLiteral("notchAccountFingerprints"),
+        RawDefaults(*rig.defaults).set(QStringLiteral("notchAccountFingerprints"),
                           QVariantMap{{QStringLiteral("claude"), QStringLiteral("ba7816bf")}});
         rig.heldChecks.takeFirst()();
-        QCOMPARE(rig.turns.calls[0].sessionKey, QStringLiteral("notchChatSession.claude.ba7816bf"));
+        QCOMPARE(rig.turns.calls[0].conversation, QStringLiteral("claude.ba7816bf"));
         QCOMPARE(rig.shown(), QStringList{QStringLiteral("user:Hallo")});
         rig.turns.calls[0].done(NotchChatLine::agent(QStringLiteral("Hi")));
         QCOMPARE(rig.stored(QStringLiteral("notchChatLines.claude.ba7816bf")).size(), 2);
@@ -268,8 +269,8 @@ private Q_SLOTS:
 
     void resetForgetsTheSessionButKeepsTheModel() {
         ChatRig rig;
-        rig.defaults->set(QStringLiteral("notchChatSession.claude"), QStringLiteral("s-1"));
-        rig.defaults->set(QStringLiteral("notchChatModel.claude"), QStringLiteral("claude-opus-4"));
+        RawDefaults(*rig.defaults).set(QStringLiteral("notchChatSession.claude"), QStringLiteral("s-1"));
+        RawDefaults(*rig.defaults).set(QStringLiteral("notchChatModel.claude"), QStringLiteral("claude-opus-4"));
         rig.relaunch();
         QVERIFY(rig.chat->sessionActive());
         rig.send(QStringLiteral("Hallo"));
@@ -283,7 +284,7 @@ private Q_SLOTS:
         QCOMPARE(rig.chat->modelLabel(), std::optional<QString>(QStringLiteral("claude-opus-4")));
         QCOMPARE(rig.shown(), QStringList());
         QCOMPARE(rig.stored(kClaudeLines), QStringList());
-        QVERIFY(!rig.defaults->contains(QStringLiteral("notchChatSession.claude")));
+        QVERIFY(!RawDefaults(*rig.defaults).contains(QStringLiteral("notchChatSession.claude")));
     }
 
     // Without a label of its own turns, the model is the one the agent's
@@ -311,26 +312,26 @@ private Q_SLOTS:
         ChatRig rig;
         QVERIFY(QDir().mkpath(rig.home.path(QStringLiteral("src/app"))));
         folder.replace(QLatin1Char('~'), rig.home.home());
-        rig.defaults->set(QStringLiteral("notchChatSession.codex"), QStringLiteral("s-1"));
+        RawDefaults(*rig.defaults).set(QStringLiteral("notchChatSession.codex"), QStringLiteral("s-1"));
         QVERIFY(!rig.chat->beginNew({QStringLiteral("codex")}, folder));
         QCOMPARE(rig.chat->provider().rawValue, QStringLiteral("claude"));
-        QVERIFY(!rig.defaults->contains(QStringLiteral("notchChatProvider")));
-        QVERIFY(!rig.defaults->contains(QStringLiteral("notchChatOpt.codex.mode")));
-        QVERIFY(rig.defaults->contains(QStringLiteral("notchChatSession.codex")));
+        QVERIFY(!RawDefaults(*rig.defaults).contains(QStringLiteral("notchChatProvider")));
+        QVERIFY(!RawDefaults(*rig.defaults).contains(QStringLiteral("notchChatOpt.codex.mode")));
+        QVERIFY(RawDefaults(*rig.defaults).contains(QStringLiteral("notchChatSession.codex")));
     }
 
     void beginNewStartsAFreshConversation() {
         ChatRig rig;
         const QString project = rig.home.path(QStringLiteral("src/app"));
         QVERIFY(QDir().mkpath(project));
-        rig.defaults->set(QStringLiteral("notchChatSession.codex"), QStringLiteral("s-1"));
-        rig.defaults->set(QStringLiteral("notchChatLines.codex"), storedLines(3));
+        RawDefaults(*rig.defaults).set(QStringLiteral("notchChatSession.codex"), QStringLiteral("s-1"));
+        RawDefaults(*rig.defaults).set(QStringLiteral("notchChatLines.codex"), storedLines(3));
 
         QVERIFY(rig.chat->beginNew({QStringLiteral("codex")}, project));
         QCOMPARE(rig.chat->provider().rawValue, QStringLiteral("codex"));
         QCOMPARE(rig.options->mode({QStringLiteral("codex")}), ChatMode::Code);
         QCOMPARE(rig.options->folder({QStringLiteral("codex")}), std::optional<QString>(project));
-        QVERIFY(!rig.defaults->contains(QStringLiteral("notchChatSession.codex")));
+        QVERIFY(!RawDefaults(*rig.defaults).contains(QStringLiteral("notchChatSession.codex")));
         QVERIFY(!rig.chat->sessionActive());
         QCOMPARE(rig.shown(), QStringList());
 
@@ -354,7 +355,7 @@ private Q_SLOTS:
         QVERIFY(rig.chat->busy());
         QCOMPARE(rig.shown(), QStringList{QStringLiteral("user:an Claude")});
         rig.turns.calls[0].done(NotchChatLine::agent(QStringLiteral("Hi")));
-        QVERIFY(!rig.defaults->contains(QStringLiteral("notchChatOpt.claude.mode")));
+        QVERIFY(!RawDefaults(*rig.defaults).contains(QStringLiteral("notchChatOpt.claude.mode")));
     }
 
     void theStoredProviderIsAChatProvider() {
@@ -372,7 +373,7 @@ private Q_SLOTS:
             {QStringLiteral("gelöscht"), QStringLiteral("claude")},
         };
         for (const auto& [stored, read] : cases) {
-            rig.defaults->set(QStringLiteral("notchChatProvider"), stored);
+            RawDefaults(*rig.defaults).set(QStringLiteral("notchChatProvider"), stored);
             QCOMPARE(NotchChat::storedProvider(*rig.defaults).rawValue, read);
         }
     }

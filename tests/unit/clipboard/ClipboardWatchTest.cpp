@@ -1,5 +1,6 @@
 #include "core/Clock.h"
 #include "core/Defaults.h"
+#include "core/settings/RawDefaults.h"
 #include "model/clipboard/ClipboardWatch.h"
 #include "model/clipboard/NotchClipboard.h"
 #include "platform/fake/FakeAppDirectory.h"
@@ -141,8 +142,8 @@ private Q_SLOTS:
             QStringLiteral("org.keepassxc.keepassxc"),
             {QStringLiteral("org.keepassxc.KeePassXC.desktop"), QStringLiteral("keepassxc_keepassxc.desktop")});
         if (storedList.isValid())
-            fixture.defaults.set("notchClipboardExcludedApps", storedList);
-        fixture.defaults.set("notchClipboardEnabled", true);
+            RawDefaults(fixture.defaults).set("notchClipboardExcludedApps", storedList);
+        RawDefaults(fixture.defaults).set("notchClipboardEnabled", true);
         auto store = fixture.open();
         store->watch().poll();
         store->watch().applicationActivated(activatedBefore);
@@ -217,19 +218,19 @@ private Q_SLOTS:
         QVERIFY(!store->watch().isWatching());
         copyToClipboard(fixture.pasteboard, QStringLiteral("copied while off"));
         store->setEnabled(true);
-        QCOMPARE(fixture.defaults.storedValue("notchClipboardEnabled"), QVariant(true));
+        QCOMPARE(RawDefaults(fixture.defaults).storedValue("notchClipboardEnabled"), QVariant(true));
         fixture.clock.advance(1);  // past the first poll, 0.6 s after switching on
         QCOMPARE(entryTexts(store->entries()), QStringList{"copied while off"});
     }
 
     void switchingOffStopsTheWatch() {
         WatchFixture fixture;
-        fixture.defaults.set("notchClipboardEnabled", true);
+        RawDefaults(fixture.defaults).set("notchClipboardEnabled", true);
         auto store = fixture.open();
         QVERIFY(store->watch().isWatching());
         store->setEnabled(false);
         QVERIFY(!store->watch().isWatching());
-        QCOMPARE(fixture.defaults.storedValue("notchClipboardEnabled"), QVariant(false));
+        QCOMPARE(RawDefaults(fixture.defaults).storedValue("notchClipboardEnabled"), QVariant(false));
 
         copyToClipboard(fixture.pasteboard, QStringLiteral("copied while off"));
         fixture.clock.advance(3 * 0.6);  // the watch polls on the store's clock
@@ -242,7 +243,7 @@ private Q_SLOTS:
         QSignalSpy settings(&fixture.defaults, &Defaults::changed);
         QSignalSpy enabled(store.get(), &NotchClipboard::enabledChanged);
         store->setEnabled(false);
-        QVERIFY(!fixture.defaults.storedValue("notchClipboardEnabled").isValid());
+        QVERIFY(!RawDefaults(fixture.defaults).storedValue("notchClipboardEnabled").isValid());
         store->setEnabled(true);
         store->setEnabled(true);
         QCOMPARE(settings.size(), 1);
@@ -262,7 +263,7 @@ private Q_SLOTS:
         QFETCH(QVariant, stored);
         QFETCH(bool, watching);
         WatchFixture fixture;
-        fixture.defaults.set("notchClipboardEnabled", stored);
+        RawDefaults(fixture.defaults).set("notchClipboardEnabled", stored);
         auto store = fixture.open();
         QCOMPARE(store->enabled(), watching);
         QCOMPARE(store->watch().isWatching(), watching);

@@ -1,5 +1,6 @@
 #include "core/Clock.h"
 #include "core/Defaults.h"
+#include "core/settings/RawDefaults.h"
 #include "model/clipboard/ClipboardDocument.h"
 #include "model/clipboard/ClipboardWatch.h"
 #include "model/clipboard/NotchClipboard.h"
@@ -83,7 +84,7 @@ private Q_SLOTS:
         QFETCH(int, added);
         QFETCH(int, keptUnpinned);
         Fixture fixture;
-        fixture.defaults.set("notchClipboardLimit", limit);
+        RawDefaults(fixture.defaults).set("notchClipboardLimit", limit);
         auto store = fixture.open();
         for (int i = 0; i < pinned; ++i) {
             store->add(QStringLiteral("pinned %1").arg(i), std::nullopt, std::nullopt);
@@ -103,11 +104,11 @@ private Q_SLOTS:
 
     void applyLimitTrimsAndSaves() {
         Fixture fixture;
-        fixture.defaults.set("notchClipboardLimit", 60);
+        RawDefaults(fixture.defaults).set("notchClipboardLimit", 60);
         auto store = fixture.open();
         for (int i = 0; i < 30; ++i)
             store->add(QString::number(i), std::nullopt, std::nullopt);
-        fixture.defaults.set("notchClipboardLimit", 12);
+        RawDefaults(fixture.defaults).set("notchClipboardLimit", 12);
         store->applyLimit();
         QCOMPARE(store->entries().size(), 12);
         QCOMPARE(store->entries().last().text, QStringLiteral("18"));
@@ -161,7 +162,7 @@ private Q_SLOTS:
         QFETCH(bool, pinned);
         QFETCH(bool, kept);
         Fixture fixture;
-        fixture.defaults.set("notchClipboardRetentionDays", days);
+        RawDefaults(fixture.defaults).set("notchClipboardRetentionDays", days);
         fixture.writeStore(ClipboardDocument::encode({fixture.entry("old", age, pinned)}));
 
         // At start-up, and again at the next add.
@@ -171,7 +172,7 @@ private Q_SLOTS:
         QCOMPARE(storedEntries(fixture.storePath()).size(), kept ? 1 : 0);
 
         Fixture later;
-        later.defaults.set("notchClipboardRetentionDays", days);
+        RawDefaults(later.defaults).set("notchClipboardRetentionDays", days);
         auto running = later.open();
         running->add(QStringLiteral("old"), std::nullopt, std::nullopt);
         if (pinned)
@@ -196,7 +197,7 @@ private Q_SLOTS:
         fixture.writeStore(content);
         fixture.home.writeFile(".local/share/kelto/Kopiert.kaputt.json", "older broken file");
         const QByteArray legacy = ClipboardDocument::encode({fixture.entry("legacy", 0)});
-        fixture.defaults.set("notchClipboardEntries", legacy);
+        RawDefaults(fixture.defaults).set("notchClipboardEntries", legacy);
         const QString secondPath = fixture.home.dataHome() + "/kelto/Kopiert.kaputt-2.json";
 
         QTest::ignoreMessage(QtWarningMsg, qPrintable("The clipboard history could not be read; it was moved to " +
@@ -206,7 +207,7 @@ private Q_SLOTS:
         QCOMPARE(fileContent(secondPath), content);
         QCOMPARE(fileContent(fixture.brokenPath()), QByteArray("older broken file"));
         QVERIFY(!QFile::exists(fixture.storePath()));
-        QCOMPARE(fixture.defaults.data("notchClipboardEntries"), legacy);
+        QCOMPARE(RawDefaults(fixture.defaults).data("notchClipboardEntries"), legacy);
 
         store->add(QStringLiteral("fresh"), std::nullopt, std::nullopt);
         store->waitForWrites();
@@ -285,14 +286,14 @@ private Q_SLOTS:
         QFETCH(QByteArray, legacy);
         QFETCH(QStringList, expected);
         Fixture fixture;
-        fixture.defaults.set(key, legacy);
-        fixture.defaults.set("notchClipboardLinks", fixture.defaults.value(key));
+        RawDefaults(fixture.defaults).set(key, legacy);
+        RawDefaults(fixture.defaults).set("notchClipboardLinks", RawDefaults(fixture.defaults).value(key));
 
         auto store = fixture.open();
         QCOMPARE(texts(store->entries()), expected);
         QCOMPARE(storedEntries(fixture.storePath()), store->entries());
-        QVERIFY(!fixture.defaults.contains("notchClipboardEntries"));
-        QVERIFY(!fixture.defaults.contains("notchClipboardLinks"));
+        QVERIFY(!RawDefaults(fixture.defaults).contains("notchClipboardEntries"));
+        QVERIFY(!RawDefaults(fixture.defaults).contains("notchClipboardLinks"));
     }
 
     void sameImageTwiceKeepsOneEntryAndFile() {
@@ -356,7 +357,7 @@ private Q_SLOTS:
     // history; one that this build cannot decode leaves the next format.
     void aCopiedImageIsKeptWithItsFile() {
         Fixture fixture;
-        fixture.defaults.set("notchClipboardEnabled", true);
+        RawDefaults(fixture.defaults).set("notchClipboardEnabled", true);
         auto store = fixture.open();
         store->watch().poll();
         QImage picture(4, 4, QImage::Format_RGB32);

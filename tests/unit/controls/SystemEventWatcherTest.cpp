@@ -1,4 +1,5 @@
 #include "model/controls/SystemEventWatcher.h"
+#include "core/settings/RawDefaults.h"
 #include "platform/fake/FakeCapsLock.h"
 #include "platform/fake/FakePowerSources.h"
 #include "support/AlertFixture.h"
@@ -53,8 +54,8 @@ private:
         return described;
     }
 
-    void setPower(bool on) { m_fixture->defaults.set("notchLive.power", on); }
-    void setCapsLock(bool on) { m_fixture->defaults.set("notchLive.capsLock", on); }
+    void setPower(bool on) { RawDefaults(m_fixture->defaults).set("notchLive.power", on); }
+    void setCapsLock(bool on) { RawDefaults(m_fixture->defaults).set("notchLive.capsLock", on); }
 
     // The platform reports a change and its reading comes back.
     void report(Power power) {
@@ -65,7 +66,7 @@ private:
 private Q_SLOTS:
     void init() {
         m_fixture = std::make_unique<test::AlertFixture>();
-        m_fixture->defaults.registerDefaults({{"notchLive.power", true}, {"notchLive.capsLock", true}});
+        RawDefaults(m_fixture->defaults).registerDefaults({{"notchLive.power", true}, {"notchLive.capsLock", true}});
         m_power = std::make_unique<FakePowerSources>();
         m_caps = std::make_unique<FakeCapsLock>();
         m_watcher = std::make_unique<SystemEventWatcher>(m_fixture->defaults, m_fixture->alerts, *m_power, *m_caps);

@@ -1,4 +1,5 @@
 #include "core/Defaults.h"
+#include "core/settings/RawDefaults.h"
 #include "support/TestHome.h"
 #include "support/TestRegistry.h"
 #include "support/TypedText.h"
@@ -132,22 +133,23 @@ private Q_SLOTS:
         test::TestHome home;
         {
             Defaults defaults(settingsPath(home), test::plainCommandLine);
-            QVERIFY(defaults.set("key", value));
-            QCOMPARE(typed(defaults.value("key")), expected);  // the same type before the file is read back
+            QVERIFY(RawDefaults(defaults).set("key", value));
+            QCOMPARE(typed(RawDefaults(defaults).value("key")),
+                     expected);  // the same type before the file is read back
             QVERIFY(defaults.flush());
         }
         const Defaults reread(settingsPath(home), test::plainCommandLine);
-        QCOMPARE(typed(reread.value("key")), expected);
+        QCOMPARE(typed(RawDefaults(reread).value("key")), expected);
     }
 
     // The file is plain JSON that people may read and edit.
     void fileIsReadableJson() {
         test::TestHome home;
         Defaults defaults(settingsPath(home), test::plainCommandLine);
-        defaults.set("notchOpenDelay", 1.0);
-        defaults.set("notchHaptics", true);
-        defaults.set("notchHotKey", QByteArray("{\"keyCode\":49}"));
-        defaults.set("AppleLanguages", QStringList{"en"});
+        RawDefaults(defaults).set("notchOpenDelay", 1.0);
+        RawDefaults(defaults).set("notchHaptics", true);
+        RawDefaults(defaults).set("notchHotKey", QByteArray("{\"keyCode\":49}"));
+        RawDefaults(defaults).set("AppleLanguages", QStringList{"en"});
         QVERIFY(defaults.flush());
         QCOMPARE(contentOf(settingsPath(home)),
                  QByteArray("{\n"
@@ -170,13 +172,13 @@ private Q_SLOTS:
                        R"({"i": 1, "d": 1.0, "e": 1e2, "gone": null, "list": [1, null, 2],
                            "notData": {"$data": "***"}, "twoMembers": {"$data": "aGk=", "x": 1}})");
         const Defaults defaults(settingsPath(home), test::plainCommandLine);
-        QCOMPARE(typed(defaults.value("i")), "int:1");
-        QCOMPARE(typed(defaults.value("d")), "double:1");
-        QCOMPARE(typed(defaults.value("e")), "double:100");
-        QVERIFY(!defaults.contains("gone"));
-        QCOMPARE(typed(defaults.value("list")), "[int:1, int:2]");
-        QCOMPARE(typed(defaults.value("notData")), "{$data=string:***}");
-        QCOMPARE(typed(defaults.value("twoMembers")), "{$data=string:aGk=, x=int:1}");
+        QCOMPARE(typed(RawDefaults(defaults).value("i")), "int:1");
+        QCOMPARE(typed(RawDefaults(defaults).value("d")), "double:1");
+        QCOMPARE(typed(RawDefaults(defaults).value("e")), "double:100");
+        QVERIFY(!RawDefaults(defaults).contains("gone"));
+        QCOMPARE(typed(RawDefaults(defaults).value("list")), "[int:1, int:2]");
+        QCOMPARE(typed(RawDefaults(defaults).value("notData")), "{$data=string:***}");
+        QCOMPARE(typed(RawDefaults(defaults).value("twoMembers")), "{$data=string:aGk=, x=int:1}");
         QVERIFY(setAside(settingsPath(home)).isEmpty());
     }
 
@@ -214,57 +216,57 @@ private Q_SLOTS:
         QFETCH(QString, asString);
         test::TestHome home;
         Defaults defaults(settingsPath(home), test::plainCommandLine);
-        defaults.set("k", value);
-        QCOMPARE(defaults.boolean("k"), asBool);
-        QCOMPARE(defaults.integer("k"), asInteger);
-        QCOMPARE(defaults.number("k"), asNumber);
-        QCOMPARE(defaults.string("k").value_or("<none>"), asString);
+        RawDefaults(defaults).set("k", value);
+        QCOMPARE(RawDefaults(defaults).boolean("k"), asBool);
+        QCOMPARE(RawDefaults(defaults).integer("k"), asInteger);
+        QCOMPARE(RawDefaults(defaults).number("k"), asNumber);
+        QCOMPARE(RawDefaults(defaults).string("k").value_or("<none>"), asString);
     }
 
     void containersAreReadOnlyAsTheirType() {
         test::TestHome home;
         Defaults defaults(settingsPath(home), test::plainCommandLine);
-        defaults.set("texts", QStringList{"a", "b"});
-        defaults.set("mixed", QVariantList{"a", 1});
-        defaults.set("map", QVariantMap{{"a", 1}});
-        defaults.set("bytes", QByteArray("xy"));
-        QCOMPARE(defaults.stringArray("texts"), QStringList({"a", "b"}));
-        QCOMPARE(defaults.stringArray("mixed"), std::nullopt);
-        QCOMPARE(defaults.array("mixed")->size(), 2);
-        QCOMPARE(defaults.array("map"), std::nullopt);
-        QCOMPARE(defaults.dictionary("map"), QVariantMap({{"a", qint64(1)}}));
-        QCOMPARE(defaults.dictionary("texts"), std::nullopt);
-        QCOMPARE(defaults.data("bytes"), QByteArray("xy"));
-        QCOMPARE(defaults.data("texts"), std::nullopt);
-        QCOMPARE(defaults.string("bytes"), std::nullopt);
+        RawDefaults(defaults).set("texts", QStringList{"a", "b"});
+        RawDefaults(defaults).set("mixed", QVariantList{"a", 1});
+        RawDefaults(defaults).set("map", QVariantMap{{"a", 1}});
+        RawDefaults(defaults).set("bytes", QByteArray("xy"));
+        QCOMPARE(RawDefaults(defaults).stringArray("texts"), QStringList({"a", "b"}));
+        QCOMPARE(RawDefaults(defaults).stringArray("mixed"), std::nullopt);
+        QCOMPARE(RawDefaults(defaults).array("mixed")->size(), 2);
+        QCOMPARE(RawDefaults(defaults).array("map"), std::nullopt);
+        QCOMPARE(RawDefaults(defaults).dictionary("map"), QVariantMap({{"a", qint64(1)}}));
+        QCOMPARE(RawDefaults(defaults).dictionary("texts"), std::nullopt);
+        QCOMPARE(RawDefaults(defaults).data("bytes"), QByteArray("xy"));
+        QCOMPARE(RawDefaults(defaults).data("texts"), std::nullopt);
+        QCOMPARE(RawDefaults(defaults).string("bytes"), std::nullopt);
     }
 
     void registeredValuesShowThroughAndAreNeverStored() {
         test::TestHome home;
         {
             Defaults defaults(settingsPath(home), test::plainCommandLine);
-            defaults.registerDefaults({{"notchHaptics", true}, {"notchShelfCapacity", 10}});
-            defaults.registerDefaults({{"notchOpenDelay", 0.12}});
-            QCOMPARE(typed(defaults.value("notchShelfCapacity")), "int:10");
-            QVERIFY(defaults.boolean("notchHaptics"));
-            QCOMPARE(defaults.number("notchOpenDelay"), 0.12);
-            QVERIFY(!defaults.storedValue("notchHaptics").isValid());
+            RawDefaults(defaults).registerDefaults({{"notchHaptics", true}, {"notchShelfCapacity", 10}});
+            RawDefaults(defaults).registerDefaults({{"notchOpenDelay", 0.12}});
+            QCOMPARE(typed(RawDefaults(defaults).value("notchShelfCapacity")), "int:10");
+            QVERIFY(RawDefaults(defaults).boolean("notchHaptics"));
+            QCOMPARE(RawDefaults(defaults).number("notchOpenDelay"), 0.12);
+            QVERIFY(!RawDefaults(defaults).storedValue("notchHaptics").isValid());
 
-            defaults.set("notchHaptics", false);
-            QVERIFY(!defaults.boolean("notchHaptics"));
-            defaults.remove("notchHaptics");
-            QVERIFY(defaults.boolean("notchHaptics"));
-            QVERIFY(defaults.contains("notchHaptics"));
-            QVERIFY(!defaults.contains("neverSet"));
+            RawDefaults(defaults).set("notchHaptics", false);
+            QVERIFY(!RawDefaults(defaults).boolean("notchHaptics"));
+            RawDefaults(defaults).remove("notchHaptics");
+            QVERIFY(RawDefaults(defaults).boolean("notchHaptics"));
+            QVERIFY(RawDefaults(defaults).contains("notchHaptics"));
+            QVERIFY(!RawDefaults(defaults).contains("neverSet"));
 
-            defaults.set("notchShelfCapacity", 4);
+            RawDefaults(defaults).set("notchShelfCapacity", 4);
             QVERIFY(defaults.flush());
         }
         QVERIFY(!contentOf(settingsPath(home)).contains("notchHaptics"));
         QVERIFY(!contentOf(settingsPath(home)).contains("notchOpenDelay"));
         const Defaults reread(settingsPath(home), test::plainCommandLine);
-        QCOMPARE(typed(reread.value("notchShelfCapacity")), "int:4");
-        QVERIFY(!reread.contains("notchHaptics"));
+        QCOMPARE(typed(RawDefaults(reread).value("notchShelfCapacity")), "int:4");
+        QVERIFY(!RawDefaults(reread).contains("notchHaptics"));
     }
 
     void argumentDomainReadsPropertyListValues_data() {
@@ -297,7 +299,7 @@ private Q_SLOTS:
         QFETCH(QString, expected);
         test::TestHome home;
         const Defaults defaults(settingsPath(home), arguments);
-        QCOMPARE(typed(defaults.value(key)), expected);
+        QCOMPARE(typed(RawDefaults(defaults).value(key)), expected);
     }
 
     void argumentDomainWinsButIsNeverStored() {
@@ -306,14 +308,14 @@ private Q_SLOTS:
         const QStringList arguments{"kelto", "-AppleLanguages", "(de)"};
         {
             Defaults defaults(settingsPath(home), arguments);
-            defaults.registerDefaults({{"AppleLanguages", QStringList{"fr"}}});
-            QCOMPARE(defaults.stringArray("AppleLanguages"), QStringList{"de"});
-            QCOMPARE(typed(defaults.storedValue("AppleLanguages")), "[string:en]");
-            defaults.set("AppleLanguages", QStringList{"it"});
-            QCOMPARE(defaults.stringArray("AppleLanguages"), QStringList{"de"});
-            defaults.remove("AppleLanguages");
-            QCOMPARE(defaults.stringArray("AppleLanguages"), QStringList{"de"});
-            defaults.set("AppleLanguages", QStringList{"it"});
+            RawDefaults(defaults).registerDefaults({{"AppleLanguages", QStringList{"fr"}}});
+            QCOMPARE(RawDefaults(defaults).stringArray("AppleLanguages"), QStringList{"de"});
+            QCOMPARE(typed(RawDefaults(defaults).storedValue("AppleLanguages")), "[string:en]");
+            RawDefaults(defaults).set("AppleLanguages", QStringList{"it"});
+            QCOMPARE(RawDefaults(defaults).stringArray("AppleLanguages"), QStringList{"de"});
+            RawDefaults(defaults).remove("AppleLanguages");
+            QCOMPARE(RawDefaults(defaults).stringArray("AppleLanguages"), QStringList{"de"});
+            RawDefaults(defaults).set("AppleLanguages", QStringList{"it"});
         }
         QCOMPARE(contentOf(settingsPath(home)), QByteArray("{\n  \"AppleLanguages\" : [\n    \"it\"\n  ]\n}\n"));
     }
@@ -327,7 +329,7 @@ private Q_SLOTS:
         QVERIFY(counter.isWatching());
         Defaults defaults(settingsPath(home), test::plainCommandLine);
         for (int i = 0; i < 50; ++i)
-            defaults.set(QStringLiteral("key%1").arg(i), i);
+            RawDefaults(defaults).set(QStringLiteral("key%1").arg(i), i);
         QVERIFY(!QFile::exists(settingsPath(home)));
         QTRY_VERIFY(QFile::exists(settingsPath(home)));
         const ino_t firstWrite = inodeOf(settingsPath(home));
@@ -336,7 +338,7 @@ private Q_SLOTS:
 
         // A change made now is written after anything the burst still had
         // due: once it is in the file, the burst has made all its writes.
-        defaults.set("later", true);
+        RawDefaults(defaults).set("later", true);
         QTRY_VERIFY(contentOf(settingsPath(home)).contains("\"later\" : true"));
         QVERIFY(inodeOf(settingsPath(home)) != firstWrite);
         QCOMPARE(counter.writes(settings.fileName()), 2);
@@ -346,13 +348,13 @@ private Q_SLOTS:
         test::TestHome home;
         {
             Defaults defaults(settingsPath(home), test::plainCommandLine);
-            defaults.set("a", 1);
+            RawDefaults(defaults).set("a", 1);
             QVERIFY(defaults.flush());
             QVERIFY(contentOf(settingsPath(home)).contains("\"a\" : 1"));
             const ino_t written = inodeOf(settingsPath(home));
             QVERIFY(defaults.flush());  // nothing new: no write
             QCOMPARE(inodeOf(settingsPath(home)), written);
-            defaults.set("b", 2);
+            RawDefaults(defaults).set("b", 2);
         }
         QVERIFY(contentOf(settingsPath(home)).contains("\"b\" : 2"));
     }
@@ -377,18 +379,18 @@ private Q_SLOTS:
         });
         {
             Defaults defaults(blocker + "/defaults.json", test::plainCommandLine);
-            defaults.set("a", 1);
+            RawDefaults(defaults).set("a", 1);
             QTRY_VERIFY(reportedFrom.loadAcquire() != nullptr);
         }
         qInstallMessageHandler(previous);
         QVERIFY(reportedFrom.loadAcquire() != QThread::currentThread());
 
         Defaults defaults(settingsPath(home), test::plainCommandLine);
-        defaults.set("large", QString(4 << 20, u'x'));
+        RawDefaults(defaults).set("large", QString(4 << 20, u'x'));
         // The timed write is under way (its temporary file is open) or done.
         const QString folder = QFileInfo(settingsPath(home)).path();
         QTRY_VERIFY(!QDir(folder).entryList(QDir::Files | QDir::Hidden).isEmpty());
-        defaults.set("after", 2);
+        RawDefaults(defaults).set("after", 2);
         QVERIFY(defaults.flush());
         const QByteArray written = contentOf(settingsPath(home));
         QVERIFY(written.contains("\"after\" : 2"));
@@ -399,7 +401,7 @@ private Q_SLOTS:
         test::TestHome home;
         home.writeFile(".config/kelto/defaults.json", R"({"a": 1})");
         Defaults defaults(settingsPath(home), test::plainCommandLine);
-        defaults.remove("a");
+        RawDefaults(defaults).remove("a");
         QVERIFY(defaults.flush());
         QCOMPARE(contentOf(settingsPath(home)), QByteArray("{}\n"));
     }
@@ -408,11 +410,11 @@ private Q_SLOTS:
         test::TestHome home;
         Defaults defaults(settingsPath(home), test::plainCommandLine);
         QSignalSpy spy(&defaults, &Defaults::changed);
-        defaults.set("a", 1);
-        defaults.set("a", 1);
-        defaults.remove("a");
-        defaults.remove("never");
-        defaults.set("b", QVariant());
+        RawDefaults(defaults).set("a", 1);
+        RawDefaults(defaults).set("a", 1);
+        RawDefaults(defaults).remove("a");
+        RawDefaults(defaults).remove("never");
+        RawDefaults(defaults).set("b", QVariant());
         QCOMPARE(spy.size(), 5);
         const QStringList keys{spy[0][0].toString(), spy[1][0].toString(), spy[2][0].toString(),
                                spy[3][0].toString(), spy[4][0].toString()};
@@ -440,8 +442,8 @@ private Q_SLOTS:
             writers.emplace_back([&defaults, t] {
                 for (int i = 0; i < 100; ++i) {
                     const QString key = QStringLiteral("t%1.%2").arg(t).arg(i);
-                    defaults.set(key, i);
-                    if (defaults.integer(key) != i)
+                    RawDefaults(defaults).set(key, i);
+                    if (RawDefaults(defaults).integer(key) != i)
                         qFatal("a value set on this thread was not read back");
                 }
             });
@@ -453,9 +455,10 @@ private Q_SLOTS:
         QVERIFY(std::all_of(signalThreads.cbegin(), signalThreads.cend(),
                             [](QThread* thread) { return thread == QThread::currentThread(); }));
         QVERIFY(keys.contains("t3.99"));
-        QCOMPARE(defaults.integer("t2.57"), 57);
+        QCOMPARE(RawDefaults(defaults).integer("t2.57"), 57);
         QVERIFY(defaults.flush());
-        QCOMPARE(Defaults(settingsPath(home), test::plainCommandLine).integer("t0.42"), 42);
+        const Defaults reread(settingsPath(home), test::plainCommandLine);
+        QCOMPARE(RawDefaults(reread).integer("t0.42"), 42);
     }
 
     void unsupportedValuesAreRefused_data() {
@@ -469,11 +472,11 @@ private Q_SLOTS:
         QFETCH(QVariant, value);
         test::TestHome home;
         Defaults defaults(settingsPath(home), test::plainCommandLine);
-        defaults.set("k", 1);
+        RawDefaults(defaults).set("k", 1);
         QSignalSpy spy(&defaults, &Defaults::changed);
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("cannot store a value"));
-        QVERIFY(!defaults.set("k", value));
-        QCOMPARE(typed(defaults.value("k")), "int:1");
+        QVERIFY(!RawDefaults(defaults).set("k", value));
+        QCOMPARE(typed(RawDefaults(defaults).value("k")), "int:1");
         QCOMPARE(spy.size(), 0);
     }
 
@@ -493,7 +496,7 @@ private Q_SLOTS:
         home.writeFile(".config/kelto/defaults.json", content);
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("unusable.*moved to .*defaults\\.json\\.corrupt-"));
         Defaults defaults(path, test::plainCommandLine);
-        QVERIFY(!defaults.contains("a"));
+        QVERIFY(!RawDefaults(defaults).contains("a"));
         QVERIFY(!QFile::exists(path));
         const QStringList aside = setAside(path);
         QCOMPARE(aside.size(), 1);
@@ -501,9 +504,10 @@ private Q_SLOTS:
         const QString asidePath = QFileInfo(path).path() + "/" + aside[0];
         QCOMPARE(contentOf(asidePath), content);
 
-        defaults.set("a", 2);
+        RawDefaults(defaults).set("a", 2);
         QVERIFY(defaults.flush());
-        QCOMPARE(Defaults(path, test::plainCommandLine).integer("a"), 2);
+        const Defaults reread(path, test::plainCommandLine);
+        QCOMPARE(RawDefaults(reread).integer("a"), 2);
         QCOMPARE(contentOf(asidePath), content);
     }
 
@@ -534,13 +538,14 @@ private Q_SLOTS:
         home.writeFile(".config/kelto/defaults.json/inside", "precious");
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("unusable.*moved to"));
         Defaults defaults(path, test::plainCommandLine);
-        QVERIFY(!defaults.contains("inside"));
+        QVERIFY(!RawDefaults(defaults).contains("inside"));
         const QStringList aside = setAside(path);
         QCOMPARE(aside.size(), 1);
         QCOMPARE(contentOf(QFileInfo(path).path() + "/" + aside[0] + "/inside"), QByteArray("precious"));
-        defaults.set("a", true);
+        RawDefaults(defaults).set("a", true);
         QVERIFY(defaults.flush());
-        QVERIFY(Defaults(path, test::plainCommandLine).boolean("a"));
+        const Defaults reread(path, test::plainCommandLine);
+        QVERIFY(RawDefaults(reread).boolean("a"));
     }
 };
 

@@ -5,6 +5,7 @@
 #include "core/settings/ClipboardSettings.h"
 #include "core/settings/NotchSettings.h"
 #include "core/settings/ProviderSettings.h"
+#include "core/settings/RawDefaults.h"
 #include "core/settings/SettingsTable.h"
 #include "core/settings/ShelfSettings.h"
 #include "core/settings/ShellSettings.h"
@@ -89,26 +90,26 @@ private Q_SLOTS:
         QCOMPARE(word.value(d), QStringLiteral("plain"));
         QCOMPARE(word.found(d), std::nullopt);
 
-        d.set(unregisteredOn.name(), QStringLiteral("NO"));
+        RawDefaults(d).set(unregisteredOn.name(), QStringLiteral("NO"));
         QCOMPARE(unregisteredOn.value(d), false);
-        d.set(unregisteredOn.name(), QStringLiteral("YES"));
+        RawDefaults(d).set(unregisteredOn.name(), QStringLiteral("YES"));
         QCOMPARE(unregisteredOn.value(d), true);
-        d.set(bounded.name(), 400);
+        RawDefaults(d).set(bounded.name(), 400);
         QCOMPARE(bounded.value(d), 10);
-        d.set(bounded.name(), QStringLiteral("-3"));
+        RawDefaults(d).set(bounded.name(), QStringLiteral("-3"));
         QCOMPARE(bounded.value(d), 1);
-        d.set(fraction.name(), 2.5);
+        RawDefaults(d).set(fraction.name(), 2.5);
         QCOMPARE(fraction.value(d), 1.0);
-        d.set(word.name(), 7);
+        RawDefaults(d).set(word.name(), 7);
         QCOMPARE(word.value(d), QStringLiteral("7"));
 
         // A registered key reads what the registration gives, not a copy of it.
         Prefs::registerDefaults(d);
         QCOMPARE(NotchSettings::openDelay.value(d), 0.12);
-        d.registerDefaults({{NotchSettings::openDelay.name(), 0.4}});
+        RawDefaults(d).registerDefaults({{NotchSettings::openDelay.name(), 0.4}});
         QCOMPARE(NotchSettings::openDelay.value(d), 0.4);
         NotchSettings::openDelay.set(d, 0.2);
-        QCOMPARE(d.storedValue(QStringLiteral("notchOpenDelay")), QVariant(0.2));
+        QCOMPARE(RawDefaults(d).storedValue(QStringLiteral("notchOpenDelay")), QVariant(0.2));
         NotchSettings::openDelay.remove(d);
         QVERIFY(!NotchSettings::openDelay.isStored(d));
         QVERIFY(NotchSettings::openDelay.isSet(d));
@@ -185,11 +186,11 @@ private Q_SLOTS:
     // A stored value of another form reads as none, whatever it holds.
     void aValueOfAnotherFormReadsAsNone() {
         Defaults& d = *m_defaults;
-        d.set(NotchSettings::hotKey.name(), QByteArray("{\"keyCode\": -1}"));
-        d.set(ShellSettings::languages.name(), QVariantList{QStringLiteral("en"), 3});
-        d.set(ProviderSettings::accountFingerprints.name(), QStringLiteral("claude"));
-        d.set(TaskSettings::notify.name(), QStringLiteral("NO"));
-        d.set(ShellSettings::lastUpdateCheck.name(), QStringLiteral("787000000"));
+        RawDefaults(d).set(NotchSettings::hotKey.name(), QByteArray("{\"keyCode\": -1}"));
+        RawDefaults(d).set(ShellSettings::languages.name(), QVariantList{QStringLiteral("en"), 3});
+        RawDefaults(d).set(ProviderSettings::accountFingerprints.name(), QStringLiteral("claude"));
+        RawDefaults(d).set(TaskSettings::notify.name(), QStringLiteral("NO"));
+        RawDefaults(d).set(ShellSettings::lastUpdateCheck.name(), QStringLiteral("787000000"));
         QCOMPARE(NotchSettings::hotKey.value(d), std::nullopt);
         QCOMPARE(ShellSettings::languages.value(d), std::nullopt);
         QCOMPARE(ProviderSettings::accountFingerprints.value(d), std::nullopt);
@@ -251,7 +252,8 @@ private Q_SLOTS:
         QCOMPARE(TimerSettings::phase.value(d), QStringLiteral("rest"));
         QCOMPARE(ProviderSettings::enabled.value(d), QStringList({QStringLiteral("codex"), QStringLiteral("claude")}));
         QCOMPARE(AccountScope::stored(QStringLiteral("claude"), d), QStringLiteral("1a2b3c4d"));
-        QCOMPARE(d.string(ChatSettings::lines.key(QStringLiteral("claude.1a2b3c4d"))), QStringLiteral("[]"));
+        QCOMPARE(RawDefaults(d).string(ChatSettings::lines.key(QStringLiteral("claude.1a2b3c4d"))),
+                 QStringLiteral("[]"));
         QCOMPARE(TaskSettings::notify.value(d), false);
         QCOMPARE(TaskSettings::scopesSeen.value(d), QStringList{QStringLiteral("claude:s1")});
         QCOMPARE(TaskSettings::scopes.value(d)->value(QStringLiteral("claude:s1")),

@@ -1,5 +1,6 @@
 #include "core/Defaults.h"
 #include "core/Localization.h"
+#include "core/settings/RawDefaults.h"
 #include "model/notchview/AgentWindowChoice.h"
 #include "model/shell/HapticFeedback.h"
 #include "platform/fake/FakeHaptics.h"
@@ -54,7 +55,7 @@ private Q_SLOTS:
     void init() {
         m_home = std::make_unique<test::TestHome>();
         m_defaults = std::make_unique<Defaults>(m_home->path("defaults.json"), test::plainCommandLine);
-        m_defaults->registerDefaults({{"notchHaptics", true}, {"notchAgentWindow", "urgent"}});
+        RawDefaults(*m_defaults).registerDefaults({{"notchHaptics", true}, {"notchAgentWindow", "urgent"}});
         m_haptics = std::make_unique<FakeHaptics>();
         m_feedback = std::make_unique<HapticFeedback>(*m_defaults, *m_haptics);
         m_choice = std::make_unique<AgentWindowChoice>(*m_feedback);
@@ -100,7 +101,7 @@ private Q_SLOTS:
     }
 
     void noFeedbackWhileHapticsAreOff() {
-        m_defaults->set("notchHaptics", false);
+        RawDefaults(*m_defaults).set("notchHaptics", false);
         m_choice->step({claude()});
         QCOMPARE(m_choice->label(), QString("5 h"));
         QVERIFY(m_haptics->calls().isEmpty());
@@ -126,7 +127,7 @@ private Q_SLOTS:
         QFETCH(QString, stored);
         QFETCH(std::optional<QString>, label);
         m_choice->setLabel(QString("5 h"));
-        m_defaults->set("notchAgentWindow", stored);
+        RawDefaults(*m_defaults).set("notchAgentWindow", stored);
         m_choice->resetFrom(*m_defaults);
         QCOMPARE(m_choice->label(), label);
         if (stored == "fiveHours") {

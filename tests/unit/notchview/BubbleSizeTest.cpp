@@ -1,4 +1,5 @@
 #include "core/Defaults.h"
+#include "core/settings/RawDefaults.h"
 #include "model/notchview/BubbleSize.h"
 #include "support/TestHome.h"
 #include "support/TestRegistry.h"
@@ -27,7 +28,7 @@ private Q_SLOTS:
         test::TestHome home;
         Defaults defaults(home.configHome() + "/kelto/defaults.json", test::plainCommandLine);
         if (stored.isValid())
-            defaults.set("notchBubbleSize", stored);
+            RawDefaults(defaults).set("notchBubbleSize", stored);
         QTEST(currentBubbleSize(defaults), "size");
     }
 };

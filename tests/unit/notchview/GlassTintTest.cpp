@@ -1,4 +1,5 @@
 #include "core/Defaults.h"
+#include "core/settings/RawDefaults.h"
 #include "model/notchview/DesignValues.h"
 #include "model/notchview/GlassTint.h"
 #include "support/TestHome.h"
@@ -41,10 +42,10 @@ private Q_SLOTS:
         test::TestHome home;
         Defaults defaults(home.configHome() + "/kelto/defaults.json", test::plainCommandLine);
         if (stored.isValid())
-            defaults.set("notchGlassTint", stored);
+            RawDefaults(defaults).set("notchGlassTint", stored);
         QTEST(currentGlassTint(defaults), "tint");
         // Reading never writes the fallback back.
-        QCOMPARE(defaults.storedValue("notchGlassTint"), stored);
+        QCOMPARE(RawDefaults(defaults).storedValue("notchGlassTint"), stored);
     }
 
     void everyTintRoundTripsInOrder() {

@@ -1,5 +1,6 @@
 #include "core/Clock.h"
 #include "core/Defaults.h"
+#include "core/settings/RawDefaults.h"
 #include "model/pages/ArrangeDrag.h"
 #include "model/pages/ArrangeGesture.h"
 #include "model/pages/ArrangeTargets.h"
@@ -46,8 +47,8 @@ public:
     explicit Rig(const QString& pages = twoPages)
         : m_defaults(m_home.path("defaults.json"), test::plainCommandLine),
           m_haptics(m_defaults, fakeHaptics) {
-        m_defaults.set(QStringLiteral("notchPages"), pages);
-        m_defaults.set(QStringLiteral("notchHaptics"), true);
+        RawDefaults(m_defaults).set(QStringLiteral("notchPages"), pages);
+        RawDefaults(m_defaults).set(QStringLiteral("notchHaptics"), true);
         store = std::make_unique<NotchPages>(m_defaults, editing);
         editing.attach(*store, m_defaults);
         const QString a = QStringLiteral("a");
@@ -239,7 +240,7 @@ private Q_SLOTS:
         rig.up(press);
 
         // With a kind in the inner place beside it, the grip is not there.
-        rig.defaults().set(QStringLiteral("notchSlot.openLeftInner"), QStringLiteral("clock"));
+        RawDefaults(rig.defaults()).set(QStringLiteral("notchSlot.openLeftInner"), QStringLiteral("clock"));
         rig.down(press);
         rig.move(press + QPointF(25, 0));
         QVERIFY(!rig.drag.item());

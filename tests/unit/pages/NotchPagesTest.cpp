@@ -1,4 +1,5 @@
 #include "core/Defaults.h"
+#include "core/settings/RawDefaults.h"
 #include "model/pages/NotchPage.h"
 #include "model/pages/NotchPages.h"
 #include "model/pages/PageEditing.h"
@@ -75,12 +76,12 @@ class NotchPagesTest : public QObject {
     std::unique_ptr<NotchPages> store() { return std::make_unique<NotchPages>(*m_defaults, *m_editing); }
 
     std::unique_ptr<NotchPages> storeWith(const QString& json) {
-        m_defaults->set("notchPages", json);
+        RawDefaults(*m_defaults).set("notchPages", json);
         return store();
     }
 
     std::optional<QString> stored(const QString& key) const {
-        const QVariant value = m_defaults->storedValue(key);
+        const QVariant value = RawDefaults(*m_defaults).storedValue(key);
         return value.isValid() ? std::optional(value.toString()) : std::nullopt;
     }
 
@@ -143,11 +144,11 @@ private Q_SLOTS:
         QFETCH(QString, pages);
         QFETCH(QString, backupAfter);
         if (storedPages != absent)
-            m_defaults->set("notchPages", storedPages);
+            RawDefaults(*m_defaults).set("notchPages", storedPages);
         if (legacy != absent)
-            m_defaults->set("notchHomeWidgets", legacy);
+            RawDefaults(*m_defaults).set("notchHomeWidgets", legacy);
         if (backupBefore != absent)
-            m_defaults->set("notchPages.backup", backupBefore);
+            RawDefaults(*m_defaults).set("notchPages.backup", backupBefore);
         if (override != absent)
             qputenv("KELTO_PAGES", override.toUtf8());
 

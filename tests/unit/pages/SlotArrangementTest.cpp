@@ -1,4 +1,5 @@
 #include "core/Defaults.h"
+#include "core/settings/RawDefaults.h"
 #include "model/pages/SlotArrangement.h"
 #include "model/shell/Prefs.h"
 #include "support/TestHome.h"
@@ -38,21 +39,21 @@ private Q_SLOTS:
         QCOMPARE(SlotArrangement::content(Place::OpenRight, *m_defaults), NotchSlot::Battery);
         QCOMPARE(SlotArrangement::content(Place::ClosedRight, *m_defaults), NotchSlot::AgentBars);
         QCOMPARE(SlotArrangement::content(Place::OpenLeftInner, *m_defaults), NotchSlot::None);
-        m_defaults->set(kindKey(Place::ClosedLeft), QStringLiteral("nonsense"));
+        RawDefaults(*m_defaults).set(kindKey(Place::ClosedLeft), QStringLiteral("nonsense"));
         QCOMPARE(SlotArrangement::content(Place::ClosedLeft, *m_defaults), NotchSlot::PrimaryPercent);
     }
 
     // Defaults are handed over explicitly; a place swapped with itself
     // writes nothing.
     void swapExchangesKindsAndFlags() {
-        m_defaults->set(autoKey(Place::OpenRight), false);
+        RawDefaults(*m_defaults).set(autoKey(Place::OpenRight), false);
         SlotArrangement::swap(Place::OpenLeft, Place::OpenRight, *m_defaults);
-        QCOMPARE(m_defaults->storedValue(kindKey(Place::OpenLeft)), QVariant(QStringLiteral("battery")));
-        QCOMPARE(m_defaults->storedValue(kindKey(Place::OpenRight)), QVariant(QStringLiteral("clock")));
-        QCOMPARE(m_defaults->boolean(autoKey(Place::OpenLeft)), false);
-        QCOMPARE(m_defaults->boolean(autoKey(Place::OpenRight)), true);
+        QCOMPARE(RawDefaults(*m_defaults).storedValue(kindKey(Place::OpenLeft)), QVariant(QStringLiteral("battery")));
+        QCOMPARE(RawDefaults(*m_defaults).storedValue(kindKey(Place::OpenRight)), QVariant(QStringLiteral("clock")));
+        QCOMPARE(RawDefaults(*m_defaults).boolean(autoKey(Place::OpenLeft)), false);
+        QCOMPARE(RawDefaults(*m_defaults).boolean(autoKey(Place::OpenRight)), true);
         SlotArrangement::swap(Place::ClosedLeft, Place::ClosedLeft, *m_defaults);
-        QVERIFY(!m_defaults->storedValue(kindKey(Place::ClosedLeft)).isValid());
+        QVERIFY(!RawDefaults(*m_defaults).storedValue(kindKey(Place::ClosedLeft)).isValid());
     }
 
     void removeClearsOrMovesTheInnerPlaceOut_data() {
@@ -68,25 +69,25 @@ private Q_SLOTS:
         QFETCH(Place, place);
         QFETCH(QString, inner);
         if (!inner.isEmpty())
-            m_defaults->set(kindKey(Place::OpenLeftInner), inner);
+            RawDefaults(*m_defaults).set(kindKey(Place::OpenLeftInner), inner);
         SlotArrangement::remove(place, *m_defaults);
-        QTEST(m_defaults->storedValue(kindKey(place)).toString(), "kindAfter");
-        QCOMPARE(m_defaults->boolean(autoKey(place)), false);
-        QTEST(m_defaults->storedValue(kindKey(Place::OpenLeftInner)).toString(), "innerAfter");
+        QTEST(RawDefaults(*m_defaults).storedValue(kindKey(place)).toString(), "kindAfter");
+        QCOMPARE(RawDefaults(*m_defaults).boolean(autoKey(place)), false);
+        QTEST(RawDefaults(*m_defaults).storedValue(kindKey(Place::OpenLeftInner)).toString(), "innerAfter");
     }
 
     // Putting back writes only what changed and removes what was not there;
     // a registered flag comes back as a stored value.
     void restorePutsTheOpenPlacesBack() {
-        m_defaults->set(kindKey(Place::OpenLeft), QStringLiteral("date"));
+        RawDefaults(*m_defaults).set(kindKey(Place::OpenLeft), QStringLiteral("date"));
         const SlotArrangement::Snapshot kept = SlotArrangement::snapshot(*m_defaults);
         SlotArrangement::swap(Place::OpenLeft, Place::OpenRightInner, *m_defaults);
         SlotArrangement::restore(kept, *m_defaults);
-        QCOMPARE(m_defaults->storedValue(kindKey(Place::OpenLeft)), QVariant(QStringLiteral("date")));
-        QVERIFY(!m_defaults->storedValue(kindKey(Place::OpenRightInner)).isValid());
-        QVERIFY(!m_defaults->storedValue(autoKey(Place::OpenRightInner)).isValid());
-        QCOMPARE(m_defaults->storedValue(autoKey(Place::OpenLeft)), QVariant(true));
-        QVERIFY(!m_defaults->storedValue(autoKey(Place::OpenRight)).isValid());
+        QCOMPARE(RawDefaults(*m_defaults).storedValue(kindKey(Place::OpenLeft)), QVariant(QStringLiteral("date")));
+        QVERIFY(!RawDefaults(*m_defaults).storedValue(kindKey(Place::OpenRightInner)).isValid());
+        QVERIFY(!RawDefaults(*m_defaults).storedValue(autoKey(Place::OpenRightInner)).isValid());
+        QCOMPARE(RawDefaults(*m_defaults).storedValue(autoKey(Place::OpenLeft)), QVariant(true));
+        QVERIFY(!RawDefaults(*m_defaults).storedValue(autoKey(Place::OpenRight)).isValid());
     }
 };
 

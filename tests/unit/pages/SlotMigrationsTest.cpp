@@ -1,4 +1,5 @@
 #include "core/Defaults.h"
+#include "core/settings/RawDefaults.h"
 #include "model/notchview/NotchDesign.h"
 #include "model/pages/NotchAppearance.h"
 #include "model/pages/NotchSlotPlace.h"
@@ -63,13 +64,13 @@ private Q_SLOTS:
         QFETCH(Stored, after);
         QFETCH(QStringList, flagged);
         for (auto it = before.cbegin(); it != before.cend(); ++it)
-            m_defaults->set("notchSlot." + it.key(), it.value());
+            RawDefaults(*m_defaults).set("notchSlot." + it.key(), it.value());
         migrateAutomaticSlotPlaces(*m_defaults);
         migrateAutomaticSlotPlaces(*m_defaults);  // a second run finds nothing to do
         for (const NotchSlotPlace place : allCases<NotchSlotPlace>()) {
             const QString name = toRaw(place);
-            QCOMPARE(m_defaults->storedValue("notchSlot." + name).toString(), after.value(name));
-            QCOMPARE(m_defaults->storedValue("notchSlotAuto." + name).isValid(), flagged.contains(name));
+            QCOMPARE(RawDefaults(*m_defaults).storedValue("notchSlot." + name).toString(), after.value(name));
+            QCOMPARE(RawDefaults(*m_defaults).storedValue("notchSlotAuto." + name).isValid(), flagged.contains(name));
         }
     }
 
@@ -83,10 +84,10 @@ private Q_SLOTS:
     void retiredOpenLayoutBecomesALargeSlot() {
         QFETCH(QString, stored);
         QFETCH(bool, large);
-        m_defaults->set("notchOpenComplicationLayout", stored);
+        RawDefaults(*m_defaults).set("notchOpenComplicationLayout", stored);
         OpenComplicationLayout::migrate(*m_defaults);
-        QVERIFY(!m_defaults->contains("notchOpenComplicationLayout"));
-        QCOMPARE(m_defaults->storedValue("notchSlotLarge.openLeft").isValid(), large);
+        QVERIFY(!RawDefaults(*m_defaults).contains("notchOpenComplicationLayout"));
+        QCOMPARE(RawDefaults(*m_defaults).storedValue("notchSlotLarge.openLeft").isValid(), large);
     }
 
     void clearGlassBecomesGlass_data() {
@@ -102,9 +103,9 @@ private Q_SLOTS:
         QFETCH(QString, stored);
         QFETCH(QString, after);
         QFETCH(NotchDesign, design);
-        m_defaults->set("notchDesign", stored);
+        RawDefaults(*m_defaults).set("notchDesign", stored);
         migrateNotchDesign(*m_defaults);
-        QCOMPARE(m_defaults->storedValue("notchDesign").toString(), after);
+        QCOMPARE(RawDefaults(*m_defaults).storedValue("notchDesign").toString(), after);
         QCOMPARE(currentNotchDesign(*m_defaults), design);
     }
 
@@ -121,7 +122,7 @@ private Q_SLOTS:
         QFETCH(QString, stored);
         QFETCH(NotchAppearance, appearance);
         if (!stored.isEmpty())
-            m_defaults->set("notchAppearance", stored);
+            RawDefaults(*m_defaults).set("notchAppearance", stored);
         QCOMPARE(currentNotchAppearance(*m_defaults), appearance);
     }
 };

@@ -1,5 +1,6 @@
 #include "core/Defaults.h"
 #include "core/Localization.h"
+#include "core/settings/RawDefaults.h"
 #include "model/pages/SideWidth.h"
 #include "model/panel/NotchDisplay.h"
 #include "model/panel/NotchEdge.h"
@@ -115,7 +116,7 @@ public:
     // An empty text leaves the key unset.
     void store(const QString& key, const QString& value) {
         if (!value.isEmpty())
-            m_defaults.set(key, value);
+            RawDefaults(m_defaults).set(key, value);
     }
 
 private:
@@ -514,7 +515,7 @@ private Q_SLOTS:
         QFETCH(QVariant, stored);
         QFETCH(QString, expected);
         Settings settings;
-        settings.defaults().set("notchPresentation", stored);
+        RawDefaults(settings.defaults()).set("notchPresentation", stored);
         QCOMPARE(toRaw(currentNotchPresentation(settings.defaults())), expected);
     }
 

@@ -1,4 +1,5 @@
 #include "support/PanelFixture.h"
+#include "core/settings/RawDefaults.h"
 #include "support/TestRegistry.h"
 
 #include "model/panel/NotchChrome.h"
@@ -52,7 +53,7 @@ private Q_SLOTS:
         QFETCH(bool, digitsOn);
         QFETCH(bool, used);
         PanelFixture f;
-        f.defaults().set(QStringLiteral("notchCommandDigits"), digitsOn);
+        RawDefaults(f.defaults()).set(QStringLiteral("notchCommandDigits"), digitsOn);
         f.controller().keys().pageCount = [] { return 3; };
         f.controller().setPinned(true, true);
         QSignalSpy requests(&f.chrome().section(), &NotchSectionState::requested);

@@ -3,6 +3,7 @@
 
 #include "app/AppServices.h"
 #include "core/FrameClock.h"
+#include "core/settings/RawDefaults.h"
 #include "model/pages/ArrangeDrag.h"
 #include "model/pages/ArrangeGesture.h"
 #include "model/pages/ArrangeTargets.h"
@@ -61,7 +62,7 @@ private Q_SLOTS:
 
     void sideEntryOffWaitsForTheDelay() {
         PanelFixture f;
-        f.defaults().set(QStringLiteral("notchSideEntry"), false);
+        RawDefaults(f.defaults()).set(QStringLiteral("notchSideEntry"), false);
         const QRectF zone = f.controller().placement().triggerZone();
         f.moveTo({zone.x() - 3, zone.center().y()});
         f.moveTo(zone.center());
@@ -237,7 +238,7 @@ private Q_SLOTS:
         f.controller().placement().apply(NotchPlacement::Center, std::nullopt, true);
         QCOMPARE(f.window().frames, frames + 1);
         QVERIFY(f.window().lastFrameAnimated);
-        f.defaults().set(QStringLiteral("notchMotion"), QStringLiteral("reduced"));
+        RawDefaults(f.defaults()).set(QStringLiteral("notchMotion"), QStringLiteral("reduced"));
         f.controller().placement().apply(NotchPlacement::Left, std::nullopt, false);
         QVERIFY(!f.window().lastFrameAnimated);
         QCOMPARE(f.controller().placement().place(), NotchPlacement::Left);
@@ -273,7 +274,7 @@ private Q_SLOTS:
         vertical.time = 2;
         QVERIFY(f.controller().scrolling().handleScroll(vertical));
         QCOMPARE(requests.size(), 1);
-        f.defaults().set(QStringLiteral("notchSwipe"), false);
+        RawDefaults(f.defaults()).set(QStringLiteral("notchSwipe"), false);
         line.time = 3;
         QVERIFY(f.controller().scrolling().handleScroll(line));
         QCOMPARE(requests.size(), 1);

@@ -1,4 +1,5 @@
 #include "core/Defaults.h"
+#include "core/settings/RawDefaults.h"
 #include "model/panel/NotchPlacementSettings.h"
 #include "model/shell/Prefs.h"
 #include "support/TestHome.h"
@@ -57,7 +58,7 @@ private Q_SLOTS:
         QFETCH(std::optional<quint32>, screen);
         QFETCH(NotchTrigger, trigger);
         for (auto it = stored.cbegin(); it != stored.cend(); ++it)
-            m_defaults->set(it.key(), it.value());
+            RawDefaults(*m_defaults).set(it.key(), it.value());
         const NotchPlacementSettings settings(*m_defaults);
         QCOMPARE(settings.placement(), placement);
         QCOMPARE(settings.screenId(), screen);
@@ -70,10 +71,10 @@ private Q_SLOTS:
         settings.setPresentation(NotchPresentation::Island);
         settings.setScreenId(std::nullopt);
         settings.setTriggerSpan(0.1);
-        QCOMPARE(m_defaults->string("notchPlacement"), std::optional<QString>("sideRight"));
-        QCOMPARE(m_defaults->string("notchPresentation"), std::optional<QString>("island"));
-        QCOMPARE(m_defaults->storedValue("notchScreenID"), QVariant(qint64(0)));
-        QCOMPARE(m_defaults->storedValue("notchTriggerSpan"), QVariant(0.1));  // kept unclamped
+        QCOMPARE(RawDefaults(*m_defaults).string("notchPlacement"), std::optional<QString>("sideRight"));
+        QCOMPARE(RawDefaults(*m_defaults).string("notchPresentation"), std::optional<QString>("island"));
+        QCOMPARE(RawDefaults(*m_defaults).storedValue("notchScreenID"), QVariant(qint64(0)));
+        QCOMPARE(RawDefaults(*m_defaults).storedValue("notchTriggerSpan"), QVariant(0.1));  // kept unclamped
         QCOMPARE(settings.trigger().span, 0.3);
     }
 };

@@ -1,6 +1,7 @@
 #include "core/Clock.h"
 #include "core/Defaults.h"
 #include "core/FrameClock.h"
+#include "core/settings/RawDefaults.h"
 #include "model/panel/PageMotion.h"
 #include "model/shell/HapticFeedback.h"
 #include "platform/fake/FakeHaptics.h"
@@ -62,7 +63,7 @@ private Q_SLOTS:
         m_home = std::make_unique<test::TestHome>();
         m_clock = std::make_unique<ManualClock>();
         m_defaults = std::make_unique<Defaults>(m_home->path("defaults.json"), test::plainCommandLine);
-        m_defaults->registerDefaults({{"notchHaptics", true}});
+        RawDefaults(*m_defaults).registerDefaults({{"notchHaptics", true}});
         m_haptics = std::make_shared<FakeHaptics>();
         m_feedback = std::make_unique<HapticFeedback>(*m_defaults, *m_haptics);
         m_frames = std::make_unique<FrameClock>(*m_clock);
@@ -116,7 +117,7 @@ private Q_SLOTS:
         QFETCH(qreal, distance);
         QFETCH(qreal, velocity);
         QFETCH(int, expectedPage);
-        m_defaults->set("notchSwipeSensitivity", sensitivity);
+        RawDefaults(*m_defaults).set("notchSwipeSensitivity", sensitivity);
         makeStrip(count, startPage);
 
         swipe(distance, velocity);
@@ -311,7 +312,7 @@ private Q_SLOTS:
         QFETCH(bool, haptics);
         QFETCH(qreal, distance);
         QFETCH(int, expectedFeedback);
-        m_defaults->set("notchHaptics", haptics);
+        RawDefaults(*m_defaults).set("notchHaptics", haptics);
         makeStrip(3);
         swipe(distance, 0);
         QCOMPARE(m_haptics->calls().size(), expectedFeedback);

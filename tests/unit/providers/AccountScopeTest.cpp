@@ -1,4 +1,5 @@
 #include "core/Defaults.h"
+#include "core/settings/RawDefaults.h"
 #include "model/providers/AccountScope.h"
 #include "support/TestHome.h"
 #include "support/TestRegistry.h"
@@ -73,42 +74,43 @@ private Q_SLOTS:
         QFETCH(OptionalText, claude);
         QFETCH(OptionalText, codex);
         if (map.isValid())
-            QVERIFY(m_defaults->set("notchAccountFingerprints", map));
+            QVERIFY(RawDefaults(*m_defaults).set("notchAccountFingerprints", map));
         QCOMPARE(AccountScope::stored("claude", *m_defaults), claude);
         QCOMPARE(AccountScope::stored("codex", *m_defaults), codex);
     }
 
     void adoptMovesUnscopedValuesIntoTheFirstAccount() {
         const QByteArray reading("{\"windows\":[]}");
-        m_defaults->set("notchChatLines.claude", QVariantList{"hello"});
-        m_defaults->set("notchChatSession.claude", "session-1");
-        m_defaults->set("claudeUsageLastReading", reading);
+        RawDefaults(*m_defaults).set("notchChatLines.claude", QVariantList{"hello"});
+        RawDefaults(*m_defaults).set("notchChatSession.claude", "session-1");
+        RawDefaults(*m_defaults).set("claudeUsageLastReading", reading);
         // Already scoped: stays, and so does its unscoped value.
-        m_defaults->set("notchChatModel.claude", "old model");
-        m_defaults->set("notchChatModel.claude.ba7816bf", "scoped model");
+        RawDefaults(*m_defaults).set("notchChatModel.claude", "old model");
+        RawDefaults(*m_defaults).set("notchChatModel.claude.ba7816bf", "scoped model");
         // Other scopes are never touched.
-        m_defaults->set("notchChatLines.claude.unknown", QVariantList{"from unknown"});
-        m_defaults->set("notchChatLines.codex", QVariantList{"codex line"});
+        RawDefaults(*m_defaults).set("notchChatLines.claude.unknown", QVariantList{"from unknown"});
+        RawDefaults(*m_defaults).set("notchChatLines.codex", QVariantList{"codex line"});
 
         AccountScope::adopt("claude", "ba7816bf", *m_defaults);
 
-        QCOMPARE(m_defaults->value("notchChatLines.claude.ba7816bf"), QVariant(QVariantList{"hello"}));
-        QCOMPARE(m_defaults->value("notchChatSession.claude.ba7816bf"), QVariant("session-1"));
-        QCOMPARE(m_defaults->value("claudeUsageLastReading.ba7816bf"), QVariant(reading));
-        QVERIFY(!m_defaults->contains("notchChatLines.claude"));
-        QVERIFY(!m_defaults->contains("notchChatSession.claude"));
-        QVERIFY(!m_defaults->contains("claudeUsageLastReading"));
-        QCOMPARE(m_defaults->value("notchChatModel.claude"), QVariant("old model"));
-        QCOMPARE(m_defaults->value("notchChatModel.claude.ba7816bf"), QVariant("scoped model"));
-        QCOMPARE(m_defaults->value("notchChatLines.claude.unknown"), QVariant(QVariantList{"from unknown"}));
-        QCOMPARE(m_defaults->value("notchChatLines.codex"), QVariant(QVariantList{"codex line"}));
+        QCOMPARE(RawDefaults(*m_defaults).value("notchChatLines.claude.ba7816bf"), QVariant(QVariantList{"hello"}));
+        QCOMPARE(RawDefaults(*m_defaults).value("notchChatSession.claude.ba7816bf"), QVariant("session-1"));
+        QCOMPARE(RawDefaults(*m_defaults).value("claudeUsageLastReading.ba7816bf"), QVariant(reading));
+        QVERIFY(!RawDefaults(*m_defaults).contains("notchChatLines.claude"));
+        QVERIFY(!RawDefaults(*m_defaults).contains("notchChatSession.claude"));
+        QVERIFY(!RawDefaults(*m_defaults).contains("claudeUsageLastReading"));
+        QCOMPARE(RawDefaults(*m_defaults).value("notchChatModel.claude"), QVariant("old model"));
+        QCOMPARE(RawDefaults(*m_defaults).value("notchChatModel.claude.ba7816bf"), QVariant("scoped model"));
+        QCOMPARE(RawDefaults(*m_defaults).value("notchChatLines.claude.unknown"),
+                 QVariant(QVariantList{"from unknown"}));
+        QCOMPARE(RawDefaults(*m_defaults).value("notchChatLines.codex"), QVariant(QVariantList{"codex line"}));
     }
 
     void adoptWithUnknownChangesNothing() {
-        m_defaults->set("notchChatLines.codex", QVariantList{"line"});
+        RawDefaults(*m_defaults).set("notchChatLines.codex", QVariantList{"line"});
         AccountScope::adopt("codex", "unknown", *m_defaults);
-        QCOMPARE(m_defaults->value("notchChatLines.codex"), QVariant(QVariantList{"line"}));
-        QVERIFY(!m_defaults->contains("notchChatLines.codex.unknown"));
+        QCOMPARE(RawDefaults(*m_defaults).value("notchChatLines.codex"), QVariant(QVariantList{"line"}));
+        QVERIFY(!RawDefaults(*m_defaults).contains("notchChatLines.codex.unknown"));
     }
 
     void codexIdentity_data() {

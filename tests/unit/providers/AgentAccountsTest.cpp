@@ -1,6 +1,7 @@
 #include "core/Clock.h"
 #include "core/Defaults.h"
 #include "core/WorkPool.h"
+#include "core/settings/RawDefaults.h"
 #include "model/providers/AccountScope.h"
 #include "model/providers/AgentAccountChecker.h"
 #include "model/providers/AgentAccounts.h"
@@ -127,7 +128,7 @@ private:
             QCoreApplication::processEvents();
     }
 
-    QVariant bindings() const { return m_defaults->value("notchAccountFingerprints"); }
+    QVariant bindings() const { return RawDefaults(*m_defaults).value("notchAccountFingerprints"); }
 
     bool waitFor(const std::function<void(std::function<void()>)>& start) {
         bool done = false;
@@ -202,7 +203,7 @@ private Q_SLOTS:
         QFETCH(QVariant, after);
         QFETCH(QStringList, events);
         if (before.isValid())
-            m_defaults->set("notchAccountFingerprints", before);
+            RawDefaults(*m_defaults).set("notchAccountFingerprints", before);
         QSignalSpy changed(m_accounts.get(), &AgentAccounts::accountChanged);
         QSignalSpy states(m_accounts.get(), &AgentAccounts::statesChanged);
 
@@ -232,19 +233,20 @@ private Q_SLOTS:
     // Data kept before any account was known goes to the first real one;
     // what was kept for "unknown" stays there.
     void firstRealAccountTakesOverUnscopedData() {
-        m_defaults->set("notchChatLines.codex", QVariantList{"before any account"});
-        m_defaults->set("notchChatLines.codex.unknown", QVariantList{"while unknown"});
+        RawDefaults(*m_defaults).set("notchChatLines.codex", QVariantList{"before any account"});
+        RawDefaults(*m_defaults).set("notchChatLines.codex.unknown", QVariantList{"while unknown"});
         const ProviderKind codex = ProviderKind::codex();
 
         m_accounts->apply({State::signedIn("ChatGPT"), std::nullopt}, codex);
-        QCOMPARE(m_defaults->value("notchChatLines.codex"), QVariant(QVariantList{"before any account"}));
+        QCOMPARE(RawDefaults(*m_defaults).value("notchChatLines.codex"), QVariant(QVariantList{"before any account"}));
 
         m_accounts->apply({State::signedIn("ChatGPT"), QString("codex:abc")}, codex);
         const QString fingerprint = *AccountScope::fingerprint(QStringLiteral("codex:abc"));
-        QVERIFY(!m_defaults->contains("notchChatLines.codex"));
-        QCOMPARE(m_defaults->value("notchChatLines.codex." + fingerprint),
+        QVERIFY(!RawDefaults(*m_defaults).contains("notchChatLines.codex"));
+        QCOMPARE(RawDefaults(*m_defaults).value("notchChatLines.codex." + fingerprint),
                  QVariant(QVariantList{"before any account"}));
-        QCOMPARE(m_defaults->value("notchChatLines.codex.unknown"), QVariant(QVariantList{"while unknown"}));
+        QCOMPARE(RawDefaults(*m_defaults).value("notchChatLines.codex.unknown"),
+                 QVariant(QVariantList{"while unknown"}));
     }
 
     void refreshChecksTheAgentsOneAfterAnother() {

@@ -1,4 +1,5 @@
 #include "core/Defaults.h"
+#include "core/settings/RawDefaults.h"
 #include "model/providers/ProviderRegistry.h"
 #include "model/providers/ProviderRoster.h"
 #include "support/TestHome.h"
@@ -95,8 +96,8 @@ private Q_SLOTS:
         QFETCH(QVariant, primary);
         QFETCH(QString, expectedPrimary);
         QFETCH(QStringList, expectedEnabled);
-        m_defaults->set(enabledKey, enabled);
-        m_defaults->set(primaryKey, primary);
+        RawDefaults(*m_defaults).set(enabledKey, enabled);
+        RawDefaults(*m_defaults).set(primaryKey, primary);
         const ProviderRoster loaded = ProviderRoster::load(*m_defaults);
         QCOMPARE(loaded.primary.rawValue(), expectedPrimary);
         QCOMPARE(raws(loaded.enabled), expectedEnabled);
@@ -163,8 +164,9 @@ private Q_SLOTS:
     void savedRosterLoadsAgain() {
         const ProviderRoster saved = roster("grok", {"claude", "grok", "mein-agent"});
         saved.save(*m_defaults);
-        QCOMPARE(m_defaults->value(primaryKey), QVariant("grok"));
-        QCOMPARE(m_defaults->stringArray(enabledKey), std::optional<QStringList>({"claude", "grok", "mein-agent"}));
+        QCOMPARE(RawDefaults(*m_defaults).value(primaryKey), QVariant("grok"));
+        QCOMPARE(RawDefaults(*m_defaults).stringArray(enabledKey),
+                 std::optional<QStringList>({"claude", "grok", "mein-agent"}));
         QCOMPARE(ProviderRoster::load(*m_defaults), saved);
     }
 
@@ -173,7 +175,7 @@ private Q_SLOTS:
         emptied.set(ProviderKind::claude(), false);
         emptied.set(ProviderKind::codex(), false);
         emptied.save(*m_defaults);
-        QCOMPARE(m_defaults->value(primaryKey), QVariant("codex"));
+        QCOMPARE(RawDefaults(*m_defaults).value(primaryKey), QVariant("codex"));
         QCOMPARE(ProviderRoster::load(*m_defaults), ProviderRoster::defaultRoster());
     }
 

@@ -1,6 +1,9 @@
 #include "core/Clock.h"
 #include "core/Defaults.h"
 #include "core/WorkPool.h"
+#include "core/settings/RawDefaults.h"
+#include "model/archives/ArchiveRoot.h"
+#include "model/archives/ClaudeCodeArchive.h"
 #include "model/sessions/AgentProcessScanner.h"
 #include "model/sessions/AgentSessions.h"
 #include "model/shell/HapticFeedback.h"
@@ -57,6 +60,7 @@ class AgentSessionsTest : public QObject {
     FakeProcessTable m_processes;
     FakeAppDirectory m_applications;
     WorkPool m_pool{QStringLiteral("test"), 2};
+    ArchiveRoot m_claudeRoot{ClaudeCodeArchive::folderBelowHome};
 
     std::unique_ptr<AgentProcessScanner> scanner() const {
         return std::make_unique<AgentProcessScanner>(m_processes, m_applications, m_home->sessionFiles());
@@ -65,7 +69,8 @@ class AgentSessionsTest : public QObject {
     std::unique_ptr<AgentSessions> makeStore(int finishedHoldMs = 8000) {
         SessionWatchTiming timing;
         timing.finishedHoldMs = finishedHoldMs;
-        return std::make_unique<AgentSessions>(*m_feedback, m_clock, m_pool, scanner(), QList<AgentSession>{}, timing);
+        return std::make_unique<AgentSessions>(*m_feedback, m_clock, m_pool, m_claudeRoot, scanner(),
+                                               QList<AgentSession>{}, timing);
     }
 
     static bool busy(const AgentSessions& store, qint32 id) {
@@ -80,7 +85,7 @@ private Q_SLOTS:
     void init() {
         m_home = std::make_unique<test::TestHome>();
         m_defaults = std::make_unique<Defaults>(m_home->path("defaults.json"), test::plainCommandLine);
-        m_defaults->registerDefaults({{"notchHaptics", true}});
+        RawDefaults(*m_defaults).registerDefaults({{"notchHaptics", true}});
         m_haptics = std::make_shared<FakeHaptics>();
         m_feedback = std::make_unique<HapticFeedback>(*m_defaults, *m_haptics);
     }
@@ -169,7 +174,7 @@ private Q_SLOTS:
     }
 
     void hapticsFollowTheSetting() {
-        m_defaults->set("notchHaptics", false);
+        RawDefaults(*m_defaults).set("notchHaptics", false);
         auto store = makeStore();
         store->applyScan({working(7)});
         m_clock.advance(25);
@@ -230,7 +235,7 @@ private Q_SLOTS:
     }
 
     void initialListIsSortedNewestFirst() {
-        AgentSessions store(*m_feedback, m_clock, m_pool, scanner(), {idle(3), idle(9), idle(5)});
+        AgentSessions store(*m_feedback, m_clock, m_pool, m_claudeRoot, scanner(), {idle(3), idle(9), idle(5)});
         QCOMPARE(store.sessions().first().id, 9);
         QCOMPARE(store.sessions().last().id, 3);
     }

@@ -1,4 +1,5 @@
 #include "model/sessions/SessionMirror.h"
+#include "core/settings/RawDefaults.h"
 #include "support/MirrorFixture.h"
 #include "support/QueuedWork.h"
 #include "support/TestRegistry.h"
@@ -81,7 +82,7 @@ private Q_SLOTS:
         QFETCH(QString, current);
         QFETCH(QStringList, listed);
         MirrorFixture f;
-        f.defaults.set("agentTaskScopes", QVariantMap{{"claude:mine", "A"},
+        RawDefaults(f.defaults).set("agentTaskScopes", QVariantMap{{"claude:mine", "A"},
                                                       {"claude:theirs", "B"},
                                                       {"claude:unknown", "?"},
                                                       {"codex:other", "A"}});
@@ -104,7 +105,7 @@ private Q_SLOTS:
     // it finds changed hides the previous account's sessions at once.
     void theListingFollowsTheAccountTheCheckFinds() {
         MirrorFixture f;
-        f.defaults.set("agentTaskScopes", QVariantMap{{"claude:mine", "A"}});
+        RawDefaults(f.defaults).set("agentTaskScopes", QVariantMap{{"claude:mine", "A"}});
         f.setFingerprint(ArchiveAgent::Claude, "A");
         f.setListed({listedSession(ArchiveAgent::Claude, "mine", 1)});
         f.duringVerify = [&f](ArchiveAgent agent) {
@@ -123,7 +124,7 @@ private Q_SLOTS:
     // check binds it, lists that session.
     void theFirstListingHoldsASessionSeenBeforeTheAccount() {
         MirrorFixture f;
-        f.defaults.set("agentTaskScopes", QVariantMap{{"claude:newest", "?"}});
+        RawDefaults(f.defaults).set("agentTaskScopes", QVariantMap{{"claude:newest", "?"}});
         f.setListed({listedSession(ArchiveAgent::Claude, "newest", 1), listedSession(ArchiveAgent::Claude, "older", 60)});
         f.duringVerify = [&f](ArchiveAgent agent) {
             if (agent == ArchiveAgent::Claude)
@@ -137,7 +138,7 @@ private Q_SLOTS:
 
     void aScopeMapOfAnotherFormCountsAsEmpty() {
         MirrorFixture f;
-        f.defaults.set("agentTaskScopes", QVariantMap{{"claude:mine", "B"}, {"claude:odd", 3}});
+        RawDefaults(f.defaults).set("agentTaskScopes", QVariantMap{{"claude:mine", "B"}, {"claude:odd", 3}});
         f.setFingerprint(ArchiveAgent::Claude, "A");
         f.setListed({listedSession(ArchiveAgent::Claude, "mine", 1)});
         SessionMirror& mirror = f.make();

@@ -2,6 +2,9 @@
 #include "core/Defaults.h"
 #include "core/SessionFileIndex.h"
 #include "core/WorkPool.h"
+#include "core/settings/RawDefaults.h"
+#include "model/archives/ArchiveRoot.h"
+#include "model/archives/ClaudeCodeArchive.h"
 #include "model/sessions/AgentProcessScanner.h"
 #include "model/sessions/AgentSessions.h"
 #include "model/sessions/SessionWatchPolicy.h"
@@ -33,7 +36,7 @@ class SessionWatchPolicyTest : public QObject {
     void store(const Stored& stored) {
         Prefs::registerDefaults(*m_defaults);
         for (auto it = stored.cbegin(); it != stored.cend(); ++it)
-            m_defaults->set(it.key(), it.value());
+            RawDefaults(*m_defaults).set(it.key(), it.value());
     }
 
     static Stored noAutomaticPlaces() {
@@ -102,8 +105,8 @@ private Q_SLOTS:
         QFETCH(bool, blocked);
         QFETCH(QString, slot);
         QFETCH(bool, needed);
-        m_defaults->set("notchSlotAuto.openLeft", automatic);
-        m_defaults->set("notchSlot.openLeft", slot);
+        RawDefaults(*m_defaults).set("notchSlotAuto.openLeft", automatic);
+        RawDefaults(*m_defaults).set("notchSlot.openLeft", slot);
         QCOMPARE(SessionWatchPolicy::placeNeedsWatch(*m_defaults, NotchSlotPlace::OpenLeft, blocked), needed);
     }
 
@@ -117,7 +120,8 @@ private Q_SLOTS:
         const FakeAppDirectory applications;
         const SessionFileIndex noSessionFiles{QList<QByteArray>()};
         WorkPool pool(QStringLiteral("test"), 1);
-        AgentSessions sessions(feedback, m_clock, pool,
+        const ArchiveRoot claudeRoot(ClaudeCodeArchive::folderBelowHome);
+        AgentSessions sessions(feedback, m_clock, pool, claudeRoot,
                                std::make_unique<AgentProcessScanner>(processes, applications, noSessionFiles));
         sessions.watch(true);
         QCOMPARE(sessions.watchPeriodMs(), 3000);
@@ -125,7 +129,7 @@ private Q_SLOTS:
         SessionWatchPolicy::update(*m_defaults, sessions);
         QCOMPARE(sessions.watchPeriodMs(), 10000);
 
-        m_defaults->set("notchSlotBlocked", "sessions");
+        RawDefaults(*m_defaults).set("notchSlotBlocked", "sessions");
         sessions.watch(true);
         SessionWatchPolicy::update(*m_defaults, sessions);
         QVERIFY(!sessions.isWatching());

@@ -1,6 +1,7 @@
 #include "core/Clock.h"
 #include "core/Defaults.h"
 #include "core/WorkPool.h"
+#include "core/settings/RawDefaults.h"
 #include "model/shelf/NotchShelf.h"
 #include "platform/fake/FakePasteboard.h"
 #include "support/QueuedWork.h"
@@ -91,7 +92,9 @@ private:
         return paths;
     }
 
-    QStringList storedPaths() const { return m_defaults->stringArray("notchShelfPaths").value_or(QStringList{"absent"}); }
+    QStringList storedPaths() const {
+        return RawDefaults(*m_defaults).stringArray("notchShelfPaths").value_or(QStringList{"absent"});
+    }
 
     void copyToClipboard(const QByteArray& png, const QString& address = {}) {
         auto* mime = new QMimeData;
@@ -107,7 +110,7 @@ private Q_SLOTS:
     void init() {
         m_home = std::make_unique<test::TestHome>();
         m_defaults = std::make_unique<Defaults>(m_home->path("defaults.json"), test::plainCommandLine);
-        m_defaults->registerDefaults({{"notchShelfCapacity", qint64(10)}});
+        RawDefaults(*m_defaults).registerDefaults({{"notchShelfCapacity", qint64(10)}});
         m_clock = std::make_unique<ManualClock>();
         m_thrown.clear();
         m_pasteboard.clear();
@@ -139,10 +142,10 @@ private Q_SLOTS:
         QFETCH(int, count);
         QFETCH(int, kept);
         const QStringList paths = placeItems(count);
-        m_defaults->set("notchShelfPaths", paths);
+        RawDefaults(*m_defaults).set("notchShelfPaths", paths);
         launch();
 
-        m_defaults->set("notchShelfCapacity", capacity);
+        RawDefaults(*m_defaults).set("notchShelfCapacity", capacity);
         m_shelf->applyCapacity();
 
         QCOMPARE(itemPaths(), paths.mid(0, kept));
@@ -156,7 +159,7 @@ private Q_SLOTS:
 
     void savedShelfLoadsBack() {
         const QStringList paths = placeItems(3);
-        m_defaults->set("notchShelfPaths", paths);
+        RawDefaults(*m_defaults).set("notchShelfPaths", paths);
         launch();
         m_shelf->remove({m_shelf->items().at(1).id});
         m_shelf->watchCopiedImages(true);
@@ -180,8 +183,9 @@ private Q_SLOTS:
         m_home->writeFile("Documents/outside.txt", "outside");
         const QString outside = m_home->path("Documents/outside.txt");
         const QString escaping = shelfFolder() + "/../../../../Documents/outside.txt";
-        m_defaults->set("notchShelfPaths", QStringList{placed[0], shelfFolder() + "/gone/x.txt", "relative/x.txt",
-                                                       escaping, placed[1]});
+        RawDefaults(*m_defaults)
+            .set("notchShelfPaths",
+                 QStringList{placed[0], shelfFolder() + "/gone/x.txt", "relative/x.txt", escaping, placed[1]});
 
         launch();
 
@@ -207,7 +211,7 @@ private Q_SLOTS:
         QFETCH(QVariant, document);
         const QString newer = placeItem("newer.txt", 10);
         const QString older = placeItem("older.txt", 100);
-        m_defaults->set("notchShelfPaths", document);
+        RawDefaults(*m_defaults).set("notchShelfPaths", document);
 
         launch();
 
@@ -223,12 +227,12 @@ private Q_SLOTS:
         launch();
 
         QVERIFY(m_shelf->items().isEmpty());
-        QVERIFY(!m_defaults->contains("notchShelfPaths"));
+        QVERIFY(!RawDefaults(*m_defaults).contains("notchShelfPaths"));
     }
 
     void removeDiscardsStoredCopies() {
         const QStringList paths = placeItems(3);
-        m_defaults->set("notchShelfPaths", paths);
+        RawDefaults(*m_defaults).set("notchShelfPaths", paths);
         launch();
         const QList<ShelfItem> items = m_shelf->items();
         m_shelf->selectAll();
@@ -244,7 +248,7 @@ private Q_SLOTS:
     }
 
     void removingUnknownIdsChangesNothing() {
-        m_defaults->set("notchShelfPaths", placeItems(2));
+        RawDefaults(*m_defaults).set("notchShelfPaths", placeItems(2));
         launch();
         const QList<ShelfItem> before = m_shelf->items();
         QSignalSpy saved(m_defaults.get(), &Defaults::changed);
@@ -263,7 +267,7 @@ private Q_SLOTS:
         const QString linked = shelfFolder() + '/' + ShelfItem::folderName(QUuid::createUuid());
         QDir().mkpath(shelfFolder());
         QVERIFY(QFile::link(m_home->path("Documents"), linked));
-        m_defaults->set("notchShelfPaths", QStringList{linked + "/precious.txt"});
+        RawDefaults(*m_defaults).set("notchShelfPaths", QStringList{linked + "/precious.txt"});
         launch();
         QCOMPARE(m_shelf->items().size(), 1);
 
@@ -275,7 +279,7 @@ private Q_SLOTS:
     }
 
     void selectionFollowsAnchorAndRange() {
-        m_defaults->set("notchShelfPaths", placeItems(5));
+        RawDefaults(*m_defaults).set("notchShelfPaths", placeItems(5));
         launch();
         const QList<ShelfItem> items = m_shelf->items();
         auto ids = [&](std::initializer_list<int> indexes) {
@@ -384,8 +388,8 @@ private Q_SLOTS:
     }
 
     void copiedImagesBeyondTheCapacityPushTheOldestOut() {
-        m_defaults->set("notchShelfPaths", placeItems(2));
-        m_defaults->set("notchShelfCapacity", qint64(2));
+        RawDefaults(*m_defaults).set("notchShelfPaths", placeItems(2));
+        RawDefaults(*m_defaults).set("notchShelfCapacity", qint64(2));
         launch();
         const ShelfItem newest = m_shelf->items().at(0);
         m_shelf->watchCopiedImages(true);

@@ -1,6 +1,7 @@
 #include "core/Defaults.h"
 #include "core/Localization.h"
 #include "core/settings/NotchSettings.h"
+#include "core/settings/RawDefaults.h"
 #include "platform/HotKeyCombo.h"
 #include "platform/MacKeyCodes.h"
 #include "support/TestHome.h"
@@ -53,7 +54,7 @@ private Q_SLOTS:
             QVERIFY(defaults.flush());
         }
         Defaults reread(comboSettingsPath(home), test::plainCommandLine);
-        const std::optional<QByteArray> data = reread.data(QStringLiteral("notchHotKey"));
+        const std::optional<QByteArray> data = RawDefaults(reread).data(QStringLiteral("notchHotKey"));
         QVERIFY(data);
         const QJsonObject stored = QJsonDocument::fromJson(*data).object();
         QCOMPARE(stored, (QJsonObject{{"keyCode", 49}, {"modifiers", 1179648}, {"key", "Leertaste"}}));
@@ -131,9 +132,9 @@ private Q_SLOTS:
         test::TestHome home;
         Defaults defaults(comboSettingsPath(home), test::plainCommandLine);
         if (stored.isValid())
-            QVERIFY(defaults.set(NotchSettings::hotKey.name(), stored));
+            QVERIFY(RawDefaults(defaults).set(NotchSettings::hotKey.name(), stored));
         QCOMPARE(HotKeyCombo::load(defaults), expected);
-        QCOMPARE(defaults.storedValue(NotchSettings::hotKey.name()), stored);
+        QCOMPARE(RawDefaults(defaults).storedValue(NotchSettings::hotKey.name()), stored);
     }
 
     void savingNoneRemovesTheStoredCombination() {
@@ -142,7 +143,7 @@ private Q_SLOTS:
         HotKeyCombo::save(defaults, HotKeyCombo{40, CommandFlag, "K"});
         QVERIFY(HotKeyCombo::load(defaults));
         HotKeyCombo::save(defaults, std::nullopt);
-        QVERIFY(!defaults.contains(NotchSettings::hotKey.name()));
+        QVERIFY(!RawDefaults(defaults).contains(NotchSettings::hotKey.name()));
         QCOMPARE(HotKeyCombo::load(defaults), std::optional<HotKeyCombo>());
     }
 

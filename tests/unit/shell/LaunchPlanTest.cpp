@@ -1,4 +1,5 @@
 #include "core/Defaults.h"
+#include "core/settings/RawDefaults.h"
 #include "model/shell/LaunchPlan.h"
 #include "support/TestHome.h"
 #include "support/TestRegistry.h"
@@ -46,12 +47,12 @@ private Q_SLOTS:
         test::TestHome home;
         Defaults defaults(home.path("defaults.json"), {"kelto"});
         for (auto it = stored.cbegin(); it != stored.cend(); ++it)
-            defaults.set(it.key(), it.value());
+            RawDefaults(defaults).set(it.key(), it.value());
 
         const LaunchPlan plan = LaunchPlan::decide(defaults, onboardingSwitch);
         QCOMPARE(plan, (LaunchPlan{startModel, showOnboarding, refreshAccounts}));
         for (const char* key : {"keltoLaunchedBefore", "keltoOnboardingStarted", "keltoOnboardingDone"})
-            QCOMPARE(defaults.storedValue(key), storedAfter.value(key));
+            QCOMPARE(RawDefaults(defaults).storedValue(key), storedAfter.value(key));
     }
 };
 

@@ -1,4 +1,5 @@
 #include "core/Defaults.h"
+#include "core/settings/RawDefaults.h"
 #include "model/shell/Prefs.h"
 #include "support/QueuedWork.h"
 #include "support/TestHome.h"
@@ -119,8 +120,8 @@ private Q_SLOTS:
         test::TestHome home;
         Defaults defaults(settingsPath(home), test::plainCommandLine);
         Prefs::registerDefaults(defaults);
-        QCOMPARE(typed(defaults.value(key)), expected);
-        QVERIFY(!defaults.storedValue(key).isValid());
+        QCOMPARE(typed(RawDefaults(defaults).value(key)), expected);
+        QVERIFY(!RawDefaults(defaults).storedValue(key).isValid());
     }
 
     void registersNoOtherKey() {
@@ -147,13 +148,13 @@ private Q_SLOTS:
         test::TestHome home;
         Defaults defaults(settingsPath(home), test::plainCommandLine);
         Prefs::registerDefaults(defaults);
-        defaults.set(key, marker);
+        RawDefaults(defaults).set(key, marker);
         Prefs::reset(defaults, {});
         if (resettable) {
-            QVERIFY(!defaults.storedValue(key).isValid());
-            QCOMPARE(typed(defaults.value(key)), expectedDefault(key));
+            QVERIFY(!RawDefaults(defaults).storedValue(key).isValid());
+            QCOMPARE(typed(RawDefaults(defaults).value(key)), expectedDefault(key));
         } else {
-            QCOMPARE(defaults.storedValue(key), QVariant(marker));
+            QCOMPARE(RawDefaults(defaults).storedValue(key), QVariant(marker));
         }
     }
 
@@ -163,7 +164,7 @@ private Q_SLOTS:
         test::TestHome home;
         Defaults defaults(settingsPath(home), test::plainCommandLine);
         for (const QString& key : expectedResettable + survivors)
-            defaults.set(key, marker);
+            RawDefaults(defaults).set(key, marker);
         QSignalSpy changes(&defaults, &Defaults::changed);
         Prefs::reset(defaults, {});
         QStringList announced;
@@ -175,12 +176,12 @@ private Q_SLOTS:
     void pagesAreRestoredAfterResetReturns() {
         test::TestHome home;
         Defaults defaults(settingsPath(home), test::plainCommandLine);
-        defaults.set("notchOpenDelay", 0.5);
+        RawDefaults(defaults).set("notchOpenDelay", 0.5);
         int restorations = 0;
         bool delayWasReset = false;
         Prefs::reset(defaults, [&] {
             ++restorations;
-            delayWasReset = !defaults.storedValue("notchOpenDelay").isValid();
+            delayWasReset = !RawDefaults(defaults).storedValue("notchOpenDelay").isValid();
         });
         QCOMPARE(restorations, 0);
         QTRY_COMPARE(restorations, 1);
@@ -217,11 +218,11 @@ private Q_SLOTS:
         test::TestHome home;
         Defaults defaults(settingsPath(home), test::plainCommandLine);
         Prefs::registerDefaults(defaults);
-        defaults.set("notchShelfCopiedImages", copiedImages);
-        defaults.set("notchCopiedImagesOffShelf", migrated);
+        RawDefaults(defaults).set("notchShelfCopiedImages", copiedImages);
+        RawDefaults(defaults).set("notchCopiedImagesOffShelf", migrated);
         Prefs::migrateCopiedImagesOffShelf(defaults);
-        QCOMPARE(typed(defaults.storedValue("notchShelfCopiedImages")), copiedImagesAfter);
-        QVERIFY(defaults.boolean("notchCopiedImagesOffShelf"));
+        QCOMPARE(typed(RawDefaults(defaults).storedValue("notchShelfCopiedImages")), copiedImagesAfter);
+        QVERIFY(RawDefaults(defaults).boolean("notchCopiedImagesOffShelf"));
     }
 
     // A choice made after the migration survives later launches, also after
@@ -230,17 +231,17 @@ private Q_SLOTS:
         test::TestHome home;
         {
             Defaults defaults(settingsPath(home), test::plainCommandLine);
-            defaults.set("notchShelfCopiedImages", true);
+            RawDefaults(defaults).set("notchShelfCopiedImages", true);
             Prefs::migrateCopiedImagesOffShelf(defaults);
-            QVERIFY(!defaults.storedValue("notchShelfCopiedImages").isValid());
+            QVERIFY(!RawDefaults(defaults).storedValue("notchShelfCopiedImages").isValid());
             Prefs::reset(defaults, {});
             QVERIFY(defaults.flush());
         }
         Defaults relaunched(settingsPath(home), test::plainCommandLine);
         Prefs::registerDefaults(relaunched);
-        relaunched.set("notchShelfCopiedImages", true);
+        RawDefaults(relaunched).set("notchShelfCopiedImages", true);
         Prefs::migrateCopiedImagesOffShelf(relaunched);
-        QCOMPARE(typed(relaunched.storedValue("notchShelfCopiedImages")), "bool:true");
+        QCOMPARE(typed(RawDefaults(relaunched).storedValue("notchShelfCopiedImages")), "bool:true");
     }
 };
 

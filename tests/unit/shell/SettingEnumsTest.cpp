@@ -1,5 +1,6 @@
 #include "core/Defaults.h"
 #include "core/Localization.h"
+#include "core/settings/RawDefaults.h"
 #include "model/shell/AgentWindowPreference.h"
 #include "model/shell/AppLanguage.h"
 #include "model/shell/MotionPreference.h"
@@ -217,7 +218,7 @@ private Q_SLOTS:
         QFETCH(QString, expected);
         test::TestHome home;
         Defaults defaults(enumsSettingsPath(home), test::plainCommandLine);
-        defaults.set("notchSwipeSensitivity", stored);
+        RawDefaults(defaults).set("notchSwipeSensitivity", stored);
         QCOMPARE(toRaw(currentSwipeSensitivity(defaults)), expected);
     }
 
@@ -235,9 +236,9 @@ private Q_SLOTS:
         QFETCH(QString, expected);
         test::TestHome home;
         Defaults defaults(enumsSettingsPath(home), test::plainCommandLine);
-        defaults.set("AppleLanguages", stored);
+        RawDefaults(defaults).set("AppleLanguages", stored);
         prepareAppLanguage(defaults);
-        QCOMPARE(typed(defaults.storedValue("AppleLanguages")), expected);
+        QCOMPARE(typed(RawDefaults(defaults).storedValue("AppleLanguages")), expected);
     }
 
     // The first launch stores English for good; a later choice is kept at
@@ -248,12 +249,12 @@ private Q_SLOTS:
             Defaults firstLaunch(enumsSettingsPath(home), test::plainCommandLine);
             prepareAppLanguage(firstLaunch);
             QCOMPARE(selectedAppLanguage(firstLaunch), AppLanguage::English);
-            firstLaunch.set("AppleLanguages", QStringList{"ja"});
+            RawDefaults(firstLaunch).set("AppleLanguages", QStringList{"ja"});
             QVERIFY(firstLaunch.flush());
         }
         Defaults secondLaunch(enumsSettingsPath(home), test::plainCommandLine);
         prepareAppLanguage(secondLaunch);
-        QCOMPARE(typed(secondLaunch.storedValue("AppleLanguages")), "[string:ja]");
+        QCOMPARE(typed(RawDefaults(secondLaunch).storedValue("AppleLanguages")), "[string:ja]");
         QCOMPARE(selectedAppLanguage(secondLaunch), AppLanguage::Japanese);
     }
 
@@ -281,7 +282,7 @@ private Q_SLOTS:
         QFETCH(QString, expected);
         test::TestHome home;
         Defaults defaults(enumsSettingsPath(home), test::plainCommandLine);
-        defaults.set("AppleLanguages", stored);
+        RawDefaults(defaults).set("AppleLanguages", stored);
         QCOMPARE(toRaw(selectedAppLanguage(defaults)), expected);
     }
 };

@@ -1,6 +1,7 @@
 #include "core/Clock.h"
 #include "core/Defaults.h"
 #include "core/WorkPool.h"
+#include "core/settings/RawDefaults.h"
 #include "core/settings/TaskSettings.h"
 #include "model/chat/ChatProjectTurns.h"
 #include "model/sessions/SessionMirror.h"
@@ -124,16 +125,18 @@ private:
     }
 
     void setFingerprint(const QString& agent, const std::optional<QString>& fingerprint) {
-        QVariantMap map = m_defaults->dictionary("notchAccountFingerprints").value_or(QVariantMap());
+        QVariantMap map = RawDefaults(*m_defaults).dictionary("notchAccountFingerprints").value_or(QVariantMap());
         if (fingerprint)
             map.insert(agent, *fingerprint);
         else
             map.remove(agent);
-        m_defaults->set("notchAccountFingerprints", map);
+        RawDefaults(*m_defaults).set("notchAccountFingerprints", map);
     }
 
     // A program that has announced before.
-    void markLaunchedBefore() { m_defaults->set(TaskSettings::notified.name(), QStringList{"claude:old#x"}); }
+    void markLaunchedBefore() {
+        RawDefaults(*m_defaults).set(TaskSettings::notified.name(), QStringList{"claude:old#x"});
+    }
 
     QStringList postedTitles() const {
         QStringList titles;
@@ -181,7 +184,7 @@ private Q_SLOTS:
     }
 
     void laterLaunchAnnouncesWhatFinishedMeanwhile() {
-        m_defaults->set(TaskSettings::notified.name(), QStringList{"claude:known#u"});
+        RawDefaults(*m_defaults).set(TaskSettings::notified.name(), QStringList{"claude:known#u"});
         list({session(ArchiveAgent::Claude, "known", claudeTurn("u", "end_turn"), 600),
               session(ArchiveAgent::Claude, "new", claudeTurn("u", "end_turn"), 600)});
         auto tracker = makeTracker();
@@ -263,7 +266,7 @@ private Q_SLOTS:
         QFETCH(int, permission);
         const std::optional<bool> allowed = permission < 0 ? std::nullopt : std::optional<bool>(permission == 1);
         markLaunchedBefore();
-        m_defaults->set(TaskSettings::notify.name(), setting);
+        RawDefaults(*m_defaults).set(TaskSettings::notify.name(), setting);
         m_notifications->setAllowed(allowed);
         auto tracker = makeTracker();
         QCOMPARE(tracker->notificationsAllowed(), allowed);
@@ -272,7 +275,7 @@ private Q_SLOTS:
         QVERIFY(TaskNotificationLedger(*m_defaults).keys().contains("claude:a#t"));
 
         // Allowing later does not bring back what was recorded.
-        m_defaults->set(TaskSettings::notify.name(), true);
+        RawDefaults(*m_defaults).set(TaskSettings::notify.name(), true);
         m_notifications->setAllowed(true);
         tracker->refreshPermission();
         tracker->apply(results({task("a", State::Completed)}), {});
@@ -283,7 +286,7 @@ private Q_SLOTS:
 
     void settingOtherThanABoolAnnounces() {
         markLaunchedBefore();
-        m_defaults->set(TaskSettings::notify.name(), "no");
+        RawDefaults(*m_defaults).set(TaskSettings::notify.name(), "no");
         auto tracker = makeTracker();
         tracker->apply(results({task("a", State::Completed)}), {});
         QCOMPARE(m_notifications->posted().size(), 1);
@@ -307,7 +310,7 @@ private Q_SLOTS:
         QStringList full;
         for (int i = 0; i < 400; ++i)
             full << QStringLiteral("claude:k%1#t").arg(i);
-        m_defaults->set(TaskSettings::notified.name(), full);
+        RawDefaults(*m_defaults).set(TaskSettings::notified.name(), full);
         auto tracker = makeTracker();
         tracker->apply(results({task("k0", State::Completed), task("new", State::Cancelled)}), {});
         const QStringList ledger = TaskNotificationLedger(*m_defaults).keys();
@@ -327,19 +330,19 @@ private Q_SLOTS:
             scopes.insert(QStringLiteral("claude:s%1").arg(i), "A");
             seen << QStringLiteral("claude:s%1").arg(i);
         }
-        m_defaults->set(TaskSettings::scopes.name(), scopes);
-        m_defaults->set(TaskSettings::scopesSeen.name(), seen);
+        RawDefaults(*m_defaults).set(TaskSettings::scopes.name(), scopes);
+        RawDefaults(*m_defaults).set(TaskSettings::scopesSeen.name(), seen);
         auto tracker = makeTracker();
         // s0 is listed again (unchanged, so no task); s300 is new.
         tracker->apply({{task("s0", State::Completed).session, std::nullopt},
                         {task("s300", State::Completed).session, task("s300", State::Completed)}},
                        {{"claude", "B"}});
-        const QVariantMap stored = m_defaults->dictionary(TaskSettings::scopes.name()).value();
+        const QVariantMap stored = RawDefaults(*m_defaults).dictionary(TaskSettings::scopes.name()).value();
         QCOMPARE(stored.size(), 300);
         QVERIFY(stored.contains("claude:s0"));
         QVERIFY(!stored.contains("claude:s1"));
         QCOMPARE(stored.value("claude:s300").toString(), QString("B"));
-        const QStringList order = m_defaults->stringArray(TaskSettings::scopesSeen.name()).value();
+        const QStringList order = RawDefaults(*m_defaults).stringArray(TaskSettings::scopesSeen.name()).value();
         QCOMPARE(order.size(), 300);
         QCOMPARE(order.mid(298), (QStringList{"claude:s0", "claude:s300"}));
     }
@@ -348,11 +351,11 @@ private Q_SLOTS:
         QVariantMap scopes;
         for (int i = 0; i < 300; ++i)
             scopes.insert(QStringLiteral("claude:s%1").arg(i, 3, 10, QChar('0')), "A");
-        m_defaults->set(TaskSettings::scopes.name(), scopes);
-        m_defaults->set(TaskSettings::scopesSeen.name(), QStringList{"claude:s000"});
+        RawDefaults(*m_defaults).set(TaskSettings::scopes.name(), scopes);
+        RawDefaults(*m_defaults).set(TaskSettings::scopesSeen.name(), QStringList{"claude:s000"});
         auto tracker = makeTracker();
         tracker->apply(results({task("new", State::Completed)}), {{"claude", "A"}});
-        const QVariantMap stored = m_defaults->dictionary(TaskSettings::scopes.name()).value();
+        const QVariantMap stored = RawDefaults(*m_defaults).dictionary(TaskSettings::scopes.name()).value();
         QCOMPARE(stored.size(), 300);
         QVERIFY(stored.contains("claude:s000"));
         QVERIFY(!stored.contains("claude:s001"));
@@ -477,7 +480,8 @@ private Q_SLOTS:
     }
 
     void theFirstPassWaitsForThePermission() {
-        m_defaults->set(TaskSettings::notified.name(), QStringList());  // a later launch: turns are announced
+        RawDefaults(*m_defaults)
+            .set(TaskSettings::notified.name(), QStringList());  // a later launch: turns are announced
         list({session(ArchiveAgent::Claude, "s", claudeTurn("u", "end_turn"), 600)});
         m_notifications->setDeferred(true);
         auto tracker = makeTracker();
@@ -572,7 +576,8 @@ private Q_SLOTS:
         const ArchiveSession old = session(ArchiveAgent::Claude, "old", claudeTurn("u", "end_turn"), 3 * 86400);
         list({old});
         if (!scope.isEmpty()) {
-            m_defaults->set(TaskSettings::scopes.name(), QVariantMap{{"claude:old", scope}, {"codex:old", scope}});
+            RawDefaults(*m_defaults)
+                .set(TaskSettings::scopes.name(), QVariantMap{{"claude:old", scope}, {"codex:old", scope}});
         }
         if (!current.isEmpty()) {
             setFingerprint("claude", current);
@@ -592,7 +597,7 @@ private Q_SLOTS:
 
     void anAccountChangeDuringTheLookupShowsNothing() {
         list({session(ArchiveAgent::Claude, "old", claudeTurn("u", "end_turn"), 3 * 86400)});
-        m_defaults->set(TaskSettings::scopes.name(), QVariantMap{{"claude:old", "A"}});
+        RawDefaults(*m_defaults).set(TaskSettings::scopes.name(), QVariantMap{{"claude:old", "A"}});
         setFingerprint("claude", "A");
         QSemaphore gate;
         m_archive->gate = &gate;

@@ -1,4 +1,5 @@
 #include "model/alerts/AlertCenter.h"
+#include "core/settings/RawDefaults.h"
 #include "model/timer/FocusTimer.h"
 #include "support/ServicesFixture.h"
 #include "support/TestRegistry.h"
@@ -17,9 +18,9 @@ private Q_SLOTS:
     void restoredCountdownPlaysTheAlarmAtItsEnd() {
         test::ServicesFixture fixture;
         const double now = double(fixture.clock().now().toMSecsSinceEpoch()) / 1000;
-        fixture.defaults().set("notchTimerLength", 300.0);
-        fixture.defaults().set("notchTimerPhase", "rest");
-        fixture.defaults().set("notchTimerEnd", now + 90);
+        RawDefaults(fixture.defaults()).set("notchTimerLength", 300.0);
+        RawDefaults(fixture.defaults()).set("notchTimerPhase", "rest");
+        RawDefaults(fixture.defaults()).set("notchTimerEnd", now + 90);
 
         FocusTimer& timer = fixture.services().focusTimer();
         QVERIFY(timer.running());
@@ -39,8 +40,8 @@ private Q_SLOTS:
     void restoredCountdownIsRearmedOnWakeUp() {
         test::ServicesFixture fixture;
         const double now = double(fixture.clock().now().toMSecsSinceEpoch()) / 1000;
-        fixture.defaults().set("notchTimerLength", 600.0);
-        fixture.defaults().set("notchTimerEnd", now + 600);
+        RawDefaults(fixture.defaults()).set("notchTimerLength", 600.0);
+        RawDefaults(fixture.defaults()).set("notchTimerEnd", now + 600);
         fixture.services();
 
         fixture.clock().suspend(900);
@@ -51,7 +52,7 @@ private Q_SLOTS:
 
     void switchedOffSoundPlaysNothing() {
         test::ServicesFixture fixture;
-        fixture.defaults().set("notchTimerSound", false);
+        RawDefaults(fixture.defaults()).set("notchTimerSound", false);
         fixture.services().focusTimer().start(1, FocusTimer::Phase::Focus);
         fixture.clock().advance(60);
         QVERIFY(fixture.services().focusTimer().finished());

@@ -1,5 +1,6 @@
 #include "core/Clock.h"
 #include "core/Defaults.h"
+#include "core/settings/RawDefaults.h"
 #include "model/shell/HapticFeedback.h"
 #include "model/timer/FocusTimer.h"
 #include "platform/fake/FakeAlarmSound.h"
@@ -91,7 +92,7 @@ private:
         m_timer.reset();
         QVERIFY(m_defaults->flush());
         m_defaults = std::make_unique<Defaults>(m_home->path("defaults.json"), test::plainCommandLine);
-        m_defaults->registerDefaults({{"notchHaptics", true}});
+        RawDefaults(*m_defaults).registerDefaults({{"notchHaptics", true}});
         m_clock->advance(seconds);
         launch();
     }
@@ -106,7 +107,7 @@ private:
         advance(0);
     }
 
-    double stored(const char* key) const { return m_defaults->number(QString::fromLatin1(key)); }
+    double stored(const char* key) const { return RawDefaults(*m_defaults).number(QString::fromLatin1(key)); }
 
 private Q_SLOTS:
     void init() {
@@ -114,7 +115,7 @@ private Q_SLOTS:
         m_clock = std::make_unique<ManualClock>();
         m_countingClock = std::make_unique<CountingClock>(*m_clock);
         m_defaults = std::make_unique<Defaults>(m_home->path("defaults.json"), test::plainCommandLine);
-        m_defaults->registerDefaults({{"notchHaptics", true}});
+        RawDefaults(*m_defaults).registerDefaults({{"notchHaptics", true}});
         m_haptics = std::make_shared<FakeHaptics>();
         m_sound = std::make_unique<FakeAlarmSound>();
         m_sleep = std::make_unique<FakeSleepWatch>();
@@ -157,7 +158,7 @@ private Q_SLOTS:
         QCOMPARE(stored("notchTimerLength"), length);
         QCOMPARE(stored("notchTimerEnd"), startedAt.toSecsSinceEpoch() + length);
         QCOMPARE(stored("notchTimerPaused"), 0.0);
-        QCOMPARE(m_defaults->string("notchTimerPhase"), QString("rest"));
+        QCOMPARE(RawDefaults(*m_defaults).string("notchTimerPhase"), QString("rest"));
     }
 
     void startIgnoresMinutesThatAreNoPositiveNumber_data() {
@@ -339,8 +340,8 @@ private Q_SLOTS:
         QFETCH(int, expectedSounds);
         QFETCH(int, expectedHaptics);
         if (sound.isValid())
-            m_defaults->set("notchTimerSound", sound);
-        m_defaults->set("notchHaptics", haptics);
+            RawDefaults(*m_defaults).set("notchTimerSound", sound);
+        RawDefaults(*m_defaults).set("notchHaptics", haptics);
         if (!hapticsInstalled)
             m_haptics->setAvailable(false);
         timer().start(1, Phase::Focus);
@@ -660,7 +661,7 @@ private Q_SLOTS:
         QFETCH(Phase, phase);
         QFETCH(double, length);
         for (auto it = stored.cbegin(); it != stored.cend(); ++it)
-            m_defaults->set(it.key(), it.value());
+            RawDefaults(*m_defaults).set(it.key(), it.value());
         launch();
         QCOMPARE(timer().running(), running);
         QCOMPARE(timer().phase(), phase);

@@ -1,6 +1,7 @@
 #include "core/Clock.h"
 #include "core/Dates.h"
 #include "core/Defaults.h"
+#include "core/settings/RawDefaults.h"
 #include "core/settings/ShellSettings.h"
 #include "model/shell/Updater.h"
 #include "platform/fake/FakeWorkspace.h"
@@ -40,7 +41,8 @@ private:
 
     // Makes every daily check overdue.
     void storeLastCheckDaysAgo(int days) {
-        m_defaults->set(ShellSettings::lastUpdateCheck.name(), Dates::toReferenceSeconds(m_clock.now().addDays(-days)));
+        RawDefaults(*m_defaults)
+            .set(ShellSettings::lastUpdateCheck.name(), Dates::toReferenceSeconds(m_clock.now().addDays(-days)));
     }
 
     // Starts the updater, asks it to check and lets days pass on its clock

@@ -1,8 +1,10 @@
 #include "core/Defaults.h"
 #include "core/Localization.h"
 #include "core/settings/ProviderSettings.h"
+#include "core/settings/RawDefaults.h"
 #include "model/usage/ClaudeCredentials.h"
 #include "model/usage/ClaudeCredentialsFile.h"
+#include "model/usage/ClaudeUsageLog.h"
 #include "platform/fake/FakeSecretStore.h"
 #include "support/TestHome.h"
 #include "support/TestRegistry.h"
@@ -50,7 +52,7 @@ Result expiredAt(const QDateTime& time) {
 }
 
 QByteArray readLog() {
-    QFile file(ClaudeCredentials::logPath());
+    QFile file(ClaudeUsageLog::path());
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
@@ -63,6 +65,7 @@ private:
     std::unique_ptr<test::TestHome> m_home;
     std::unique_ptr<Defaults> m_defaults;
     std::shared_ptr<FakeSecretStore> m_secrets;
+    ClaudeUsageLog m_log;
 
     void writeLoginFile(const QByteArray& content, mode_t mode = 0600) {
         const QString path = ClaudeCredentialsFile::path();
@@ -74,7 +77,7 @@ private:
         QCOMPARE(chmod(QFile::encodeName(path).constData(), mode), 0);
     }
 
-    void consent() { m_defaults->set(ProviderSettings::claudeLoginConsent.name(), true); }
+    void consent() { RawDefaults(*m_defaults).set(ProviderSettings::claudeLoginConsent.name(), true); }
 
 private Q_SLOTS:
     void init() {
@@ -104,21 +107,21 @@ private Q_SLOTS:
         QFETCH(bool, consenting);
         QFETCH(bool, expectRead);
         if (storedConsent.isValid())
-            m_defaults->set(ProviderSettings::claudeLoginConsent.name(), storedConsent);
+            RawDefaults(*m_defaults).set(ProviderSettings::claudeLoginConsent.name(), storedConsent);
         m_secrets->write(ClaudeCredentials::secretService, "someone", usableLogin("sk-ant-oat01-item"));
         writeLoginFile(usableLogin("sk-ant-oat01-file"));
 
-        const Result result = ClaudeCredentials::token(consenting, *m_defaults, *m_secrets, now);
+        const Result result = ClaudeCredentials::token(consenting, *m_defaults, *m_secrets, m_log, now);
 
         if (expectRead) {
             QCOMPARE(result, withToken("sk-ant-oat01-item"));
-            QCOMPARE(m_defaults->value(ProviderSettings::claudeLoginConsent.name()), QVariant(true));
+            QCOMPARE(RawDefaults(*m_defaults).value(ProviderSettings::claudeLoginConsent.name()), QVariant(true));
         } else {
             QCOMPARE(result,
                      problem(L("Claude-Schlüsselbundzugriff unter Einstellungen → Berechtigungen freigeben"), false));
             QCOMPARE(m_secrets->readCount(), 0);
             // Finding the login readable records nothing: only the user consents.
-            QVERIFY(!m_defaults->boolean(ProviderSettings::claudeLoginConsent.name()));
+            QVERIFY(!RawDefaults(*m_defaults).boolean(ProviderSettings::claudeLoginConsent.name()));
         }
     }
 
@@ -219,7 +222,7 @@ private Q_SLOTS:
         m_secrets->setAvailable(serviceAvailable);
         if (!file.isEmpty())
             writeLoginFile(file, mode_t(fileMode));
-        QCOMPARE(ClaudeCredentials::token(false, *m_defaults, *m_secrets, now), expected);
+        QCOMPARE(ClaudeCredentials::token(false, *m_defaults, *m_secrets, m_log, now), expected);
     }
 
     void linkedLoginFileIsRefused() {
@@ -228,7 +231,7 @@ private Q_SLOTS:
         const QString moved = m_home->path("login.json");
         QVERIFY(QFile::rename(ClaudeCredentialsFile::path(), moved));
         QVERIFY(QFile::link(moved, ClaudeCredentialsFile::path()));
-        QCOMPARE(ClaudeCredentials::token(false, *m_defaults, *m_secrets, now),
+        QCOMPARE(ClaudeCredentials::token(false, *m_defaults, *m_secrets, m_log, now),
                  problem(L("Claude-Code-Anmeldedatei ist keine eigene, reguläre Datei (~/.claude/.credentials.json)"),
                          false));
     }
@@ -238,37 +241,37 @@ private Q_SLOTS:
         const QByteArray refresh = "sk-ant-ort01-refresh-secret";
         m_secrets->write(ClaudeCredentials::secretService, "me",
                          loginWith("\"accessToken\":\"\",\"refreshToken\":\"" + refresh + '"'));
-        QCOMPARE(ClaudeCredentials::token(false, *m_defaults, *m_secrets, now), notSignedIn());
+        QCOMPARE(ClaudeCredentials::token(false, *m_defaults, *m_secrets, m_log, now), notSignedIn());
         QCOMPARE(readLog(), QByteArray("2025-05-01T12:00:00Z accessToken: String, 0 Zeichen; refreshToken 27 "
                                        "Zeichen, gültig bis ?\n"));
 
         // A usable or expired login writes nothing.
-        QFile::remove(ClaudeCredentials::logPath());
+        QFile::remove(ClaudeUsageLog::path());
         m_secrets->write(ClaudeCredentials::secretService, "me", usableLogin("sk-ant-oat01-abc"));
-        QVERIFY(ClaudeCredentials::token(false, *m_defaults, *m_secrets, now).token);
-        QVERIFY(!QFile::exists(ClaudeCredentials::logPath()));
+        QVERIFY(ClaudeCredentials::token(false, *m_defaults, *m_secrets, m_log, now).token);
+        QVERIFY(!QFile::exists(ClaudeUsageLog::path()));
     }
 
     void logKeepsNewestTwentyLines() {
         QStringList lines;
         for (int i = 1; i <= 25; ++i)
             lines << QStringLiteral("2025-05-01T11:00:%1Z line %2").arg(i, 2, 10, QChar('0')).arg(i);
-        QDir().mkpath(QFileInfo(ClaudeCredentials::logPath()).absolutePath());
-        QFile file(ClaudeCredentials::logPath());
+        QDir().mkpath(QFileInfo(ClaudeUsageLog::path()).absolutePath());
+        QFile file(ClaudeUsageLog::path());
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(lines.mid(0, 10).join("\n").toUtf8() + "\n\n\n" + lines.mid(10).join("\n").toUtf8() + "\n");
         file.close();
 
-        ClaudeCredentials::note(QStringLiteral("ok 300=37%"), now);
+        m_log.note(QStringLiteral("ok 300=37%"), now);
 
         const QStringList expected = lines.mid(6) << QStringLiteral("2025-05-01T12:00:00Z ok 300=37%");
         QCOMPARE(QString::fromUtf8(readLog()), expected.join(u'\n') + u'\n');
     }
 
     void noTextWritesNothing() {
-        ClaudeCredentials::note(std::nullopt, now);
-        QVERIFY(!QFile::exists(ClaudeCredentials::logPath()));
-        QVERIFY(!QDir(QFileInfo(ClaudeCredentials::logPath()).absolutePath()).exists());
+        m_log.note(std::nullopt, now);
+        QVERIFY(!QFile::exists(ClaudeUsageLog::path()));
+        QVERIFY(!QDir(QFileInfo(ClaudeUsageLog::path()).absolutePath()).exists());
     }
 };
 

@@ -1,5 +1,7 @@
 #include "core/Clock.h"
 #include "core/WorkPool.h"
+#include "model/archives/ArchiveRoot.h"
+#include "model/archives/ClaudeCodeArchive.h"
 #include "model/widgetdata/NotchProjects.h"
 #include "platform/fake/FakeProcessTable.h"
 #include "support/QueuedWork.h"
@@ -163,7 +165,8 @@ private Q_SLOTS:
         ManualClock clock;
         clock.setNow(projectsNow);
         WorkPool pool(QStringLiteral("projects"), 1);
-        NotchProjects projects(m_processes, clock, pool);
+        const ArchiveRoot claudeRoot(ClaudeCodeArchive::folderBelowHome);
+        NotchProjects projects(m_processes, clock, pool, claudeRoot);
         QSignalSpy published(&projects, &NotchProjects::projectsChanged);
         running(1, "codex", workFolder("app"));
         projects.reload();

@@ -1,4 +1,5 @@
 #include "core/Defaults.h"
+#include "core/settings/RawDefaults.h"
 #include "model/shell/HapticFeedback.h"
 #include "model/widgetdata/NotchReminders.h"
 #include "platform/fake/FakeEventStore.h"
@@ -168,7 +169,7 @@ private Q_SLOTS:
 
     void completeRemovesAtOnceWithFeedbackWhileOn() {
         QFETCH(bool, haptics);
-        m_defaults->set("notchHaptics", haptics);
+        RawDefaults(*m_defaults).set("notchHaptics", haptics);
         m_store->setTasks({task("a", base), task("b")});
         reloadAndSettle();
         const int fetches = m_store->taskFetches();
@@ -183,7 +184,7 @@ private Q_SLOTS:
     }
 
     void completingAReminderDeletedElsewhereFails() {
-        m_defaults->set("notchHaptics", true);
+        RawDefaults(*m_defaults).set("notchHaptics", true);
         m_store->setTasks({task("gone"), task("b")});
         reloadAndSettle();
         m_store->removeTaskElsewhere("gone");
