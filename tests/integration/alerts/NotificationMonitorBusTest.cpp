@@ -155,7 +155,7 @@ private Q_SLOTS:
         QVERIFY(m_mirror->items().isEmpty());
         // Switched on again, the mirror takes the next call and only that: a
         // watch left running would have taken the call before it first.
-        m_fixture->defaults.set("notchMirrorNotifications", true);
+        RawDefaults(m_fixture->defaults).set("notchMirrorNotifications", true);
         m_mirror->apply();
         QTRY_COMPARE(m_mirror->state(), NotificationMirror::State::Listening);
         QVERIFY(notifySend({"--app-name=Mail", "Anna", "Lunch"}));

@@ -3,6 +3,7 @@
 #include "app/AppWindows.h"
 #include "app/KeltoDelegate.h"
 #include "core/Defaults.h"
+#include "core/settings/RawDefaults.h"
 #include "model/chat/NotchModel.h"
 #include "model/panel/NotchChrome.h"
 #include "model/shell/OnboardingFlow.h"
@@ -159,9 +160,9 @@ private Q_SLOTS:
 
         // The roster is written in the catalogue's order, which makes ChatGPT's
         // Codex primary, and both accounts are checked at once.
-        QCOMPARE(m_services->defaults().stringArray("notchEnabledProviders"),
+        QCOMPARE(RawDefaults(m_services->defaults()).stringArray("notchEnabledProviders"),
                  std::optional<QStringList>({"claude", "codex"}));
-        QCOMPARE(m_services->defaults().string("notchPrimaryProvider"), std::optional<QString>("codex"));
+        QCOMPARE(RawDefaults(m_services->defaults()).string("notchPrimaryProvider"), std::optional<QString>("codex"));
         waitForOk("signIn-claude");
         waitForOk("signIn-codex");
         clickNext(OnboardingStep::SignIn);
@@ -170,7 +171,7 @@ private Q_SLOTS:
         const auto* result = step()->findChild<QLabel*>("claudeLoginResult");
         QTRY_COMPARE_WITH_TIMEOUT(result->text(), QStringLiteral("Zugriff erlaubt. kelto kann Claudes Limits abrufen."),
                                   slow);
-        QCOMPARE(m_services->defaults().boolean("claudeKeychainConsent"), std::optional<bool>(true));
+        QCOMPARE(RawDefaults(m_services->defaults()).boolean("claudeKeychainConsent"), std::optional<bool>(true));
         clickNext(OnboardingStep::ClaudeAccess);
 
         waitForOk("setUp-claude");
@@ -185,7 +186,7 @@ private Q_SLOTS:
 
         QVERIFY(!window().isVisible());
         QVERIFY(m_services->model().started());
-        QCOMPARE(m_services->defaults().boolean("keltoOnboardingDone"), std::optional<bool>(true));
+        QCOMPARE(RawDefaults(m_services->defaults()).boolean("keltoOnboardingDone"), std::optional<bool>(true));
         QVERIFY(m_services->model().notchPanel().chrome().card().pinned());
 
         // Both agents' cards, each with its reading: Claude's from its

@@ -1,6 +1,7 @@
 #include "app/AppModel.h"
 #include "app/AppWindows.h"
 #include "core/Defaults.h"
+#include "core/settings/RawDefaults.h"
 #include "model/providers/AgentAccounts.h"
 #include "model/shell/OnboardingFlow.h"
 #include "support/ServicesFixture.h"
@@ -183,7 +184,7 @@ private Q_SLOTS:
         const auto* result = step()->findChild<QLabel*>("claudeLoginResult");
         QTRY_COMPARE(result->text(), QStringLiteral("Zugriff erlaubt. kelto kann Claudes Limits abrufen."));
         QVERIFY(allow->isEnabled());
-        QCOMPARE(m_fixture->defaults().boolean("claudeKeychainConsent"), std::optional<bool>(true));
+        QCOMPARE(RawDefaults(m_fixture->defaults()).boolean("claudeKeychainConsent"), std::optional<bool>(true));
         QCOMPARE(m_fixture->fakes().secretStore().readCount(), 1);
     }
 
@@ -215,7 +216,7 @@ private Q_SLOTS:
         QTest::keySequence(&shown, keys);
         QVERIFY(!shown.isVisible());
         QVERIFY(m_fixture->services().model().started());
-        QCOMPARE(m_fixture->defaults().boolean("keltoOnboardingDone"), std::optional<bool>(false));
+        QCOMPARE(RawDefaults(m_fixture->defaults()).boolean("keltoOnboardingDone"), std::optional<bool>(false));
     }
 
     // Tab reaches every control of every step, and each has a name.
