@@ -151,6 +151,7 @@ void AppModel::start() {
     showNotchPanel();
     bindHotKey();
     SessionWatchPolicy::update(m_defaults, m_services.sessions());
+    SessionWatchPolicy::follow(m_defaults, m_services.sessions(), this);
     startProviderReadings();
     warmSideSlotReadings();
     DeveloperSwitches::start(m_services);

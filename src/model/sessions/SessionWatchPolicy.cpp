@@ -31,5 +31,13 @@ void update(const Defaults& defaults, AgentSessions& sessions) {
         sessions.stop();
 }
 
+void follow(const Defaults& defaults, AgentSessions& sessions, QObject* receiver) {
+    const auto changed = [&defaults, &sessions] { update(defaults, sessions); };
+    for (const char* place : SlotSettings::places) {
+        SlotSettings::kind.watch(defaults, QString::fromLatin1(place), receiver, changed);
+        SlotSettings::automatic.watch(defaults, QString::fromLatin1(place), receiver, changed);
+    }
+    SlotSettings::blocked.watch(defaults, receiver, changed);
+}
 
 }  // namespace kelto::SessionWatchPolicy

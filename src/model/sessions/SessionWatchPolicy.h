@@ -2,6 +2,8 @@
 
 #include "model/pages/NotchSlotPlace.h"
 
+class QObject;
+
 namespace kelto {
 
 class AgentSessions;
@@ -20,6 +22,10 @@ bool watchNeeded(const Defaults& defaults);
 // Runs `sessions` loosely while a place needs it, else stops its watch. A
 // view that asked for the close watch calls this when it goes away.
 void update(const Defaults& defaults, AgentSessions& sessions);
+
+// Calls update() whenever a place's kind, its automatic flag or the barred
+// kinds change, for as long as `receiver` lives.
+void follow(const Defaults& defaults, AgentSessions& sessions, QObject* receiver);
 
 }  // namespace SessionWatchPolicy
 }  // namespace kelto

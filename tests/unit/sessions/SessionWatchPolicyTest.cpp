@@ -24,6 +24,27 @@ using namespace kelto;
 
 using Stored = QVariantMap;
 
+namespace {
+
+// A session watch over no processes and no session files.
+struct WatchRig {
+    FakeHaptics haptics;
+    HapticFeedback feedback;
+    const FakeProcessTable processes;
+    const FakeAppDirectory applications;
+    const SessionFileIndex noSessionFiles{QList<QByteArray>()};
+    WorkPool pool{QStringLiteral("test"), 1};
+    const ArchiveRoot claudeRoot{ClaudeCodeArchive::folderBelowHome};
+    AgentSessions sessions;
+
+    WatchRig(Defaults& defaults, ManualClock& clock)
+        : feedback(defaults, haptics),
+          sessions(feedback, clock, pool, claudeRoot,
+                   std::make_unique<AgentProcessScanner>(processes, applications, noSessionFiles)) {}
+};
+
+}  // namespace
+
 // Whether the side places keep the loose session watch running.
 class SessionWatchPolicyTest : public QObject {
     Q_OBJECT
@@ -114,15 +135,8 @@ private Q_SLOTS:
     // the places need none even while a sessions view still shows.
     void updateSetsTheLooseWatchOrStopsIt() {
         store({});
-        FakeHaptics haptics;
-        HapticFeedback feedback(*m_defaults, haptics);
-        const FakeProcessTable processes;
-        const FakeAppDirectory applications;
-        const SessionFileIndex noSessionFiles{QList<QByteArray>()};
-        WorkPool pool(QStringLiteral("test"), 1);
-        const ArchiveRoot claudeRoot(ClaudeCodeArchive::folderBelowHome);
-        AgentSessions sessions(feedback, m_clock, pool, claudeRoot,
-                               std::make_unique<AgentProcessScanner>(processes, applications, noSessionFiles));
+        WatchRig rig(*m_defaults, m_clock);
+        AgentSessions& sessions = rig.sessions;
         sessions.watch(true);
         QCOMPARE(sessions.watchPeriodMs(), 3000);
 
@@ -132,6 +146,26 @@ private Q_SLOTS:
         RawDefaults(*m_defaults).set("notchSlotBlocked", "sessions");
         sessions.watch(true);
         SessionWatchPolicy::update(*m_defaults, sessions);
+        QVERIFY(!sessions.isWatching());
+    }
+
+    // Changing a place's kind, its automatic flag or the barred kinds while
+    // running switches the watch at once.
+    void followsTheSlotSettings() {
+        store(noAutomaticPlaces());
+        WatchRig rig(*m_defaults, m_clock);
+        AgentSessions& sessions = rig.sessions;
+        QObject follower;
+        SessionWatchPolicy::follow(*m_defaults, sessions, &follower);
+        QVERIFY(!sessions.isWatching());
+
+        RawDefaults(*m_defaults).set("notchSlot.openRightInner", "sessions");
+        QCOMPARE(sessions.watchPeriodMs(), 10000);
+        RawDefaults(*m_defaults).remove("notchSlot.openRightInner");
+        QVERIFY(!sessions.isWatching());
+        RawDefaults(*m_defaults).set("notchSlotAuto.closedRight", true);
+        QVERIFY(sessions.isWatching());
+        RawDefaults(*m_defaults).set("notchSlotBlocked", "sessions");
         QVERIFY(!sessions.isWatching());
     }
 };
