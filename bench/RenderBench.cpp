@@ -12,6 +12,10 @@
 // figures show how that holds up as views are added. Last, the opening of a
 // conversation with a long reply, in a transcript and in the chat: one
 // should take well under 100 ms.
+// Then one frame of each widget kind at each size it is offered in, at 1×
+// and 2×, drawing from the program's own stores over fake platform
+// services (sample calendar events, no weather place set); a frame of any
+// widget should stay under 4 ms at 1×.
 // Run with QT_QPA_PLATFORM=offscreen when no display is around. With
 // KELTO_BENCH_FRAMES naming a folder, the conversation scenes leave one of
 // their frames there as a PNG, to see what was measured.
@@ -54,6 +58,8 @@
 #include "ui/widgets/WidgetServices.h"
 #include "ui/kit/Animator.h"
 #include "ui/panel/NotchView.h"
+#include "app/AppServices.h"
+#include "platform/fake/FakePlatform.h"
 
 #include <QApplication>
 #include <QDir>
@@ -561,11 +567,99 @@ BENCHMARK(chatStreaming)->Name("Render/chatStreaming")->Arg(1)->Arg(2)->Unit(ben
 BENCHMARK(longReplyTranscript)->Name("Render/longReplyTranscript")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(longReplyChat)->Name("Render/longReplyChat")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
+// The program's stores over fake platform services, for the widget views.
+struct WidgetScene {
+    QTemporaryDir home;
+    ManualClock clock;
+    FrameClock frames{clock};
+    Animator animator{frames, clock};
+    FakePlatform fakes;
+    AppServices services{
+        std::make_unique<Defaults>(home.filePath(QStringLiteral("defaults.json")), QStringList{QStringLiteral("kelto")}),
+        fakes.take(), options()};
+    WidgetServices widgets{.timer = &services.focusTimer(),
+                           .shelf = &services.shelf(),
+                           .clipboard = &services.clipboard(),
+                           .calendar = &services.calendar(),
+                           .reminders = &services.reminders(),
+                           .weather = &services.weather(),
+                           .highAlert = &services.highAlert(),
+                           .sessions = &services.sessions(),
+                           .sessionMirror = &services.sessionMirror(),
+                           .taskTracker = &services.taskTracker(),
+                           .notifications = &services.notificationMirror(),
+                           .batteries = &services.batteries(),
+                           .monitor = &services.systemMonitor(),
+                           .status = &services.notchModel(),
+                           .chat = &services.notchChat(),
+                           .chatOptions = &services.chatOptions(),
+                           .projects = &services.projects(),
+                           .agentWindow = &services.agentWindowChoice(),
+                           .accounts = &services.accounts(),
+                           .providerIcons = &services.providerIcons(),
+                           .showSettings = {},
+                           .defaults = &services.defaults(),
+                           .clock = &clock,
+                           .animator = &animator,
+                           .spotify = &services.spotify(),
+                           .artwork = &services.artwork()};
+
+    AppServices::Options options() {
+        AppServices::Options made;
+        made.clock = &clock;
+        made.calendarFixture = true;
+        made.spotifyFixture = true;
+        return made;
+    }
+
+    static WidgetScene& shared() {
+        static WidgetScene scene;
+        return scene;
+    }
+};
+
+// One frame of a widget kind's view at a size, shown as on an open page.
+void widgetFrame(benchmark::State& state, NotchWidget kind, WidgetSize size, qreal scale) {
+    WidgetScene& scene = WidgetScene::shared();
+    QWidget host;
+    host.setAttribute(Qt::WA_DontShowOnScreen);
+    QWidget* view = WidgetContent::make(kind, size, scene.widgets, &host);
+    const QSizeF frame = WidgetFrame::size(kind, size);
+    view->resize(int(std::ceil(frame.width())), int(std::ceil(frame.height())));
+    host.resize(view->size());
+    host.show();
+    for (int round = 0; round < 5; ++round) {
+        scene.clock.advance(1.0 / 60);
+        QCoreApplication::processEvents();
+    }
+    QImage image = frameImage(*view, scale);
+    for (auto _ : state)
+        paintFrame(*view, image);
+    keepFrame(image, QStringLiteral("widget-%1-%2").arg(toRaw(kind), toRaw(size)));
+}
+
+void registerWidgetFrames() {
+    for (const NotchWidget kind : allCases<NotchWidget>()) {
+        for (const WidgetSize size : offeredSizes(kind)) {
+            for (const int scale : {1, 2}) {
+                const std::string name = QStringLiteral("Render/widget/%1/%2@%3x")
+                                             .arg(toRaw(kind), toRaw(size))
+                                             .arg(scale)
+                                             .toStdString();
+                benchmark::RegisterBenchmark(name.c_str(), [kind, size, scale](benchmark::State& state) {
+                    widgetFrame(state, kind, size, qreal(scale));
+                })->Unit(benchmark::kMicrosecond);
+            }
+        }
+    }
+}
+
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
+    registerWidgetFrames();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;
