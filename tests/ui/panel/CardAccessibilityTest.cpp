@@ -112,6 +112,33 @@ private Q_SLOTS:
         QCOMPARE(m_windows->view().section().current(), QStringLiteral("b"));
         QVERIFY(second->state().selected);
     }
+
+    // A screen reader lists only what the card shows: the other pages and
+    // the editor's controls, out of sight or hidden, are not offered as if
+    // they were on screen.
+    void onlyWhatIsShownIsListed() {
+        const QRect shown = QAccessible::queryAccessibleInterface(&m_windows->view())->rect();
+        QStringList outOfSight;
+        for (const Exposed& exposed : exposed()) {
+            if (exposed.element->state().invisible)
+                continue;
+            if (!exposed.element->rect().intersects(shown))
+                outOfSight << exposed.path + u' ' + exposed.element->text(QAccessible::Name);
+        }
+        QVERIFY2(outOfSight.isEmpty(), qPrintable(outOfSight.join(QStringLiteral("\n"))));
+
+        // Closed, the card's pages are gone for a screen reader too; the
+        // side places stay.
+        m_windows->panel.setPinned(false, true);
+        m_windows->frames(90);
+        QStringList listed;
+        for (const Exposed& exposed : exposed()) {
+            if (!exposed.element->state().invisible)
+                listed << exposed.path;
+        }
+        QVERIFY(!listed.filter(QStringLiteral("SidePlaceView")).isEmpty());
+        QVERIFY2(listed.filter(QStringLiteral("PageStrip")).isEmpty(), qPrintable(listed.join(u'\n')));
+    }
 };
 
 KELTO_TEST(CardAccessibilityTest)
