@@ -1,7 +1,8 @@
 # Installs the configured build (nothing is built) into a fresh prefix, once
 # plainly and once staged below DESTDIR, and checks what the desktop needs:
 # the D-Bus service file starts the program where this prefix put it, and
-# the icon the desktop file names is there.
+# the icon the desktop file names is there, and the calendar module is where
+# the program looks for it.
 # Run with -DBUILD_DIR=<build folder> -DWORK_DIR=<scratch folder>.
 
 function(fail message)
@@ -37,6 +38,17 @@ function(check_installation root prefix)
   set(icon_file ${root}/share/icons/hicolor/scalable/apps/${icon}.svg)
   if(NOT icon OR NOT EXISTS ${icon_file})
     fail("the desktop file names the icon \"${icon}\", but ${icon_file} is missing")
+  endif()
+  # The calendar module, where the program looks for it: below the library
+  # folder beside its own.
+  file(GLOB_RECURSE module ${root}/lib*/libkelto-calendar.so)
+  if(NOT module)
+    fail("no calendar module below ${root}/lib*")
+  endif()
+  get_filename_component(module_dir ${module} DIRECTORY)
+  file(RELATIVE_PATH from_programs ${root}/bin ${module_dir})
+  if(NOT from_programs MATCHES "^\\.\\./lib.*/kelto$")
+    fail("the calendar module is in ${module_dir}, not in ../<libdir>/kelto beside the program")
   endif()
 endfunction()
 

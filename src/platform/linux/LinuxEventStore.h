@@ -1,9 +1,11 @@
 #pragma once
 
 #include "platform/EventStore.h"
+#include "platform/linux/CalendarServiceWorker.h"
 
 #include <atomic>
 #include <memory>
+#include <optional>
 
 namespace kelto {
 
@@ -15,6 +17,10 @@ namespace kelto {
 // The service is only ever talked to on a worker thread of our own with its
 // own GLib main loop, so no call waits on it on the main thread and its
 // change notices arrive even where Qt's event loop does not run GLib's.
+// That worker and the service's client libraries live in a module loaded
+// at the first call: a program that never shows a calendar or a task list
+// neither loads nor starts them. Without the module the store answers as if
+// no service were there.
 class LinuxEventStore : public EventStore {
     Q_OBJECT
 
@@ -31,14 +37,15 @@ public:
     void watchChanges() override;
 
 private:
-    class Worker;
-
+    // The worker, loaded and started on first use; null when the module
+    // cannot be loaded.
+    CalendarServiceWorker* worker();
     // Runs `answer` on the main thread unless this store is gone by then.
     void deliver(std::function<void()> answer);
     // Called on the worker thread; many notices in a row make one signal.
     void noticeChange();
 
-    std::unique_ptr<Worker> m_worker;
+    std::optional<std::unique_ptr<CalendarServiceWorker>> m_worker;
     std::atomic<bool> m_changePending = false;
 };
 
