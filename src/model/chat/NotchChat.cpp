@@ -6,6 +6,7 @@
 #include "core/Localization.h"
 #include "core/Log.h"
 #include "core/settings/ChatSettings.h"
+#include "core/settings/ProviderSettings.h"
 #include "model/chat/AgentConfigFiles.h"
 #include "model/chat/ChatFolders.h"
 #include "model/chat/ChatKeys.h"
@@ -54,7 +55,10 @@ NotchChat::NotchChat(Services services, QObject* parent)
     // cut to its newest lines.
     setLines(load(m_scope));
     refreshSessionInfo();
-    connect(&m_defaults, &Defaults::changed, this, &NotchChat::scheduleSwitch);
+    // The conversation shown is the chosen provider's, of its signed-in
+    // account: it changes with either.
+    ChatSettings::provider.watch(m_defaults, this, [this] { scheduleSwitch(); });
+    ProviderSettings::accountFingerprints.watch(m_defaults, this, [this] { scheduleSwitch(); });
 }
 
 NotchChat::~NotchChat() = default;
