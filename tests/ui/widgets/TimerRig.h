@@ -30,10 +30,15 @@ struct TimerRig {
     NotchChrome chrome{defaults, motion.frames, motion.clock, feedback, activities};
 
     WidgetServices services() {
-        return {.timer = &timer, .chrome = &chrome, .defaults = &defaults, .clock = &motion.clock,
-                .animator = &motion.animator};
+        WidgetServices services;
+        services.timer = &timer;
+        services.chrome = &chrome;
+        services.defaults = &defaults;
+        services.clock = &motion.clock;
+        services.animator = &motion.animator;
+        return services;
     }
-    RawDefaults raw() { return RawDefaults(defaults); }
+    auto raw() { return RawDefaults(defaults); }
     qint64 stored(const char* key) { return raw().integer(QString::fromLatin1(key)); }
 };
 

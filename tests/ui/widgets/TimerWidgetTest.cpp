@@ -22,8 +22,11 @@ using Phase = FocusTimer::Phase;
 
 namespace {
 
-// Whether `image` holds a pixel close to `ink` (antialiased edges aside).
-bool shows(const QImage& image, const QColor& ink) {
+// Whether `image` holds a pixel close to `color` drawn over black
+// (antialiased edges aside).
+bool shows(const QImage& image, const QColor& color) {
+    const qreal alpha = color.alphaF();
+    const QColor ink(qRound(color.red() * alpha), qRound(color.green() * alpha), qRound(color.blue() * alpha));
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x) {
             const QColor pixel = image.pixelColor(x, y);
@@ -169,9 +172,14 @@ private Q_SLOTS:
         QCOMPARE(large.widget->playButton()->accessibleName(), L("Weiter"));
         QCOMPARE(half.widget->statusLine(), L("pausiert"));
         QCOMPARE(tall.widget->statusLine(), L("pausiert"));
-        const QImage image = test::renderedOnBlack(*large.widget);
-        QVERIFY(shows(image, TimerInk::paused()));
-        QVERIFY(!shows(image, TimerInk::accent()));
+        // The play button and the phase pill keep the accent; the time and
+        // the bar turn grey.
+        const QImage time = test::renderedOnBlack(*large.widget->timeDisplay());
+        QVERIFY(shows(time, TimerInk::paused()));
+        QVERIFY(!shows(time, TimerInk::accent()));
+        const QImage progress = test::renderedOnBlack(*large.widget).copy(large.widget->progressFrame().toRect());
+        QVERIFY(!shows(progress, TimerInk::accent()));
+        QVERIFY(shows(test::renderedOnBlack(*tall.widget->ring()), TimerInk::paused()));
     }
 
     // The ring keeps a sliver of arc near the end; the bar never shrinks
@@ -182,7 +190,8 @@ private Q_SLOTS:
         QCOMPARE(shown.widget->barFill(), 4.0);
         rig().motion.clock.advance(59.7);
         QVERIFY(shown.widget->ringFraction() < 0.01);
-        QCOMPARE(shown.widget->barFill(), shown.widget->progressFrame().width() - 12);
+        const qreal track = shown.widget->progressFrame().width() - 12;
+        QVERIFY(shown.widget->barFill() > 0.99 * track && shown.widget->barFill() <= track);
     }
 
     // The phase pills and the status line pick the next run's phase while

@@ -41,7 +41,7 @@ private Q_SLOTS:
         QTest::newRow("first") << qint64(1) << 0.0 << 1;
         QTest::newRow("a minute") << qint64(25) << 24.0 << 25;
         QTest::newRow("between hour steps") << qint64(62) << 59 + 2.0 / 15 << 60;
-        QTest::newRow("halfway goes up") << qint64(315) << 76.5 << 330;
+        QTest::newRow("halfway goes up") << qint64(315) << 75.5 << 330;
         QTest::newRow("last") << qint64(720) << 89.0 << 720;
         QTest::newRow("beyond the last") << qint64(900) << 89.0 << 720;
     }

@@ -18,7 +18,7 @@ class TimerLengthsTest : public QObject {
     std::unique_ptr<test::TestHome> m_home;
     std::unique_ptr<Defaults> m_defaults;
 
-    RawDefaults raw() const { return RawDefaults(*m_defaults); }
+    auto raw() const { return RawDefaults(*m_defaults); }
 
 private Q_SLOTS:
     void init() {

@@ -21,9 +21,9 @@ class MinuteRuler : public QWidget {
     Q_OBJECT
 
 public:
-    // Reads the length shown, and writes a new one (always a value of the
-    // scale) through `write`; the caller stores it and answers with
-    // setMinutes().
+    // Offers the lengths of the scale within `low` … `high` and hands each
+    // length the user picks (always a value of the scale) to `write`; the
+    // caller stores it and shows stored lengths through setMinutes().
     MinuteRuler(QColor accent, int low, int high, std::function<void(int minutes)> write, QWidget* parent = nullptr);
 
     void setMinutes(qint64 minutes);

@@ -5,6 +5,6 @@
 namespace kelto::TimerInk {
 
 QColor accent() { return Ink::orange(); }
-QColor paused() { return QColor(142, 142, 147); }
+QColor paused() { return Ink::white(0.55); }
 
 }  // namespace kelto::TimerInk

@@ -51,7 +51,6 @@ constexpr qreal timerDisabledOpacity = 0.4;
 constexpr TextStyle timerRingText =
     TextRole::headline.withWeight(QFont::DemiBold).withMonospacedDigits().withMinimumScale(0.7);
 constexpr TextStyle timerStatusText = TextRole::footnote.withWeight(QFont::Medium);
-constexpr TextStyle timerRoundSymbol{12, QFont::DemiBold};
 
 // A pill's text size, padding, height and gap, plain and compact.
 struct PillLook {
@@ -64,8 +63,9 @@ struct PillLook {
 constexpr PillLook compactPill{TextRole::footnote.withWeight(QFont::DemiBold), 10, 22, 6, 24};
 constexpr PillLook plainPill{TextRole::body.withWeight(QFont::DemiBold), 12, 24, 8, 26};
 
-TextStyle timeStyle(qreal points) {
-    return TextStyle(points, QFont::DemiBold).withMonospacedDigits().withMinimumScale(0.6);
+// The time display's text at a size of the figure roles.
+TextStyle timeStyle(const TextStyle& role) {
+    return role.withWeight(QFont::DemiBold).withMonospacedDigits().withMinimumScale(0.6);
 }
 
 QColor statusInk() { return Ink::white(0.55); }
@@ -90,7 +90,7 @@ TimerWidget::TimerWidget(WidgetSize size, const WidgetServices& services, QWidge
         break;
     case WidgetSize::HalfSmall:
         buildPlay();
-        buildTime(TextRole::figure.points(), Qt::AlignLeft | Qt::AlignVCenter);
+        buildTime(timeStyle(TextRole::figure), Qt::AlignLeft | Qt::AlignVCenter);
         buildStatus();
         break;
     case WidgetSize::Small:
@@ -99,7 +99,7 @@ TimerWidget::TimerWidget(WidgetSize size, const WidgetServices& services, QWidge
         buildPlay();
         m_stop = addRound([] { return QStringLiteral("arrow.counterclockwise"); }, [] { return QColor(); },
                           [this] { stop(); });
-        buildTime(TextRole::largeFigure.points(), Qt::AlignRight | Qt::AlignVCenter);
+        buildTime(timeStyle(TextRole::largeFigure), Qt::AlignRight | Qt::AlignVCenter);
         break;
     default:
         buildPills(false);
@@ -110,7 +110,7 @@ TimerWidget::TimerWidget(WidgetSize size, const WidgetServices& services, QWidge
             [this] { return m_lengths.sound() ? TimerInk::accent() : QColor(); }, [this] { toggleSound(); });
         m_stop = addRound([] { return QStringLiteral("arrow.counterclockwise"); }, [] { return QColor(); },
                           [this] { stop(); });
-        buildTime(26, Qt::AlignRight | Qt::AlignVCenter);
+        buildTime(timeStyle(TextRole::hugeFigure), Qt::AlignRight | Qt::AlignVCenter);
         break;
     }
     for (auto signal : {&FocusTimer::endChanged, &FocusTimer::pausedChanged, &FocusTimer::lengthChanged,
@@ -132,10 +132,14 @@ TimerWidget::TimerWidget(WidgetSize size, const WidgetServices& services, QWidge
     refresh();
 }
 
+// The page watch goes first, so its last stop still finds the members.
 TimerWidget::~TimerWidget() {
     delete m_showing;
+    m_showing = nullptr;
     closeEditor();
 }
+
+TimerDurationEditor* TimerWidget::editor() const { return m_editor; }
 
 bool TimerWidget::canDraw(const WidgetServices& services) {
     return services.timer && services.defaults && services.clock && services.animator;
@@ -319,13 +323,13 @@ void TimerWidget::buildPlay() {
                       [] { return TimerInk::accent(); }, [this] { startOrPause(); });
 }
 
-void TimerWidget::buildTime(qreal points, Qt::Alignment alignment) {
-    m_timePoints = points;
+void TimerWidget::buildTime(const TextStyle& style, Qt::Alignment alignment) {
+    m_timeStyle = style;
     m_time = new PressableButton(*m_services.animator, this);
     m_time->setToolTip(plainToolTip(L("Genaue Dauer einstellen")));
     m_time->setAccessibleName(L("Timerdauer einstellen"));
-    m_time->setLabel([this, points, alignment](QPainter& painter, const QRectF& frame) {
-        timeStyle(points).drawLine(painter, frame, timeText(), tint(), alignment);
+    m_time->setLabel([this, style, alignment](QPainter& painter, const QRectF& frame) {
+        style.drawLine(painter, frame, timeText(), tint(), alignment);
     });
     connect(m_time, &QAbstractButton::clicked, this, &TimerWidget::editTime);
 }
@@ -378,7 +382,7 @@ PressableButton* TimerWidget::addRound(std::function<QString()> symbol, std::fun
         painter.setPen(Qt::NoPen);
         painter.setBrush(circle);
         painter.drawEllipse(frame);
-        SymbolStyle(timerRoundSymbol.points()).draw(painter, frame, symbol(), ink.isValid() ? ink : Ink::white(0.8));
+        SymbolStyle(TextRole::body.points()).draw(painter, frame, symbol(), ink.isValid() ? ink : Ink::white(0.8));
     });
     connect(button, &QAbstractButton::clicked, this, [action = std::move(action)] { action(); });
     return button;
@@ -458,10 +462,10 @@ void TimerWidget::placeHalf() {
                             .toAlignedRect());
     const qreal left = timerHalfPadding + timerRoundSide + timerHalfSpacing;
     const qreal room = std::max<qreal>(width() - left - timerHalfPadding, 0);
-    const qreal timeHeight = timeStyle(m_timePoints).lineHeight(*this);
+    const qreal timeHeight = m_timeStyle.lineHeight(*this);
     const qreal status = timerStatusText.lineHeight(*this);
     const qreal top = middle - (timeHeight + status) / 2;
-    const qreal timeWidth = std::min(room, std::ceil(timeStyle(m_timePoints).lineWidth(timeText(), *this)) + 1);
+    const qreal timeWidth = std::min(room, std::ceil(m_timeStyle.lineWidth(timeText(), *this)) + 1);
     m_time->setGeometry(QRectF(left, top, timeWidth, timeHeight).toAlignedRect());
     const qreal statusWidth = std::min(room, std::ceil(timerStatusText.lineWidth(statusLine(), *this)) + 1);
     m_status->setGeometry(QRectF(left, top + timeHeight, statusWidth, status).toAlignedRect());
@@ -500,7 +504,7 @@ void TimerWidget::placeSquare(qreal pillHeight, qreal middleHeight) {
         x += timerRoundSide + timerRowSpacing;
     }
     const qreal room = std::max<qreal>(width() - x - timerRowSpacing + 2, 0);
-    const qreal timeWidth = std::min(room, std::ceil(timeStyle(m_timePoints).lineWidth(timeText(), *this)) + 1);
+    const qreal timeWidth = std::min(room, std::ceil(m_timeStyle.lineWidth(timeText(), *this)) + 1);
     m_time->setGeometry(QRectF(width() - timeWidth, rowTop, timeWidth, timerControlsHeight).toAlignedRect());
 }
 

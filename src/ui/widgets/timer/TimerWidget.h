@@ -3,6 +3,7 @@
 #include "model/pages/WidgetSize.h"
 #include "model/timer/FocusTimer.h"
 #include "model/timer/TimerLengths.h"
+#include "ui/kit/TextRole.h"
 #include "ui/widgets/WidgetServices.h"
 
 #include <QList>
@@ -77,7 +78,8 @@ public:
     PressableButton* statusButton() const { return m_status; }
     const QList<PressableButton*>& pills() const { return m_pills; }
     MinuteRuler* ruler() const { return m_ruler; }
-    TimerDurationEditor* editor() const { return m_editor; }
+    // The open duration editor, if any.
+    TimerDurationEditor* editor() const;
     // Where the progress is drawn while a run is on (square and large sizes).
     QRectF progressFrame() const { return m_middle; }
     // The width of the bar's fill in the progress.
@@ -94,7 +96,7 @@ private:
     void buildRing(qreal side);
     void buildStatus();
     void buildPlay();
-    void buildTime(qreal points, Qt::Alignment alignment);
+    void buildTime(const TextStyle& style, Qt::Alignment alignment);
     void buildPills(bool compact);
     void buildRuler();
     PressableButton* addRound(std::function<QString()> symbol, std::function<QColor()> tint,
@@ -124,7 +126,7 @@ private:
     QList<PressableButton*> m_pills;
     MinuteRuler* m_ruler = nullptr;
     QRectF m_middle;
-    qreal m_timePoints = 0;
+    TextStyle m_timeStyle = TextRole::body;
     QPointer<TimerDurationEditor> m_editor;
     std::unique_ptr<ClockTimer> m_tick;
     WhileShowing* m_showing = nullptr;
