@@ -3201,5 +3201,90 @@
         <source></source>
         <translation>Schaltet die Bedienungshilfen-Schnittstelle (AT-SPI) dieser Sitzung ein.</translation>
     </message>
+    <message id="Minuten oder H:MM">
+        <source></source>
+        <translation>Minuten oder H:MM</translation>
+    </message>
+    <message id="Genaue Timerdauer">
+        <source></source>
+        <translation>Genaue Timerdauer</translation>
+    </message>
+    <message id="Restzeit neu setzen · z. B. 97 oder 1:37">
+        <source></source>
+        <translation>Restzeit neu setzen · z. B. 97 oder 1:37</translation>
+    </message>
+    <message id="Minuten oder H:MM · z. B. 97 oder 1:37">
+        <source></source>
+        <translation>Minuten oder H:MM · z. B. 97 oder 1:37</translation>
+    </message>
+    <message id="Bitte 1 Minute bis 12 Stunden eingeben.">
+        <source></source>
+        <translation>Bitte 1 Minute bis 12 Stunden eingeben.</translation>
+    </message>
+    <message id="Timerdauer">
+        <source></source>
+        <translation>Timerdauer</translation>
+    </message>
+    <message id="Minuten">
+        <source></source>
+        <translation>Minuten</translation>
+    </message>
+    <message id="Starten">
+        <source></source>
+        <translation>Starten</translation>
+    </message>
+    <message id="pausiert">
+        <source></source>
+        <translation>pausiert</translation>
+    </message>
+    <message id="Dauer einstellen …">
+        <source></source>
+        <translation>Dauer einstellen …</translation>
+    </message>
+    <message id="Genaue Dauer einstellen">
+        <source></source>
+        <translation>Genaue Dauer einstellen</translation>
+    </message>
+    <message id="Timerdauer einstellen">
+        <source></source>
+        <translation>Timerdauer einstellen</translation>
+    </message>
+    <message id="Ton am Ende: an">
+        <source></source>
+        <translation>Ton am Ende: an</translation>
+    </message>
+    <message id="Ton am Ende: aus">
+        <source></source>
+        <translation>Ton am Ende: aus</translation>
+    </message>
+    <message id="Zurücksetzen">
+        <source></source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message id="Fokus ↔ Pause">
+        <source></source>
+        <translation>Fokus ↔ Pause</translation>
+    </message>
+    <message id="%@ läuft" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%@ läuft</numerusform>
+            <numerusform>%@ läuft</numerusform>
+        </translation>
+    </message>
+    <message id="Timer, %@" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>Timer, %@</numerusform>
+            <numerusform>Timer, %@</numerusform>
+        </translation>
+    </message>
+    <message id="%@ Minuten" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%@ Minuten</numerusform>
+            <numerusform>%@ Minuten</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

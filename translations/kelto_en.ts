@@ -3421,5 +3421,90 @@
         <source></source>
         <translation>Switches this session’s accessibility bus (AT-SPI) on.</translation>
     </message>
+    <message id="Minuten oder H:MM">
+        <source></source>
+        <translation>Minutes or H:MM</translation>
+    </message>
+    <message id="Genaue Timerdauer">
+        <source></source>
+        <translation>Exact timer duration</translation>
+    </message>
+    <message id="Restzeit neu setzen · z. B. 97 oder 1:37">
+        <source></source>
+        <translation>Set the remaining time · e.g. 97 or 1:37</translation>
+    </message>
+    <message id="Minuten oder H:MM · z. B. 97 oder 1:37">
+        <source></source>
+        <translation>Minutes or H:MM · e.g. 97 or 1:37</translation>
+    </message>
+    <message id="Bitte 1 Minute bis 12 Stunden eingeben.">
+        <source></source>
+        <translation>Please enter 1 minute to 12 hours.</translation>
+    </message>
+    <message id="Timerdauer">
+        <source></source>
+        <translation>Timer duration</translation>
+    </message>
+    <message id="Minuten">
+        <source></source>
+        <translation>Minutes</translation>
+    </message>
+    <message id="Starten">
+        <source></source>
+        <translation>Start</translation>
+    </message>
+    <message id="pausiert">
+        <source></source>
+        <translation>paused</translation>
+    </message>
+    <message id="Dauer einstellen …">
+        <source></source>
+        <translation>Set duration …</translation>
+    </message>
+    <message id="Genaue Dauer einstellen">
+        <source></source>
+        <translation>Set exact duration</translation>
+    </message>
+    <message id="Timerdauer einstellen">
+        <source></source>
+        <translation>Set timer duration</translation>
+    </message>
+    <message id="Ton am Ende: an">
+        <source></source>
+        <translation>Sound at end: on</translation>
+    </message>
+    <message id="Ton am Ende: aus">
+        <source></source>
+        <translation>Sound at end: off</translation>
+    </message>
+    <message id="Zurücksetzen">
+        <source></source>
+        <translation>Reset</translation>
+    </message>
+    <message id="Fokus ↔ Pause">
+        <source></source>
+        <translation>Focus ↔ Pause</translation>
+    </message>
+    <message id="%@ läuft" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%@ running</numerusform>
+            <numerusform>%@ running</numerusform>
+        </translation>
+    </message>
+    <message id="Timer, %@" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>Timer, %@</numerusform>
+            <numerusform>Timer, %@</numerusform>
+        </translation>
+    </message>
+    <message id="%@ Minuten" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%@ minutes</numerusform>
+            <numerusform>%@ minutes</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

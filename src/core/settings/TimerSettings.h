@@ -13,5 +13,10 @@ inline constexpr Setting<double> end{"notchTimerEnd", 0, OnReset::Keep, Register
 inline constexpr Setting<double> paused{"notchTimerPaused", 0, OnReset::Keep, Registered::No};
 // Whether the end plays a sound; only a stored false silences it.
 inline constexpr CodedSetting<bool> sound{"notchTimerSound", OnReset::Keep};
+// The timer widget's remembered lengths of a focus and a rest run (minutes,
+// read within 1 … 720) and the phase the next run takes (raw).
+inline constexpr Setting<qint64> focusMinutes{"notchPomodoroFocus", 25, OnReset::Keep, Registered::No, {1, 720}};
+inline constexpr Setting<qint64> restMinutes{"notchPomodoroRest", 5, OnReset::Keep, Registered::No, {1, 720}};
+inline constexpr Setting<QString> pick{"notchPomodoroPick", "focus", OnReset::Keep, Registered::No};
 
 }  // namespace kelto::TimerSettings

@@ -6,6 +6,7 @@
 #include "ui/widgets/SessionsSizes.h"
 #include "ui/widgets/WidgetServices.h"
 #include "ui/widgets/WidgetTile.h"
+#include "ui/widgets/timer/TimerWidget.h"
 
 namespace kelto {
 
@@ -21,6 +22,10 @@ QWidget* WidgetContent::make(NotchWidget kind, WidgetSize size, const WidgetServ
         if (services.spotify && services.animator && services.clock)
             return new MusicWidget(size, *services.spotify, services.artwork, *services.animator, *services.clock,
                                    parent);
+        break;
+    case NotchWidget::Timer:
+        if (TimerWidget::canDraw(services))
+            return new TimerWidget(size, services, parent);
         break;
     case NotchWidget::Sessions:
         if (SessionsSizes::canDraw(services))
