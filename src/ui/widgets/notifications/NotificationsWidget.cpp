@@ -12,6 +12,7 @@
 
 #include <QPainter>
 #include <QScrollArea>
+#include <QVBoxLayout>
 
 #include <algorithm>
 #include <cmath>
@@ -87,7 +88,12 @@ NotificationsWidget::NotificationsWidget(WidgetSize size, const WidgetServices& 
         });
         m_rowsContent = new QWidget;
         m_rowsContent->setAttribute(Qt::WA_TranslucentBackground);
+        auto* rows = new QVBoxLayout(m_rowsContent);
+        rows->setContentsMargins(0, 0, 0, 0);
+        rows->setSpacing(int(kRowSpacing));
+        rows->addStretch();
         m_scroll = new QScrollArea(this);
+        m_scroll->setWidgetResizable(true);
         m_scroll->setFrameShape(QFrame::NoFrame);
         m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         m_scroll->setAttribute(Qt::WA_TranslucentBackground);
@@ -189,6 +195,7 @@ void NotificationsWidget::follow() {
 
 PressableButton* NotificationsWidget::compactRow(const MirroredNotification& item, QWidget* parent) {
     auto* row = new PressableButton(*m_services.animator, parent);
+    row->setFixedHeight(int(kCompactRowHeight));
     row->setLabel([this, item](QPainter& painter, const QRectF& frame) { paintCompactRow(painter, frame, item); });
     row->setAccessibleName(item.app + QStringLiteral(": ") + preview(item, hidePreview()));
     const QString id = item.id;
@@ -209,13 +216,22 @@ void NotificationsWidget::rebuildRows() {
         row->deleteLater();
     }
     m_rows.clear();
+    auto* layout = static_cast<QVBoxLayout*>(m_rowsContent->layout());
+    int index = 0;
     for (const MirroredNotification& item : items()) {
-        if (isLarge(m_size))
+        QWidget* row = nullptr;
+        if (isLarge(m_size)) {
             m_rows << new MirrorRow(item, hidePreview(), m_mirror, *m_services.alerts, *m_services.clock,
                                     *m_services.animator, m_rowsContent);
-        else
+            row = m_rows.last();
+        } else {
             m_compactRows << compactRow(item, m_rowsContent);
+            row = m_compactRows.last();
+        }
+        // Before the stretch that keeps the rows at the top.
+        layout->insertWidget(index++, row);
     }
+    layout->activate();
 }
 
 QSize NotificationsWidget::sizeHint() const {
@@ -259,20 +275,6 @@ void NotificationsWidget::place() {
                          int(std::lround(stack.bottom() - m_settings->height())));
     }
     m_scroll->setGeometry(bodyFrame().toAlignedRect());
-    const int rowWidth = m_scroll->viewport()->width();
-    int y = 0;
-    const int rowHeight = int(isLarge(m_size) ? MirrorRow::kHeight : kCompactRowHeight);
-    for (MirrorRow* row : std::as_const(m_rows)) {
-        row->place(QRect(0, y, rowWidth, rowHeight));
-        row->show();
-        y += rowHeight + int(kRowSpacing);
-    }
-    for (PressableButton* row : std::as_const(m_compactRows)) {
-        row->setGeometry(0, y, rowWidth, rowHeight);
-        row->show();
-        y += rowHeight + int(kRowSpacing);
-    }
-    m_rowsContent->resize(rowWidth, std::max(0, y - int(kRowSpacing)));
 }
 
 void NotificationsWidget::paintEvent(QPaintEvent*) {
