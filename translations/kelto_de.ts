@@ -3286,5 +3286,87 @@
             <numerusform>%@ Minuten</numerusform>
         </translation>
     </message>
+    <message id="Prozessor">
+        <source></source>
+        <translation>Prozessor</translation>
+    </message>
+    <message id="Speicher">
+        <source></source>
+        <translation>Speicher</translation>
+    </message>
+    <message id="%@ %lld %" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%@ %lld %</numerusform>
+            <numerusform>%@ %lld %</numerusform>
+        </translation>
+    </message>
+    <message id="%@ %">
+        <source></source>
+        <translation>%@ %</translation>
+    </message>
+    <message id="%@ von %@">
+        <source></source>
+        <translation>%@ von %@</translation>
+    </message>
+    <message id="%@ frei">
+        <source></source>
+        <translation>%@ frei</translation>
+    </message>
+    <message id="Mitteilungen sind aus">
+        <source></source>
+        <translation>Mitteilungen sind aus</translation>
+    </message>
+    <message id="Freigabe fehlt">
+        <source></source>
+        <translation>Freigabe fehlt</translation>
+    </message>
+    <message id="Verbindung fehlt">
+        <source></source>
+        <translation>Verbindung fehlt</translation>
+    </message>
+    <message id="Leeren">
+        <source></source>
+        <translation>Leeren</translation>
+    </message>
+    <message id="Nur keltos Liste leeren">
+        <source></source>
+        <translation>Nur keltos Liste leeren</translation>
+    </message>
+    <message id="%lld Mitteilungen anzeigen" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%lld Mitteilung anzeigen</numerusform>
+            <numerusform>%lld Mitteilungen anzeigen</numerusform>
+        </translation>
+    </message>
+    <message id="Mitteilungen anzeigen">
+        <source></source>
+        <translation>Mitteilungen anzeigen</translation>
+    </message>
+    <message id="Neue Banner erscheinen hier. Die Liste bleibt nur bis zum Beenden.">
+        <source></source>
+        <translation>Neue Banner erscheinen hier. Die Liste bleibt nur bis zum Beenden.</translation>
+    </message>
+    <message id="Aktiviere die Mitteilungen in den Einstellungen.">
+        <source></source>
+        <translation>Aktiviere die Mitteilungen in den Einstellungen.</translation>
+    </message>
+    <message id="an">
+        <source></source>
+        <translation>an</translation>
+    </message>
+    <message id="Wach bleiben ausschalten">
+        <source></source>
+        <translation>Wach bleiben ausschalten</translation>
+    </message>
+    <message id="Mac wach halten — Rechtsklick für eine Dauer">
+        <source></source>
+        <translation>Computer wach halten — Rechtsklick für eine Dauer</translation>
+    </message>
+    <message id="Ausschalten">
+        <source></source>
+        <translation>Ausschalten</translation>
+    </message>
 </context>
 </TS>

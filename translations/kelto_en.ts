@@ -3506,5 +3506,87 @@
             <numerusform>%@ minutes</numerusform>
         </translation>
     </message>
+    <message id="Prozessor">
+        <source></source>
+        <translation>CPU</translation>
+    </message>
+    <message id="Speicher">
+        <source></source>
+        <translation>Memory</translation>
+    </message>
+    <message id="%@ %lld %" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%@ %lld %</numerusform>
+            <numerusform>%@ %lld %</numerusform>
+        </translation>
+    </message>
+    <message id="%@ %">
+        <source></source>
+        <translation>%@ %</translation>
+    </message>
+    <message id="%@ von %@">
+        <source></source>
+        <translation>%@ of %@</translation>
+    </message>
+    <message id="%@ frei">
+        <source></source>
+        <translation>%@ free</translation>
+    </message>
+    <message id="Mitteilungen sind aus">
+        <source></source>
+        <translation>Notifications are off</translation>
+    </message>
+    <message id="Freigabe fehlt">
+        <source></source>
+        <translation>Permission missing</translation>
+    </message>
+    <message id="Verbindung fehlt">
+        <source></source>
+        <translation>No connection</translation>
+    </message>
+    <message id="Leeren">
+        <source></source>
+        <translation>Clear</translation>
+    </message>
+    <message id="Nur keltos Liste leeren">
+        <source></source>
+        <translation>Clear only kelto&apos;s list</translation>
+    </message>
+    <message id="%lld Mitteilungen anzeigen" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>Show %lld notification</numerusform>
+            <numerusform>Show %lld notifications</numerusform>
+        </translation>
+    </message>
+    <message id="Mitteilungen anzeigen">
+        <source></source>
+        <translation>Show notifications</translation>
+    </message>
+    <message id="Neue Banner erscheinen hier. Die Liste bleibt nur bis zum Beenden.">
+        <source></source>
+        <translation>New banners appear here. The list is kept only until you quit.</translation>
+    </message>
+    <message id="Aktiviere die Mitteilungen in den Einstellungen.">
+        <source></source>
+        <translation>Turn on notifications in the settings.</translation>
+    </message>
+    <message id="an">
+        <source></source>
+        <translation>on</translation>
+    </message>
+    <message id="Wach bleiben ausschalten">
+        <source></source>
+        <translation>Stop keeping awake</translation>
+    </message>
+    <message id="Mac wach halten — Rechtsklick für eine Dauer">
+        <source></source>
+        <translation>Keep the computer awake — right-click for a duration</translation>
+    </message>
+    <message id="Ausschalten">
+        <source></source>
+        <translation>Turn off</translation>
+    </message>
 </context>
 </TS>

@@ -52,6 +52,7 @@ WidgetServices widgetServices(AppServices& services, Animator& animator, NotchPa
             .sessionMirror = &services.sessionMirror(),
             .taskTracker = &services.taskTracker(),
             .notifications = &services.notificationMirror(),
+            .alerts = &services.alerts(),
             .batteries = &services.batteries(),
             .monitor = &services.systemMonitor(),
             .status = &services.notchModel(),

@@ -22,12 +22,18 @@ SystemMonitor::SystemMonitor(MachineStats& stats, WorkPool& pool, const Clock& c
 SystemMonitor::~SystemMonitor() = default;
 
 void SystemMonitor::start() {
+    ++m_viewers;
     sample();
     if (!m_timer->isActive())
         m_timer->start(systemMonitorInterval);
 }
 
-void SystemMonitor::stop() { m_timer->stop(); }
+void SystemMonitor::stop() {
+    if (m_viewers == 0)
+        return;
+    if (--m_viewers == 0)
+        m_timer->stop();
+}
 
 bool SystemMonitor::isRunning() const { return m_timer->isActive(); }
 

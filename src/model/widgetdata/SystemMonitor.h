@@ -41,8 +41,11 @@ public:
 
     const Reading& reading() const { return m_reading; }
 
-    // Samples at once and every 2 s until stop(); a start while running only
-    // adds the immediate sample. Starts are not counted: one stop() ends it.
+    // Samples at once and every 2 s while anyone looks: each view that shows
+    // the readings calls start() when it appears and stop() when it goes. A
+    // start while running only adds the immediate sample; the timer stops
+    // with the stop of the last viewer, so one view going does not freeze
+    // another that still shows. A stop without a start is ignored.
     void start();
     void stop();
     bool isRunning() const;
@@ -76,6 +79,7 @@ private:
     WorkPool& m_pool;
     const Clock& m_clock;
     std::unique_ptr<ClockTimer> m_timer;
+    int m_viewers = 0;
     Reading m_reading;
     std::optional<CpuTicks> m_previous;
     double m_sideAt = -std::numeric_limits<double>::infinity();

@@ -7,6 +7,9 @@
 #include "ui/widgets/WidgetServices.h"
 #include "ui/widgets/WidgetTile.h"
 #include "ui/widgets/timer/TimerWidget.h"
+#include "ui/widgets/keepawake/HighAlertWidget.h"
+#include "ui/widgets/notifications/NotificationsWidget.h"
+#include "ui/widgets/system/SystemSizes.h"
 
 namespace kelto {
 
@@ -44,6 +47,18 @@ QWidget* WidgetContent::make(NotchWidget kind, WidgetSize size, const WidgetServ
                                  .releaseKeyboard = services.releaseKeyboard,
                                  .makeMirrorPane = services.makeMirrorPane},
                                 *services.animator, parent);
+        break;
+    case NotchWidget::System:
+        if (services.monitor && services.animator)
+            return new SystemSizes(size, *services.monitor, *services.animator, parent);
+        break;
+    case NotchWidget::Notifications:
+        if (NotificationsWidget::canDraw(services))
+            return new NotificationsWidget(size, services, parent);
+        break;
+    case NotchWidget::HighAlert:
+        if (services.highAlert && services.clock && services.animator)
+            return new HighAlertWidget(size, *services.highAlert, *services.clock, *services.animator, parent);
         break;
     default:
         break;

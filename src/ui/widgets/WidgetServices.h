@@ -14,6 +14,7 @@ class AgentAccounts;
 class AgentSessions;
 class AgentTaskTracker;
 class AgentWindowChoice;
+class AlertCenter;
 class Animator;
 class ArtworkStore;
 class BatteryStore;
@@ -55,6 +56,8 @@ struct WidgetServices {
     // The agents' recent tasks, listed beside the running sessions.
     AgentTaskTracker* taskTracker = nullptr;
     NotificationMirror* notifications = nullptr;
+    // The notch's alerts, whose list of mirrored notifications a widget opens.
+    AlertCenter* alerts = nullptr;
     BatteryStore* batteries = nullptr;
     SystemMonitor* monitor = nullptr;
     // The view-facing status of the agents and the chat.

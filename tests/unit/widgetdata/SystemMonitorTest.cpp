@@ -72,8 +72,11 @@ private Q_SLOTS:
         QCOMPARE(m_monitor->reading().cpu, MaybeDouble(0.25));
     }
 
-    void startTwiceKeepsOneTimerAndStopEndsIt() {
+    // Two views: each start takes a sample, one timer serves both, and it
+    // runs on until the second view stops; a stray stop changes nothing.
+    void startTwiceKeepsOneTimerUntilBothStop() {
         ticks(0, 0);
+        m_monitor->stop();
         m_monitor->start();
         m_monitor->start();
         advance(0);
@@ -81,9 +84,16 @@ private Q_SLOTS:
         advance(2);
         QCOMPARE(m_stats->cpuReads(), 3);
         m_monitor->stop();
+        advance(2);
+        QCOMPARE(m_stats->cpuReads(), 4);
+        QVERIFY(m_monitor->isRunning());
+        m_monitor->stop();
         advance(10);
-        QCOMPARE(m_stats->cpuReads(), 3);
+        QCOMPARE(m_stats->cpuReads(), 4);
         QVERIFY(!m_monitor->isRunning());
+        m_monitor->stop();
+        m_monitor->start();
+        QVERIFY(m_monitor->isRunning());
     }
 
     // The counters survive a stop: the next start measures across the pause.
