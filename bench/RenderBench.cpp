@@ -588,6 +588,7 @@ struct WidgetScene {
                            .sessionMirror = &services.sessionMirror(),
                            .taskTracker = &services.taskTracker(),
                            .notifications = &services.notificationMirror(),
+                           .alerts = &services.alerts(),
                            .batteries = &services.batteries(),
                            .monitor = &services.systemMonitor(),
                            .status = &services.notchModel(),
