@@ -66,6 +66,7 @@ WidgetServices widgetServices(AppServices& services, Animator& animator, NotchPa
             .showSettings = std::move(showSettings),
             .chrome = &chrome,
             .releaseKeyboard = [&controller] { controller.focus().releaseKeyboard(); },
+            .handoff = TextHandoff::toDesktop(services.platform().workspace.get(), services.platform().pasteboard.get()),
             .defaults = &services.defaults(),
             .clock = &services.clock(),
             .animator = &animator,
@@ -84,6 +85,7 @@ WidgetServices widgetServices(AppServices& services, Animator& animator, NotchPa
              .icons = widgets.providerIcons,
              .roster = widgets.roster,
              .releaseKeyboard = widgets.releaseKeyboard,
+             .handoff = widgets.handoff,
              .chooseFolder = [&services, parent](const NotchChatProvider& provider) {
                  return ChatFolderPicker::chooseFolder(services.chatOptions(), provider, parent->window());
              },

@@ -97,7 +97,7 @@ QWidget* ChatCard::makeChatPane() {
     auto* column = new QVBoxLayout(pane);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(kSpacing);
-    m_lines = new ChatLineList(m_animator, m_design, m_ink);
+    m_lines = new ChatLineList(m_animator, m_design, m_ink, m_links.handoff);
     m_conversation = new QGridLayout;
     m_conversation->setContentsMargins(0, 0, 0, 0);
     m_conversation->addWidget(m_lines, 0, 0);

@@ -3,6 +3,7 @@
 #include "model/chat/NotchChatProvider.h"
 #include "model/settings/SettingsPage.h"
 #include "ui/chat/ChatControls.h"
+#include "ui/chat/TextHandoff.h"
 #include "ui/kit/TextStyle.h"
 
 #include <QColor>
@@ -67,6 +68,8 @@ public:
         std::function<void()> releaseKeyboard;
         // Makes the session mirror's pane; without it nothing shows there.
         std::function<QWidget*(QWidget* parent)> makeMirrorPane;
+        // Where the agent's links and copied code go.
+        TextHandoff handoff;
     };
 
     static constexpr int kSpacing = 6;

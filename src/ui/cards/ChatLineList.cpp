@@ -20,10 +20,12 @@ constexpr TextStyle chatLineListBusyStyle = TextRole::footnote;
 
 }  // namespace
 
-ChatLineList::ChatLineList(Animator& animator, TextStyle::Design design, const QColor& ink, QWidget* parent)
+ChatLineList::ChatLineList(Animator& animator, TextStyle::Design design, const QColor& ink, TextHandoff handoff,
+                           QWidget* parent)
     : QScrollArea(parent),
       m_animator(animator),
       m_design(design),
+      m_handoff(std::move(handoff)),
       m_ink(ink),
       m_content(new QWidget),
       m_column(new QVBoxLayout(m_content)),
@@ -100,7 +102,7 @@ void ChatLineList::setLines(const QList<NotchChatLine>& lines) {
         ChatLine* view = kept.take(line.id);
         if (!view || !(view->line() == line)) {
             delete view;
-            view = new ChatLine(m_animator, line, m_design, m_content);
+            view = new ChatLine(m_animator, line, m_design, m_handoff, m_content);
         }
         m_column->insertWidget(position++, view);
         view->show();

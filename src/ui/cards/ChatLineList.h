@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/chat/NotchChatLine.h"
+#include "ui/chat/TextHandoff.h"
 #include "ui/kit/TextStyle.h"
 
 #include <QColor>
@@ -32,7 +33,9 @@ public:
     static constexpr int kSpacing = 6;
     static constexpr double kScrollSeconds = 0.15;
 
-    ChatLineList(Animator& animator, TextStyle::Design design, const QColor& ink, QWidget* parent = nullptr);
+    // The agent's lines open their links and copy their code through `handoff`.
+    ChatLineList(Animator& animator, TextStyle::Design design, const QColor& ink, TextHandoff handoff = {},
+                 QWidget* parent = nullptr);
     ~ChatLineList() override;
 
     // Lines whose id is already shown keep their view.
@@ -53,6 +56,7 @@ private:
 
     Animator& m_animator;
     TextStyle::Design m_design;
+    TextHandoff m_handoff;
     QColor m_ink;
     QWidget* m_content = nullptr;
     QVBoxLayout* m_column = nullptr;

@@ -21,8 +21,7 @@ ChatLine::ChatLine(Animator& animator, const NotchChatLine& line, TextStyle::Des
     policy.setHeightForWidth(true);
     setSizePolicy(policy);
     if (line.role == NotchChatLine::Role::Agent) {
-        m_body = actions.openLink || actions.copy ? new ChatMessageBody(animator, line.text, std::move(actions), this)
-                                                  : new ChatMessageBody(animator, line.text, this);
+        m_body = new ChatMessageBody(animator, line.text, std::move(actions), this);
     } else {
         setAccessibleName(line.text);
     }

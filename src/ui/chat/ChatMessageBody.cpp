@@ -5,11 +5,8 @@
 #include "ui/kit/PressableButton.h"
 #include "ui/kit/SymbolStyle.h"
 
-#include <QClipboard>
-#include <QDesktopServices>
 #include <QContextMenuEvent>
 #include <QFontMetricsF>
-#include <QGuiApplication>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -36,14 +33,6 @@ QString copyTitle() { return L("Kopieren"); }
 bool isWebAddress(const QUrl& url) {
     const QString scheme = url.scheme().toLower();
     return url.isValid() && (scheme == u"http" || scheme == u"https");
-}
-
-ChatMessageBody::Actions systemActions() {
-    return {[](const QUrl& url) { QDesktopServices::openUrl(url); },
-            [](const QString& text) {
-                if (QClipboard* clipboard = QGuiApplication::clipboard())
-                    clipboard->setText(text);
-            }};
 }
 
 // Line feeds become line separators, which the text layout breaks at; the
@@ -99,7 +88,7 @@ qreal laidOut(QTextLayout& layout, qreal width) {
 }  // namespace
 
 ChatMessageBody::ChatMessageBody(Animator& animator, const QString& text, QWidget* parent)
-    : ChatMessageBody(animator, text, systemActions(), parent) {}
+    : ChatMessageBody(animator, text, Actions{}, parent) {}
 
 ChatMessageBody::ChatMessageBody(Animator& animator, const QString& text, Actions actions, QWidget* parent)
     : QWidget(parent), m_actions(std::move(actions)), m_animator(animator) {

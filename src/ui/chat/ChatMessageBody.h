@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/chat/ChatMarkup.h"
+#include "ui/chat/TextHandoff.h"
 #include "ui/kit/TextRole.h"
 #include "ui/kit/TextStyle.h"
 
@@ -45,11 +46,8 @@ public:
     static constexpr TextStyle kCodeStyle = TextRole::detail.withDesign(TextStyle::Design::Monospaced);
 
     // What a click does: open a web address, put a code block's text on the
-    // clipboard. The system's opener and clipboard unless given.
-    struct Actions {
-        std::function<void(const QUrl&)> openLink;
-        std::function<void(const QString&)> copy;
-    };
+    // clipboard. Without them links are plain text and nothing is copied.
+    using Actions = TextHandoff;
 
     ChatMessageBody(Animator& animator, const QString& text, QWidget* parent = nullptr);
     ChatMessageBody(Animator& animator, const QString& text, Actions actions, QWidget* parent = nullptr);

@@ -6,10 +6,8 @@
 #include "ui/kit/TextRole.h"
 #include "ui/kit/TextStyle.h"
 
-#include <QClipboard>
 #include <QContextMenuEvent>
 #include <QEvent>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
@@ -29,12 +27,12 @@ constexpr TextStyle messageViewToolStyle = TextRole::caption.withDesign(TextStyl
 
 }  // namespace
 
-MessageView::MessageView(Animator& animator, const ArchiveMessage& message, QWidget* parent)
-    : QWidget(parent), m_message(message) {
+MessageView::MessageView(Animator& animator, const ArchiveMessage& message, TextHandoff handoff, QWidget* parent)
+    : QWidget(parent), m_message(message), m_handoff(std::move(handoff)) {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     switch (m_message.role) {
     case ArchiveMessage::Role::Assistant:
-        m_body = new ChatMessageBody(animator, m_message.text, this);
+        m_body = new ChatMessageBody(animator, m_message.text, m_handoff, this);
         break;
     case ArchiveMessage::Role::Tool:
         setAccessibleName(L("Werkzeug: %@", m_message.text));
@@ -207,7 +205,7 @@ void MessageView::keyPressEvent(QKeyEvent* event) {
 }
 
 void MessageView::contextMenuEvent(QContextMenuEvent* event) {
-    if (selectedText().isEmpty()) {
+    if (selectedText().isEmpty() || !m_handoff.copy) {
         event->ignore();
         return;
     }
@@ -217,8 +215,8 @@ void MessageView::contextMenuEvent(QContextMenuEvent* event) {
 }
 
 void MessageView::copySelection() const {
-    if (QClipboard* clipboard = QGuiApplication::clipboard())
-        clipboard->setText(selectedText());
+    if (m_handoff.copy)
+        m_handoff.copy(selectedText());
 }
 
 }  // namespace kelto

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/archives/ArchiveMessage.h"
+#include "ui/chat/TextHandoff.h"
 
 #include <QTextLayout>
 #include <QWidget>
@@ -31,7 +32,8 @@ public:
     static constexpr qreal kToolDot = 5;
     static constexpr qreal kToolSpacing = 6;
 
-    MessageView(Animator& animator, const ArchiveMessage& message, QWidget* parent = nullptr);
+    MessageView(Animator& animator, const ArchiveMessage& message, TextHandoff handoff = {},
+                QWidget* parent = nullptr);
     ~MessageView() override;
 
     const ArchiveMessage& message() const { return m_message; }
@@ -73,6 +75,7 @@ private:
     void copySelection() const;
 
     ArchiveMessage m_message;
+    TextHandoff m_handoff;
     ChatMessageBody* m_body = nullptr;
     mutable Bubble m_bubble;
     int m_anchor = 0;

@@ -261,7 +261,7 @@ void SessionMirrorPane::followFace() {
     }
     if (selected && !m_transcript) {
         m_transcript = new SessionTranscript(m_services.mirror, *selected, m_services.animator, m_services.chrome,
-                                             m_services.releaseKeyboard, this);
+                                             m_services.releaseKeyboard, m_services.handoff, this);
         m_transcriptSession = selected;
         layout()->addWidget(m_transcript);
         m_transcript->show();

@@ -65,6 +65,8 @@ public:
         ProviderIcons* icons = nullptr;
         std::function<std::optional<ProviderRoster>()> roster;
         std::function<void()> releaseKeyboard;
+        // Where the transcripts' links and copied text go.
+        TextHandoff handoff;
         // Asks for another project folder of the provider (the folder
         // dialog); none when cancelled. Missing: the choice does nothing.
         std::function<std::optional<QString>(const NotchChatProvider&)> chooseFolder;

@@ -36,14 +36,15 @@ QColor sessionTranscriptProblemColor() { return Ink::problem(); }
 }  // namespace
 
 SessionTranscript::SessionTranscript(SessionMirror& mirror, const ArchiveSession& session, Animator& animator,
-                                     NotchChrome* chrome, std::function<void()> releaseKeyboard, QWidget* parent)
+                                     NotchChrome* chrome, std::function<void()> releaseKeyboard, TextHandoff handoff,
+                                     QWidget* parent)
     : QWidget(parent),
       m_mirror(mirror),
       m_session(session),
       m_animator(animator),
       m_back(new MirrorButton(animator, QStringLiteral("chevron.left"), L("Alle Sitzungen"),
                               [this] { m_mirror.back(); }, this)),
-      m_list(new TranscriptList(animator, this)),
+      m_list(new TranscriptList(animator, std::move(handoff), this)),
       m_box(new ComposeBox(animator, TileShape::rounded(sessionTranscriptBoxRadius), L("Antwort senden"), this)) {
     m_box->setPrompt(L("Im Projekt weiterschreiben …"));
     m_box->setMark(

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/archives/ArchiveSession.h"
+#include "ui/chat/TextHandoff.h"
 
 #include <QPointer>
 #include <QString>
@@ -39,7 +40,7 @@ public:
 
     SessionTranscript(SessionMirror& mirror, const ArchiveSession& session, Animator& animator,
                       NotchChrome* chrome = nullptr, std::function<void()> releaseKeyboard = {},
-                      QWidget* parent = nullptr);
+                      TextHandoff handoff = {}, QWidget* parent = nullptr);
     ~SessionTranscript() override;
 
     const ArchiveSession& session() const { return m_session; }

@@ -10,8 +10,8 @@
 
 namespace kelto {
 
-TranscriptList::TranscriptList(Animator& animator, QWidget* parent)
-    : QAbstractScrollArea(parent), m_animator(animator) {
+TranscriptList::TranscriptList(Animator& animator, TextHandoff handoff, QWidget* parent)
+    : QAbstractScrollArea(parent), m_animator(animator), m_handoff(std::move(handoff)) {
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -124,7 +124,7 @@ QWidget* TranscriptList::ensureRow(int index) {
         return m_trailing;
     if (MessageView* row = m_rows.value(index))
         return row;
-    auto* row = new MessageView(m_animator, m_messages[index], viewport());
+    auto* row = new MessageView(m_animator, m_messages[index], m_handoff, viewport());
     row->show();
     m_rows.insert(index, row);
     ++m_built;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/archives/ArchiveMessage.h"
+#include "ui/chat/TextHandoff.h"
 
 #include <QAbstractScrollArea>
 #include <QHash>
@@ -27,7 +28,8 @@ public:
     // How far beyond the viewport rows are built ahead of scrolling.
     static constexpr int kReach = 120;
 
-    explicit TranscriptList(Animator& animator, QWidget* parent = nullptr);
+    // The messages open their links and copy their text through `handoff`.
+    explicit TranscriptList(Animator& animator, TextHandoff handoff = {}, QWidget* parent = nullptr);
     ~TranscriptList() override;
 
     // New messages; the heights of rows that stayed the same are kept. The
@@ -69,6 +71,7 @@ private:
     void place();
 
     Animator& m_animator;
+    TextHandoff m_handoff;
     QList<ArchiveMessage> m_messages;
     QList<int> m_heights;  // -1 while not measured at m_width
     int m_width = -1;

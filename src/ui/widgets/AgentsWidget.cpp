@@ -1,7 +1,7 @@
 #include "ui/widgets/AgentsWidget.h"
 
 #include "model/pages/WidgetFrame.h"
-#include "ui/cards/AgentsPage.h"
+#include "ui/widgets/agents/AgentsPage.h"
 #include "ui/widgets/AgentsCompact.h"
 
 #include <cmath>

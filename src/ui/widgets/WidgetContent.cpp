@@ -45,7 +45,8 @@ QWidget* WidgetContent::make(NotchWidget kind, WidgetSize size, const WidgetServ
                                  .icons = services.providerIcons,
                                  .showSettings = services.showSettings,
                                  .releaseKeyboard = services.releaseKeyboard,
-                                 .makeMirrorPane = services.makeMirrorPane},
+                                 .makeMirrorPane = services.makeMirrorPane,
+                                 .handoff = services.handoff},
                                 *services.animator, parent);
         break;
     case NotchWidget::System:

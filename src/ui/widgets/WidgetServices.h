@@ -2,6 +2,7 @@
 
 #include "model/providers/ProviderRoster.h"
 #include "model/settings/SettingsPage.h"
+#include "ui/chat/TextHandoff.h"
 
 #include <functional>
 #include <optional>
@@ -81,6 +82,8 @@ struct WidgetServices {
     NotchChrome* chrome = nullptr;
     // Gives the keyboard back when a field lets go of it.
     std::function<void()> releaseKeyboard = {};
+    // Where links the views show open and text they copy goes.
+    TextHandoff handoff = {};
     // The settings some views are bound to (the chat's remembered list, the
     // notification mirror's switches).
     Defaults* defaults = nullptr;

@@ -1,3 +1,5 @@
+#include "platform/fake/FakePasteboard.h"
+#include "platform/fake/FakeWorkspace.h"
 #include "support/ManualMotion.h"
 #include "support/TestRegistry.h"
 #include "ui/chat/ChatLine.h"
@@ -5,25 +7,11 @@
 #include "ui/kit/KitPixels.h"
 #include "ui/kit/PressableButton.h"
 
-#include <QClipboard>
-#include <QDesktopServices>
-#include <QGuiApplication>
 #include <QTest>
 
 using namespace kelto;
 
 namespace {
-
-// Records the addresses the desktop is asked to open.
-class UrlRecorder : public QObject {
-    Q_OBJECT
-
-public:
-    QList<QUrl> opened;
-
-public Q_SLOTS:
-    void open(const QUrl& url) { opened << url; }
-};
 
 // Every point of `body` on a 2-point grid.
 QList<QPoint> grid(const QWidget& body) {
@@ -72,34 +60,34 @@ private Q_SLOTS:
         QCOMPARE(QSet<QUrl>(opened.begin(), opened.end()), QSet<QUrl>{QUrl(QStringLiteral("https://example.org/a"))});
     }
 
-    // Without actions of its own the body hands a clicked link to the
-    // desktop's opener and a code block to the clipboard.
-    void theSystemOpenerAndClipboardServeByDefault() {
-        UrlRecorder recorder;
-        for (const QString scheme : {"https", "http", "javascript", "file"})
-            QDesktopServices::setUrlHandler(scheme, &recorder, "open");
-        ChatMessageBody body(m_motion.animator,
-                             chatBodyLinks + QStringLiteral("\n```sh\nls -la\n  cd /tmp\n```\nend\n~~~\nsecond\n~~~"));
-        body.resize(600, body.heightForWidth(600));
-        body.show();
-        for (const QPoint& point : grid(body))
-            if (body.linkAt(point)) {
-                QTest::mouseClick(&body, Qt::LeftButton, {}, point);
-                break;
-            }
-        for (const QString scheme : {"https", "http", "javascript", "file"})
-            QDesktopServices::unsetUrlHandler(scheme);
-        QCOMPARE(recorder.opened, QList<QUrl>{QUrl(QStringLiteral("https://example.org/a"))});
-
-        QCOMPARE(body.copyButtons().size(), 2);
-        QGuiApplication::clipboard()->setText(QStringLiteral("before"));
-        PressableButton* copy = body.copyButtons().first();
-        QVERIFY(body.rect().contains(copy->geometry()));
+    // Handed to the desktop, a clicked web link goes to the workspace and a
+    // code block to the clipboard; without a handoff neither happens.
+    void theDesktopHandoffOpensAndCopies() {
+        FakeWorkspace workspace;
+        FakePasteboard pasteboard;
+        const QString text =
+            chatBodyLinks + QStringLiteral("\n```sh\nls -la\n  cd /tmp\n```\nend\n~~~\nsecond\n~~~");
+        ChatMessageBody body(m_motion.animator, text, TextHandoff::toDesktop(&workspace, &pasteboard));
+        ChatMessageBody inert(m_motion.animator, text);
+        for (ChatMessageBody* shown : {&body, &inert}) {
+            shown->resize(600, shown->heightForWidth(600));
+            shown->show();
+            for (const QPoint& point : grid(*shown))
+                if (shown->linkAt(point)) {
+                    QTest::mouseClick(shown, Qt::LeftButton, {}, point);
+                    break;
+                }
+            QCOMPARE(shown->copyButtons().size(), 2);
+            PressableButton* copy = shown->copyButtons().first();
+            QVERIFY(shown->rect().contains(copy->geometry()));
+            QTest::mouseClick(copy, Qt::LeftButton, {}, copy->rect().center());
+        }
+        QCOMPARE(workspace.openedUrls(), QList<QUrl>{QUrl(QStringLiteral("https://example.org/a"))});
+        QCOMPARE(pasteboard.changeCount(), 1);
+        QCOMPARE(pasteboard.content()->text(), QStringLiteral("ls -la\n  cd /tmp"));
+        PressableButton* copy = body.copyButtons().last();
         QTest::mouseClick(copy, Qt::LeftButton, {}, copy->rect().center());
-        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("ls -la\n  cd /tmp"));
-        copy = body.copyButtons().last();
-        QTest::mouseClick(copy, Qt::LeftButton, {}, copy->rect().center());
-        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("second"));
+        QCOMPARE(pasteboard.content()->text(), QStringLiteral("second"));
     }
 
     // Dragging over a block selects its text as shown, without the

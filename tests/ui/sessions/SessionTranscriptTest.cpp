@@ -14,8 +14,6 @@
 #include "ui/sessions/SessionWorkingRow.h"
 #include "ui/sessions/TranscriptList.h"
 
-#include <QClipboard>
-#include <QGuiApplication>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTest>
@@ -290,8 +288,10 @@ private Q_SLOTS:
     // The person's bubble sits on the right and its text is selected by
     // dragging and copied; a tool call speaks as one.
     void theBubbleIsSelectable() {
-        MessageView bubble(m_motion.animator, {QStringLiteral("u"), ArchiveMessage::Role::User,
-                                               QStringLiteral("hello world"), {}});
+        QStringList copied;
+        MessageView bubble(m_motion.animator,
+                           {QStringLiteral("u"), ArchiveMessage::Role::User, QStringLiteral("hello world"), {}},
+                           {.copy = [&copied](const QString& text) { copied << text; }});
         bubble.resize(300, bubble.heightForWidth(300));
         bubble.show();
         const QRectF frame = bubble.bubbleFrame();
@@ -307,7 +307,7 @@ private Q_SLOTS:
         QTest::mouseRelease(&bubble, Qt::LeftButton, {}, QPoint(299, start.y()));
         QCOMPARE(bubble.selectedText(), QStringLiteral("hello world"));
         QTest::keyClick(&bubble, Qt::Key_C, Qt::ControlModifier);
-        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("hello world"));
+        QCOMPARE(copied, QStringList{QStringLiteral("hello world")});
 
         MessageView tool(m_motion.animator,
                          {QStringLiteral("t"), ArchiveMessage::Role::Tool, QStringLiteral("Bash"), {}});

@@ -7,7 +7,7 @@
 #include "support/TestHome.h"
 #include "support/TestRegistry.h"
 #include "ui/settings/SettingsBinder.h"
-#include "ui/shell/UpdateSettings.h"
+#include "ui/settings/general/UpdateSettings.h"
 
 #include <QCheckBox>
 #include <QJsonDocument>

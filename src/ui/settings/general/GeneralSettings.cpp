@@ -11,7 +11,7 @@
 #include "ui/settings/general/FormSection.h"
 #include "ui/settings/general/LabelledRow.h"
 #include "ui/settings/general/SubLineSwitch.h"
-#include "ui/shell/UpdateSettings.h"
+#include "ui/settings/general/UpdateSettings.h"
 
 #include <QCheckBox>
 #include <QPushButton>

@@ -1,4 +1,4 @@
-#include "ui/cards/AgentInk.h"
+#include "ui/widgets/agents/AgentInk.h"
 
 #include "ui/kit/Ink.h"
 

@@ -1,11 +1,11 @@
-#include "ui/cards/AgentsPage.h"
+#include "ui/widgets/agents/AgentsPage.h"
 
 #include "core/Localization.h"
 #include "model/chat/NotchModel.h"
 #include "model/pages/WidgetFrame.h"
 #include "model/providers/AgentAccounts.h"
 #include "model/providers/ProviderIcons.h"
-#include "ui/cards/AgentRowList.h"
+#include "ui/widgets/agents/AgentRowList.h"
 #include "ui/kit/EmptyNotice.h"
 #include "ui/kit/NoticeChip.h"
 

@@ -1,4 +1,4 @@
-#include "ui/cards/AllowanceFigure.h"
+#include "ui/widgets/agents/AllowanceFigure.h"
 
 #include "ui/kit/Ink.h"
 #include "ui/kit/WhileShowing.h"

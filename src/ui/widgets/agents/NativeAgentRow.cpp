@@ -1,9 +1,9 @@
-#include "ui/cards/NativeAgentRow.h"
+#include "ui/widgets/agents/NativeAgentRow.h"
 
 #include "core/Localization.h"
 #include "model/usage/AgentAllowance.h"
-#include "ui/cards/AgentInk.h"
-#include "ui/cards/AllowanceFigure.h"
+#include "ui/widgets/agents/AgentInk.h"
+#include "ui/widgets/agents/AllowanceFigure.h"
 #include "ui/kit/FullKeyboardAccess.h"
 #include "ui/kit/Ink.h"
 #include "ui/kit/PlainToolTip.h"

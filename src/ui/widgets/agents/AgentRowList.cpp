@@ -1,8 +1,8 @@
-#include "ui/cards/AgentRowList.h"
+#include "ui/widgets/agents/AgentRowList.h"
 
 #include "model/notchview/AgentWindowChoice.h"
 #include "model/usage/AgentAllowance.h"
-#include "ui/cards/NativeAgentRow.h"
+#include "ui/widgets/agents/NativeAgentRow.h"
 #include "ui/kit/RowPlate.h"
 
 #include <algorithm>

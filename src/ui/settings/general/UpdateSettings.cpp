@@ -1,4 +1,4 @@
-#include "ui/shell/UpdateSettings.h"
+#include "ui/settings/general/UpdateSettings.h"
 
 #include "core/Localization.h"
 #include "core/Symbols.h"
