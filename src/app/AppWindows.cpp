@@ -85,13 +85,13 @@ WidgetServices widgetServices(AppServices& services, Animator& animator, NotchPa
              .icons = widgets.providerIcons,
              .roster = widgets.roster,
              .releaseKeyboard = widgets.releaseKeyboard,
-             .handoff = widgets.handoff,
              .chooseFolder = [&services, parent](const NotchChatProvider& provider) {
                  return ChatFolderPicker::chooseFolder(services.chatOptions(), provider, parent->window());
              },
              .makeLive = [widgets](QWidget* live) -> QWidget* {
                  return new SessionsWidget(WidgetSize::WideLarge, widgets, live);
-             }},
+             },
+             .handoff = widgets.handoff},
             parent);
     };
     return widgets;

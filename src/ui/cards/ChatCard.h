@@ -69,7 +69,7 @@ public:
         // Makes the session mirror's pane; without it nothing shows there.
         std::function<QWidget*(QWidget* parent)> makeMirrorPane;
         // Where the agent's links and copied code go.
-        TextHandoff handoff;
+        TextHandoff handoff = {};
     };
 
     static constexpr int kSpacing = 6;

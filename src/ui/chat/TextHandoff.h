@@ -14,8 +14,8 @@ class Workspace;
 // Either may be missing; the view then offers neither the click nor the
 // menu entry.
 struct TextHandoff {
-    std::function<void(const QUrl&)> openLink;
-    std::function<void(const QString&)> copy;
+    std::function<void(const QUrl&)> openLink = {};
+    std::function<void(const QString&)> copy = {};
 
     // The desktop's opener and clipboard; a missing service leaves its half
     // empty.

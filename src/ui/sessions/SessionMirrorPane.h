@@ -65,14 +65,14 @@ public:
         ProviderIcons* icons = nullptr;
         std::function<std::optional<ProviderRoster>()> roster;
         std::function<void()> releaseKeyboard;
-        // Where the transcripts' links and copied text go.
-        TextHandoff handoff;
         // Asks for another project folder of the provider (the folder
         // dialog); none when cancelled. Missing: the choice does nothing.
         std::function<std::optional<QString>(const NotchChatProvider&)> chooseFolder;
         // Makes the live view of the running sessions (the sessions widget
         // at its wide large size). Missing: the live toggle is not offered.
         std::function<QWidget*(QWidget* parent)> makeLive;
+        // Where the transcripts' links and copied text go.
+        TextHandoff handoff = {};
     };
 
     static constexpr double kReloadSeconds = 15;
