@@ -260,8 +260,12 @@ private Q_SLOTS:
         QVERIFY(containsAll(written, dayLabels(reading, days)));
         QCOMPARE(written.count(reading.days[days].label), 0);
         QCOMPARE(frames(marks, WeatherMark::Kind::Capsule).size(), 2 * days);
-        for (const WeatherMark& mark : marks)
+        // Everything lies on the tile, and no text is cut short.
+        for (const WeatherMark& mark : marks) {
             QVERIFY2(QRectF(view->rect()).adjusted(-0.5, -0.5, 0.5, 0.5).contains(mark.frame), qPrintable(mark.content));
+            if (mark.kind == WeatherMark::Kind::Text)
+                QCOMPARE(mark.style.fittedText(mark.content, mark.frame.width(), *view), mark.content);
+        }
 
         // Drawn, not only listed: the temperature's frame has bright ink and
         // the sun symbol is yellow.

@@ -9,6 +9,7 @@
 #include <QPaintDevice>
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace kelto {
@@ -33,7 +34,7 @@ constexpr TextStyle skyHighLow =
 constexpr TextStyle hourLabel = TextRole::label.withWeight(QFont::Medium).withMinimumScale(0.8);
 constexpr TextStyle hourDegrees =
     TextRole::body.withWeight(QFont::DemiBold).withMonospacedDigits().withMinimumScale(0.8);
-constexpr TextStyle dayLabel = TextRole::footnote.withWeight(QFont::DemiBold);
+constexpr TextStyle dayLabel = TextRole::footnote.withWeight(QFont::DemiBold).withMinimumScale(0.8);
 constexpr TextStyle dayLow = TextRole::footnote.withWeight(QFont::Medium).withMonospacedDigits();
 constexpr TextStyle dayHigh = TextRole::footnote.withWeight(QFont::DemiBold).withMonospacedDigits();
 
@@ -291,7 +292,13 @@ void Face::days(const WeatherReading& reading, const QRectF& frame) {
         return;
     const WeatherRange range(shown);
     const qreal rowHeight = frame.height() / qreal(shown.size());
-    const qreal fixed = dayLabelWidth + daySymbolWidth + 2 * dayFigureWidth + 4 * daySpacing;
+    // Weekday names longer than two letters widen their column rather than
+    // being cut to "…"; the bars give up the room, up to a quarter of the row.
+    qreal labelWidth = dayLabelWidth;
+    for (const WeatherDay& day : shown)
+        labelWidth = std::max(labelWidth, std::ceil(width(dayLabel, day.label)));
+    labelWidth = std::min(labelWidth, std::max(dayLabelWidth, frame.width() / 4));
+    const qreal fixed = labelWidth + daySymbolWidth + 2 * dayFigureWidth + 4 * daySpacing;
     const qreal track = std::max<qreal>(0, frame.width() - fixed);
     qreal top = frame.top();
     for (const WeatherDay& day : shown) {
@@ -301,8 +308,8 @@ void Face::days(const WeatherReading& reading, const QRectF& frame) {
             return QRectF(x, middle - height / 2, cellWidth, height);
         };
         qreal x = frame.left();
-        text(cell(x, dayLabelWidth), day.label, dayLabel, WeatherInk::primary(), leading);
-        x += dayLabelWidth + daySpacing;
+        text(cell(x, labelWidth), day.label, dayLabel, WeatherInk::primary(), leading);
+        x += labelWidth + daySpacing;
         weatherSymbol(QRectF(x, top, daySymbolWidth, rowHeight), day.symbol, daySymbol);
         x += daySymbolWidth + daySpacing;
         text(cell(x, dayFigureWidth), WeatherFaces::degrees(day.low), dayLow, WeatherInk::secondary(), trailing);
