@@ -15,15 +15,29 @@ WeatherMark WeatherMark::text(const QRectF& frame, const QString& text, const Te
 }
 
 WeatherMark WeatherMark::symbol(const QRectF& frame, const QString& name, qreal points, const QColor& color) {
-    return {Kind::Symbol, frame, name, TextStyle(0), points, color, Qt::AlignCenter};
+    WeatherMark mark;
+    mark.kind = Kind::Symbol;
+    mark.frame = frame;
+    mark.content = name;
+    mark.points = points;
+    mark.color = color;
+    return mark;
 }
 
 WeatherMark WeatherMark::capsule(const QRectF& frame, const QColor& color) {
-    return {Kind::Capsule, frame, QString(), TextStyle(0), 0, color, Qt::AlignCenter};
+    WeatherMark mark;
+    mark.kind = Kind::Capsule;
+    mark.frame = frame;
+    mark.color = color;
+    return mark;
 }
 
 WeatherMark WeatherMark::fill(const QRectF& frame, const QColor& color) {
-    return {Kind::Fill, frame, QString(), TextStyle(0), 0, color, Qt::AlignCenter};
+    WeatherMark mark;
+    mark.kind = Kind::Fill;
+    mark.frame = frame;
+    mark.color = color;
+    return mark;
 }
 
 void WeatherMark::paint(QPainter& painter) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/kit/TextRole.h"
 #include "ui/kit/TextStyle.h"
 
 #include <QColor>
@@ -19,8 +20,8 @@ struct WeatherMark {
     QRectF frame;
     // The text, or the symbol's name.
     QString content;
-    // How a text is set.
-    TextStyle style{0};
+    // How a text is set (unused by the other kinds).
+    TextStyle style = TextRole::body;
     // The size of a symbol in points.
     qreal points = 0;
     QColor color;
