@@ -17,6 +17,9 @@
 #include "ui/widgets/weather/WeatherWidget.h"
 
 #include <QDate>
+#include <QGuiApplication>
+#include <QScopeGuard>
+#include <QStyleHints>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -426,6 +429,29 @@ private Q_SLOTS:
         QTest::mousePress(square.get(), Qt::LeftButton, {}, QPoint(10, 10));
         QTest::mouseRelease(square.get(), Qt::LeftButton, {}, QPoint(-5, 10));
         QCOMPARE(rig.settingsOpened, 2);
+    }
+
+    // With keyboard access to all controls Tab reaches the tile, which then
+    // shows an outline and takes Space like a click.
+    void withFullKeyboardAccessTheTileTakesFocus() {
+        QStyleHints* hints = QGuiApplication::styleHints();
+        const Qt::TabFocusBehavior before = hints->tabFocusBehavior();
+        const auto restore = qScopeGuard([hints, before] { hints->setTabFocusBehavior(before); });
+        hints->setTabFocusBehavior(Qt::TabFocusAllControls);
+        WeatherRig rig;
+        QWidget window;
+        auto* view = new WeatherWidget(WidgetSize::Small, rig.services(), &window);
+        view->resize(view->sizeHint());
+        QCOMPARE(view->focusPolicy(), Qt::TabFocus);
+        const int plain = test::greyAt(test::renderedOnBlack(*view), view->width() / 2, 0);
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        view->setFocus(Qt::TabFocusReason);
+        QVERIFY(view->hasFocus());
+        QVERIFY(test::greyAt(test::renderedOnBlack(*view), view->width() / 2, 0) > plain + 30);
+        QTest::keyClick(view, Qt::Key_Space);
+        QCOMPARE(rig.settingsOpened, 1);
     }
 
     // The widget asks the store each time its page comes on show and never
