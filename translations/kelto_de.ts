@@ -3368,5 +3368,30 @@
         <source></source>
         <translation>Ausschalten</translation>
     </message>
+    <message id="H: %lld°" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>H: %lld°</numerusform>
+            <numerusform>H: %lld°</numerusform>
+        </translation>
+    </message>
+    <message id="T: %lld°" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>T: %lld°</numerusform>
+            <numerusform>T: %lld°</numerusform>
+        </translation>
+    </message>
+    <message id="Ort in den Einstellungen wählen">
+        <source></source>
+        <translation>Ort in den Einstellungen wählen</translation>
+    </message>
+    <message id="%@: %lld bis %lld Grad" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%@: %lld bis %lld Grad</numerusform>
+            <numerusform>%@: %lld bis %lld Grad</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

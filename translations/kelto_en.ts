@@ -3588,5 +3588,30 @@
         <source></source>
         <translation>Turn off</translation>
     </message>
+    <message id="H: %lld°" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>H: %lld°</numerusform>
+            <numerusform>H: %lld°</numerusform>
+        </translation>
+    </message>
+    <message id="T: %lld°" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>L: %lld°</numerusform>
+            <numerusform>L: %lld°</numerusform>
+        </translation>
+    </message>
+    <message id="Ort in den Einstellungen wählen">
+        <source></source>
+        <translation>Choose a place in the settings</translation>
+    </message>
+    <message id="%@: %lld bis %lld Grad" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%@: %lld to %lld degrees</numerusform>
+            <numerusform>%@: %lld to %lld degrees</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -38,7 +38,7 @@ void bringForward(QWidget& window) {
 
 // The program's one instance of every store a widget view draws from.
 WidgetServices widgetServices(AppServices& services, Animator& animator, NotchPanelController& controller,
-                              std::function<void(SettingsPage)> showSettings) {
+                              std::function<void(std::optional<SettingsPage>)> showSettings) {
     NotchChrome& chrome = controller.chrome();
     AppModel& model = services.model();
     WidgetServices widgets{.timer = &services.focusTimer(),
@@ -63,7 +63,8 @@ WidgetServices widgetServices(AppServices& services, Animator& animator, NotchPa
             .agentWindow = &services.agentWindowChoice(),
             .accounts = &services.accounts(),
             .providerIcons = &services.providerIcons(),
-            .showSettings = std::move(showSettings),
+            .showSettings = [showSettings](SettingsPage page) { showSettings(page); },
+            .openSettings = [showSettings] { showSettings(std::nullopt); },
             .chrome = &chrome,
             .releaseKeyboard = [&controller] { controller.focus().releaseKeyboard(); },
             .handoff = TextHandoff::toDesktop(services.platform().workspace.get(), services.platform().pasteboard.get()),
@@ -155,7 +156,7 @@ AppWindows::AppWindows(AppServices& services, QObject* parent)
             .sessions = &services.sessions(),
             .widgetViews =
                 [widgets = widgetServices(services, *m_animator, controller,
-                                          [this](SettingsPage page) { showSettings(page); })](
+                                          [this](std::optional<SettingsPage> page) { showSettings(page); })](
                     NotchWidget kind, WidgetSize size, QWidget* host) {
                     return WidgetContent::make(kind, size, widgets, host);
                 },
@@ -175,7 +176,7 @@ AppWindows::AppWindows(AppServices& services, QObject* parent)
     model.setWidgetSheetDrawingMaker([this, &services]() -> std::unique_ptr<WidgetSheetDrawing> {
         return std::make_unique<WidgetSheetDrawer>(
             widgetServices(services, *m_animator, services.model().notchPanel(),
-                           [this](SettingsPage page) { showSettings(page); }));
+                           [this](std::optional<SettingsPage> page) { showSettings(page); }));
     });
     // The views follow the stored appearance, whoever changes it: the
     // settings, the snapshots, or a reset that puts it back.

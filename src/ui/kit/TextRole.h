@@ -35,6 +35,9 @@ inline constexpr TextStyle mediumFigure{17};
 inline constexpr TextStyle figure{20};
 inline constexpr TextStyle largeFigure{22};
 inline constexpr TextStyle hugeFigure{24};
+// Figures that head a tile on their own, such as the temperature now.
+inline constexpr TextStyle displayFigure{30};
+inline constexpr TextStyle largeDisplayFigure{34};
 
 }  // namespace TextRole
 }  // namespace kelto

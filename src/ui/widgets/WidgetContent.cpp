@@ -10,6 +10,7 @@
 #include "ui/widgets/keepawake/HighAlertWidget.h"
 #include "ui/widgets/notifications/NotificationsWidget.h"
 #include "ui/widgets/system/SystemSizes.h"
+#include "ui/widgets/weather/WeatherWidget.h"
 
 namespace kelto {
 
@@ -60,6 +61,10 @@ QWidget* WidgetContent::make(NotchWidget kind, WidgetSize size, const WidgetServ
     case NotchWidget::HighAlert:
         if (services.highAlert && services.clock && services.animator)
             return new HighAlertWidget(size, *services.highAlert, *services.clock, *services.animator, parent);
+        break;
+    case NotchWidget::Weather:
+        if (WeatherWidget::canDraw(services))
+            return new WeatherWidget(size, services, parent);
         break;
     default:
         break;

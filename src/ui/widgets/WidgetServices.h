@@ -78,6 +78,8 @@ struct WidgetServices {
     ProviderIcons* providerIcons = nullptr;
     // Opens the settings window at a page.
     std::function<void(SettingsPage page)> showSettings;
+    // Opens the settings window on the page it showed last.
+    std::function<void()> openSettings = {};
     // The panel's shared view state.
     NotchChrome* chrome = nullptr;
     // Gives the keyboard back when a field lets go of it.

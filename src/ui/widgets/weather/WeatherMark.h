@@ -1,0 +1,39 @@
+#pragma once
+
+#include "ui/kit/TextRole.h"
+#include "ui/kit/TextStyle.h"
+
+#include <QColor>
+#include <QRectF>
+#include <QString>
+
+class QPainter;
+
+namespace kelto {
+
+// One thing a weather face draws: a line of text, a symbol, a capsule or a
+// plain filled rectangle, with the frame it takes on the tile.
+struct WeatherMark {
+    enum class Kind { Text, Symbol, Capsule, Fill };
+
+    Kind kind = Kind::Text;
+    QRectF frame;
+    // The text, or the symbol's name.
+    QString content;
+    // How a text is set (unused by the other kinds).
+    TextStyle style = TextRole::body;
+    // The size of a symbol in points.
+    qreal points = 0;
+    QColor color;
+    Qt::Alignment alignment = Qt::AlignCenter;
+
+    static WeatherMark text(const QRectF& frame, const QString& text, const TextStyle& style, const QColor& color,
+                            Qt::Alignment alignment = Qt::AlignCenter);
+    static WeatherMark symbol(const QRectF& frame, const QString& name, qreal points, const QColor& color);
+    static WeatherMark capsule(const QRectF& frame, const QColor& color);
+    static WeatherMark fill(const QRectF& frame, const QColor& color);
+
+    void paint(QPainter& painter) const;
+};
+
+}  // namespace kelto
