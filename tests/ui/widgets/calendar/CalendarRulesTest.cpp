@@ -14,26 +14,28 @@ using OtherAllDay = CalendarText::OtherAllDay;
 
 namespace {
 
-const QDate day(2026, 3, 10);
-QDateTime at(int dayOffset, int hour, int minute = 0) { return QDateTime(day.addDays(dayOffset), QTime(hour, minute)); }
+const QDate rulesDay(2026, 3, 10);
+QDateTime rulesAt(int dayOffset, int hour, int minute = 0) {
+    return QDateTime(rulesDay.addDays(dayOffset), QTime(hour, minute));
+}
 
-NotchCalendar::Event event(const QString& id, const QDateTime& start, const QDateTime& end, bool allDay = false) {
+NotchCalendar::Event eventAt(const QString& id, const QDateTime& start, const QDateTime& end, bool allDay = false) {
     return {id, id, start, end, allDay, QColor(Qt::blue), std::nullopt};
 }
 
-QStringList ids(const QList<NotchCalendar::Event>& events) {
+QStringList chosenIds(const QList<NotchCalendar::Event>& events) {
     QStringList result;
     for (const NotchCalendar::Event& event : events)
         result << event.id;
     return result;
 }
 
-// `count` events of the day `offset` from today, an hour apart from 13:00.
-QList<NotchCalendar::Event> several(const QString& prefix, int offset, int count) {
+// `count` events of the day `offset` from today, a minute apart from 13:00.
+QList<NotchCalendar::Event> eventsOfDay(const QString& prefix, int offset, int count) {
     QList<NotchCalendar::Event> result;
     for (int index = 0; index < count; ++index) {
-        const QDateTime start = at(offset, 13).addSecs(index * 60);
-        result << event(prefix + QString::number(index), start, start.addSecs(1800));
+        const QDateTime start = rulesAt(offset, 13).addSecs(index * 60);
+        result << eventAt(prefix + QString::number(index), start, start.addSecs(1800));
     }
     return result;
 }
@@ -52,29 +54,28 @@ private Q_SLOTS:
         QTest::addColumn<NotchCalendar::Event>("event");
         QTest::addColumn<QString>("small");
         QTest::addColumn<QString>("list");
-        QTest::newRow("later today") << event("a", at(0, 14), at(0, 15)) << "14:00" << "14:00";
-        QTest::newRow("running") << event("a", at(0, 11, 30), at(0, 13)) << "läuft · bis 13:00"
+        QTest::newRow("later today") << eventAt("a", rulesAt(0, 14), rulesAt(0, 15)) << "14:00" << "14:00";
+        QTest::newRow("running") << eventAt("a", rulesAt(0, 11, 30), rulesAt(0, 13)) << "läuft · bis 13:00"
                                  << "läuft · bis 13:00";
-        QTest::newRow("ended this morning") << event("a", at(0, 8), at(0, 9)) << "08:00" << "08:00";
-        QTest::newRow("tomorrow") << event("a", at(1, 9, 30), at(1, 10)) << "morgen 09:30" << "morgen 09:30";
-        QTest::newRow("all day today") << event("a", at(0, 0), at(1, 0), true) << "ganztägig" << "ganztägig";
-        QTest::newRow("all day tomorrow") << event("a", at(1, 0), at(2, 0), true) << "morgen"
+        QTest::newRow("ended this morning") << eventAt("a", rulesAt(0, 8), rulesAt(0, 9)) << "08:00" << "08:00";
+        QTest::newRow("tomorrow") << eventAt("a", rulesAt(1, 9, 30), rulesAt(1, 10)) << "morgen 09:30" << "morgen 09:30";
+        QTest::newRow("all day today") << eventAt("a", rulesAt(0, 0), rulesAt(1, 0), true) << "ganztägig" << "ganztägig";
+        QTest::newRow("all day tomorrow") << eventAt("a", rulesAt(1, 0), rulesAt(2, 0), true) << "morgen"
                                           << "morgen · ganztägig";
         // Begun months ago and running on: today's too, not tomorrow's.
-        QTest::newRow("all day for months") << event("a", at(-70, 0), at(40, 0), true) << "ganztägig"
+        QTest::newRow("all day for months") << eventAt("a", rulesAt(-70, 0), rulesAt(40, 0), true) << "ganztägig"
                                             << "ganztägig";
     }
     void whenAnEventHappens() {
         QFETCH(NotchCalendar::Event, event);
-        QTEST(CalendarText::when(event, at(0, 12), OtherAllDay::Tomorrow), "small");
-        QTEST(CalendarText::when(event, at(0, 12), OtherAllDay::TomorrowAllDay), "list");
+        QTEST(CalendarText::when(event, rulesAt(0, 12), OtherAllDay::Tomorrow), "small");
+        QTEST(CalendarText::when(event, rulesAt(0, 12), OtherAllDay::TomorrowAllDay), "list");
     }
 
-    // The chip's time stays on the 24-hour clock with two-digit hours in a
-    // locale whose short time has a day half.
+    // The chip's time is on the 24-hour clock with two-digit hours.
     void theChipTimeIsOnTheTwentyFourHourClock() {
-        QCOMPARE(CalendarText::clockTime(at(0, 9, 5)), QStringLiteral("09:05"));
-        QCOMPARE(CalendarText::clockTime(at(0, 21, 5)), QStringLiteral("21:05"));
+        QCOMPARE(CalendarText::clockTime(rulesAt(0, 9, 5)), QStringLiteral("09:05"));
+        QCOMPARE(CalendarText::clockTime(rulesAt(0, 21, 5)), QStringLiteral("21:05"));
     }
 
     void theAgendaSharesFiveRows_data() {
@@ -94,27 +95,27 @@ private Q_SLOTS:
         QFETCH(int, today);
         QFETCH(int, tomorrow);
         const CalendarBoard::Plan plan =
-            CalendarBoard::plan(several("t", 0, today) + several("m", 1, tomorrow), at(0, 12), CalendarBoard::kRoom);
+            CalendarBoard::plan(eventsOfDay("t", 0, today) + eventsOfDay("m", 1, tomorrow), rulesAt(0, 12), CalendarBoard::kRoom);
         QTEST(int(plan.today.size()), "shownToday");
         QTEST(int(plan.tomorrow.size()), "shownTomorrow");
         // The first ones are kept, in order.
-        QCOMPARE(ids(plan.today), ids(several("t", 0, today)).mid(0, plan.today.size()));
+        QCOMPARE(chosenIds(plan.today), chosenIds(eventsOfDay("t", 0, today)).mid(0, plan.today.size()));
     }
 
     // A meeting from 23:00 to 01:00 is today's at 00:30 and gone at 01:30;
     // one that ended this morning stays today's; an all-day event of
     // tomorrow is tomorrow's; events of the day after are left out.
     void theAgendaTakesRunningAndEndedEvents() {
-        const NotchCalendar::Event night = event("night", at(-1, 23), at(0, 1));
-        const NotchCalendar::Event morning = event("morning", at(0, 7), at(0, 8));
-        const NotchCalendar::Event holiday = event("holiday", at(1, 0), at(2, 0), true);
-        const NotchCalendar::Event later = event("later", at(2, 9), at(2, 10));
+        const NotchCalendar::Event night = eventAt("night", rulesAt(-1, 23), rulesAt(0, 1));
+        const NotchCalendar::Event morning = eventAt("morning", rulesAt(0, 7), rulesAt(0, 8));
+        const NotchCalendar::Event holiday = eventAt("holiday", rulesAt(1, 0), rulesAt(2, 0), true);
+        const NotchCalendar::Event later = eventAt("later", rulesAt(2, 9), rulesAt(2, 10));
         const QList<NotchCalendar::Event> all{night, morning, holiday, later};
-        QCOMPARE(ids(CalendarBoard::plan(all, at(0, 0, 30), 5).today), QStringList({"night", "morning"}));
-        QCOMPARE(ids(CalendarBoard::plan(all, at(0, 1, 30), 5).today), QStringList({"morning"}));
-        const CalendarBoard::Plan afternoon = CalendarBoard::plan(all, at(0, 16), 5);
-        QCOMPARE(ids(afternoon.today), QStringList({"morning"}));
-        QCOMPARE(ids(afternoon.tomorrow), QStringList({"holiday"}));
+        QCOMPARE(chosenIds(CalendarBoard::plan(all, rulesAt(0, 0, 30), 5).today), QStringList({"night", "morning"}));
+        QCOMPARE(chosenIds(CalendarBoard::plan(all, rulesAt(0, 1, 30), 5).today), QStringList({"morning"}));
+        const CalendarBoard::Plan afternoon = CalendarBoard::plan(all, rulesAt(0, 16), 5);
+        QCOMPARE(chosenIds(afternoon.today), QStringList({"morning"}));
+        QCOMPARE(chosenIds(afternoon.tomorrow), QStringList({"holiday"}));
     }
 
     void theMonthHasItsWeeks_data() {

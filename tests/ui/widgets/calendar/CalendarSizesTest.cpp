@@ -23,28 +23,28 @@ using Access = EventStore::Access;
 
 namespace {
 
-const QDate today(2026, 3, 10);
-QDateTime at(int dayOffset, int hour, int minute = 0) {
-    return QDateTime(today.addDays(dayOffset), QTime(hour, minute));
+const QDate sizesToday(2026, 3, 10);
+QDateTime sizesAt(int dayOffset, int hour, int minute = 0) {
+    return QDateTime(sizesToday.addDays(dayOffset), QTime(hour, minute));
 }
 
-const QUrl meeting(QStringLiteral("https://acme.zoom.us/j/42"));
+const QUrl meetingLink(QStringLiteral("https://acme.zoom.us/j/42"));
 
 // Two events today (one with a meeting link), three tomorrow.
-QList<EventStore::Event> busyDays() {
-    return {test::timed("Planung", at(0, 14), 60, QColor(Qt::darkBlue), meeting),
-            test::timed("Review", at(0, 16), 30),
-            test::timed("Frühstück", at(1, 8), 30),
-            test::timed("Standup", at(1, 9, 30), 15),
-            test::timed("Mittag", at(1, 12), 60)};
+QList<EventStore::Event> busyCalendarDays() {
+    return {test::timed("Planung", sizesAt(0, 14), 60, QColor(Qt::darkBlue), meetingLink),
+            test::timed("Review", sizesAt(0, 16), 30),
+            test::timed("Frühstück", sizesAt(1, 8), 30),
+            test::timed("Standup", sizesAt(1, 9, 30), 15),
+            test::timed("Mittag", sizesAt(1, 12), 60)};
 }
 
 // A widget of the calendar kind on a shown page.
-struct Page {
+struct CalendarPage {
     QWidget page;
     CalendarSizes* view;
 
-    Page(test::CalendarRig& rig, WidgetSize size, bool active = true) {
+    CalendarPage(test::CalendarRig& rig, WidgetSize size, bool active = true) {
         PageActivity::set(page, active);
         QWidget* made = WidgetContent::make(NotchWidget::Calendar, size, rig.services(), &page);
         view = qobject_cast<CalendarSizes*>(made);
@@ -56,7 +56,7 @@ struct Page {
     }
 };
 
-QStringList toolTips(const QList<PressableButton*>& buttons) {
+QStringList tipsOf(const QList<PressableButton*>& buttons) {
     QStringList result;
     for (const PressableButton* button : buttons)
         result << button->toolTip();
@@ -83,11 +83,11 @@ private Q_SLOTS:
     void theSmallFacesShowTheNextEvents() {
         QFETCH(WidgetSize, size);
         test::CalendarRig rig;
-        rig.load(busyDays());
-        Page page(rig, size);
+        rig.load(busyCalendarDays());
+        CalendarPage page(rig, size);
         QVERIFY(page.view);
         QVERIFY(!page.view->isGated());
-        QTEST(toolTips(page.view->buttons()), "tips");
+        QTEST(tipsOf(page.view->buttons()), "tips");
         const QImage image = test::renderedOnBlack(*page.view);
         QVERIFY(test::brightArea(image, 160).isValid());
     }
@@ -105,8 +105,8 @@ private Q_SLOTS:
         QFETCH(WidgetSize, size);
         test::CalendarRig rig;
         rig.load({});
-        Page page(rig, size);
-        QTEST(toolTips(page.view->buttons()), "tips");
+        CalendarPage page(rig, size);
+        QTEST(tipsOf(page.view->buttons()), "tips");
         // The free row and the free text are drawn, not left blank.
         QVERIFY(test::brightArea(test::renderedOnBlack(*page.view), 160).isValid());
     }
@@ -125,10 +125,10 @@ private Q_SLOTS:
         QFETCH(WidgetSize, size);
         test::CalendarRig rig;
         rig.store.setAccessAfterRequest(Access::FullAccess);
-        rig.load(busyDays(), Access::Restricted);
-        Page page(rig, size);
+        rig.load(busyCalendarDays(), Access::Restricted);
+        CalendarPage page(rig, size);
         QVERIFY(page.view->isGated());
-        QCOMPARE(toolTips(page.view->buttons()), QStringList{"Zugriff auf Kalender erlauben"});
+        QCOMPARE(tipsOf(page.view->buttons()), QStringList{"Zugriff auf Kalender erlauben"});
         rig.store.setAccess(Access::FullAccess);
         QTest::mouseClick(page.view->buttons().first(), Qt::LeftButton, {},
                           page.view->buttons().first()->rect().center());
@@ -142,8 +142,8 @@ private Q_SLOTS:
     // the meeting has the join button.
     void theListShowsThreeEvents() {
         test::CalendarRig rig;
-        rig.load(busyDays());
-        Page page(rig, WidgetSize::Large);
+        rig.load(busyCalendarDays());
+        CalendarPage page(rig, WidgetSize::Large);
         auto* list = qobject_cast<CalendarWidget*>(page.view->full());
         QVERIFY(list);
         QCOMPARE(int(list->state()), int(CalendarWidget::State::Events));
@@ -156,7 +156,7 @@ private Q_SLOTS:
         // The join button opens the link; elsewhere the row opens the calendar.
         PressableButton* join = list->lines().at(0)->joinButton();
         QTest::mouseClick(join, Qt::LeftButton, {}, join->rect().center());
-        QCOMPARE(rig.workspace.openedUrls(), QList<QUrl>{meeting});
+        QCOMPARE(rig.workspace.openedUrls(), QList<QUrl>{meetingLink});
         QCOMPARE(rig.calendarLaunches(), 0);
         QTest::mouseClick(list->lines().at(0), Qt::LeftButton, {}, QPoint(30, 19));
         QCOMPARE(rig.calendarLaunches(), 1);
@@ -182,7 +182,7 @@ private Q_SLOTS:
         if (loaded)
             rig.load({}, Access(access));
         // Not shown: the widget asks nothing yet.
-        Page page(rig, WidgetSize::Large, false);
+        CalendarPage page(rig, WidgetSize::Large, false);
         auto* list = qobject_cast<CalendarWidget*>(page.view->full());
         QTEST(int(list->state()), "state");
         QCOMPARE(list->notice() != nullptr, !chip.isEmpty());
@@ -204,8 +204,8 @@ private Q_SLOTS:
         QFETCH(WidgetSize, size);
         QFETCH(bool, wide);
         test::CalendarRig rig;
-        rig.load(busyDays());
-        Page page(rig, size);
+        rig.load(busyCalendarDays());
+        CalendarPage page(rig, size);
         auto* board = qobject_cast<CalendarBoard*>(page.view->full());
         QVERIFY(board);
         QCOMPARE(board->today() != nullptr, wide);
@@ -214,7 +214,7 @@ private Q_SLOTS:
         QCOMPARE(board->chips().at(2)->event().title, QStringLiteral("Frühstück"));
         QTest::mouseClick(board->chips().at(0), Qt::LeftButton, {}, board->chips().at(0)->rect().center());
         QTest::mouseClick(board->chips().at(1), Qt::LeftButton, {}, board->chips().at(1)->rect().center());
-        QCOMPARE(rig.workspace.openedUrls(), QList<QUrl>{meeting});
+        QCOMPARE(rig.workspace.openedUrls(), QList<QUrl>{meetingLink});
         QCOMPARE(rig.calendarLaunches(), 1);
         // The chips sit beside the month, within the tile.
         const QRect chip = board->chips().first()->geometry();
@@ -224,8 +224,8 @@ private Q_SLOTS:
 
     void withoutAccessTheBoardAsks() {
         test::CalendarRig rig;
-        rig.load(busyDays(), Access::Restricted);
-        Page page(rig, WidgetSize::WideLarge);
+        rig.load(busyCalendarDays(), Access::Restricted);
+        CalendarPage page(rig, WidgetSize::WideLarge);
         auto* board = qobject_cast<CalendarBoard*>(page.view->full());
         QVERIFY(board->chips().isEmpty());
         QVERIFY(board->accessChip());
@@ -238,18 +238,18 @@ private Q_SLOTS:
     void unusualCalendarsStaySensible() {
         test::CalendarRig rig;
         QList<EventStore::Event> events;
-        EventStore::Event untitled = test::timed(QStringLiteral("x"), at(0, 13), 30);
+        EventStore::Event untitled = test::timed(QStringLiteral("x"), sizesAt(0, 13), 30);
         untitled.title = std::nullopt;
-        events << untitled << test::allDay(QStringLiteral("Elternzeit"), today.addDays(-60), 120);
+        events << untitled << test::allDay(QStringLiteral("Elternzeit"), sizesToday.addDays(-60), 120);
         for (int index = 0; index < 500; ++index)
-            events << test::timed(QStringLiteral("Termin %1").arg(index), at(0, 14).addSecs(index * 60), 30);
+            events << test::timed(QStringLiteral("Termin %1").arg(index), sizesAt(0, 14).addSecs(index * 60), 30);
         rig.load(events);
-        Page board(rig, WidgetSize::WideLarge);
+        CalendarPage board(rig, WidgetSize::WideLarge);
         const auto* agenda = qobject_cast<CalendarBoard*>(board.view->full());
         QCOMPARE(agenda->chips().size(), CalendarBoard::kRoom);
         QCOMPARE(agenda->chips().at(0)->event().title, QStringLiteral("Elternzeit"));
         QCOMPARE(agenda->chips().at(1)->event().title, QStringLiteral("Ohne Titel"));
-        Page list(rig, WidgetSize::Large);
+        CalendarPage list(rig, WidgetSize::Large);
         const auto* rows = qobject_cast<CalendarWidget*>(list.view->full());
         QCOMPARE(rows->lines().size(), CalendarWidget::kMostRows);
         // The all-day event of months ago is not one of today's in the list.
@@ -272,8 +272,8 @@ private Q_SLOTS:
         QFETCH(WidgetSize, size);
         QFETCH(bool, ticks);
         test::CalendarRig rig;
-        rig.store.setEvents(busyDays());
-        Page page(rig, size, false);
+        rig.store.setEvents(busyCalendarDays());
+        CalendarPage page(rig, size, false);
         const auto ticking = [&] {
             if (auto* board = qobject_cast<CalendarBoard*>(page.view->full()))
                 return board->isTicking();
@@ -292,9 +292,9 @@ private Q_SLOTS:
     // Past midnight the next minute's redraw moves the day: an event loaded
     // as tomorrow's reads its start time without "morgen".
     void theFacesFollowTheClockPastMidnight() {
-        test::CalendarRig rig(at(0, 23, 59));
-        rig.load({test::timed("Standup", at(1, 9), 15)});
-        Page page(rig, WidgetSize::Icon);
+        test::CalendarRig rig(sizesAt(0, 23, 59));
+        rig.load({test::timed("Standup", sizesAt(1, 9), 15)});
+        CalendarPage page(rig, WidgetSize::Icon);
         QCOMPARE(page.view->buttons().first()->toolTip(), QStringLiteral("Standup · morgen 09:00"));
         rig.motion.clock.advance(61);
         QCOMPARE(page.view->buttons().first()->toolTip(), QStringLiteral("Standup · 09:00"));
