@@ -231,7 +231,7 @@ qreal CalendarSizes::lineHeight(const TextStyle& titleStyle) const {
 }
 
 qreal CalendarSizes::smallHeaderHeight() const {
-    return std::max(QFontMetricsF(smallFace.day.font(*this)).height(), smallFace.weekday.lineHeight(*this));
+    return std::max(QFontMetricsF(smallFace.day.font(*this), this).height(), smallFace.weekday.lineHeight(*this));
 }
 
 void CalendarSizes::place() {
@@ -288,8 +288,8 @@ void CalendarSizes::paintSmallHeader(QPainter& painter) const {
     const QDate today = CalendarText::localDay(now());
     const QFont dayFont = smallFace.day.font(*this);
     const QFont weekdayFont = smallFace.weekday.font(*this);
-    const QFontMetricsF dayMetrics(dayFont);
-    const QFontMetricsF weekdayMetrics(weekdayFont);
+    const QFontMetricsF dayMetrics(dayFont, this);
+    const QFontMetricsF weekdayMetrics(weekdayFont, this);
     const qreal baseline = std::max(dayMetrics.ascent(), weekdayMetrics.ascent());
     const QString weekday = weekdayCaps(today);
     painter.setFont(weekdayFont);

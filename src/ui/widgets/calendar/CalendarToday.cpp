@@ -64,7 +64,7 @@ void CalendarToday::paintEvent(QPaintEvent*) {
     painter.setFont(weekdayFont);
     painter.setPen(SizeInk::red());
     painter.drawText(QRectF(0, top, full, weekdayLine), Qt::AlignLeft | Qt::AlignVCenter,
-                     QFontMetricsF(weekdayFont).elidedText(weekday, Qt::ElideRight, full));
+                     QFontMetricsF(weekdayFont, this).elidedText(weekday, Qt::ElideRight, full));
     top += weekdayLine;
 
     // The week keeps its width; the day number shrinks to make room.
@@ -72,10 +72,15 @@ void CalendarToday::paintEvent(QPaintEvent*) {
     const qreal weekWidth = std::ceil(todayWeekStyle.lineWidth(week, *this));
     const QString day = L("%lld", qint64(m_date.day()));
     const qreal dayRoom = std::max<qreal>(full - weekWidth - kDaySpacing, 0);
-    const qreal dayScale = todayDayStyle.fittingScale(day, dayRoom, *this);
+    qreal dayScale = todayDayStyle.fittingScale(day, dayRoom, *this);
+    // A face wider than the design's shrinks the number further rather than
+    // running it into the week.
+    const qreal shrunkWidth = QFontMetricsF(todayDayStyle.font(*this, dayScale), this).horizontalAdvance(day);
+    if (shrunkWidth > dayRoom && shrunkWidth > 0)
+        dayScale *= dayRoom / shrunkWidth;
     const QFont dayFont = todayDayStyle.font(*this, dayScale);
-    const QFontMetricsF dayMetrics(dayFont);
-    const qreal dayWidth = std::min(dayMetrics.horizontalAdvance(day), dayRoom);
+    const QFontMetricsF dayMetrics(dayFont, this);
+    const qreal dayWidth = dayMetrics.horizontalAdvance(day);
     const qreal baseline = top + dayMetrics.ascent();
     painter.setFont(dayFont);
     painter.setPen(SizeInk::primary());
