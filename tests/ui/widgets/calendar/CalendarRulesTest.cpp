@@ -1,5 +1,6 @@
 #include "CalendarRig.h"
 #include "support/TestRegistry.h"
+#include "support/VariableGuard.h"
 #include "ui/widgets/calendar/CalendarBoard.h"
 #include "ui/widgets/calendar/CalendarChip.h"
 #include "ui/widgets/calendar/CalendarMonth.h"
@@ -8,6 +9,8 @@
 
 #include <QLocale>
 #include <QTest>
+
+#include <time.h>
 
 using namespace kelto;
 using OtherAllDay = CalendarText::OtherAllDay;
@@ -76,6 +79,24 @@ private Q_SLOTS:
     void theChipTimeIsOnTheTwentyFourHourClock() {
         QCOMPARE(CalendarText::clockTime(rulesAt(0, 9, 5)), QStringLiteral("09:05"));
         QCOMPARE(CalendarText::clockTime(rulesAt(0, 21, 5)), QStringLiteral("21:05"));
+    }
+
+    // Days are those of the zone the machine is in when the view draws: a
+    // late meeting of today is tomorrow morning's after a move east.
+    void aChangeOfTimeZoneMovesTheDays() {
+        const QDateTime noonUtc(QDate(2026, 3, 10), QTime(12, 0), Qt::UTC);
+        const NotchCalendar::Event late = eventAt("late", noonUtc.addSecs(11 * 3600 + 1800), noonUtc.addSecs(12 * 3600));
+        QString seen[2];
+        for (const char* zone : {"UTC", "Asia/Tokyo"}) {
+            const test::VariableGuard guard("TZ", QByteArray(zone));
+            tzset();
+            seen[qstrcmp(zone, "UTC") == 0 ? 0 : 1] = CalendarText::when(late, noonUtc, OtherAllDay::Tomorrow);
+            const CalendarBoard::Plan plan = CalendarBoard::plan({late}, noonUtc, CalendarBoard::kRoom);
+            QCOMPARE(plan.today.size() + plan.tomorrow.size(), 1);
+        }
+        tzset();
+        QCOMPARE(seen[0], QStringLiteral("23:30"));
+        QCOMPARE(seen[1], QStringLiteral("morgen 08:30"));
     }
 
     void theAgendaSharesFiveRows_data() {
