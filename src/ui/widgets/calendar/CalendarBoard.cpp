@@ -13,6 +13,7 @@
 #include "ui/widgets/calendar/CalendarText.h"
 #include "ui/widgets/calendar/CalendarToday.h"
 #include "ui/widgets/calendar/MinuteTicks.h"
+#include "ui/widgets/calendar/Retire.h"
 
 #include <QPainter>
 
@@ -106,9 +107,10 @@ void CalendarBoard::follow() {
 }
 
 void CalendarBoard::rebuildAgenda() {
-    qDeleteAll(m_chips);
+    for (CalendarChip* chip : std::as_const(m_chips))
+        retire(chip);
     m_chips.clear();
-    delete m_accessChip;
+    retire(m_accessChip);
     m_accessChip = nullptr;
     if (!m_showsEvents) {
         const WidgetServices& services = m_services;

@@ -16,6 +16,7 @@
 #include "ui/widgets/calendar/CalendarText.h"
 #include "ui/widgets/calendar/CalendarWidget.h"
 #include "ui/widgets/calendar/MinuteTicks.h"
+#include "ui/widgets/calendar/Retire.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -125,7 +126,8 @@ void CalendarSizes::follow() {
 }
 
 void CalendarSizes::rebuild() {
-    qDeleteAll(m_buttons);
+    for (PressableButton* button : std::as_const(m_buttons))
+        retire(button);
     m_buttons.clear();
     if (m_gated) {
         m_buttons << makeGate();

@@ -12,6 +12,7 @@
 #include "ui/widgets/calendar/CalendarAccessText.h"
 #include "ui/widgets/calendar/CalendarActions.h"
 #include "ui/widgets/calendar/EventLine.h"
+#include "ui/widgets/calendar/Retire.h"
 
 #include <QPainter>
 
@@ -42,9 +43,10 @@ CalendarWidget::State CalendarWidget::decide() const {
 }
 
 void CalendarWidget::follow() {
-    qDeleteAll(m_lines);
+    for (EventLine* line : std::as_const(m_lines))
+        retire(line);
     m_lines.clear();
-    delete m_notice;
+    retire(m_notice);
     m_notice = nullptr;
     m_state = decide();
     switch (m_state) {
