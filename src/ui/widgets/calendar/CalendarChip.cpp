@@ -11,6 +11,7 @@
 #include "ui/widgets/WidgetServices.h"
 #include "ui/widgets/calendar/CalendarActions.h"
 #include "ui/widgets/calendar/CalendarText.h"
+#include "ui/widgets/calendar/FocusOutline.h"
 
 #include <QPainter>
 
@@ -87,6 +88,7 @@ void CalendarChip::paintEvent(QPaintEvent*) {
     }
     chipTitleStyle.drawLine(painter, QRectF(left, row.top(), std::max<qreal>(row.right() - left, 0), row.height()),
                             m_event.title, ink, Qt::AlignLeft | Qt::AlignVCenter);
+    paintFocusOutline(painter, *this, capsule, TileShape::capsule());
 }
 
 }  // namespace kelto

@@ -6,9 +6,11 @@
 #include "ui/kit/PlainToolTip.h"
 #include "ui/kit/SizeInk.h"
 #include "ui/kit/TextRole.h"
+#include "ui/kit/TileShape.h"
 #include "ui/widgets/WidgetServices.h"
 #include "ui/widgets/calendar/CalendarActions.h"
 #include "ui/widgets/calendar/CalendarText.h"
+#include "ui/widgets/calendar/FocusOutline.h"
 
 #include <QLocale>
 #include <QPainter>
@@ -19,6 +21,7 @@ namespace kelto {
 
 namespace {
 
+constexpr qreal monthFocusRadius = 6;
 constexpr TextStyle monthTitleStyle = TextRole::footnote.withWeight(QFont::DemiBold);
 constexpr qreal monthTitleKerning = 0.8;
 constexpr TextStyle monthLetterStyle = TextRole::tiny.withWeight(QFont::DemiBold);
@@ -118,6 +121,7 @@ void CalendarMonth::paintEvent(QPaintEvent*) {
         }
         top += cell;
     }
+    paintFocusOutline(painter, *this, QRectF(rect()), TileShape::rounded(monthFocusRadius));
 }
 
 }  // namespace kelto

@@ -4,9 +4,11 @@
 #include "ui/kit/FullKeyboardAccess.h"
 #include "ui/kit/SizeInk.h"
 #include "ui/kit/TextRole.h"
+#include "ui/kit/TileShape.h"
 #include "ui/widgets/WidgetServices.h"
 #include "ui/widgets/calendar/CalendarActions.h"
 #include "ui/widgets/calendar/CalendarText.h"
+#include "ui/widgets/calendar/FocusOutline.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -18,6 +20,7 @@ namespace kelto {
 
 namespace {
 
+constexpr qreal todayFocusRadius = 6;
 constexpr TextStyle todayWeekdayStyle = TextRole::footnote.withWeight(QFont::Bold).withMinimumScale(0.8);
 constexpr qreal todayWeekdayKerning = 0.4;
 constexpr TextStyle todayDayStyle =
@@ -93,6 +96,7 @@ void CalendarToday::paintEvent(QPaintEvent*) {
     todayMonthStyle.drawLine(painter, QRectF(0, top, full, todayMonthStyle.lineHeight(*this)),
                              CalendarText::monthAndYear(m_date), SizeInk::secondary(),
                              Qt::AlignLeft | Qt::AlignVCenter);
+    paintFocusOutline(painter, *this, QRectF(rect()), TileShape::rounded(todayFocusRadius));
 }
 
 }  // namespace kelto

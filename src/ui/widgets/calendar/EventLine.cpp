@@ -12,6 +12,7 @@
 #include "ui/widgets/WidgetServices.h"
 #include "ui/widgets/calendar/CalendarActions.h"
 #include "ui/widgets/calendar/CalendarText.h"
+#include "ui/widgets/calendar/FocusOutline.h"
 
 #include <QPainter>
 
@@ -22,6 +23,7 @@ namespace kelto {
 
 namespace {
 
+constexpr qreal eventLineFocusRadius = 12;
 constexpr TextStyle joinStyle = TextRole::detail.withWeight(QFont::DemiBold);
 constexpr qreal eventLineMinimumGap = 4;
 
@@ -85,6 +87,7 @@ void EventLine::paintEvent(QPaintEvent*) {
     const QColor tint = CalendarText::isRunning(m_event, now()) ? Ink::orange() : WidgetInk::secondary();
     WidgetInk::detail.drawLine(painter, QRectF(left, top + titleLine + kLineGap, width, detailLine), when(), tint,
                                Qt::AlignLeft | Qt::AlignVCenter);
+    paintFocusOutline(painter, *this, m_plate->frame(area), TileShape::rounded(eventLineFocusRadius));
 }
 
 }  // namespace kelto
