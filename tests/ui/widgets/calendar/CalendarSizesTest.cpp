@@ -1,9 +1,11 @@
 #include "CalendarRig.h"
 #include "support/TestRegistry.h"
 #include "ui/kit/EmptyNotice.h"
+#include "ui/kit/Ink.h"
 #include "ui/kit/NoticeChip.h"
 #include "ui/kit/PageActivity.h"
 #include "ui/kit/PressableButton.h"
+#include "ui/kit/SizeInk.h"
 #include "ui/widgets/WidgetContent.h"
 #include "ui/widgets/calendar/CalendarBoard.h"
 #include "ui/widgets/calendar/CalendarChip.h"
@@ -220,6 +222,26 @@ private Q_SLOTS:
         const QRect chip = board->chips().first()->geometry();
         QVERIFY(chip.left() >= CalendarBoard::kMonthWidth);
         QVERIFY(board->rect().contains(chip));
+    }
+
+    // A timed chip writes dark on a light calendar colour and white on a
+    // dark one; an all-day chip lies on translucent white whatever its
+    // calendar's colour.
+    void aChipsTextSuitsItsColour_data() {
+        QTest::addColumn<bool>("allDay");
+        QTest::addColumn<QColor>("calendar");
+        QTest::addColumn<QColor>("text");
+        QTest::newRow("pale yellow") << false << QColor(255, 240, 150) << Ink::black(0.85);
+        QTest::newRow("deep blue") << false << QColor(20, 40, 150) << Ink::white(1);
+        QTest::newRow("all day on pale yellow") << true << QColor(255, 240, 150) << SizeInk::primary();
+    }
+    void aChipsTextSuitsItsColour() {
+        QFETCH(bool, allDay);
+        QFETCH(QColor, calendar);
+        test::CalendarRig rig;
+        const WidgetServices services = rig.services();
+        const CalendarChip chip(services, {"a", "a", sizesAt(0, 14), sizesAt(0, 15), allDay, calendar, std::nullopt});
+        QTEST(chip.textColor(), "text");
     }
 
     void withoutAccessTheBoardAsks() {
