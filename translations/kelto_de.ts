@@ -3393,5 +3393,89 @@
             <numerusform>%@: %lld bis %lld Grad</numerusform>
         </translation>
     </message>
+    <message id="ganztägig">
+        <source></source>
+        <translation>ganztägig</translation>
+    </message>
+    <message id="morgen">
+        <source></source>
+        <translation>morgen</translation>
+    </message>
+    <message id="morgen · ganztägig">
+        <source></source>
+        <translation>morgen · ganztägig</translation>
+    </message>
+    <message id="läuft · bis ">
+        <source></source>
+        <translation>läuft · bis </translation>
+    </message>
+    <message id="morgen ">
+        <source></source>
+        <translation>morgen </translation>
+    </message>
+    <message id="Beitreten">
+        <source></source>
+        <translation>Beitreten</translation>
+    </message>
+    <message id="Kalender öffnen">
+        <source></source>
+        <translation>Kalender öffnen</translation>
+    </message>
+    <message id="MORGEN">
+        <source></source>
+        <translation>MORGEN</translation>
+    </message>
+    <message id="Heute und morgen frei">
+        <source></source>
+        <translation>Heute und morgen frei</translation>
+    </message>
+    <message id="Termine brauchen Zugriff">
+        <source></source>
+        <translation>Termine brauchen Zugriff</translation>
+    </message>
+    <message id="Kein Zugriff auf Kalender">
+        <source></source>
+        <translation>Kein Zugriff auf Kalender</translation>
+    </message>
+    <message id="Zugriff erlauben">
+        <source></source>
+        <translation>Zugriff erlauben</translation>
+    </message>
+    <message id="kelto braucht Zugriff auf deine Kalender">
+        <source></source>
+        <translation>kelto braucht Zugriff auf deine Kalender</translation>
+    </message>
+    <message id="Systemeinstellungen → Datenschutz → Kalender">
+        <source></source>
+        <translation>Systemeinstellungen → Datenschutz → Kalender</translation>
+    </message>
+    <message id="Systemeinstellungen öffnen">
+        <source></source>
+        <translation>Systemeinstellungen öffnen</translation>
+    </message>
+    <message id="Kein Kalenderdienst erreichbar (Evolution Data Server)">
+        <source></source>
+        <translation>Kein Kalenderdienst erreichbar (Evolution Data Server)</translation>
+    </message>
+    <message id="Kalender frei">
+        <source></source>
+        <translation>Kalender frei</translation>
+    </message>
+    <message id="Heute und morgen keine Termine">
+        <source></source>
+        <translation>Heute und morgen keine Termine</translation>
+    </message>
+    <message id="heute und morgen">
+        <source></source>
+        <translation>heute und morgen</translation>
+    </message>
+    <message id="Heute keine Termine">
+        <source></source>
+        <translation>Heute keine Termine</translation>
+    </message>
+    <message id="Zugriff auf Kalender erlauben">
+        <source></source>
+        <translation>Zugriff auf Kalender erlauben</translation>
+    </message>
 </context>
 </TS>

@@ -3613,5 +3613,89 @@
             <numerusform>%@: %lld to %lld degrees</numerusform>
         </translation>
     </message>
+    <message id="ganztägig">
+        <source></source>
+        <translation>all day</translation>
+    </message>
+    <message id="morgen">
+        <source></source>
+        <translation>tomorrow</translation>
+    </message>
+    <message id="morgen · ganztägig">
+        <source></source>
+        <translation>tomorrow · all day</translation>
+    </message>
+    <message id="läuft · bis ">
+        <source></source>
+        <translation>now · until </translation>
+    </message>
+    <message id="morgen ">
+        <source></source>
+        <translation>tomorrow </translation>
+    </message>
+    <message id="Beitreten">
+        <source></source>
+        <translation>Join</translation>
+    </message>
+    <message id="Kalender öffnen">
+        <source></source>
+        <translation>Open calendar</translation>
+    </message>
+    <message id="MORGEN">
+        <source></source>
+        <translation>TOMORROW</translation>
+    </message>
+    <message id="Heute und morgen frei">
+        <source></source>
+        <translation>Free today and tomorrow</translation>
+    </message>
+    <message id="Termine brauchen Zugriff">
+        <source></source>
+        <translation>Events need access</translation>
+    </message>
+    <message id="Kein Zugriff auf Kalender">
+        <source></source>
+        <translation>No access to calendars</translation>
+    </message>
+    <message id="Zugriff erlauben">
+        <source></source>
+        <translation>Allow access</translation>
+    </message>
+    <message id="kelto braucht Zugriff auf deine Kalender">
+        <source></source>
+        <translation>kelto needs access to your calendars</translation>
+    </message>
+    <message id="Systemeinstellungen → Datenschutz → Kalender">
+        <source></source>
+        <translation>System Settings → Privacy → Calendars</translation>
+    </message>
+    <message id="Systemeinstellungen öffnen">
+        <source></source>
+        <translation>Open System Settings</translation>
+    </message>
+    <message id="Kein Kalenderdienst erreichbar (Evolution Data Server)">
+        <source></source>
+        <translation>No calendar service answers (Evolution Data Server)</translation>
+    </message>
+    <message id="Kalender frei">
+        <source></source>
+        <translation>Calendar free</translation>
+    </message>
+    <message id="Heute und morgen keine Termine">
+        <source></source>
+        <translation>No events today or tomorrow</translation>
+    </message>
+    <message id="heute und morgen">
+        <source></source>
+        <translation>today and tomorrow</translation>
+    </message>
+    <message id="Heute keine Termine">
+        <source></source>
+        <translation>No events today</translation>
+    </message>
+    <message id="Zugriff auf Kalender erlauben">
+        <source></source>
+        <translation>Allow access to calendars</translation>
+    </message>
 </context>
 </TS>

@@ -72,7 +72,9 @@ WidgetServices widgetServices(AppServices& services, Animator& animator, NotchPa
             .clock = &services.clock(),
             .animator = &animator,
             .spotify = &services.spotify(),
-            .artwork = &services.artwork()};
+            .artwork = &services.artwork(),
+            .workspace = services.platform().workspace.get(),
+            .applications = services.platform().appDirectory.get()};
     widgets.makeMirrorPane = [widgets, &services, &model](QWidget* parent) -> QWidget* {
         return new SessionMirrorPane(
             {.mirror = services.sessionMirror(),

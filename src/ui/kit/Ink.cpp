@@ -26,6 +26,8 @@ QColor arrangeRed(qreal opacity) {
     return QColor::fromRgbF(0.78f, 0.16f, 0.16f, float(std::clamp(opacity, 0.0, 1.0)));
 }
 QColor yellow() { return {255, 204, 0}; }
+QColor today() { return QColor::fromRgbF(0.55f, 0.68f, 1.0f); }
+QColor join() { return QColor::fromRgbF(0.19f, 0.72f, 0.36f); }
 
 QColor warning() { return QColor::fromRgbF(0.98f, 0.71f, 0.24f); }
 QColor negative() { return QColor::fromRgbF(0.94f, 0.35f, 0.31f); }

@@ -27,6 +27,10 @@ QColor blue(qreal opacity = 1);
 QColor arrangeRed(qreal opacity);
 // The warm yellow of the sun in weather and sun-time symbols.
 QColor yellow();
+// The light blue disc that marks today in a month.
+QColor today();
+// The green of the button that joins an online meeting.
+QColor join();
 
 // What a colour says.
 // Close to a limit: an allowance used from the warning share on.

@@ -9,6 +9,8 @@ namespace kelto {
 // spells no size of its own.
 namespace TextRole {
 
+// The letters over the columns of a small month.
+inline constexpr TextStyle tiny{8.5};
 // Tiny badges on a row.
 inline constexpr TextStyle badge{9.5};
 // The labels of small options, chips and counts.
@@ -35,9 +37,11 @@ inline constexpr TextStyle mediumFigure{17};
 inline constexpr TextStyle figure{20};
 inline constexpr TextStyle largeFigure{22};
 inline constexpr TextStyle hugeFigure{24};
-// Figures that head a tile on their own, such as the temperature now.
+// Figures that head a tile on their own, such as the temperature now or
+// the day of the month that fills a face.
 inline constexpr TextStyle displayFigure{30};
 inline constexpr TextStyle largeDisplayFigure{34};
+inline constexpr TextStyle giantFigure{54};
 
 }  // namespace TextRole
 }  // namespace kelto

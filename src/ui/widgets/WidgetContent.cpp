@@ -6,6 +6,7 @@
 #include "ui/widgets/SessionsSizes.h"
 #include "ui/widgets/WidgetServices.h"
 #include "ui/widgets/WidgetTile.h"
+#include "ui/widgets/calendar/CalendarSizes.h"
 #include "ui/widgets/timer/TimerWidget.h"
 #include "ui/widgets/keepawake/HighAlertWidget.h"
 #include "ui/widgets/notifications/NotificationsWidget.h"
@@ -30,6 +31,10 @@ QWidget* WidgetContent::make(NotchWidget kind, WidgetSize size, const WidgetServ
     case NotchWidget::Timer:
         if (TimerWidget::canDraw(services))
             return new TimerWidget(size, services, parent);
+        break;
+    case NotchWidget::Calendar:
+        if (CalendarSizes::canDraw(services))
+            return new CalendarSizes(size, services, parent);
         break;
     case NotchWidget::Sessions:
         if (SessionsSizes::canDraw(services))

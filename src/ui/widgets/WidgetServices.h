@@ -17,6 +17,7 @@ class AgentTaskTracker;
 class AgentWindowChoice;
 class AlertCenter;
 class Animator;
+class AppDirectory;
 class ArtworkStore;
 class BatteryStore;
 class ChatOptions;
@@ -38,6 +39,7 @@ class SessionMirror;
 class SpotifyNow;
 class SystemMonitor;
 class WeatherStore;
+class Workspace;
 
 // The shared stores the widget views draw and act on: every view of a kind
 // gets the same instances, the program's one of each. Null where the program
@@ -94,6 +96,10 @@ struct WidgetServices {
     // The music source and the cover pictures of the music views.
     SpotifyNow* spotify = nullptr;
     ArtworkStore* artwork = nullptr;
+    // The desktop's opener of links and its installed applications (the
+    // calendar application a calendar view opens).
+    Workspace* workspace = nullptr;
+    AppDirectory* applications = nullptr;
 };
 
 }  // namespace kelto

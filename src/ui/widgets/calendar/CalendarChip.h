@@ -1,0 +1,48 @@
+#pragma once
+
+#include "model/widgetdata/NotchCalendar.h"
+
+#include <QAbstractButton>
+
+namespace kelto {
+
+class Animator;
+class PressableStyle;
+struct WidgetServices;
+
+// One event of the agenda board as a capsule 22 points high: its start time
+// on the 24-hour clock (a dot of its calendar's colour for an all-day event)
+// and its title, on the calendar's colour (translucent white for an all-day
+// event). A click joins its meeting when it has a link and otherwise opens
+// the calendar application.
+class CalendarChip : public QAbstractButton {
+    Q_OBJECT
+
+public:
+    static constexpr qreal kHeight = 22;
+    static constexpr qreal kPadding = 9;
+    static constexpr qreal kSpacing = 6;
+    static constexpr qreal kDot = 8;
+
+    CalendarChip(const WidgetServices& services, const NotchCalendar::Event& event, QWidget* parent = nullptr);
+
+    const NotchCalendar::Event& event() const { return m_event; }
+    // Whether a colour is light enough for dark text: its relative
+    // luminance is above 0.18. A colour with no sRGB form is not.
+    static bool isLight(const QColor& color);
+    // The colour of the chip's texts.
+    QColor textColor() const;
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    bool hitButton(const QPoint& position) const override;
+
+private:
+    const WidgetServices& m_services;
+    const NotchCalendar::Event m_event;
+    PressableStyle* m_press;
+};
+
+}  // namespace kelto

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "ui/widgets/WidgetServices.h"
+
+#include <QList>
+#include <QWidget>
+
+#include <memory>
+
+namespace kelto {
+
+class EmptyNotice;
+class EventLine;
+class NotchCalendar;
+class WhileShowing;
+
+// The full calendar view: the next three events of today and tomorrow, one
+// row each; a free-day notice when there are none; and, without access to
+// the calendars, a notice that asks for it. Reloads the calendar while its
+// page is shown; it has no timer of its own.
+//
+// Reads `calendar` and `animator` of the services, which must be set.
+class CalendarWidget : public QWidget {
+    Q_OBJECT
+
+public:
+    static constexpr int kMostRows = 3;
+    static constexpr qreal kRowSpacing = 6;
+    static constexpr qreal kFreeSpacing = 6;
+
+    enum class State { NotAsked, Refused, Events, Free };
+
+    CalendarWidget(const WidgetServices& services, QWidget* parent = nullptr);
+    ~CalendarWidget() override;
+
+    State state() const { return m_state; }
+    const QList<EventLine*>& lines() const { return m_lines; }
+    // The access notice; none while events may be shown.
+    EmptyNotice* notice() const { return m_notice; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    State decide() const;
+    void follow();
+    void place();
+
+    const WidgetServices m_services;
+    NotchCalendar& m_calendar;
+    State m_state = State::Free;
+    bool m_built = false;
+    QList<EventLine*> m_lines;
+    EmptyNotice* m_notice = nullptr;
+    std::unique_ptr<WhileShowing> m_showing;
+};
+
+}  // namespace kelto
