@@ -3368,5 +3368,173 @@
         <source></source>
         <translation>Ausschalten</translation>
     </message>
+    <message id="Zugriff auf Erinnerungen erlauben">
+        <source></source>
+        <translation>Zugriff auf Erinnerungen erlauben</translation>
+    </message>
+    <message id="%lld offen — Erinnerungen öffnen">
+        <source></source>
+        <translation>%lld offen — Erinnerungen öffnen</translation>
+    </message>
+    <message id="To-do: %lld offen">
+        <source></source>
+        <translation>To-do: %lld offen</translation>
+    </message>
+    <message id="offen">
+        <source></source>
+        <translation>offen</translation>
+    </message>
+    <message id="+%lld">
+        <source></source>
+        <translation>+%lld</translation>
+    </message>
+    <message id="Nichts mehr offen">
+        <source></source>
+        <translation>Nichts mehr offen</translation>
+    </message>
+    <message id="%@ erledigen">
+        <source></source>
+        <translation>%@ erledigen</translation>
+    </message>
+    <message id="kelto braucht Zugriff auf deine Erinnerungen">
+        <source></source>
+        <translation>kelto braucht Zugriff auf deine Erinnerungen</translation>
+    </message>
+    <message id="Kein Zugriff auf Erinnerungen">
+        <source></source>
+        <translation>Kein Zugriff auf Erinnerungen</translation>
+    </message>
+    <message id="Zugriff erlauben">
+        <source></source>
+        <translation>Zugriff erlauben</translation>
+    </message>
+    <message id="Systemeinstellungen öffnen">
+        <source></source>
+        <translation>Systemeinstellungen öffnen</translation>
+    </message>
+    <message id="Der Kalenderdienst (Evolution Data Server) antwortet nicht.">
+        <source></source>
+        <translation>Der Kalenderdienst (Evolution Data Server) antwortet nicht.</translation>
+    </message>
+    <message id="Neue Erinnerung …">
+        <source></source>
+        <translation>Neue Erinnerung …</translation>
+    </message>
+    <message id="Nicht gespeichert">
+        <source></source>
+        <translation>Nicht gespeichert</translation>
+    </message>
+    <message id="nächstes Jahr">
+        <source></source>
+        <translation>nächstes Jahr</translation>
+    </message>
+    <message id="letztes Jahr">
+        <source></source>
+        <translation>letztes Jahr</translation>
+    </message>
+    <message id="in %lld Jahren">
+        <source></source>
+        <translation>in %lld Jahren</translation>
+    </message>
+    <message id="vor %lld Jahren">
+        <source></source>
+        <translation>vor %lld Jahren</translation>
+    </message>
+    <message id="nächsten Monat">
+        <source></source>
+        <translation>nächsten Monat</translation>
+    </message>
+    <message id="letzten Monat">
+        <source></source>
+        <translation>letzten Monat</translation>
+    </message>
+    <message id="in %lld Monaten">
+        <source></source>
+        <translation>in %lld Monaten</translation>
+    </message>
+    <message id="vor %lld Monaten">
+        <source></source>
+        <translation>vor %lld Monaten</translation>
+    </message>
+    <message id="nächste Woche">
+        <source></source>
+        <translation>nächste Woche</translation>
+    </message>
+    <message id="letzte Woche">
+        <source></source>
+        <translation>letzte Woche</translation>
+    </message>
+    <message id="in %lld Wochen">
+        <source></source>
+        <translation>in %lld Wochen</translation>
+    </message>
+    <message id="vor %lld Wochen">
+        <source></source>
+        <translation>vor %lld Wochen</translation>
+    </message>
+    <message id="morgen">
+        <source></source>
+        <translation>morgen</translation>
+    </message>
+    <message id="übermorgen">
+        <source></source>
+        <translation>übermorgen</translation>
+    </message>
+    <message id="vorgestern">
+        <source></source>
+        <translation>vorgestern</translation>
+    </message>
+    <message id="in %lld Tagen">
+        <source></source>
+        <translation>in %lld Tagen</translation>
+    </message>
+    <message id="in %lld Stunde">
+        <source></source>
+        <translation>in %lld Stunde</translation>
+    </message>
+    <message id="vor %lld Stunde">
+        <source></source>
+        <translation>vor %lld Stunde</translation>
+    </message>
+    <message id="in %lld Stunden">
+        <source></source>
+        <translation>in %lld Stunden</translation>
+    </message>
+    <message id="vor %lld Stunden">
+        <source></source>
+        <translation>vor %lld Stunden</translation>
+    </message>
+    <message id="in %lld Minute">
+        <source></source>
+        <translation>in %lld Minute</translation>
+    </message>
+    <message id="vor %lld Minute">
+        <source></source>
+        <translation>vor %lld Minute</translation>
+    </message>
+    <message id="in %lld Minuten">
+        <source></source>
+        <translation>in %lld Minuten</translation>
+    </message>
+    <message id="vor %lld Minuten">
+        <source></source>
+        <translation>vor %lld Minuten</translation>
+    </message>
+    <message id="in %lld Sekunde">
+        <source></source>
+        <translation>in %lld Sekunde</translation>
+    </message>
+    <message id="vor %lld Sekunde">
+        <source></source>
+        <translation>vor %lld Sekunde</translation>
+    </message>
+    <message id="in %lld Sekunden">
+        <source></source>
+        <translation>in %lld Sekunden</translation>
+    </message>
+    <message id="vor %lld Sekunden">
+        <source></source>
+        <translation>vor %lld Sekunden</translation>
+    </message>
 </context>
 </TS>

@@ -3588,5 +3588,173 @@
         <source></source>
         <translation>Turn off</translation>
     </message>
+    <message id="Zugriff auf Erinnerungen erlauben">
+        <source></source>
+        <translation>Allow access to reminders</translation>
+    </message>
+    <message id="%lld offen — Erinnerungen öffnen">
+        <source></source>
+        <translation>%lld open — open reminders</translation>
+    </message>
+    <message id="To-do: %lld offen">
+        <source></source>
+        <translation>To-do: %lld open</translation>
+    </message>
+    <message id="offen">
+        <source></source>
+        <translation>open</translation>
+    </message>
+    <message id="+%lld">
+        <source></source>
+        <translation>+%lld</translation>
+    </message>
+    <message id="Nichts mehr offen">
+        <source></source>
+        <translation>Nothing left to do</translation>
+    </message>
+    <message id="%@ erledigen">
+        <source></source>
+        <translation>Complete %@</translation>
+    </message>
+    <message id="kelto braucht Zugriff auf deine Erinnerungen">
+        <source></source>
+        <translation>kelto needs access to your reminders</translation>
+    </message>
+    <message id="Kein Zugriff auf Erinnerungen">
+        <source></source>
+        <translation>No access to reminders</translation>
+    </message>
+    <message id="Zugriff erlauben">
+        <source></source>
+        <translation>Allow access</translation>
+    </message>
+    <message id="Systemeinstellungen öffnen">
+        <source></source>
+        <translation>Open system settings</translation>
+    </message>
+    <message id="Der Kalenderdienst (Evolution Data Server) antwortet nicht.">
+        <source></source>
+        <translation>The calendar service (Evolution Data Server) does not answer.</translation>
+    </message>
+    <message id="Neue Erinnerung …">
+        <source></source>
+        <translation>New reminder …</translation>
+    </message>
+    <message id="Nicht gespeichert">
+        <source></source>
+        <translation>Not saved</translation>
+    </message>
+    <message id="nächstes Jahr">
+        <source></source>
+        <translation>next year</translation>
+    </message>
+    <message id="letztes Jahr">
+        <source></source>
+        <translation>last year</translation>
+    </message>
+    <message id="in %lld Jahren">
+        <source></source>
+        <translation>in %lld years</translation>
+    </message>
+    <message id="vor %lld Jahren">
+        <source></source>
+        <translation>%lld years ago</translation>
+    </message>
+    <message id="nächsten Monat">
+        <source></source>
+        <translation>next month</translation>
+    </message>
+    <message id="letzten Monat">
+        <source></source>
+        <translation>last month</translation>
+    </message>
+    <message id="in %lld Monaten">
+        <source></source>
+        <translation>in %lld months</translation>
+    </message>
+    <message id="vor %lld Monaten">
+        <source></source>
+        <translation>%lld months ago</translation>
+    </message>
+    <message id="nächste Woche">
+        <source></source>
+        <translation>next week</translation>
+    </message>
+    <message id="letzte Woche">
+        <source></source>
+        <translation>last week</translation>
+    </message>
+    <message id="in %lld Wochen">
+        <source></source>
+        <translation>in %lld weeks</translation>
+    </message>
+    <message id="vor %lld Wochen">
+        <source></source>
+        <translation>%lld weeks ago</translation>
+    </message>
+    <message id="morgen">
+        <source></source>
+        <translation>tomorrow</translation>
+    </message>
+    <message id="übermorgen">
+        <source></source>
+        <translation>in 2 days</translation>
+    </message>
+    <message id="vorgestern">
+        <source></source>
+        <translation>2 days ago</translation>
+    </message>
+    <message id="in %lld Tagen">
+        <source></source>
+        <translation>in %lld days</translation>
+    </message>
+    <message id="in %lld Stunde">
+        <source></source>
+        <translation>in %lld hour</translation>
+    </message>
+    <message id="vor %lld Stunde">
+        <source></source>
+        <translation>%lld hour ago</translation>
+    </message>
+    <message id="in %lld Stunden">
+        <source></source>
+        <translation>in %lld hours</translation>
+    </message>
+    <message id="vor %lld Stunden">
+        <source></source>
+        <translation>%lld hours ago</translation>
+    </message>
+    <message id="in %lld Minute">
+        <source></source>
+        <translation>in %lld minute</translation>
+    </message>
+    <message id="vor %lld Minute">
+        <source></source>
+        <translation>%lld minute ago</translation>
+    </message>
+    <message id="in %lld Minuten">
+        <source></source>
+        <translation>in %lld minutes</translation>
+    </message>
+    <message id="vor %lld Minuten">
+        <source></source>
+        <translation>%lld minutes ago</translation>
+    </message>
+    <message id="in %lld Sekunde">
+        <source></source>
+        <translation>in %lld second</translation>
+    </message>
+    <message id="vor %lld Sekunde">
+        <source></source>
+        <translation>%lld second ago</translation>
+    </message>
+    <message id="in %lld Sekunden">
+        <source></source>
+        <translation>in %lld seconds</translation>
+    </message>
+    <message id="vor %lld Sekunden">
+        <source></source>
+        <translation>%lld seconds ago</translation>
+    </message>
 </context>
 </TS>

@@ -3,6 +3,8 @@
 #include "model/providers/ProviderRoster.h"
 #include "model/settings/SettingsPage.h"
 
+#include <QString>
+
 #include <functional>
 #include <optional>
 
@@ -77,6 +79,12 @@ struct WidgetServices {
     ProviderIcons* providerIcons = nullptr;
     // Opens the settings window at a page.
     std::function<void(SettingsPage page)> showSettings;
+    // Starts another application by the identifier it is known by (the
+    // to-do list's); nothing happens when it is not installed.
+    std::function<void(const QString& appId)> openApplication = {};
+    // Opens a privacy pane of the desktop's settings by its anchor; false
+    // when the desktop has none.
+    std::function<bool(const QString& anchor)> openSystemPane = {};
     // The panel's shared view state.
     NotchChrome* chrome = nullptr;
     // Gives the keyboard back when a field lets go of it.
