@@ -3372,29 +3372,13 @@
         <source></source>
         <translation>Zugriff auf Erinnerungen erlauben</translation>
     </message>
-    <message id="%lld offen — Erinnerungen öffnen">
-        <source></source>
-        <translation>%lld offen — Erinnerungen öffnen</translation>
-    </message>
-    <message id="To-do: %lld offen">
-        <source></source>
-        <translation>To-do: %lld offen</translation>
-    </message>
     <message id="offen">
         <source></source>
         <translation>offen</translation>
     </message>
-    <message id="+%lld">
-        <source></source>
-        <translation>+%lld</translation>
-    </message>
     <message id="Nichts mehr offen">
         <source></source>
         <translation>Nichts mehr offen</translation>
-    </message>
-    <message id="%@ erledigen">
-        <source></source>
-        <translation>%@ erledigen</translation>
     </message>
     <message id="kelto braucht Zugriff auf deine Erinnerungen">
         <source></source>
@@ -3432,14 +3416,6 @@
         <source></source>
         <translation>letztes Jahr</translation>
     </message>
-    <message id="in %lld Jahren">
-        <source></source>
-        <translation>in %lld Jahren</translation>
-    </message>
-    <message id="vor %lld Jahren">
-        <source></source>
-        <translation>vor %lld Jahren</translation>
-    </message>
     <message id="nächsten Monat">
         <source></source>
         <translation>nächsten Monat</translation>
@@ -3448,14 +3424,6 @@
         <source></source>
         <translation>letzten Monat</translation>
     </message>
-    <message id="in %lld Monaten">
-        <source></source>
-        <translation>in %lld Monaten</translation>
-    </message>
-    <message id="vor %lld Monaten">
-        <source></source>
-        <translation>vor %lld Monaten</translation>
-    </message>
     <message id="nächste Woche">
         <source></source>
         <translation>nächste Woche</translation>
@@ -3463,14 +3431,6 @@
     <message id="letzte Woche">
         <source></source>
         <translation>letzte Woche</translation>
-    </message>
-    <message id="in %lld Wochen">
-        <source></source>
-        <translation>in %lld Wochen</translation>
-    </message>
-    <message id="vor %lld Wochen">
-        <source></source>
-        <translation>vor %lld Wochen</translation>
     </message>
     <message id="morgen">
         <source></source>
@@ -3484,57 +3444,117 @@
         <source></source>
         <translation>vorgestern</translation>
     </message>
-    <message id="in %lld Tagen">
+    <message id="%lld offen — Erinnerungen öffnen" numerus="yes">
         <source></source>
-        <translation>in %lld Tagen</translation>
+        <translation>
+            <numerusform>%lld offen — Erinnerungen öffnen</numerusform>
+            <numerusform>%lld offen — Erinnerungen öffnen</numerusform>
+        </translation>
     </message>
-    <message id="in %lld Stunde">
+    <message id="To-do: %lld offen" numerus="yes">
         <source></source>
-        <translation>in %lld Stunde</translation>
+        <translation>
+            <numerusform>To-do: %lld offen</numerusform>
+            <numerusform>To-do: %lld offen</numerusform>
+        </translation>
     </message>
-    <message id="vor %lld Stunde">
+    <message id="%@ erledigen" numerus="yes">
         <source></source>
-        <translation>vor %lld Stunde</translation>
+        <translation>
+            <numerusform>%@ erledigen</numerusform>
+            <numerusform>%@ erledigen</numerusform>
+        </translation>
     </message>
-    <message id="in %lld Stunden">
+    <message id="in %lld Jahren" numerus="yes">
         <source></source>
-        <translation>in %lld Stunden</translation>
+        <translation>
+            <numerusform>in %lld Jahr</numerusform>
+            <numerusform>in %lld Jahren</numerusform>
+        </translation>
     </message>
-    <message id="vor %lld Stunden">
+    <message id="vor %lld Jahren" numerus="yes">
         <source></source>
-        <translation>vor %lld Stunden</translation>
+        <translation>
+            <numerusform>vor %lld Jahr</numerusform>
+            <numerusform>vor %lld Jahren</numerusform>
+        </translation>
     </message>
-    <message id="in %lld Minute">
+    <message id="in %lld Monaten" numerus="yes">
         <source></source>
-        <translation>in %lld Minute</translation>
+        <translation>
+            <numerusform>in %lld Monat</numerusform>
+            <numerusform>in %lld Monaten</numerusform>
+        </translation>
     </message>
-    <message id="vor %lld Minute">
+    <message id="vor %lld Monaten" numerus="yes">
         <source></source>
-        <translation>vor %lld Minute</translation>
+        <translation>
+            <numerusform>vor %lld Monat</numerusform>
+            <numerusform>vor %lld Monaten</numerusform>
+        </translation>
     </message>
-    <message id="in %lld Minuten">
+    <message id="in %lld Wochen" numerus="yes">
         <source></source>
-        <translation>in %lld Minuten</translation>
+        <translation>
+            <numerusform>in %lld Woche</numerusform>
+            <numerusform>in %lld Wochen</numerusform>
+        </translation>
     </message>
-    <message id="vor %lld Minuten">
+    <message id="vor %lld Wochen" numerus="yes">
         <source></source>
-        <translation>vor %lld Minuten</translation>
+        <translation>
+            <numerusform>vor %lld Woche</numerusform>
+            <numerusform>vor %lld Wochen</numerusform>
+        </translation>
     </message>
-    <message id="in %lld Sekunde">
+    <message id="in %lld Tagen" numerus="yes">
         <source></source>
-        <translation>in %lld Sekunde</translation>
+        <translation>
+            <numerusform>in %lld Tag</numerusform>
+            <numerusform>in %lld Tagen</numerusform>
+        </translation>
     </message>
-    <message id="vor %lld Sekunde">
+    <message id="in %lld Stunden" numerus="yes">
         <source></source>
-        <translation>vor %lld Sekunde</translation>
+        <translation>
+            <numerusform>in %lld Stunde</numerusform>
+            <numerusform>in %lld Stunden</numerusform>
+        </translation>
     </message>
-    <message id="in %lld Sekunden">
+    <message id="vor %lld Stunden" numerus="yes">
         <source></source>
-        <translation>in %lld Sekunden</translation>
+        <translation>
+            <numerusform>vor %lld Stunde</numerusform>
+            <numerusform>vor %lld Stunden</numerusform>
+        </translation>
     </message>
-    <message id="vor %lld Sekunden">
+    <message id="in %lld Minuten" numerus="yes">
         <source></source>
-        <translation>vor %lld Sekunden</translation>
+        <translation>
+            <numerusform>in %lld Minute</numerusform>
+            <numerusform>in %lld Minuten</numerusform>
+        </translation>
+    </message>
+    <message id="vor %lld Minuten" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>vor %lld Minute</numerusform>
+            <numerusform>vor %lld Minuten</numerusform>
+        </translation>
+    </message>
+    <message id="in %lld Sekunden" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>in %lld Sekunde</numerusform>
+            <numerusform>in %lld Sekunden</numerusform>
+        </translation>
+    </message>
+    <message id="vor %lld Sekunden" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>vor %lld Sekunde</numerusform>
+            <numerusform>vor %lld Sekunden</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

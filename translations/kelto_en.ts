@@ -3592,29 +3592,13 @@
         <source></source>
         <translation>Allow access to reminders</translation>
     </message>
-    <message id="%lld offen — Erinnerungen öffnen">
-        <source></source>
-        <translation>%lld open — open reminders</translation>
-    </message>
-    <message id="To-do: %lld offen">
-        <source></source>
-        <translation>To-do: %lld open</translation>
-    </message>
     <message id="offen">
         <source></source>
         <translation>open</translation>
     </message>
-    <message id="+%lld">
-        <source></source>
-        <translation>+%lld</translation>
-    </message>
     <message id="Nichts mehr offen">
         <source></source>
         <translation>Nothing left to do</translation>
-    </message>
-    <message id="%@ erledigen">
-        <source></source>
-        <translation>Complete %@</translation>
     </message>
     <message id="kelto braucht Zugriff auf deine Erinnerungen">
         <source></source>
@@ -3652,14 +3636,6 @@
         <source></source>
         <translation>last year</translation>
     </message>
-    <message id="in %lld Jahren">
-        <source></source>
-        <translation>in %lld years</translation>
-    </message>
-    <message id="vor %lld Jahren">
-        <source></source>
-        <translation>%lld years ago</translation>
-    </message>
     <message id="nächsten Monat">
         <source></source>
         <translation>next month</translation>
@@ -3668,14 +3644,6 @@
         <source></source>
         <translation>last month</translation>
     </message>
-    <message id="in %lld Monaten">
-        <source></source>
-        <translation>in %lld months</translation>
-    </message>
-    <message id="vor %lld Monaten">
-        <source></source>
-        <translation>%lld months ago</translation>
-    </message>
     <message id="nächste Woche">
         <source></source>
         <translation>next week</translation>
@@ -3683,14 +3651,6 @@
     <message id="letzte Woche">
         <source></source>
         <translation>last week</translation>
-    </message>
-    <message id="in %lld Wochen">
-        <source></source>
-        <translation>in %lld weeks</translation>
-    </message>
-    <message id="vor %lld Wochen">
-        <source></source>
-        <translation>%lld weeks ago</translation>
     </message>
     <message id="morgen">
         <source></source>
@@ -3704,57 +3664,117 @@
         <source></source>
         <translation>2 days ago</translation>
     </message>
-    <message id="in %lld Tagen">
+    <message id="%lld offen — Erinnerungen öffnen" numerus="yes">
         <source></source>
-        <translation>in %lld days</translation>
+        <translation>
+            <numerusform>%lld open — open reminders</numerusform>
+            <numerusform>%lld open — open reminders</numerusform>
+        </translation>
     </message>
-    <message id="in %lld Stunde">
+    <message id="To-do: %lld offen" numerus="yes">
         <source></source>
-        <translation>in %lld hour</translation>
+        <translation>
+            <numerusform>To-do: %lld open</numerusform>
+            <numerusform>To-do: %lld open</numerusform>
+        </translation>
     </message>
-    <message id="vor %lld Stunde">
+    <message id="%@ erledigen" numerus="yes">
         <source></source>
-        <translation>%lld hour ago</translation>
+        <translation>
+            <numerusform>Complete %@</numerusform>
+            <numerusform>Complete %@</numerusform>
+        </translation>
     </message>
-    <message id="in %lld Stunden">
+    <message id="in %lld Jahren" numerus="yes">
         <source></source>
-        <translation>in %lld hours</translation>
+        <translation>
+            <numerusform>in %lld year</numerusform>
+            <numerusform>in %lld years</numerusform>
+        </translation>
     </message>
-    <message id="vor %lld Stunden">
+    <message id="vor %lld Jahren" numerus="yes">
         <source></source>
-        <translation>%lld hours ago</translation>
+        <translation>
+            <numerusform>%lld year ago</numerusform>
+            <numerusform>%lld years ago</numerusform>
+        </translation>
     </message>
-    <message id="in %lld Minute">
+    <message id="in %lld Monaten" numerus="yes">
         <source></source>
-        <translation>in %lld minute</translation>
+        <translation>
+            <numerusform>in %lld month</numerusform>
+            <numerusform>in %lld months</numerusform>
+        </translation>
     </message>
-    <message id="vor %lld Minute">
+    <message id="vor %lld Monaten" numerus="yes">
         <source></source>
-        <translation>%lld minute ago</translation>
+        <translation>
+            <numerusform>%lld month ago</numerusform>
+            <numerusform>%lld months ago</numerusform>
+        </translation>
     </message>
-    <message id="in %lld Minuten">
+    <message id="in %lld Wochen" numerus="yes">
         <source></source>
-        <translation>in %lld minutes</translation>
+        <translation>
+            <numerusform>in %lld week</numerusform>
+            <numerusform>in %lld weeks</numerusform>
+        </translation>
     </message>
-    <message id="vor %lld Minuten">
+    <message id="vor %lld Wochen" numerus="yes">
         <source></source>
-        <translation>%lld minutes ago</translation>
+        <translation>
+            <numerusform>%lld week ago</numerusform>
+            <numerusform>%lld weeks ago</numerusform>
+        </translation>
     </message>
-    <message id="in %lld Sekunde">
+    <message id="in %lld Tagen" numerus="yes">
         <source></source>
-        <translation>in %lld second</translation>
+        <translation>
+            <numerusform>in %lld day</numerusform>
+            <numerusform>in %lld days</numerusform>
+        </translation>
     </message>
-    <message id="vor %lld Sekunde">
+    <message id="in %lld Stunden" numerus="yes">
         <source></source>
-        <translation>%lld second ago</translation>
+        <translation>
+            <numerusform>in %lld hour</numerusform>
+            <numerusform>in %lld hours</numerusform>
+        </translation>
     </message>
-    <message id="in %lld Sekunden">
+    <message id="vor %lld Stunden" numerus="yes">
         <source></source>
-        <translation>in %lld seconds</translation>
+        <translation>
+            <numerusform>%lld hour ago</numerusform>
+            <numerusform>%lld hours ago</numerusform>
+        </translation>
     </message>
-    <message id="vor %lld Sekunden">
+    <message id="in %lld Minuten" numerus="yes">
         <source></source>
-        <translation>%lld seconds ago</translation>
+        <translation>
+            <numerusform>in %lld minute</numerusform>
+            <numerusform>in %lld minutes</numerusform>
+        </translation>
+    </message>
+    <message id="vor %lld Minuten" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%lld minute ago</numerusform>
+            <numerusform>%lld minutes ago</numerusform>
+        </translation>
+    </message>
+    <message id="in %lld Sekunden" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>in %lld second</numerusform>
+            <numerusform>in %lld seconds</numerusform>
+        </translation>
+    </message>
+    <message id="vor %lld Sekunden" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%lld second ago</numerusform>
+            <numerusform>%lld seconds ago</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

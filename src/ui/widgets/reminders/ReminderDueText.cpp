@@ -88,19 +88,11 @@ QString text(const Difference& difference) {
         if (n == 2)
             return ahead ? L("übermorgen") : L("vorgestern");
         return ahead ? L("in %lld Tagen", n) : L("vor %lld Tagen", n);
-    case Unit::Hour:
-        if (n == 1)
-            return ahead ? L("in %lld Stunde", n) : L("vor %lld Stunde", n);
-        return ahead ? L("in %lld Stunden", n) : L("vor %lld Stunden", n);
-    case Unit::Minute:
-        if (n == 1)
-            return ahead ? L("in %lld Minute", n) : L("vor %lld Minute", n);
-        return ahead ? L("in %lld Minuten", n) : L("vor %lld Minuten", n);
+    case Unit::Hour: return ahead ? L("in %lld Stunden", n) : L("vor %lld Stunden", n);
+    case Unit::Minute: return ahead ? L("in %lld Minuten", n) : L("vor %lld Minuten", n);
     case Unit::Second:
         if (n == 0)
             return L("jetzt");
-        if (n == 1)
-            return ahead ? L("in %lld Sekunde", n) : L("vor %lld Sekunde", n);
         return ahead ? L("in %lld Sekunden", n) : L("vor %lld Sekunden", n);
     }
     return {};

@@ -25,7 +25,7 @@ private Q_SLOTS:
         QTest::newRow("in 40 s") << now << now.addSecs(40) << Difference{DueUnit::Second, 40}
                                  << L("in %lld Sekunden", 40);
         QTest::newRow("a minute ago") << now << now.addSecs(-61) << Difference{DueUnit::Minute, -1}
-                                      << L("vor %lld Minute", 1);
+                                      << L("vor %lld Minuten", 1);
         // Tomorrow morning seen from the evening before is hours away.
         QTest::newRow("16 hours") << now << now.addSecs(16 * 3600) << Difference{DueUnit::Hour, 16}
                                   << L("in %lld Stunden", 16);
