@@ -29,14 +29,18 @@ constexpr TextStyle remindersDoneStyle = SizeInk::title.withMinimumScale(Reminde
 }  // namespace
 
 RemindersSizes::RemindersSizes(WidgetSize size, const WidgetServices& services, QWidget* parent)
-    : QWidget(parent), m_size(size), m_services(services), m_reminders(*services.reminders) {
+    : QWidget(parent), m_size(size), m_services(services), m_reminders(*services.reminders),
+      m_accessKnown(m_reminders.access() != EventStore::Access::NotDetermined) {
     setAttribute(Qt::WA_TranslucentBackground);
     if (isLarge(size)) {
         m_full = new RemindersWidget(services, this);
         return;
     }
     connect(&m_reminders, &NotchReminders::itemsChanged, this, &RemindersSizes::follow);
-    connect(&m_reminders, &NotchReminders::accessChanged, this, &RemindersSizes::follow);
+    connect(&m_reminders, &NotchReminders::accessChanged, this, [this] {
+        m_accessKnown = true;
+        follow();
+    });
     NotchReminders* reminders = &m_reminders;
     m_showing = new WhileShowing(*this, [reminders] { reminders->reload(); }, {});
     m_face = chooseFace();
@@ -52,6 +56,8 @@ bool RemindersSizes::canDraw(const WidgetServices& services) { return RemindersW
 RemindersSizes::Face RemindersSizes::chooseFace() const {
     if (m_full)
         return Face::Full;
+    if (!m_accessKnown)
+        return Face::Waiting;
     if (m_reminders.access() != EventStore::Access::FullAccess)
         return Face::Access;
     if (m_size == WidgetSize::Icon || m_size == WidgetSize::TallHalf)

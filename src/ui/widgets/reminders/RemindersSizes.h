@@ -27,7 +27,9 @@ class RemindersSizes : public QWidget {
     Q_OBJECT
 
 public:
-    enum class Face { Full, Access, Count, Rows, AllDone };
+    // Waiting: nothing, until the task lists first say whether they may be
+    // read.
+    enum class Face { Full, Waiting, Access, Count, Rows, AllDone };
 
     static constexpr qreal kLine = 3.5;
     static constexpr qreal kRingOpacity = 0.5;
@@ -81,6 +83,7 @@ private:
     const WidgetServices m_services;
     NotchReminders& m_reminders;
     Face m_face = Face::Full;
+    bool m_accessKnown;
     RemindersWidget* m_full = nullptr;
     SymbolButton* m_button = nullptr;
     QList<TodoTick*> m_rows;

@@ -20,10 +20,17 @@
 namespace kelto {
 
 RemindersWidget::RemindersWidget(const WidgetServices& services, QWidget* parent)
-    : QWidget(parent), m_services(services), m_reminders(*services.reminders) {
+    : QWidget(parent), m_services(services), m_reminders(*services.reminders),
+      m_accessKnown(m_reminders.access() != EventStore::Access::NotDetermined) {
     setAttribute(Qt::WA_TranslucentBackground);
     connect(&m_reminders, &NotchReminders::itemsChanged, this, &RemindersWidget::follow);
-    connect(&m_reminders, &NotchReminders::accessChanged, this, &RemindersWidget::follow);
+    // The access is read in the background: "not determined" from before
+    // the first answer would offer to ask for a permission that may well
+    // be given.
+    connect(&m_reminders, &NotchReminders::accessChanged, this, [this] {
+        m_accessKnown = true;
+        follow();
+    });
     NotchReminders* reminders = &m_reminders;
     m_showing = new WhileShowing(*this, [reminders] { reminders->reload(); }, {});
     follow();
@@ -36,6 +43,8 @@ bool RemindersWidget::canDraw(const WidgetServices& services) {
 }
 
 RemindersWidget::State RemindersWidget::state() const {
+    if (!m_accessKnown)
+        return State::Waiting;
     switch (m_reminders.access()) {
     case EventStore::Access::NotDetermined: return State::NotAsked;
     case EventStore::Access::FullAccess: return m_reminders.items().isEmpty() ? State::AllDone : State::Open;
@@ -48,6 +57,8 @@ void RemindersWidget::follow() {
     const bool withAccess = now == State::Open || now == State::AllDone;
     if (withAccess)
         showList();
+    else if (now == State::Waiting)
+        clear();
     else if (m_shown != now)
         showNotice(now);
     m_shown = now;
@@ -55,12 +66,18 @@ void RemindersWidget::follow() {
     update();
 }
 
-void RemindersWidget::showNotice(State state) {
+void RemindersWidget::clear() {
     delete m_field;
     m_field = nullptr;
     qDeleteAll(m_rows);
     m_rows.clear();
     delete m_notice;
+    m_notice = nullptr;
+    m_chip = nullptr;
+}
+
+void RemindersWidget::showNotice(State state) {
+    clear();
     const bool refused = state == State::Refused;
     const bool toSettings = refused && RemindersAccess::hasSettingsPane(m_services);
     const QString chipTitle = toSettings ? L("Systemeinstellungen öffnen") : L("Zugriff erlauben");

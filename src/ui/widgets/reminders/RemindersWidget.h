@@ -15,8 +15,9 @@ class TodoLine;
 // The full reminders view of the large sizes: the field that adds a
 // reminder over the first two open reminders, or over "Nichts mehr offen"
 // when none is open. Without access to the task lists it shows instead
-// what stands in the way and the one step that may clear it. It reloads
-// the reminders each time its page comes on show.
+// what stands in the way and the one step that may clear it; until the
+// task lists first answer it shows nothing. It reloads the reminders each
+// time its page comes on show.
 //
 // Reads `reminders`, `clock` and `animator` of the services, which must be
 // set (see canDraw); `chrome`, `releaseKeyboard` and `openSystemPane` when
@@ -25,7 +26,8 @@ class RemindersWidget : public QWidget {
     Q_OBJECT
 
 public:
-    enum class State { NotAsked, Refused, Open, AllDone };
+    // Waiting: the task lists have not said yet whether they may be read.
+    enum class State { Waiting, NotAsked, Refused, Open, AllDone };
 
     static constexpr qreal kSpacing = 6;
     static constexpr qreal kRowSpacing = 2;
@@ -54,6 +56,7 @@ protected:
 
 private:
     void follow();
+    void clear();
     void showNotice(State state);
     void showList();
     void syncRows();
@@ -63,6 +66,7 @@ private:
     const WidgetServices m_services;
     NotchReminders& m_reminders;
     std::optional<State> m_shown;
+    bool m_accessKnown;
     EmptyNotice* m_notice = nullptr;
     NoticeChip* m_chip = nullptr;
     ReminderAddField* m_field = nullptr;

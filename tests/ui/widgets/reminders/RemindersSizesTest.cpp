@@ -173,6 +173,38 @@ private Q_SLOTS:
         QVERIFY(!row->tick()->isDone());
     }
 
+    // Until the task lists first answer, no face offers to ask for a
+    // permission that may well be given; their answer brings the face.
+    void nothingShowsBeforeTheFirstAnswer_data() {
+        QTest::addColumn<WidgetSize>("size");
+        QTest::newRow("icon") << WidgetSize::Icon;
+        QTest::newRow("large") << WidgetSize::Large;
+    }
+
+    void nothingShowsBeforeTheFirstAnswer() {
+        QFETCH(WidgetSize, size);
+        test::RemindersRig rig;
+        rig.store.setTasks({{QStringLiteral("t0"), QStringLiteral("Steuer"), std::nullopt, QColor(Qt::yellow)}});
+        rig.store.setHeld(true);
+        const auto view = shownSizes(rig, size);
+        QCOMPARE(rig.store.heldCount(), 1);
+        if (RemindersWidget* full = view->full()) {
+            QCOMPARE(full->state(), RemindersWidget::State::Waiting);
+            QVERIFY(!full->notice() && !full->addField());
+        } else {
+            QCOMPARE(view->face(), SizesFace::Waiting);
+            QVERIFY(!view->button());
+        }
+
+        rig.store.release(0);
+        rig.store.release(0);
+        rig.settle();
+        if (RemindersWidget* full = view->full())
+            QCOMPARE(full->state(), RemindersWidget::State::Open);
+        else
+            QCOMPARE(view->face(), SizesFace::Count);
+    }
+
     // The completion belongs to the store: it runs when the widget went
     // before the quarter second was over.
     void theCompletionOutlivesItsRow() {
