@@ -10,6 +10,7 @@
 #include "support/TestRegistry.h"
 #include "support/VariableGuard.h"
 #include "ui/kit/EmptyNotice.h"
+#include "ui/kit/NoticeChip.h"
 #include "ui/widgets/reminders/ReminderAddField.h"
 #include "ui/widgets/reminders/RemindersWidget.h"
 #include "ui/widgets/reminders/TickOffButton.h"
@@ -123,7 +124,8 @@ private Q_SLOTS:
     }
 };
 
-// Without the calendar service the view says it cannot reach it.
+// Without the calendar service the view says it cannot reach it; once the
+// service runs, its chip finds it.
 class RemindersNoServiceTest : public QObject {
     Q_OBJECT
 
@@ -137,6 +139,15 @@ private Q_SLOTS:
         QCOMPARE(rig.view->notice()->accessibleDescription(),
                  L("Der Kalenderdienst (Evolution Data Server) antwortet nicht."));
         QVERIFY(!rig.view->addField());
+
+        if (!edsPresent())
+            return;
+        QVERIFY(rig.bus->startProcess(edsRegistryProgram, {},
+                                      QStringLiteral("org.gnome.evolution.dataserver.Sources5")));
+        QVERIFY(rig.bus->startProcess(edsCalendarProgram, {},
+                                      QStringLiteral("org.gnome.evolution.dataserver.Calendar8")));
+        QTest::mouseClick(rig.view->chip(), Qt::LeftButton, {}, rig.view->chip()->rect().center());
+        QTRY_COMPARE_WITH_TIMEOUT(edsRowTitles(*rig.view), QStringList{"Steuer"}, 15000);
     }
 };
 
