@@ -3477,5 +3477,69 @@
         <source></source>
         <translation>Zugriff auf Kalender erlauben</translation>
     </message>
+    <message id="Zugriff auf Erinnerungen erlauben">
+        <source></source>
+        <translation>Zugriff auf Erinnerungen erlauben</translation>
+    </message>
+    <message id="offen">
+        <source></source>
+        <translation>offen</translation>
+    </message>
+    <message id="Nichts mehr offen">
+        <source></source>
+        <translation>Nichts mehr offen</translation>
+    </message>
+    <message id="kelto braucht Zugriff auf deine Erinnerungen">
+        <source></source>
+        <translation>kelto braucht Zugriff auf deine Erinnerungen</translation>
+    </message>
+    <message id="Kein Zugriff auf Erinnerungen">
+        <source></source>
+        <translation>Kein Zugriff auf Erinnerungen</translation>
+    </message>
+    <message id="Der Kalenderdienst (Evolution Data Server) antwortet nicht.">
+        <source></source>
+        <translation>Der Kalenderdienst (Evolution Data Server) antwortet nicht.</translation>
+    </message>
+    <message id="Neue Erinnerung …">
+        <source></source>
+        <translation>Neue Erinnerung …</translation>
+    </message>
+    <message id="Nicht gespeichert">
+        <source></source>
+        <translation>Nicht gespeichert</translation>
+    </message>
+    <message id="nächstes Jahr">
+        <source></source>
+        <translation>nächstes Jahr</translation>
+    </message>
+    <message id="letztes Jahr">
+        <source></source>
+        <translation>letztes Jahr</translation>
+    </message>
+    <message id="nächsten Monat">
+        <source></source>
+        <translation>nächsten Monat</translation>
+    </message>
+    <message id="letzten Monat">
+        <source></source>
+        <translation>letzten Monat</translation>
+    </message>
+    <message id="nächste Woche">
+        <source></source>
+        <translation>nächste Woche</translation>
+    </message>
+    <message id="letzte Woche">
+        <source></source>
+        <translation>letzte Woche</translation>
+    </message>
+    <message id="übermorgen">
+        <source></source>
+        <translation>übermorgen</translation>
+    </message>
+    <message id="vorgestern">
+        <source></source>
+        <translation>vorgestern</translation>
+    </message>
 </context>
 </TS>

@@ -3697,5 +3697,69 @@
         <source></source>
         <translation>Allow access to calendars</translation>
     </message>
+    <message id="Zugriff auf Erinnerungen erlauben">
+        <source></source>
+        <translation>Allow access to reminders</translation>
+    </message>
+    <message id="offen">
+        <source></source>
+        <translation>open</translation>
+    </message>
+    <message id="Nichts mehr offen">
+        <source></source>
+        <translation>Nothing left to do</translation>
+    </message>
+    <message id="kelto braucht Zugriff auf deine Erinnerungen">
+        <source></source>
+        <translation>kelto needs access to your reminders</translation>
+    </message>
+    <message id="Kein Zugriff auf Erinnerungen">
+        <source></source>
+        <translation>No access to reminders</translation>
+    </message>
+    <message id="Der Kalenderdienst (Evolution Data Server) antwortet nicht.">
+        <source></source>
+        <translation>The calendar service (Evolution Data Server) does not answer.</translation>
+    </message>
+    <message id="Neue Erinnerung …">
+        <source></source>
+        <translation>New reminder …</translation>
+    </message>
+    <message id="Nicht gespeichert">
+        <source></source>
+        <translation>Not saved</translation>
+    </message>
+    <message id="nächstes Jahr">
+        <source></source>
+        <translation>next year</translation>
+    </message>
+    <message id="letztes Jahr">
+        <source></source>
+        <translation>last year</translation>
+    </message>
+    <message id="nächsten Monat">
+        <source></source>
+        <translation>next month</translation>
+    </message>
+    <message id="letzten Monat">
+        <source></source>
+        <translation>last month</translation>
+    </message>
+    <message id="nächste Woche">
+        <source></source>
+        <translation>next week</translation>
+    </message>
+    <message id="letzte Woche">
+        <source></source>
+        <translation>last week</translation>
+    </message>
+    <message id="übermorgen">
+        <source></source>
+        <translation>in 2 days</translation>
+    </message>
+    <message id="vorgestern">
+        <source></source>
+        <translation>2 days ago</translation>
+    </message>
 </context>
 </TS>

@@ -10,6 +10,7 @@
 #include "ui/widgets/timer/TimerWidget.h"
 #include "ui/widgets/keepawake/HighAlertWidget.h"
 #include "ui/widgets/notifications/NotificationsWidget.h"
+#include "ui/widgets/reminders/RemindersSizes.h"
 #include "ui/widgets/system/SystemSizes.h"
 #include "ui/widgets/weather/WeatherWidget.h"
 
@@ -62,6 +63,10 @@ QWidget* WidgetContent::make(NotchWidget kind, WidgetSize size, const WidgetServ
     case NotchWidget::Notifications:
         if (NotificationsWidget::canDraw(services))
             return new NotificationsWidget(size, services, parent);
+        break;
+    case NotchWidget::Reminders:
+        if (RemindersSizes::canDraw(services))
+            return new RemindersSizes(size, services, parent);
         break;
     case NotchWidget::HighAlert:
         if (services.highAlert && services.clock && services.animator)
