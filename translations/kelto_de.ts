@@ -3541,5 +3541,124 @@
         <source></source>
         <translation>vorgestern</translation>
     </message>
+    <message id="%lld offen — Erinnerungen öffnen" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%lld offen — Erinnerungen öffnen</numerusform>
+            <numerusform>%lld offen — Erinnerungen öffnen</numerusform>
+        </translation>
+    </message>
+    <message id="To-do: %lld offen" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>To-do: %lld offen</numerusform>
+            <numerusform>To-do: %lld offen</numerusform>
+        </translation>
+    </message>
+    <message id="%@ erledigen" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%@ erledigen</numerusform>
+            <numerusform>%@ erledigen</numerusform>
+        </translation>
+    </message>
+    <message id="in %lld Jahren" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>in %lld Jahr</numerusform>
+            <numerusform>in %lld Jahren</numerusform>
+        </translation>
+    </message>
+    <message id="vor %lld Jahren" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>vor %lld Jahr</numerusform>
+            <numerusform>vor %lld Jahren</numerusform>
+        </translation>
+    </message>
+    <message id="in %lld Monaten" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>in %lld Monat</numerusform>
+            <numerusform>in %lld Monaten</numerusform>
+        </translation>
+    </message>
+    <message id="vor %lld Monaten" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>vor %lld Monat</numerusform>
+            <numerusform>vor %lld Monaten</numerusform>
+        </translation>
+    </message>
+    <message id="in %lld Wochen" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>in %lld Woche</numerusform>
+            <numerusform>in %lld Wochen</numerusform>
+        </translation>
+    </message>
+    <message id="vor %lld Wochen" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>vor %lld Woche</numerusform>
+            <numerusform>vor %lld Wochen</numerusform>
+        </translation>
+    </message>
+    <message id="in %lld Tagen" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>in %lld Tag</numerusform>
+            <numerusform>in %lld Tagen</numerusform>
+        </translation>
+    </message>
+    <message id="in %lld Stunden" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>in %lld Stunde</numerusform>
+            <numerusform>in %lld Stunden</numerusform>
+        </translation>
+    </message>
+    <message id="vor %lld Stunden" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>vor %lld Stunde</numerusform>
+            <numerusform>vor %lld Stunden</numerusform>
+        </translation>
+    </message>
+    <message id="in %lld Minuten" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>in %lld Minute</numerusform>
+            <numerusform>in %lld Minuten</numerusform>
+        </translation>
+    </message>
+    <message id="vor %lld Minuten" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>vor %lld Minute</numerusform>
+            <numerusform>vor %lld Minuten</numerusform>
+        </translation>
+    </message>
+    <message id="in %lld Sekunden" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>in %lld Sekunde</numerusform>
+            <numerusform>in %lld Sekunden</numerusform>
+        </translation>
+    </message>
+    <message id="vor %lld Sekunden" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>vor %lld Sekunde</numerusform>
+            <numerusform>vor %lld Sekunden</numerusform>
+        </translation>
+    </message>
+    <message id="Heute, %@, Kalenderwoche %lld" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>Heute, %@, Kalenderwoche %lld</numerusform>
+            <numerusform>Heute, %@, Kalenderwoche %lld</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

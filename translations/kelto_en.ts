@@ -3667,11 +3667,11 @@
     </message>
     <message id="Systemeinstellungen → Datenschutz → Kalender">
         <source></source>
-        <translation>System Settings → Privacy → Calendars</translation>
+        <translation>Settings → Privacy → Calendars</translation>
     </message>
     <message id="Systemeinstellungen öffnen">
         <source></source>
-        <translation>Open System Settings</translation>
+        <translation>Open system settings</translation>
     </message>
     <message id="Kein Kalenderdienst erreichbar (Evolution Data Server)">
         <source></source>
@@ -3760,6 +3760,125 @@
     <message id="vorgestern">
         <source></source>
         <translation>2 days ago</translation>
+    </message>
+    <message id="%lld offen — Erinnerungen öffnen" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%lld open — open reminders</numerusform>
+            <numerusform>%lld open — open reminders</numerusform>
+        </translation>
+    </message>
+    <message id="To-do: %lld offen" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>To-do: %lld open</numerusform>
+            <numerusform>To-do: %lld open</numerusform>
+        </translation>
+    </message>
+    <message id="%@ erledigen" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>Complete %@</numerusform>
+            <numerusform>Complete %@</numerusform>
+        </translation>
+    </message>
+    <message id="in %lld Jahren" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>in %lld year</numerusform>
+            <numerusform>in %lld years</numerusform>
+        </translation>
+    </message>
+    <message id="vor %lld Jahren" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%lld year ago</numerusform>
+            <numerusform>%lld years ago</numerusform>
+        </translation>
+    </message>
+    <message id="in %lld Monaten" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>in %lld month</numerusform>
+            <numerusform>in %lld months</numerusform>
+        </translation>
+    </message>
+    <message id="vor %lld Monaten" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%lld month ago</numerusform>
+            <numerusform>%lld months ago</numerusform>
+        </translation>
+    </message>
+    <message id="in %lld Wochen" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>in %lld week</numerusform>
+            <numerusform>in %lld weeks</numerusform>
+        </translation>
+    </message>
+    <message id="vor %lld Wochen" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%lld week ago</numerusform>
+            <numerusform>%lld weeks ago</numerusform>
+        </translation>
+    </message>
+    <message id="in %lld Tagen" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>in %lld day</numerusform>
+            <numerusform>in %lld days</numerusform>
+        </translation>
+    </message>
+    <message id="in %lld Stunden" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>in %lld hour</numerusform>
+            <numerusform>in %lld hours</numerusform>
+        </translation>
+    </message>
+    <message id="vor %lld Stunden" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%lld hour ago</numerusform>
+            <numerusform>%lld hours ago</numerusform>
+        </translation>
+    </message>
+    <message id="in %lld Minuten" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>in %lld minute</numerusform>
+            <numerusform>in %lld minutes</numerusform>
+        </translation>
+    </message>
+    <message id="vor %lld Minuten" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%lld minute ago</numerusform>
+            <numerusform>%lld minutes ago</numerusform>
+        </translation>
+    </message>
+    <message id="in %lld Sekunden" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>in %lld second</numerusform>
+            <numerusform>in %lld seconds</numerusform>
+        </translation>
+    </message>
+    <message id="vor %lld Sekunden" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%lld second ago</numerusform>
+            <numerusform>%lld seconds ago</numerusform>
+        </translation>
+    </message>
+    <message id="Heute, %@, Kalenderwoche %lld" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>Today, %@, week %lld</numerusform>
+            <numerusform>Today, %@, week %lld</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -133,7 +133,9 @@ void writeWidgetSheet(AppServices& services, const QString& folder) {
         qCWarning(logDevtools, "KELTO_WIDGETSHEET is set, but nothing draws the widgets");
         return;
     }
-    auto* run = new WidgetSheetRun(&services.weather(), model.widgetSheetDrawingMaker()(), folder, 1.0, &model);
+    const WidgetSheetRun::Stores stores{&services.weather(), &services.calendar(), &services.reminders(),
+                                        &services.systemMonitor()};
+    auto* run = new WidgetSheetRun(stores, model.widgetSheetDrawingMaker()(), folder, 1.0, &model);
     QObject::connect(run, &WidgetSheetRun::finished, run, &QObject::deleteLater);
     run->start();
 }

@@ -3,24 +3,38 @@
 #include "model/devtools/WidgetSheetDrawing.h"
 #include "model/devtools/WidgetSheetReport.h"
 #include "model/weather/WeatherStore.h"
+#include "model/widgetdata/NotchCalendar.h"
+#include "model/widgetdata/NotchReminders.h"
+#include "model/widgetdata/SystemMonitor.h"
 
 #include <QBuffer>
 #include <QSaveFile>
 
 namespace kelto {
 
-WidgetSheetRun::WidgetSheetRun(WeatherStore* weather, std::unique_ptr<WidgetSheetDrawing> drawing,
-                               const QString& folder, double pace, QObject* parent)
-    : QObject(parent), m_weather(weather), m_drawing(std::move(drawing)), m_folder(folder), m_steps(pace) {
+WidgetSheetRun::WidgetSheetRun(Stores stores, std::unique_ptr<WidgetSheetDrawing> drawing, const QString& folder,
+                               double pace, QObject* parent)
+    : QObject(parent), m_stores(stores), m_drawing(std::move(drawing)), m_folder(folder), m_steps(pace) {
     connect(&m_steps, &TimedSteps::finished, this, &WidgetSheetRun::finished);
 }
 
-WidgetSheetRun::~WidgetSheetRun() = default;
+WidgetSheetRun::~WidgetSheetRun() {
+    if (m_sampling)
+        m_stores.monitor->stop();
+}
 
 void WidgetSheetRun::start() {
     QDir().mkpath(m_folder.path());
-    if (m_weather)
-        m_weather->refreshIfNeeded();
+    if (m_stores.weather)
+        m_stores.weather->refreshIfNeeded();
+    if (m_stores.calendar)
+        m_stores.calendar->reload();
+    if (m_stores.reminders)
+        m_stores.reminders->reload();
+    if (m_stores.monitor && !m_sampling) {
+        m_stores.monitor->start();
+        m_sampling = true;
+    }
     m_steps.then(4, [this] {
         writeReport();
         m_drawing->buildGrid();

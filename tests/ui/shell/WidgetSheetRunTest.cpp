@@ -2,6 +2,7 @@
 #include "app/AppServices.h"
 #include "app/AppWindows.h"
 #include "app/WidgetSheetRun.h"
+#include "model/widgetdata/SystemMonitor.h"
 #include "model/devtools/WidgetSheetDrawing.h"
 #include "support/ServicesFixture.h"
 #include "support/TestRegistry.h"
@@ -32,10 +33,18 @@ private Q_SLOTS:
 
         QTemporaryDir folder;
         const QDir out(folder.path() + QStringLiteral("/a/b"));
-        WidgetSheetRun run(&services.weather(), model.widgetSheetDrawingMaker()(), out.path(), 0.01);
-        QSignalSpy finished(&run, &WidgetSheetRun::finished);
-        run.start();
-        QVERIFY(finished.wait(20000));
+        {
+            const WidgetSheetRun::Stores stores{&services.weather(), &services.calendar(), &services.reminders(),
+                                                &services.systemMonitor()};
+            WidgetSheetRun run(stores, model.widgetSheetDrawingMaker()(), out.path(), 0.01);
+            QSignalSpy finished(&run, &WidgetSheetRun::finished);
+            run.start();
+            // The sheet's views are never shown, so the sheet itself keeps
+            // the monitor sampling while it draws, and no longer than that.
+            QVERIFY(services.systemMonitor().isRunning());
+            QVERIFY(finished.wait(20000));
+        }
+        QVERIFY(!services.systemMonitor().isRunning());
 
         QStringList written = out.entryList(QDir::Files);
         written.sort();
