@@ -19,7 +19,6 @@
 #include "ui/panel/NotchPanelWindow.h"
 #include "ui/sessions/SessionMirrorPane.h"
 #include "ui/settings/SettingsWindow.h"
-#include "ui/settings/SystemPane.h"
 #include "ui/shell/AppearancePalette.h"
 #include "ui/widgets/WidgetServices.h"
 #include "model/panel/NotchPanelSurface.h"
@@ -67,10 +66,6 @@ WidgetServices widgetServices(AppServices& services, Animator& animator, NotchPa
             .providerIcons = &services.providerIcons(),
             .showSettings = [showSettings](SettingsPage page) { showSettings(page); },
             .openSettings = [showSettings] { showSettings(std::nullopt); },
-            .openApplication = [&services](const QString& appId) { services.platform().appDirectory->launch(appId); },
-            .openSystemPane = [&services](const QString& anchor) {
-                return SystemPane::open(*services.platform().workspace, anchor);
-            },
             .chrome = &chrome,
             .releaseKeyboard = [&controller] { controller.focus().releaseKeyboard(); },
             .handoff = TextHandoff::toDesktop(services.platform().workspace.get(), services.platform().pasteboard.get()),

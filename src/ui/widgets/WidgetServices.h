@@ -4,8 +4,6 @@
 #include "model/settings/SettingsPage.h"
 #include "ui/chat/TextHandoff.h"
 
-#include <QString>
-
 #include <functional>
 #include <optional>
 
@@ -84,12 +82,6 @@ struct WidgetServices {
     std::function<void(SettingsPage page)> showSettings;
     // Opens the settings window on the page it showed last.
     std::function<void()> openSettings = {};
-    // Starts another application by the identifier it is known by (the
-    // to-do list's); nothing happens when it is not installed.
-    std::function<void(const QString& appId)> openApplication = {};
-    // Opens a privacy pane of the desktop's settings by its anchor; false
-    // when the desktop has none.
-    std::function<bool(const QString& anchor)> openSystemPane = {};
     // The panel's shared view state.
     NotchChrome* chrome = nullptr;
     // Gives the keyboard back when a field lets go of it.

@@ -7,12 +7,12 @@
 namespace kelto::RemindersAccess {
 
 bool hasSettingsPane(const WidgetServices& services) {
-    return services.openSystemPane && SystemPane::exists(paneAnchor);
+    return services.workspace && SystemPane::exists(paneAnchor);
 }
 
 void ask(NotchReminders& reminders, const WidgetServices& services) {
     if (reminders.access() != EventStore::Access::NotDetermined && hasSettingsPane(services) &&
-        services.openSystemPane(paneAnchor))
+        SystemPane::open(*services.workspace, paneAnchor))
         return;
     reminders.requestAccess();
 }

@@ -3,6 +3,7 @@
 #include "core/Localization.h"
 #include "model/pages/WidgetFrame.h"
 #include "model/widgetdata/NotchReminders.h"
+#include "platform/AppDirectory.h"
 #include "ui/kit/Ink.h"
 #include "ui/kit/SizeInk.h"
 #include "ui/kit/SymbolButton.h"
@@ -99,8 +100,8 @@ void RemindersSizes::showButton(Face face) {
         m_button = new SymbolButton(
             *m_services.animator, QString(),
             [this] {
-                if (m_services.openApplication)
-                    m_services.openApplication(RemindersAccess::applicationId);
+                if (m_services.applications)
+                    m_services.applications->launch(RemindersAccess::applicationId);
             },
             [this](QPainter& painter, const QRectF& frame) { paintCount(painter, frame); }, this);
     }

@@ -22,7 +22,7 @@ class TodoTick;
 // page comes on show.
 //
 // Reads `reminders`, `clock` and `animator` of the services, which must be
-// set (see canDraw); `openApplication` and `openSystemPane` when set.
+// set (see canDraw); `applications` and `workspace` when set.
 class RemindersSizes : public QWidget {
     Q_OBJECT
 

@@ -20,7 +20,7 @@ class TodoLine;
 // time its page comes on show.
 //
 // Reads `reminders`, `clock` and `animator` of the services, which must be
-// set (see canDraw); `chrome`, `releaseKeyboard` and `openSystemPane` when
+// set (see canDraw); `chrome`, `releaseKeyboard` and `workspace` when
 // set.
 class RemindersWidget : public QWidget {
     Q_OBJECT

@@ -4,9 +4,11 @@
 #include "model/panel/NotchChrome.h"
 #include "model/shell/HapticFeedback.h"
 #include "model/widgetdata/NotchReminders.h"
+#include "platform/fake/FakeAppDirectory.h"
 #include "platform/fake/FakeEventStore.h"
 #include "platform/fake/FakeHaptics.h"
 #include "platform/fake/FakeProcessActivities.h"
+#include "platform/fake/FakeWorkspace.h"
 #include "support/ManualMotion.h"
 #include "support/TestHome.h"
 #include "ui/widgets/WidgetServices.h"
@@ -30,22 +32,22 @@ struct RemindersRig {
     NotchReminders reminders{store, feedback};
     FakeProcessActivities activities;
     NotchChrome chrome{defaults, motion.frames, motion.clock, feedback, activities};
-    QStringList openedApplications;
-    QStringList openedPanes;
+    FakeAppDirectory applications;
+    FakeWorkspace workspace;
     int released = 0;
 
-    RemindersRig() { motion.clock.setNow(QDateTime(QDate(2026, 3, 10), QTime(9, 0), QTimeZone::utc())); }
+    RemindersRig() {
+        motion.clock.setNow(QDateTime(QDate(2026, 3, 10), QTime(9, 0), QTimeZone::utc()));
+        applications.install(QStringLiteral("com.apple.reminders"), {QStringLiteral("Erinnerungen"), {}, {}});
+    }
 
     WidgetServices services() {
         WidgetServices services;
         services.reminders = &reminders;
         services.chrome = &chrome;
         services.releaseKeyboard = [this] { ++released; };
-        services.openApplication = [this](const QString& id) { openedApplications << id; };
-        services.openSystemPane = [this](const QString& anchor) {
-            openedPanes << anchor;
-            return false;
-        };
+        services.applications = &applications;
+        services.workspace = &workspace;
         services.defaults = &defaults;
         services.clock = &motion.clock;
         services.animator = &motion.animator;

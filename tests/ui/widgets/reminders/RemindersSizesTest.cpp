@@ -98,7 +98,8 @@ private Q_SLOTS:
         rig.load(0);
         const auto view = shownSizes(rig, WidgetSize::Icon);
         QTest::mouseClick(view->button(), Qt::LeftButton, {}, view->button()->rect().center());
-        QCOMPARE(rig.openedApplications, QStringList{"com.apple.reminders"});
+        QCOMPARE(rig.applications.launches().size(), 1);
+        QCOMPARE(rig.applications.launches().first().appId, QStringLiteral("com.apple.reminders"));
     }
 
     // Without access every small face is the one button that asks; once
@@ -132,7 +133,7 @@ private Q_SLOTS:
         rig.settle();
         QCOMPARE(rig.store.accessRequests(), 1);
         // The desktop has no privacy pane to send anyone to: it asks again.
-        QVERIFY(rig.openedPanes.isEmpty());
+        QVERIFY(rig.workspace.openedUrls().isEmpty());
         QCOMPARE(view->face(), granted);
     }
 
