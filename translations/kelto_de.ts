@@ -3368,5 +3368,13 @@
         <source></source>
         <translation>Ausschalten</translation>
     </message>
+    <message id="Notiz … bleibt, bis du sie löschst">
+        <source></source>
+        <translation>Notiz … bleibt, bis du sie löschst</translation>
+    </message>
+    <message id="Die Notiz ist voll – der Rest wurde nicht eingefügt">
+        <source></source>
+        <translation>Die Notiz ist voll – der Rest wurde nicht eingefügt</translation>
+    </message>
 </context>
 </TS>

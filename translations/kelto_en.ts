@@ -3588,5 +3588,13 @@
         <source></source>
         <translation>Turn off</translation>
     </message>
+    <message id="Notiz … bleibt, bis du sie löschst">
+        <source></source>
+        <translation>Note … stays until you delete it</translation>
+    </message>
+    <message id="Die Notiz ist voll – der Rest wurde nicht eingefügt">
+        <source></source>
+        <translation>The note is full – the rest was not added</translation>
+    </message>
 </context>
 </TS>

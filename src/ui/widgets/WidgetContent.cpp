@@ -8,6 +8,7 @@
 #include "ui/widgets/WidgetTile.h"
 #include "ui/widgets/timer/TimerWidget.h"
 #include "ui/widgets/keepawake/HighAlertWidget.h"
+#include "ui/widgets/note/NotesWidget.h"
 #include "ui/widgets/notifications/NotificationsWidget.h"
 #include "ui/widgets/system/SystemSizes.h"
 
@@ -55,6 +56,10 @@ QWidget* WidgetContent::make(NotchWidget kind, WidgetSize size, const WidgetServ
     case NotchWidget::Notifications:
         if (NotificationsWidget::canDraw(services))
             return new NotificationsWidget(size, services, parent);
+        break;
+    case NotchWidget::Notes:
+        if (NotesWidget::canDraw(services))
+            return NotesWidget::make(services, parent);
         break;
     case NotchWidget::HighAlert:
         if (services.highAlert && services.clock && services.animator)
