@@ -3372,9 +3372,9 @@
         <source></source>
         <translation>Notiz … bleibt, bis du sie löschst</translation>
     </message>
-    <message id="Die Notiz ist voll – der Rest wurde nicht eingefügt">
+    <message id="Notiz voll – der Rest passt nicht hinein">
         <source></source>
-        <translation>Die Notiz ist voll – der Rest wurde nicht eingefügt</translation>
+        <translation>Notiz voll – der Rest passt nicht hinein</translation>
     </message>
 </context>
 </TS>

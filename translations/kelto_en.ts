@@ -3592,9 +3592,9 @@
         <source></source>
         <translation>Note … stays until you delete it</translation>
     </message>
-    <message id="Die Notiz ist voll – der Rest wurde nicht eingefügt">
+    <message id="Notiz voll – der Rest passt nicht hinein">
         <source></source>
-        <translation>The note is full – the rest was not added</translation>
+        <translation>Note full – the rest does not fit</translation>
     </message>
 </context>
 </TS>

@@ -7,12 +7,16 @@
 
 #include <QPainter>
 
+#include <algorithm>
+#include <cmath>
+
 namespace kelto {
 
 namespace {
 
-constexpr TextStyle noteFullStyle = TextRole::footnote.withWeight(QFont::Medium).withMinimumScale(0.8);
-constexpr qreal noteFullPlateOpacity = 0.75;
+constexpr TextStyle noteFullStyle = TextRole::footnote.withWeight(QFont::Medium);
+constexpr qreal noteFullPlateOpacity = 0.8;
+constexpr qreal noteFullPlateRadius = 10;
 
 }  // namespace
 
@@ -22,9 +26,16 @@ NoteFullNotice::NoteFullNotice(QWidget* parent) : QWidget(parent) {
     setAccessibleName(text());
 }
 
-QString NoteFullNotice::text() { return L("Die Notiz ist voll – der Rest wurde nicht eingefügt"); }
+QString NoteFullNotice::text() { return L("Notiz voll – der Rest passt nicht hinein"); }
 
-qreal NoteFullNotice::naturalWidth() const { return noteFullStyle.lineWidth(text(), *this) + 2 * kPadding; }
+QSizeF NoteFullNotice::sizeFor(qreal width) const {
+    const qreal room = std::max<qreal>(width - 2 * kPadding, 1);
+    const qreal natural = noteFullStyle.lineWidth(text(), *this);
+    if (natural <= room)
+        return {std::ceil(natural) + 2 * kPadding, kLineHeight};
+    const QSizeF wrapped = noteFullStyle.wrappedSize(text(), room, *this);
+    return {width, std::max(kLineHeight, std::ceil(wrapped.height()) + 2 * kVerticalPadding)};
+}
 
 void NoteFullNotice::paintEvent(QPaintEvent*) {
     QPainter painter(this);
@@ -32,8 +43,8 @@ void NoteFullNotice::paintEvent(QPaintEvent*) {
     const QRectF frame = rect();
     painter.setPen(Qt::NoPen);
     painter.setBrush(Ink::black(noteFullPlateOpacity));
-    painter.drawPath(TileShape::capsule().path(frame));
-    noteFullStyle.drawLine(painter, frame.adjusted(kPadding, 0, -kPadding, 0), text(), Ink::warning());
+    painter.drawPath(TileShape::rounded(std::min(noteFullPlateRadius, frame.height() / 2)).path(frame));
+    noteFullStyle.drawWrapped(painter, frame.adjusted(kPadding, 0, -kPadding, 0), text(), Ink::warning());
 }
 
 }  // namespace kelto

@@ -1,6 +1,7 @@
 #include "ui/widgets/note/NotesWidget.h"
 
 #include "core/Localization.h"
+#include "model/pages/WidgetFrame.h"
 #include "model/widgetdata/NotchNote.h"
 #include "ui/kit/TileBackground.h"
 #include "ui/kit/TileShape.h"
@@ -59,6 +60,10 @@ NotesWidget* NotesWidget::make(const WidgetServices& services, QWidget* parent) 
     return new NotesWidget(*services.note, *services.animator, services.chrome, services.releaseKeyboard, parent);
 }
 
+QSize NotesWidget::sizeHint() const {
+    return WidgetFrame::size(NotchWidget::Notes, WidgetSize::Small).toSize();
+}
+
 bool NotesWidget::isShowingFullNotice() const { return !m_notice->isHidden(); }
 
 // What the editor holds goes to the note; should the note refuse it (an
@@ -95,9 +100,9 @@ void NotesWidget::resizeEvent(QResizeEvent*) { place(); }
 void NotesWidget::place() {
     const QRectF content = QRectF(rect()).adjusted(kPadding, kPadding, -kPadding, -kPadding);
     m_editor->setGeometry(content.toRect());
-    const qreal width = std::min(m_notice->naturalWidth(), content.width());
-    const QRectF notice(content.center().x() - width / 2, content.bottom() - NoteFullNotice::kHeight, width,
-                        NoteFullNotice::kHeight);
+    const QSizeF size = m_notice->sizeFor(content.width());
+    const QRectF notice(content.center().x() - size.width() / 2, content.bottom() - size.height(), size.width(),
+                        size.height());
     m_notice->setGeometry(notice.toAlignedRect());
     m_notice->raise();
 }

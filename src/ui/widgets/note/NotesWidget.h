@@ -43,6 +43,9 @@ public:
     // How lit the tile is: 0 plain, 1 while typing.
     qreal litLevel() const { return m_lit.value(); }
 
+    // The smallest cell the note is offered in; it fills whatever it gets.
+    QSize sizeHint() const override;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
