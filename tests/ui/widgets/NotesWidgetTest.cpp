@@ -1,11 +1,14 @@
 #include "core/Defaults.h"
+#include "model/pages/NotchPages.h"
 #include "model/pages/WidgetFrame.h"
 #include "model/panel/NotchChrome.h"
 #include "model/shell/HapticFeedback.h"
 #include "model/widgetdata/NotchNote.h"
 #include "platform/fake/FakeHaptics.h"
 #include "platform/fake/FakeProcessActivities.h"
+#include "support/DescribedPages.h"
 #include "support/ManualMotion.h"
+#include "support/NotchWindowsFixture.h"
 #include "support/TestHome.h"
 #include "support/TestRegistry.h"
 #include "ui/kit/KitPixels.h"
@@ -14,7 +17,9 @@
 #include "ui/widgets/note/NoteEditor.h"
 #include "ui/widgets/note/NotesWidget.h"
 
+#include <QApplication>
 #include <QClipboard>
+#include <QFile>
 #include <QGuiApplication>
 #include <QScrollBar>
 #include <QShortcut>
@@ -277,5 +282,43 @@ private Q_SLOTS:
     }
 };
 
+// The notes widget in the program's open card: what the keyboard types
+// goes into the note and onto the disk, digits and blanks included, and
+// Escape gives the keyboard back with the text kept.
+class NotesInTheCardTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void typedKeysGoIntoTheNote() {
+        test::NotchWindowsFixture card;
+        QVERIFY(card.warmedUp);
+        card.services.pages().replace(test::pagesFrom(QStringLiteral("a: notes:large@0,0")));
+        card.panel.setPinned(true, true);
+        card.frames(90);
+        QWidget& window = *card.view().window();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        auto* notes = card.view().findChild<NotesWidget*>();
+        QVERIFY(notes && notes->isVisible());
+        const qsizetype pages = card.services.pages().pages().size();
+
+        for (const QChar c : QStringLiteral("Ruf 2 an"))
+            QTest::keyClick(window.windowHandle(), c.toLatin1());
+        QCOMPARE(card.services.note().text(), QStringLiteral("Ruf 2 an"));
+        QVERIFY(card.panel.chrome().card().typing());
+        QCOMPARE(card.services.pages().pages().size(), pages);
+        card.services.note().waitForWrites();
+        QFile stored(card.services.defaults().filePath());
+        QVERIFY(stored.open(QIODevice::ReadOnly));
+        QVERIFY(stored.readAll().contains("\"notchNoteText\" : \"Ruf 2 an\""));
+
+        QTest::keyClick(window.windowHandle(), Qt::Key_Escape);
+        QVERIFY(!card.panel.chrome().card().typing());
+        QVERIFY(QApplication::focusWidget() != &notes->editor());
+        QCOMPARE(card.services.note().text(), QStringLiteral("Ruf 2 an"));
+    }
+};
+
 KELTO_TEST(NotesWidgetTest)
+KELTO_TEST(NotesInTheCardTest)
 #include "NotesWidgetTest.moc"
