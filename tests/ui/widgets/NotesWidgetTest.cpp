@@ -20,6 +20,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
+#include <QInputMethodEvent>
 #include <QGuiApplication>
 #include <QScrollBar>
 #include <QShortcut>
@@ -212,6 +213,7 @@ private Q_SLOTS:
     // A 10 MB paste into the middle of the note: what fits goes in, the text
     // before and after it stays, and a notice says the rest did not; typing
     // into a full note is refused with the notice; deleting clears it.
+    // An input method's text is cut the same way.
     void aPasteTooLongIsCutWithANotice() {
         NotesRig rig;
         const QString before = QStringLiteral("Anfang\n");
@@ -246,6 +248,12 @@ private Q_SLOTS:
         rig.press(Qt::Key_Backspace);
         QCOMPARE(rig.note->text(), full.chopped(1));
         QVERIFY(!rig.widget->isShowingFullNotice());
+
+        QInputMethodEvent composed;
+        composed.setCommitString(QStringLiteral("äöü"));
+        QCoreApplication::sendEvent(&rig.editor(), &composed);
+        QCOMPARE(rig.note->text(), full.chopped(1) + u'ä');
+        QVERIFY(rig.widget->isShowingFullNotice());
     }
 
     void theEditorFillsEverySize_data() {
