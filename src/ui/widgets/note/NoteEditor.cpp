@@ -22,6 +22,7 @@ constexpr TextStyle noteTextStyle = TextRole::title3;
 constexpr int noteTextInset = 5;
 constexpr qreal noteTextOpacity = 0.92;
 constexpr qreal notePlaceholderOpacity = 0.4;
+constexpr qreal noteSelectionOpacity = 0.3;
 
 bool insertsALineBreak(const QKeyEvent& key) { return key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter; }
 
@@ -62,7 +63,7 @@ NoteEditor::NoteEditor(const NotchNote& note, QWidget* parent) : QPlainTextEdit(
     palette.setColor(QPalette::Window, Qt::transparent);
     palette.setColor(QPalette::Text, Ink::primary(noteTextOpacity));
     palette.setColor(QPalette::PlaceholderText, Ink::white(notePlaceholderOpacity));
-    palette.setColor(QPalette::Highlight, Ink::white(0.3));
+    palette.setColor(QPalette::Highlight, Ink::white(noteSelectionOpacity));
     palette.setColor(QPalette::HighlightedText, Ink::primary(1));
     setPalette(palette);
     showText(note.text());
