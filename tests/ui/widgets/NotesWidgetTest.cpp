@@ -67,6 +67,7 @@ struct NotesRig {
         widget = qobject_cast<NotesWidget*>(WidgetContent::make(NotchWidget::Notes, size, services(), &page));
         QVERIFY(widget);
         widget->resize(WidgetFrame::size(NotchWidget::Notes, size).toSize());
+        widget->show();
         page.resize(widget->size());
         page.show();
     }
@@ -85,7 +86,7 @@ struct NotesRig {
     void focusEditor() {
         page.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&page));
-        editor().setFocus(Qt::MouseFocusReason);
+        QTest::mouseClick(editor().viewport(), Qt::LeftButton);
         QVERIFY(editor().hasFocus());
     }
 
@@ -309,6 +310,11 @@ private Q_SLOTS:
         auto* notes = card.view().findChild<NotesWidget*>();
         QVERIFY(notes && notes->isVisible());
         const qsizetype pages = card.services.pages().pages().size();
+        // Opening the card starts no typing: the window's first focus does
+        // not go into the note.
+        QCoreApplication::processEvents();
+        QVERIFY(!card.panel.chrome().card().typing());
+        QVERIFY(!notes->editor().hasFocus());
 
         for (const QChar c : QStringLiteral("Ruf 2 an"))
             QTest::keyClick(window.windowHandle(), c.toLatin1());

@@ -8,6 +8,7 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QTextDocument>
 
 #include <algorithm>
@@ -101,6 +102,7 @@ bool NoteEditor::event(QEvent* event) {
 }
 
 void NoteEditor::keyPressEvent(QKeyEvent* event) {
+    takeFromTheUser();
     if (event->key() == Qt::Key_Escape) {
         event->accept();
         Q_EMIT escaped();
@@ -116,6 +118,7 @@ void NoteEditor::keyPressEvent(QKeyEvent* event) {
 }
 
 void NoteEditor::inputMethodEvent(QInputMethodEvent* event) {
+    takeFromTheUser();
     const QString commit = event->commitString();
     const QString fitting = NotchNote::fittingPart(commit, room());
     if (fitting.size() < commit.size()) {
@@ -144,16 +147,46 @@ void NoteEditor::insertFromMimeData(const QMimeData* source) {
         Q_EMIT cut();
 }
 
+// A window hands its first control the focus as it becomes active. The note
+// takes the keyboard only when the user gives it (a click, Tab, a key typed
+// into the card) or held it when the window was left; otherwise opening the
+// card would start typing into the note.
 void NoteEditor::focusInEvent(QFocusEvent* event) {
     QPlainTextEdit::focusInEvent(event);
+    const bool handedByTheWindow = event->reason() == Qt::ActiveWindowFocusReason && !m_heldWhenLeft;
+    m_heldWhenLeft = false;
+    if (handedByTheWindow) {
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (hasFocus() && !m_focused)
+                    clearFocus();
+            },
+            Qt::QueuedConnection);
+        return;
+    }
     setFocused(true);
+}
+
+void NoteEditor::mousePressEvent(QMouseEvent* event) {
+    takeFromTheUser();
+    QPlainTextEdit::mousePressEvent(event);
+}
+
+// The focus the window handed over, kept because the user clicked or typed
+// before it was let go.
+void NoteEditor::takeFromTheUser() {
+    if (hasFocus())
+        setFocused(true);
 }
 
 // A context menu of the editor's own takes the focus only for a moment.
 void NoteEditor::focusOutEvent(QFocusEvent* event) {
     QPlainTextEdit::focusOutEvent(event);
-    if (event->reason() != Qt::PopupFocusReason)
-        setFocused(false);
+    if (event->reason() == Qt::PopupFocusReason)
+        return;
+    m_heldWhenLeft = m_focused && event->reason() == Qt::ActiveWindowFocusReason;
+    setFocused(false);
 }
 
 void NoteEditor::setFocused(bool focused) {

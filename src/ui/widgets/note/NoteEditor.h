@@ -38,17 +38,21 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
     void insertFromMimeData(const QMimeData* source) override;
+    void mousePressEvent(QMouseEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
     // The room left when the selection is typed over.
     qsizetype room() const;
+    void takeFromTheUser();
     void setFocused(bool focused);
 
     const NotchNote& m_note;
     bool m_showing = false;
     bool m_focused = false;
+    // The editor had the keyboard when its window stopped being active.
+    bool m_heldWhenLeft = false;
 };
 
 }  // namespace kelto
