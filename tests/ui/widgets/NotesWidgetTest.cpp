@@ -191,6 +191,20 @@ private Q_SLOTS:
         QCOMPARE(rig.released, 1);
     }
 
+    // The focus a window hands its first control as it becomes active
+    // starts no typing and is let go; a click then takes the keyboard.
+    void theWindowsFirstFocusStartsNoTyping() {
+        NotesRig rig;
+        rig.page.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&rig.page));
+        rig.editor().setFocus(Qt::ActiveWindowFocusReason);
+        QCoreApplication::processEvents();
+        QVERIFY(!rig.editor().hasFocus());
+        QVERIFY(!rig.chrome.card().typing());
+        rig.focusEditor();
+        QVERIFY(rig.chrome.card().typing());
+    }
+
     // Keys typed into the editor are text, not the window's shortcuts; the
     // same key pressed outside it does reach them.
     void typingTriggersNoShortcut() {
