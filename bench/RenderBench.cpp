@@ -582,6 +582,7 @@ struct WidgetScene {
                            .clipboard = &services.clipboard(),
                            .calendar = &services.calendar(),
                            .reminders = &services.reminders(),
+                           .note = &services.note(),
                            .weather = &services.weather(),
                            .highAlert = &services.highAlert(),
                            .sessions = &services.sessions(),

@@ -3660,5 +3660,13 @@
             <numerusform>Heute, %@, Kalenderwoche %lld</numerusform>
         </translation>
     </message>
+    <message id="Notiz … bleibt, bis du sie löschst">
+        <source></source>
+        <translation>Notiz … bleibt, bis du sie löschst</translation>
+    </message>
+    <message id="Notiz voll – der Rest passt nicht hinein">
+        <source></source>
+        <translation>Notiz voll – der Rest passt nicht hinein</translation>
+    </message>
 </context>
 </TS>

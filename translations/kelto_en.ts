@@ -3880,5 +3880,13 @@
             <numerusform>Today, %@, week %lld</numerusform>
         </translation>
     </message>
+    <message id="Notiz … bleibt, bis du sie löschst">
+        <source></source>
+        <translation>Note … stays until you delete it</translation>
+    </message>
+    <message id="Notiz voll – der Rest passt nicht hinein">
+        <source></source>
+        <translation>Note full – the rest does not fit</translation>
+    </message>
 </context>
 </TS>

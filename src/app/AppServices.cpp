@@ -57,6 +57,7 @@
 #include "model/widgetdata/FaviconStore.h"
 #include "model/widgetdata/NotchCalendar.h"
 #include "model/widgetdata/NotchProjects.h"
+#include "model/widgetdata/NotchNote.h"
 #include "model/widgetdata/NotchReminders.h"
 #include "model/widgetdata/SystemMonitor.h"
 
@@ -161,6 +162,7 @@ AppServices::AppServices(std::unique_ptr<Defaults> defaults, PlatformServices pl
     m_agentWindowChoice = std::make_unique<AgentWindowChoice>(*m_haptics);
     m_calendar = std::make_unique<NotchCalendar>(*p.eventStore, clock, options.calendarFixture);
     m_reminders = std::make_unique<NotchReminders>(*p.eventStore, *m_haptics);
+    m_note = std::make_unique<NotchNote>(settings);
     m_projects = std::make_unique<NotchProjects>(*p.processTable, clock, *m_generalPool, m_archiveMemos->claudeRoot);
     m_systemMonitor = std::make_unique<SystemMonitor>(*p.machineStats, *m_generalPool, clock);
     m_slotReadings = std::make_unique<SlotReadings>(SlotReadings::Services{

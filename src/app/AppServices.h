@@ -46,6 +46,7 @@ class NotchDisplays;
 class NotchModel;
 class NotchPages;
 class NotchProjects;
+class NotchNote;
 class NotchReminders;
 class NotchShelf;
 class WeatherStore;
@@ -148,6 +149,7 @@ public:
     AgentWindowChoice& agentWindowChoice() const { return *m_agentWindowChoice; }
     NotchCalendar& calendar() const { return *m_calendar; }
     NotchReminders& reminders() const { return *m_reminders; }
+    NotchNote& note() const { return *m_note; }
     NotchProjects& projects() const { return *m_projects; }
     SystemMonitor& systemMonitor() const { return *m_systemMonitor; }
     SlotReadings& slotReadings() const { return *m_slotReadings; }
@@ -209,6 +211,7 @@ private:
     std::unique_ptr<AgentWindowChoice> m_agentWindowChoice;
     std::unique_ptr<NotchCalendar> m_calendar;
     std::unique_ptr<NotchReminders> m_reminders;
+    std::unique_ptr<NotchNote> m_note;
     std::unique_ptr<NotchProjects> m_projects;
     std::unique_ptr<SystemMonitor> m_systemMonitor;
     std::unique_ptr<SlotReadings> m_slotReadings;

@@ -47,6 +47,7 @@ WidgetServices widgetServices(AppServices& services, Animator& animator, NotchPa
             .clipboard = &services.clipboard(),
             .calendar = &services.calendar(),
             .reminders = &services.reminders(),
+            .note = &services.note(),
             .weather = &services.weather(),
             .highAlert = &services.highAlert(),
             .sessions = &services.sessions(),

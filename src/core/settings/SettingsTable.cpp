@@ -109,6 +109,7 @@ constexpr const SettingKey* table[] = {
     &WidgetSettings::worldZone,
     &WidgetSettings::countdownTitle,
     &WidgetSettings::countdownDate,
+    &WidgetSettings::noteText,
 };
 
 constexpr const SettingFamily* familyTable[] = {

@@ -13,5 +13,9 @@ inline constexpr Setting<QString> bookmarkUrl{"widgetBookmarkURL", "", OnReset::
 inline constexpr Setting<QString> worldZone{"widgetWorldZone", "America/New_York", OnReset::Keep, Registered::No};
 inline constexpr Setting<QString> countdownTitle{"widgetCountdownTitle", "", OnReset::Keep, Registered::No};
 inline constexpr Setting<double> countdownDate{"widgetCountdownDate", 0, OnReset::Keep, Registered::No};
+// The quick note, whole and exactly as typed (line breaks and blanks
+// included); an empty note is stored as an empty text. A reset keeps it:
+// it is the user's writing, not a setting.
+inline constexpr Setting<QString> noteText{"notchNoteText", "", OnReset::Keep, Registered::No};
 
 }  // namespace kelto::WidgetSettings

@@ -15,6 +15,9 @@ namespace TileBackground {
 
 QColor fill(bool hovering, bool selected);
 void paint(QPainter& painter, const QRectF& frame, TileShape shape, bool hovering = false, bool selected = false);
+// The same, on its way between plain (`litLevel` 0) and hovered (1), for a
+// tile whose brightening is animated.
+void paintLit(QPainter& painter, const QRectF& frame, TileShape shape, qreal litLevel);
 
 }  // namespace TileBackground
 }  // namespace kelto

@@ -9,6 +9,7 @@
 #include "ui/widgets/calendar/CalendarSizes.h"
 #include "ui/widgets/timer/TimerWidget.h"
 #include "ui/widgets/keepawake/HighAlertWidget.h"
+#include "ui/widgets/note/NotesWidget.h"
 #include "ui/widgets/notifications/NotificationsWidget.h"
 #include "ui/widgets/reminders/RemindersSizes.h"
 #include "ui/widgets/system/SystemSizes.h"
@@ -67,6 +68,10 @@ QWidget* WidgetContent::make(NotchWidget kind, WidgetSize size, const WidgetServ
     case NotchWidget::Reminders:
         if (RemindersSizes::canDraw(services))
             return new RemindersSizes(size, services, parent);
+        break;
+    case NotchWidget::Notes:
+        if (NotesWidget::canDraw(services))
+            return NotesWidget::make(services, parent);
         break;
     case NotchWidget::HighAlert:
         if (services.highAlert && services.clock && services.animator)

@@ -30,6 +30,7 @@ class NotchChat;
 class NotchChrome;
 class NotchClipboard;
 class NotchModel;
+class NotchNote;
 class NotchProjects;
 class NotchReminders;
 class NotchShelf;
@@ -51,6 +52,8 @@ struct WidgetServices {
     NotchClipboard* clipboard = nullptr;
     NotchCalendar* calendar = nullptr;
     NotchReminders* reminders = nullptr;
+    // The quick note.
+    NotchNote* note = nullptr;
     WeatherStore* weather = nullptr;
     // The keep-awake switch.
     HighAlert* highAlert = nullptr;
