@@ -18,6 +18,8 @@
 #include "model/chat/ChatTurns.h"
 #include "model/chat/NotchChat.h"
 #include "model/chat/NotchModel.h"
+#include "model/clipboard/ClipboardAppIcons.h"
+#include "model/clipboard/ClipboardThumbnails.h"
 #include "model/clipboard/NotchClipboard.h"
 #include "model/controls/AudioOutputWatcher.h"
 #include "model/controls/HighAlert.h"
@@ -178,11 +180,30 @@ AppServices::AppServices(std::unique_ptr<Defaults> defaults, PlatformServices pl
     m_shelf = std::make_unique<NotchShelf>(NotchShelf::standardFolder(), settings, clock, *p.pasteboard,
                                            *m_generalPool);
     m_clipboard = std::make_unique<NotchClipboard>(NotchClipboard::defaultStorePath(), settings, clock, *p.pasteboard);
+    m_clipboardThumbnails = std::make_unique<ClipboardThumbnails>(*m_generalPool);
+    m_clipboardIcons = std::make_unique<ClipboardAppIcons>(*p.appDirectory, *m_generalPool);
+    wireClipboardPictures(*m_clipboard, *m_clipboardThumbnails, *m_clipboardIcons);
     m_notchModel = std::make_unique<NotchModel>(*p.appDirectory);
     m_notchChat = std::make_unique<NotchChat>(NotchChat::Services{settings, *m_chatOptions, *m_chatTurns,
                                                                   NotchChat::accountCheck(*m_accounts), *m_generalPool,
                                                                   *m_projectTurns});
     m_model = std::make_unique<AppModel>(*this);
+}
+
+// New images get their thumbnail at once; the source icons of the first
+// entries, and of each new one, are found before a card asks for them.
+void AppServices::wireClipboardPictures(NotchClipboard& clipboard, ClipboardThumbnails& thumbnails,
+                                        ClipboardAppIcons& icons) {
+    constexpr qsizetype warmedAtStart = 40;
+    QObject::connect(&clipboard, &NotchClipboard::imageAdded, &thumbnails, &ClipboardThumbnails::store);
+    QObject::connect(&clipboard, &NotchClipboard::entriesChanged, &icons, [&clipboard, &icons] {
+        if (!clipboard.entries().isEmpty())
+            icons.warm({{clipboard.entries().first().bundle, clipboard.entries().first().app}});
+    });
+    QList<std::pair<std::optional<QString>, std::optional<QString>>> sources;
+    for (const ClipboardEntry& entry : clipboard.entries().first(std::min(clipboard.entries().size(), warmedAtStart)))
+        sources.append({entry.bundle, entry.app});
+    icons.warm(sources);
 }
 
 AppServices::~AppServices() {

@@ -3,6 +3,8 @@
 #include "model/providers/ProviderRoster.h"
 #include "model/settings/SettingsPage.h"
 
+#include <QUrl>
+
 #include <functional>
 #include <optional>
 
@@ -19,6 +21,8 @@ class Animator;
 class ArtworkStore;
 class BatteryStore;
 class ChatOptions;
+class ClipboardAppIcons;
+class ClipboardThumbnails;
 class Clock;
 class Defaults;
 class FocusTimer;
@@ -46,6 +50,12 @@ struct WidgetServices {
     FocusTimer* timer = nullptr;
     NotchShelf* shelf = nullptr;
     NotchClipboard* clipboard = nullptr;
+    // The pictures of the clipboard's images and of the applications its
+    // entries came from.
+    ClipboardThumbnails* clipboardThumbnails = nullptr;
+    ClipboardAppIcons* clipboardIcons = nullptr;
+    // Opens a web link in the browser.
+    std::function<void(const QUrl&)> openLink = {};
     NotchCalendar* calendar = nullptr;
     NotchReminders* reminders = nullptr;
     WeatherStore* weather = nullptr;
