@@ -13,9 +13,10 @@ using namespace kelto;
 namespace {
 
 QList<ClipboardEntry> history(int count) {
-    const QStringList words{"Café", "meeting", "notes", "https://example.org/path", "#ff8800", "Straße",
-                            "résumé", "build", "error", "kelto", "clipboard", "lorem", "ipsum", "dolor"};
-    const QStringList apps{"Browser", "Editor", "Terminal", "Mail", "Notes"};
+    const QStringList words = QStringLiteral("Café meeting notes https://example.org/path #ff8800 Straße résumé "
+                                             "build error kelto clipboard lorem ipsum dolor")
+                                  .split(u' ');
+    const QStringList apps = QStringLiteral("Browser Editor Terminal Mail Notes").split(u' ');
     QRandomGenerator random(42);
     QList<ClipboardEntry> entries;
     for (int i = 0; i < count; ++i) {
