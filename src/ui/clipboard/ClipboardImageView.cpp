@@ -26,10 +26,13 @@ ClipboardImageView::ClipboardImageView(ClipboardThumbnails* thumbnails, Source s
     connect(m_thumbnails, &ClipboardThumbnails::ready, this, &ClipboardImageView::received);
     if (const std::optional<QImage> cached = m_thumbnails->cached(m_source.name))
         m_image = *cached;
+    else
+        ask();
 }
 
-void ClipboardImageView::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
+// Asked for once, when the view is made: a card drawn into a picture
+// without ever being shown gets its image too.
+void ClipboardImageView::ask() {
     if (m_asked || !m_image.isNull() || !m_thumbnails)
         return;
     m_asked = true;

@@ -39,9 +39,9 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void showEvent(QShowEvent* event) override;
 
 private:
+    void ask();
     void received(const QString& name, const QImage& image);
 
     QPointer<ClipboardThumbnails> m_thumbnails;

@@ -90,7 +90,12 @@ ClipboardReader::ClipboardReader(const ClipboardViewServices& services, const Cl
         m_text->setStyleSheet(QStringLiteral("QPlainTextEdit { background: transparent; color: %1; }")
                                   .arg(Ink::white(0.95).name(QColor::HexArgb)));
         m_text->viewport()->setAutoFillBackground(false);
-        m_text->setPlainText(m_entry.text);
+        // A text beyond any copy the history takes (one written into its
+        // file by hand) is shown up to a length the view can lay out.
+        if (m_entry.text.size() > kShownUnits)
+            m_text->setPlainText(m_entry.text.left(kShownUnits) + QChar(0x2026));
+        else
+            m_text->setPlainText(m_entry.text);
         m_text->setAccessibleName(L("Ganz lesen"));
     }
 }

@@ -32,6 +32,8 @@ public:
     static constexpr qreal kButtonSide = 20;
     static constexpr int kImagePixels = 1600;
     static constexpr double kTickSeconds = 1.2;
+    // The most of a text the reader shows, in UTF-16 units.
+    static constexpr qsizetype kShownUnits = 1'000'000;
 
     ClipboardReader(const ClipboardViewServices& services, const ClipboardEntry& entry, MinuteClock& clock,
                     std::function<void()> close, QWidget* parent = nullptr);

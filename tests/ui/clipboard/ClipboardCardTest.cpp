@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QTextDocument>
 #include <QTest>
 
 #include <memory>
@@ -193,6 +194,12 @@ private Q_SLOTS:
         QCOMPARE(text.textView()->toPlainText(), lines);
         QVERIFY(text.textView()->isReadOnly());
         QVERIFY(text.textView()->textInteractionFlags() & Qt::TextSelectableByMouse);
+
+        // 50 MB on one line, as a hand-edited history file may hold.
+        ClipboardEntry huge = rig.stored(QStringLiteral("x"));
+        huge.text = QString(50 * 1024 * 1024, u'y');
+        ClipboardReader hugeReader(rig.services(), huge, rig.minute, {});
+        QCOMPARE(hugeReader.textView()->document()->characterCount(), ClipboardReader::kShownUnits + 2);
     }
 };
 
