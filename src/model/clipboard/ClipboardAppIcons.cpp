@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QIcon>
 
 namespace kelto {
@@ -94,9 +95,12 @@ void ClipboardAppIcons::find(const QString& key, const QString& iconName) {
         return;
     }
     m_finding.insert(key, true);
-    const QString theme = QIcon::themeName();
-    const QStringList searchPaths = QIcon::themeSearchPaths();
-    QStringList fallbackPaths = QIcon::fallbackSearchPaths();
+    // The icon themes are the desktop's; a program without a desktop looks
+    // only where the application names a file of its own.
+    const bool desktop = qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr;
+    const QString theme = desktop ? QIcon::themeName() : QString();
+    const QStringList searchPaths = desktop ? QIcon::themeSearchPaths() : QStringList();
+    QStringList fallbackPaths = desktop ? QIcon::fallbackSearchPaths() : QStringList();
     fallbackPaths << QStringLiteral("/usr/share/pixmaps");
     m_pool.run(
         this,
