@@ -190,20 +190,15 @@ AppServices::AppServices(std::unique_ptr<Defaults> defaults, PlatformServices pl
     m_model = std::make_unique<AppModel>(*this);
 }
 
-// New images get their thumbnail at once; the source icons of the first
-// entries, and of each new one, are found before a card asks for them.
+// New images get their thumbnail at once; the source icon of each new entry
+// is found before a card asks for it.
 void AppServices::wireClipboardPictures(NotchClipboard& clipboard, ClipboardThumbnails& thumbnails,
                                         ClipboardAppIcons& icons) {
-    constexpr qsizetype warmedAtStart = 40;
     QObject::connect(&clipboard, &NotchClipboard::imageAdded, &thumbnails, &ClipboardThumbnails::store);
     QObject::connect(&clipboard, &NotchClipboard::entriesChanged, &icons, [&clipboard, &icons] {
         if (!clipboard.entries().isEmpty())
             icons.warm({{clipboard.entries().first().bundle, clipboard.entries().first().app}});
     });
-    QList<std::pair<std::optional<QString>, std::optional<QString>>> sources;
-    for (const ClipboardEntry& entry : clipboard.entries().first(std::min(clipboard.entries().size(), warmedAtStart)))
-        sources.append({entry.bundle, entry.app});
-    icons.warm(sources);
 }
 
 AppServices::~AppServices() {

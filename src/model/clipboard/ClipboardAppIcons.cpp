@@ -6,8 +6,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QGuiApplication>
-#include <QIcon>
 
 namespace kelto {
 
@@ -87,6 +85,10 @@ QString ClipboardAppIcons::iconNameOf(const std::optional<QString>& bundle,
     return {};
 }
 
+void ClipboardAppIcons::setIconThemes(const IconThemes& themes) {
+    m_themes = themes;
+}
+
 void ClipboardAppIcons::find(const QString& key, const QString& iconName) {
     if (m_finding.contains(key))
         return;
@@ -95,16 +97,10 @@ void ClipboardAppIcons::find(const QString& key, const QString& iconName) {
         return;
     }
     m_finding.insert(key, true);
-    // The icon themes are the desktop's; a program without a desktop looks
-    // only where the application names a file of its own.
-    const bool desktop = qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr;
-    const QString theme = desktop ? QIcon::themeName() : QString();
-    const QStringList searchPaths = desktop ? QIcon::themeSearchPaths() : QStringList();
-    QStringList fallbackPaths = desktop ? QIcon::fallbackSearchPaths() : QStringList();
-    fallbackPaths << QStringLiteral("/usr/share/pixmaps");
     m_pool.run(
         this,
-        [iconName, theme, searchPaths, fallbackPaths] {
+        [iconName, themes = m_themes] {
+            const auto& [theme, searchPaths, fallbackPaths] = themes;
             const QString file = iconFile(iconName, theme, searchPaths, fallbackPaths);
             return file.isEmpty() ? QImage() : ClipboardPicture::decodeFile(file, iconPixels).image.value_or(QImage());
         },

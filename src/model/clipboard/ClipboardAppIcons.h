@@ -25,12 +25,23 @@ public:
     // Pixels of the longest side of a kept icon (32 points at twice the scale).
     static constexpr int iconPixels = 64;
 
+    // Where the desktop keeps its icon themes.
+    struct IconThemes {
+        QString theme;
+        QStringList searchPaths;
+        QStringList fallbackPaths;
+    };
+
     // `applications` and `pool` must outlive the table.
     ClipboardAppIcons(const AppDirectory& applications, WorkPool& pool, QObject* parent = nullptr);
 
     // The key an entry's icon is kept under: its id, else its name; none
     // when neither is usable.
     static std::optional<QString> key(const std::optional<QString>& bundle, const std::optional<QString>& name);
+
+    // Until the desktop's themes are set, only icons that an application
+    // names by their path are found.
+    void setIconThemes(const IconThemes& themes);
 
     // The icon while the table holds it; none while it is being found, or
     // when there is none. Asking starts finding it once.
@@ -58,6 +69,7 @@ private:
     // A key with a null image was looked up and has no icon.
     QHash<QString, QImage> m_icons;
     QHash<QString, bool> m_finding;
+    IconThemes m_themes;
 };
 
 }  // namespace kelto
