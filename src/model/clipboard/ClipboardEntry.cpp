@@ -42,7 +42,7 @@ QStringView trimmedOfBlanksAndBreaks(QStringView text) {
     return trimmed(text, [](QChar c) { return isBlank(c) || isLineBreak(c); });
 }
 
-// Calls `visit` with each non-empty piece of `text` between line breaks
+// Calls `visit` with each non-empty stretch of `text` between line breaks
 // until it answers false.
 void forEachLine(QStringView text, const std::function<bool(QStringView)>& visit) {
     qsizetype start = 0;
@@ -146,16 +146,16 @@ std::optional<QString> ClipboardEntry::meta() const {
             return std::nullopt;
         return line;
     }
-    qsizetype pieces = 0;
-    forEachLine(text, [&](QStringView) { return ++pieces < 2; });
-    if (pieces < 2)
+    qsizetype segments = 0;
+    forEachLine(text, [&](QStringView) { return ++segments < 2; });
+    if (segments < 2)
         return L("%@ Zeichen", Localization::locale().toString(Text::graphemeCount(text)));
-    pieces = 0;
+    segments = 0;
     forEachLine(text, [&](QStringView) {
-        ++pieces;
+        ++segments;
         return true;
     });
-    return L("%lld Zeilen", qint64(pieces));
+    return L("%lld Zeilen", qint64(segments));
 }
 
 QString ClipboardEntry::spoken(const QDateTime& now) const {

@@ -39,10 +39,10 @@ linesLines linesLayOut(const QString& text, const TextStyle& style, qreal width,
         if (!line.isValid())
             break;
         line.setLineWidth(width);
-        QString piece = shown.mid(line.textStart(), line.textLength());
-        while (!piece.isEmpty() && (piece.back() == QChar::LineSeparator || piece.back().isSpace()))
-            piece.chop(1);
-        lines.texts.append(piece);
+        QString shownLine = shown.mid(line.textStart(), line.textLength());
+        while (!shownLine.isEmpty() && (shownLine.back() == QChar::LineSeparator || shownLine.back().isSpace()))
+            shownLine.chop(1);
+        lines.texts.append(shownLine);
     }
     const bool more = layout.createLine().isValid();
     layout.endLayout();
