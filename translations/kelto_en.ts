@@ -3888,5 +3888,128 @@
         <source></source>
         <translation>Note full – the rest does not fit</translation>
     </message>
+    <message id="Link">
+        <source></source>
+        <translation>Link</translation>
+    </message>
+    <message id="Farbe">
+        <source></source>
+        <translation>Colour</translation>
+    </message>
+    <message id="Bild">
+        <source></source>
+        <translation>Image</translation>
+    </message>
+    <message id="%@ Zeichen">
+        <source></source>
+        <translation>%@ characters</translation>
+    </message>
+    <message id="%lld Zeilen" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%lld line</numerusform>
+            <numerusform>%lld lines</numerusform>
+        </translation>
+    </message>
+    <message id="aus %@">
+        <source></source>
+        <translation>from %@</translation>
+    </message>
+    <message id="angeheftet">
+        <source></source>
+        <translation>pinned</translation>
+    </message>
+    <message id="Zwei große nebeneinander">
+        <source></source>
+        <translation>Two large side by side</translation>
+    </message>
+    <message id="Drei nebeneinander, zwei Reihen">
+        <source></source>
+        <translation>Three side by side, two rows</translation>
+    </message>
+    <message id="Bild zu groß">
+        <source></source>
+        <translation>Image too large</translation>
+    </message>
+    <message id="Im Browser öffnen">
+        <source></source>
+        <translation>Open in browser</translation>
+    </message>
+    <message id="Nicht mehr anheften">
+        <source></source>
+        <translation>Unpin</translation>
+    </message>
+    <message id="Anheften — bleibt oben und wird nie entfernt">
+        <source></source>
+        <translation>Pin — stays on top and is never removed</translation>
+    </message>
+    <message id="Aus der Liste entfernen">
+        <source></source>
+        <translation>Remove from the list</translation>
+    </message>
+    <message id="Groß ansehen">
+        <source></source>
+        <translation>View large</translation>
+    </message>
+    <message id="Ganz lesen">
+        <source></source>
+        <translation>Read in full</translation>
+    </message>
+    <message id="Kopiert den Eintrag">
+        <source></source>
+        <translation>Copies the entry</translation>
+    </message>
+    <message id="Anheften">
+        <source></source>
+        <translation>Pin</translation>
+    </message>
+    <message id="Noch einmal klicken löscht alle Einträge, auch angeheftete">
+        <source></source>
+        <translation>Click again to delete all entries, pinned ones too</translation>
+    </message>
+    <message id="Alle Einträge löschen">
+        <source></source>
+        <translation>Delete all entries</translation>
+    </message>
+    <message id="Wirklich alle Einträge löschen">
+        <source></source>
+        <translation>Really delete all entries</translation>
+    </message>
+    <message id="Liste leeren">
+        <source></source>
+        <translation>Clear list</translation>
+    </message>
+    <message id="Wirklich?">
+        <source></source>
+        <translation>Really?</translation>
+    </message>
+    <message id="Text oder App suchen">
+        <source></source>
+        <translation>Search text or app</translation>
+    </message>
+    <message id="Kopiertes durchsuchen">
+        <source></source>
+        <translation>Search copied items</translation>
+    </message>
+    <message id="Suche leeren">
+        <source></source>
+        <translation>Clear search</translation>
+    </message>
+    <message id="Nichts gefunden für „%@“">
+        <source></source>
+        <translation>Nothing found for “%@”</translation>
+    </message>
+    <message id="Zwischenablage ist aus">
+        <source></source>
+        <translation>Clipboard history is off</translation>
+    </message>
+    <message id="Einstellungen → Notch">
+        <source></source>
+        <translation>Settings → Notch</translation>
+    </message>
+    <message id="Noch nichts kopiert">
+        <source></source>
+        <translation>Nothing copied yet</translation>
+    </message>
 </context>
 </TS>

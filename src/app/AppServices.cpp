@@ -18,6 +18,8 @@
 #include "model/chat/ChatTurns.h"
 #include "model/chat/NotchChat.h"
 #include "model/chat/NotchModel.h"
+#include "model/clipboard/ClipboardAppIcons.h"
+#include "model/clipboard/ClipboardThumbnails.h"
 #include "model/clipboard/NotchClipboard.h"
 #include "model/controls/AudioOutputWatcher.h"
 #include "model/controls/HighAlert.h"
@@ -180,11 +182,25 @@ AppServices::AppServices(std::unique_ptr<Defaults> defaults, PlatformServices pl
     m_shelf = std::make_unique<NotchShelf>(NotchShelf::standardFolder(), settings, clock, *p.pasteboard,
                                            *m_generalPool);
     m_clipboard = std::make_unique<NotchClipboard>(NotchClipboard::defaultStorePath(), settings, clock, *p.pasteboard);
+    m_clipboardThumbnails = std::make_unique<ClipboardThumbnails>(*m_generalPool);
+    m_clipboardIcons = std::make_unique<ClipboardAppIcons>(*p.appDirectory, *m_generalPool);
+    wireClipboardPictures(*m_clipboard, *m_clipboardThumbnails, *m_clipboardIcons);
     m_notchModel = std::make_unique<NotchModel>(*p.appDirectory);
     m_notchChat = std::make_unique<NotchChat>(NotchChat::Services{settings, *m_chatOptions, *m_chatTurns,
                                                                   NotchChat::accountCheck(*m_accounts), *m_generalPool,
                                                                   *m_projectTurns});
     m_model = std::make_unique<AppModel>(*this);
+}
+
+// New images get their thumbnail at once; the source icon of each new entry
+// is found before a card asks for it.
+void AppServices::wireClipboardPictures(NotchClipboard& clipboard, ClipboardThumbnails& thumbnails,
+                                        ClipboardAppIcons& icons) {
+    QObject::connect(&clipboard, &NotchClipboard::imageAdded, &thumbnails, &ClipboardThumbnails::store);
+    QObject::connect(&clipboard, &NotchClipboard::entriesChanged, &icons, [&clipboard, &icons] {
+        if (!clipboard.entries().isEmpty())
+            icons.warm({{clipboard.entries().first().bundle, clipboard.entries().first().app}});
+    });
 }
 
 AppServices::~AppServices() {

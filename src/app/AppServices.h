@@ -42,6 +42,8 @@ class MediaKeyHUD;
 class NotchCalendar;
 class NotchChat;
 class NotchClipboard;
+class ClipboardAppIcons;
+class ClipboardThumbnails;
 class NotchDisplays;
 class NotchModel;
 class NotchPages;
@@ -161,12 +163,17 @@ public:
     Updater& updater() const { return *m_updater; }
     NotchShelf& shelf() const { return *m_shelf; }
     NotchClipboard& clipboard() const { return *m_clipboard; }
+    ClipboardThumbnails& clipboardThumbnails() const { return *m_clipboardThumbnails; }
+    ClipboardAppIcons& clipboardIcons() const { return *m_clipboardIcons; }
     // The view-facing status, kept in step by the model once it started.
     NotchModel& notchModel() const { return *m_notchModel; }
     NotchChat& notchChat() const { return *m_notchChat; }
     AppModel& model() const { return *m_model; }
 
 private:
+    static void wireClipboardPictures(NotchClipboard& clipboard, ClipboardThumbnails& thumbnails,
+                                      ClipboardAppIcons& icons);
+
     const Options m_options;
     std::unique_ptr<Clock> m_systemClock;
     Clock* m_clock;
@@ -222,6 +229,8 @@ private:
     std::unique_ptr<Updater> m_updater;
     std::unique_ptr<NotchShelf> m_shelf;
     std::unique_ptr<NotchClipboard> m_clipboard;
+    std::unique_ptr<ClipboardThumbnails> m_clipboardThumbnails;
+    std::unique_ptr<ClipboardAppIcons> m_clipboardIcons;
     std::unique_ptr<NotchModel> m_notchModel;
     std::unique_ptr<NotchChat> m_notchChat;
     std::unique_ptr<AppModel> m_model;

@@ -11,6 +11,8 @@
 #include "model/panel/NotchPanelController.h"
 #include "model/panel/NotchPanelFocus.h"
 #include "platform/AppDirectory.h"
+#include "model/clipboard/ClipboardAppIcons.h"
+#include "model/clipboard/NotchClipboard.h"
 #include "platform/DesktopMotion.h"
 #include "ui/chat/ChatFolderPicker.h"
 #include "ui/kit/Animator.h"
@@ -27,6 +29,7 @@
 #include "ui/widgets/WidgetSheetDrawer.h"
 
 #include <QCoreApplication>
+#include <QIcon>
 
 namespace kelto {
 
@@ -37,14 +40,31 @@ void bringForward(QWidget& window) {
     window.activateWindow();
 }
 
+// The clipboard's source icons come from the desktop's icon themes; those of
+// the first entries are found before the card first opens.
+void warmClipboardIcons(AppServices& services) {
+    constexpr qsizetype warmed = 40;
+    ClipboardAppIcons& icons = services.clipboardIcons();
+    icons.setIconThemes({QIcon::themeName(), QIcon::themeSearchPaths(),
+                         QIcon::fallbackSearchPaths() << QStringLiteral("/usr/share/pixmaps")});
+    const QList<ClipboardEntry>& entries = services.clipboard().entries();
+    QList<std::pair<std::optional<QString>, std::optional<QString>>> sources;
+    for (const ClipboardEntry& entry : entries.first(std::min(entries.size(), warmed)))
+        sources.append({entry.bundle, entry.app});
+    icons.warm(sources);
+}
+
 // The program's one instance of every store a widget view draws from.
 WidgetServices widgetServices(AppServices& services, Animator& animator, NotchPanelController& controller,
                               std::function<void(std::optional<SettingsPage>)> showSettings) {
+    warmClipboardIcons(services);
     NotchChrome& chrome = controller.chrome();
     AppModel& model = services.model();
     WidgetServices widgets{.timer = &services.focusTimer(),
             .shelf = &services.shelf(),
             .clipboard = &services.clipboard(),
+            .clipboardThumbnails = &services.clipboardThumbnails(),
+            .clipboardIcons = &services.clipboardIcons(),
             .calendar = &services.calendar(),
             .reminders = &services.reminders(),
             .note = &services.note(),

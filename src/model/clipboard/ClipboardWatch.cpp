@@ -5,6 +5,7 @@
 #include "core/Text.h"
 #include "core/WorkLog.h"
 #include "core/settings/ClipboardSettings.h"
+#include "model/clipboard/ClipboardPicture.h"
 #include "model/clipboard/NotchClipboard.h"
 #include "platform/AppDirectory.h"
 #include "platform/Pasteboard.h"
@@ -149,10 +150,10 @@ void ClipboardWatch::writeImage(const QByteArray& data, const QString& fileExten
     auto* content = new QMimeData;
     content->setData(imageMimeType(fileExtension), data);
     // The decoded image as well, so programs that read another image format
-    // can paste it too.
-    const QImage image = QImage::fromData(data);
-    if (!image.isNull())
-        content->setImageData(image);
+    // can paste it too; a picture too large to decode safely goes in its
+    // own format only.
+    if (const std::optional<QImage> image = ClipboardPicture::decodeData(data, 0).image)
+        content->setImageData(*image);
     writeContent(content);
 }
 

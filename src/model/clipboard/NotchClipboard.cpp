@@ -230,6 +230,7 @@ void NotchClipboard::addImage(const QByteArray& data, const QString& fileExtensi
     const bool pinned = pinnedAndRemoved([&](const ClipboardEntry& entry) { return entry.image == fileName; });
     // The image is queued before the save, whose clean-up then finds it named.
     queueImageWrite(data, fileName);
+    Q_EMIT imageAdded(data, fileName);
     insertNewest({QUuid::createUuid(), title, m_clock.now(), pinned, app, bundle, fileName});
 }
 

@@ -90,6 +90,8 @@ public:
 Q_SIGNALS:
     void entriesChanged();
     void enabledChanged(bool enabled);
+    // A new image entry's bytes and file name, before its file is written.
+    void imageAdded(const QByteArray& data, const QString& fileName);
 
 private:
     QList<ClipboardEntry> load();

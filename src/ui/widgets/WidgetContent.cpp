@@ -1,6 +1,7 @@
 #include "ui/widgets/WidgetContent.h"
 
 #include "ui/cards/ChatCard.h"
+#include "ui/clipboard/ClipboardWidget.h"
 #include "ui/widgets/AgentsWidget.h"
 #include "ui/widgets/MusicWidget.h"
 #include "ui/widgets/SessionsSizes.h"
@@ -72,6 +73,19 @@ QWidget* WidgetContent::make(NotchWidget kind, WidgetSize size, const WidgetServ
     case NotchWidget::Notes:
         if (NotesWidget::canDraw(services))
             return NotesWidget::make(services, parent);
+        break;
+    case NotchWidget::Clipboard:
+        if (services.clipboard && services.defaults && services.clock && services.animator)
+            return new ClipboardWidget({.clipboard = *services.clipboard,
+                                        .defaults = *services.defaults,
+                                        .clock = *services.clock,
+                                        .animator = *services.animator,
+                                        .thumbnails = services.clipboardThumbnails,
+                                        .icons = services.clipboardIcons,
+                                        .chrome = services.chrome,
+                                        .releaseKeyboard = services.releaseKeyboard,
+                                        .openLink = services.handoff.openLink},
+                                       parent);
         break;
     case NotchWidget::HighAlert:
         if (services.highAlert && services.clock && services.animator)

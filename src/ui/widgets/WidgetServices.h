@@ -4,6 +4,8 @@
 #include "model/settings/SettingsPage.h"
 #include "ui/chat/TextHandoff.h"
 
+#include <QUrl>
+
 #include <functional>
 #include <optional>
 
@@ -21,6 +23,8 @@ class AppDirectory;
 class ArtworkStore;
 class BatteryStore;
 class ChatOptions;
+class ClipboardAppIcons;
+class ClipboardThumbnails;
 class Clock;
 class Defaults;
 class FocusTimer;
@@ -50,6 +54,10 @@ struct WidgetServices {
     FocusTimer* timer = nullptr;
     NotchShelf* shelf = nullptr;
     NotchClipboard* clipboard = nullptr;
+    // The pictures of the clipboard's images and of the applications its
+    // entries came from.
+    ClipboardThumbnails* clipboardThumbnails = nullptr;
+    ClipboardAppIcons* clipboardIcons = nullptr;
     NotchCalendar* calendar = nullptr;
     NotchReminders* reminders = nullptr;
     // The quick note.

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QUrl>
+
+#include <functional>
+
+namespace kelto {
+
+class Animator;
+class ClipboardAppIcons;
+class ClipboardThumbnails;
+class Clock;
+class Defaults;
+class NotchChrome;
+class NotchClipboard;
+
+// What the clipboard's views draw from and act on. The stores must outlive
+// the views; the pointers may be null (no pictures, no icons, no panel).
+struct ClipboardViewServices {
+    NotchClipboard& clipboard;
+    Defaults& defaults;
+    const Clock& clock;
+    Animator& animator;
+    ClipboardThumbnails* thumbnails = nullptr;
+    ClipboardAppIcons* icons = nullptr;
+    // The panel's view state: typing into the search keeps the card open.
+    NotchChrome* chrome = nullptr;
+    // Gives the keyboard back when Escape leaves the search.
+    std::function<void()> releaseKeyboard = {};
+    // Opens a web link in the browser.
+    std::function<void(const QUrl&)> openLink = {};
+};
+
+}  // namespace kelto
