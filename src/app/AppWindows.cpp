@@ -8,6 +8,8 @@
 #include "core/settings/ShellSettings.h"
 #include "model/pages/PageEditing.h"
 #include "model/panel/NotchMotion.h"
+#include "model/panel/NotchDisplays.h"
+#include "model/panel/NotchFileDrags.h"
 #include "model/panel/NotchPanelController.h"
 #include "model/panel/NotchPanelFocus.h"
 #include "platform/DesktopMotion.h"
@@ -65,6 +67,9 @@ WidgetServices widgetServices(AppServices& services, Animator& animator, NotchPa
             .providerIcons = &services.providerIcons(),
             .showSettings = std::move(showSettings),
             .chrome = &chrome,
+            .shelfDragMoved = [&controller](QPointF screenPoint) {
+                controller.fileDrags().shelfDragMoved(controller.displays().toYUp(screenPoint));
+            },
             .releaseKeyboard = [&controller] { controller.focus().releaseKeyboard(); },
             .defaults = &services.defaults(),
             .clock = &services.clock(),

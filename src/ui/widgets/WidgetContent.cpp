@@ -1,6 +1,7 @@
 #include "ui/widgets/WidgetContent.h"
 
 #include "ui/cards/ChatCard.h"
+#include "ui/shelf/ShelfWidget.h"
 #include "ui/widgets/AgentsWidget.h"
 #include "ui/widgets/MusicWidget.h"
 #include "ui/widgets/SessionsSizes.h"
@@ -59,6 +60,10 @@ QWidget* WidgetContent::make(NotchWidget kind, WidgetSize size, const WidgetServ
     case NotchWidget::HighAlert:
         if (services.highAlert && services.clock && services.animator)
             return new HighAlertWidget(size, *services.highAlert, *services.clock, *services.animator, parent);
+        break;
+    case NotchWidget::Shelf:
+        if (ShelfWidget::canDraw(services))
+            return new ShelfWidget(services, parent);
         break;
     default:
         break;

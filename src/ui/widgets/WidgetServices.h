@@ -3,6 +3,8 @@
 #include "model/providers/ProviderRoster.h"
 #include "model/settings/SettingsPage.h"
 
+#include <QPointF>
+
 #include <functional>
 #include <optional>
 
@@ -79,6 +81,9 @@ struct WidgetServices {
     std::function<void(SettingsPage page)> showSettings;
     // The panel's shared view state.
     NotchChrome* chrome = nullptr;
+    // Told every screen point of files dragged out of the shelf, so the card
+    // can stay open while they leave it.
+    std::function<void(QPointF screenPoint)> shelfDragMoved = {};
     // Gives the keyboard back when a field lets go of it.
     std::function<void()> releaseKeyboard = {};
     // The settings some views are bound to (the chat's remembered list, the
