@@ -101,8 +101,9 @@ void ShelfPane::place() {
     m_scroll->setGeometry(area);
     m_targets->setGeometry(area);
     m_empty->setGeometry(area.adjusted(int(paneEmptyPadding), 0, -int(paneEmptyPadding), -int(paneEmptyPadding)));
-    const int viewport = m_scroll->viewport()->height();
-    m_grid->resize(area.width(), std::max(viewport, int(std::ceil(m_grid->contentHeight(area.width())))));
+    // The scroll area has no frame and no bars: its viewport is the area.
+    // Empty space below the tiles belongs to the grid, for clicks and lassos.
+    m_grid->resize(area.width(), std::max(area.height(), int(std::ceil(m_grid->contentHeight(area.width())))));
     const int bubble = int(std::ceil(m_notice->bubbleHeight(width())));
     m_notice->setGeometry(0, height() - bubble, width(), bubble);
 }

@@ -1,5 +1,6 @@
 #include "ui/shelf/ShelfWidget.h"
 
+#include "model/pages/WidgetFrame.h"
 #include "model/panel/NotchChrome.h"
 #include "model/panel/NotchDragState.h"
 #include "ui/shelf/ShelfPane.h"
@@ -11,8 +12,8 @@ bool ShelfWidget::canDraw(const WidgetServices& services) {
     return services.shelf && services.defaults && services.animator;
 }
 
-ShelfWidget::ShelfWidget(const WidgetServices& services, QWidget* parent)
-    : QWidget(parent), m_pane(new ShelfPane(*services.shelf, *services.defaults, *services.animator, this)) {
+ShelfWidget::ShelfWidget(WidgetSize size, const WidgetServices& services, QWidget* parent)
+    : QWidget(parent), m_size(size), m_pane(new ShelfPane(*services.shelf, *services.defaults, *services.animator, this)) {
     setAttribute(Qt::WA_TranslucentBackground);
     if (services.shelfDragMoved)
         m_pane->setDragMoved(services.shelfDragMoved);
@@ -21,6 +22,10 @@ ShelfWidget::ShelfWidget(const WidgetServices& services, QWidget* parent)
         m_pane->setDropping(drag.dropping());
         connect(&drag, &NotchDragState::droppingChanged, m_pane, &ShelfPane::setDropping);
     }
+}
+
+QSize ShelfWidget::sizeHint() const {
+    return WidgetFrame::size(NotchWidget::Shelf, m_size).toSize();
 }
 
 void ShelfWidget::resizeEvent(QResizeEvent*) {

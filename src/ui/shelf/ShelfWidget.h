@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/pages/WidgetSize.h"
+
 #include <QWidget>
 
 namespace kelto {
@@ -13,16 +15,18 @@ class ShelfWidget : public QWidget {
     Q_OBJECT
 
 public:
-    ShelfWidget(const WidgetServices& services, QWidget* parent = nullptr);
+    ShelfWidget(WidgetSize size, const WidgetServices& services, QWidget* parent = nullptr);
 
     static bool canDraw(const WidgetServices& services);
 
     ShelfPane& pane() const { return *m_pane; }
+    QSize sizeHint() const override;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    const WidgetSize m_size;
     ShelfPane* m_pane;
 };
 

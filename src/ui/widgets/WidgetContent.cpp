@@ -63,7 +63,7 @@ QWidget* WidgetContent::make(NotchWidget kind, WidgetSize size, const WidgetServ
         break;
     case NotchWidget::Shelf:
         if (ShelfWidget::canDraw(services))
-            return new ShelfWidget(services, parent);
+            return new ShelfWidget(size, services, parent);
         break;
     default:
         break;
