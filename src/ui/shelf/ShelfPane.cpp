@@ -38,6 +38,10 @@ ShelfPane::ShelfPane(NotchShelf& shelf, const Defaults& defaults, Animator& anim
     m_scroll->setAttribute(Qt::WA_TranslucentBackground);
     m_scroll->viewport()->setAutoFillBackground(false);
     m_scroll->setWidget(m_grid);
+    // The scroll area fills what it holds with the window's colour; the
+    // tiles lie on the card itself.
+    m_grid->setAutoFillBackground(false);
+    m_scroll->setAutoFillBackground(false);
     m_scroll->setFocusPolicy(Qt::NoFocus);
     ShelfState& state = shelf.state();
     connect(&shelf, &NotchShelf::itemsChanged, this, &ShelfPane::follow);
