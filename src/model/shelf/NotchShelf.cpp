@@ -419,28 +419,79 @@ QStringList pathsOf(const QList<ShelfItem>& items) {
 }
 }  // namespace
 
+void NotchShelf::refresh() {
+    bool changed = false;
+    QList<ShelfItem> kept;
+    for (const ShelfItem& item : std::as_const(m_items)) {
+        if (QFileInfo(item.path).isFile()) {
+            kept.append(item);
+            continue;
+        }
+        changed = true;
+        if (const std::optional<ShelfItem> renamed = renamedCopy(item)) {
+            kept.append(*renamed);
+            continue;
+        }
+        m_state.dropThumbnail(item.id);
+        ShelfFolder::removeItemFolder(m_folder, item);
+    }
+    if (!changed)
+        return;
+    QSet<QUuid> ids;
+    for (const ShelfItem& item : std::as_const(kept))
+        ids.insert(item.id);
+    m_items = kept;
+    m_state.setSelection(m_state.selection() & ids);
+    Q_EMIT itemsChanged();
+    save();
+}
+
+// The one file left in the item's own folder, when its copy was renamed.
+std::optional<ShelfItem> NotchShelf::renamedCopy(const ShelfItem& item) const {
+    if (!ShelfFolder::owns(m_folder, item))
+        return std::nullopt;
+    const QFileInfoList entries = QDir(item.folder()).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot |
+                                                                    QDir::Hidden | QDir::System);
+    if (entries.size() != 1 || !entries.first().isFile() || entries.first().isSymLink())
+        return std::nullopt;
+    return ShelfItem{item.id, QDir::cleanPath(entries.first().absoluteFilePath())};
+}
+
+QList<ShelfItem> NotchShelf::present(const QList<ShelfItem>& items) {
+    refresh();
+    QList<ShelfItem> found;
+    for (const ShelfItem& item : items) {
+        const qsizetype index = indexOf(item.id);
+        if (index >= 0)
+            found.append(m_items.at(index));
+    }
+    return found;
+}
+
 void NotchShelf::open(const QList<ShelfItem>& items) {
     if (!m_workspace)
         return;
-    for (const ShelfItem& item : items)
+    for (const ShelfItem& item : present(items))
         m_workspace->openFile(item.path);
 }
 
 void NotchShelf::reveal(const QList<ShelfItem>& items) {
-    if (m_workspace && !items.isEmpty())
-        m_workspace->revealFiles(pathsOf(items));
+    const QList<ShelfItem> found = present(items);
+    if (m_workspace && !found.isEmpty())
+        m_workspace->revealFiles(pathsOf(found));
 }
 
 void NotchShelf::quickLook(const QList<ShelfItem>& items) {
-    if (m_workspace && !items.isEmpty())
-        m_workspace->previewFiles(pathsOf(items));
+    const QList<ShelfItem> found = present(items);
+    if (m_workspace && !found.isEmpty())
+        m_workspace->previewFiles(pathsOf(found));
 }
 
 void NotchShelf::copyToPasteboard(const QList<ShelfItem>& items) {
     auto* content = new QMimeData;
     QList<QUrl> urls;
     QByteArray copied("copy");
-    for (const ShelfItem& item : items) {
+    for (const ShelfItem& item : present(items)) {
         const QUrl url = QUrl::fromLocalFile(item.path);
         urls.append(url);
         copied += '\n' + url.toEncoded();

@@ -115,10 +115,16 @@ public:
     // else `item` alone.
     QList<ShelfItem> targets(const ShelfItem& item) const;
 
+    // Follows what happened to the copies behind the shelf's back: an item
+    // whose copy was renamed in its folder takes the new name, one whose
+    // copy is gone leaves the shelf. Saves when anything changed.
+    void refresh();
+
     // --- Handing files to the desktop ------------------------------------
     // Where files are opened, shown and previewed; nothing is while unset.
     void setWorkspace(Workspace* workspace) { m_workspace = workspace; }
     // Each copy with its default application.
+    // These act only on copies still there.
     void open(const QList<ShelfItem>& items);
     // All copies selected in the file manager.
     void reveal(const QList<ShelfItem>& items);
@@ -158,6 +164,9 @@ private:
     // Item folders left out of the stored list (the program ended before
     // the list was written): their copies come back at the front.
     QList<ShelfItem> unlisted(const QList<ShelfItem>& listed) const;
+    // The items' copies that are still there, after a refresh.
+    QList<ShelfItem> present(const QList<ShelfItem>& items);
+    std::optional<ShelfItem> renamedCopy(const ShelfItem& item) const;
     void load();
     QList<ShelfItem> loadPaths(const QStringList& paths);
     void save();

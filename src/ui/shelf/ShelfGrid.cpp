@@ -66,7 +66,15 @@ ShelfGrid::ShelfGrid(NotchShelf& shelf, const Defaults& defaults, ShelfIcons& ic
     connect(&state, &ShelfState::thumbnailsChanged, this, qOverload<>(&QWidget::update));
     connect(m_spinner.get(), &MotionValue::changed, this, qOverload<>(&QWidget::update));
     connect(m_spinner.get(), &MotionValue::settled, this, &ShelfGrid::spin);
-    m_whileShowing = std::make_unique<WhileShowing>(*this, [this] { spin(); }, [this] { hover(std::nullopt); });
+    // Files renamed or deleted behind the shelf's back are caught up with
+    // whenever the page comes into view.
+    m_whileShowing = std::make_unique<WhileShowing>(
+        *this,
+        [this] {
+            m_shelf.refresh();
+            spin();
+        },
+        [this] { hover(std::nullopt); });
     follow();
 }
 

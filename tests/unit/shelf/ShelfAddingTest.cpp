@@ -81,7 +81,7 @@ private:
     std::unique_ptr<Defaults> m_defaults;
     std::unique_ptr<ManualClock> m_clock;
     FakePasteboard m_pasteboard;
-    FakeWorkspace m_workspace;
+    std::unique_ptr<FakeWorkspace> m_workspace;
     WorkPool m_pool{QStringLiteral("test"), 2};
     std::unique_ptr<NotchShelf> m_shelf;
 
@@ -96,7 +96,7 @@ private:
     void launch() {
         m_shelf = std::make_unique<NotchShelf>(shelfFolder(), *m_defaults, *m_clock, m_pasteboard, m_pool);
         m_shelf->setThrowAway([](const QString& path) { QFile::remove(path); });
-        m_shelf->setWorkspace(&m_workspace);
+        m_shelf->setWorkspace(m_workspace.get());
     }
 
     // Adds and waits for the copies; returns what `then` got.
@@ -133,6 +133,7 @@ private Q_SLOTS:
         m_defaults = std::make_unique<Defaults>(m_home->path("defaults.json"), test::plainCommandLine);
         RawDefaults(*m_defaults).registerDefaults({{"notchShelfCapacity", qint64(10)}});
         m_clock = std::make_unique<ManualClock>();
+        m_workspace = std::make_unique<FakeWorkspace>();
     }
 
     void cleanup() {
@@ -423,6 +424,27 @@ private Q_SLOTS:
         QVERIFY(m_shelf->state().thumbnails().isEmpty());
     }
 
+    // Copies renamed or deleted behind the shelf's back: a renamed one
+    // keeps its item under the new name, a deleted one leaves the shelf;
+    // nothing is handed to the desktop for it.
+    void copiesChangedBehindTheShelfsBack() {
+        launch();
+        addAndWait({outside("kept.txt"), outside("renamed.txt"), outside("deleted.txt")});
+        const QList<ShelfItem> before = m_shelf->items();
+        m_shelf->selectAll();
+        QVERIFY(QFile::rename(before[1].path, before[1].folder() + "/new name.txt"));
+        QVERIFY(QFile::remove(before[2].path));
+
+        m_shelf->open(before);
+
+        QCOMPARE(names(), (QStringList{"kept.txt", "new name.txt"}));
+        QCOMPARE(m_shelf->items().at(1).id, before[1].id);
+        QCOMPARE(storedPaths(), itemPaths());
+        QCOMPARE(m_shelf->state().selection(), (QSet<QUuid>{before[0].id, before[1].id}));
+        QVERIFY(!QFileInfo::exists(before[2].folder()));
+        QCOMPARE(m_workspace->openedFiles(), itemPaths());
+    }
+
     // Open, reveal and preview hand the copies to the desktop; copying puts
     // them on the clipboard as files.
     void theCopiesGoToTheDesktop() {
@@ -437,9 +459,9 @@ private Q_SLOTS:
         m_shelf->quickLook({});
         m_shelf->copyToPasteboard(items);
 
-        QCOMPARE(m_workspace.openedFiles(), paths);
-        QCOMPARE(m_workspace.revealed(), QList<QStringList>{paths});
-        QCOMPARE(m_workspace.previewed(), QList<QStringList>{paths});
+        QCOMPARE(m_workspace->openedFiles(), paths);
+        QCOMPARE(m_workspace->revealed(), QList<QStringList>{paths});
+        QCOMPARE(m_workspace->previewed(), QList<QStringList>{paths});
         const QList<QUrl> copied = m_pasteboard.content()->urls();
         QCOMPARE(copied, (QList<QUrl>{QUrl::fromLocalFile(paths[0]), QUrl::fromLocalFile(paths[1])}));
         QVERIFY(m_pasteboard.content()->data("x-special/gnome-copied-files").startsWith("copy\n"));
