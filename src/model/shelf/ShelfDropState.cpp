@@ -35,6 +35,15 @@ std::optional<FileAction> ShelfDropState::targetAt(QPointF point) const {
     return std::nullopt;
 }
 
+QMap<FileAction, QRectF> ShelfDropState::frames() const {
+    if (m_frameSources.isEmpty())
+        return m_frames;
+    QMap<FileAction, QRectF> shown;
+    for (const FrameSource& source : m_frameSources)
+        shown.insert(source());
+    return shown;
+}
+
 void ShelfDropState::preview(bool on, std::optional<FileAction> target) {
     m_usable = on ? QSet<FileAction>{FileAction::Zip, FileAction::Pdf} : QSet<FileAction>{};
     if (on && target)

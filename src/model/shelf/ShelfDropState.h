@@ -2,6 +2,7 @@
 
 #include "model/shelf/FileAction.h"
 
+#include <QHash>
 #include <QList>
 #include <QMap>
 #include <QObject>
@@ -47,12 +48,14 @@ public:
     std::optional<FileAction> targetAt(QPointF point) const;
     void clearTarget() { setTarget(std::nullopt); }
 
-    // The frames of the targets now shown; empty while none is. The target
-    // view gives them as a source, asked at each use, so they hold wherever
-    // its page has slid to.
-    QMap<FileAction, QRectF> frames() const { return m_frameSource ? m_frameSource() : m_frames; }
+    // The frames of the targets now shown; empty while none is. Target
+    // views give theirs as sources, asked at each use, so they hold wherever
+    // their page has slid to; a view that is not shown gives none.
+    QMap<FileAction, QRectF> frames() const;
     void setFrames(const QMap<FileAction, QRectF>& frames) { m_frames = frames; }
-    void setFrameSource(std::function<QMap<FileAction, QRectF>()> source) { m_frameSource = std::move(source); }
+    using FrameSource = std::function<QMap<FileAction, QRectF>()>;
+    void addFrameSource(const void* owner, FrameSource source) { m_frameSources.insert(owner, std::move(source)); }
+    void removeFrameSource(const void* owner) { m_frameSources.remove(owner); }
 
     // The targets as a drag would show them, without a drag (developer
     // preview); off clears them.
@@ -68,7 +71,7 @@ private:
     std::optional<FileAction> m_target;
     int m_count = 0;
     QMap<FileAction, QRectF> m_frames;
-    std::function<QMap<FileAction, QRectF>()> m_frameSource;
+    QHash<const void*, FrameSource> m_frameSources;
 };
 
 }  // namespace kelto

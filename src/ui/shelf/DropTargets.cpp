@@ -32,13 +32,13 @@ DropTargets::DropTargets(ShelfDropState& drop, const Animator& animator, QWidget
     setAttribute(Qt::WA_TranslucentBackground);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     connect(&drop, &ShelfDropState::changed, this, &DropTargets::follow);
-    drop.setFrameSource([this] { return reportedFrames(); });
+    drop.addFrameSource(this, [this] { return reportedFrames(); });
     m_zone->setShowing(m_showing);
     follow();
 }
 
 DropTargets::~DropTargets() {
-    m_drop.setFrameSource({});
+    m_drop.removeFrameSource(this);
 }
 
 void DropTargets::setShowing(qreal showing) {

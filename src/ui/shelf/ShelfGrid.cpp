@@ -329,8 +329,12 @@ void ShelfGrid::beginDrag(const ShelfItem& grabbed) {
     QTimer follower;
     connect(&follower, &QTimer::timeout, this, [this] { dragMoved(QCursor::pos()); });
     follower.start(gridDragPollMs);
-    // Copies only: the shelf keeps its files whatever the target does.
+    // Copies only: the shelf keeps its files whatever the target does. The
+    // grid may be gone when the drag's own event loop returns.
+    const QPointer<ShelfGrid> self(this);
     drag->exec(Qt::CopyAction, Qt::CopyAction);
+    if (!self)
+        return;
     follower.stop();
     m_dragging = false;
     m_downAt.reset();

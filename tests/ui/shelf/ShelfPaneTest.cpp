@@ -145,6 +145,9 @@ private Q_SLOTS:
         else
             rig.pane->setDropping(true);
         drop.begin({QUrl::fromLocalFile(QStringLiteral("/a.png"))});
+        // A second view of the same shelf (a picture of the widget) comes
+        // and goes without taking the targets of the first along.
+        std::make_unique<ShelfPane>(*rig.shelf, rig.defaults, rig.motion.animator).reset();
         rig.settle();
 
         QVERIFY(rig.pane->targets().shown());

@@ -149,7 +149,8 @@ private Q_SLOTS:
         QVERIFY(drop.usable().isEmpty());
         QCOMPARE(drop.targetAt({5, 5}), std::nullopt);
         // Targets that are not shown report no frames.
-        drop.setFrameSource([] { return QMap<FileAction, QRectF>{}; });
+        int hidden = 0;
+        drop.addFrameSource(&hidden, [] { return QMap<FileAction, QRectF>{}; });
         drop.begin({QUrl::fromLocalFile("/a.png"), QUrl::fromLocalFile("/b.png")});
         QCOMPARE(drop.targetAt({5, 5}), std::nullopt);
     }
