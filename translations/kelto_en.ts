@@ -3662,7 +3662,7 @@
     </message>
     <message id="Übersicht">
         <source></source>
-        <translation>Quick Look</translation>
+        <translation>Preview</translation>
     </message>
     <message id="Im Finder zeigen">
         <source></source>

@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMimeData>
+#include <QStorageInfo>
 
 #include <algorithm>
 #include <limits>
@@ -230,12 +231,36 @@ void NotchShelf::landAdded(const QStringList& names, const QList<ShelfItem>& cop
         then(moved + copies);
 }
 
+// Whether a drop of `paths` would leave something on the shelf: a file on
+// it already, or one that can be read and that fits where the copies go.
+// The drag source hears "copied" only then.
+bool NotchShelf::wouldKeep(const QStringList& paths) const {
+    QString existing = m_folder;
+    while (!QFileInfo(existing).exists() && QFileInfo(existing).path() != existing)
+        existing = QFileInfo(existing).path();
+    const QFileInfo target(existing);
+    const bool writable = target.isDir() && target.isWritable();
+    const qint64 room = writable ? QStorageInfo(existing).bytesAvailable() : 0;
+    for (const QString& given : paths) {
+        const QString path = QDir::cleanPath(given);
+        const bool shelved = std::any_of(m_items.cbegin(), m_items.cend(), [&path](const ShelfItem& item) {
+            return item.path == path || ShelfFiles::sameFile(item.path, path);
+        });
+        if (shelved)
+            return true;
+        const QFileInfo file(path);
+        if (writable && QDir::isAbsolutePath(path) && file.isFile() && file.isReadable() && file.size() < room)
+            return true;
+    }
+    return false;
+}
+
 bool NotchShelf::accept(const QList<QUrl>& files, std::optional<FileAction> action) {
     QStringList paths;
     for (const QUrl& file : files)
         if (file.isLocalFile() && !file.toLocalFile().isEmpty())
             paths.append(file.toLocalFile());
-    if (paths.isEmpty())
+    if (paths.isEmpty() || !wouldKeep(paths))
         return false;
     if (!action) {
         add(paths);

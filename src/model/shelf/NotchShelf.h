@@ -71,8 +71,10 @@ public:
     // the notice; the other files are shelved all the same.
     void add(const QStringList& paths, std::function<void(const QList<ShelfItem>&)> then = {});
     // A drop of `files` on the notch, on the target `action` or none: true
-    // when the drop carries local files and is taken (they are shelved as
-    // add() does); false when it carries none.
+    // when the drop is taken (its files are shelved as add() does); false
+    // when it carries no local file that could be kept (none readable, or
+    // no room for them), so the drag source never hears of a copy that
+    // will not be there.
     bool accept(const QList<QUrl>& files, std::optional<FileAction> action);
     // Runs a file action on shelved items; none runs while it is not set.
     // Returns whether the action started.
@@ -156,6 +158,7 @@ Q_SIGNALS:
 
 private:
     void cleanWorkFolder();
+    bool wouldKeep(const QStringList& paths) const;
     void landAdded(const QStringList& names, const QList<ShelfItem>& copies, qsizetype candidates,
                    QList<ShelfItem> moved, const std::function<void(const QList<ShelfItem>&)>& then);
     void runDropped(FileAction action, const QList<ShelfItem>& dropped);

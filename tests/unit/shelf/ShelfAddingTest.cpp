@@ -240,6 +240,8 @@ private Q_SLOTS:
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();
         launch();
+        // Nowhere to copy to: a drop is not taken at all.
+        QVERIFY(!m_shelf->accept({QUrl::fromLocalFile(outside("dropped.txt"))}, std::nullopt));
 
         addAndWait({outside("a.txt"), outside("b.txt")});
 
@@ -280,10 +282,14 @@ private Q_SLOTS:
         QVERIFY(!notice().has_value());
     }
 
-    void onlyLocalFilesAreTaken() {
+    // A drop is taken only when something of it will be on the shelf: the
+    // drag source must not hear of a copy that is not there.
+    void onlyFilesThatCanBeKeptAreTaken() {
         launch();
         QVERIFY(!m_shelf->accept({QUrl("https://example.com/a.txt")}, std::nullopt));
         QVERIFY(!m_shelf->accept({}, std::nullopt));
+        QVERIFY(!m_shelf->accept({QUrl::fromLocalFile(m_home->path("Documents/gone.txt"))}, std::nullopt));
+        QVERIFY(!m_shelf->accept({QUrl::fromLocalFile(m_home->path("Documents"))}, std::nullopt));
         QVERIFY(m_shelf->accept({QUrl::fromLocalFile(outside("a.txt"))}, std::nullopt));
         test::finishWork(m_pool);
         QCOMPARE(names(), QStringList{"a.txt"});
