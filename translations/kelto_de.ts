@@ -3668,5 +3668,101 @@
         <source></source>
         <translation>Notiz voll – der Rest passt nicht hinein</translation>
     </message>
+    <message id="Als JPEG">
+        <source></source>
+        <translation>Als JPEG</translation>
+    </message>
+    <message id="Als PNG">
+        <source></source>
+        <translation>Als PNG</translation>
+    </message>
+    <message id="Als HEIC">
+        <source></source>
+        <translation>Als HEIC</translation>
+    </message>
+    <message id="Verkleinern">
+        <source></source>
+        <translation>Verkleinern</translation>
+    </message>
+    <message id="Ort entfernen">
+        <source></source>
+        <translation>Ort entfernen</translation>
+    </message>
+    <message id="Hintergrund entfernen">
+        <source></source>
+        <translation>Hintergrund entfernen</translation>
+    </message>
+    <message id="Text erkennen">
+        <source></source>
+        <translation>Text erkennen</translation>
+    </message>
+    <message id="Zu einem PDF">
+        <source></source>
+        <translation>Zu einem PDF</translation>
+    </message>
+    <message id="Komprimieren">
+        <source></source>
+        <translation>Komprimieren</translation>
+    </message>
+    <message id="Eine Datei ist nicht mehr verfügbar oder kelto darf nicht darauf zugreifen.">
+        <source></source>
+        <translation>Eine Datei ist nicht mehr verfügbar oder kelto darf nicht darauf zugreifen.</translation>
+    </message>
+    <message id="Nicht alle Dateien konnten abgelegt werden. Prüfe, ob sie noch verfügbar sind und kelto darauf zugreifen darf.">
+        <source></source>
+        <translation>Nicht alle Dateien konnten abgelegt werden. Prüfe, ob sie noch verfügbar sind und kelto darauf zugreifen darf.</translation>
+    </message>
+    <message id="Abgelegt — „%@“ wartet nicht, es läuft schon eine Aktion">
+        <source></source>
+        <translation>Abgelegt — „%@“ wartet nicht, es läuft schon eine Aktion</translation>
+    </message>
+    <message id="%lld Dateien">
+        <source></source>
+        <translation>%lld Dateien</translation>
+    </message>
+    <message id="Ablegen">
+        <source></source>
+        <translation>Ablegen</translation>
+    </message>
+    <message id="Ablegen und %@">
+        <source></source>
+        <translation>Ablegen und %@</translation>
+    </message>
+    <message id="passt nicht zu diesen Dateien">
+        <source></source>
+        <translation>passt nicht zu diesen Dateien</translation>
+    </message>
+    <message id="Dateien hierher ziehen">
+        <source></source>
+        <translation>Dateien hierher ziehen</translation>
+    </message>
+    <message id="Das Original bleibt, wo es ist.">
+        <source></source>
+        <translation>Das Original bleibt, wo es ist.</translation>
+    </message>
+    <message id="Übersicht">
+        <source></source>
+        <translation>Übersicht</translation>
+    </message>
+    <message id="Im Finder zeigen">
+        <source></source>
+        <translation>Im Finder zeigen</translation>
+    </message>
+    <message id="%lld Dateien kopieren">
+        <source></source>
+        <translation>%lld Dateien kopieren</translation>
+    </message>
+    <message id="Alle auswählen">
+        <source></source>
+        <translation>Alle auswählen</translation>
+    </message>
+    <message id="%lld Dateien entfernen">
+        <source></source>
+        <translation>%lld Dateien entfernen</translation>
+    </message>
+    <message id="Umwandeln">
+        <source></source>
+        <translation>Umwandeln</translation>
+    </message>
 </context>
 </TS>

@@ -4011,5 +4011,101 @@
         <source></source>
         <translation>Nothing copied yet</translation>
     </message>
+    <message id="Als JPEG">
+        <source></source>
+        <translation>As JPEG</translation>
+    </message>
+    <message id="Als PNG">
+        <source></source>
+        <translation>As PNG</translation>
+    </message>
+    <message id="Als HEIC">
+        <source></source>
+        <translation>As HEIC</translation>
+    </message>
+    <message id="Verkleinern">
+        <source></source>
+        <translation>Shrink</translation>
+    </message>
+    <message id="Ort entfernen">
+        <source></source>
+        <translation>Remove Location</translation>
+    </message>
+    <message id="Hintergrund entfernen">
+        <source></source>
+        <translation>Remove Background</translation>
+    </message>
+    <message id="Text erkennen">
+        <source></source>
+        <translation>Recognise Text</translation>
+    </message>
+    <message id="Zu einem PDF">
+        <source></source>
+        <translation>Into One PDF</translation>
+    </message>
+    <message id="Komprimieren">
+        <source></source>
+        <translation>Compress</translation>
+    </message>
+    <message id="Eine Datei ist nicht mehr verfügbar oder kelto darf nicht darauf zugreifen.">
+        <source></source>
+        <translation>A file is no longer available, or kelto may not access it.</translation>
+    </message>
+    <message id="Nicht alle Dateien konnten abgelegt werden. Prüfe, ob sie noch verfügbar sind und kelto darauf zugreifen darf.">
+        <source></source>
+        <translation>Not all files could be shelved. Check that they are still available and that kelto may access them.</translation>
+    </message>
+    <message id="Abgelegt — „%@“ wartet nicht, es läuft schon eine Aktion">
+        <source></source>
+        <translation>Shelved — “%@” does not wait, an action is already running</translation>
+    </message>
+    <message id="%lld Dateien">
+        <source></source>
+        <translation>%lld files</translation>
+    </message>
+    <message id="Ablegen">
+        <source></source>
+        <translation>Drop</translation>
+    </message>
+    <message id="Ablegen und %@">
+        <source></source>
+        <translation>Drop and %@</translation>
+    </message>
+    <message id="passt nicht zu diesen Dateien">
+        <source></source>
+        <translation>does not fit these files</translation>
+    </message>
+    <message id="Dateien hierher ziehen">
+        <source></source>
+        <translation>Drag files here</translation>
+    </message>
+    <message id="Das Original bleibt, wo es ist.">
+        <source></source>
+        <translation>The original stays where it is.</translation>
+    </message>
+    <message id="Übersicht">
+        <source></source>
+        <translation>Preview</translation>
+    </message>
+    <message id="Im Finder zeigen">
+        <source></source>
+        <translation>Show in File Manager</translation>
+    </message>
+    <message id="%lld Dateien kopieren">
+        <source></source>
+        <translation>Copy %lld files</translation>
+    </message>
+    <message id="Alle auswählen">
+        <source></source>
+        <translation>Select All</translation>
+    </message>
+    <message id="%lld Dateien entfernen">
+        <source></source>
+        <translation>Remove %lld files</translation>
+    </message>
+    <message id="Umwandeln">
+        <source></source>
+        <translation>Convert</translation>
+    </message>
 </context>
 </TS>

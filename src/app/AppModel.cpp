@@ -2,6 +2,7 @@
 
 #include "app/AppServices.h"
 #include "app/DeveloperSwitches.h"
+#include "app/ShelfWiring.h"
 #include "core/Clock.h"
 #include "core/Defaults.h"
 #include "core/Log.h"
@@ -443,6 +444,8 @@ void AppModel::wireNotchPanel(NotchPanelController& panel) {
     };
     AlertCenter& alerts = m_services.alerts();
     drags.postAlert = [&alerts](const NotchAlert& alert) { alerts.post(alert); };
+    ShelfWiring::wireDrops(drags, m_shelf);
+    ShelfWiring::wireKeys(panel.keys(), m_shelf);
     NotchChrome& chrome = panel.chrome();
     const auto follow = [this, &panel] {
         if (m_started)

@@ -1,6 +1,7 @@
 #include "app/AppServices.h"
 
 #include "app/AppModel.h"
+#include "app/ShelfFixture.h"
 #include "core/AppPaths.h"
 #include "core/Clock.h"
 #include "core/Defaults.h"
@@ -179,8 +180,11 @@ AppServices::AppServices(std::unique_ptr<Defaults> defaults, PlatformServices pl
     m_slotReadings->setSunSource([&weather] { return weather.sunEvents(); }, [&weather] { weather.refreshIfNeeded(); });
     QObject::connect(&weather, &WeatherStore::sunEventsChanged, m_slotReadings.get(), &SlotReadings::sunEventsChanged);
     m_updater = std::make_unique<Updater>(options.updater, settings, clock, *p.workspace);
-    m_shelf = std::make_unique<NotchShelf>(NotchShelf::standardFolder(), settings, clock, *p.pasteboard,
-                                           *m_generalPool);
+    ShelfFixture::Made shelf =
+        ShelfFixture::makeShelf(ShelfFixture::count(), settings, clock, *p.pasteboard, *m_generalPool);
+    m_shelfFixtureDefaults = std::move(shelf.defaults);
+    m_shelf = std::move(shelf.shelf);
+    m_shelf->setWorkspace(p.workspace.get());
     m_clipboard = std::make_unique<NotchClipboard>(NotchClipboard::defaultStorePath(), settings, clock, *p.pasteboard);
     m_clipboardThumbnails = std::make_unique<ClipboardThumbnails>(*m_generalPool);
     m_clipboardIcons = std::make_unique<ClipboardAppIcons>(*p.appDirectory, *m_generalPool);

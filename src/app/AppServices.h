@@ -227,6 +227,8 @@ private:
     std::unique_ptr<SpotifyNow> m_spotify;
     std::unique_ptr<ArtworkStore> m_artwork;
     std::unique_ptr<Updater> m_updater;
+    // The settings of a developer fixture shelf; it goes after the shelf.
+    std::unique_ptr<Defaults> m_shelfFixtureDefaults;
     std::unique_ptr<NotchShelf> m_shelf;
     std::unique_ptr<NotchClipboard> m_clipboard;
     std::unique_ptr<ClipboardThumbnails> m_clipboardThumbnails;

@@ -8,6 +8,8 @@
 #include "core/settings/ShellSettings.h"
 #include "model/pages/PageEditing.h"
 #include "model/panel/NotchMotion.h"
+#include "model/panel/NotchDisplays.h"
+#include "model/panel/NotchFileDrags.h"
 #include "model/panel/NotchPanelController.h"
 #include "model/panel/NotchPanelFocus.h"
 #include "platform/AppDirectory.h"
@@ -88,6 +90,9 @@ WidgetServices widgetServices(AppServices& services, Animator& animator, NotchPa
             .showSettings = [showSettings](SettingsPage page) { showSettings(page); },
             .openSettings = [showSettings] { showSettings(std::nullopt); },
             .chrome = &chrome,
+            .shelfDragMoved = [&controller](QPointF screenPoint) {
+                controller.fileDrags().shelfDragMoved(controller.displays().toYUp(screenPoint));
+            },
             .releaseKeyboard = [&controller] { controller.focus().releaseKeyboard(); },
             .handoff = TextHandoff::toDesktop(services.platform().workspace.get(), services.platform().pasteboard.get()),
             .defaults = &services.defaults(),

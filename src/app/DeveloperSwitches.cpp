@@ -18,6 +18,8 @@
 #include "model/panel/NotchChrome.h"
 #include "model/panel/NotchPanelController.h"
 #include "model/sessions/SessionMirror.h"
+#include "model/shelf/FileAction.h"
+#include "model/shelf/NotchShelf.h"
 
 #include <QDateTime>
 #include <QTimer>
@@ -151,6 +153,9 @@ const char* const laterTools[] = {
 }  // namespace
 
 void start(AppServices& services) {
+    // The shelf's drop targets shown without a drag, the one named lit.
+    if (const std::optional<QString> target = variable("KELTO_DROPPREVIEW"))
+        services.shelf().previewDrop(true, fileActionFromRaw(*target));
     if (const std::optional<QString> value = variable("KELTO_PINOPEN"))
         pinOpen(services, *value);
     if (const std::optional<QString> folder = variable("KELTO_SNAPSHOT"))

@@ -26,4 +26,9 @@ bool Workspace::openUrl(const QUrl& url, UrlSource source) {
     return openPermittedUrl(url);
 }
 
+void Workspace::previewFiles(const QStringList& paths) {
+    if (!paths.isEmpty())
+        openFile(paths.first());
+}
+
 }  // namespace kelto

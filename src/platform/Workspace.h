@@ -35,6 +35,11 @@ public:
     // Returns at once; when no file manager answers, their folders are opened.
     virtual void revealFiles(const QStringList& paths) = 0;
 
+    // Shows the files in the desktop's quick previewer, or closes it when it
+    // shows them already. Without a previewer the first file is opened with
+    // its default application.
+    virtual void previewFiles(const QStringList& paths);
+
 protected:
     // Opens a URL that passed `mayOpen`.
     virtual bool openPermittedUrl(const QUrl& url) = 0;

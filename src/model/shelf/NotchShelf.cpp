@@ -3,16 +3,22 @@
 #include "core/AppPaths.h"
 #include "core/Clock.h"
 #include "core/Defaults.h"
+#include "core/Localization.h"
 #include "core/WorkLog.h"
 #include "core/WorkPool.h"
 #include "core/settings/ShelfSettings.h"
+#include "model/shelf/ShelfFiles.h"
 #include "model/shelf/ShelfFolder.h"
+#include "model/shelf/ShelfThumbnail.h"
 #include "platform/Pasteboard.h"
+#include "platform/Workspace.h"
 
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMimeData>
+#include <QStorageInfo>
 
 #include <algorithm>
 #include <limits>
@@ -21,6 +27,17 @@ namespace kelto {
 
 namespace {
 
+// An interrupted copy leaves its bytes under this temporary name.
+const QString unfinishedCopyPrefix = QStringLiteral("qt_temp.");
+
+QString missingNotice() {
+    return L("Eine Datei ist nicht mehr verfügbar oder kelto darf nicht darauf zugreifen.");
+}
+
+QString failedCopyNotice() {
+    return L("Nicht alle Dateien konnten abgelegt werden. Prüfe, ob sie noch verfügbar sind und kelto darauf "
+             "zugreifen darf.");
+}
 
 }  // namespace
 
@@ -33,12 +50,16 @@ NotchShelf::NotchShelf(QString folder, Defaults& defaults, Clock& clock, Pastebo
       m_pasteboard(pasteboard),
       m_pool(pool),
       m_throwAway([](const QString& path) { QFile::moveToTrash(path); }),
-      m_imageWatch(clock.makeTimer()) {
+      m_imageWatch(clock.makeTimer()),
+      m_noticeTimer(clock.makeTimer()) {
     connect(m_imageWatch.get(), &ClockTimer::timeout, this, [this] {
         m_imageWatch->start(copiedImagePollMs / 1000.0);
         checkClipboardNow();
     });
+    connect(m_noticeTimer.get(), &ClockTimer::timeout, this, [this] { m_state.setNotice(std::nullopt); });
+    connect(this, &NotchShelf::itemsChanged, this, &NotchShelf::forgetGoneThumbnails);
     load();
+    cleanWorkFolder();
 }
 
 NotchShelf::~NotchShelf() = default;
@@ -57,8 +78,39 @@ void NotchShelf::load() {
         return;
     const std::optional<QStringList> stored = ShelfSettings::paths.value(m_defaults);
     m_items = stored ? loadPaths(*stored) : ShelfFolder::scan(m_folder);
+    if (stored)
+        m_items = unlisted(m_items) + m_items;
     if (!stored || *stored != paths())
         save();
+    for (const ShelfItem& item : std::as_const(m_items))
+        makeThumbnail(item);
+}
+
+QList<ShelfItem> NotchShelf::unlisted(const QList<ShelfItem>& listed) const {
+    QSet<QUuid> known;
+    for (const ShelfItem& item : listed)
+        known.insert(item.id);
+    QList<ShelfItem> found;
+    for (const ShelfItem& item : ShelfFolder::scan(m_folder))
+        if (!known.contains(item.id) && !item.fileName().startsWith(unfinishedCopyPrefix) &&
+            QFileInfo(item.path).isFile())
+            found.append(item);
+    return found;
+}
+
+// What file actions left in their work folder is not needed any more.
+void NotchShelf::cleanWorkFolder() {
+    const QString work = QFileInfo(m_folder).path() + QStringLiteral("/Ablage-Arbeit");
+    m_pool.start([work] {
+        const QFileInfoList entries =
+            QDir(work).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+        for (const QFileInfo& entry : entries) {
+            if (entry.isDir() && !entry.isSymLink())
+                QDir(entry.filePath()).removeRecursively();
+            else
+                QFile::remove(entry.filePath());
+        }
+    });
 }
 
 // Paths whose files are gone are dropped; a file outside the layout gets a
@@ -108,6 +160,164 @@ void NotchShelf::insertAtFront(const QList<ShelfItem>& items) {
     Q_EMIT itemsChanged();
 }
 
+// --- Adding --------------------------------------------------------------------
+
+void NotchShelf::add(const QStringList& paths, std::function<void(const QList<ShelfItem>&)> then) {
+    QList<ShelfItem> moved;
+    QStringList candidates;
+    bool missing = false;
+    bool changed = false;
+    for (const QString& given : paths) {
+        const QString path = QDir::cleanPath(given);
+        const auto shelved = std::find_if(m_items.cbegin(), m_items.cend(), [&](const ShelfItem& item) {
+            return item.path == path || ShelfFiles::sameFile(item.path, path);
+        });
+        if (shelved != m_items.cend()) {
+            const ShelfItem item = *shelved;
+            moveToFront(shelved - m_items.cbegin());
+            if (!moved.contains(item))
+                moved.append(item);
+            changed = true;
+        } else if (QDir::isAbsolutePath(path) && QFileInfo(path).isFile() && QFileInfo(path).isReadable()) {
+            if (!candidates.contains(path))
+                candidates.append(path);
+        } else {
+            missing = true;
+        }
+    }
+    if (changed)
+        save();
+    if (missing)
+        show(missingNotice());
+    if (candidates.isEmpty()) {
+        if (then)
+            then(moved);
+        return;
+    }
+    QStringList names;
+    for (const QString& candidate : std::as_const(candidates))
+        names.append(QFileInfo(candidate).fileName());
+    m_state.addPending(names);
+    m_pool.run(
+        this,
+        [folder = m_folder, candidates] {
+            QList<ShelfItem> copies;
+            for (const QString& candidate : candidates)
+                if (const std::optional<ShelfItem> copy = ShelfFolder::copyIn(folder, candidate, false))
+                    copies.append(*copy);
+            return copies;
+        },
+        [this, names, count = candidates.size(), moved, then](const QList<ShelfItem>& copies) {
+            landAdded(names, copies, count, moved, then);
+        });
+}
+
+void NotchShelf::landAdded(const QStringList& names, const QList<ShelfItem>& copies, qsizetype candidates,
+                           QList<ShelfItem> moved, const std::function<void(const QList<ShelfItem>&)>& then) {
+    m_state.removePending(names);
+    if (!copies.isEmpty()) {
+        insertAtFront(copies);
+        Q_EMIT landed();
+        trimToCapacity();
+        save();
+        for (const ShelfItem& copy : copies)
+            makeThumbnail(copy);
+    }
+    if (copies.size() < candidates)
+        show(failedCopyNotice());
+    // Items moved to the front may have left the shelf while the copies ran.
+    moved.removeIf([this](const ShelfItem& item) { return indexOf(item.id) < 0; });
+    if (then)
+        then(moved + copies);
+}
+
+// Whether a drop of `paths` would leave something on the shelf: a file on
+// it already, or one that can be read and that fits where the copies go.
+// The drag source hears "copied" only then.
+bool NotchShelf::wouldKeep(const QStringList& paths) const {
+    QString existing = m_folder;
+    while (!QFileInfo(existing).exists() && QFileInfo(existing).path() != existing)
+        existing = QFileInfo(existing).path();
+    const QFileInfo target(existing);
+    const bool writable = target.isDir() && target.isWritable();
+    const qint64 room = writable ? QStorageInfo(existing).bytesAvailable() : 0;
+    for (const QString& given : paths) {
+        const QString path = QDir::cleanPath(given);
+        const bool shelved = std::any_of(m_items.cbegin(), m_items.cend(), [&path](const ShelfItem& item) {
+            return item.path == path || ShelfFiles::sameFile(item.path, path);
+        });
+        if (shelved)
+            return true;
+        const QFileInfo file(path);
+        if (writable && QDir::isAbsolutePath(path) && file.isFile() && file.isReadable() && file.size() < room)
+            return true;
+    }
+    return false;
+}
+
+bool NotchShelf::accept(const QList<QUrl>& files, std::optional<FileAction> action) {
+    QStringList paths;
+    for (const QUrl& file : files)
+        if (file.isLocalFile() && !file.toLocalFile().isEmpty())
+            paths.append(file.toLocalFile());
+    if (paths.isEmpty() || !wouldKeep(paths))
+        return false;
+    if (!action) {
+        add(paths);
+        return true;
+    }
+    ++m_holdTrim;
+    add(paths, [this, action = *action](const QList<ShelfItem>& items) { runDropped(action, items); });
+    return true;
+}
+
+// The action of a drop target runs on the dropped files once they are on
+// the shelf; trimming waits until then, so none of them is thrown away first.
+void NotchShelf::runDropped(FileAction action, const QList<ShelfItem>& dropped) {
+    QList<ShelfItem> remaining;
+    for (const ShelfItem& item : dropped)
+        if (indexOf(item.id) >= 0)
+            remaining.append(item);
+    if (!remaining.isEmpty()) {
+        if (actionRunning())
+            show(L("Abgelegt — „%@“ wartet nicht, es läuft schon eine Aktion", title(action)));
+        else if (perform)
+            perform(action, remaining);
+    }
+    m_holdTrim = std::max(0, m_holdTrim - 1);
+    trimToCapacity();
+    save();
+}
+
+void NotchShelf::show(const QString& text) {
+    m_state.setNotice(text);
+    m_noticeTimer->start(noticeSeconds);
+}
+
+// --- Thumbnails ----------------------------------------------------------------
+
+void NotchShelf::makeThumbnail(const ShelfItem& item) {
+    WorkLog::note(QStringLiteral("Ablage: Vorschaubild"));
+    m_pool.run(
+        this, [path = item.path, box = m_thumbnailBox] { return ShelfThumbnail::make(path, box); },
+        [this, id = item.id](const QImage& image) {
+            if (!image.isNull() && indexOf(id) >= 0)
+                m_state.setThumbnail(id, image);
+        });
+}
+
+void NotchShelf::forgetGoneThumbnails() {
+    const QList<QUuid> ids = m_state.thumbnails().keys();
+    for (const QUuid& id : ids)
+        if (indexOf(id) < 0)
+            m_state.dropThumbnail(id);
+}
+
+void NotchShelf::previewDrop(bool on, std::optional<FileAction> target) {
+    m_state.setDropPreview(on);
+    m_state.drop().preview(on, target);
+}
+
 // --- Capacity ------------------------------------------------------------------
 
 int NotchShelf::capacity() const {
@@ -125,10 +335,15 @@ void NotchShelf::applyCapacity() {
 // The oldest items beyond the capacity go; the caller saves.
 void NotchShelf::trimToCapacity() {
     const int keep = capacity();
-    if (m_items.size() <= keep)
+    if (m_holdTrim > 0 || m_items.size() <= keep)
         return;
-    const QList<ShelfItem> oldest = m_items.mid(keep);
-    m_items.resize(keep);
+    QList<ShelfItem> oldest;
+    for (qsizetype index = keep; index < m_items.size(); ++index)
+        if (!m_busy.contains(m_items.at(index).id))
+            oldest.append(m_items.at(index));
+    if (oldest.isEmpty())
+        return;
+    m_items.removeIf([&oldest](const ShelfItem& item) { return oldest.contains(item); });
     Q_EMIT itemsChanged();
     for (const ShelfItem& item : oldest)
         discard(item);
@@ -216,6 +431,102 @@ QList<ShelfItem> NotchShelf::selectedItems() const {
 
 QList<ShelfItem> NotchShelf::targets(const ShelfItem& item) const {
     return m_state.selection().contains(item.id) ? selectedItems() : QList<ShelfItem>{item};
+}
+
+// --- Handing files to the desktop ----------------------------------------------
+
+namespace {
+QStringList pathsOf(const QList<ShelfItem>& items) {
+    QStringList paths;
+    for (const ShelfItem& item : items)
+        paths.append(item.path);
+    return paths;
+}
+}  // namespace
+
+void NotchShelf::refresh() {
+    bool changed = false;
+    QList<ShelfItem> kept;
+    for (const ShelfItem& item : std::as_const(m_items)) {
+        if (QFileInfo(item.path).isFile()) {
+            kept.append(item);
+            continue;
+        }
+        changed = true;
+        if (const std::optional<ShelfItem> renamed = renamedCopy(item)) {
+            kept.append(*renamed);
+            continue;
+        }
+        m_state.dropThumbnail(item.id);
+        ShelfFolder::removeItemFolder(m_folder, item);
+    }
+    if (!changed)
+        return;
+    QSet<QUuid> ids;
+    for (const ShelfItem& item : std::as_const(kept))
+        ids.insert(item.id);
+    m_items = kept;
+    m_state.setSelection(m_state.selection() & ids);
+    Q_EMIT itemsChanged();
+    save();
+}
+
+// The one file left in the item's own folder, when its copy was renamed.
+std::optional<ShelfItem> NotchShelf::renamedCopy(const ShelfItem& item) const {
+    if (!ShelfFolder::owns(m_folder, item))
+        return std::nullopt;
+    const QFileInfoList entries = QDir(item.folder()).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot |
+                                                                    QDir::Hidden | QDir::System);
+    if (entries.size() != 1 || !entries.first().isFile() || entries.first().isSymLink())
+        return std::nullopt;
+    return ShelfItem{item.id, QDir::cleanPath(entries.first().absoluteFilePath())};
+}
+
+QList<ShelfItem> NotchShelf::present(const QList<ShelfItem>& items) {
+    refresh();
+    QList<ShelfItem> found;
+    for (const ShelfItem& item : items) {
+        const qsizetype index = indexOf(item.id);
+        if (index >= 0)
+            found.append(m_items.at(index));
+    }
+    return found;
+}
+
+void NotchShelf::open(const QList<ShelfItem>& items) {
+    if (!m_workspace)
+        return;
+    for (const ShelfItem& item : present(items))
+        m_workspace->openFile(item.path);
+}
+
+void NotchShelf::reveal(const QList<ShelfItem>& items) {
+    const QList<ShelfItem> found = present(items);
+    if (m_workspace && !found.isEmpty())
+        m_workspace->revealFiles(pathsOf(found));
+}
+
+void NotchShelf::quickLook(const QList<ShelfItem>& items) {
+    const QList<ShelfItem> found = present(items);
+    if (m_workspace && !found.isEmpty())
+        m_workspace->previewFiles(pathsOf(found));
+}
+
+void NotchShelf::copyToPasteboard(const QList<ShelfItem>& items) {
+    auto* content = new QMimeData;
+    QList<QUrl> urls;
+    QByteArray copied("copy");
+    for (const ShelfItem& item : present(items)) {
+        const QUrl url = QUrl::fromLocalFile(item.path);
+        urls.append(url);
+        copied += '\n' + url.toEncoded();
+    }
+    if (!urls.isEmpty()) {
+        content->setUrls(urls);
+        // How GNOME's file managers tell a copy from a cut.
+        content->setData(QStringLiteral("x-special/gnome-copied-files"), copied);
+    }
+    m_pasteboard.setContent(content);
 }
 
 // --- Copied images -------------------------------------------------------------

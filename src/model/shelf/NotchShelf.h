@@ -2,6 +2,7 @@
 
 #include "core/ClockTimer.h"
 #include "model/shelf/CopiedImage.h"
+#include "model/shelf/FileAction.h"
 #include "model/shelf/ShelfItem.h"
 #include "model/shelf/ShelfState.h"
 
@@ -10,6 +11,8 @@
 #include <QObject>
 #include <QSet>
 #include <QString>
+#include <QUrl>
+#include <QSize>
 #include <QUuid>
 
 #include <functional>
@@ -22,6 +25,7 @@ class Clock;
 class Defaults;
 class Pasteboard;
 class WorkPool;
+class Workspace;
 
 // The file shelf: an ordered list of private copies of files, front (index
 // 0) newest, each alone in an item folder inside the shelf folder. The list
@@ -58,6 +62,40 @@ public:
     // capacity, and saves. For a changed or reset setting.
     void applyCapacity();
 
+    // --- Adding ------------------------------------------------------------
+    // Shelves copies of the files at `paths`: a file already on the shelf
+    // (the copy itself or the same file elsewhere) moves to the front; the
+    // others are copied in the background, shown as pending names meanwhile,
+    // and land in front in the given order. `then` gets the moved items
+    // followed by the new ones. Missing files and failed copies are told in
+    // the notice; the other files are shelved all the same.
+    void add(const QStringList& paths, std::function<void(const QList<ShelfItem>&)> then = {});
+    // A drop of `files` on the notch, on the target `action` or none: true
+    // when the drop is taken (its files are shelved as add() does); false
+    // when it carries no local file that could be kept (none readable, or
+    // no room for them), so the drag source never hears of a copy that
+    // will not be there.
+    bool accept(const QList<QUrl>& files, std::optional<FileAction> action);
+    // Runs a file action on shelved items; none runs while it is not set.
+    // Returns whether the action started.
+    std::function<bool(FileAction, const QList<ShelfItem>&)> perform;
+    // Whether a file action is running now.
+    std::function<bool()> actionRunning = [] { return false; };
+    // Items a running action works on: never trimmed away.
+    void setBusy(const QSet<QUuid>& busy) { m_busy = busy; }
+
+    // The notice line under the shelf for 4 seconds; a newer one replaces
+    // it and gets its own 4 seconds.
+    void show(const QString& text);
+    static constexpr double noticeSeconds = 4;
+
+    // Shows the drop targets as a drag would, without one (developer
+    // preview); off hides them.
+    void previewDrop(bool on, std::optional<FileAction> target);
+
+    // The box thumbnails are made for, in pixels.
+    void setThumbnailBox(QSize box) { m_thumbnailBox = box; }
+
     // --- Removal -----------------------------------------------------------
     // How a shelved copy is disposed of; the standard moves it to the Trash.
     void setThrowAway(std::function<void(const QString& path)> throwAway) { m_throwAway = std::move(throwAway); }
@@ -78,6 +116,25 @@ public:
     // What an action on `item` works on: the selection when `item` is in it,
     // else `item` alone.
     QList<ShelfItem> targets(const ShelfItem& item) const;
+
+    // Follows what happened to the copies behind the shelf's back: an item
+    // whose copy was renamed in its folder takes the new name, one whose
+    // copy is gone leaves the shelf. Saves when anything changed.
+    void refresh();
+
+    // --- Handing files to the desktop ------------------------------------
+    // Where files are opened, shown and previewed; nothing is while unset.
+    void setWorkspace(Workspace* workspace) { m_workspace = workspace; }
+    // Each copy with its default application.
+    // These act only on copies still there.
+    void open(const QList<ShelfItem>& items);
+    // All copies selected in the file manager.
+    void reveal(const QList<ShelfItem>& items);
+    // The desktop's quick previewer for the copies, or closes it.
+    void quickLook(const QList<ShelfItem>& items);
+    // The copies' files onto the clipboard, as a file manager copies them;
+    // an empty list leaves the clipboard cleared.
+    void copyToPasteboard(const QList<ShelfItem>& items);
 
     // --- Copied images -----------------------------------------------------
     // Stops the clipboard poll and, when `on`, starts it anew: whatever is on
@@ -100,6 +157,19 @@ Q_SIGNALS:
     void landed();
 
 private:
+    void cleanWorkFolder();
+    bool wouldKeep(const QStringList& paths) const;
+    void landAdded(const QStringList& names, const QList<ShelfItem>& copies, qsizetype candidates,
+                   QList<ShelfItem> moved, const std::function<void(const QList<ShelfItem>&)>& then);
+    void runDropped(FileAction action, const QList<ShelfItem>& dropped);
+    void makeThumbnail(const ShelfItem& item);
+    void forgetGoneThumbnails();
+    // Item folders left out of the stored list (the program ended before
+    // the list was written): their copies come back at the front.
+    QList<ShelfItem> unlisted(const QList<ShelfItem>& listed) const;
+    // The items' copies that are still there, after a refresh.
+    QList<ShelfItem> present(const QList<ShelfItem>& items);
+    std::optional<ShelfItem> renamedCopy(const ShelfItem& item) const;
     void load();
     QList<ShelfItem> loadPaths(const QStringList& paths);
     void save();
@@ -116,6 +186,7 @@ private:
     Defaults& m_defaults;
     Clock& m_clock;
     Pasteboard& m_pasteboard;
+    Workspace* m_workspace = nullptr;
     WorkPool& m_pool;
     QList<ShelfItem> m_items;
     ShelfState m_state;
@@ -126,6 +197,10 @@ private:
     std::unique_ptr<ClockTimer> m_imageWatch;
     int m_seenClipboardChange = 0;  // the clipboard change last handled by the watch
     QHash<QString, QUuid> m_copiedImages;  // SHA-256 hex of an image -> its item
+    QSet<QUuid> m_busy;
+    int m_holdTrim = 0;  // drops with an action that has not started yet
+    std::unique_ptr<ClockTimer> m_noticeTimer;
+    QSize m_thumbnailBox{280, 290};
 };
 
 }  // namespace kelto

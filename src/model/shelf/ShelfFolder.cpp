@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -69,6 +70,13 @@ std::optional<ShelfItem> ShelfFolder::copyIn(const QString& shelf, const QString
     if (!done) {
         removeFolder(*folder);
         return std::nullopt;
+    }
+    // A copy keeps its original's time, as a file manager's copy does: the
+    // same file dropped again is known by it.
+    struct stat original {};
+    if (!move && ::stat(QFile::encodeName(source).constData(), &original) == 0) {
+        const timespec times[2] = {original.st_atim, original.st_mtim};
+        ::utimensat(AT_FDCWD, QFile::encodeName(target).constData(), times, 0);
     }
     return ShelfItem{id, target};
 }

@@ -15,11 +15,13 @@ public:
         return true;
     }
     void revealFiles(const QStringList& paths) override { m_revealed << paths; }
+    void previewFiles(const QStringList& paths) override { m_previewed << paths; }
 
     QList<QUrl> openedUrls() const { return m_openedUrls; }
     QStringList openedFiles() const { return m_openedFiles; }
     // One entry per call.
     QList<QStringList> revealed() const { return m_revealed; }
+    QList<QStringList> previewed() const { return m_previewed; }
 
 protected:
     bool openPermittedUrl(const QUrl& url) override {
@@ -31,6 +33,7 @@ private:
     QList<QUrl> m_openedUrls;
     QStringList m_openedFiles;
     QList<QStringList> m_revealed;
+    QList<QStringList> m_previewed;
 };
 
 }  // namespace kelto

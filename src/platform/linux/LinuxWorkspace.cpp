@@ -58,6 +58,28 @@ void LinuxWorkspace::revealFiles(const QStringList& paths) {
     });
 }
 
+void LinuxWorkspace::previewFiles(const QStringList& paths) {
+    if (paths.isEmpty())
+        return;
+    if (!m_bus.isConnected()) {
+        openFile(paths.first());
+        return;
+    }
+    QDBusMessage call = QDBusMessage::createMethodCall(
+        QStringLiteral("org.gnome.NautilusPreviewer"), QStringLiteral("/org/gnome/NautilusPreviewer"),
+        QStringLiteral("org.gnome.NautilusPreviewer"), QStringLiteral("ShowFile"));
+    // No parent window; a second call for the file shown closes it.
+    call << QString::fromUtf8(localFileUrl(paths.first()).toEncoded()) << 0 << true;
+    auto* watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(call, m_fileManagerTimeoutMs), this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, path = paths.first()](QDBusPendingCallWatcher* done) {
+        done->deleteLater();
+        if (!done->isError())
+            return;
+        qCInfo(logPlatform, "No previewer showed the file (%s); opening it", qPrintable(done->error().name()));
+        openFile(path);
+    });
+}
+
 // Each folder once, in the order of the files.
 void LinuxWorkspace::openFolders(const QStringList& paths) {
     QStringList folders;

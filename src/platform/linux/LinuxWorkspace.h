@@ -25,6 +25,9 @@ public:
 
     bool openFile(const QString& path) override;
     void revealFiles(const QStringList& paths) override;
+    // GNOME's previewer (org.gnome.NautilusPreviewer) where the session
+    // has one; it shows one file at a time, the first.
+    void previewFiles(const QStringList& paths) override;
 
 protected:
     bool openPermittedUrl(const QUrl& url) override;

@@ -2,6 +2,7 @@
 
 #include "ui/cards/ChatCard.h"
 #include "ui/clipboard/ClipboardWidget.h"
+#include "ui/shelf/ShelfWidget.h"
 #include "ui/widgets/AgentsWidget.h"
 #include "ui/widgets/MusicWidget.h"
 #include "ui/widgets/SessionsSizes.h"
@@ -94,6 +95,10 @@ QWidget* WidgetContent::make(NotchWidget kind, WidgetSize size, const WidgetServ
     case NotchWidget::Weather:
         if (WeatherWidget::canDraw(services))
             return new WeatherWidget(size, services, parent);
+        break;
+    case NotchWidget::Shelf:
+        if (ShelfWidget::canDraw(services))
+            return new ShelfWidget(size, services, parent);
         break;
     default:
         break;

@@ -6,6 +6,8 @@
 
 #include <QUrl>
 
+#include <QPointF>
+
 #include <functional>
 #include <optional>
 
@@ -95,6 +97,9 @@ struct WidgetServices {
     std::function<void()> openSettings = {};
     // The panel's shared view state.
     NotchChrome* chrome = nullptr;
+    // Told every screen point of files dragged out of the shelf, so the card
+    // can stay open while they leave it.
+    std::function<void(QPointF screenPoint)> shelfDragMoved = {};
     // Gives the keyboard back when a field lets go of it.
     std::function<void()> releaseKeyboard = {};
     // Where links the views show open and text they copy goes.

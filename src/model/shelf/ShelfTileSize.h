@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QRectF>
+#include <QSizeF>
+#include <QString>
+#include <QStringView>
+
+#include <optional>
+
+namespace kelto {
+
+class Defaults;
+
+// The size of the shelf's tiles, stored under "notchShelfTileSize".
+enum class ShelfTileSize { Normal, Large };
+
+QString toRaw(ShelfTileSize size);
+std::optional<ShelfTileSize> shelfTileSizeFromRaw(QStringView raw);
+// "Klein" or "Groß", localised.
+QString label(ShelfTileSize size);
+
+// Where a tile draws its picture and the two buttons over it. The pane and
+// its pointer handling both take these from the stored size, so drawing and
+// hit-testing always agree.
+namespace ShelfTileGeometry {
+
+// The stored size: large only for exactly "large".
+ShelfTileSize current(const Defaults& defaults);
+int columns(ShelfTileSize size);
+QSizeF thumbBox(ShelfTileSize size);
+qreal thumbRadius(ShelfTileSize size);
+// The picture's box: 5 points below the tile's top, centred across it.
+QRectF thumbFrame(const QRectF& tile, ShelfTileSize size);
+// 18-point squares centred on the box's top-right and top-left corners.
+QRectF removeSpot(const QRectF& tile, ShelfTileSize size);
+QRectF checkSpot(const QRectF& tile, ShelfTileSize size);
+
+}  // namespace ShelfTileGeometry
+}  // namespace kelto
