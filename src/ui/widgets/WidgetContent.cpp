@@ -2,19 +2,19 @@
 
 #include "ui/cards/ChatCard.h"
 #include "ui/clipboard/ClipboardWidget.h"
-#include "ui/shelf/ShelfWidget.h"
 #include "ui/widgets/AgentsWidget.h"
 #include "ui/widgets/MusicWidget.h"
 #include "ui/widgets/SessionsSizes.h"
 #include "ui/widgets/WidgetServices.h"
 #include "ui/widgets/WidgetTile.h"
 #include "ui/widgets/calendar/CalendarSizes.h"
-#include "ui/widgets/timer/TimerWidget.h"
 #include "ui/widgets/keepawake/HighAlertWidget.h"
 #include "ui/widgets/note/NotesWidget.h"
 #include "ui/widgets/notifications/NotificationsWidget.h"
 #include "ui/widgets/reminders/RemindersSizes.h"
+#include "ui/widgets/shelf/ShelfWidget.h"
 #include "ui/widgets/system/SystemSizes.h"
+#include "ui/widgets/timer/TimerWidget.h"
 #include "ui/widgets/weather/WeatherWidget.h"
 
 namespace kelto {

@@ -1,4 +1,4 @@
-#include "ui/shelf/ShelfWidget.h"
+#include "ui/widgets/shelf/ShelfWidget.h"
 
 #include "model/pages/WidgetFrame.h"
 #include "model/panel/NotchChrome.h"
