@@ -27,6 +27,9 @@
 #include "core/FrameClock.h"
 #include "core/WorkPool.h"
 #include "core/settings/ChatSettings.h"
+#include "core/settings/ClipboardSettings.h"
+#include "model/clipboard/NotchClipboard.h"
+#include "model/shelf/NotchShelf.h"
 #include "model/chat/ChatKeys.h"
 #include "model/chat/ChatOptions.h"
 #include "model/chat/ChatProjectTurns.h"
@@ -62,6 +65,7 @@
 #include "platform/fake/FakePlatform.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QImage>
 #include <QPainter>
@@ -72,6 +76,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <memory>
 #include <utility>
 
 using namespace kelto;
@@ -614,9 +620,32 @@ struct WidgetScene {
         return made;
     }
 
+    // The clipboard and the shelf are measured full: 500 copied texts, and
+    // the 500 files the shelf fixture (switched on in main) shelves in the
+    // background.
+    void fill() {
+        ClipboardSettings::limit.set(services.defaults(), panelItems);
+        NotchClipboard& clipboard = services.clipboard();
+        clipboard.setEnabled(true);
+        for (int index = 0; index < panelItems; ++index)
+            clipboard.add(QStringLiteral("Copied line %1: git log --oneline --graph").arg(index),
+                          QStringLiteral("Terminal"), std::nullopt);
+        QDeadlineTimer deadline(60000);
+        while (services.shelf().items().size() < panelItems && !deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        std::fprintf(stderr, "widget scene: %lld clipboard entries, %lld shelved files\n",
+                     qint64(clipboard.entries().size()), qint64(services.shelf().items().size()));
+    }
+
+    static constexpr int panelItems = 500;
+
     static WidgetScene& shared() {
-        static WidgetScene scene;
-        return scene;
+        static const std::unique_ptr<WidgetScene> scene = [] {
+            auto made = std::make_unique<WidgetScene>();
+            made->fill();
+            return made;
+        }();
+        return *scene;
     }
 };
 
@@ -659,6 +688,7 @@ void registerWidgetFrames() {
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("KELTO_SHELF_FIXTURE", QByteArray::number(WidgetScene::panelItems));
     QApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
     registerWidgetFrames();
