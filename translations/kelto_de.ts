@@ -3764,5 +3764,9 @@
         <source></source>
         <translation>Umwandeln</translation>
     </message>
+    <message id="%@, wird abgelegt">
+        <source></source>
+        <translation>%@, wird abgelegt</translation>
+    </message>
 </context>
 </TS>

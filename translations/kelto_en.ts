@@ -4107,5 +4107,9 @@
         <source></source>
         <translation>Convert</translation>
     </message>
+    <message id="%@, wird abgelegt">
+        <source></source>
+        <translation>%@, being shelved</translation>
+    </message>
 </context>
 </TS>

@@ -8,9 +8,11 @@
 #include "ui/kit/PageActivity.h"
 #include "ui/kit/WhileShowing.h"
 #include "ui/shelf/ShelfActionMenu.h"
+#include "ui/shelf/ShelfGridAccessible.h"
 #include "ui/shelf/ShelfIcons.h"
 #include "ui/shelf/ShelfTile.h"
 
+#include <QAccessible>
 #include <QContextMenuEvent>
 #include <QCursor>
 #include <QDrag>
@@ -59,6 +61,11 @@ ShelfGrid::ShelfGrid(NotchShelf& shelf, const Defaults& defaults, ShelfIcons& ic
     setAttribute(Qt::WA_TranslucentBackground);
     setMouseTracking(true);
     setAccessibleName(L("Ablage"));
+    static const bool accessible = [] {
+        QAccessible::installFactory(ShelfGridAccessible::make);
+        return true;
+    }();
+    Q_UNUSED(accessible);
     ShelfState& state = shelf.state();
     connect(&shelf, &NotchShelf::itemsChanged, this, &ShelfGrid::follow);
     connect(&state, &ShelfState::pendingChanged, this, &ShelfGrid::follow);
@@ -119,6 +126,18 @@ QList<ShelfGrid::Cell> ShelfGrid::cells() const {
     return cells;
 }
 
+QList<ShelfGrid::TileLabel> ShelfGrid::tileLabels() const {
+    QList<TileLabel> labels;
+    const QSet<QUuid>& selection = m_shelf.state().selection();
+    for (const Cell& cell : cells()) {
+        if (cell.item)
+            labels.append({cell.name, cell.frame, false, selection.contains(cell.item->id)});
+        else
+            labels.append({L("%@, wird abgelegt", cell.name), cell.frame, true, false});
+    }
+    return labels;
+}
+
 QHash<QUuid, QRectF> ShelfGrid::frames() const {
     QHash<QUuid, QRectF> frames;
     const ShelfTileSize tiles = size();
@@ -146,6 +165,10 @@ void ShelfGrid::follow() {
     m_icons.keepOnly(paths);
     spin();
     Q_EMIT contentChanged();
+    if (QAccessible::isActive()) {
+        QAccessibleEvent reordered(this, QAccessible::ObjectReorder);
+        QAccessible::updateAccessibility(&reordered);
+    }
     update();
 }
 

@@ -49,6 +49,15 @@ public:
     qreal contentHeight(qreal width) const;
     // Each item tile's frame, by id.
     QHash<QUuid, QRectF> frames() const;
+    // What a screen reader is told of each tile, front first: the file's
+    // name (a file still arriving says so), its frame and its selection.
+    struct TileLabel {
+        QString label;
+        QRectF frame;
+        bool pending = false;
+        bool selected = false;
+    };
+    QList<TileLabel> tileLabels() const;
     std::optional<QUuid> hovered() const { return m_hovered; }
     std::optional<QRectF> lasso() const { return m_lasso; }
     std::optional<ShelfItem> itemAt(QPointF point) const;

@@ -16,11 +16,13 @@
 #include "ui/shelf/ShelfNotice.h"
 #include "ui/shelf/ShelfPane.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QMenu>
 #include <QTest>
 
 #include <memory>
+#include <tuple>
 
 using namespace kelto;
 
@@ -328,6 +330,37 @@ private Q_SLOTS:
     }
 
     // The menu of a tile acts on the tile, or on the selection it is in.
+    // A screen reader finds each tile as an element of the grid's list,
+    // named by its file and selected with the shelf; a file still arriving
+    // says so. The elements follow the shelf as it changes.
+    void aScreenReaderListsTheTiles() {
+        ShelfRig rig(2);
+        rig.shelf->state().setSelection(rig.ids({1}));
+        rig.shelf->state().addPending({QStringLiteral("coming.pdf")});
+        QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(&rig.grid());
+        QVERIFY(grid);
+        QCOMPARE(grid->role(), QAccessible::List);
+        QCOMPARE(grid->childCount(), 3);
+        const auto element = [grid](int index) {
+            QAccessibleInterface* tile = grid->child(index);
+            return std::tuple(tile->text(QAccessible::Name), tile->role(), bool(tile->state().selected));
+        };
+        QCOMPARE(element(0), std::tuple(L("%@, wird abgelegt", "coming.pdf"), QAccessible::ListItem, false));
+        QCOMPARE(element(1), std::tuple(QStringLiteral("0.txt"), QAccessible::ListItem, false));
+        QCOMPARE(element(2), std::tuple(QStringLiteral("1.txt"), QAccessible::ListItem, true));
+        QCOMPARE(grid->child(2), grid->child(2));
+        QCOMPARE(grid->indexOfChild(grid->child(1)), 1);
+        const QRect tile = grid->child(1)->rect();
+        QVERIFY(tile.contains(rig.grid().mapToGlobal(rig.centre(0))));
+        QVERIFY(!tile.contains(rig.grid().mapToGlobal(rig.centre(1))));
+        QCOMPARE(grid->childAt(tile.center().x(), tile.center().y()), grid->child(1));
+
+        rig.shelf->state().removePending({QStringLiteral("coming.pdf")});
+        QCOMPARE(grid->childCount(), 2);
+        QCOMPARE(element(0), std::tuple(QStringLiteral("0.txt"), QAccessible::ListItem, false));
+        QVERIFY(!grid->child(2));
+    }
+
     void theContextMenuActsOnItsTargets() {
         ShelfRig rig(5);
         QVERIFY(!rig.grid().menuAt(QPointF(rig.grid().width() - 5, rig.grid().height() - 5)));
