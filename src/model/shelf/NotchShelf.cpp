@@ -27,8 +27,12 @@ namespace kelto {
 
 namespace {
 
-// An interrupted copy leaves its bytes under this temporary name.
-const QString unfinishedCopyPrefix = QStringLiteral("qt_temp.");
+// What the shelf keeps: a file (a link to one gives its file), or a folder
+// with all that is in it (a link to one is not followed).
+bool isShelvable(const QString& path) {
+    const QFileInfo info(path);
+    return info.isFile() || (info.isDir() && !info.isSymLink());
+}
 
 QString missingNotice() {
     return L("Eine Datei ist nicht mehr verfügbar oder kelto darf nicht darauf zugreifen.");
@@ -92,8 +96,8 @@ QList<ShelfItem> NotchShelf::unlisted(const QList<ShelfItem>& listed) const {
         known.insert(item.id);
     QList<ShelfItem> found;
     for (const ShelfItem& item : ShelfFolder::scan(m_folder))
-        if (!known.contains(item.id) && !item.fileName().startsWith(unfinishedCopyPrefix) &&
-            QFileInfo(item.path).isFile())
+        if (!known.contains(item.id) && !item.fileName().startsWith(ShelfFolder::unfinishedPrefix) &&
+            isShelvable(item.path))
             found.append(item);
     return found;
 }
@@ -178,7 +182,7 @@ void NotchShelf::add(const QStringList& paths, std::function<void(const QList<Sh
             if (!moved.contains(item))
                 moved.append(item);
             changed = true;
-        } else if (QDir::isAbsolutePath(path) && QFileInfo(path).isFile() && QFileInfo(path).isReadable()) {
+        } else if (QDir::isAbsolutePath(path) && isShelvable(path) && QFileInfo(path).isReadable()) {
             if (!candidates.contains(path))
                 candidates.append(path);
         } else {
@@ -248,8 +252,11 @@ bool NotchShelf::wouldKeep(const QStringList& paths) const {
         });
         if (shelved)
             return true;
+        // A folder's size is not added up here, in the drop itself: a folder
+        // too large for the disk is told when its copy fails.
         const QFileInfo file(path);
-        if (writable && QDir::isAbsolutePath(path) && file.isFile() && file.isReadable() && file.size() < room)
+        if (writable && QDir::isAbsolutePath(path) && isShelvable(path) && file.isReadable() &&
+            (file.isDir() || file.size() < room))
             return true;
     }
     return false;
@@ -448,7 +455,7 @@ void NotchShelf::refresh() {
     bool changed = false;
     QList<ShelfItem> kept;
     for (const ShelfItem& item : std::as_const(m_items)) {
-        if (QFileInfo(item.path).isFile()) {
+        if (isShelvable(item.path)) {
             kept.append(item);
             continue;
         }
@@ -477,7 +484,7 @@ std::optional<ShelfItem> NotchShelf::renamedCopy(const ShelfItem& item) const {
         return std::nullopt;
     const QFileInfoList entries = QDir(item.folder()).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot |
                                                                     QDir::Hidden | QDir::System);
-    if (entries.size() != 1 || !entries.first().isFile() || entries.first().isSymLink())
+    if (entries.size() != 1 || entries.first().isSymLink() || !isShelvable(entries.first().filePath()))
         return std::nullopt;
     return ShelfItem{item.id, QDir::cleanPath(entries.first().absoluteFilePath())};
 }

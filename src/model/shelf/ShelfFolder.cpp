@@ -4,6 +4,7 @@
 #include "core/AtomicFile.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 
@@ -25,6 +26,34 @@ QString cleaned(const QString& path) {
 bool isRealFolder(const QString& path) {
     const QFileInfo info(path);
     return info.isDir() && !info.isSymLink();
+}
+
+// Copies the folder `source` and everything in it to `target`, which must
+// not exist yet. Links are copied as links, never followed, so a link to a
+// folder above cannot make the copy endless. False when anything failed.
+bool copyTree(const QString& source, const QString& target) {
+    if (!QDir().mkdir(target))
+        return false;
+    const QDir from(source);
+    QDirIterator entries(source, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                         QDirIterator::Subdirectories);
+    while (entries.hasNext()) {
+        const QFileInfo entry(entries.next());
+        const QString copy = target + u'/' + from.relativeFilePath(entry.filePath());
+        bool done = false;
+        if (entry.isSymLink())
+            done = QFile::link(entry.symLinkTarget(), copy);
+        else if (entry.isDir())
+            done = QDir().mkdir(copy);
+        else if (entry.isFile())
+            done = QFile::copy(entry.filePath(), copy);
+        // Sockets, pipes and devices are not copied; the rest goes on.
+        else
+            done = true;
+        if (!done)
+            return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -59,14 +88,20 @@ std::optional<QString> ShelfFolder::makeItemFolder(const QString& shelf, const Q
 
 std::optional<ShelfItem> ShelfFolder::copyIn(const QString& shelf, const QString& source, bool move) {
     const QString name = QFileInfo(source).fileName();
-    if (name.isEmpty() || !QFileInfo(source).isFile())
+    const bool folderCopy = isRealFolder(source);
+    if (name.isEmpty() || !(QFileInfo(source).isFile() || folderCopy))
         return std::nullopt;
     const QUuid id = QUuid::createUuid();
     const std::optional<QString> folder = makeItemFolder(shelf, id);
     if (!folder)
         return std::nullopt;
     const QString target = *folder + u'/' + name;
-    const bool done = move ? QFile::rename(source, target) : QFile::copy(source, target);
+    // A folder is copied under a temporary name and renamed once whole, so
+    // a copy cut off half-way is never taken for a shelved folder.
+    const QString unfinished = *folder + u'/' + unfinishedPrefix + name;
+    const bool done = move         ? QFile::rename(source, target)
+                      : folderCopy ? copyTree(source, unfinished) && QFile::rename(unfinished, target)
+                                   : QFile::copy(source, target);
     if (!done) {
         removeFolder(*folder);
         return std::nullopt;

@@ -16,6 +16,10 @@ namespace kelto {
 // item folder behind and report only "none".
 class ShelfFolder {
 public:
+    // How the name of a copy still being made begins (Qt's own file copies
+    // use it too); such a copy is never taken for a shelved file.
+    static inline const QString unfinishedPrefix = QStringLiteral("qt_temp.");
+
     // The item that `path` names when it follows the layout (an absolute
     // path whose parent is directly in `shelf` and is named by a UUID);
     // decided on the cleaned path alone.
@@ -25,7 +29,8 @@ public:
     // `shelf`: only such folders and their files are ever thrown away.
     static bool owns(const QString& shelf, const ShelfItem& item);
 
-    // Copies (or moves) the file `source` into a new item folder in `shelf`.
+    // Copies (or moves) the file or folder `source` into a new item folder
+    // in `shelf`.
     static std::optional<ShelfItem> copyIn(const QString& shelf, const QString& source, bool move);
 
     // Writes `data` as a new item file `name` (a single file name) in `shelf`.

@@ -197,7 +197,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("told");
         const QString missing = "Eine Datei ist nicht mehr verfügbar oder kelto darf nicht darauf zugreifen.";
         QTest::newRow("gone") << "gone" << missing;
-        QTest::newRow("a folder") << "folder" << missing;
+        QTest::newRow("a link to a folder") << "folder link" << missing;
         QTest::newRow("a relative path") << "relative" << missing;
         QTest::newRow("a name that is not UTF-8") << "bytes" << missing;
     }
@@ -209,9 +209,10 @@ private Q_SLOTS:
         if (problem == "gone") {
             path = outside("gone.txt");
             QFile::remove(path);
-        } else if (problem == "folder") {
-            path = m_home->path("Documents");
+        } else if (problem == "folder link") {
             outside("inside.txt");
+            path = m_home->path("linked");
+            QVERIFY(QFile::link(m_home->path("Documents"), path));
         } else if (problem == "relative") {
             path = "Documents/x.txt";
         } else {
@@ -340,6 +341,41 @@ private Q_SLOTS:
     // The list is written shortly after a change; a program killed before
     // that finds the copies it made at the next start, in front. A copy
     // cut off half-way is left out.
+    // A folder is shelved whole: its files, hidden ones and subfolders
+    // copied, a link inside kept as a link (never followed), the original
+    // left where it is. A folder copy cut off half-way is never taken for
+    // a shelved one at the next start; a whole one is.
+    void aFolderIsShelvedWhole() {
+        launch();
+        m_home->writeFile("Documents/Project/notes.txt", "notes");
+        m_home->writeFile("Documents/Project/.hidden", "hidden");
+        m_home->writeFile("Documents/Project/src/main.cpp", "int main() {}");
+        const QString project = m_home->path("Documents/Project");
+        QVERIFY(QFile::link(m_home->path("Documents"), project + "/up"));
+
+        QVERIFY(m_shelf->accept({QUrl::fromLocalFile(project)}, std::nullopt));
+        test::finishWork(m_pool);
+
+        QCOMPARE(names(), QStringList{"Project"});
+        const QString copy = m_shelf->items().at(0).path;
+        QVERIFY(QFileInfo(copy).isDir());
+        QCOMPARE(bytesAt(copy + "/notes.txt"), "notes");
+        QCOMPARE(bytesAt(copy + "/.hidden"), "hidden");
+        QCOMPARE(bytesAt(copy + "/src/main.cpp"), "int main() {}");
+        QVERIFY(QFileInfo(copy + "/up").isSymLink());
+        QCOMPARE(QFileInfo(copy + "/up").symLinkTarget(), QFileInfo(m_home->path("Documents")).canonicalFilePath());
+        QVERIFY(QFileInfo(project + "/notes.txt").isFile());
+
+        const QString cutOff = shelfFolder() + "/" + ShelfItem::folderName(QUuid::createUuid());
+        QVERIFY(QDir().mkpath(cutOff + "/qt_temp.Half/src"));
+        m_shelf.reset();
+        RawDefaults(*m_defaults).set("notchShelfPaths", QStringList{});
+        launch();
+        QCOMPARE(itemPaths(), QStringList{copy});
+        m_shelf->refresh();
+        QCOMPARE(itemPaths(), QStringList{copy});
+    }
+
     void aKilledRunLosesNoShelvedFile() {
         launch();
         addAndWait({outside("listed.txt")});
