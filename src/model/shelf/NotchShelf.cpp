@@ -166,6 +166,15 @@ void NotchShelf::insertAtFront(const QList<ShelfItem>& items) {
 
 // --- Adding --------------------------------------------------------------------
 
+// The item that is `path` already: its copy itself, or the same file
+// elsewhere; -1 for none.
+qsizetype NotchShelf::indexOfShelved(const QString& path) const {
+    const auto shelved = std::find_if(m_items.cbegin(), m_items.cend(), [&path](const ShelfItem& item) {
+        return item.path == path || ShelfFiles::sameFile(item.path, path);
+    });
+    return shelved == m_items.cend() ? -1 : shelved - m_items.cbegin();
+}
+
 void NotchShelf::add(const QStringList& paths, std::function<void(const QList<ShelfItem>&)> then) {
     QList<ShelfItem> moved;
     QStringList candidates;
@@ -173,12 +182,10 @@ void NotchShelf::add(const QStringList& paths, std::function<void(const QList<Sh
     bool changed = false;
     for (const QString& given : paths) {
         const QString path = QDir::cleanPath(given);
-        const auto shelved = std::find_if(m_items.cbegin(), m_items.cend(), [&](const ShelfItem& item) {
-            return item.path == path || ShelfFiles::sameFile(item.path, path);
-        });
-        if (shelved != m_items.cend()) {
-            const ShelfItem item = *shelved;
-            moveToFront(shelved - m_items.cbegin());
+        const qsizetype shelved = indexOfShelved(path);
+        if (shelved >= 0) {
+            const ShelfItem item = m_items.at(shelved);
+            moveToFront(shelved);
             if (!moved.contains(item))
                 moved.append(item);
             changed = true;
@@ -247,10 +254,7 @@ bool NotchShelf::wouldKeep(const QStringList& paths) const {
     const qint64 room = writable ? QStorageInfo(existing).bytesAvailable() : 0;
     for (const QString& given : paths) {
         const QString path = QDir::cleanPath(given);
-        const bool shelved = std::any_of(m_items.cbegin(), m_items.cend(), [&path](const ShelfItem& item) {
-            return item.path == path || ShelfFiles::sameFile(item.path, path);
-        });
-        if (shelved)
+        if (indexOfShelved(path) >= 0)
             return true;
         // A folder's size is not added up here, in the drop itself: a folder
         // too large for the disk is told when its copy fails.

@@ -175,6 +175,7 @@ private:
     void save();
     QStringList paths() const;
     qsizetype indexOf(const QUuid& id) const;
+    qsizetype indexOfShelved(const QString& path) const;
     void moveToFront(qsizetype index);
     void insertAtFront(const QList<ShelfItem>& items);
     void trimToCapacity();
