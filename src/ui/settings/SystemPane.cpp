@@ -14,4 +14,10 @@ bool open(Workspace& workspace, const QString& anchor) {
     return exists(anchor);
 }
 
+void askOrOpen(Workspace* workspace, const QString& anchor, bool answered, const std::function<void()>& ask) {
+    if (answered && workspace && exists(anchor) && open(*workspace, anchor))
+        return;
+    ask();
+}
+
 }  // namespace kelto::SystemPane

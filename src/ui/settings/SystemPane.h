@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace kelto {
 
 class Workspace;
@@ -26,6 +28,10 @@ bool exists(const QString& anchor);
 // Opens the pane for `anchor` through `workspace`; false when there is none
 // or the desktop refused it.
 bool open(Workspace& workspace, const QString& anchor);
+// A tap on "allow access": once the user has answered (`answered`), the
+// pane for `anchor` opens where there is one; otherwise, or when it cannot
+// be opened, `ask` asks (again).
+void askOrOpen(Workspace* workspace, const QString& anchor, bool answered, const std::function<void()>& ask);
 
 }  // namespace SystemPane
 }  // namespace kelto

@@ -35,14 +35,11 @@ void openEvent(const WidgetServices& services, const NotchCalendar::Event& event
 bool hasSettingsPage() { return SystemPane::exists(calendarsPage); }
 
 void askAccess(const WidgetServices& services) {
-    if (!services.calendar)
+    NotchCalendar* calendar = services.calendar;
+    if (!calendar)
         return;
-    if (services.calendar->access() != EventStore::Access::NotDetermined && hasSettingsPage()) {
-        if (services.workspace)
-            SystemPane::open(*services.workspace, calendarsPage);
-        return;
-    }
-    services.calendar->requestAccess();
+    SystemPane::askOrOpen(services.workspace, calendarsPage, calendar->access() != EventStore::Access::NotDetermined,
+                          [calendar] { calendar->requestAccess(); });
 }
 
 }  // namespace kelto::CalendarActions

@@ -11,10 +11,9 @@ bool hasSettingsPane(const WidgetServices& services) {
 }
 
 void ask(NotchReminders& reminders, const WidgetServices& services) {
-    if (reminders.access() != EventStore::Access::NotDetermined && hasSettingsPane(services) &&
-        SystemPane::open(*services.workspace, paneAnchor))
-        return;
-    reminders.requestAccess();
+    SystemPane::askOrOpen(services.workspace, paneAnchor,
+                          reminders.access() != EventStore::Access::NotDetermined,
+                          [&reminders] { reminders.requestAccess(); });
 }
 
 }  // namespace kelto::RemindersAccess
