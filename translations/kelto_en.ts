@@ -4111,5 +4111,493 @@
         <source></source>
         <translation>%@, being shelved</translation>
     </message>
+    <message id="Drei große nebeneinander.">
+        <source></source>
+        <translation>Three large side by side.</translation>
+    </message>
+    <message id="Fünf nebeneinander.">
+        <source></source>
+        <translation>Five side by side.</translation>
+    </message>
+    <message id="Zieh Dateien auf die Notch: Sie wächst schon beim Ziehen und öffnet die Ablage. Jede Datei wird hineinkopiert und behält ihren Namen. Heraus ziehst du sie als Kopie in jedes Fenster; die Karte bleibt danach offen, bis du woanders klickst. Klick wählt aus, ⌘ und ⇧ wählen mehr, Ziehen über freie Fläche zieht ein Lasso, Doppelklick öffnet.">
+        <source></source>
+        <translation>Drag files onto the notch: it grows while you drag and opens the shelf. Each file is copied in and keeps its name. Drag them out as a copy into any window; the card then stays open until you click elsewhere. Click selects, Super and Shift select more, dragging over empty space draws a lasso, double-click opens.</translation>
+    </message>
+    <message id="Keine Dateien">
+        <source></source>
+        <translation>No files</translation>
+    </message>
+    <message id="%lld Datei">
+        <source></source>
+        <translation>%lld file</translation>
+    </message>
+    <message id="In der Ablage">
+        <source></source>
+        <translation>On the shelf</translation>
+    </message>
+    <message id="Höchstens">
+        <source></source>
+        <translation>At most</translation>
+    </message>
+    <message id="Kacheln">
+        <source></source>
+        <translation>Tiles</translation>
+    </message>
+    <message id="Kopierte Bilder auch hier ablegen">
+        <source></source>
+        <translation>Also shelve copied images</translation>
+    </message>
+    <message id="Sie landen ohnehin in der Zwischenablage; so liegen sie zusätzlich als Datei hier.">
+        <source></source>
+        <translation>They land in the clipboard anyway; this also keeps them here as a file.</translation>
+    </message>
+    <message id="Ablage leeren?">
+        <source></source>
+        <translation>Empty the shelf?</translation>
+    </message>
+    <message id="Die Dateien in der Ablage landen im Papierkorb. Die Originale bleiben, wo sie waren.">
+        <source></source>
+        <translation>The files on the shelf go to the trash. The originals stay where they were.</translation>
+    </message>
+    <message id=". Auch in der Notch, neben der Suche.">
+        <source></source>
+        <translation>. Also in the notch, next to the search.</translation>
+    </message>
+    <message id="Aus, bis du es einschaltest. Was Passwortverwaltungen als verdeckt markieren, landet nie in der Liste. Ein Passwort, das du selbst tippst und kopierst, trägt diese Markierung nicht — deshalb startet der Schalter aus.">
+        <source></source>
+        <translation>Off until you switch it on. What password managers mark as concealed never lands in the list. A password you type and copy yourself carries no such mark — that is why the switch starts off.</translation>
+    </message>
+    <message id="Kopiertes merken">
+        <source></source>
+        <translation>Remember copied items</translation>
+    </message>
+    <message id="Text jeder Art — Links, Schnipsel, Nummern — und kopierte Bilder, auch Bildschirmfotos.">
+        <source></source>
+        <translation>Text of any kind — links, snippets, numbers — and copied images, screenshots too.</translation>
+    </message>
+    <message id="Zugriff auf kopierte Inhalte">
+        <source></source>
+        <translation>Access to copied content</translation>
+    </message>
+    <message id="Frei — der Desktop fragt dafür nicht nach">
+        <source></source>
+        <translation>Open — the desktop does not ask for this</translation>
+    </message>
+    <message id="Gemerkt">
+        <source></source>
+        <translation>Remembered</translation>
+    </message>
+    <message id="Liste">
+        <source></source>
+        <translation>List</translation>
+    </message>
+    <message id="Neueste zuerst, angeheftete ganz oben — sie zählen nicht zum Höchstwert und werden nie von selbst entfernt. In der Notch: tippen sucht, ↑ ↓ wählt, ⏎ kopiert, Leertaste klappt eine Karte auf. Gespeichert nur auf diesem Mac, in „Application Support/kelto“.">
+        <source></source>
+        <translation>Newest first, pinned ones at the very top — they do not count towards the limit and are never removed by themselves. In the notch: typing searches, ↑ ↓ selects, ⏎ copies, space expands a card. Stored only on this computer, in “~/.local/share/kelto”.</translation>
+    </message>
+    <message id="%lld Einträge">
+        <source></source>
+        <translation>%lld entries</translation>
+    </message>
+    <message id="Bis die Liste voll ist">
+        <source></source>
+        <translation>Until the list is full</translation>
+    </message>
+    <message id="1 Tag">
+        <source></source>
+        <translation>1 day</translation>
+    </message>
+    <message id="7 Tage">
+        <source></source>
+        <translation>7 days</translation>
+    </message>
+    <message id="30 Tage">
+        <source></source>
+        <translation>30 days</translation>
+    </message>
+    <message id="Aufbewahren">
+        <source></source>
+        <translation>Keep</translation>
+    </message>
+    <message id="Karten">
+        <source></source>
+        <translation>Cards</translation>
+    </message>
+    <message id="Nie merken aus">
+        <source></source>
+        <translation>Never remember from</translation>
+    </message>
+    <message id="Was du in diesen Apps kopierst, wird nicht einmal gelesen. Passwortverwaltungen stehen von Anfang an hier.">
+        <source></source>
+        <translation>What you copy in these apps is not even read. Password managers are listed from the start.</translation>
+    </message>
+    <message id="App hinzufügen …">
+        <source></source>
+        <translation>Add app …</translation>
+    </message>
+    <message id="Noch nichts">
+        <source></source>
+        <translation>Nothing yet</translation>
+    </message>
+    <message id="Liste leeren?">
+        <source></source>
+        <translation>Empty the list?</translation>
+    </message>
+    <message id="Alle gemerkten Einträge und Bilder werden gelöscht, auch angeheftete.">
+        <source></source>
+        <translation>All remembered entries and images are deleted, pinned ones too.</translation>
+    </message>
+    <message id="Noch nicht gefragt">
+        <source></source>
+        <translation>Not asked yet</translation>
+    </message>
+    <message id="Kein Mitteilungsdienst erreichbar">
+        <source></source>
+        <translation>No notification service reachable</translation>
+    </message>
+    <message id="Der Sitzungsbus lässt kelto nicht mithören">
+        <source></source>
+        <translation>The session bus does not let kelto listen</translation>
+    </message>
+    <message id="Kein Sitzungsbus zum Mithören">
+        <source></source>
+        <translation>No session bus to listen on</translation>
+    </message>
+    <message id="Mitteilungen lassen sich nicht beobachten">
+        <source></source>
+        <translation>Notifications cannot be observed</translation>
+    </message>
+    <message id="Hört auf neue Banner">
+        <source></source>
+        <translation>Listening for new banners</translation>
+    </message>
+    <message id="Blase">
+        <source></source>
+        <translation>Bubble</translation>
+    </message>
+    <message id="Größe">
+        <source></source>
+        <translation>Size</translation>
+    </message>
+    <message id="Groß ist anderthalbmal so groß wie Mittel, Klein ein Drittel kleiner. Schrift und Symbol wachsen mit.">
+        <source></source>
+        <translation>Large is one and a half times Medium, Small a third smaller. Text and symbol grow with it.</translation>
+    </message>
+    <message id="Aufgaben">
+        <source></source>
+        <translation>Tasks</translation>
+    </message>
+    <message id="Claude Code und Codex: fertig, Fehler oder abgebrochen — als macOS-Mitteilung, jede nur einmal.">
+        <source></source>
+        <translation>Claude Code and Codex: finished, failed or cancelled — as a desktop notification, each only once.</translation>
+    </message>
+    <message id="macOS-Mitteilungen">
+        <source></source>
+        <translation>Desktop notifications</translation>
+    </message>
+    <message id="Erlauben …">
+        <source></source>
+        <translation>Allow …</translation>
+    </message>
+    <message id="Andere Apps">
+        <source></source>
+        <translation>Other apps</translation>
+    </message>
+    <message id="kelto hört dafür auf dem Sitzungsbus mit, welche Mitteilungen Programme an den Mitteilungsdienst schicken. Das Banner des Desktops erscheint weiter wie immer. Nichts wird gespeichert oder protokolliert; die Liste lebt nur im Arbeitsspeicher.">
+        <source></source>
+        <translation>For this kelto listens on the session bus to the notifications programs send to the notification service. The desktop's banner still appears as always. Nothing is stored or logged; the list lives in memory only.</translation>
+    </message>
+    <message id="Mitteilungen anderer Apps zeigen">
+        <source></source>
+        <translation>Show other apps' notifications</translation>
+    </message>
+    <message id="Banner von Nachrichten, Mail, Kalender … erscheinen dann als Blase unter der Notch statt oben rechts. Ein Klick öffnet die Mitteilung in ihrer App, das Stapel-Symbol zeigt die letzten.">
+        <source></source>
+        <translation>Banners from messages, mail, calendar … then appear as a bubble below the notch instead of at the top right. A click opens the notification in its app, the stack symbol shows the latest.</translation>
+    </message>
+    <message id="Status">
+        <source></source>
+        <translation>Status</translation>
+    </message>
+    <message id="Vorschautext verbergen">
+        <source></source>
+        <translation>Hide preview text</translation>
+    </message>
+    <message id="Dann zeigt kelto nur, von welcher App eine Mitteilung kam.">
+        <source></source>
+        <translation>kelto then only shows which app a notification came from.</translation>
+    </message>
+    <message id="Löschen">
+        <source></source>
+        <translation>Clear</translation>
+    </message>
+    <message id="Gesehen">
+        <source></source>
+        <translation>Seen</translation>
+    </message>
+    <message id="%lld in dieser Sitzung">
+        <source></source>
+        <translation>%lld this session</translation>
+    </message>
+    <message id="Kürzel entfernen">
+        <source></source>
+        <translation>Remove shortcut</translation>
+    </message>
+    <message id="%@ hält schon ein anderes Programm. Das bisherige Kürzel bleibt.">
+        <source></source>
+        <translation>Another program already holds %@. The previous shortcut stays.</translation>
+    </message>
+    <message id="%@ gibt es auf dieser Tastatur nicht. Das bisherige Kürzel bleibt.">
+        <source></source>
+        <translation>%@ does not exist on this keyboard. The previous shortcut stays.</translation>
+    </message>
+    <message id="Diese Sitzung vergibt keine systemweiten Kürzel. Das bisherige Kürzel bleibt.">
+        <source></source>
+        <translation>This session grants no system-wide shortcuts. The previous shortcut stays.</translation>
+    </message>
+    <message id="Tasten drücken …">
+        <source></source>
+        <translation>Press keys …</translation>
+    </message>
+    <message id="Aufnehmen">
+        <source></source>
+        <translation>Record</translation>
+    </message>
+    <message id="Tastenkürzel">
+        <source></source>
+        <translation>Keyboard shortcut</translation>
+    </message>
+    <message id="So geöffnet bleibt die Karte offen, bis du das Kürzel noch einmal drückst, Escape tippst oder woanders hinklickst.">
+        <source></source>
+        <translation>Opened this way, the card stays open until you press the shortcut again, type Escape or click elsewhere.</translation>
+    </message>
+    <message id="Notch öffnen und schließen">
+        <source></source>
+        <translation>Open and close the notch</translation>
+    </message>
+    <message id="In jeder App, ohne Freigabe.">
+        <source></source>
+        <translation>In any app, without a permission.</translation>
+    </message>
+    <message id="In der geöffneten Notch">
+        <source></source>
+        <translation>In the open notch</translation>
+    </message>
+    <message id="⌘ zeigt Nummern, ⌘1 … ⌘9 springt zur Seite">
+        <source></source>
+        <translation>Super shows numbers, Super+1 … Super+9 jumps to the page</translation>
+    </message>
+    <message id="Solange ⌘ gehalten wird, nimmt die Notch die Tastatur, ohne die App davor zu verdrängen. Braucht die Bedienungshilfen.">
+        <source></source>
+        <translation>While Super is held, the notch takes the keyboard without pushing the app in front aside. Needs the accessibility bus.</translation>
+    </message>
+    <message id="Trackpad und Maus">
+        <source></source>
+        <translation>Touchpad and mouse</translation>
+    </message>
+    <message id="Seitlich wischen blättert">
+        <source></source>
+        <translation>Swiping sideways turns pages</translation>
+    </message>
+    <message id="Zwei Finger nach links oder rechts über der geöffneten Karte.">
+        <source></source>
+        <translation>Two fingers left or right over the open card.</translation>
+    </message>
+    <message id="Empfindlichkeit">
+        <source></source>
+        <translation>Sensitivity</translation>
+    </message>
+    <message id="Wie weit die nächste Seite hereingezogen sein muss: Niedrig ein Drittel, Mittel ein Viertel, Hoch ein Siebtel. Ein kräftiger Schwung reicht immer.">
+        <source></source>
+        <translation>How far the next page must be pulled in: Low a third, Medium a quarter, High a seventh. A strong flick always does.</translation>
+    </message>
+    <message id="Hoch und runter wechselt 5 Stunden und Woche">
+        <source></source>
+        <translation>Up and down switches 5 hours and week</translation>
+    </message>
+    <message id="Auf einer Seite mit dem Agenten-Widget, für alle Agenten gemeinsam.">
+        <source></source>
+        <translation>On a page with the agents widget, for all agents together.</translation>
+    </message>
+    <message id="Geöffnete Notch">
+        <source></source>
+        <translation>Open notch</translation>
+    </message>
+    <message id="Die Glas-Designs zeichnet kelto selbst; die Farben dahinter scheinen nicht durch, das Glas trägt nur die gewählte Farbe. Geschlossen ist die Notch in jedem Design schwarz.">
+        <source></source>
+        <translation>kelto draws the glass designs itself; the colours behind do not shine through, the glass only carries the chosen colour. Closed, the notch is black in every design.</translation>
+    </message>
+    <message id="Glasfarbe">
+        <source></source>
+        <translation>Glass colour</translation>
+    </message>
+    <message id="Rezir">
+        <source></source>
+        <translation>Rezir</translation>
+    </message>
+    <message id="Hintergrundfarbe">
+        <source></source>
+        <translation>Background colour</translation>
+    </message>
+    <message id="Der Hintergrund gilt für diese Rezir-Vorschau.">
+        <source></source>
+        <translation>The background applies to this Rezir preview.</translation>
+    </message>
+    <message id="Karte">
+        <source></source>
+        <translation>Card</translation>
+    </message>
+    <message id="„Wie das System“ folgt der Einstellung des Desktops, Animationen zu verringern.">
+        <source></source>
+        <translation>“Like the system” follows the desktop's setting to reduce animations.</translation>
+    </message>
+    <message id="Schatten unter der Karte">
+        <source></source>
+        <translation>Shadow under the card</translation>
+    </message>
+    <message id="Hebt die geöffnete Karte vom Fenster dahinter ab.">
+        <source></source>
+        <translation>Sets the open card off from the window behind it.</translation>
+    </message>
+    <message id="Animationen">
+        <source></source>
+        <translation>Animations</translation>
+    </message>
+    <message id="„Immer reduziert“ ersetzt die Federn durch kurze Überblendungen.">
+        <source></source>
+        <translation>“Always reduced” replaces the springs with short cross-fades.</translation>
+    </message>
+    <message id="Erscheinungsbild der Einstellungen">
+        <source></source>
+        <translation>Appearance of the settings</translation>
+    </message>
+    <message id="„Wie das System“ folgt dem hellen oder dunklen Stil des Desktops.">
+        <source></source>
+        <translation>“Like the system” follows the desktop's light or dark style.</translation>
+    </message>
+    <message id="Dieses Fenster">
+        <source></source>
+        <translation>This window</translation>
+    </message>
+    <message id="Die Notch zeichnet ihren Inhalt immer hell auf dunkel.">
+        <source></source>
+        <translation>The notch always draws its content light on dark.</translation>
+    </message>
+    <message id="Freigaben">
+        <source></source>
+        <translation>Permissions</translation>
+    </message>
+    <message id="Freigaben wie auf anderen Systemen kennt der Linux-Desktop hier nicht: Ein Dienst läuft und ist eingeschaltet, oder er ist es nicht. kelto fragt nur, wenn eine Funktion ihn braucht.">
+        <source></source>
+        <translation>The Linux desktop has no permissions for these as other systems do: a service runs and is switched on, or it is not. kelto only asks when a feature needs it.</translation>
+    </message>
+    <message id="Der Bedienungshilfen-Bus des Desktops (AT-SPI): für die ⌘-Ziffern, Systemsteuerungen und das Lesen anderer Fenster.">
+        <source></source>
+        <translation>The desktop's accessibility bus (AT-SPI): for the Super digits, system controls and reading other windows.</translation>
+    </message>
+    <message id="Einschalten">
+        <source></source>
+        <translation>Switch on</translation>
+    </message>
+    <message id="Kalender und Erinnerungen">
+        <source></source>
+        <translation>Calendars and reminders</translation>
+    </message>
+    <message id="Evolution Data Server: Termine und Aufgaben für die Widgets.">
+        <source></source>
+        <translation>Evolution Data Server: events and tasks for the widgets.</translation>
+    </message>
+    <message id="Schlüsselbund">
+        <source></source>
+        <translation>Keyring</translation>
+    </message>
+    <message id="Der Secret Service des Desktops: API-Schlüssel eigener Anbieter.">
+        <source></source>
+        <translation>The desktop's Secret Service: API keys of your own providers.</translation>
+    </message>
+    <message id="Mithören auf dem Sitzungsbus, welche Mitteilungen Programme schicken.">
+        <source></source>
+        <translation>Listening on the session bus to the notifications programs send.</translation>
+    </message>
+    <message id="Liest Titel und steuert Wiedergabe über die Player-Schnittstelle des Desktops (MPRIS); eine Freigabe braucht es nicht, nur ein laufendes Spotify.">
+        <source></source>
+        <translation>Reads titles and controls playback through the desktop's player interface (MPRIS); no permission is needed, only a running Spotify.</translation>
+    </message>
+    <message id="Einführung zu allen Freigaben öffnen …">
+        <source></source>
+        <translation>Open the introduction to all permissions …</translation>
+    </message>
+    <message id="nicht verfügbar">
+        <source></source>
+        <translation>not available</translation>
+    </message>
+    <message id="eingeschaltet">
+        <source></source>
+        <translation>switched on</translation>
+    </message>
+    <message id="erreichbar">
+        <source></source>
+        <translation>reachable</translation>
+    </message>
+    <message id="antwortet nicht">
+        <source></source>
+        <translation>not answering</translation>
+    </message>
+    <message id="hört mit">
+        <source></source>
+        <translation>listening</translation>
+    </message>
+    <message id="Ordner">
+        <source></source>
+        <translation>Folders</translation>
+    </message>
+    <message id="Diagnose-Protokolle">
+        <source></source>
+        <translation>Diagnostic logs</translation>
+    </message>
+    <message id="claude-usage.txt und grok-usage.txt, jeweils die letzten 20 Zeilen.">
+        <source></source>
+        <translation>claude-usage.txt and grok-usage.txt, the last 20 lines of each.</translation>
+    </message>
+    <message id="Eigene Anbieter">
+        <source></source>
+        <translation>Own providers</translation>
+    </message>
+    <message id="Eine JSON-Datei pro Anbieter.">
+        <source></source>
+        <translation>One JSON file per provider.</translation>
+    </message>
+    <message id="Zurück auf Anfang">
+        <source></source>
+        <translation>Back to the start</translation>
+    </message>
+    <message id="Zurücksetzen …">
+        <source></source>
+        <translation>Reset …</translation>
+    </message>
+    <message id="Alle Einstellungen zurücksetzen?">
+        <source></source>
+        <translation>Reset all settings?</translation>
+    </message>
+    <message id="Das lässt sich nicht rückgängig machen.">
+        <source></source>
+        <translation>This cannot be undone.</translation>
+    </message>
+    <message id="Alle Einstellungen">
+        <source></source>
+        <translation>All settings</translation>
+    </message>
+    <message id="Platzierung, Seiten, Aussehen, Gesten, Tastenkürzel. Ablage, Zwischenablage, Chats und Anmeldungen bleiben.">
+        <source></source>
+        <translation>Placement, pages, appearance, gestures, shortcuts. Shelf, clipboard, chats and sign-ins stay.</translation>
+    </message>
+    <message id="Hell">
+        <source></source>
+        <translation>Light</translation>
+    </message>
+    <message id="Dunkel">
+        <source></source>
+        <translation>Dark</translation>
+    </message>
 </context>
 </TS>

@@ -274,9 +274,14 @@ SettingsServices AppWindows::settingsServices() {
             .clipboard = &services.clipboard(),
             .claudeUsage = &services.claudeUsage(),
             .spotify = &services.spotify(),
+            .shelf = &services.shelf(),
+            .notificationMirror = &services.notificationMirror(),
             .pool = &services.generalPool(),
             .showSettings = [this](SettingsPage page) { showSettings(page); },
             .showOnboarding = [this] { showOnboarding(); },
+            .hotKey = [&services] { return services.model().hotKey(); },
+            .setHotKey = [&services](const std::optional<HotKeyCombo>& combo) { services.model().setHotKey(combo); },
+            .resetPreferences = [&services] { services.model().resetPreferences(); },
             .quit = [] { QCoreApplication::quit(); },
             .relaunch = [&services] { return relaunch(services); }};
 }

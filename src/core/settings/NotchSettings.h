@@ -17,7 +17,7 @@ inline constexpr Setting<QString> appearance{"notchAppearance", "system", OnRese
 inline constexpr Setting<QString> design{"notchDesign", "black", OnReset::Restore, Registered::Yes};
 inline constexpr Setting<QString> glassTint{"notchGlassTint", "none", OnReset::Restore, Registered::Yes};
 inline constexpr Setting<QString> motion{"notchMotion", "system", OnReset::Restore, Registered::Yes};
-inline constexpr Setting<QString> bubbleSize{"notchBubbleSize", "", OnReset::Restore, Registered::No};
+inline constexpr Setting<QString> bubbleSize{"notchBubbleSize", "medium", OnReset::Restore, Registered::No};
 
 // Where the notch sits and how the pointer opens it.
 inline constexpr Setting<QString> presentation{"notchPresentation", "", OnReset::Restore, Registered::No};

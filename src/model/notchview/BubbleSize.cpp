@@ -1,6 +1,7 @@
 #include "model/notchview/BubbleSize.h"
 
 #include "core/Defaults.h"
+#include "core/Localization.h"
 #include "core/settings/NotchSettings.h"
 
 #include <cmath>
@@ -58,6 +59,15 @@ qreal bubbleCornerRadius(BubbleSize size) { return scaled(mediumCornerRadius, si
 
 BubbleSize currentBubbleSize(const Defaults& defaults) {
     return fromRaw<BubbleSize>(NotchSettings::bubbleSize.value(defaults)).value_or(BubbleSize::Medium);
+}
+
+QString label(BubbleSize size) {
+    switch (size) {
+    case BubbleSize::Small: return L("Klein");
+    case BubbleSize::Medium: return L("Mittel");
+    case BubbleSize::Large: return L("Groß");
+    }
+    return {};
 }
 
 }  // namespace kelto

@@ -29,6 +29,8 @@ template <>
 std::optional<BubbleSize> fromRaw<BubbleSize>(QStringView raw);
 
 // What every length of the bubble's card is multiplied by: 2/3, 1 or 3/2.
+// "Klein", "Mittel" or "Groß", localised.
+QString label(BubbleSize size);
 qreal bubbleScale(BubbleSize size);
 qreal bubbleWidth(BubbleSize size);
 // Rounded to whole points, halves away from zero, so the small bubble's

@@ -1,10 +1,25 @@
 #include "model/pages/NotchAppearance.h"
 
 #include "core/Defaults.h"
+#include "core/Localization.h"
 #include "core/settings/NotchSettings.h"
 
 
 namespace kelto {
+
+template <>
+QList<NotchAppearance> allCases<NotchAppearance>() {
+    return {NotchAppearance::System, NotchAppearance::Light, NotchAppearance::Dark};
+}
+
+QString label(NotchAppearance appearance) {
+    switch (appearance) {
+    case NotchAppearance::System: return L("Wie das System");
+    case NotchAppearance::Light: return L("Hell");
+    case NotchAppearance::Dark: return L("Dunkel");
+    }
+    return {};
+}
 
 QString toRaw(NotchAppearance appearance) {
     switch (appearance) {
@@ -17,7 +32,7 @@ QString toRaw(NotchAppearance appearance) {
 
 template <>
 std::optional<NotchAppearance> fromRaw<NotchAppearance>(QStringView raw) {
-    for (const NotchAppearance appearance : {NotchAppearance::System, NotchAppearance::Light, NotchAppearance::Dark}) {
+    for (const NotchAppearance appearance : allCases<NotchAppearance>()) {
         if (raw == toRaw(appearance))
             return appearance;
     }

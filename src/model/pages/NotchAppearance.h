@@ -2,6 +2,7 @@
 
 #include "core/RawEnum.h"
 
+#include <QList>
 #include <QString>
 #include <QStringView>
 
@@ -19,7 +20,11 @@ enum class NotchAppearance {
     Dark,    // "dark"
 };
 
+template <>
+QList<NotchAppearance> allCases<NotchAppearance>();
 QString toRaw(NotchAppearance appearance);
+// "Wie das System", "Hell" or "Dunkel", localised.
+QString label(NotchAppearance appearance);
 template <>
 std::optional<NotchAppearance> fromRaw<NotchAppearance>(QStringView raw);
 

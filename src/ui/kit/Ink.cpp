@@ -45,4 +45,9 @@ QColor glass(qreal opacity) {
     return color;
 }
 
+QList<QColor> designBackdrop() {
+    return {QColor::fromRgbF(0.98f, 0.62f, 0.35f), QColor::fromRgbF(0.55f, 0.36f, 0.95f),
+            QColor::fromRgbF(0.18f, 0.62f, 0.95f)};
+}
+
 }  // namespace kelto::Ink

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QList>
 
 namespace kelto {
 
@@ -55,6 +56,9 @@ QColor control();
 QColor unchosen();
 // The tint of the glass materials at `opacity`.
 QColor glass(qreal opacity);
+// The three colours, top-left to bottom-right, of the backdrop behind the
+// miniature cards that show the designs.
+QList<QColor> designBackdrop();
 
 }  // namespace Ink
 }  // namespace kelto

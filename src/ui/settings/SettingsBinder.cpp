@@ -1,5 +1,7 @@
 #include "ui/settings/SettingsBinder.h"
 
+#include "ui/settings/SegmentedPicker.h"
+
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -85,6 +87,21 @@ void SettingsBinder::bind(QComboBox* box, const Setting<QString>& setting) {
     });
     connect(box, &QComboBox::activated, this,
             [this, box, &setting](int index) { setting.set(m_defaults, box->itemData(index).toString()); });
+}
+
+void SettingsBinder::bind(QComboBox* box, const Setting<qint64>& setting) {
+    follow(box, setting, [this, box, &setting] { box->setCurrentIndex(box->findData(setting.value(m_defaults))); });
+    connect(box, &QComboBox::activated, this,
+            [this, box, &setting](int index) { setting.set(m_defaults, box->itemData(index).toLongLong()); });
+}
+
+void SettingsBinder::bind(SegmentedPicker* picker, const Setting<QString>& setting) {
+    follow(picker, setting, [this, picker, &setting] {
+        const QString stored = setting.value(m_defaults);
+        picker->setValue(picker->segment(stored) ? stored : setting.fallback());
+    });
+    connect(picker, &SegmentedPicker::chosen, this,
+            [this, &setting](const QString& value) { setting.set(m_defaults, value); });
 }
 
 void SettingsBinder::resetToDefaults() {

@@ -14,6 +14,8 @@ class QSpinBox;
 
 namespace kelto {
 
+class SegmentedPicker;
+
 // Binds the controls of the settings window to their typed settings: a bound
 // control shows its setting's value at once, stores every change the user
 // makes, and follows changes made anywhere else (another control, the card,
@@ -38,6 +40,11 @@ public:
     // A choice whose items carry their raw values as item data; a stored
     // value no item has shows the default's item.
     void bind(QComboBox* box, const Setting<QString>& setting);
+    // A choice of numbers carried as item data; a stored number no item
+    // has shows no choice and stays stored until the user picks one.
+    void bind(QComboBox* box, const Setting<qint64>& setting);
+    // A segmented choice; a stored value no segment has shows the default's.
+    void bind(SegmentedPicker* picker, const Setting<QString>& setting);
 
     // Puts every bound setting back to its default; the controls follow.
     void resetToDefaults();

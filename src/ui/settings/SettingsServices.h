@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/settings/SettingsPage.h"
+#include "platform/HotKeyCombo.h"
 
 #include <QStringList>
 
@@ -15,6 +16,8 @@ class Defaults;
 class NotchCalendar;
 class NotchClipboard;
 class NotchReminders;
+class NotchShelf;
+class NotificationMirror;
 class Clock;
 class ProviderControl;
 class ProviderIcons;
@@ -44,6 +47,8 @@ struct SettingsServices {
     NotchClipboard* clipboard = nullptr;
     ClaudeUsageAPI* claudeUsage = nullptr;  // the consent to read Claude Code's login
     SpotifyNow* spotify = nullptr;
+    NotchShelf* shelf = nullptr;
+    NotificationMirror* notificationMirror = nullptr;
     // Where slow checks (a provider's setup checks) run off the main thread.
     WorkPool* pool = nullptr;
 
@@ -51,6 +56,12 @@ struct SettingsServices {
     std::function<void(SettingsPage page)> showSettings = {};
     // Opens or raises the first-launch window.
     std::function<void()> showOnboarding = {};
+    // The combination that opens the card, and setting it: stored and
+    // registered, or none to remove both.
+    std::function<std::optional<HotKeyCombo>()> hotKey = {};
+    std::function<void(const std::optional<HotKeyCombo>& combo)> setHotKey = {};
+    // Puts every resettable setting back to its default and applies it.
+    std::function<void()> resetPreferences = {};
     // Ends the program.
     std::function<void()> quit = {};
     // Starts the program again with the arguments it was started with, then

@@ -12,11 +12,17 @@
 #include "ui/settings/SettingsPane.h"
 #include "ui/settings/SettingsSidebar.h"
 #include "ui/settings/SidebarLabel.h"
+#include "ui/settings/appearance/AppearanceSettings.h"
+#include "ui/settings/clipboard/ClipboardPage.h"
 #include "ui/settings/general/AboutSettings.h"
 #include "ui/settings/general/GeneralSettings.h"
 #include "ui/settings/general/LanguageSettings.h"
+#include "ui/settings/keyboard/KeyboardSettings.h"
+#include "ui/settings/notifications/NotificationSettings.h"
+#include "ui/settings/permissions/AccessSettings.h"
 #include "ui/settings/providers/ProvidersPage.h"
 #include "ui/settings/providers/setup/ProviderSetupSheet.h"
+#include "ui/settings/shelf/ShelfPage.h"
 
 #include <QCoreApplication>
 #include <QFrame>
@@ -134,6 +140,12 @@ QWidget* SettingsWindow::makeContent(SettingsPage page) {
         return new GeneralSettings(m_services, *m_binder);
     case SettingsPage::Language:
         return new LanguageSettings(m_services, Localization::shownLanguage());
+    case SettingsPage::Appearance: return new AppearanceSettings(m_services, *m_binder);
+    case SettingsPage::Notifications: return new NotificationSettings(m_services, *m_binder);
+    case SettingsPage::Keyboard: return new KeyboardSettings(m_services, *m_binder);
+    case SettingsPage::Shelf: if (m_services.shelf) return new ShelfPage(m_services, *m_services.shelf, *m_binder); break;
+    case SettingsPage::Clipboard: if (m_services.clipboard) return new ClipboardPage(m_services, *m_services.clipboard, *m_binder); break;
+    case SettingsPage::Access: return new AccessSettings(m_services);
     case SettingsPage::About:
         return new AboutSettings;
     case SettingsPage::Accounts:

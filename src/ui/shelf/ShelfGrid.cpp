@@ -2,6 +2,7 @@
 
 #include "core/DragLog.h"
 #include "core/Localization.h"
+#include "core/settings/ShelfSettings.h"
 #include "model/shelf/NotchShelf.h"
 #include "ui/kit/Ink.h"
 #include "ui/kit/MotionValue.h"
@@ -68,6 +69,11 @@ ShelfGrid::ShelfGrid(NotchShelf& shelf, const Defaults& defaults, ShelfIcons& ic
     Q_UNUSED(accessible);
     ShelfState& state = shelf.state();
     connect(&shelf, &NotchShelf::itemsChanged, this, &ShelfGrid::follow);
+    // A new tile size lays the grid out again at once, also while it shows.
+    ShelfSettings::tileSize.watch(defaults, this, [this] {
+        follow();
+        update();
+    });
     connect(&state, &ShelfState::pendingChanged, this, &ShelfGrid::follow);
     connect(&state, &ShelfState::selectionChanged, this, qOverload<>(&QWidget::update));
     connect(&state, &ShelfState::thumbnailsChanged, this, qOverload<>(&QWidget::update));

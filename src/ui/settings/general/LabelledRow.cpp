@@ -9,10 +9,11 @@
 namespace kelto {
 
 LabelledRow::LabelledRow(const QString& title, const QString& subLine, QWidget* control, QWidget* parent)
-    : QWidget(parent) {
+    : QWidget(parent), m_control(control) {
     auto* titleLabel = new QLabel(title, this);
     titleLabel->setTextFormat(Qt::PlainText);
     auto* subLineLabel = new Note(subLine, this);
+    m_subLine = subLineLabel;
     control->setParent(this);
     control->setAccessibleName(title);
     control->setAccessibleDescription(subLine);
@@ -26,5 +27,12 @@ LabelledRow::LabelledRow(const QString& title, const QString& subLine, QWidget* 
     layout->addLayout(texts, 1);
     layout->addWidget(control, 0, Qt::AlignVCenter);
 }
+
+void LabelledRow::setSubLine(const QString& subLine) {
+    m_subLine->setText(subLine);
+    m_control->setAccessibleDescription(subLine);
+}
+
+QString LabelledRow::subLine() const { return m_subLine->text(); }
 
 }  // namespace kelto

@@ -1,0 +1,83 @@
+#include "ui/settings/keyboard/KeyboardSettings.h"
+
+#include "core/Defaults.h"
+#include "core/Localization.h"
+#include "core/settings/NotchSettings.h"
+#include "model/shell/SwipeSensitivity.h"
+#include "ui/settings/SegmentedPicker.h"
+#include "ui/settings/SettingsBinder.h"
+#include "ui/settings/general/FormSection.h"
+#include "ui/settings/general/LabelledRow.h"
+#include "ui/settings/general/SubLineSwitch.h"
+#include "ui/settings/keyboard/HotKeyRecorder.h"
+
+#include <QCheckBox>
+#include <QVBoxLayout>
+
+namespace kelto {
+
+KeyboardSettings::KeyboardSettings(const SettingsServices& services, SettingsBinder& binder, QWidget* parent)
+    : QWidget(parent), m_services(services) {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(makeHotKeySection());
+    layout->addWidget(makeDigitsSection(binder));
+    layout->addWidget(makePointerSection(binder));
+    layout->addStretch(1);
+}
+
+QWidget* KeyboardSettings::makeHotKeySection() {
+    auto* section = new FormSection(L("Tastenkürzel"),
+                                    L("So geöffnet bleibt die Karte offen, bis du das Kürzel noch einmal drückst, "
+                                      "Escape tippst oder woanders hinklickst."),
+                                    this);
+    auto* recorder = new HotKeyRecorder(m_services);
+    recorder->setObjectName(QStringLiteral("hotKey"));
+    section->addRow(new LabelledRow(L("Notch öffnen und schließen"), L("In jeder App, ohne Freigabe."), recorder));
+    return section;
+}
+
+QWidget* KeyboardSettings::makeDigitsSection(SettingsBinder& binder) {
+    auto* section = new FormSection(L("In der geöffneten Notch"), QString(), this);
+    auto* digits = new SubLineSwitch(L("⌘ zeigt Nummern, ⌘1 … ⌘9 springt zur Seite"),
+                                     L("Solange ⌘ gehalten wird, nimmt die Notch die Tastatur, ohne die App davor zu "
+                                       "verdrängen. Braucht die Bedienungshilfen."));
+    digits->setObjectName(QStringLiteral("digits"));
+    binder.bind(digits->box(), NotchSettings::commandDigits);
+    section->addRow(digits);
+    return section;
+}
+
+QWidget* KeyboardSettings::makePointerSection(SettingsBinder& binder) {
+    auto* section = new FormSection(L("Trackpad und Maus"), QString(), this);
+    auto* swipe =
+        new SubLineSwitch(L("Seitlich wischen blättert"), L("Zwei Finger nach links oder rechts über der geöffneten Karte."));
+    swipe->setObjectName(QStringLiteral("swipe"));
+    binder.bind(swipe->box(), NotchSettings::swipe);
+
+    auto* sensitivity = new SegmentedPicker;
+    sensitivity->setObjectName(QStringLiteral("sensitivity"));
+    for (const SwipeSensitivity choice : allCases<SwipeSensitivity>())
+        sensitivity->addSegment(label(choice), toRaw(choice));
+    binder.bind(sensitivity, NotchSettings::swipeSensitivity);
+    auto* sensitivityRow = new LabelledRow(L("Empfindlichkeit"),
+                                           L("Wie weit die nächste Seite hereingezogen sein muss: Niedrig ein Drittel, "
+                                             "Mittel ein Viertel, Hoch ein Siebtel. Ein kräftiger Schwung reicht "
+                                             "immer."),
+                                           sensitivity);
+    // Greyed while swiping is off; the choice stays.
+    const auto followSwipe = [sensitivityRow, swipe] { sensitivityRow->setEnabled(swipe->box()->isChecked()); };
+    NotchSettings::swipe.watch(*m_services.defaults, sensitivityRow, followSwipe);
+    followSwipe();
+
+    auto* windowScroll = new SubLineSwitch(L("Hoch und runter wechselt 5 Stunden und Woche"),
+                                           L("Auf einer Seite mit dem Agenten-Widget, für alle Agenten gemeinsam."));
+    windowScroll->setObjectName(QStringLiteral("windowScroll"));
+    binder.bind(windowScroll->box(), NotchSettings::windowScroll);
+    section->addRow(swipe);
+    section->addRow(sensitivityRow);
+    section->addRow(windowScroll);
+    return section;
+}
+
+}  // namespace kelto
