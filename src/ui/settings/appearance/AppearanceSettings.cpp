@@ -20,6 +20,7 @@
 #include "ui/settings/general/LabelledRow.h"
 #include "ui/settings/general/SubLineSwitch.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QVBoxLayout>

@@ -145,7 +145,7 @@ void HotKeyRecorder::take(const HotKeyCombo& combo) {
     if (answer != GlobalHotKey::Registration::Registered) {
         registerCurrent();
         m_failure->setStatus(failureText(answer, combo), StatusLabel::Tone::Attention);
-        m_failure->showCombo();
+        m_failure->show();
         return;
     }
     if (m_services.setHotKey)
