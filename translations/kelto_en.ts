@@ -4059,9 +4059,12 @@
         <source></source>
         <translation>Shelved — “%@” does not wait, an action is already running</translation>
     </message>
-    <message id="%lld Dateien">
+    <message id="%lld Dateien" numerus="yes">
         <source></source>
-        <translation>%lld files</translation>
+        <translation>
+            <numerusform>%lld file</numerusform>
+            <numerusform>%lld files</numerusform>
+        </translation>
     </message>
     <message id="Ablegen">
         <source></source>
@@ -4127,9 +4130,12 @@
         <source></source>
         <translation>No files</translation>
     </message>
-    <message id="%lld Datei">
+    <message id="%lld Datei" numerus="yes">
         <source></source>
-        <translation>%lld file</translation>
+        <translation>
+            <numerusform>%lld file</numerusform>
+            <numerusform>%lld file</numerusform>
+        </translation>
     </message>
     <message id="In der Ablage">
         <source></source>
@@ -4195,9 +4201,12 @@
         <source></source>
         <translation>Newest first, pinned ones at the very top — they do not count towards the limit and are never removed by themselves. In the notch: typing searches, ↑ ↓ selects, ⏎ copies, space expands a card. Stored only on this computer, in “~/.local/share/kelto”.</translation>
     </message>
-    <message id="%lld Einträge">
+    <message id="%lld Einträge" numerus="yes">
         <source></source>
-        <translation>%lld entries</translation>
+        <translation>
+            <numerusform>%lld entry</numerusform>
+            <numerusform>%lld entries</numerusform>
+        </translation>
     </message>
     <message id="Bis die Liste voll ist">
         <source></source>
@@ -4335,21 +4344,30 @@
         <source></source>
         <translation>Seen</translation>
     </message>
-    <message id="%lld in dieser Sitzung">
+    <message id="%lld in dieser Sitzung" numerus="yes">
         <source></source>
-        <translation>%lld this session</translation>
+        <translation>
+            <numerusform>%lld this session</numerusform>
+            <numerusform>%lld this session</numerusform>
+        </translation>
     </message>
     <message id="Kürzel entfernen">
         <source></source>
         <translation>Remove shortcut</translation>
     </message>
-    <message id="%@ hält schon ein anderes Programm. Das bisherige Kürzel bleibt.">
+    <message id="%@ hält schon ein anderes Programm. Das bisherige Kürzel bleibt." numerus="yes">
         <source></source>
-        <translation>Another program already holds %@. The previous shortcut stays.</translation>
+        <translation>
+            <numerusform>Another program already holds %@. The previous shortcut stays.</numerusform>
+            <numerusform>Another program already holds %@. The previous shortcut stays.</numerusform>
+        </translation>
     </message>
-    <message id="%@ gibt es auf dieser Tastatur nicht. Das bisherige Kürzel bleibt.">
+    <message id="%@ gibt es auf dieser Tastatur nicht. Das bisherige Kürzel bleibt." numerus="yes">
         <source></source>
-        <translation>%@ does not exist on this keyboard. The previous shortcut stays.</translation>
+        <translation>
+            <numerusform>%@ does not exist on this keyboard. The previous shortcut stays.</numerusform>
+            <numerusform>%@ does not exist on this keyboard. The previous shortcut stays.</numerusform>
+        </translation>
     </message>
     <message id="Diese Sitzung vergibt keine systemweiten Kürzel. Das bisherige Kürzel bleibt.">
         <source></source>

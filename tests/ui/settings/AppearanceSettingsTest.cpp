@@ -53,13 +53,15 @@ private Q_SLOTS:
         QFETCH(QString, tint);
         QFETCH(QStringList, marked);
         QFETCH(bool, tintRow);
+        // Stored while the program runs, after its start-up migrations.
+        const SettingsServices services = m_fixture->services();
         Defaults& defaults = m_fixture->defaults();
         if (!design.isEmpty())
             NotchSettings::design.set(defaults, design);
         if (!tint.isEmpty())
             NotchSettings::glassTint.set(defaults, tint);
         SettingsBinder binder(defaults);
-        AppearanceSettings page(m_fixture->services(), binder);
+        AppearanceSettings page(services, binder);
         page.show();
         QCOMPARE(selected(page), marked);
         QCOMPARE(page.findChild<QWidget*>(QStringLiteral("tint"))->isVisible(), tintRow);

@@ -138,7 +138,7 @@ QWidget* NotificationSettings::makeMirrorSection(SettingsBinder& binder) {
     m_mirrorOn->setObjectName(QStringLiteral("mirror"));
     binder.bind(m_mirrorOn->box(), NotchSettings::mirrorNotifications);
     m_mirrorStatus = new StatusRow(L("Status"), QString(), StatusLabel::Tone::Off);
-    m_mirrorStatus->setObjectName(QStringLiteral("notificationMirrorState"));
+    m_mirrorStatus->setObjectName(QStringLiteral("mirrorStatus"));
     m_hidePreview = new SubLineSwitch(L("Vorschautext verbergen"),
                                       L("Dann zeigt kelto nur, von welcher App eine Mitteilung kam."));
     m_hidePreview->setObjectName(QStringLiteral("hidePreview"));

@@ -8,11 +8,12 @@
 #include "model/providers/ProviderRegistry.h"
 #include "platform/PlatformServices.h"
 #include "ui/settings/ConfirmQuestion.h"
-#include "ui/settings/StatusRow.h"
+#include "ui/settings/StatusLabel.h"
 #include "ui/settings/general/FormSection.h"
 #include "ui/settings/general/LabelledRow.h"
 
 #include <QDir>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -26,6 +27,7 @@ namespace {
 
 constexpr int accessibilityWatchMs = 2000;
 constexpr int afterSwitchOnMs = 500;
+constexpr int serviceRowSpacing = 10;
 
 }  // namespace
 
@@ -56,12 +58,18 @@ void AccessSettings::hideEvent(QHideEvent* event) {
     QWidget::hideEvent(event);
 }
 
-StatusRow* AccessSettings::makeServiceRow(const char* name, const QString& title, const QString& detail) {
-    auto* row = new StatusRow(title, L("Wird geprüft …"), StatusLabel::Tone::Working);
-    row->setObjectName(QString::fromLatin1(name));
-    row->setToolTip(detail);
-    row->status()->setToolTip(detail);
-    return row;
+QWidget* AccessSettings::makeServiceRow(const char* name, const QString& title, const QString& detail,
+                                        StatusLabel*& state, QWidget* action) {
+    auto* trailing = new QWidget;
+    auto* layout = new QHBoxLayout(trailing);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(serviceRowSpacing);
+    state = new StatusLabel(L("Wird geprüft …"), StatusLabel::Tone::Working, trailing);
+    state->setObjectName(QString::fromLatin1(name));
+    layout->addWidget(state, 0, Qt::AlignVCenter);
+    if (action)
+        layout->addWidget(action, 0, Qt::AlignVCenter);
+    return new LabelledRow(title, detail, trailing);
 }
 
 QWidget* AccessSettings::makeServicesSection() {
@@ -70,28 +78,25 @@ QWidget* AccessSettings::makeServicesSection() {
                                       "Dienst läuft und ist eingeschaltet, oder er ist es nicht. kelto fragt nur, "
                                       "wenn eine Funktion ihn braucht."),
                                     this);
-    m_accessibility = makeServiceRow("accessibility", L("Bedienungshilfen"),
-                                     L("Der Bedienungshilfen-Bus des Desktops (AT-SPI): für die ⌘-Ziffern, "
-                                       "Systemsteuerungen und das Lesen anderer Fenster."));
     m_switchOnAccessibility = new QPushButton(L("Einschalten"));
     m_switchOnAccessibility->setObjectName(QStringLiteral("switchOnAccessibility"));
     m_switchOnAccessibility->hide();
-    m_accessibility->addControl(m_switchOnAccessibility);
     connect(m_switchOnAccessibility, &QPushButton::clicked, this, [this] {
         if (m_services.platform && m_services.platform->accessibility)
             m_services.platform->accessibility->requestTrust();
         QTimer::singleShot(afterSwitchOnMs, this, &AccessSettings::readAccessibility);
     });
-    m_calendar = makeServiceRow("calendar", L("Kalender und Erinnerungen"),
-                                L("Evolution Data Server: Termine und Aufgaben für die Widgets."));
-    m_keyring = makeServiceRow("keyring", L("Schlüsselbund"),
-                               L("Der Secret Service des Desktops: API-Schlüssel eigener Anbieter."));
-    m_mirror = makeServiceRow("mirror", L("Mitteilungen anderer Apps"),
-                              L("Mithören auf dem Sitzungsbus, welche Mitteilungen Programme schicken."));
-    section->addRow(m_accessibility);
-    section->addRow(m_calendar);
-    section->addRow(m_keyring);
-    section->addRow(m_mirror);
+    section->addRow(makeServiceRow("accessibility", L("Bedienungshilfen"),
+                                   L("Der Bedienungshilfen-Bus des Desktops (AT-SPI): für die ⌘-Ziffern, "
+                                     "Systemsteuerungen und das Lesen anderer Fenster."),
+                                   m_accessibility, m_switchOnAccessibility));
+    section->addRow(makeServiceRow("calendar", L("Kalender und Erinnerungen"),
+                                   L("Evolution Data Server: Termine und Aufgaben für die Widgets."), m_calendar));
+    section->addRow(makeServiceRow("keyring", L("Schlüsselbund"),
+                                   L("Der Secret Service des Desktops: API-Schlüssel eigener Anbieter."), m_keyring));
+    section->addRow(makeServiceRow("mirror", L("Mitteilungen anderer Apps"),
+                                   L("Mithören auf dem Sitzungsbus, welche Mitteilungen Programme schicken."),
+                                   m_mirror));
     if (NotificationMirror* mirror = m_services.notificationMirror)
         connect(mirror, &NotificationMirror::stateChanged, this, &AccessSettings::showMirror);
     showMirror();

@@ -10,7 +10,7 @@ class QTimer;
 
 namespace kelto {
 
-class StatusRow;
+class StatusLabel;
 
 // The settings page of what the program needs from the desktop: the real
 // state of each service it relies on (the accessibility bus, the calendar
@@ -40,7 +40,10 @@ private:
     QWidget* makeFoldersSection();
     QWidget* makeResetSection();
     QWidget* makeFolderRow(const QString& title, const QString& detail, const QString& folder);
-    StatusRow* makeServiceRow(const char* name, const QString& title, const QString& detail);
+    // A service's row: its name and what it is for, its state and, where
+    // the user can do something about it, `action`.
+    QWidget* makeServiceRow(const char* name, const QString& title, const QString& detail, StatusLabel*& state,
+                            QWidget* action = nullptr);
     void readAccessibility();
     void readCalendar();
     void readKeyring();
@@ -48,11 +51,11 @@ private:
     void connectSpotify();
 
     SettingsServices m_services;
-    StatusRow* m_accessibility = nullptr;
+    StatusLabel* m_accessibility = nullptr;
     QPushButton* m_switchOnAccessibility = nullptr;
-    StatusRow* m_calendar = nullptr;
-    StatusRow* m_keyring = nullptr;
-    StatusRow* m_mirror = nullptr;
+    StatusLabel* m_calendar = nullptr;
+    StatusLabel* m_keyring = nullptr;
+    StatusLabel* m_mirror = nullptr;
     QPushButton* m_spotify = nullptr;
     QLabel* m_spotifyStatus = nullptr;
     QTimer* m_accessibilityWatch = nullptr;
