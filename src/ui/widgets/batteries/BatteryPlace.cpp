@@ -13,8 +13,8 @@
 namespace kelto {
 
 namespace {
-constexpr TextStyle batteryPlaceLabelStyle = TextRole::body.withWeight(QFont::Medium).withMonospacedDigits();
-constexpr qreal batteryPlaceWidth = 56;
+constexpr TextStyle placeLabelTextStyle = TextRole::body.withWeight(QFont::Medium).withMonospacedDigits();
+constexpr qreal placeMinimumWidth = 56;
 }  // namespace
 
 BatteryPlace::BatteryPlace(qreal diameter, QWidget* parent) : QWidget(parent), m_diameter(diameter) {
@@ -35,7 +35,7 @@ void BatteryPlace::setBattery(const std::optional<BatteryDevice>& device, bool l
 
 QSize BatteryPlace::sizeHint() const {
     const qreal height = m_diameter + (m_labelled ? labelSpacing + labelHeight : 0);
-    return {int(std::ceil(std::max(batteryPlaceWidth, m_diameter))), int(std::ceil(height))};
+    return {int(std::ceil(std::max(placeMinimumWidth, m_diameter))), int(std::ceil(height))};
 }
 
 void BatteryPlace::paintEvent(QPaintEvent*) {
@@ -46,7 +46,7 @@ void BatteryPlace::paintEvent(QPaintEvent*) {
     if (!m_labelled || !m_device)
         return;
     const QRectF label(0, top + m_diameter + labelSpacing, width(), labelHeight);
-    batteryPlaceLabelStyle.drawLine(painter, label, BatteryLabels::percent(m_device->percent), SizeInk::primary());
+    placeLabelTextStyle.drawLine(painter, label, BatteryLabels::percent(m_device->percent), SizeInk::primary());
 }
 
 }  // namespace kelto
