@@ -59,8 +59,8 @@ private Q_SLOTS:
             << messageDocumentWith({messageReadingObject(QString::fromUtf8("caf\u00e9")), messageReadingObject(QString::fromUtf8("cafe\u0301"))})
             << false;
         QTest::newRow("name of 100 bytes") << messageOneReadingWith("name", twoByte) << true;
-        QTest::newRow("name of 101 bytes") << messageOneReadingWith("name", twoByte + "x") << false;
-        QTest::newRow("id of 101 bytes") << messageOneReadingWith("id", twoByte + "x") << false;
+        QTest::newRow("name of 101 bytes") << messageOneReadingWith("name", QString(twoByte + "x")) << false;
+        QTest::newRow("id of 101 bytes") << messageOneReadingWith("id", QString(twoByte + "x")) << false;
         QTest::newRow("empty name") << messageOneReadingWith("name", "") << false;
         QTest::newRow("empty id") << messageOneReadingWith("id", "") << false;
         QTest::newRow("tab in name") << messageOneReadingWith("name", "a\tb") << false;
