@@ -4617,5 +4617,117 @@
         <source></source>
         <translation>Dark</translation>
     </message>
+    <message id="Nicht verbunden">
+        <source></source>
+        <translation>Not connected</translation>
+    </message>
+    <message id="Telefon-Verbindungsdienst nicht erreichbar">
+        <source></source>
+        <translation>Phone link service not reachable</translation>
+    </message>
+    <message id="Verbindung getrennt. Zum Aktualisieren erneut koppeln.">
+        <source></source>
+        <translation>Disconnected. Pair again to update.</translation>
+    </message>
+    <message id="Kein Zubehör mit öffentlichem Batteriedienst gefunden">
+        <source></source>
+        <translation>No accessory with a public battery service found</translation>
+    </message>
+    <message id="Zubehör mit Batteriedienst suchen …">
+        <source></source>
+        <translation>Searching for accessories with a battery service …</translation>
+    </message>
+    <message id="Zubehör verbinden …">
+        <source></source>
+        <translation>Connecting accessory …</translation>
+    </message>
+    <message id="Bluetooth nicht verfügbar">
+        <source></source>
+        <translation>Bluetooth not available</translation>
+    </message>
+    <message id="Zubehör getrennt. Letzter Ladestand bleibt mit Zeitangabe sichtbar.">
+        <source></source>
+        <translation>Accessory disconnected. The last level stays visible with its time.</translation>
+    </message>
+    <message id="Batteriestand empfangen">
+        <source></source>
+        <translation>Battery level received</translation>
+    </message>
+    <message id="Wird geladen">
+        <source></source>
+        <translation>Charging</translation>
+    </message>
+    <message id="Am Netzteil">
+        <source></source>
+        <translation>On power adapter</translation>
+    </message>
+    <message id="Heutiger Akkuverlauf">
+        <source></source>
+        <translation>Today&apos;s battery history</translation>
+    </message>
+    <message id="Lokal erfasst, solange das Batterie-Widget eingerichtet ist und kelto läuft. Verbrauch in Prozentpunkten; Lücken und Ladephasen zählen nicht.">
+        <source></source>
+        <translation>Recorded locally while the battery widget is placed and kelto runs. Usage in percentage points; gaps and charging do not count.</translation>
+    </message>
+    <message id="Verlauf konnte nicht gespeichert werden">
+        <source></source>
+        <translation>History could not be saved</translation>
+    </message>
+    <message id="Ladestand · grün = Laden · nur erfasste Zeiten">
+        <source></source>
+        <translation>Charge · green = charging · recorded times only</translation>
+    </message>
+    <message id="Heute">
+        <source></source>
+        <translation>Today</translation>
+    </message>
+    <message id="Der Tagesverlauf entsteht ab jetzt.">
+        <source></source>
+        <translation>Today&apos;s history starts now.</translation>
+    </message>
+    <message id="Ladestand wird gelesen …">
+        <source></source>
+        <translation>Reading battery level …</translation>
+    </message>
+    <message id="Ladestand nicht verfügbar">
+        <source></source>
+        <translation>Battery level not available</translation>
+    </message>
+    <message id="Keine Batterie erkannt">
+        <source></source>
+        <translation>No battery found</translation>
+    </message>
+    <message id="Geräte-Batterien einrichten">
+        <source></source>
+        <translation>Set up device batteries</translation>
+    </message>
+    <message id="Verbunden mit %@" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>Connected to %@</numerusform>
+            <numerusform>Connected to %@</numerusform>
+        </translation>
+    </message>
+    <message id="%lld %" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%lld %</numerusform>
+            <numerusform>%lld %</numerusform>
+        </translation>
+    </message>
+    <message id="%@ · %lld %" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%@ · %lld %</numerusform>
+            <numerusform>%@ · %lld %</numerusform>
+        </translation>
+    </message>
+    <message id="%lld Prozentpunkte verbraucht" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%lld percentage points used</numerusform>
+            <numerusform>%lld percentage points used</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

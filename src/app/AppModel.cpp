@@ -13,7 +13,9 @@
 #include "core/settings/SlotSettings.h"
 #include "model/alerts/AlertCenter.h"
 #include "model/alerts/NotificationMirror.h"
+#include "model/batteries/AccessoryBatteryMonitor.h"
 #include "model/batteries/BatteryStore.h"
+#include "model/batteries/DeviceBatteryBridge.h"
 #include "model/chat/ChatTurns.h"
 #include "model/chat/NotchChat.h"
 #include "model/chat/NotchChatProvider.h"
@@ -191,7 +193,11 @@ void AppModel::startSystemWatches() {
     if (NotchSettings::audioOutputHUD.value(m_defaults))
         m_services.audioOutputWatcher().start();
     m_services.systemEvents().apply();
-    m_services.batteries().watch(m_services.pages());
+    // The phone is paired in the phone-link service itself, so the link
+    // follows it from the start.
+    m_services.companionBatteries().link().startPairing();
+    m_services.batteries().watch(m_services.pages(), &m_services.companionBatteries(),
+                                 &m_services.accessoryBatteries());
 }
 
 // The side places that show the keyboard language, the next event or the

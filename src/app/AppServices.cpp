@@ -11,7 +11,9 @@
 #include "model/archives/ArchiveMemos.h"
 #include "model/alerts/AlertScheduler.h"
 #include "model/alerts/NotificationMirror.h"
+#include "model/batteries/AccessoryBatteryMonitor.h"
 #include "model/batteries/BatteryStore.h"
+#include "model/batteries/DeviceBatteryBridge.h"
 #include "model/cards/ArtworkStore.h"
 #include "model/cards/SpotifyNow.h"
 #include "model/chat/ChatOptions.h"
@@ -123,7 +125,11 @@ AppServices::AppServices(std::unique_ptr<Defaults> defaults, PlatformServices pl
     AlertCenter* alerts = m_alerts.get();
     m_focusTimer = std::make_unique<FocusTimer>(settings, clock, *m_haptics, *p.alarmSound, *p.sleepWatch,
                                                 [alerts](const NotchAlert& alert) { alerts->post(alert); });
-    m_batteries = std::make_unique<BatteryStore>(*p.powerSources, clock);
+    m_companionBatteries = std::make_unique<DeviceBatteryBridge>(settings, *p.phoneBatteries, clock);
+    m_accessoryBatteries = std::make_unique<AccessoryBatteryMonitor>(*p.accessoryBatteries, clock);
+    m_batteries = std::make_unique<BatteryStore>(
+        BatteryStore::Services{*p.powerSources, *p.sleepWatch, clock, *m_generalPool},
+        BatteryStore::defaultHistoryFile());
     m_accountChecker = std::make_unique<AgentAccountChecker>(*p.appDirectory, *p.runningApplications,
                                                              *p.accessibility);
     AgentAccountChecker* checker = m_accountChecker.get();

@@ -28,7 +28,9 @@ class ArtworkStore;
 class ArrangeDrag;
 class ArrangeTargets;
 class AudioOutputWatcher;
+class AccessoryBatteryMonitor;
 class BatteryStore;
+class DeviceBatteryBridge;
 class ClaudeUsageAPI;
 class ClaudeUsageLog;
 class Clock;
@@ -124,6 +126,8 @@ public:
     NotchPages& pages() const { return *m_pages; }
     FocusTimer& focusTimer() const { return *m_focusTimer; }
     BatteryStore& batteries() const { return *m_batteries; }
+    DeviceBatteryBridge& companionBatteries() const { return *m_companionBatteries; }
+    AccessoryBatteryMonitor& accessoryBatteries() const { return *m_accessoryBatteries; }
     AgentAccounts& accounts() const { return *m_accounts; }
     // The chat providers' options, shared by the chat, its controls and the
     // session mirror's new chat.
@@ -195,6 +199,8 @@ private:
     std::unique_ptr<PageEditing> m_pageEditing;
     std::unique_ptr<NotchPages> m_pages;
     std::unique_ptr<FocusTimer> m_focusTimer;
+    std::unique_ptr<DeviceBatteryBridge> m_companionBatteries;
+    std::unique_ptr<AccessoryBatteryMonitor> m_accessoryBatteries;
     std::unique_ptr<BatteryStore> m_batteries;
     std::unique_ptr<AgentAccountChecker> m_accountChecker;
     std::unique_ptr<AgentAccounts> m_accounts;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/AccessoryBatteries.h"
 #include "platform/Accessibility.h"
 #include "platform/AccessibleTree.h"
 #include "platform/AlarmSound.h"
@@ -25,6 +26,7 @@
 #include "platform/NotificationMonitor.h"
 #include "platform/PanelWindowHints.h"
 #include "platform/Pasteboard.h"
+#include "platform/PhoneBatteries.h"
 #include "platform/PowerSources.h"
 #include "platform/ProcessTable.h"
 #include "platform/ProcessActivities.h"
@@ -83,6 +85,8 @@ struct PlatformServices {
     std::unique_ptr<MachineStats> machineStats;
     std::unique_ptr<CameraUse> cameraUse;
     std::unique_ptr<MusicPlayer> musicPlayer;
+    std::unique_ptr<PhoneBatteries> phoneBatteries;
+    std::unique_ptr<AccessoryBatteries> accessoryBatteries;
 
     // Whether every member is set.
     bool complete() const;

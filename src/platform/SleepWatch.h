@@ -16,6 +16,8 @@ public:
     using WatchedService::WatchedService;
 
 Q_SIGNALS:
+    // Emitted while watched: the machine is about to sleep.
+    void aboutToSleep();
     // Emitted while watched: the machine has just woken from sleep.
     void woke();
 };

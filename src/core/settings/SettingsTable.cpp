@@ -1,5 +1,6 @@
 #include "core/settings/SettingsTable.h"
 
+#include "core/settings/BatterySettings.h"
 #include "core/settings/ChatSettings.h"
 #include "core/settings/ClipboardSettings.h"
 #include "core/settings/NotchSettings.h"
@@ -97,6 +98,7 @@ constexpr const SettingKey* table[] = {
     &ProviderSettings::accountFingerprints,
     &ProviderSettings::claudeLoginConsent,
     &ProviderSettings::claudeUsageReading,
+    &BatterySettings::companionReadings,
     &ProviderSettings::claudeTokenBudget,
     &ChatSettings::provider,
     &ChatSettings::rememberOpen,

@@ -49,7 +49,9 @@ FakePlatform::FakePlatform()
       m_idleInhibitor(install<FakeIdleInhibitor>(m_services.idleInhibitor)),
       m_machineStats(install<FakeMachineStats>(m_services.machineStats)),
       m_cameraUse(install<FakeCameraUse>(m_services.cameraUse)),
-      m_musicPlayer(install<FakeMusicPlayer>(m_services.musicPlayer)) {}
+      m_musicPlayer(install<FakeMusicPlayer>(m_services.musicPlayer)),
+      m_phoneBatteries(install<FakePhoneBatteries>(m_services.phoneBatteries)),
+      m_accessoryBatteries(install<FakeAccessoryBatteries>(m_services.accessoryBatteries)) {}
 
 PlatformServices FakePlatform::take() { return std::exchange(m_services, {}); }
 

@@ -22,10 +22,12 @@
 #include "platform/fake/FakeKeyboardLayout.h"
 #include "platform/fake/FakeLoginItem.h"
 #include "platform/fake/FakeMachineStats.h"
+#include "platform/fake/FakeAccessoryBatteries.h"
 #include "platform/fake/FakeMusicPlayer.h"
 #include "platform/fake/FakeNotificationMonitor.h"
 #include "platform/fake/FakePanelWindowHints.h"
 #include "platform/fake/FakePasteboard.h"
+#include "platform/fake/FakePhoneBatteries.h"
 #include "platform/fake/FakePowerSources.h"
 #include "platform/fake/FakeProcessActivities.h"
 #include "platform/fake/FakeProcessTable.h"
@@ -87,6 +89,8 @@ public:
     FakeMachineStats& machineStats() const { return *m_machineStats; }
     FakeCameraUse& cameraUse() const { return *m_cameraUse; }
     FakeMusicPlayer& musicPlayer() const { return *m_musicPlayer; }
+    FakePhoneBatteries& phoneBatteries() const { return *m_phoneBatteries; }
+    FakeAccessoryBatteries& accessoryBatteries() const { return *m_accessoryBatteries; }
 
 private:
     PlatformServices m_services;
@@ -125,6 +129,8 @@ private:
     FakeMachineStats* m_machineStats;
     FakeCameraUse* m_cameraUse;
     FakeMusicPlayer* m_musicPlayer;
+    FakePhoneBatteries* m_phoneBatteries;
+    FakeAccessoryBatteries* m_accessoryBatteries;
 };
 
 }  // namespace kelto

@@ -10,6 +10,10 @@ class FakeSleepWatch : public SleepWatch {
     Q_OBJECT
 
 public:
+    void sleep() {
+        if (watcherCount() > 0)
+            Q_EMIT aboutToSleep();
+    }
     void wake() {
         if (watcherCount() > 0)
             Q_EMIT woke();

@@ -25,7 +25,9 @@
 #include "platform/linux/LinuxNotificationMonitor.h"
 #include "platform/linux/LinuxPanelWindowHints.h"
 #include "platform/linux/LinuxPasteboard.h"
+#include "platform/linux/LinuxPhoneBatteries.h"
 #include "platform/linux/LinuxPowerSources.h"
+#include "platform/linux/LinuxAccessoryBatteries.h"
 #include "platform/linux/LinuxProcesses.h"
 #include "platform/linux/LinuxProcessActivities.h"
 #include "platform/linux/LinuxRunningApplications.h"
@@ -78,6 +80,8 @@ PlatformServices makeLinuxPlatform(const QDBusConnection& sessionBus) {
     services.machineStats = std::make_unique<LinuxMachineStats>();
     services.cameraUse = std::make_unique<LinuxCameraUse>();
     services.musicPlayer = std::make_unique<LinuxMusicPlayer>(sessionBus);
+    services.phoneBatteries = std::make_unique<LinuxPhoneBatteries>(sessionBus);
+    services.accessoryBatteries = std::make_unique<LinuxAccessoryBatteries>(QDBusConnection::systemBus());
     return services;
 }
 

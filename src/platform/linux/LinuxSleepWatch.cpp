@@ -43,7 +43,11 @@ bool LinuxSleepWatch::hook(bool connect) {
 }
 
 void LinuxSleepWatch::onPrepareForSleep(bool sleeping) {
-    if (!sleeping && watcherCount() > 0)
+    if (watcherCount() == 0)
+        return;
+    if (sleeping)
+        Q_EMIT aboutToSleep();
+    else
         Q_EMIT woke();
 }
 

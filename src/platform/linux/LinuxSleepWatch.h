@@ -7,8 +7,8 @@
 namespace kelto {
 
 // The machine's sleep as systemd-logind (org.freedesktop.login1 on the
-// system bus) announces it: its Manager's PrepareForSleep(false) follows
-// each wake-up. Subscribed only while someone watches. Without logind on
+// system bus) announces it: its Manager's PrepareForSleep(true) comes
+// before each sleep and PrepareForSleep(false) after each wake-up. Subscribed only while someone watches. Without logind on
 // the bus nothing is reported.
 class LinuxSleepWatch : public SleepWatch {
     Q_OBJECT

@@ -12,6 +12,10 @@ namespace SizeInk {
 
 inline constexpr TextStyle title(13, QFont::DemiBold);
 inline constexpr TextStyle detail(11, QFont::Normal);
+// The charge beside a single battery gauge.
+inline constexpr TextStyle figure(19, QFont::Medium);
+// The value labels of a small chart's axis.
+inline constexpr TextStyle axis(9, QFont::Normal);
 
 QColor primary();
 QColor secondary();

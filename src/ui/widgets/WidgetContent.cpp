@@ -7,6 +7,7 @@
 #include "ui/widgets/SessionsSizes.h"
 #include "ui/widgets/WidgetServices.h"
 #include "ui/widgets/WidgetTile.h"
+#include "ui/widgets/batteries/BatteryWidget.h"
 #include "ui/widgets/calendar/CalendarSizes.h"
 #include "ui/widgets/keepawake/HighAlertWidget.h"
 #include "ui/widgets/note/NotesWidget.h"
@@ -91,6 +92,10 @@ QWidget* WidgetContent::make(NotchWidget kind, WidgetSize size, const WidgetServ
     case NotchWidget::HighAlert:
         if (services.highAlert && services.clock && services.animator)
             return new HighAlertWidget(size, *services.highAlert, *services.clock, *services.animator, parent);
+        break;
+    case NotchWidget::Battery:
+        if (BatteryWidget::canDraw(services))
+            return BatteryWidget::make(size, services, parent);
         break;
     case NotchWidget::Weather:
         if (WeatherWidget::canDraw(services))
