@@ -57,7 +57,11 @@ cv::Mat subjectMask(const cv::Mat& working) {
     cv::Mat foregroundModel;
     cv::grabCut(working, mask, cv::Rect(), backgroundModel, foregroundModel, 5, cv::GC_INIT_WITH_MASK);
     cv::Mat subject = (mask == cv::GC_FGD) | (mask == cv::GC_PR_FGD);
-    cv::morphologyEx(subject, subject, cv::MORPH_OPEN, cv::getStructuringElement(cv::MORPH_ELLIPSE, cv::Size(3, 3)));
+    // Drop specks, then pull the edge in by a pixel: on the reduced copy the edge's pixels mix subject and
+    // background, and scaled up they would leave a seam of background around the subject.
+    const cv::Mat kernel = cv::getStructuringElement(cv::MORPH_ELLIPSE, cv::Size(3, 3));
+    cv::morphologyEx(subject, subject, cv::MORPH_OPEN, kernel);
+    cv::erode(subject, subject, kernel);
     const double share = double(cv::countNonZero(subject)) / double(subject.total());
     if (share < leastSubjectShare || share > 1.0 - leastBackgroundShare)
         return {};

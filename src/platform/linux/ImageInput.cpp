@@ -84,6 +84,7 @@ bool ImageInput::isComplete() const {
 }
 
 FileOperations::Outcome ImageInput::decode(QImage& image, int longestSide) const {
+    const bool reduce = longestSide > 0 && longestSide < qMax(m_size.width(), m_size.height());
     QImage decoded;
     if (m_heif) {
         const HeifCodec codec(m_bytes);
@@ -99,12 +100,12 @@ FileOperations::Outcome ImageInput::decode(QImage& image, int longestSide) const
         reader.setAllocationLimit(allocationLimitMegabytes);
         // Asked for full quality, the JPEG decoder scales its reduced decode smoothly.
         reader.setQuality(100);
-        if (longestSide > 0 && reader.supportsOption(QImageIOHandler::ScaledSize))
+        if (reduce && reader.supportsOption(QImageIOHandler::ScaledSize))
             reader.setScaledSize(fittedSize(m_size, longestSide));
         if (!reader.read(&decoded))
             return failed(Failure::Unreadable, reader.errorString());
     }
-    if (longestSide > 0 && qMax(decoded.width(), decoded.height()) != longestSide)
+    if (reduce && qMax(decoded.width(), decoded.height()) != longestSide)
         decoded = decoded.scaled(fittedSize(decoded.size(), longestSide), Qt::IgnoreAspectRatio,
                                  Qt::SmoothTransformation);
     image = std::move(decoded);

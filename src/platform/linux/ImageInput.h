@@ -27,8 +27,8 @@ public:
     QByteArray format() const { return m_format; }
     // The size as stored, before any orientation is applied.
     QSize storedSize() const { return m_size; }
-    // The pixels, upright. With longestSide > 0 the longer side becomes that length; codecs that can decode
-    // straight to a smaller size do so.
+    // The pixels, upright. With a longestSide below the image's, the longer side becomes that length; codecs that
+    // can decode straight to a smaller size do so.
     FileOperations::Outcome decode(QImage& image, int longestSide = 0) const;
     // The Exif, XMP and IPTC entries; empty when there are none or they cannot be read.
     ImageMetadata metadata() const;

@@ -19,6 +19,9 @@ using fileoutcome::failed;
 
 namespace {
 
+// JPEG decodes straight at an eighth of its size: the check reads every table and block but builds few pixels.
+constexpr int verifiedSide = 256;
+
 bool isSameFile(const QString& source, const QString& target) {
     const QFileInfo sourceInfo(source);
     const QFileInfo targetInfo(target);
@@ -111,6 +114,10 @@ FileOperations::Outcome LinuxFileOperations::stripLocation(const QString& source
         if (Outcome stripped = heifWithoutLocation(input, result); !stripped.ok())
             return stripped;
     } else {
+        // The encoded picture is copied, not decoded again; a small decode still refuses a damaged one.
+        QImage check;
+        if (Outcome decoded = input.decode(check, verifiedSide); !decoded.ok())
+            return decoded;
         QString error;
         if (!ImageMetadata::removeLocation(input.bytes(), result, error)) {
             // Formats whose metadata exiv2 cannot write can hold no location it would find either.

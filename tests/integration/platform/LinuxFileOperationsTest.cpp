@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -143,6 +144,11 @@ QByteArray hugePng() {
     bytes.append(QByteArray("\x00\x00\x00\x0D", 4)).append(header);
     quint32 crc = qToBigEndian(crc32(header));
     bytes.append(reinterpret_cast<const char*>(&crc), 4);
+    // The header is read up to the first data chunk.
+    const QByteArray data = QByteArray("IDAT").append(QByteArray(6, '\x01'));
+    const quint32 dataLength = qToBigEndian(quint32(data.size() - 4));
+    crc = qToBigEndian(crc32(data));
+    bytes.append(reinterpret_cast<const char*>(&dataLength), 4).append(data).append(reinterpret_cast<const char*>(&crc), 4);
     const QByteArray end("IEND");
     crc = qToBigEndian(crc32(end));
     bytes.append(QByteArray(4, '\0')).append(end).append(reinterpret_cast<const char*>(&crc), 4);
@@ -158,9 +164,10 @@ QByteArray declaredHuge(QByteArray bytes) {
         bytes.replace(frame + 7, 2, big);
         return bytes;
     }
+    const QByteArray side = QByteArray(2, '\0').append(big);
     for (qsizetype box = bytes.indexOf("ispe"); box >= 0; box = bytes.indexOf("ispe", box + 4)) {
-        bytes.replace(box + 8, 4, QByteArray(2, '\0') + big);
-        bytes.replace(box + 12, 4, QByteArray(2, '\0') + big);
+        bytes.replace(box + 8, 4, side);
+        bytes.replace(box + 12, 4, side);
     }
     return bytes;
 }
@@ -424,25 +431,38 @@ private Q_SLOTS:
         QCOMPARE(readAll(source), bytes);
     }
 
-    void unusablePaths() {
+    // A target that cannot be written fails as such, leaves nothing behind and never touches the source.
+    void unusableTargets() {
         const QString source = photo(QStringLiteral("kept.jpg"), QSize(64, 48));
         const QByteArray original = readAll(source);
-        QTemporaryDir readOnly;
-        QVERIFY(QFile::setPermissions(readOnly.path(), QFile::ReadOwner | QFile::ExeOwner));
-        if (::access(QFile::encodeName(readOnly.path()).constData(), W_OK) == 0)
-            QSKIP("running with the right to write into read-only folders");
+        const QString notAFolder = path(QStringLiteral("plain file"));
+        writeAll(notAFolder, "x");
 
-        for (const auto& [operation, outcome] : everyOperation(source, readOnly.path())) {
+        for (const auto& [operation, outcome] : everyOperation(source, notAFolder)) {
             if (operation != QLatin1String("text"))
                 QVERIFY2(outcome.failure == Failure::CannotWrite, qPrintable(operation));
         }
-        QCOMPARE(entriesIn(readOnly.path()), QStringList());
         QCOMPARE(m_operations.convert(source, Format::Jpeg, source).failure, Failure::CannotWrite);
         QCOMPARE(m_operations.stripLocation(source, path(QStringLiteral("./kept.jpg"))).failure, Failure::CannotWrite);
+        QCOMPARE(readAll(source), original);
         QCOMPARE(m_operations.convert(path(QStringLiteral("missing.jpg")), Format::Png, path(QStringLiteral("m.png"))).failure,
                  Failure::Unreadable);
         QVERIFY(!QFile::exists(path(QStringLiteral("m.png"))));
-        QCOMPARE(readAll(source), original);
+    }
+
+    void readOnlyFolder() {
+        const QString source = photo(QStringLiteral("kept.jpg"), QSize(64, 48));
+        QTemporaryDir readOnly;
+        QVERIFY(QFile::setPermissions(readOnly.path(), QFile::ReadOwner | QFile::ExeOwner));
+        const auto writable = qScopeGuard([&readOnly] { QFile::setPermissions(readOnly.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner); });
+        if (::access(QFile::encodeName(readOnly.path()).constData(), W_OK) == 0)
+            QSKIP("this user may write into read-only folders");
+
+        for (const auto& [operation, outcome] : everyOperation(source, readOnly.path())) {
+            if (operation != QLatin1String("text"))
+                QVERIFY2(outcome.failure == Failure::CannotWrite && !outcome.detail.isEmpty(), qPrintable(operation));
+        }
+        QCOMPARE(entriesIn(readOnly.path()), QStringList());
     }
 
     // Names are handed to no shell and no library: quotes, line breaks and bytes that are no UTF-8 are just names.
@@ -466,7 +486,8 @@ private Q_SLOTS:
         const QString undecodable = QFile::decodeName(raw);
         QCOMPARE(m_operations.shrink(undecodable, 16, folder + QStringLiteral("/small.jpeg")).failure,
                  Failure::Unreadable);
-        QCOMPARE(entriesIn(folder).size(), 3);
+        QVERIFY(!QFile::exists(folder + QStringLiteral("/small.jpeg")));
+        QCOMPARE(::unlink(raw.constData()), 0);
     }
 
     // The source is read once: removing it while the work goes on changes neither the output nor the folder.
