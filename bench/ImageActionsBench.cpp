@@ -182,7 +182,8 @@ int main(int argc, char** argv) {
     report("recognise text", medianMilliseconds([&] {
                expectOk(operations.recognizeText(text, {QStringLiteral("de"), QStringLiteral("en")}), "text");
            }),
-           tool(QStringLiteral("tesseract"), {text, QStringLiteral("-"), QStringLiteral("-l"), QStringLiteral("deu+eng")}),
+           tool(QStringLiteral("tesseract"),
+                {text, QStringLiteral("-"), QStringLiteral("-l"), QStringLiteral("deu+eng")}),
            "tesseract");
     return 0;
 }

@@ -69,8 +69,8 @@ bool HeifCodec::looksLikeHeif(const QByteArray& bytes) {
     if (bytes.size() < 12)
         return false;
     initialiseLibrary();
-    const heif_filetype_result type =
-        heif_check_filetype(reinterpret_cast<const uint8_t*>(bytes.constData()), int(qMin<qsizetype>(bytes.size(), 64)));
+    const auto* data = reinterpret_cast<const uint8_t*>(bytes.constData());
+    const heif_filetype_result type = heif_check_filetype(data, int(qMin<qsizetype>(bytes.size(), 64)));
     return type == heif_filetype_yes_supported || type == heif_filetype_yes_unsupported;
 }
 

@@ -32,9 +32,15 @@ bool isSameFile(const QString& source, const QString& target) {
 
 // Opens the source, refusing a target that is the source itself.
 FileOperations::Outcome openSource(const QString& source, const QString& target, ImageInput& input) {
-    if (isSameFile(source, target))
+    if (!target.isNull() && isSameFile(source, target))
         return failed(Failure::CannotWrite);
     return ImageInput::open(source, input);
+}
+
+// The whole picture of the source, upright.
+FileOperations::Outcome decodeSource(const QString& source, const QString& target, ImageInput& input, QImage& image) {
+    FileOperations::Outcome opened = openSource(source, target, input);
+    return opened.ok() ? input.decode(image) : opened;
 }
 
 FileOperations::Outcome writeTarget(const QString& target, const QByteArray& bytes) {
@@ -80,9 +86,7 @@ FileOperations::Outcome LinuxFileOperations::convert(const QString& source, Imag
                                                      const QString& target) {
     ImageInput input;
     QImage image;
-    if (Outcome opened = openSource(source, target, input); !opened.ok())
-        return opened;
-    if (Outcome decoded = input.decode(image); !decoded.ok())
+    if (Outcome decoded = decodeSource(source, target, input, image); !decoded.ok())
         return decoded;
     // The pixels stand upright now; the rest of the metadata goes along.
     ImageMetadata metadata = input.metadata();
@@ -134,9 +138,7 @@ FileOperations::Outcome LinuxFileOperations::stripLocation(const QString& source
 FileOperations::Outcome LinuxFileOperations::cutout(const QString& source, const QString& target) {
     ImageInput input;
     QImage image;
-    if (Outcome opened = openSource(source, target, input); !opened.ok())
-        return opened;
-    if (Outcome decoded = input.decode(image); !decoded.ok())
+    if (Outcome decoded = decodeSource(source, target, input, image); !decoded.ok())
         return decoded;
     const std::optional<QImage> subject = ForegroundCutout::cut(image);
     if (!subject)
@@ -147,9 +149,7 @@ FileOperations::Outcome LinuxFileOperations::cutout(const QString& source, const
 FileOperations::Outcome LinuxFileOperations::recognizeText(const QString& source, const QStringList& languageTags) {
     ImageInput input;
     QImage image;
-    if (Outcome opened = ImageInput::open(source, input); !opened.ok())
-        return opened;
-    if (Outcome decoded = input.decode(image); !decoded.ok())
+    if (Outcome decoded = decodeSource(source, QString(), input, image); !decoded.ok())
         return decoded;
     return TextRecognizer::recognize(image, languageTags);
 }

@@ -1,5 +1,6 @@
 #include "platform/linux/HeifCodec.h"
 #include "platform/linux/LinuxFileOperations.h"
+#include "support/PngHeader.h"
 #include "support/TestRegistry.h"
 
 #include <QBuffer>
@@ -16,7 +17,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtConcurrent/QtConcurrentRun>
-#include <QtEndian>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -122,37 +122,6 @@ QImage decoded(const QString& path) {
 
 bool near(QColor a, QColor b) {
     return qAbs(a.red() - b.red()) < 24 && qAbs(a.green() - b.green()) < 24 && qAbs(a.blue() - b.blue()) < 24;
-}
-
-quint32 crc32(const QByteArray& bytes) {
-    quint32 crc = 0xFFFFFFFFu;
-    for (const char byte : bytes) {
-        crc ^= quint8(byte);
-        for (int bit = 0; bit < 8; ++bit)
-            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
-    }
-    return ~crc;
-}
-
-// A PNG that declares 40,000 × 40,000 pixels of RGBA; its few data bytes would never fill them.
-QByteArray hugePng() {
-    QByteArray header("IHDR");
-    header.append(char(0)).append(char(0)).append(char(0x9C)).append(char(0x40));
-    header.append(char(0)).append(char(0)).append(char(0x9C)).append(char(0x40));
-    header.append("\x08\x06\x00\x00\x00", 5);
-    QByteArray bytes("\x89PNG\r\n\x1A\n", 8);
-    bytes.append(QByteArray("\x00\x00\x00\x0D", 4)).append(header);
-    quint32 crc = qToBigEndian(crc32(header));
-    bytes.append(reinterpret_cast<const char*>(&crc), 4);
-    // The header is read up to the first data chunk.
-    const QByteArray data = QByteArray("IDAT").append(QByteArray(6, '\x01'));
-    const quint32 dataLength = qToBigEndian(quint32(data.size() - 4));
-    crc = qToBigEndian(crc32(data));
-    bytes.append(reinterpret_cast<const char*>(&dataLength), 4).append(data).append(reinterpret_cast<const char*>(&crc), 4);
-    const QByteArray end("IEND");
-    crc = qToBigEndian(crc32(end));
-    bytes.append(QByteArray(4, '\0')).append(end).append(reinterpret_cast<const char*>(&crc), 4);
-    return bytes;
 }
 
 // Rewrites the frame header of a JPEG (or the size boxes of a HEIF file) to declare 40,000 × 40,000 pixels.
@@ -374,14 +343,15 @@ private Q_SLOTS:
     void recognizeText() {
         QFETCH(QStringList, languages);
         const QString source = path(QStringLiteral("text.png"));
-        writeAll(source, encoded(textPicture({QStringLiteral("Grüße aus Köln"), QStringLiteral("Hello world")}), "png"));
+        const QStringList lines = {QStringLiteral("Grüße aus Köln"), QStringLiteral("Hello world")};
+        writeAll(source, encoded(textPicture(lines), "png"));
 
         const FileOperations::Outcome outcome = m_operations.recognizeText(source, languages);
         QVERIFY2(outcome.ok(), qPrintable(outcome.detail));
-        const QStringList lines = outcome.text.split(u'\n');
-        QCOMPARE(lines.size(), 2);
-        QVERIFY2(lines.at(0).contains(QLatin1String("aus K")), qPrintable(outcome.text));
-        QVERIFY2(lines.at(1).contains(QLatin1String("Hello world")), qPrintable(outcome.text));
+        const QStringList read = outcome.text.split(u'\n');
+        QCOMPARE(read.size(), 2);
+        QVERIFY2(read.at(0).contains(QLatin1String("aus K")), qPrintable(outcome.text));
+        QVERIFY2(read.at(1).contains(QLatin1String("Hello world")), qPrintable(outcome.text));
     }
 
     void recognizeText_blank() {
@@ -413,7 +383,7 @@ private Q_SLOTS:
         QTest::newRow("corrupt HEIC") << brokenHeic << Failure::Unreadable;
         QTest::newRow("truncated HEIC") << heic.left(heic.size() * 2 / 3) << Failure::Unreadable;
         QTest::newRow("JPEG of 40000 x 40000") << declaredHuge(jpeg) << Failure::TooLarge;
-        QTest::newRow("PNG of 40000 x 40000") << hugePng() << Failure::TooLarge;
+        QTest::newRow("PNG of 40000 x 40000") << test::withDeclaredPngSize(png, 40000, 40000) << Failure::TooLarge;
         QTest::newRow("HEIC of 40000 x 40000") << declaredHuge(heic) << Failure::TooLarge;
     }
 
@@ -445,16 +415,19 @@ private Q_SLOTS:
         QCOMPARE(m_operations.convert(source, Format::Jpeg, source).failure, Failure::CannotWrite);
         QCOMPARE(m_operations.stripLocation(source, path(QStringLiteral("./kept.jpg"))).failure, Failure::CannotWrite);
         QCOMPARE(readAll(source), original);
-        QCOMPARE(m_operations.convert(path(QStringLiteral("missing.jpg")), Format::Png, path(QStringLiteral("m.png"))).failure,
-                 Failure::Unreadable);
-        QVERIFY(!QFile::exists(path(QStringLiteral("m.png"))));
+        const QString missing = path(QStringLiteral("missing.jpg"));
+        const QString unwritten = path(QStringLiteral("m.png"));
+        QCOMPARE(m_operations.convert(missing, Format::Png, unwritten).failure, Failure::Unreadable);
+        QVERIFY(!QFile::exists(unwritten));
     }
 
     void readOnlyFolder() {
         const QString source = photo(QStringLiteral("kept.jpg"), QSize(64, 48));
         QTemporaryDir readOnly;
         QVERIFY(QFile::setPermissions(readOnly.path(), QFile::ReadOwner | QFile::ExeOwner));
-        const auto writable = qScopeGuard([&readOnly] { QFile::setPermissions(readOnly.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner); });
+        const auto writable = qScopeGuard([&readOnly] {
+            QFile::setPermissions(readOnly.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        });
         if (::access(QFile::encodeName(readOnly.path()).constData(), W_OK) == 0)
             QSKIP("this user may write into read-only folders");
 
