@@ -4,6 +4,7 @@
 #include "core/settings/WidgetSettings.h"
 #include "model/widgetdata/FaviconStore.h"
 #include "model/widgetdata/WidgetPrefs.h"
+#include "support/PngHeader.h"
 #include "support/TestHome.h"
 #include "support/TestRegistry.h"
 
@@ -31,29 +32,11 @@ QImage filled(int width, int height) {
     return image;
 }
 
-quint32 crc32(const QByteArray& bytes) {
-    quint32 crc = 0xFFFFFFFFu;
-    for (const char byte : bytes) {
-        crc ^= quint8(byte);
-        for (int bit = 0; bit < 8; ++bit)
-            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
-    }
-    return ~crc;
-}
-
 // A PNG that declares a picture of 100000 x 100000 pixels, with a correct
 // header checksum: a decoder that believed it would ask for 40 GB.
 QByteArray pngBomb() {
     QByteArray png = encoded(filled(1, 1), "PNG");
-    // The IHDR chunk: length at 8, type at 12, width at 16, height at 20,
-    // then five bytes of settings and the checksum of type and data at 29.
-    const char side[4] = {0x00, 0x01, char(0x86), char(0xA0)};
-    png.replace(16, 4, side, 4);
-    png.replace(20, 4, side, 4);
-    const quint32 crc = crc32(png.mid(12, 17));
-    const char sum[4] = {char(crc >> 24), char(crc >> 16), char(crc >> 8), char(crc)};
-    png.replace(29, 4, sum, 4);
-    return png;
+    return test::withDeclaredPngSize(png, 100000, 100000);
 }
 
 }  // namespace

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/FileOperations.h"
+
+namespace kelto {
+
+// The shelf's image actions on Linux libraries: Qt's image readers and writers, libheif for HEIF, exiv2 for
+// metadata, OpenCV for the cut-out and Tesseract for text. Each source is read into memory once; the output is
+// encoded in memory and written to a temporary file beside the target, which then takes the target's name.
+class LinuxFileOperations : public FileOperations {
+public:
+    Outcome convert(const QString& source, ImageFormat format, const QString& target) override;
+    Outcome shrink(const QString& source, int longestSide, const QString& target) override;
+    Outcome stripLocation(const QString& source, const QString& target) override;
+    Outcome cutout(const QString& source, const QString& target) override;
+    Outcome recognizeText(const QString& source, const QStringList& languageTags) override;
+    bool canWrite(ImageFormat format) const override;
+};
+
+}  // namespace kelto
