@@ -14,6 +14,7 @@
 #include "platform/DisplayList.h"
 #include "platform/DragPasteboard.h"
 #include "platform/EventStore.h"
+#include "platform/FileOperations.h"
 #include "platform/GlobalHotKey.h"
 #include "platform/GlobalInput.h"
 #include "platform/Haptics.h"
@@ -83,6 +84,9 @@ struct PlatformServices {
     std::unique_ptr<MachineStats> machineStats;
     std::unique_ptr<CameraUse> cameraUse;
     std::unique_ptr<MusicPlayer> musicPlayer;
+    // The shelf's image operations; the shelf offers no file actions while
+    // it is not set.
+    std::unique_ptr<FileOperations> fileOperations;
 
     // Whether every member is set.
     bool complete() const;

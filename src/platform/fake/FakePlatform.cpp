@@ -49,7 +49,8 @@ FakePlatform::FakePlatform()
       m_idleInhibitor(install<FakeIdleInhibitor>(m_services.idleInhibitor)),
       m_machineStats(install<FakeMachineStats>(m_services.machineStats)),
       m_cameraUse(install<FakeCameraUse>(m_services.cameraUse)),
-      m_musicPlayer(install<FakeMusicPlayer>(m_services.musicPlayer)) {}
+      m_musicPlayer(install<FakeMusicPlayer>(m_services.musicPlayer)),
+      m_fileOperations(install<FakeFileOperations>(m_services.fileOperations)) {}
 
 PlatformServices FakePlatform::take() { return std::exchange(m_services, {}); }
 

@@ -15,6 +15,7 @@
 #include "platform/fake/FakeDisplayList.h"
 #include "platform/fake/FakeDragPasteboard.h"
 #include "platform/fake/FakeEventStore.h"
+#include "platform/fake/FakeFileOperations.h"
 #include "platform/fake/FakeGlobalHotKey.h"
 #include "platform/fake/FakeGlobalInput.h"
 #include "platform/fake/FakeHaptics.h"
@@ -87,6 +88,7 @@ public:
     FakeMachineStats& machineStats() const { return *m_machineStats; }
     FakeCameraUse& cameraUse() const { return *m_cameraUse; }
     FakeMusicPlayer& musicPlayer() const { return *m_musicPlayer; }
+    FakeFileOperations& fileOperations() const { return *m_fileOperations; }
 
 private:
     PlatformServices m_services;
@@ -125,6 +127,7 @@ private:
     FakeMachineStats* m_machineStats;
     FakeCameraUse* m_cameraUse;
     FakeMusicPlayer* m_musicPlayer;
+    FakeFileOperations* m_fileOperations;
 };
 
 }  // namespace kelto
