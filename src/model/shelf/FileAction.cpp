@@ -115,7 +115,8 @@ bool accepts(FileAction action, const QStringList& paths) {
     case FileAction::Jpeg:
     case FileAction::Png:
     case FileAction::Heic: {
-        const QString target = conversionTarget(action);
+        // The registry's own name: HEIC is an alias of HEIF there.
+        const QString target = FileType::named(conversionTarget(action)).name();
         return images >= 1 && count([&target](const std::optional<QMimeType>& type) {
                                   return !type || type->name() != target;
                               }) >= 1;

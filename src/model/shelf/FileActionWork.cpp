@@ -55,10 +55,9 @@ std::optional<FileActionError> errorOf(const FileOperations::Outcome& outcome, c
 QMimeType shrunkType(const std::optional<QMimeType>& own, const FileOperations& operations) {
     if (own) {
         for (const Format format : {Format::Jpeg, Format::Png, Format::Heic})
-            if (own->name() == mimeName(format) && operations.canWrite(format))
-                return *own;
-        const QList<QByteArray> writable = QImageWriter::supportedMimeTypes();
-        if (own->name() != mimeName(Format::Heic) && writable.contains(own->name().toLatin1()))
+            if (own->name() == FileType::named(mimeName(format)).name())
+                return operations.canWrite(format) ? *own : FileType::named(mimeName(Format::Jpeg));
+        if (QImageWriter::supportedMimeTypes().contains(own->name().toLatin1()))
             return *own;
     }
     return FileType::named(mimeName(Format::Jpeg));

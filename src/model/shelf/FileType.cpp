@@ -16,7 +16,7 @@ const QHash<QString, QString>& writtenExtensions() {
     static const QHash<QString, QString> extensions{
         {QStringLiteral("image/jpeg"), QStringLiteral("jpeg")},
         {QStringLiteral("image/tiff"), QStringLiteral("tiff")},
-        {QStringLiteral("image/heic"), QStringLiteral("heic")},
+        {QStringLiteral("image/heif"), QStringLiteral("heic")},
     };
     return extensions;
 }

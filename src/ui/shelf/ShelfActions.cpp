@@ -199,8 +199,9 @@ void ShelfActions::addSelectionChips(bool titled) {
 
 void ShelfActions::addIdleRow() {
     m_layout->addStretch(1);
-    auto* sizeSwitch = m_sizeSwitch = new CardSizeSwitch(m_animator, actionsRowHeight, QStringLiteral("square.grid.3x3"),
+    auto* sizeSwitch = new CardSizeSwitch(m_animator, actionsRowHeight, QStringLiteral("square.grid.3x3"),
                                           QStringLiteral("square.grid.2x2"), this);
+    m_sizeSwitch = sizeSwitch;
     sizeSwitch->setLarge(ShelfTileGeometry::current(m_defaults) == ShelfTileSize::Large);
     Defaults* defaults = &m_defaults;
     connect(sizeSwitch, &CardSizeSwitch::chosen, this, [defaults](bool large) {

@@ -36,6 +36,7 @@ struct ActionsRig {
         shelf = std::make_unique<NotchShelf>(home.dataHome() + QStringLiteral("/kelto/Ablage"), defaults,
                                              motion.clock, pasteboard, pool);
         shelf->setThrowAway([](const QString& path) { QFile::remove(path); });
+        shelf->setCapacityOverride(100);
         for (auto name = names.crbegin(); name != names.crend(); ++name) {
             home.writeFile("in/" + *name, "no picture inside");
             shelf->add({home.path("in/" + *name)});
@@ -102,7 +103,7 @@ private Q_SLOTS:
         QTest::newRow("images by their names, whatever they hold")
             << QStringList{"a.png", "b.JPG", "c.heic"} << QList<int>{0, 2} << "" << ""
             << int(ShelfActions::Row::ImageSelection) << "" << imageChips;
-        QTest::newRow("mixed selection") << QStringList{"a.png", "b.png", "c.pdf"} << QList<int>{0, 1, 2} << "" << ""
+        QTest::newRow("mixed selection") << QStringList{"a.png", "b.png", "c.txt"} << QList<int>{0, 1, 2} << "" << ""
                                          << int(ShelfActions::Row::Selection) << "3 ausgewählt"
                                          << QStringList{"Teilen", "Aktionen", "Entfernen"};
         QTest::newRow("nothing selected") << QStringList{"a.png"} << QList<int>{} << "" << ""

@@ -63,10 +63,10 @@ using namespace documents;
 // Joining images and PDFs into one PDF and packing files into one archive,
 // with the inputs the shelf really meets: broken, locked, huge, vanished,
 // oddly named; the results read back with qpdf and libzip.
-class DocumentActionsTest : public QObject {
+class DocumentFixture : public QObject {
     Q_OBJECT
 
-private:
+protected:
     std::unique_ptr<test::TestHome> m_home;
     QList<FileActionFailure> m_skipped;
     QStringList m_mounts;
@@ -109,7 +109,7 @@ private:
         return true;
     }
 
-private Q_SLOTS:
+protected Q_SLOTS:
     void init() {
         m_home = std::make_unique<test::TestHome>();
         QDir().mkpath(work());
@@ -121,6 +121,12 @@ private Q_SLOTS:
         m_mounts.clear();
         m_home.reset();
     }
+};
+
+class DocumentActionsTest : public DocumentFixture {
+    Q_OBJECT
+
+private Q_SLOTS:
 
     void joinsPagesInOrder_data() {
         QTest::addColumn<QStringList>("kinds");
@@ -192,14 +198,6 @@ private Q_SLOTS:
         QCOMPARE(m_skipped.size(), 2);
         QVERIFY(leftInWork().isEmpty());
         QVERIFY(!PdfJoin::make({}, work(), m_skipped).ok());
-    }
-
-    void joinsALongDocument() {
-        const QString longOne = pdf("long.pdf", 2000);
-        const FileActionOutcome outcome = PdfJoin::make({longOne, image("b.png")}, work(), m_skipped);
-        QVERIFY(outcome.ok());
-        QCOMPARE(pageCount(outcome.output), 2001);
-        QCOMPARE(QFileInfo(outcome.output).fileName(), "long (2001 Seiten).pdf");
     }
 
     // A folder that takes nothing: the error is told, nothing half-written
@@ -312,12 +310,30 @@ private Q_SLOTS:
         QVERIFY(leftInWork().isEmpty());
     }
 
+};
+
+// The same on large inputs, in a run of their own.
+class LargeDocumentActionsTest : public DocumentFixture {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void joinsALongDocument() {
+        const QString longOne = pdf("long.pdf", 2000);
+        const FileActionOutcome outcome = PdfJoin::make({longOne, image("b.png")}, work(), m_skipped);
+        QVERIFY(outcome.ok());
+        QCOMPARE(pageCount(outcome.output), 2001);
+        QCOMPARE(QFileInfo(outcome.output).fileName(), "long (2001 Seiten).pdf");
+    }
+
     // A shelved folder goes in whole, links inside it kept as links.
     void packsAFolderOfManyFiles() {
         const QString folder = m_home->path("in/Fotos");
         QDir().mkpath(folder + "/Unterordner");
-        for (int index = 0; index < 10000; ++index)
-            m_home->writeFile(QString("in/Fotos/Unterordner/%1.txt").arg(index), QByteArray::number(index));
+        for (int index = 0; index < 10000; ++index) {
+            QFile entry(QString("%1/Unterordner/%2.txt").arg(folder).arg(index));
+            QVERIFY(entry.open(QIODevice::WriteOnly));
+            entry.write(QByteArray::number(index));
+        }
         QVERIFY(QFile::link("Unterordner/1.txt", folder + "/Verweis"));
         const FileActionOutcome outcome = ZipPack::make({folder}, work(), m_skipped);
         QVERIFY(outcome.ok());
@@ -331,4 +347,5 @@ private Q_SLOTS:
 };
 
 KELTO_TEST(DocumentActionsTest)
+KELTO_TEST(LargeDocumentActionsTest)
 #include "DocumentActionsTest.moc"

@@ -43,6 +43,9 @@ private Q_SLOTS:
         QTest::newRow("JPEG and text: JPEG offered")
             << QStringList{"/f/a.jpg", "/f/b.txt"}
             << QStringList{"jpeg", "png", "heic", "shrink", "stripLocation", "cutout", "recognizeText", "pdf", "zip"};
+        QTest::newRow("HEIC alone, no HEIC again")
+            << QStringList{"/f/a.heic"}
+            << QStringList{"jpeg", "png", "shrink", "stripLocation", "cutout", "recognizeText", "pdf", "zip"};
         QTest::newRow("no image") << QStringList{"/f/a.txt", "/f/b"} << QStringList{"zip"};
         QTest::newRow("nothing") << QStringList{} << QStringList{};
     }

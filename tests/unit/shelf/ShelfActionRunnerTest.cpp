@@ -121,6 +121,7 @@ private Q_SLOTS:
     void cancellingLeavesTheShelfAsItWas() {
         shelve({"c.png", "b.png", "a.png"});
         const QList<ShelfItem> before = m_shelf->items();
+        const int clipboard = m_pasteboard.changeCount();
         m_fake->hold();
         m_shelf->perform(FileAction::Shrink, before);
         QTRY_COMPARE(m_fake->waiting(), 1);
@@ -132,7 +133,7 @@ private Q_SLOTS:
         QCOMPARE(m_shelf->state().notice(), QString("Abgebrochen"));
         QCOMPARE(m_fake->calls().size(), 1);
         QVERIFY(workFolders().isEmpty());
-        QVERIFY(!m_pasteboard.content());
+        QCOMPARE(m_pasteboard.changeCount(), clipboard);
     }
 
     // The item worked on stays beyond the capacity while the action runs and
