@@ -4729,5 +4729,149 @@
             <numerusform>%lld percentage points used</numerusform>
         </translation>
     </message>
+    <message id="Wandle um …">
+        <source></source>
+        <translation>Converting …</translation>
+    </message>
+    <message id="Verkleinere …">
+        <source></source>
+        <translation>Shrinking …</translation>
+    </message>
+    <message id="Entferne Ort …">
+        <source></source>
+        <translation>Removing location …</translation>
+    </message>
+    <message id="Stelle frei …">
+        <source></source>
+        <translation>Cutting out …</translation>
+    </message>
+    <message id="Lese Text …">
+        <source></source>
+        <translation>Reading text …</translation>
+    </message>
+    <message id="Erstelle PDF …">
+        <source></source>
+        <translation>Making PDF …</translation>
+    </message>
+    <message id="Komprimiere …">
+        <source></source>
+        <translation>Compressing …</translation>
+    </message>
+    <message id="kein Bild">
+        <source></source>
+        <translation>not a picture</translation>
+    </message>
+    <message id="kein Motiv gefunden">
+        <source></source>
+        <translation>no subject found</translation>
+    </message>
+    <message id="kein Text gefunden">
+        <source></source>
+        <translation>no text found</translation>
+    </message>
+    <message id="nicht lesbar">
+        <source></source>
+        <translation>unreadable</translation>
+    </message>
+    <message id="weder Bild noch PDF">
+        <source></source>
+        <translation>neither picture nor PDF</translation>
+    </message>
+    <message id="keine Datei lesbar">
+        <source></source>
+        <translation>no file readable</translation>
+    </message>
+    <message id="Format">
+        <source></source>
+        <translation>Format</translation>
+    </message>
+    <message id="Abgebrochen">
+        <source></source>
+        <translation>Cancelled</translation>
+    </message>
+    <message id="1 neue Datei">
+        <source></source>
+        <translation>1 new file</translation>
+    </message>
+    <message id="Nichts zu tun">
+        <source></source>
+        <translation>Nothing to do</translation>
+    </message>
+    <message id="ohne Ort">
+        <source></source>
+        <translation>without location</translation>
+    </message>
+    <message id="Teilen">
+        <source></source>
+        <translation>Share</translation>
+    </message>
+    <message id="Weitere Aktionen">
+        <source></source>
+        <translation>More actions</translation>
+    </message>
+    <message id="Aktionen">
+        <source></source>
+        <translation>Actions</translation>
+    </message>
+    <message id="Ablage leeren">
+        <source></source>
+        <translation>Empty shelf</translation>
+    </message>
+    <message id="%@ lässt sich nicht schreiben" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%@ cannot be written</numerusform>
+            <numerusform>%@ cannot be written</numerusform>
+        </translation>
+    </message>
+    <message id="schon kleiner als %@ px" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>already smaller than %@ px</numerusform>
+            <numerusform>already smaller than %@ px</numerusform>
+        </translation>
+    </message>
+    <message id="Text kopiert (%lld Zeilen)" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>Text copied (%lld line)</numerusform>
+            <numerusform>Text copied (%lld lines)</numerusform>
+        </translation>
+    </message>
+    <message id="%lld neue Dateien" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%lld new file</numerusform>
+            <numerusform>%lld new files</numerusform>
+        </translation>
+    </message>
+    <message id="%lld übersprungen%@" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%lld skipped%@</numerusform>
+            <numerusform>%lld skipped%@</numerusform>
+        </translation>
+    </message>
+    <message id="%lld Seiten" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%lld page</numerusform>
+            <numerusform>%lld pages</numerusform>
+        </translation>
+    </message>
+    <message id="Ablage (%lld Dateien)" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>Shelf (%lld file)</numerusform>
+            <numerusform>Shelf (%lld files)</numerusform>
+        </translation>
+    </message>
+    <message id="%lld ausgewählt" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%lld selected</numerusform>
+            <numerusform>%lld selected</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -48,6 +48,7 @@
 #include "model/shell/HapticFeedback.h"
 #include "model/shell/Prefs.h"
 #include "model/shelf/NotchShelf.h"
+#include "model/shelf/ShelfActionRunner.h"
 #include "model/slots/SlotReadings.h"
 #include "model/tasks/AgentTaskTracker.h"
 #include "model/tasks/TaskScopes.h"
@@ -191,6 +192,9 @@ AppServices::AppServices(std::unique_ptr<Defaults> defaults, PlatformServices pl
     m_shelfFixtureDefaults = std::move(shelf.defaults);
     m_shelf = std::move(shelf.shelf);
     m_shelf->setWorkspace(p.workspace.get());
+    if (p.fileOperations)
+        m_shelfActions =
+            std::make_unique<ShelfActionRunner>(*m_shelf, *p.fileOperations, *p.pasteboard, *m_generalPool);
     m_clipboard = std::make_unique<NotchClipboard>(NotchClipboard::defaultStorePath(), settings, clock, *p.pasteboard);
     m_clipboardThumbnails = std::make_unique<ClipboardThumbnails>(*m_generalPool);
     m_clipboardIcons = std::make_unique<ClipboardAppIcons>(*p.appDirectory, *m_generalPool);

@@ -53,6 +53,7 @@ class NotchProjects;
 class NotchNote;
 class NotchReminders;
 class NotchShelf;
+class ShelfActionRunner;
 class WeatherStore;
 class FaviconStore;
 class NotificationMirror;
@@ -236,6 +237,8 @@ private:
     // The settings of a developer fixture shelf; it goes after the shelf.
     std::unique_ptr<Defaults> m_shelfFixtureDefaults;
     std::unique_ptr<NotchShelf> m_shelf;
+    // The shelf's file actions; none while the platform has no file operations.
+    std::unique_ptr<ShelfActionRunner> m_shelfActions;
     std::unique_ptr<NotchClipboard> m_clipboard;
     std::unique_ptr<ClipboardThumbnails> m_clipboardThumbnails;
     std::unique_ptr<ClipboardAppIcons> m_clipboardIcons;

@@ -9,7 +9,7 @@ bool PlatformServices::complete() const {
            audioOutputs && notificationMonitor && powerSources && capsLock && keyboardLayout && pasteboard &&
            processTable && displayList && applicationWindows && desktopMotion && desktopContrast && alarmSound &&
            sleepWatch && idleInhibitor && machineStats && cameraUse && musicPlayer &&
-           phoneBatteries && accessoryBatteries;
+           phoneBatteries && accessoryBatteries && fileOperations;
 }
 
 }  // namespace kelto

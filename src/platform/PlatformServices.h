@@ -15,6 +15,7 @@
 #include "platform/DisplayList.h"
 #include "platform/DragPasteboard.h"
 #include "platform/EventStore.h"
+#include "platform/FileOperations.h"
 #include "platform/GlobalHotKey.h"
 #include "platform/GlobalInput.h"
 #include "platform/Haptics.h"
@@ -87,6 +88,9 @@ struct PlatformServices {
     std::unique_ptr<MusicPlayer> musicPlayer;
     std::unique_ptr<PhoneBatteries> phoneBatteries;
     std::unique_ptr<AccessoryBatteries> accessoryBatteries;
+    // The shelf's image operations; the shelf offers no file actions while
+    // it is not set.
+    std::unique_ptr<FileOperations> fileOperations;
 
     // Whether every member is set.
     bool complete() const;

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 
 #include <optional>
@@ -19,7 +20,12 @@ std::optional<FileAction> fileActionFromRaw(QStringView raw);
 QString title(FileAction action);
 // The symbol shown beside the title.
 QString symbolName(FileAction action);
+// The progress line while it runs ("Wandle um …", …).
+QString working(FileAction action);
 // The three conversions, grouped under one menu entry.
 bool isConversion(FileAction action);
+// Whether the action is offered for the files at `paths`, told from their
+// names alone.
+bool accepts(FileAction action, const QStringList& paths);
 
 }  // namespace kelto

@@ -104,7 +104,7 @@ QList<ShelfItem> NotchShelf::unlisted(const QList<ShelfItem>& listed) const {
 
 // What file actions left in their work folder is not needed any more.
 void NotchShelf::cleanWorkFolder() {
-    const QString work = QFileInfo(m_folder).path() + QStringLiteral("/Ablage-Arbeit");
+    const QString work = workFolder();
     m_pool.start([work] {
         const QFileInfoList entries =
             QDir(work).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
@@ -298,6 +298,15 @@ void NotchShelf::runDropped(FileAction action, const QList<ShelfItem>& dropped) 
     m_holdTrim = std::max(0, m_holdTrim - 1);
     trimToCapacity();
     save();
+}
+
+QString NotchShelf::workFolder() const {
+    return QFileInfo(m_folder).path() + QStringLiteral("/Ablage-Arbeit");
+}
+
+void NotchShelf::releaseBusy() {
+    m_busy.clear();
+    trimToCapacity();
 }
 
 void NotchShelf::show(const QString& text) {

@@ -81,8 +81,15 @@ public:
     std::function<bool(FileAction, const QList<ShelfItem>&)> perform;
     // Whether a file action is running now.
     std::function<bool()> actionRunning = [] { return false; };
+    // Cancels the running file action; nothing while none runs or it is not set.
+    std::function<void()> cancelAction;
     // Items a running action works on: never trimmed away.
     void setBusy(const QSet<QUuid>& busy) { m_busy = busy; }
+    // The end of an action: no item is busy any more, and the oldest beyond
+    // the capacity go (the list is saved by the next change).
+    void releaseBusy();
+    // "Ablage-Arbeit" beside the shelf folder: the file actions' work folders.
+    QString workFolder() const;
 
     // The notice line under the shelf for 4 seconds; a newer one replaces
     // it and gets its own 4 seconds.

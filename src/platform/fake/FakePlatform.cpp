@@ -51,7 +51,8 @@ FakePlatform::FakePlatform()
       m_cameraUse(install<FakeCameraUse>(m_services.cameraUse)),
       m_musicPlayer(install<FakeMusicPlayer>(m_services.musicPlayer)),
       m_phoneBatteries(install<FakePhoneBatteries>(m_services.phoneBatteries)),
-      m_accessoryBatteries(install<FakeAccessoryBatteries>(m_services.accessoryBatteries)) {}
+      m_accessoryBatteries(install<FakeAccessoryBatteries>(m_services.accessoryBatteries)),
+      m_fileOperations(install<FakeFileOperations>(m_services.fileOperations)) {}
 
 PlatformServices FakePlatform::take() { return std::exchange(m_services, {}); }
 

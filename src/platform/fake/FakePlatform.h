@@ -15,6 +15,7 @@
 #include "platform/fake/FakeDisplayList.h"
 #include "platform/fake/FakeDragPasteboard.h"
 #include "platform/fake/FakeEventStore.h"
+#include "platform/fake/FakeFileOperations.h"
 #include "platform/fake/FakeGlobalHotKey.h"
 #include "platform/fake/FakeGlobalInput.h"
 #include "platform/fake/FakeHaptics.h"
@@ -91,6 +92,7 @@ public:
     FakeMusicPlayer& musicPlayer() const { return *m_musicPlayer; }
     FakePhoneBatteries& phoneBatteries() const { return *m_phoneBatteries; }
     FakeAccessoryBatteries& accessoryBatteries() const { return *m_accessoryBatteries; }
+    FakeFileOperations& fileOperations() const { return *m_fileOperations; }
 
 private:
     PlatformServices m_services;
@@ -131,6 +133,7 @@ private:
     FakeMusicPlayer* m_musicPlayer;
     FakePhoneBatteries* m_phoneBatteries;
     FakeAccessoryBatteries* m_accessoryBatteries;
+    FakeFileOperations* m_fileOperations;
 };
 
 }  // namespace kelto

@@ -2,6 +2,7 @@
 
 #include "core/Localization.h"
 #include "core/WorkLog.h"
+#include "core/settings/ShelfSettings.h"
 #include "model/shelf/NotchShelf.h"
 #include "ui/kit/MotionValue.h"
 #include "ui/shelf/DropTargets.h"
@@ -49,6 +50,11 @@ ShelfPane::ShelfPane(NotchShelf& shelf, const Defaults& defaults, Animator& anim
     connect(&state, &ShelfState::noticeChanged, this, &ShelfPane::follow);
     connect(&state, &ShelfState::dropPreviewChanged, this, &ShelfPane::follow);
     connect(m_grid, &ShelfGrid::contentChanged, this, &ShelfPane::place);
+    // The action bar's size switch changes the tiles.
+    ShelfSettings::tileSize.watch(defaults, this, [this] {
+        place();
+        m_grid->update();
+    });
     connect(m_targetsShown.get(), &MotionValue::changed, this, &ShelfPane::fade);
     m_targets->raise();
     m_notice->raise();

@@ -3,6 +3,8 @@
 #include "model/pages/WidgetFrame.h"
 #include "model/panel/NotchChrome.h"
 #include "model/panel/NotchDragState.h"
+#include "model/shelf/NotchShelf.h"
+#include "ui/shelf/ShelfActions.h"
 #include "ui/shelf/ShelfPane.h"
 #include "ui/widgets/WidgetServices.h"
 
@@ -13,8 +15,13 @@ bool ShelfWidget::canDraw(const WidgetServices& services) {
 }
 
 ShelfWidget::ShelfWidget(WidgetSize size, const WidgetServices& services, QWidget* parent)
-    : QWidget(parent), m_size(size), m_pane(new ShelfPane(*services.shelf, *services.defaults, *services.animator, this)) {
+    : QWidget(parent),
+      m_size(size),
+      m_shelf(*services.shelf),
+      m_pane(new ShelfPane(*services.shelf, *services.defaults, *services.animator, this)),
+      m_actions(new ShelfActions(*services.shelf, *services.defaults, *services.animator, this)) {
     setAttribute(Qt::WA_TranslucentBackground);
+    connect(services.shelf, &NotchShelf::itemsChanged, this, &ShelfWidget::place);
     if (services.shelfDragMoved)
         m_pane->setDragMoved(services.shelfDragMoved);
     if (NotchChrome* chrome = services.chrome) {
@@ -29,7 +36,18 @@ QSize ShelfWidget::sizeHint() const {
 }
 
 void ShelfWidget::resizeEvent(QResizeEvent*) {
-    m_pane->setGeometry(rect());
+    place();
+}
+
+// The bar's row is a little taller than its line and reaches over the
+// pane's top padding.
+void ShelfWidget::place() {
+    const bool bar = !m_shelf.items().isEmpty();
+    m_actions->setVisible(bar);
+    const int line = bar ? ShelfActions::kHeight : 0;
+    m_pane->setGeometry(rect().adjusted(0, line, 0, 0));
+    m_actions->setGeometry(0, 0, width(), m_actions->sizeHint().height());
+    m_actions->raise();
 }
 
 }  // namespace kelto

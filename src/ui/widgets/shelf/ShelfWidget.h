@@ -6,11 +6,14 @@
 
 namespace kelto {
 
+class NotchShelf;
+class ShelfActions;
 class ShelfPane;
 struct WidgetServices;
 
 // The shelf's card in the notch: the shelf pane, told whether files are
-// dragged over the notch and where files dragged out of it go.
+// dragged over the notch and where files dragged out of it go, with the
+// action bar above it while the shelf holds anything.
 class ShelfWidget : public QWidget {
     Q_OBJECT
 
@@ -20,14 +23,19 @@ public:
     static bool canDraw(const WidgetServices& services);
 
     ShelfPane& pane() const { return *m_pane; }
+    ShelfActions& actions() const { return *m_actions; }
     QSize sizeHint() const override;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void place();
+
     const WidgetSize m_size;
+    const NotchShelf& m_shelf;
     ShelfPane* m_pane;
+    ShelfActions* m_actions;
 };
 
 }  // namespace kelto

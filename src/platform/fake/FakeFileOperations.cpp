@@ -1,0 +1,110 @@
+#include "platform/fake/FakeFileOperations.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QMutexLocker>
+#include <QSaveFile>
+#include <QThread>
+
+namespace kelto {
+
+FileOperations::Outcome FakeFileOperations::convert(const QString& source, ImageFormat, const QString& target) {
+    return run(QStringLiteral("convert"), source, target);
+}
+
+FileOperations::Outcome FakeFileOperations::shrink(const QString& source, int longestSide, const QString& target) {
+    m_lastLimit = longestSide;
+    return run(QStringLiteral("shrink"), source, target);
+}
+
+FileOperations::Outcome FakeFileOperations::stripLocation(const QString& source, const QString& target) {
+    return run(QStringLiteral("stripLocation"), source, target);
+}
+
+FileOperations::Outcome FakeFileOperations::cutout(const QString& source, const QString& target) {
+    return run(QStringLiteral("cutout"), source, target);
+}
+
+FileOperations::Outcome FakeFileOperations::recognizeText(const QString& source, const QStringList& languageTags) {
+    {
+        QMutexLocker lock(&m_mutex);
+        m_languageTags = languageTags;
+    }
+    return run(QStringLiteral("recognizeText"), source, {});
+}
+
+bool FakeFileOperations::canWrite(ImageFormat format) const {
+    QMutexLocker lock(&m_mutex);
+    return m_writable.value(int(format), true);
+}
+
+void FakeFileOperations::fail(const QString& fileName, Failure failure, const QString& detail) {
+    QMutexLocker lock(&m_mutex);
+    m_outcomes.insert(fileName, Outcome{failure, detail, {}});
+}
+
+void FakeFileOperations::setText(const QString& fileName, const QString& text) {
+    QMutexLocker lock(&m_mutex);
+    m_texts.insert(fileName, text);
+}
+
+void FakeFileOperations::setWritable(ImageFormat format, bool writable) {
+    QMutexLocker lock(&m_mutex);
+    m_writable.insert(int(format), writable);
+}
+
+void FakeFileOperations::hold() {
+    m_held = true;
+}
+
+void FakeFileOperations::letThrough(int steps) {
+    m_steps.release(steps);
+}
+
+QList<FakeFileOperations::Call> FakeFileOperations::calls() const {
+    QMutexLocker lock(&m_mutex);
+    return m_calls;
+}
+
+QStringList FakeFileOperations::languageTags() const {
+    QMutexLocker lock(&m_mutex);
+    return m_languageTags;
+}
+
+FileOperations::Outcome FakeFileOperations::run(const QString& operation, const QString& source,
+                                                const QString& target) {
+    const bool onMain = QCoreApplication::instance() && QThread::currentThread() == qApp->thread();
+    const QString name = QFileInfo(source).fileName();
+    Outcome outcome;
+    std::optional<QString> text;
+    {
+        QMutexLocker lock(&m_mutex);
+        m_calls.append({operation, source, target, onMain});
+        outcome = m_outcomes.value(name);
+        if (m_texts.contains(name))
+            text = m_texts.value(name);
+    }
+    if (m_held) {
+        ++m_waiting;
+        m_steps.acquire();
+        --m_waiting;
+    }
+    if (!outcome.ok())
+        return outcome;
+    if (target.isEmpty()) {
+        outcome.text = text.value_or(QString());
+        if (outcome.text.isEmpty())
+            outcome.failure = Failure::NoText;
+        return outcome;
+    }
+    QFile in(source);
+    QSaveFile out(target);
+    if (!in.open(QIODevice::ReadOnly))
+        return Outcome{Failure::Unreadable, {}, {}};
+    if (QFileInfo::exists(target) || !out.open(QIODevice::WriteOnly) || out.write(in.readAll()) < 0 || !out.commit())
+        return Outcome{Failure::CannotWrite, {}, {}};
+    return outcome;
+}
+
+}  // namespace kelto

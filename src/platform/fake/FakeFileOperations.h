@@ -1,0 +1,64 @@
+#pragma once
+
+#include "platform/FileOperations.h"
+
+#include <QHash>
+#include <QMutex>
+#include <QSemaphore>
+#include <QStringList>
+
+#include <atomic>
+
+namespace kelto {
+
+// File operations for tests. An operation writes the source's bytes to the
+// target, unless a failure or a text was set for the source's file name.
+// Calls are recorded with whether they ran on the main thread. While held,
+// every call waits until a step is let through. Any thread.
+class FakeFileOperations : public FileOperations {
+public:
+    struct Call {
+        QString operation;  // "convert", "shrink", "stripLocation", "cutout", "recognizeText"
+        QString source;
+        QString target;
+        bool onMainThread = false;
+    };
+
+    Outcome convert(const QString& source, ImageFormat format, const QString& target) override;
+    Outcome shrink(const QString& source, int longestSide, const QString& target) override;
+    Outcome stripLocation(const QString& source, const QString& target) override;
+    Outcome cutout(const QString& source, const QString& target) override;
+    Outcome recognizeText(const QString& source, const QStringList& languageTags) override;
+    bool canWrite(ImageFormat format) const override;
+
+    // What happens to files of this name.
+    void fail(const QString& fileName, Failure failure, const QString& detail = {});
+    void setText(const QString& fileName, const QString& text);
+    void setWritable(ImageFormat format, bool writable);
+
+    // Calls wait until let through, one per step.
+    void hold();
+    void letThrough(int steps = 1);
+    // How many calls wait now.
+    int waiting() const { return m_waiting; }
+
+    QList<Call> calls() const;
+    QStringList languageTags() const;
+    int lastLimit() const { return m_lastLimit; }
+
+private:
+    Outcome run(const QString& operation, const QString& source, const QString& target);
+
+    mutable QMutex m_mutex;
+    QHash<QString, Outcome> m_outcomes;
+    QHash<QString, QString> m_texts;
+    QHash<int, bool> m_writable;
+    QList<Call> m_calls;
+    QStringList m_languageTags;
+    std::atomic_bool m_held{false};
+    std::atomic_int m_waiting{0};
+    std::atomic_int m_lastLimit{0};
+    QSemaphore m_steps;
+};
+
+}  // namespace kelto

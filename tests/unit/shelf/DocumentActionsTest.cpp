@@ -1,0 +1,351 @@
+#include "model/shelf/PdfJoin.h"
+#include "model/shelf/ZipPack.h"
+#include "support/TestHome.h"
+#include "support/TestRegistry.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QProcess>
+#include <QTest>
+
+#include <zip.h>
+
+#include <fcntl.h>
+#include <sys/mount.h>
+#include <unistd.h>
+
+using namespace kelto;
+
+namespace documents {
+
+int pageCount(const QString& path) {
+    QProcess qpdf;
+    qpdf.start("qpdf", {"--show-npages", path});
+    qpdf.waitForFinished(60000);
+    return qpdf.exitCode() == 0 ? qpdf.readAllStandardOutput().trimmed().toInt() : -1;
+}
+
+// The entry names of an archive, in its order.
+QStringList zipEntries(const QString& path) {
+    int error = 0;
+    zip_t* archive = zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY, &error);
+    if (!archive)
+        return {"unreadable"};
+    QStringList names;
+    for (zip_int64_t index = 0; index < zip_get_num_entries(archive, 0); ++index)
+        names << QString::fromUtf8(zip_get_name(archive, zip_uint64_t(index), ZIP_FL_ENC_GUESS));
+    zip_close(archive);
+    return names;
+}
+
+QByteArray zipEntry(const QString& path, const QString& name) {
+    int error = 0;
+    zip_t* archive = zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY, &error);
+    QByteArray bytes;
+    if (zip_file_t* entry = zip_fopen(archive, name.toUtf8().constData(), 0)) {
+        char buffer[4096];
+        for (zip_int64_t got; (got = zip_fread(entry, buffer, sizeof buffer)) > 0;)
+            bytes.append(buffer, qsizetype(got));
+        zip_fclose(entry);
+    }
+    zip_close(archive);
+    return bytes;
+}
+
+}  // namespace documents
+
+using namespace documents;
+
+// Joining images and PDFs into one PDF and packing files into one archive,
+// with the inputs the shelf really meets: broken, locked, huge, vanished,
+// oddly named; the results read back with qpdf and libzip.
+class DocumentFixture : public QObject {
+    Q_OBJECT
+
+protected:
+    std::unique_ptr<test::TestHome> m_home;
+    QList<FileActionFailure> m_skipped;
+    QStringList m_mounts;
+
+    QString work() const { return m_home->path("work"); }
+
+    QString pdf(const QString& name, int pages) {
+        const QString path = m_home->path("in/" + name);
+        QDir().mkpath(QFileInfo(path).path());
+        QPdfWriter writer(path);
+        writer.setPageSize(QPageSize(QPageSize::A6));
+        QPainter painter(&writer);
+        for (int page = 1; page < pages; ++page)
+            writer.newPage();
+        return path;
+    }
+    QString image(const QString& name, QSize size = {40, 30}) {
+        const QString path = m_home->path("in/" + name);
+        QDir().mkpath(QFileInfo(path).path());
+        QImage picture(size, QImage::Format_RGB32);
+        picture.fill(Qt::darkCyan);
+        picture.save(path);
+        return path;
+    }
+    QString file(const QString& name, const QByteArray& content = "text") {
+        m_home->writeFile("in/" + name, content);
+        return m_home->path("in/" + name);
+    }
+    // Nothing of a failed or finished run stays in the work folder but its result.
+    QStringList leftInWork() const {
+        return QDir(work()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+    }
+    // A small file system of its own at `relative`, or none where mounting is not allowed.
+    bool mountSmall(const QString& relative, const char* options) {
+        const QString path = m_home->path(relative);
+        QDir().mkpath(path);
+        if (::mount("tmpfs", QFile::encodeName(path).constData(), "tmpfs", 0, options) != 0)
+            return false;
+        m_mounts << path;
+        return true;
+    }
+
+protected Q_SLOTS:
+    void init() {
+        m_home = std::make_unique<test::TestHome>();
+        QDir().mkpath(work());
+        m_skipped.clear();
+    }
+    void cleanup() {
+        for (const QString& mounted : std::as_const(m_mounts))
+            ::umount(QFile::encodeName(mounted).constData());
+        m_mounts.clear();
+        m_home.reset();
+    }
+};
+
+class DocumentActionsTest : public DocumentFixture {
+    Q_OBJECT
+
+private Q_SLOTS:
+
+    void joinsPagesInOrder_data() {
+        QTest::addColumn<QStringList>("kinds");
+        QTest::addColumn<int>("pages");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QStringList>("reasons");
+        QTest::newRow("two PDFs") << QStringList{"pdf2", "pdf3"} << 5 << "a (5 Seiten).pdf" << QStringList{};
+        QTest::newRow("one image, no suffix") << QStringList{"png"} << 1 << "a.pdf" << QStringList{};
+        QTest::newRow("named after the first usable, broken or not")
+            << QStringList{"text", "broken", "png"} << 1 << "b (1 Seiten).pdf"
+            << QStringList{"weder Bild noch PDF", "nicht lesbar"};
+        QTest::newRow("truncated PDF") << QStringList{"truncated", "png"} << 1 << "a (1 Seiten).pdf"
+                                       << QStringList{"nicht lesbar"};
+        QTest::newRow("locked PDF") << QStringList{"locked", "jpg"} << 1 << "a (1 Seiten).pdf"
+                                    << QStringList{"nicht lesbar"};
+        QTest::newRow("vanished file") << QStringList{"gone", "pdf2"} << 2 << "a (2 Seiten).pdf"
+                                       << QStringList{"nicht lesbar"};
+        QTest::newRow("image with a lying name") << QStringList{"fakepng", "pdf2"} << 2 << "a (2 Seiten).pdf"
+                                                 << QStringList{"nicht lesbar"};
+    }
+    void joinsPagesInOrder() {
+        QFETCH(QStringList, kinds);
+        QFETCH(int, pages);
+        QFETCH(QString, name);
+        QFETCH(QStringList, reasons);
+        QStringList paths;
+        for (qsizetype index = 0; index < kinds.size(); ++index) {
+            const QString base = QString(QChar(char16_t(u'a' + index)));
+            const QString& kind = kinds.at(index);
+            if (kind.startsWith("pdf"))
+                paths << pdf(base + ".pdf", kind.mid(3).toInt());
+            else if (kind == "png" || kind == "jpg")
+                paths << image(base + "." + kind);
+            else if (kind == "text")
+                paths << file(base + ".txt");
+            else if (kind == "broken")
+                paths << file(base + ".pdf", "%PDF-1.4\nnothing here\n");
+            else if (kind == "fakepng")
+                paths << file(base + ".png", "no picture");
+            else if (kind == "gone")
+                paths << m_home->path("in/" + base + ".pdf");
+            else if (kind == "truncated") {
+                const QString whole = pdf(base + "-whole.pdf", 3);
+                QFile source(whole);
+                QVERIFY(source.open(QIODevice::ReadOnly));
+                paths << file(base + ".pdf", source.readAll().chopped(200));
+            } else if (kind == "locked") {
+                const QString open = pdf(base + "-open.pdf", 2);
+                paths << m_home->path("in/" + base + ".pdf");
+                QCOMPARE(QProcess::execute("qpdf", {"--encrypt", "secret", "owner", "256", "--", open, paths.last()}),
+                         0);
+            }
+        }
+        const FileActionOutcome outcome = PdfJoin::make(paths, work(), m_skipped);
+        QVERIFY(outcome.ok());
+        QCOMPARE(QFileInfo(outcome.output).fileName(), name);
+        QCOMPARE(pageCount(outcome.output), pages);
+        QStringList told;
+        for (const FileActionFailure& failure : std::as_const(m_skipped))
+            told << failure.reason;
+        QCOMPARE(told, reasons);
+        QCOMPARE(leftInWork(), QStringList{name});
+    }
+
+    void nothingToJoinIsAnError() {
+        const FileActionOutcome outcome = PdfJoin::make({file("a.txt"), file("b.pdf", "junk")}, work(), m_skipped);
+        QVERIFY(!outcome.ok());
+        QCOMPARE(outcome.error->text(), "weder Bild noch PDF");
+        QCOMPARE(m_skipped.size(), 2);
+        QVERIFY(leftInWork().isEmpty());
+        QVERIFY(!PdfJoin::make({}, work(), m_skipped).ok());
+    }
+
+    // A folder that takes nothing: the error is told, nothing half-written
+    // stays, the sources are untouched.
+    void unwritableFolders_data() {
+        QTest::addColumn<QString>("options");
+        QTest::newRow("read-only") << "ro,size=1m";
+        QTest::newRow("full") << "size=64k";
+    }
+    void unwritableFolders() {
+        QFETCH(QString, options);
+        const QString source = pdf("a.pdf", 40);
+        const QString zipped = file("big.bin", QByteArray(400 * 1024, 'x'));
+        const QByteArray before = [&] {
+            QFile in(source);
+            return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
+        }();
+        if (!mountSmall("small", options.toLatin1().constData()))
+            QSKIP("no small file system could be mounted here");
+        const QString folder = m_home->path("small");
+        const FileActionOutcome joined = PdfJoin::make({source, image("b.png", {900, 900})}, folder, m_skipped);
+        const FileActionOutcome packed = ZipPack::make({zipped}, folder, m_skipped);
+        if (options.startsWith("ro")) {
+            QVERIFY(!joined.ok());
+            QVERIFY(joined.error->text().endsWith("lässt sich nicht schreiben"));
+        }
+        QVERIFY(!packed.ok());
+        QVERIFY(!packed.error->text().isEmpty());
+        QStringList left = QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+        if (joined.ok())
+            left.removeOne(QFileInfo(joined.output).fileName());
+        QCOMPARE(left, QStringList{});
+        QFile again(source);
+        QVERIFY(again.open(QIODevice::ReadOnly));
+        QCOMPARE(again.readAll(), before);
+    }
+
+    void packsUnderOneFolder_data() {
+        QTest::addColumn<QStringList>("files");
+        QTest::addColumn<QString>("archive");
+        QTest::addColumn<QStringList>("entries");
+        QTest::newRow("one file") << QStringList{"Bericht.txt"} << "Bericht.zip"
+                                  << QStringList{"Bericht/", "Bericht/Bericht.txt"};
+        QTest::newRow("three files") << QStringList{"a.txt", "b.txt", "c"} << "Ablage (3 Dateien).zip"
+                                     << QStringList{"Ablage (3 Dateien)/", "Ablage (3 Dateien)/a.txt",
+                                                    "Ablage (3 Dateien)/b.txt", "Ablage (3 Dateien)/c"};
+        QTest::newRow("same names") << QStringList{"one/x.txt", "two/x.txt", "one/x", "two/x"}
+                                    << "Ablage (4 Dateien).zip"
+                                    << QStringList{"Ablage (4 Dateien)/", "Ablage (4 Dateien)/x.txt",
+                                                   "Ablage (4 Dateien)/x 2.txt", "Ablage (4 Dateien)/x",
+                                                   "Ablage (4 Dateien)/x 2"};
+        QTest::newRow("quotes and line breaks") << QStringList{"\"Zitat\" 'x'.txt", "Zeile\nUmbruch.txt"}
+                                                << "Ablage (2 Dateien).zip"
+                                                << QStringList{"Ablage (2 Dateien)/",
+                                                               "Ablage (2 Dateien)/\"Zitat\" 'x'.txt",
+                                                               "Ablage (2 Dateien)/Zeile\nUmbruch.txt"};
+        QTest::newRow("a single double extension") << QStringList{"a.tar.gz"} << "a.zip"
+                                                   << QStringList{"a.tar/", "a.tar/a.tar.gz"};
+    }
+    void packsUnderOneFolder() {
+        QFETCH(QStringList, files);
+        QFETCH(QString, archive);
+        QFETCH(QStringList, entries);
+        QStringList paths;
+        for (const QString& name : files)
+            paths << file(name, name.toUtf8());
+        const FileActionOutcome outcome = ZipPack::make(paths, work(), m_skipped);
+        QVERIFY(outcome.ok());
+        QCOMPARE(QFileInfo(outcome.output).fileName(), archive);
+        QStringList sorted = entries;
+        sorted.sort();
+        QCOMPARE(zipEntries(outcome.output), sorted);
+        QCOMPARE(zipEntry(outcome.output, entries.last()), files.last().toUtf8());
+        QCOMPARE(m_skipped, QList<FileActionFailure>{});
+        QCOMPARE(leftInWork(), QStringList{archive});
+        for (const QString& path : paths)
+            QVERIFY(QFileInfo::exists(path));
+    }
+
+    void secondArchiveOfTheNameIsNumbered() {
+        const QString report = file("Bericht.txt");
+        QVERIFY(ZipPack::make({report}, work(), m_skipped).ok());
+        QCOMPARE(QFileInfo(ZipPack::make({report}, work(), m_skipped).output).fileName(), "Bericht 2.zip");
+    }
+
+    // A vanished file, or one whose name is no valid UTF-8, is skipped alone.
+    void unusableFilesAreSkipped() {
+        const QString kept = file("kept.txt");
+        const QByteArray invalid = QFile::encodeName(m_home->path("in/")) + "bad\xff\xfe.txt";
+        const int descriptor = ::open(invalid.constData(), O_CREAT | O_WRONLY, 0600);
+        QVERIFY(descriptor >= 0);
+        ::close(descriptor);
+        const QString undecodable = QFile::decodeName(invalid);
+        const FileActionOutcome outcome =
+            ZipPack::make({m_home->path("in/gone.txt"), kept, undecodable}, work(), m_skipped);
+        QVERIFY(outcome.ok());
+        QCOMPARE(zipEntries(outcome.output),
+                 (QStringList{"Ablage (3 Dateien)/", "Ablage (3 Dateien)/kept.txt"}));
+        QCOMPARE(m_skipped.size(), 2);
+        QCOMPARE(m_skipped.at(0), (FileActionFailure{"gone.txt", "nicht lesbar"}));
+        QCOMPARE(m_skipped.at(1).reason, "nicht lesbar");
+    }
+
+    void nothingLeftToPack() {
+        const FileActionOutcome outcome =
+            ZipPack::make({m_home->path("in/a.txt"), m_home->path("in/b.txt")}, work(), m_skipped);
+        QVERIFY(!outcome.ok());
+        QCOMPARE(outcome.error->cause, FileActionError::Cause::NothingLeft);
+        QCOMPARE(m_skipped, (QList<FileActionFailure>{{"a.txt", "nicht lesbar"}, {"b.txt", "nicht lesbar"}}));
+        QVERIFY(leftInWork().isEmpty());
+    }
+
+};
+
+// The same on large inputs, in a run of their own.
+class LargeDocumentActionsTest : public DocumentFixture {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void joinsALongDocument() {
+        const QString longOne = pdf("long.pdf", 2000);
+        const FileActionOutcome outcome = PdfJoin::make({longOne, image("b.png")}, work(), m_skipped);
+        QVERIFY(outcome.ok());
+        QCOMPARE(pageCount(outcome.output), 2001);
+        QCOMPARE(QFileInfo(outcome.output).fileName(), "long (2001 Seiten).pdf");
+    }
+
+    // A shelved folder goes in whole, links inside it kept as links.
+    void packsAFolderOfManyFiles() {
+        const QString folder = m_home->path("in/Fotos");
+        QDir().mkpath(folder + "/Unterordner");
+        for (int index = 0; index < 10000; ++index) {
+            QFile entry(QString("%1/Unterordner/%2.txt").arg(folder).arg(index));
+            QVERIFY(entry.open(QIODevice::WriteOnly));
+            entry.write(QByteArray::number(index));
+        }
+        QVERIFY(QFile::link("Unterordner/1.txt", folder + "/Verweis"));
+        const FileActionOutcome outcome = ZipPack::make({folder}, work(), m_skipped);
+        QVERIFY(outcome.ok());
+        const QStringList entries = zipEntries(outcome.output);
+        QCOMPARE(entries.size(), 10004);
+        QVERIFY(entries.contains("Fotos/Fotos/Unterordner/9999.txt"));
+        QCOMPARE(zipEntry(outcome.output, "Fotos/Fotos/Unterordner/9999.txt"), "9999");
+        QCOMPARE(zipEntry(outcome.output, "Fotos/Fotos/Verweis"), "Unterordner/1.txt");
+        QCOMPARE(leftInWork(), QStringList{"Fotos.zip"});
+    }
+};
+
+KELTO_TEST(DocumentActionsTest)
+KELTO_TEST(LargeDocumentActionsTest)
+#include "DocumentActionsTest.moc"
