@@ -371,7 +371,9 @@ void ScriptRun::toCell(const ScriptStep& step) {
     const std::optional<qint64> row = column ? whole(step.numbers.at(1), step) : std::nullopt;
     if (!row)
         return;
-    const QSizeF grab = m_panel.services().arrangeDrag.grab();
+    // Nothing lifted: no offset (an unset grab is the invalid size).
+    const QSizeF lifted = m_panel.services().arrangeDrag.grab();
+    const QSizeF grab = lifted.isValid() ? lifted : QSizeF(0, 0);
     glide({grid->left() + double(*column) * columnPitch + grab.width(),
            grid->top() + double(*row) * rowPitch + grab.height()});
 }

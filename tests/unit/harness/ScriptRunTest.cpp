@@ -109,8 +109,9 @@ private Q_SLOTS:
                            "script: PASS expect widgets 1", "script: PASS expect hasnot music"}
             << QStringList{};
         QTest::newRow("move in the draft")
-            << "edit;move music 1.9;expect spot music 3 0;cancel;expect spot music 2 0"
-            << QStringList{"script: PASS expect spot music 3 0", "script: PASS expect spot music 2 0"}
+            << "edit;move music 1.9;expect spot music 3 0;cancel;expect notediting;expect spot music 3 0"
+            << QStringList{"script: PASS expect spot music 3 0", "script: PASS expect notediting",
+                           "script: PASS expect spot music 3 0"}
             << QStringList{};
         QTest::newRow("delpage without edit") << "delpage;expect pages 2" << QStringList{"script: PASS expect pages 2"}
                                               << QStringList{};
@@ -196,7 +197,10 @@ private Q_SLOTS:
     // it left pinned closes on an outside click again afterwards.
     void scriptedWhileRunning() {
         bool scriptedDuring = false;
-        ScriptRun::Options options{.log = [&](const QString&) { scriptedDuring = m_panel->controller().pins().scripted(); }};
+        ScriptRun::Options options{
+            .exitOnEnd = false, .exit = {}, .log = [&](const QString&) {
+                scriptedDuring = m_panel->controller().pins().scripted();
+            }};
         ScriptRun scriptRun(m_panel->controller(), m_input, options);
         QSignalSpy finished(&scriptRun, &ScriptRun::finished);
         scriptRun.start(QStringLiteral("open;note x"));
