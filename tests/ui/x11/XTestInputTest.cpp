@@ -52,10 +52,12 @@ private Q_SLOTS:
         QVERIFY(input.isAvailable());
         QVERIFY(input.mouse(SyntheticInput::Button::Down, origin + QPointF(10, 20)));
         QVERIFY(input.mouse(SyntheticInput::Button::Dragged, origin + QPointF(40, 20)));
+        // Each arrives before the next is made: the window system may merge
+        // moves that wait together.
+        QTRY_VERIFY(window.events.contains(QStringLiteral("dragged 40,20")));
+        QCOMPARE(window.events.first(), QStringLiteral("down 10,20"));
         QVERIFY(input.mouse(SyntheticInput::Button::Up, origin + QPointF(40, 60)));
         QTRY_VERIFY(window.events.contains(QStringLiteral("up 40,60")));
-        QCOMPARE(window.events.first(), QStringLiteral("down 10,20"));
-        QVERIFY(window.events.contains(QStringLiteral("dragged 40,20")));
 
         window.events.clear();
         QVERIFY(input.key(true, MacKeyCodes::Escape, false));
