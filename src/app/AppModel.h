@@ -26,6 +26,7 @@ class NotchClipboard;
 class NotchModel;
 class NotchPlacementSettings;
 class NotchShelf;
+class SyntheticInput;
 class UsageRefresh;
 class WidgetSheetDrawing;
 
@@ -65,6 +66,12 @@ public:
     using WidgetSheetDrawingMaker = std::function<std::unique_ptr<WidgetSheetDrawing>()>;
     void setWidgetSheetDrawingMaker(WidgetSheetDrawingMaker maker) { m_widgetSheetDrawing = std::move(maker); }
     const WidgetSheetDrawingMaker& widgetSheetDrawingMaker() const { return m_widgetSheetDrawing; }
+
+    // Makes the mouse and keyboard of developer scripts; the windowed
+    // program sets it. Without one a script's events cannot be made.
+    using SyntheticInputMaker = std::function<std::unique_ptr<SyntheticInput>()>;
+    void setSyntheticInputMaker(SyntheticInputMaker maker) { m_syntheticInput = std::move(maker); }
+    const SyntheticInputMaker& syntheticInputMaker() const { return m_syntheticInput; }
 
     // Where the notch sits, as stored; the panel follows every change.
     NotchPlacementSettings& placement() const { return *m_placement; }
@@ -174,6 +181,7 @@ private:
     std::unique_ptr<NotchPanelController> m_notchPanel;
     std::function<QImage(SettingsPage)> m_settingsImage;
     WidgetSheetDrawingMaker m_widgetSheetDrawing;
+    SyntheticInputMaker m_syntheticInput;
 };
 
 }  // namespace kelto

@@ -29,6 +29,7 @@
 #include "ui/widgets/SessionsWidget.h"
 #include "ui/widgets/WidgetContent.h"
 #include "ui/widgets/WidgetSheetDrawer.h"
+#include "platform/linux/XTestInput.h"
 
 #include <QCoreApplication>
 #include <QIcon>
@@ -207,6 +208,7 @@ AppWindows::AppWindows(AppServices& services, QObject* parent)
             widgetServices(services, *m_animator, services.model().notchPanel(),
                            [this](std::optional<SettingsPage> page) { showSettings(page); }));
     });
+    model.setSyntheticInputMaker([] { return std::make_unique<XTestInput>(); });
     // The views follow the stored appearance, whoever changes it: the
     // settings, the snapshots, or a reset that puts it back.
     NotchSettings::appearance.watch(services.defaults(), this, [&services] {
@@ -222,6 +224,7 @@ AppWindows::~AppWindows() {
     m_services.model().setPanelWindowFactory({});
     m_services.model().setSettingsImageMaker({});
     m_services.model().setWidgetSheetDrawingMaker({});
+    m_services.model().setSyntheticInputMaker({});
 }
 
 SettingsPage AppWindows::initialSettingsPage(const Defaults& defaults, const std::optional<QString>& override) {

@@ -2,6 +2,9 @@
 
 #include "app/AppModel.h"
 #include "app/AppServices.h"
+#include "app/DiagnosticRuns.h"
+#include "app/DownloadSpike.h"
+#include "app/ScriptLaunch.h"
 #include "app/SlotSheetRun.h"
 #include "app/SnapshotRun.h"
 #include "app/WidgetSheetRun.h"
@@ -146,8 +149,8 @@ void writeWidgetSheet(AppServices& services, const QString& folder) {
 // reported instead of being silently ignored.
 const char* const laterTools[] = {
     "KELTO_ANIMBENCH", "KELTO_CLICKTEST",
-    "KELTO_WORKLOG",   "KELTO_SHARESPIKE", "KELTO_DOWNLOADSPIKE", "KELTO_SWIPEBENCH", "KELTO_SWIPETEST",
-    "KELTO_HUDTEST",   "KELTO_CONTROLS_DUMP", "KELTO_SCRIPT",    "KELTO_SENDCLICKS",
+    "KELTO_SWIPEBENCH", "KELTO_SWIPETEST",
+    "KELTO_HUDTEST",   "KELTO_CONTROLS_DUMP", "KELTO_SENDCLICKS",
 };
 
 }  // namespace
@@ -164,6 +167,14 @@ void start(AppServices& services) {
         writeSlotSheet(services, *folder);
     if (const std::optional<QString> folder = variable("KELTO_WIDGETSHEET"))
         writeWidgetSheet(services, *folder);
+    if (const std::optional<QString> script = variable("KELTO_SCRIPT"))
+        launchScript(services, *script);
+    if (const std::optional<QString> path = variable("KELTO_WORKLOG"))
+        DiagnosticRuns::startWorkLog(services, *path);
+    if (const std::optional<QString> path = variable("KELTO_DOWNLOADSPIKE"))
+        DownloadSpike::start(*path);
+    if (const std::optional<QString> path = variable("KELTO_SHARESPIKE"))
+        DiagnosticRuns::startShareSpike(services, *path);
     for (const char* name : laterTools) {
         if (variable(name))
             qCWarning(logDevtools, "%s is set, but this build has no such developer tool", name);

@@ -42,6 +42,18 @@ QPointF qtGlobalFromRootPoint(QPoint rootPoint) {
     return QPointF(rootPoint);
 }
 
+QPoint rootPointFromQtGlobal(QPointF point) {
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    for (const QScreen* screen : screens) {
+        const QRectF geometry = screen->geometry();
+        if (geometry.contains(point)) {
+            const QPointF device = geometry.topLeft() + (point - geometry.topLeft()) * screen->devicePixelRatio();
+            return device.toPoint();
+        }
+    }
+    return point.toPoint();
+}
+
 QList<xcb_rectangle_t> devicePixelRectangles(const QRegion& region, qreal devicePixelRatio) {
     constexpr double low = std::numeric_limits<int16_t>::min();
     constexpr double high = std::numeric_limits<int16_t>::max();

@@ -35,6 +35,8 @@ QList<xcb_window_t> rootWindows(xcb_connection_t* connection);
 // and a window-local region the other way round, for the window's
 // device-pixel ratio.
 QPointF qtGlobalFromRootPoint(QPoint rootPoint);
+// A point in Qt's global coordinates on the X root window (device pixels).
+QPoint rootPointFromQtGlobal(QPointF point);
 QList<xcb_rectangle_t> devicePixelRectangles(const QRegion& region, qreal devicePixelRatio);
 // The device-pixel ratio of the application's window with this id; 1 for
 // a window of another program.
