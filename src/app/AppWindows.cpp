@@ -12,6 +12,7 @@
 #include "model/panel/NotchFileDrags.h"
 #include "model/panel/NotchPanelController.h"
 #include "model/panel/NotchPanelFocus.h"
+#include "model/usage/UsageRefresh.h"
 #include "platform/AppDirectory.h"
 #include "model/clipboard/ClipboardAppIcons.h"
 #include "model/clipboard/NotchClipboard.h"
@@ -275,8 +276,17 @@ SettingsServices AppWindows::settingsServices() {
             .claudeUsage = &services.claudeUsage(),
             .spotify = &services.spotify(),
             .pool = &services.generalPool(),
+            .placement = &services.model().placement(),
+            .displays = &services.displays(),
+            .pages = &services.pages(),
+            .weather = &services.weather(),
+            .mediaKeys = &services.mediaKeys(),
+            .audioOutputs = &services.audioOutputWatcher(),
+            .systemEvents = &services.systemEvents(),
             .showSettings = [this](SettingsPage page) { showSettings(page); },
             .showOnboarding = [this] { showOnboarding(); },
+            .refreshUsage = [&services](std::function<void()> done) { services.model().usage().read(std::move(done)); },
+            .applyHiddenFromCapture = [&services] { services.model().applyHiddenFromCapture(); },
             .quit = [] { QCoreApplication::quit(); },
             .relaunch = [&services] { return relaunch(services); }};
 }

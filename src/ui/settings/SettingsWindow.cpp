@@ -15,6 +15,11 @@
 #include "ui/settings/general/AboutSettings.h"
 #include "ui/settings/general/GeneralSettings.h"
 #include "ui/settings/general/LanguageSettings.h"
+#include "ui/settings/placement/PlacementSettings.h"
+#include "ui/settings/sides/IconSettings.h"
+#include "ui/settings/pages/PagesSettings.h"
+#include "ui/settings/usage/AgentSettings.h"
+#include "ui/settings/chat/ChatPage.h"
 #include "ui/settings/providers/ProvidersPage.h"
 #include "ui/settings/providers/setup/ProviderSetupSheet.h"
 
@@ -134,6 +139,11 @@ QWidget* SettingsWindow::makeContent(SettingsPage page) {
         return new GeneralSettings(m_services, *m_binder);
     case SettingsPage::Language:
         return new LanguageSettings(m_services, Localization::shownLanguage());
+    case SettingsPage::Notch: return new PlacementSettings(m_services, *m_binder);
+    case SettingsPage::Sides: return new IconSettings(m_services, *m_binder);
+    case SettingsPage::Sections: return new PagesSettings(m_services, *m_binder);
+    case SettingsPage::Agents: return new AgentSettings(m_services, *m_binder);
+    case SettingsPage::Chat: return new ChatPage(m_services, *m_binder);
     case SettingsPage::About:
         return new AboutSettings;
     case SettingsPage::Accounts:

@@ -7,6 +7,8 @@ class QLayout;
 
 namespace kelto {
 
+class Note;
+
 // One section of a settings page: its rows in a box under an optional
 // header, and an optional footnote under the box.
 class FormSection : public QWidget {

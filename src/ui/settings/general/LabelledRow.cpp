@@ -13,6 +13,7 @@ LabelledRow::LabelledRow(const QString& title, const QString& subLine, QWidget* 
     auto* titleLabel = new QLabel(title, this);
     titleLabel->setTextFormat(Qt::PlainText);
     auto* subLineLabel = new Note(subLine, this);
+    subLineLabel->setVisible(!subLine.isEmpty());
     control->setParent(this);
     control->setAccessibleName(title);
     control->setAccessibleDescription(subLine);
