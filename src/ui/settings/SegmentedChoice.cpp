@@ -7,7 +7,7 @@
 namespace kelto {
 
 namespace {
-const char* const valueProperty = "segmentValue";
+const char* const segmentedValueProperty = "segmentValue";
 }
 
 SegmentedChoice::SegmentedChoice(QWidget* parent) : QWidget(parent), m_group(new QButtonGroup(this)) {
@@ -15,13 +15,13 @@ SegmentedChoice::SegmentedChoice(QWidget* parent) : QWidget(parent), m_group(new
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     connect(m_group, &QButtonGroup::buttonClicked, this,
-            [this](QAbstractButton* button) { Q_EMIT chosen(button->property(valueProperty)); });
+            [this](QAbstractButton* button) { Q_EMIT chosen(button->property(segmentedValueProperty)); });
 }
 
 QAbstractButton* SegmentedChoice::addSegment(const QString& title, const QVariant& value) {
     auto* button = new QPushButton(title, this);
     button->setCheckable(true);
-    button->setProperty(valueProperty, value);
+    button->setProperty(segmentedValueProperty, value);
     m_group->addButton(button);
     layout()->addWidget(button);
     return button;
@@ -40,12 +40,12 @@ void SegmentedChoice::setValue(const QVariant& value) {
 
 QVariant SegmentedChoice::value() const {
     QAbstractButton* checked = m_group->checkedButton();
-    return checked ? checked->property(valueProperty) : QVariant();
+    return checked ? checked->property(segmentedValueProperty) : QVariant();
 }
 
 QAbstractButton* SegmentedChoice::segment(const QVariant& value) const {
     for (QAbstractButton* button : m_group->buttons()) {
-        if (button->property(valueProperty) == value)
+        if (button->property(segmentedValueProperty) == value)
             return button;
     }
     return nullptr;

@@ -17,18 +17,18 @@ namespace kelto {
 
 namespace {
 
-constexpr int iconWidth = 20;
-constexpr int iconPixels = 16;
-constexpr int buttonPixels = 14;
+constexpr int pageRowIconWidth = 20;
+constexpr int pageRowIconPixels = 16;
+constexpr int pageRowButtonPixels = 14;
 
-QString pageSymbol(const NotchPage& page, int index) {
+QString pageRowPageSymbol(const NotchPage& page, int index) {
     if (index == 0)
         return SymbolName("house.fill");
     const QList<NotchWidget> widgets = page.readingOrder();
     return widgets.isEmpty() ? SymbolName("square.dashed").toString() : symbol(widgets.first()).toString();
 }
 
-QString widgetLine(const NotchPage& page) {
+QString pageRowWidgets(const NotchPage& page) {
     QStringList names;
     for (const NotchWidget widget : page.readingOrder())
         names << label(widget);
@@ -39,9 +39,9 @@ QString widgetLine(const NotchPage& page) {
 
 PageRow::PageRow(const NotchPage& page, int index, int count, NotchPages& store, QWidget* parent)
     : QWidget(parent),
-      m_symbol(pageSymbol(page, index)),
+      m_symbol(pageRowPageSymbol(page, index)),
       m_title(index == 0 ? L("Start") : L("Seite %lld", qint64(index + 1))),
-      m_widgets(kelto::widgetLine(page)) {
+      m_widgets(pageRowWidgets(page)) {
     auto* title = new QLabel(m_title, this);
     title->setTextFormat(Qt::PlainText);
     auto* texts = new QVBoxLayout;
@@ -50,7 +50,7 @@ PageRow::PageRow(const NotchPage& page, int index, int count, NotchPages& store,
     texts->addWidget(new Note(m_widgets, this));
 
     auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(iconWidth + 10, 0, 0, 0);
+    layout->setContentsMargins(pageRowIconWidth + 10, 0, 0, 0);
     layout->setSpacing(10);
     layout->addLayout(texts);
     if (index < NotchPages::maxPages) {
@@ -85,7 +85,7 @@ QToolButton* PageRow::makeButton(const QString& symbol, const QString& accessibl
     auto* button = new QToolButton(this);
     button->setAutoRaise(true);
     button->setIcon(QIcon(QPixmap::fromImage(SymbolFont::image(
-        symbol, buttonPixels, palette().color(QPalette::ButtonText), devicePixelRatioF()))));
+        symbol, pageRowButtonPixels, palette().color(QPalette::ButtonText), devicePixelRatioF()))));
     button->setAccessibleName(accessibleName);
     button->setToolTip(help);
     return button;
@@ -95,8 +95,8 @@ QToolButton* PageRow::makeButton(const QString& symbol, const QString& accessibl
 void PageRow::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF column(0, 0, iconWidth, height());
-    const QRectF square(column.center() - QPointF(iconPixels, iconPixels) / 2, QSizeF(iconPixels, iconPixels));
+    const QRectF column(0, 0, pageRowIconWidth, height());
+    const QRectF square(column.center() - QPointF(pageRowIconPixels, pageRowIconPixels) / 2, QSizeF(pageRowIconPixels, pageRowIconPixels));
     SymbolFont::draw(painter, square, m_symbol, palette().color(QPalette::PlaceholderText));
 }
 

@@ -25,7 +25,7 @@ namespace {
 
 // Whether a stored page holds the shelf; an edit under way in the notch does
 // not count.
-bool storedPagesHoldShelf(const QList<NotchPage>& pages) {
+bool pagesStoredPagesHoldShelf(const QList<NotchPage>& pages) {
     for (const NotchPage& page : pages) {
         if (page.widgets.contains(NotchWidget::Shelf))
             return true;
@@ -115,7 +115,7 @@ void PagesSettings::showPages() {
         }
         m_add->setEnabled(pages.size() < NotchPages::maxPages);
     }
-    const bool shelf = storedPagesHoldShelf(pages);
+    const bool shelf = pagesStoredPagesHoldShelf(pages);
     m_shelfFirst->setEnabled(shelf);
     m_shelfFirst->setSubLine(shelf ? L("Sonst gilt die Auswahl darüber.")
                                    : L("Dafür muss die Ablage als Widget auf einer Seite liegen."));

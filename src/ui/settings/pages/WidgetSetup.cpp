@@ -21,9 +21,9 @@ namespace kelto {
 namespace {
 
 // A countdown not yet set starts a week ahead in the picker.
-constexpr qint64 countdownLead = 7 * 24 * 60 * 60;
+constexpr qint64 widgetSetupCountdownLead = 7 * 24 * 60 * 60;
 
-QLineEdit* textField(const char* name, const QString& placeholder) {
+QLineEdit* widgetSetupTextField(const char* name, const QString& placeholder) {
     auto* field = new QLineEdit;
     field->setObjectName(QString::fromLatin1(name));
     field->setPlaceholderText(placeholder);
@@ -39,7 +39,7 @@ WidgetSetup::WidgetSetup(const SettingsServices& services, SettingsBinder& binde
                                       "(ohne Konto), alle 30 Minuten neu. Termine und Erinnerungen fragen beim ersten "
                                       "Anzeigen einmal nach dem Zugriff."),
                                     this);
-    QLineEdit* place = textField("weatherPlace", L("z. B. Wien"));
+    QLineEdit* place = widgetSetupTextField("weatherPlace", L("z. B. Wien"));
     binder.bind(place, WidgetSettings::weatherPlace);
     // Typing only stores; Return asks for the weather of the place.
     connect(place, &QLineEdit::returnPressed, this, [this] {
@@ -48,7 +48,7 @@ WidgetSetup::WidgetSetup(const SettingsServices& services, SettingsBinder& binde
     });
     section->addRow(new LabelledRow(L("Ort für Wetter und Sonne"), QString(), place));
 
-    QLineEdit* bookmark = textField("bookmark", L("z. B. %@", QStringLiteral("example.org")));
+    QLineEdit* bookmark = widgetSetupTextField("bookmark", L("z. B. %@", QStringLiteral("example.org")));
     binder.bind(bookmark, WidgetSettings::bookmarkUrl);
     section->addRow(new LabelledRow(L("Lesezeichen"), QString(), bookmark));
 
@@ -59,7 +59,7 @@ WidgetSetup::WidgetSetup(const SettingsServices& services, SettingsBinder& binde
     binder.bind(zone, WidgetSettings::worldZone, SettingsBinder::Unknown::ShowsNone);
     section->addRow(new LabelledRow(L("Zweite Zeitzone"), QString(), zone));
 
-    QLineEdit* title = textField("countdownTitle", L("z. B. Urlaub"));
+    QLineEdit* title = widgetSetupTextField("countdownTitle", L("z. B. Urlaub"));
     binder.bind(title, WidgetSettings::countdownTitle);
     section->addRow(new LabelledRow(L("Countdown"), QString(), title));
 
@@ -75,7 +75,7 @@ WidgetSetup::WidgetSetup(const SettingsServices& services, SettingsBinder& binde
     showCountdown();
     section->addRow(new LabelledRow(L("Countdown bis"), QString(), m_countdown));
 
-    QLineEdit* custom = textField("customText", L("z. B. 🚀 oder Fokus"));
+    QLineEdit* custom = widgetSetupTextField("customText", L("z. B. 🚀 oder Fokus"));
     binder.bind(custom, SlotSettings::customText);
     section->addRow(new LabelledRow(L("Eigener Text"), QString(), custom));
 
@@ -91,7 +91,7 @@ QDateTime WidgetSetup::now() const {
 void WidgetSetup::showCountdown() {
     const double stored = WidgetSettings::countdownDate.value(*m_services.defaults);
     const QDateTime shown = stored > 0 ? QDateTime::fromSecsSinceEpoch(qint64(stored))
-                                       : now().addSecs(countdownLead);
+                                       : now().addSecs(widgetSetupCountdownLead);
     const QSignalBlocker quiet(m_countdown);
     m_countdown->setDateTime(shown);
 }

@@ -27,10 +27,10 @@ namespace kelto {
 
 namespace {
 
-constexpr double delayStep = 0.02;
-constexpr int delaySliderWidth = 140;
-constexpr int delayTextWidth = 44;
-const QString accessibilityPane = QStringLiteral("Privacy_Accessibility");
+constexpr double behaviourDelayStep = 0.02;
+constexpr int behaviourDelaySliderWidth = 140;
+constexpr int behaviourDelayTextWidth = 44;
+const QString behaviourAccessibilityPane = QStringLiteral("Privacy_Accessibility");
 
 }  // namespace
 
@@ -75,18 +75,18 @@ QWidget* BehaviourSettings::makeDelayRow(SettingsBinder& binder) {
     auto* content = new QWidget;
     m_delay = new QSlider(Qt::Horizontal, content);
     m_delay->setObjectName(QStringLiteral("openDelay"));
-    m_delay->setMinimumWidth(delaySliderWidth);
+    m_delay->setMinimumWidth(behaviourDelaySliderWidth);
     m_delayText = new QLabel(content);
     m_delayText->setFont(TextRole::callout.withMonospacedDigits().font(*m_delayText));
     m_delayText->setForegroundRole(QPalette::PlaceholderText);
-    m_delayText->setFixedWidth(delayTextWidth);
+    m_delayText->setFixedWidth(behaviourDelayTextWidth);
     m_delayText->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     auto* layout = new QHBoxLayout(content);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(10);
     layout->addWidget(m_delay);
     layout->addWidget(m_delayText);
-    binder.bind(m_delay, NotchSettings::openDelay, delayStep);
+    binder.bind(m_delay, NotchSettings::openDelay, behaviourDelayStep);
     NotchSettings::openDelay.watch(*m_services.defaults, this, [this] { showDelay(); });
     auto* row = new LabelledRow(L("Öffnen nach"),
                                 L("Kürzer fühlt sich schneller an, öffnet aber auch im Vorbeifahren. Standard 0,12 s."),
@@ -116,9 +116,9 @@ QWidget* BehaviourSettings::makeDisplaysSection(SettingsBinder& binder) {
     // Where the desktop has a pane to grant the access in, a button opens it.
     QWidget* grant = nullptr;
     if (Workspace* workspace = m_services.platform ? m_services.platform->workspace.get() : nullptr;
-        workspace && SystemPane::exists(accessibilityPane)) {
+        workspace && SystemPane::exists(behaviourAccessibilityPane)) {
         auto* open = new QPushButton(L("Bedienungshilfen öffnen …"));
-        connect(open, &QPushButton::clicked, this, [workspace] { SystemPane::open(*workspace, accessibilityPane); });
+        connect(open, &QPushButton::clicked, this, [workspace] { SystemPane::open(*workspace, behaviourAccessibilityPane); });
         grant = open;
     }
     auto* status = new StatusLabel(L("Freigabe fehlt"), StatusLabel::Tone::Attention);

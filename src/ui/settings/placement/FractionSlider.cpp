@@ -16,23 +16,23 @@ namespace kelto {
 namespace {
 
 // The slider's positions: fine enough to move without visible steps.
-constexpr int sliderSteps = 700;
-constexpr int titleWidth = 60;
-constexpr int percentWidth = 44;
+constexpr int fractionSliderSteps = 700;
+constexpr int fractionTitleWidth = 60;
+constexpr int fractionPercentWidth = 44;
 
 }  // namespace
 
 FractionSlider::FractionSlider(const QString& title, QWidget* parent) : QWidget(parent) {
     auto* name = new QLabel(title, this);
     name->setTextFormat(Qt::PlainText);
-    name->setFixedWidth(titleWidth);
+    name->setFixedWidth(fractionTitleWidth);
     m_slider = new QSlider(Qt::Horizontal, this);
-    m_slider->setRange(0, sliderSteps);
+    m_slider->setRange(0, fractionSliderSteps);
     m_slider->setAccessibleName(title);
     m_percent = new QLabel(this);
     m_percent->setFont(TextRole::callout.withMonospacedDigits().font(*m_percent));
     m_percent->setForegroundRole(QPalette::PlaceholderText);
-    m_percent->setFixedWidth(percentWidth);
+    m_percent->setFixedWidth(fractionPercentWidth);
     m_percent->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -50,12 +50,12 @@ FractionSlider::FractionSlider(const QString& title, QWidget* parent) : QWidget(
 void FractionSlider::setFraction(double fraction) {
     const double kept = std::isfinite(fraction) ? std::clamp(fraction, lowest, highest) : highest;
     const QSignalBlocker quiet(m_slider);
-    m_slider->setValue(int(std::lround((kept - lowest) / (highest - lowest) * sliderSteps)));
+    m_slider->setValue(int(std::lround((kept - lowest) / (highest - lowest) * fractionSliderSteps)));
     showPercent();
 }
 
 double FractionSlider::fraction() const {
-    return lowest + (highest - lowest) * m_slider->value() / sliderSteps;
+    return lowest + (highest - lowest) * m_slider->value() / fractionSliderSteps;
 }
 
 QString FractionSlider::percentText() const { return m_percent->text(); }

@@ -25,7 +25,7 @@ namespace kelto {
 namespace {
 
 // The presentations keep their names in every language.
-QString presentationName(NotchPresentation presentation) {
+QString placementPresentationName(NotchPresentation presentation) {
     switch (presentation) {
     case NotchPresentation::Automatic: return QStringLiteral("Automatisch");
     case NotchPresentation::Notch: return QStringLiteral("Notch");
@@ -35,7 +35,7 @@ QString presentationName(NotchPresentation presentation) {
 }
 
 // A title in the menu that cannot be chosen, heading the places after it.
-void addGroupTitle(QComboBox& box, const QString& title) {
+void placementAddGroupTitle(QComboBox& box, const QString& title) {
     box.addItem(title);
     auto* model = qobject_cast<QStandardItemModel*>(box.model());
     if (QStandardItem* item = model ? model->item(box.count() - 1) : nullptr)
@@ -60,7 +60,7 @@ QWidget* PlacementSettings::makePlacementSection(SettingsBinder& binder) {
     auto* presentation = new QComboBox;
     presentation->setObjectName(QStringLiteral("presentation"));
     for (const NotchPresentation choice : allCases<NotchPresentation>())
-        presentation->addItem(presentationName(choice), toRaw(choice));
+        presentation->addItem(placementPresentationName(choice), toRaw(choice));
     binder.bind(presentation, NotchSettings::presentation);
     section->addRow(new LabelledRow(L("Darstellung"), QString(), presentation));
     section->addRow(new Note(L("Automatisch verwendet auf Displays ohne Hardware-Notch eine freistehende Dynamic "
@@ -71,7 +71,7 @@ QWidget* PlacementSettings::makePlacementSection(SettingsBinder& binder) {
     const std::pair<const char*, QList<NotchPlacement>> groups[] = {
         {"Oben", topPlacements()}, {"Unten", bottomPlacements()}, {"Seitlich", sidePlacements()}};
     for (const auto& [title, places] : groups) {
-        addGroupTitle(*place, L(title));
+        placementAddGroupTitle(*place, L(title));
         for (const NotchPlacement choice : places)
             place->addItem(label(choice), toRaw(choice));
     }

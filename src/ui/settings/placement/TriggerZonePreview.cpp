@@ -19,16 +19,16 @@ namespace kelto {
 
 namespace {
 
-constexpr qreal notchTopRadius = 6;
-constexpr qreal notchBottomRadius = 14;
-constexpr qreal zoneRadius = 3;
-constexpr qreal zoneFill = 0.3;
-constexpr qreal zoneLine = 0.85;
-constexpr qreal plateRadius = 8;
-constexpr qreal plateOpacity = 0.12;
-constexpr QMarginsF platePadding(10, 8, 10, 8);
+constexpr qreal zonePreviewNotchTopRadius = 6;
+constexpr qreal zonePreviewNotchBottomRadius = 14;
+constexpr qreal zonePreviewZoneRadius = 3;
+constexpr qreal zonePreviewZoneFill = 0.3;
+constexpr qreal zonePreviewZoneLine = 0.85;
+constexpr qreal zonePreviewPlateRadius = 8;
+constexpr qreal zonePreviewPlateOpacity = 0.12;
+constexpr QMarginsF zonePreviewPlatePadding(10, 8, 10, 8);
 
-QColor toned(QColor colour, qreal opacity) {
+QColor zonePreviewToned(QColor colour, qreal opacity) {
     colour.setAlphaF(float(opacity));
     return colour;
 }
@@ -44,7 +44,7 @@ public:
         m_size = size;
         m_shape = shape;
         m_zone = zone;
-        setFixedSize(QSizeF(size.grownBy(platePadding)).toSize());
+        setFixedSize(QSizeF(size.grownBy(zonePreviewPlatePadding)).toSize());
         update();
     }
 
@@ -53,15 +53,15 @@ protected:
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
         QPainterPath plate;
-        plate.addRoundedRect(QRectF(rect()), plateRadius, plateRadius);
-        painter.fillPath(plate, toned(palette().color(QPalette::PlaceholderText), plateOpacity));
-        painter.translate(platePadding.left(), platePadding.top());
+        plate.addRoundedRect(QRectF(rect()), zonePreviewPlateRadius, zonePreviewPlateRadius);
+        painter.fillPath(plate, zonePreviewToned(palette().color(QPalette::PlaceholderText), zonePreviewPlateOpacity));
+        painter.translate(zonePreviewPlatePadding.left(), zonePreviewPlatePadding.top());
         painter.fillPath(m_shape.path(QRectF(QPointF(), m_size)), Ink::black());
         const QColor accent = palette().color(QPalette::Highlight);
         QPainterPath zone;
-        zone.addRoundedRect(m_zone.adjusted(0.5, 0.5, -0.5, -0.5), zoneRadius, zoneRadius);
-        painter.fillPath(zone, toned(accent, zoneFill));
-        painter.strokePath(zone, QPen(toned(accent, zoneLine), 1));
+        zone.addRoundedRect(m_zone.adjusted(0.5, 0.5, -0.5, -0.5), zonePreviewZoneRadius, zonePreviewZoneRadius);
+        painter.fillPath(zone, zonePreviewToned(accent, zonePreviewZoneFill));
+        painter.strokePath(zone, QPen(zonePreviewToned(accent, zonePreviewZoneLine), 1));
     }
 
 private:
@@ -97,7 +97,7 @@ void TriggerZonePreview::draw(NotchPlacement placement, std::optional<quint32> s
     m_scale = TriggerZoneDrawing::scale(m_resting);
     const QSizeF drawn = m_resting * m_scale;
     m_zone = TriggerZoneDrawing::zone(drawn, trigger, placement, wholeNotch);
-    const NotchShape shape{notchTopRadius * m_scale, notchBottomRadius * m_scale, side, false};
+    const NotchShape shape{zonePreviewNotchTopRadius * m_scale, zonePreviewNotchBottomRadius * m_scale, side, false};
     m_drawing->draw(drawn, shape, m_zone);
 
     const QRectF real = TriggerZoneDrawing::zone(m_resting, trigger, placement, wholeNotch);

@@ -14,7 +14,7 @@
 namespace kelto {
 
 namespace {
-constexpr int symbolPixels = 14;
+constexpr int blockedSymbolPixels = 14;
 }
 
 BlockedSlots::BlockedSlots(Defaults& defaults, QWidget* parent) : QWidget(parent), m_defaults(defaults) {
@@ -60,7 +60,7 @@ void BlockedSlots::showBlocked() {
         const bool barred = blocked.contains(slot);
         const QColor ink = barred ? Ink::red() : palette().color(QPalette::ButtonText);
         button->setIcon(QIcon(QPixmap::fromImage(SymbolFont::image(
-            barred ? SymbolName("nosign").toString() : symbol(slot), symbolPixels, ink, devicePixelRatioF()))));
+            barred ? SymbolName("nosign").toString() : symbol(slot), blockedSymbolPixels, ink, devicePixelRatioF()))));
         QFont font = button->font();
         font.setStrikeOut(barred);
         button->setFont(font);

@@ -12,16 +12,16 @@ namespace kelto {
 
 namespace {
 
-constexpr QSizeF plateSize(46, 36);
-constexpr qreal plateRadius = 9;
-constexpr qreal symbolPoints = 17;
-constexpr qreal itemSpacing = 6;
-constexpr qreal labelHeight = 26;
-constexpr qreal plateOpacity = 0.07;
-constexpr qreal symbolOpacity = 0.8;
-constexpr int minimumWidth = 88;
+constexpr QSizeF galleryTilePlateSize(46, 36);
+constexpr qreal galleryTilePlateRadius = 9;
+constexpr qreal galleryTileSymbolPoints = 17;
+constexpr qreal galleryTileItemSpacing = 6;
+constexpr qreal galleryTileLabelHeight = 26;
+constexpr qreal galleryTilePlateOpacity = 0.07;
+constexpr qreal galleryTileSymbolOpacity = 0.8;
+constexpr int galleryTileMinimumWidth = 88;
 
-QColor toned(QColor colour, qreal opacity) {
+QColor galleryTileToned(QColor colour, qreal opacity) {
     colour.setAlphaF(float(opacity));
     return colour;
 }
@@ -38,21 +38,21 @@ GalleryTile::GalleryTile(NotchSlot slot, QWidget* parent) : QAbstractButton(pare
     setCursor(Qt::PointingHandCursor);
 }
 
-QSize GalleryTile::sizeHint() const { return {minimumWidth, tileHeight}; }
+QSize GalleryTile::sizeHint() const { return {galleryTileMinimumWidth, tileHeight}; }
 
 void GalleryTile::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const bool chosen = isChecked();
-    const QRectF plate(QPointF((width() - plateSize.width()) / 2, 0), plateSize);
+    const QRectF plate(QPointF((width() - galleryTilePlateSize.width()) / 2, 0), galleryTilePlateSize);
     QPainterPath path;
-    path.addRoundedRect(plate, plateRadius, plateRadius);
+    path.addRoundedRect(plate, galleryTilePlateRadius, galleryTilePlateRadius);
     const QColor ink = palette().color(QPalette::WindowText);
-    painter.fillPath(path, chosen ? palette().color(QPalette::Highlight) : toned(ink, plateOpacity));
-    const qreal em = symbolPoints / (20.0 / 24.0);
+    painter.fillPath(path, chosen ? palette().color(QPalette::Highlight) : galleryTileToned(ink, galleryTilePlateOpacity));
+    const qreal em = galleryTileSymbolPoints / (20.0 / 24.0);
     SymbolFont::draw(painter, QRectF(plate.center() - QPointF(em, em) / 2, QSizeF(em, em)), symbol(m_slot),
-                     chosen ? palette().color(QPalette::HighlightedText) : toned(ink, symbolOpacity));
-    const QRectF words(0, plateSize.height() + itemSpacing, width(), labelHeight);
+                     chosen ? palette().color(QPalette::HighlightedText) : galleryTileToned(ink, galleryTileSymbolOpacity));
+    const QRectF words(0, galleryTilePlateSize.height() + galleryTileItemSpacing, width(), galleryTileLabelHeight);
     const TextStyle textStyle = TextRole::caption.withWeight(chosen ? QFont::DemiBold : QFont::Normal);
     painter.save();
     painter.setClipRect(words);

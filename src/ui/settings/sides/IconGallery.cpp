@@ -12,13 +12,13 @@ namespace kelto {
 
 namespace {
 
-constexpr int groupSpacing = 14;
-constexpr int titleSpacing = 8;
-constexpr int edgeSpace = 4;
-constexpr int columnMinimum = 88;
-constexpr int columnMaximum = 120;
-constexpr int columnSpacing = 10;
-constexpr int rowSpacing = 10;
+constexpr int galleryGroupSpacing = 14;
+constexpr int galleryTitleSpacing = 8;
+constexpr int galleryEdgeSpace = 4;
+constexpr int galleryColumnMinimum = 88;
+constexpr int galleryColumnMaximum = 120;
+constexpr int galleryColumnSpacing = 10;
+constexpr int galleryRowSpacing = 10;
 
 }  // namespace
 
@@ -54,7 +54,7 @@ void IconGallery::setSelection(NotchSlot slot) {
 int IconGallery::heightForWidth(int width) const { return arrange(width, false); }
 
 QSize IconGallery::sizeHint() const {
-    const int width = 4 * columnMaximum + 3 * columnSpacing;
+    const int width = 4 * galleryColumnMaximum + 3 * galleryColumnSpacing;
     return {width, arrange(width, false)};
 }
 
@@ -64,32 +64,32 @@ void IconGallery::resizeEvent(QResizeEvent* event) {
 }
 
 int IconGallery::arrange(int width, bool move) const {
-    const int columns = std::max(1, (width + columnSpacing) / (columnMinimum + columnSpacing));
-    const int tileWidth = std::min(columnMaximum, (width - columnSpacing * (columns - 1)) / columns);
-    int y = edgeSpace;
+    const int columns = std::max(1, (width + galleryColumnSpacing) / (galleryColumnMinimum + galleryColumnSpacing));
+    const int tileWidth = std::min(galleryColumnMaximum, (width - galleryColumnSpacing * (columns - 1)) / columns);
+    int y = galleryEdgeSpace;
     int tile = 0;
     for (int group = 0; group < m_titles.size(); ++group) {
         if (group > 0)
-            y += groupSpacing;
+            y += galleryGroupSpacing;
         QWidget* title = m_titles[group];
         const int titleHeight = title->sizeHint().height();
         if (move)
             title->setGeometry(0, y, width, titleHeight);
-        y += titleHeight + titleSpacing;
+        y += titleHeight + galleryTitleSpacing;
         int column = 0;
         int rows = 0;
         for (; tile < m_tiles.size() && int(kelto::group(m_tiles[tile]->slot())) == group; ++tile) {
             if (column == 0)
                 ++rows;
             if (move)
-                m_tiles[tile]->setGeometry(column * (tileWidth + columnSpacing),
-                                           y + (rows - 1) * (GalleryTile::tileHeight + rowSpacing), tileWidth,
+                m_tiles[tile]->setGeometry(column * (tileWidth + galleryColumnSpacing),
+                                           y + (rows - 1) * (GalleryTile::tileHeight + galleryRowSpacing), tileWidth,
                                            GalleryTile::tileHeight);
             column = (column + 1) % columns;
         }
-        y += rows * GalleryTile::tileHeight + std::max(0, rows - 1) * rowSpacing;
+        y += rows * GalleryTile::tileHeight + std::max(0, rows - 1) * galleryRowSpacing;
     }
-    return y + edgeSpace;
+    return y + galleryEdgeSpace;
 }
 
 }  // namespace kelto

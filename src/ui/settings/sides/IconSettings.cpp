@@ -24,10 +24,10 @@ namespace kelto {
 
 namespace {
 
-constexpr int stateWidth = 240;
-constexpr int innerWidth = 280;
+constexpr int iconSettingsStateWidth = 240;
+constexpr int iconSettingsInnerWidth = 280;
 
-bool automaticAt(NotchSlotPlace place, const Defaults& defaults) {
+bool iconSettingsAutomaticAt(NotchSlotPlace place, const Defaults& defaults) {
     return SlotSettings::automatic.boolean(defaults, toRaw(place));
 }
 
@@ -68,7 +68,7 @@ QWidget* IconSettings::makeChooserSection() {
     m_state->setAccessibleName(L("Zustand"));
     m_state->addSegment(L("Geschlossen"), false);
     m_state->addSegment(L("Geöffnet"), true);
-    m_state->setFixedWidth(stateWidth);
+    m_state->setFixedWidth(iconSettingsStateWidth);
     connect(m_state, &SegmentedChoice::chosen, this, [this](const QVariant& open) {
         m_open = open.toBool();
         showPlace();
@@ -83,7 +83,7 @@ QWidget* IconSettings::makeChooserSection() {
     m_innerChoice->setAccessibleName(L("Platz"));
     m_innerChoice->addSegment(L("Außen"), false);
     m_innerChoice->addSegment(L("Innen, neben der Notch"), true);
-    m_innerChoice->setFixedWidth(innerWidth);
+    m_innerChoice->setFixedWidth(iconSettingsInnerWidth);
     connect(m_innerChoice, &SegmentedChoice::chosen, this, [this](const QVariant& inner) {
         m_inner = inner.toBool();
         showPlace();
@@ -153,7 +153,7 @@ void IconSettings::showPlace() {
     const NotchSlotPlace right = m_open ? NotchSlotPlace::OpenRight : NotchSlotPlace::ClosedRight;
     m_state->setValue(m_open);
     m_preview->draw(SlotArrangement::content(left, m_defaults), SlotArrangement::content(right, m_defaults),
-                    automaticAt(left, m_defaults), automaticAt(right, m_defaults), m_open);
+                    iconSettingsAutomaticAt(left, m_defaults), iconSettingsAutomaticAt(right, m_defaults), m_open);
     m_preview->setLeading(m_leading);
     m_innerChoice->setVisible(m_open);
     m_innerChoice->setValue(m_inner);
@@ -164,7 +164,7 @@ void IconSettings::showPlace() {
     const QString side = m_leading ? L("Linke") : L("Rechte");
     const QString state = !m_open ? L("geschlossen") : (m_inner ? L("geöffnet, innen") : L("geöffnet"));
     m_placeSection->setHeader(L("%1$@ Seite, %2$@", side, state));
-    const bool automatic = automaticAt(edited, m_defaults);
+    const bool automatic = iconSettingsAutomaticAt(edited, m_defaults);
     {
         const QSignalBlocker quiet(m_automatic->box());
         m_automatic->box()->setChecked(automatic);

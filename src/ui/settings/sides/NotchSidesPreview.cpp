@@ -11,15 +11,15 @@ namespace kelto {
 
 namespace {
 
-constexpr QSize closedSize(300, 44);
-constexpr QSize openSize(380, 52);
-constexpr int closedCapsule = 90;
-constexpr int openCapsule = 110;
-constexpr qreal capsuleHeight = 5;
-constexpr qreal capsuleOpacity = 0.07;
-constexpr int sidePadding = 8;
-constexpr qreal closedRadius = 12;
-constexpr qreal openRadius = 16;
+constexpr QSize sidesPreviewClosedSize(300, 44);
+constexpr QSize sidesPreviewOpenSize(380, 52);
+constexpr int sidesPreviewClosedCapsule = 90;
+constexpr int sidesPreviewOpenCapsule = 110;
+constexpr qreal sidesPreviewCapsuleHeight = 5;
+constexpr qreal sidesPreviewCapsuleOpacity = 0.07;
+constexpr int sidesPreviewSidePadding = 8;
+constexpr qreal sidesPreviewClosedRadius = 12;
+constexpr qreal sidesPreviewOpenRadius = 16;
 
 }  // namespace
 
@@ -35,7 +35,7 @@ NotchSidesPreview::NotchSidesPreview(QWidget* parent)
         setLeading(false);
         Q_EMIT picked(false);
     });
-    setFixedSize(closedSize);
+    setFixedSize(sidesPreviewClosedSize);
     setLeading(true);
 }
 
@@ -43,7 +43,7 @@ void NotchSidesPreview::draw(NotchSlot left, NotchSlot right, bool leftAuto, boo
     m_left->setContent(left, leftAuto);
     m_right->setContent(right, rightAuto);
     m_open = open;
-    setFixedSize(open ? openSize : closedSize);
+    setFixedSize(open ? sidesPreviewOpenSize : sidesPreviewClosedSize);
     place();
     update();
 }
@@ -54,7 +54,7 @@ void NotchSidesPreview::setLeading(bool leading) {
     m_right->setEdited(!leading);
 }
 
-int NotchSidesPreview::capsuleWidth() const { return m_open ? openCapsule : closedCapsule; }
+int NotchSidesPreview::capsuleWidth() const { return m_open ? sidesPreviewOpenCapsule : sidesPreviewClosedCapsule; }
 
 void NotchSidesPreview::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
@@ -63,22 +63,22 @@ void NotchSidesPreview::resizeEvent(QResizeEvent* event) {
 
 // The two sides share the room beside the bar equally.
 void NotchSidesPreview::place() {
-    const int side = (width() - 2 * sidePadding - capsuleWidth()) / 2;
-    m_left->setGeometry(sidePadding, 0, side, height());
-    m_right->setGeometry(width() - sidePadding - side, 0, side, height());
+    const int side = (width() - 2 * sidesPreviewSidePadding - capsuleWidth()) / 2;
+    m_left->setGeometry(sidesPreviewSidePadding, 0, side, height());
+    m_right->setGeometry(width() - sidesPreviewSidePadding - side, 0, side, height());
 }
 
 void NotchSidesPreview::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const qreal radius = m_open ? openRadius : closedRadius;
+    const qreal radius = m_open ? sidesPreviewOpenRadius : sidesPreviewClosedRadius;
     const NotchShape band{0, radius, NotchEdge::Top, false};
     painter.fillPath(band.path(QRectF(rect())), Ink::black());
-    const QRectF capsule((width() - capsuleWidth()) / 2.0, (height() - capsuleHeight) / 2, capsuleWidth(),
-                         capsuleHeight);
+    const QRectF capsule((width() - capsuleWidth()) / 2.0, (height() - sidesPreviewCapsuleHeight) / 2, capsuleWidth(),
+                         sidesPreviewCapsuleHeight);
     QPainterPath bar;
-    bar.addRoundedRect(capsule, capsuleHeight / 2, capsuleHeight / 2);
-    painter.fillPath(bar, Ink::white(capsuleOpacity));
+    bar.addRoundedRect(capsule, sidesPreviewCapsuleHeight / 2, sidesPreviewCapsuleHeight / 2);
+    painter.fillPath(bar, Ink::white(sidesPreviewCapsuleOpacity));
 }
 
 }  // namespace kelto

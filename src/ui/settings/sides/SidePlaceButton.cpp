@@ -12,15 +12,15 @@ namespace kelto {
 
 namespace {
 
-constexpr qreal symbolPoints = 13;
-constexpr qreal wandPoints = 9;
-constexpr qreal spacing = 5;
-constexpr qreal outlineInset = 4;
-constexpr qreal outlineRadius = 8;
-constexpr qreal outlineWidth = 2;
-constexpr qreal contentOpacity = 0.9;
+constexpr qreal sidePlaceSymbolPoints = 13;
+constexpr qreal sidePlaceWandPoints = 9;
+constexpr qreal sidePlaceSpacing = 5;
+constexpr qreal sidePlaceOutlineInset = 4;
+constexpr qreal sidePlaceOutlineRadius = 8;
+constexpr qreal sidePlaceOutlineWidth = 2;
+constexpr qreal sidePlaceContentOpacity = 0.9;
 // The icon font draws a symbol at 20/24 of its em square.
-constexpr qreal symbolPerEm = 20.0 / 24.0;
+constexpr qreal sidePlaceSymbolPerEm = 20.0 / 24.0;
 
 }  // namespace
 
@@ -51,20 +51,20 @@ void SidePlaceButton::paintEvent(QPaintEvent*) {
     painter.setRenderHint(QPainter::Antialiasing);
     if (m_edited || hasFocus()) {
         QPainterPath outline;
-        const qreal inset = outlineInset + outlineWidth / 2;
-        outline.addRoundedRect(QRectF(rect()).adjusted(inset, inset, -inset, -inset), outlineRadius, outlineRadius);
+        const qreal inset = sidePlaceOutlineInset + sidePlaceOutlineWidth / 2;
+        outline.addRoundedRect(QRectF(rect()).adjusted(inset, inset, -inset, -inset), sidePlaceOutlineRadius, sidePlaceOutlineRadius);
         painter.strokePath(outline, QPen(m_edited ? palette().color(QPalette::Highlight) : Ink::white(0.4),
-                                         outlineWidth));
+                                         sidePlaceOutlineWidth));
     }
-    const qreal symbolEm = symbolPoints / symbolPerEm;
-    const qreal wandEm = wandPoints / symbolPerEm;
-    const qreal contentWidth = symbolEm + (m_automatic ? spacing + wandEm : 0);
+    const qreal symbolEm = sidePlaceSymbolPoints / sidePlaceSymbolPerEm;
+    const qreal wandEm = sidePlaceWandPoints / sidePlaceSymbolPerEm;
+    const qreal contentWidth = symbolEm + (m_automatic ? sidePlaceSpacing + wandEm : 0);
     const QPointF start((width() - contentWidth) / 2, height() / 2.0);
     SymbolFont::draw(painter, QRectF(start - QPointF(0, symbolEm / 2), QSizeF(symbolEm, symbolEm)), symbol(m_slot),
-                     Ink::white(contentOpacity));
+                     Ink::white(sidePlaceContentOpacity));
     if (m_automatic)
         SymbolFont::draw(painter,
-                         QRectF(start + QPointF(symbolEm + spacing, -wandEm / 2), QSizeF(wandEm, wandEm)),
+                         QRectF(start + QPointF(symbolEm + sidePlaceSpacing, -wandEm / 2), QSizeF(wandEm, wandEm)),
                          SymbolName("wand.and.stars"), Ink::purple());
 }
 

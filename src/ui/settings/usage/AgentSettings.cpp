@@ -19,25 +19,25 @@ namespace kelto {
 
 namespace {
 
-struct Choice {
+struct usageChoice {
     const char* title;
     double value;
 };
 
 // The pickers' choices; a value stored by other means shows no choice.
-constexpr Choice openIntervals[] = {
+constexpr usageChoice usageOpenIntervals[] = {
     {"15 Sekunden", 15}, {"30 Sekunden", 30}, {"45 Sekunden", 45}, {"1 Minute", 60}, {"2 Minuten", 120}};
-constexpr Choice restingIntervals[] = {
+constexpr usageChoice usageRestingIntervals[] = {
     {"1 Minute", 60}, {"2 Minuten", 120}, {"5 Minuten", 300}, {"10 Minuten", 600}, {"15 Minuten", 900}};
-constexpr Choice budgets[] = {{"Keine Schätzung", 0},          {"250 000 Token", 250000},
+constexpr usageChoice usageBudgets[] = {{"Keine Schätzung", 0},          {"250 000 Token", 250000},
                               {"500 000 Token", 500000},       {"1 000 000 Token", 1000000},
                               {"2 000 000 Token", 2000000},    {"5 000 000 Token", 5000000}};
 
 template <class T, std::size_t N>
-QComboBox* choiceBox(const Choice (&choices)[N], const char* name) {
+QComboBox* usageChoiceBox(const usageChoice (&choices)[N], const char* name) {
     auto* box = new QComboBox;
     box->setObjectName(QString::fromLatin1(name));
-    for (const Choice& choice : choices)
+    for (const usageChoice& choice : choices)
         box->addItem(L(choice.title), QVariant::fromValue(T(choice.value)));
     return box;
 }
@@ -114,10 +114,10 @@ QWidget* AgentSettings::makeRefreshSection(SettingsBinder& binder) {
     auto* section = new FormSection(
         L("Aktualisierung"), L("Claudes Abfrage wird bei zu häufigen Anfragen gedrosselt — unter 30 Sekunden lohnt selten."),
         this);
-    QComboBox* open = choiceBox<double>(openIntervals, "openInterval");
+    QComboBox* open = usageChoiceBox<double>(usageOpenIntervals, "openInterval");
     binder.bind(open, NotchSettings::openInterval);
     section->addRow(new LabelledRow(L("Bei offener Notch alle"), QString(), open));
-    QComboBox* resting = choiceBox<double>(restingIntervals, "restingInterval");
+    QComboBox* resting = usageChoiceBox<double>(usageRestingIntervals, "restingInterval");
     binder.bind(resting, NotchSettings::restingInterval);
     section->addRow(new LabelledRow(L("Bei geschlossener Notch alle"), QString(), resting));
 
@@ -161,7 +161,7 @@ QWidget* AgentSettings::makeSourcesSection(SettingsBinder& binder) {
     for (const auto& [kind, text] : sources)
         section->addRow(new SourceRow(kind, L(text), m_services.providerIcons));
 
-    QComboBox* budget = choiceBox<qint64>(budgets, "tokenBudget");
+    QComboBox* budget = usageChoiceBox<qint64>(usageBudgets, "tokenBudget");
     binder.bind(budget, ProviderSettings::claudeTokenBudget);
     section->addRow(new LabelledRow(L("Claude ohne Login schätzen"),
                                     L("Budget pro 5 Stunden, gezählt aus den lokalen Protokollen."), budget));
