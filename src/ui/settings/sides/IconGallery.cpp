@@ -53,10 +53,14 @@ void IconGallery::setSelection(NotchSlot slot) {
 
 int IconGallery::heightForWidth(int width) const { return arrange(width, false); }
 
+// As narrow as one column: the gallery takes the width it is given and
+// grows as tall as its rows need.
 QSize IconGallery::sizeHint() const {
-    const int width = 4 * galleryColumnMaximum + 3 * galleryColumnSpacing;
+    const int width = 4 * galleryColumnMinimum + 3 * galleryColumnSpacing;
     return {width, arrange(width, false)};
 }
+
+QSize IconGallery::minimumSizeHint() const { return {galleryColumnMinimum, arrange(galleryColumnMinimum, false)}; }
 
 void IconGallery::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);

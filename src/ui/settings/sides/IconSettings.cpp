@@ -10,7 +10,6 @@
 #include "ui/settings/SegmentedChoice.h"
 #include "ui/settings/SettingsBinder.h"
 #include "ui/settings/general/FormSection.h"
-#include "ui/settings/general/LabelledRow.h"
 #include "ui/settings/general/SubLineSwitch.h"
 #include "ui/settings/sides/BlockedSlots.h"
 #include "ui/settings/sides/IconGallery.h"
@@ -26,6 +25,21 @@ namespace {
 
 constexpr int iconSettingsStateWidth = 240;
 constexpr int iconSettingsInnerWidth = 280;
+
+// A title with its controls under it, for rows too wide to stand beside it.
+QWidget* iconSettingsStackedRow(const QString& title, QWidget* control) {
+    auto* row = new QWidget;
+    auto* name = new QLabel(title, row);
+    name->setTextFormat(Qt::PlainText);
+    control->setParent(row);
+    control->setAccessibleName(title);
+    auto* layout = new QVBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(4);
+    layout->addWidget(name);
+    layout->addWidget(control);
+    return row;
+}
 
 bool iconSettingsAutomaticAt(NotchSlotPlace place, const Defaults& defaults) {
     return SlotSettings::automatic.boolean(defaults, toRaw(place));
@@ -109,7 +123,7 @@ QWidget* IconSettings::makePlaceSection() {
                                                        "Läuft nichts, steht hier das Symbol unten."));
     m_automatic->setObjectName(QStringLiteral("automatic"));
     connect(m_automatic->box(), &QCheckBox::clicked, this, &IconSettings::setAutomatic);
-    m_blockedRow = new LabelledRow(L("Nie automatisch zeigen"), QString(), new BlockedSlots(m_defaults));
+    m_blockedRow = iconSettingsStackedRow(L("Nie automatisch zeigen"), new BlockedSlots(m_defaults));
     m_blockedRow->setObjectName(QStringLiteral("blocked"));
     m_large = new SubLineSwitch(L("Groß — die ganze Seite"), QString());
     m_large->setObjectName(QStringLiteral("large"));
@@ -135,7 +149,7 @@ QWidget* IconSettings::makeClosedSection(SettingsBinder& binder) {
     for (const SideWidth choice : allCases<SideWidth>())
         width->addSegment(label(choice), toRaw(choice));
     binder.bind(width, NotchSettings::sideWidth);
-    section->addRow(new LabelledRow(L("Breite der Seiten"), QString(), width));
+    section->addRow(iconSettingsStackedRow(L("Breite der Seiten"), width));
     auto* activity = new SubLineSwitch(L("Datei-Ablegen und Chat-Antworten rechts zeigen"),
                                        L("Für einen Moment, dann kommt wieder das gewählte Symbol."));
     activity->setObjectName(QStringLiteral("activity"));
