@@ -4873,5 +4873,719 @@
             <numerusform>%lld selected</numerusform>
         </translation>
     </message>
+    <message id="Zeit">
+        <source></source>
+        <translation>Time</translation>
+    </message>
+    <message id="Tag &amp; Welt">
+        <source></source>
+        <translation>Day &amp; world</translation>
+    </message>
+    <message id="Mac">
+        <source></source>
+        <translation>Computer</translation>
+    </message>
+    <message id="Chats &amp; Sitzungen zeigt die lokalen Claude-Code- und Codex-Verläufe. Du kannst sie direkt fortsetzen oder im Projekt neu beginnen. Code darf Projektdateien ändern; zusätzliche Freigaben werden weiterhin vom Anbieter geprüft. Browser-Chats sind nicht Teil dieser lokalen Verläufe.">
+        <source></source>
+        <translation>Chats &amp; sessions shows the local Claude Code and Codex histories. You can continue them directly or start anew in the project. Code may change project files; further permissions are still checked by the provider. Browser chats are not part of these local histories.</translation>
+    </message>
+    <message id="Anbieter …">
+        <source></source>
+        <translation>Providers …</translation>
+    </message>
+    <message id="Noch kein Anbieter mit Chat">
+        <source></source>
+        <translation>No provider with chat yet</translation>
+    </message>
+    <message id="Richte einen ein, dann schreibst du in der Notch mit ihm.">
+        <source></source>
+        <translation>Set one up, then you can write with it in the notch.</translation>
+    </message>
+    <message id="Chatten mit">
+        <source></source>
+        <translation>Chat with</translation>
+    </message>
+    <message id="Eigene Anbieter mit Chat erscheinen hier von selbst.">
+        <source></source>
+        <translation>Your own providers with chat appear here by themselves.</translation>
+    </message>
+    <message id="Geöffneten Chat merken">
+        <source></source>
+        <translation>Remember the open chat</translation>
+    </message>
+    <message id="Beim Zurückkehren bleibt derselbe Chat offen. Sonst siehst du wieder die letzten Chats und Projekte. Entwürfe bleiben erhalten.">
+        <source></source>
+        <translation>When you come back, the same chat stays open. Otherwise you see the recent chats and projects again. Drafts are kept.</translation>
+    </message>
+    <message id="leer">
+        <source></source>
+        <translation>empty</translation>
+    </message>
+    <message id="⌘%lld" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>Ctrl+%lld</numerusform>
+            <numerusform>Ctrl+%lld</numerusform>
+        </translation>
+    </message>
+    <message id="Seite %lld nach links" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>Move page %lld left</numerusform>
+            <numerusform>Move page %lld left</numerusform>
+        </translation>
+    </message>
+    <message id="Nach links">
+        <source></source>
+        <translation>Move left</translation>
+    </message>
+    <message id="Seite %lld nach rechts" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>Move page %lld right</numerusform>
+            <numerusform>Move page %lld right</numerusform>
+        </translation>
+    </message>
+    <message id="Nach rechts">
+        <source></source>
+        <translation>Move right</translation>
+    </message>
+    <message id="Seite %lld entfernen" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>Remove page %lld</numerusform>
+            <numerusform>Remove page %lld</numerusform>
+        </translation>
+    </message>
+    <message id="Seiten">
+        <source></source>
+        <translation>Pages</translation>
+    </message>
+    <message id="Oben nach unten ist in der Notch links nach rechts; die Nummer ist die ⌘-Ziffer. Welche Widgets auf einer Seite liegen, änderst du in der Notch selbst — mit dem Stift links neben der Leiste. Eine Seite bleibt immer.">
+        <source></source>
+        <translation>Top to bottom here is left to right in the notch; the number is the Ctrl digit. Which widgets lie on a page you change in the notch itself — with the pencil left of the bar. One page always stays.</translation>
+    </message>
+    <message id="Beim Öffnen">
+        <source></source>
+        <translation>On opening</translation>
+    </message>
+    <message id="Die Karte öffnet mit">
+        <source></source>
+        <translation>The card opens with</translation>
+    </message>
+    <message id="Zur Ablage, wenn Dateien darin liegen">
+        <source></source>
+        <translation>Go to the shelf when it holds files</translation>
+    </message>
+    <message id="Seiten auf den Standard">
+        <source></source>
+        <translation>Reset pages to the standard</translation>
+    </message>
+    <message id="Eine Seite mit Timer und Musik. Ablage, Zwischenablage und Chat behalten ihre Inhalte.">
+        <source></source>
+        <translation>One page with timer and music. Shelf, clipboard and chat keep their contents.</translation>
+    </message>
+    <message id="Sonst gilt die Auswahl darüber.">
+        <source></source>
+        <translation>Otherwise the choice above applies.</translation>
+    </message>
+    <message id="Dafür muss die Ablage als Widget auf einer Seite liegen.">
+        <source></source>
+        <translation>For this the shelf must lie on a page as a widget.</translation>
+    </message>
+    <message id="Angaben für Widgets">
+        <source></source>
+        <translation>Details for widgets</translation>
+    </message>
+    <message id="Gilt auf den Seiten und neben der Notch. Wetter und Sonne kommen von Open-Meteo (ohne Konto), alle 30 Minuten neu. Termine und Erinnerungen fragen beim ersten Anzeigen einmal nach dem Zugriff.">
+        <source></source>
+        <translation>Applies on the pages and beside the notch. Weather and sun come from Open-Meteo (no account), fresh every 30 minutes. Events and reminders ask for access once when first shown.</translation>
+    </message>
+    <message id="z. B. Wien">
+        <source></source>
+        <translation>e.g. Vienna</translation>
+    </message>
+    <message id="Ort für Wetter und Sonne">
+        <source></source>
+        <translation>Place for weather and sun</translation>
+    </message>
+    <message id="z. B. %@" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>e.g. %@</numerusform>
+            <numerusform>e.g. %@</numerusform>
+        </translation>
+    </message>
+    <message id="z. B. Urlaub">
+        <source></source>
+        <translation>e.g. Holiday</translation>
+    </message>
+    <message id="Countdown bis">
+        <source></source>
+        <translation>Countdown to</translation>
+    </message>
+    <message id="z. B. 🚀 oder Fokus">
+        <source></source>
+        <translation>e.g. 🚀 or Focus</translation>
+    </message>
+    <message id="Zeiger">
+        <source></source>
+        <translation>Pointer</translation>
+    </message>
+    <message id="Seitlich hineinfahren öffnet sofort">
+        <source></source>
+        <translation>Entering from the side opens at once</translation>
+    </message>
+    <message id="Kommt der Zeiger an der Kante entlang durch die Menüleiste, wartet die Notch nicht.">
+        <source></source>
+        <translation>When the pointer comes along the edge through the top bar, the notch does not wait.</translation>
+    </message>
+    <message id="Zeiger läuft durch die Notch">
+        <source></source>
+        <translation>Pointer passes through the notch</translation>
+    </message>
+    <message id="macOS lässt ihn über die Notch springen. kelto führt ihn unsichtbar hindurch — der Bildschirm wirkt durchgängig.">
+        <source></source>
+        <translation>The pointer would jump over the notch. kelto leads it through invisibly — the screen feels continuous.</translation>
+    </message>
+    <message id="Haptisches Feedback">
+        <source></source>
+        <translation>Haptic feedback</translation>
+    </message>
+    <message id="Ein leichtes Klicken im Force-Touch-Trackpad beim Aufklappen, Blättern und Einrasten.">
+        <source></source>
+        <translation>A light click in the trackpad when opening, paging and snapping, where the trackpad supports it.</translation>
+    </message>
+    <message id="Öffnen nach">
+        <source></source>
+        <translation>Open after</translation>
+    </message>
+    <message id="Kürzer fühlt sich schneller an, öffnet aber auch im Vorbeifahren. Standard 0,12 s.">
+        <source></source>
+        <translation>Shorter feels faster, but also opens in passing. Standard 0.12 s.</translation>
+    </message>
+    <message id=" Sekunden">
+        <source></source>
+        <translation> seconds</translation>
+    </message>
+    <message id="Anzeigen in der Notch">
+        <source></source>
+        <translation>Shown in the notch</translation>
+    </message>
+    <message id="Bildschirme, deren Lautstärke oder Helligkeit kelto nicht setzen kann, behalten die Anzeige des Systems. Das Klickgeräusch der Lautstärke entfällt.">
+        <source></source>
+        <translation>Screens whose volume or brightness kelto cannot set keep the desktop's own display. The volume click sound is left out.</translation>
+    </message>
+    <message id="Lautstärke und Helligkeit in der Notch">
+        <source></source>
+        <translation>Volume and brightness in the notch</translation>
+    </message>
+    <message id="Neue Ton-Ausgabe zeigen">
+        <source></source>
+        <translation>Show a new sound output</translation>
+    </message>
+    <message id="AirPods eingesetzt, Lautsprecher gewählt: Die Notch nennt kurz das neue Gerät.">
+        <source></source>
+        <translation>Headphones plugged in, speakers chosen: the notch briefly names the new device.</translation>
+    </message>
+    <message id="Netzteil-Verbindung zeigen">
+        <source></source>
+        <translation>Show the power adapter connecting</translation>
+    </message>
+    <message id="Feststelltasten-Wechsel zeigen">
+        <source></source>
+        <translation>Show caps lock changes</translation>
+    </message>
+    <message id="Dafür fehlt die Freigabe „Bedienungshilfen“ — ohne sie bleibt die Anzeige des Systems.">
+        <source></source>
+        <translation>The keys could not be taken — without them the desktop's own display stays.</translation>
+    </message>
+    <message id="Die Tasten zeigen ihren Stand als Balken in der Notch, in denselben 16 Schritten (mit ⇧⌥ feiner).">
+        <source></source>
+        <translation>The keys show their level as a bar in the notch, in the same 16 steps.</translation>
+    </message>
+    <message id="Privatsphäre">
+        <source></source>
+        <translation>Privacy</translation>
+    </message>
+    <message id="In Bildschirmfreigaben verbergen">
+        <source></source>
+        <translation>Hide in screen sharing</translation>
+    </message>
+    <message id="Bei Zoom, FaceTime, Teams und Aufnahmen sehen andere die Notch nicht.">
+        <source></source>
+        <translation>In video calls, screen sharing and recordings others do not see the notch.</translation>
+    </message>
+    <message id="Platzierung">
+        <source></source>
+        <translation>Placement</translation>
+    </message>
+    <message id="Darstellung">
+        <source></source>
+        <translation>Presentation</translation>
+    </message>
+    <message id="Automatisch verwendet auf Displays ohne Hardware-Notch eine freistehende Dynamic Island. Seiten, Ablage und Bedienelemente bleiben dieselben.">
+        <source></source>
+        <translation>Automatic uses a free-standing island on displays without a camera housing. Pages, shelf and controls stay the same.</translation>
+    </message>
+    <message id="Position">
+        <source></source>
+        <translation>Position</translation>
+    </message>
+    <message id="„Oben Mitte“ schmiegt sich an die echte Hardware-Notch; anderswo ist sie eine Lasche, die sich zur selben Karte öffnet.">
+        <source></source>
+        <translation>“Top centre” hugs a real camera housing; elsewhere it is a tab that opens to the same card.</translation>
+    </message>
+    <message id="Hauptbildschirm">
+        <source></source>
+        <translation>Main display</translation>
+    </message>
+    <message id="Bildschirm">
+        <source></source>
+        <translation>Display</translation>
+    </message>
+    <message id="Wo der Zeiger sie öffnet">
+        <source></source>
+        <translation>Where the pointer opens it</translation>
+    </message>
+    <message id="Breite">
+        <source></source>
+        <translation>Width</translation>
+    </message>
+    <message id="Tiefe">
+        <source></source>
+        <translation>Depth</translation>
+    </message>
+    <message id="Die Tiefe zählt von der Bildschirmkante. Kleiner heißt: Der Zeiger muss bis an die Kante, was im Vorbeifahren nicht passiert.">
+        <source></source>
+        <translation>Depth counts from the screen edge. Smaller means the pointer has to reach the edge, which does not happen in passing.</translation>
+    </message>
+    <message id="Die ganze gezeichnete Notch — Hardware-Notch und die Seiten daneben. Geöffnet bleibt die ganze Karte empfindlich, damit sie beim Lesen nicht zuklappt.">
+        <source></source>
+        <translation>The whole drawn notch — the camera housing and the sides beside it. When open, the whole card stays sensitive so it does not close while you read.</translation>
+    </message>
+    <message id="Auslösebereich">
+        <source></source>
+        <translation>Hover zone</translation>
+    </message>
+    <message id="%lld × %lld von %lld × %lld Punkten" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%lld × %lld of %lld × %lld points</numerusform>
+            <numerusform>%lld × %lld of %lld × %lld points</numerusform>
+        </translation>
+    </message>
+    <message id=" (verkleinert gezeichnet)">
+        <source></source>
+        <translation> (drawn smaller)</translation>
+    </message>
+    <message id="%@ wieder erlauben" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>Allow %@ again</numerusform>
+            <numerusform>Allow %@ again</numerusform>
+        </translation>
+    </message>
+    <message id="%@ nie automatisch zeigen" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>Never show %@ automatically</numerusform>
+            <numerusform>Never show %@ automatically</numerusform>
+        </translation>
+    </message>
+    <message id="Zustand">
+        <source></source>
+        <translation>State</translation>
+    </message>
+    <message id="Geschlossen">
+        <source></source>
+        <translation>Closed</translation>
+    </message>
+    <message id="Geöffnet">
+        <source></source>
+        <translation>Open</translation>
+    </message>
+    <message id="Platz">
+        <source></source>
+        <translation>Place</translation>
+    </message>
+    <message id="Außen">
+        <source></source>
+        <translation>Outer</translation>
+    </message>
+    <message id="Innen, neben der Notch">
+        <source></source>
+        <translation>Inner, beside the notch</translation>
+    </message>
+    <message id="Zeigt, was gerade läuft — Timer, arbeitende Agenten, Spotify. Läuft nichts, steht hier das Symbol unten.">
+        <source></source>
+        <translation>Shows what is running — timer, working agents, Spotify. When nothing runs, the symbol below stands here.</translation>
+    </message>
+    <message id="Nie automatisch zeigen">
+        <source></source>
+        <translation>Never show automatically</translation>
+    </message>
+    <message id="Groß — die ganze Seite">
+        <source></source>
+        <translation>Large — the whole side</translation>
+    </message>
+    <message id="Form der geschlossenen Notch">
+        <source></source>
+        <translation>Shape of the closed notch</translation>
+    </message>
+    <message id="Breite der Seiten">
+        <source></source>
+        <translation>Width of the sides</translation>
+    </message>
+    <message id="Datei-Ablegen und Chat-Antworten rechts zeigen">
+        <source></source>
+        <translation>Show file drops and chat replies on the right</translation>
+    </message>
+    <message id="Für einen Moment, dann kommt wieder das gewählte Symbol.">
+        <source></source>
+        <translation>For a moment, then the chosen symbol returns.</translation>
+    </message>
+    <message id="Eine Seite anklicken, um sie einzustellen. In der Notch geht es auch: lange drücken, dann ändert die Ecke die Größe, „+“ fügt eine zweite hinzu, „−“ entfernt.">
+        <source></source>
+        <translation>Click a side to set it up. It works in the notch too: press and hold, then the corner changes the size, “+” adds a second one, “−” removes.</translation>
+    </message>
+    <message id="Eine Seite anklicken, um sie einzustellen.">
+        <source></source>
+        <translation>Click a side to set it up.</translation>
+    </message>
+    <message id="Linke">
+        <source></source>
+        <translation>Left</translation>
+    </message>
+    <message id="Rechte">
+        <source></source>
+        <translation>Right</translation>
+    </message>
+    <message id="geschlossen">
+        <source></source>
+        <translation>closed</translation>
+    </message>
+    <message id="geöffnet, innen">
+        <source></source>
+        <translation>open, inner</translation>
+    </message>
+    <message id="geöffnet">
+        <source></source>
+        <translation>open</translation>
+    </message>
+    <message id="%1$@ Seite, %2$@" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%1$@ side, %2$@</numerusform>
+            <numerusform>%1$@ side, %2$@</numerusform>
+        </translation>
+    </message>
+    <message id="Eine große statt zwei kleiner; bei Musik mit Cover, Titel und Künstler.">
+        <source></source>
+        <translation>One large instead of two small; for music with cover, title and artist.</translation>
+    </message>
+    <message id="Geht nur mit einer Komplikation: innen auf „Nichts“ stellen, dann ist Platz.">
+        <source></source>
+        <translation>Only works with one indicator: set the inner place to “Nothing”, then there is room.</translation>
+    </message>
+    <message id="%1$@ Seite: %2$@%3$@" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%1$@ side: %2$@%3$@</numerusform>
+            <numerusform>%1$@ side: %2$@%3$@</numerusform>
+        </translation>
+    </message>
+    <message id="Anzeige">
+        <source></source>
+        <translation>Display</translation>
+    </message>
+    <message id="Farben der Balken: Claude rot, Codex blau, Grok weiß, eigene Anbieter in ihrer Farbe.">
+        <source></source>
+        <translation>Bar colours: Claude red, Codex blue, Grok white, your own providers in their colour.</translation>
+    </message>
+    <message id="Erst einrichten, dann gibt es hier etwas einzustellen.">
+        <source></source>
+        <translation>Set one up first, then there is something to choose here.</translation>
+    </message>
+    <message id="Haupt-Anbieter">
+        <source></source>
+        <translation>Main provider</translation>
+    </message>
+    <message id="Steht in den Balken der geschlossenen Notch zuerst.">
+        <source></source>
+        <translation>Stands first in the bars of the closed notch.</translation>
+    </message>
+    <message id="Balken und Karte zeigen">
+        <source></source>
+        <translation>Bars and card show</translation>
+    </message>
+    <message id="Standard: beide Limits gemeinsam. Die geschlossene Notch zeigt das knappere Limit. Grok zeigt nur sein Wochenlimit.">
+        <source></source>
+        <translation>Standard: both limits together. The closed notch shows the tighter limit. Grok shows only its weekly limit.</translation>
+    </message>
+    <message id="Aktualisierung">
+        <source></source>
+        <translation>Refreshing</translation>
+    </message>
+    <message id="Claudes Abfrage wird bei zu häufigen Anfragen gedrosselt — unter 30 Sekunden lohnt selten.">
+        <source></source>
+        <translation>Claude's usage query is throttled when asked too often — under 30 seconds rarely pays off.</translation>
+    </message>
+    <message id="Bei offener Notch alle">
+        <source></source>
+        <translation>While open, every</translation>
+    </message>
+    <message id="Bei geschlossener Notch alle">
+        <source></source>
+        <translation>While closed, every</translation>
+    </message>
+    <message id="Jetzt aktualisieren">
+        <source></source>
+        <translation>Refresh now</translation>
+    </message>
+    <message id="Sofort neu lesen">
+        <source></source>
+        <translation>Read again now</translation>
+    </message>
+    <message id="Die Abstände gelten ab dem nächsten Öffnen oder Schließen.">
+        <source></source>
+        <translation>The intervals apply from the next opening or closing.</translation>
+    </message>
+    <message id="Woher die Zahlen kommen">
+        <source></source>
+        <translation>Where the numbers come from</translation>
+    </message>
+    <message id="Gelesen werden nur Zahlen und Zeitstempel. Gesprächsinhalte aus den Protokollen werden nicht ausgewertet und verlassen den Mac nicht.">
+        <source></source>
+        <translation>Only numbers and timestamps are read. Conversation contents of the logs are not evaluated and never leave this computer.</translation>
+    </message>
+    <message id="Claude ohne Login schätzen">
+        <source></source>
+        <translation>Estimate Claude without a login</translation>
+    </message>
+    <message id="Budget pro 5 Stunden, gezählt aus den lokalen Protokollen.">
+        <source></source>
+        <translation>Budget per 5 hours, counted from the local logs.</translation>
+    </message>
+    <message id="Leer lassen">
+        <source></source>
+        <translation>Leave empty</translation>
+    </message>
+    <message id="Jeder Agent als Balken in seiner Farbe">
+        <source></source>
+        <translation>Each agent as a bar in its colour</translation>
+    </message>
+    <message id="Jeder Agent als Ring">
+        <source></source>
+        <translation>Each agent as a ring</translation>
+    </message>
+    <message id="Limit des Haupt-Agenten">
+        <source></source>
+        <translation>The main agent's limit</translation>
+    </message>
+    <message id="Haupt-Agent als Ring">
+        <source></source>
+        <translation>The main agent as a ring</translation>
+    </message>
+    <message id="Wann das knappste Limit zurückgesetzt wird">
+        <source></source>
+        <translation>When the tightest limit resets</translation>
+    </message>
+    <message id="Arbeitende Sitzungen, grün wenn fertig">
+        <source></source>
+        <translation>Working sessions, green when done</translation>
+    </message>
+    <message id="Punkt, solange ein Gespräch läuft">
+        <source></source>
+        <translation>A dot while a conversation runs</translation>
+    </message>
+    <message id="Stunden und Minuten">
+        <source></source>
+        <translation>Hours and minutes</translation>
+    </message>
+    <message id="Wochentag und Tag">
+        <source></source>
+        <translation>Weekday and day</translation>
+    </message>
+    <message id="ISO-Kalenderwoche">
+        <source></source>
+        <translation>ISO calendar week</translation>
+    </message>
+    <message id="Uhrzeit anderswo">
+        <source></source>
+        <translation>The time elsewhere</translation>
+    </message>
+    <message id="Tage bis zu einem Datum">
+        <source></source>
+        <translation>Days until a date</translation>
+    </message>
+    <message id="Fokus-Timer, solange er läuft">
+        <source></source>
+        <translation>Focus timer while it runs</translation>
+    </message>
+    <message id="Wie viel vom Tag vorbei ist">
+        <source></source>
+        <translation>How much of the day has passed</translation>
+    </message>
+    <message id="Wie viel vom Jahr vorbei ist">
+        <source></source>
+        <translation>How much of the year has passed</translation>
+    </message>
+    <message id="Nächster Sonnenauf- oder -untergang">
+        <source></source>
+        <translation>Next sunrise or sunset</translation>
+    </message>
+    <message id="Heutige Mondphase">
+        <source></source>
+        <translation>Today's moon phase</translation>
+    </message>
+    <message id="Minuten bis zum Termin">
+        <source></source>
+        <translation>Minutes until the event</translation>
+    </message>
+    <message id="Offene Erinnerungen">
+        <source></source>
+        <translation>Open reminders</translation>
+    </message>
+    <message id="Eine Website, ein Klick">
+        <source></source>
+        <translation>One website, one click</translation>
+    </message>
+    <message id="Cover, solange Musik läuft">
+        <source></source>
+        <translation>Cover while music plays</translation>
+    </message>
+    <message id="Ein Wort, ein Emoji">
+        <source></source>
+        <translation>A word, an emoji</translation>
+    </message>
+    <message id="Ladestand, rot unter 20 %">
+        <source></source>
+        <translation>Charge, red below 20 %</translation>
+    </message>
+    <message id="Prozessorlast">
+        <source></source>
+        <translation>Processor load</translation>
+    </message>
+    <message id="Belegter Arbeitsspeicher">
+        <source></source>
+        <translation>Memory in use</translation>
+    </message>
+    <message id="Freier Platz">
+        <source></source>
+        <translation>Free space</translation>
+    </message>
+    <message id="Download pro Sekunde">
+        <source></source>
+        <translation>Download per second</translation>
+    </message>
+    <message id="Lautstärke der Ausgabe">
+        <source></source>
+        <translation>Output volume</translation>
+    </message>
+    <message id="Seit dem letzten Neustart">
+        <source></source>
+        <translation>Since the last restart</translation>
+    </message>
+    <message id="DE, EN …">
+        <source></source>
+        <translation>DE, EN …</translation>
+    </message>
+    <message id="Leuchtet, wenn eingerastet">
+        <source></source>
+        <translation>Lights up when locked</translation>
+    </message>
+    <message id="Grün/orange, wenn benutzt">
+        <source></source>
+        <translation>Green/orange when in use</translation>
+    </message>
+    <message id="Anzahl abgelegter Dateien">
+        <source></source>
+        <translation>Number of shelved files</translation>
+    </message>
+    <message id="Anzahl kopierter Einträge">
+        <source></source>
+        <translation>Number of copied items</translation>
+    </message>
+    <message id="Tasse im Ring, solange der Mac wach gehalten wird">
+        <source></source>
+        <translation>A cup in a ring while the computer is kept awake</translation>
+    </message>
+    <message id="15 Sekunden">
+        <source></source>
+        <translation>15 seconds</translation>
+    </message>
+    <message id="30 Sekunden">
+        <source></source>
+        <translation>30 seconds</translation>
+    </message>
+    <message id="45 Sekunden">
+        <source></source>
+        <translation>45 seconds</translation>
+    </message>
+    <message id="1 Minute">
+        <source></source>
+        <translation>1 minute</translation>
+    </message>
+    <message id="2 Minuten">
+        <source></source>
+        <translation>2 minutes</translation>
+    </message>
+    <message id="5 Minuten">
+        <source></source>
+        <translation>5 minutes</translation>
+    </message>
+    <message id="10 Minuten">
+        <source></source>
+        <translation>10 minutes</translation>
+    </message>
+    <message id="Keine Schätzung">
+        <source></source>
+        <translation>No estimate</translation>
+    </message>
+    <message id="250 000 Token">
+        <source></source>
+        <translation>250,000 tokens</translation>
+    </message>
+    <message id="500 000 Token">
+        <source></source>
+        <translation>500,000 tokens</translation>
+    </message>
+    <message id="1 000 000 Token">
+        <source></source>
+        <translation>1,000,000 tokens</translation>
+    </message>
+    <message id="2 000 000 Token">
+        <source></source>
+        <translation>2,000,000 tokens</translation>
+    </message>
+    <message id="5 000 000 Token">
+        <source></source>
+        <translation>5,000,000 tokens</translation>
+    </message>
+    <message id="Oben">
+        <source></source>
+        <translation>Top</translation>
+    </message>
+    <message id="Unten">
+        <source></source>
+        <translation>Bottom</translation>
+    </message>
+    <message id="Seitlich">
+        <source></source>
+        <translation>Side</translation>
+    </message>
+    <message id="Anthropics eigene Nutzungsanzeige über das Login von Claude Code — dieselben Werte wie /usage. Läuft das Login ab, erneuert Claude Code es selbst.">
+        <source></source>
+        <translation>Anthropic's own usage display through Claude Code's login — the same values as /usage. When the login expires, Claude Code renews it itself.</translation>
+    </message>
+    <message id="Die Limits, die die Codex-CLI in ihre Sitzungsprotokolle schreibt, mit 5-Stunden- und Wochenfenster.">
+        <source></source>
+        <translation>The limits the Codex CLI writes into its session logs, with 5-hour and week windows.</translation>
+    </message>
+    <message id="Die Wochennutzung aus dem Kontomenü der Grok-Bot-App, über die Bedienungshilfen.">
+        <source></source>
+        <translation>The weekly usage from the account menu of the Grok bot app, read through accessibility.</translation>
+    </message>
 </context>
 </TS>

@@ -99,6 +99,7 @@ AppModel::AppModel(AppServices& services, QObject* parent)
       m_notchChat(services.notchChat()) {
     connect(m_usage.get(), &UsageRefresh::readingsChanged, this, &AppModel::composeProviders);
     followPlacement();
+    followStoredSettings();
     // Copied images land on the shelf only while a page shows it.
     NotchPages& pages = services.pages();
     m_shelf.setShelfShown([&pages] { return pages.hasShelf(); });
@@ -433,6 +434,19 @@ void AppModel::followPlacement() {
             [this, &placement] { notchPanel().placement().apply(placement.placement(), placement.screenId(), true); });
     connect(&placement, &NotchPlacementSettings::triggerChanged, this,
             [this, &placement] { notchPanel().placement().setTrigger(placement.trigger()); });
+}
+
+// Settings stored elsewhere (the settings window, a reset, a script) take
+// effect at once: a new token budget is read with, and a new side width
+// measures the panel again.
+void AppModel::followStoredSettings() {
+    ProviderSettings::claudeTokenBudget.watch(m_defaults, this, [this] {
+        setClaudeTokenBudget(ProviderSettings::claudeTokenBudget.value(m_defaults));
+    });
+    NotchSettings::sideWidth.watch(m_defaults, this, [this] {
+        if (m_notchPanel)
+            m_notchPanel->placement().refreshMetrics();
+    });
 }
 
 // The panel reaches the page list, the alerts and (once it exists) the

@@ -151,6 +151,7 @@ private:
     void showNotchPanel();
     void wireNotchPanel(NotchPanelController& panel);
     void followPlacement();
+    void followStoredSettings();
     void followFrontApplications(const std::shared_ptr<FrontApplicationReader>& front);
     void composeProviders();
     void followCardForUpdates(bool open);

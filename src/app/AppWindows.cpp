@@ -12,6 +12,7 @@
 #include "model/panel/NotchFileDrags.h"
 #include "model/panel/NotchPanelController.h"
 #include "model/panel/NotchPanelFocus.h"
+#include "model/usage/UsageRefresh.h"
 #include "platform/AppDirectory.h"
 #include "model/clipboard/ClipboardAppIcons.h"
 #include "model/clipboard/NotchClipboard.h"
@@ -280,11 +281,20 @@ SettingsServices AppWindows::settingsServices() {
             .shelf = &services.shelf(),
             .notificationMirror = &services.notificationMirror(),
             .pool = &services.generalPool(),
+            .placement = &services.model().placement(),
+            .displays = &services.displays(),
+            .pages = &services.pages(),
+            .weather = &services.weather(),
+            .mediaKeys = &services.mediaKeys(),
+            .audioOutputs = &services.audioOutputWatcher(),
+            .systemEvents = &services.systemEvents(),
             .showSettings = [this](SettingsPage page) { showSettings(page); },
             .showOnboarding = [this] { showOnboarding(); },
             .hotKey = [&services] { return services.model().hotKey(); },
             .setHotKey = [&services](const std::optional<HotKeyCombo>& combo) { services.model().setHotKey(combo); },
             .resetPreferences = [&services] { services.model().resetPreferences(); },
+            .refreshUsage = [&services](std::function<void()> done) { services.model().usage().read(std::move(done)); },
+            .applyHiddenFromCapture = [&services] { services.model().applyHiddenFromCapture(); },
             .quit = [] { QCoreApplication::quit(); },
             .relaunch = [&services] { return relaunch(services); }};
 }

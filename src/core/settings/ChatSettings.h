@@ -5,7 +5,7 @@
 namespace kelto::ChatSettings {
 
 // The agent the one-line chat talks to (a raw provider id); Claude while unset.
-inline constexpr Setting<QString> provider{"notchChatProvider", "", OnReset::Keep, Registered::No};
+inline constexpr Setting<QString> provider{"notchChatProvider", "claude", OnReset::Keep, Registered::No};
 // Whether the chat card stays as it was left (an open transcript or the
 // one-line chat) when its page is hidden, instead of going back to the
 // session list.

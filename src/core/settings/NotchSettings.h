@@ -20,7 +20,7 @@ inline constexpr Setting<QString> motion{"notchMotion", "system", OnReset::Resto
 inline constexpr Setting<QString> bubbleSize{"notchBubbleSize", "medium", OnReset::Restore, Registered::No};
 
 // Where the notch sits and how the pointer opens it.
-inline constexpr Setting<QString> presentation{"notchPresentation", "", OnReset::Restore, Registered::No};
+inline constexpr Setting<QString> presentation{"notchPresentation", "automatic", OnReset::Restore, Registered::No};
 inline constexpr Setting<QString> placement{"notchPlacement", "center", OnReset::Restore, Registered::No};
 // The display the notch sits on (its id); 0 or anything out of range: the primary one.
 inline constexpr Setting<qint64> screenId{"notchScreenID", 0, OnReset::Restore, Registered::No};
@@ -29,7 +29,8 @@ inline constexpr CodedSetting<double> triggerSpan{"notchTriggerSpan", OnReset::R
 inline constexpr CodedSetting<double> triggerDepth{"notchTriggerDepth", OnReset::Restore};
 inline constexpr Setting<bool> sideEntry{"notchSideEntry", true, OnReset::Restore, Registered::Yes};
 inline constexpr Setting<bool> passThrough{"notchPassThrough", true, OnReset::Restore, Registered::Yes};
-inline constexpr Setting<double> openDelay{"notchOpenDelay", 0.12, OnReset::Restore, Registered::Yes};
+// Seconds the pointer rests on the notch before it opens.
+inline constexpr Setting<double> openDelay{"notchOpenDelay", 0.12, OnReset::Restore, Registered::Yes, {0, 0.5}};
 inline constexpr Setting<bool> hideFromCapture{"notchHideFromCapture", false, OnReset::Restore, Registered::Yes};
 inline constexpr Setting<bool> haptics{"notchHaptics", true, OnReset::Restore, Registered::Yes};
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/RawEnum.h"
+#include "model/pages/NotchSlotGroup.h"
 
 #include <QList>
 #include <QString>
@@ -65,6 +66,15 @@ std::optional<NotchSlot> fromRaw<NotchSlot>(QStringView raw);
 QString label(NotchSlot slot);
 // The symbol name drawn for the kind in pickers and galleries.
 QString symbol(NotchSlot slot);
+// A line on what the kind shows, in the interface language.
+QString detail(NotchSlot slot);
+// The gallery group of a kind: by its place in allCases(), the first eight
+// show the agents, the next eight the time, the next eight the day and the
+// world, the rest the computer.
+NotchSlotGroup group(NotchSlot slot);
+// The kinds that take a place over on their own while their activity runs,
+// and that the user may therefore bar from automatic places, in this order.
+QList<NotchSlot> blockableSlots();
 
 // The kinds named by a comma list such as the one stored under
 // "notchSlotBlocked". Pieces are matched as they are, blanks included, so

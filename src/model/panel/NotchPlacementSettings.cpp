@@ -4,6 +4,7 @@
 #include "core/settings/NotchSettings.h"
 
 #include <limits>
+#include <utility>
 
 namespace kelto {
 
@@ -30,7 +31,39 @@ NotchPlacementSettings::NotchPlacementSettings(Defaults& defaults, QObject* pare
       m_presentation(currentNotchPresentation(defaults)),
       m_screenId(storedScreenId(defaults)),
       m_triggerSpan(storedFraction(defaults, NotchSettings::triggerSpan)),
-      m_triggerDepth(storedFraction(defaults, NotchSettings::triggerDepth)) {}
+      m_triggerDepth(storedFraction(defaults, NotchSettings::triggerDepth)) {
+    follow();
+}
+
+void NotchPlacementSettings::follow() {
+    NotchSettings::placement.watch(m_defaults, this, [this] {
+        const NotchPlacement stored =
+            fromRaw<NotchPlacement>(NotchSettings::placement.value(m_defaults)).value_or(NotchPlacement::Center);
+        if (std::exchange(m_placement, stored) != stored)
+            Q_EMIT placementChanged();
+    });
+    NotchSettings::presentation.watch(m_defaults, this, [this] {
+        const NotchPresentation stored = currentNotchPresentation(m_defaults);
+        if (std::exchange(m_presentation, stored) != stored)
+            Q_EMIT presentationChanged();
+    });
+    NotchSettings::screenId.watch(m_defaults, this, [this] {
+        const std::optional<quint32> stored = storedScreenId(m_defaults);
+        if (std::exchange(m_screenId, stored) != stored)
+            Q_EMIT screenIdChanged();
+    });
+    const auto followTrigger = [this] {
+        const double span = storedFraction(m_defaults, NotchSettings::triggerSpan);
+        const double depth = storedFraction(m_defaults, NotchSettings::triggerDepth);
+        const bool changed = span != m_triggerSpan || depth != m_triggerDepth;
+        m_triggerSpan = span;
+        m_triggerDepth = depth;
+        if (changed)
+            Q_EMIT triggerChanged();
+    };
+    NotchSettings::triggerSpan.watch(m_defaults, this, followTrigger);
+    NotchSettings::triggerDepth.watch(m_defaults, this, followTrigger);
+}
 
 void NotchPlacementSettings::setPlacement(NotchPlacement placement) {
     m_placement = placement;

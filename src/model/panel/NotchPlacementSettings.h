@@ -14,7 +14,9 @@ class Defaults;
 
 // Where the notch sits, how it is presented, on which display (none:
 // automatic) and the hover zone's fractions, as stored. Each set writes its
-// key back, also when the value is unchanged, and announces the change.
+// key back, also when the value is unchanged, and announces the change. A
+// value stored by other means (the settings window's bound controls, a
+// reset, a script) is taken up and announced when it differs.
 // Main thread only.
 class NotchPlacementSettings : public QObject {
     Q_OBJECT
@@ -46,6 +48,8 @@ Q_SIGNALS:
     void triggerChanged();
 
 private:
+    void follow();
+
     Defaults& m_defaults;
     NotchPlacement m_placement;
     NotchPresentation m_presentation;

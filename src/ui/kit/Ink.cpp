@@ -22,6 +22,7 @@ QColor orange() { return {255, 159, 10}; }
 QColor green() { return {48, 209, 88}; }
 QColor blue(qreal opacity) { return QColor::fromRgbF(0.04f, 0.52f, 1.0f, float(opacity)); }
 QColor red() { return {255, 69, 58}; }
+QColor purple() { return {191, 90, 242}; }
 QColor arrangeRed(qreal opacity) {
     return QColor::fromRgbF(0.78f, 0.16f, 0.16f, float(std::clamp(opacity, 0.0, 1.0)));
 }

@@ -21,6 +21,7 @@ QColor primary(qreal opacity);
 QColor orange();
 QColor green();
 QColor red();
+QColor purple();
 // The desktop's accent blue: switches that are on, links, the buttons that
 // confirm, and what waits for the user.
 QColor blue(qreal opacity = 1);

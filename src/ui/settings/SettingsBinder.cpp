@@ -1,5 +1,6 @@
 #include "ui/settings/SettingsBinder.h"
 
+#include "ui/settings/SegmentedChoice.h"
 #include "ui/settings/SegmentedPicker.h"
 
 #include <QAbstractButton>
@@ -80,19 +81,55 @@ void SettingsBinder::bind(QLineEdit* field, const Setting<QString>& setting) {
     connect(field, &QLineEdit::textEdited, this, [this, &setting](const QString& text) { setting.set(m_defaults, text); });
 }
 
-void SettingsBinder::bind(QComboBox* box, const Setting<QString>& setting) {
-    follow(box, setting, [this, box, &setting] {
+void SettingsBinder::bind(QComboBox* box, const Setting<QString>& setting, Unknown unknown) {
+    follow(box, setting, [this, box, &setting, unknown] {
         const int index = box->findData(setting.value(m_defaults));
-        box->setCurrentIndex(index >= 0 ? index : box->findData(setting.fallback()));
+        box->setCurrentIndex(index >= 0 || unknown == Unknown::ShowsNone ? index : box->findData(setting.fallback()));
     });
     connect(box, &QComboBox::activated, this,
             [this, box, &setting](int index) { setting.set(m_defaults, box->itemData(index).toString()); });
 }
 
-void SettingsBinder::bind(QComboBox* box, const Setting<qint64>& setting) {
-    follow(box, setting, [this, box, &setting] { box->setCurrentIndex(box->findData(setting.value(m_defaults))); });
+// Items are compared by value, not by the variant's type: a whole number
+// read back from the file may come as either.
+template <class T>
+void SettingsBinder::bindNumberChoice(QComboBox* box, const Setting<T>& setting) {
+    follow(box, setting, [this, box, &setting] {
+        const T stored = setting.value(m_defaults);
+        int found = -1;
+        for (int index = 0; index < box->count() && found < 0; ++index) {
+            if (box->itemData(index).value<T>() == stored)
+                found = index;
+        }
+        box->setCurrentIndex(found);
+    });
     connect(box, &QComboBox::activated, this,
-            [this, box, &setting](int index) { setting.set(m_defaults, box->itemData(index).toLongLong()); });
+            [this, box, &setting](int index) { setting.set(m_defaults, box->itemData(index).value<T>()); });
+}
+
+void SettingsBinder::bind(QComboBox* box, const Setting<double>& setting) { bindNumberChoice(box, setting); }
+
+void SettingsBinder::bind(QComboBox* box, const Setting<qint64>& setting) { bindNumberChoice(box, setting); }
+
+void SettingsBinder::bind(QSlider* slider, const Setting<double>& setting, double step) {
+    const SettingRange range = setting.range();
+    slider->setRange(0, int(std::lround((range.high - range.low) / step)));
+    slider->setSingleStep(1);
+    slider->setPageStep(1);
+    follow(slider, setting, [this, slider, &setting, range, step] {
+        slider->setValue(int(std::lround((setting.value(m_defaults) - range.low) / step)));
+    });
+    connect(slider, &QSlider::valueChanged, this,
+            [this, &setting, range, step](int value) { setting.set(m_defaults, range.low + value * step); });
+}
+
+void SettingsBinder::bind(SegmentedChoice* choice, const Setting<QString>& setting) {
+    follow(choice, setting, [this, choice, &setting] {
+        const QString stored = setting.value(m_defaults);
+        choice->setValue(choice->segment(stored) ? stored : setting.fallback());
+    });
+    connect(choice, &SegmentedChoice::chosen, this,
+            [this, &setting](const QVariant& value) { setting.set(m_defaults, value.toString()); });
 }
 
 void SettingsBinder::bind(SegmentedPicker* picker, const Setting<QString>& setting) {

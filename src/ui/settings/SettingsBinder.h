@@ -14,6 +14,7 @@ class QSpinBox;
 
 namespace kelto {
 
+class SegmentedChoice;
 class SegmentedPicker;
 
 // Binds the controls of the settings window to their typed settings: a bound
@@ -37,14 +38,22 @@ public:
     void bind(QDoubleSpinBox* box, const Setting<double>& setting);
     // A text field, stored as it is typed.
     void bind(QLineEdit* field, const Setting<QString>& setting);
+    // What a choice shows for a stored value none of its items carries.
+    enum class Unknown { ShowsDefault, ShowsNone };
     // A choice whose items carry their raw values as item data; a stored
-    // value no item has shows the default's item.
-    void bind(QComboBox* box, const Setting<QString>& setting);
-    // A choice of numbers carried as item data; a stored number no item
-    // has shows no choice and stays stored until the user picks one.
+    // value no item has shows the default's item, or no item at all (and
+    // stays stored until the user picks one).
+    void bind(QComboBox* box, const Setting<QString>& setting, Unknown unknown = Unknown::ShowsDefault);
+    // A choice among numbers carried as item data; a stored number no item
+    // carries shows no item and stays stored until the user picks one.
+    void bind(QComboBox* box, const Setting<double>& setting);
     void bind(QComboBox* box, const Setting<qint64>& setting);
-    // A segmented choice; a stored value no segment has shows the default's.
+    // A segmented choice whose segments carry raw values; a stored value no
+    // segment carries shows the default's segment.
+    void bind(SegmentedChoice* choice, const Setting<QString>& setting);
     void bind(SegmentedPicker* picker, const Setting<QString>& setting);
+    // A slider over a number setting's declared range in steps of `step`.
+    void bind(QSlider* slider, const Setting<double>& setting, double step);
 
     // Puts every bound setting back to its default; the controls follow.
     void resetToDefaults();
@@ -54,6 +63,8 @@ private:
     // control's signals held, so showing never stores.
     template <class Control, class Show>
     void follow(Control* control, const SettingKey& key, Show show);
+    template <class T>
+    void bindNumberChoice(QComboBox* box, const Setting<T>& setting);
 
     Defaults& m_defaults;
     QList<const SettingKey*> m_bound;

@@ -11,6 +11,13 @@ namespace kelto {
 
 class AgentAccounts;
 class AgentTaskTracker;
+class AudioOutputWatcher;
+class MediaKeyHUD;
+class NotchDisplays;
+class NotchPages;
+class NotchPlacementSettings;
+class SystemEventWatcher;
+class WeatherStore;
 class ClaudeUsageAPI;
 class Defaults;
 class NotchCalendar;
@@ -51,6 +58,18 @@ struct SettingsServices {
     NotificationMirror* notificationMirror = nullptr;
     // Where slow checks (a provider's setup checks) run off the main thread.
     WorkPool* pool = nullptr;
+    // Where the notch sits and how large its hover zone is; the panel
+    // follows every change. The displays it can sit on.
+    NotchPlacementSettings* placement = nullptr;
+    NotchDisplays* displays = nullptr;
+    // The pages of the open card, and the weather their widgets show.
+    NotchPages* pages = nullptr;
+    WeatherStore* weather = nullptr;
+    // What the notch shows of the system: the level display of the media
+    // keys, a new sound output, the power adapter and the caps-lock key.
+    MediaKeyHUD* mediaKeys = nullptr;
+    AudioOutputWatcher* audioOutputs = nullptr;
+    SystemEventWatcher* systemEvents = nullptr;
 
     // Opens the settings window at a page.
     std::function<void(SettingsPage page)> showSettings = {};
@@ -62,6 +81,10 @@ struct SettingsServices {
     std::function<void(const std::optional<HotKeyCombo>& combo)> setHotKey = {};
     // Puts every resettable setting back to its default and applies it.
     std::function<void()> resetPreferences = {};
+    // Reads every provider's usage anew and calls `done` once it is in.
+    std::function<void(std::function<void()> done)> refreshUsage = {};
+    // Lets the notch window appear in screen captures or not, as stored.
+    std::function<void()> applyHiddenFromCapture = {};
     // Ends the program.
     std::function<void()> quit = {};
     // Starts the program again with the arguments it was started with, then

@@ -20,6 +20,11 @@
 #include "ui/settings/keyboard/KeyboardSettings.h"
 #include "ui/settings/notifications/NotificationSettings.h"
 #include "ui/settings/permissions/AccessSettings.h"
+#include "ui/settings/placement/PlacementSettings.h"
+#include "ui/settings/sides/IconSettings.h"
+#include "ui/settings/pages/PagesSettings.h"
+#include "ui/settings/usage/AgentSettings.h"
+#include "ui/settings/chat/ChatPage.h"
 #include "ui/settings/providers/ProvidersPage.h"
 #include "ui/settings/providers/setup/ProviderSetupSheet.h"
 #include "ui/settings/shelf/ShelfPage.h"
@@ -146,6 +151,11 @@ QWidget* SettingsWindow::makeContent(SettingsPage page) {
     case SettingsPage::Shelf: if (m_services.shelf) return new ShelfPage(m_services, *m_services.shelf, *m_binder); break;
     case SettingsPage::Clipboard: if (m_services.clipboard) return new ClipboardPage(m_services, *m_services.clipboard, *m_binder); break;
     case SettingsPage::Access: return new AccessSettings(m_services);
+    case SettingsPage::Notch: return new PlacementSettings(m_services, *m_binder);
+    case SettingsPage::Sides: return new IconSettings(m_services, *m_binder);
+    case SettingsPage::Sections: return new PagesSettings(m_services, *m_binder);
+    case SettingsPage::Agents: return new AgentSettings(m_services, *m_binder);
+    case SettingsPage::Chat: return new ChatPage(m_services, *m_binder);
     case SettingsPage::About:
         return new AboutSettings;
     case SettingsPage::Accounts:

@@ -72,6 +72,22 @@ private Q_SLOTS:
         QCOMPARE(window->pane()->page(), SettingsPage::Notch);
     }
 
+    // The arrow keys walk the sidebar through every page in order; each
+    // shows its own header over its content.
+    void sidebarWalksThroughEveryPage() {
+        const auto window = makeWindow();
+        const QList<SettingsPage> pages = allCases<SettingsPage>();
+        window->showPage(pages.first());
+        window->show();
+        for (const SettingsPage page : pages) {
+            QCOMPARE(window->page(), page);
+            QCOMPARE(window->pane()->page(), page);
+            QVERIFY(window->pane()->content());
+            QTest::keyClick(window->sidebar(), Qt::Key_Down);
+        }
+        QCOMPARE(window->page(), pages.last());
+    }
+
     // Coming back to a page builds it anew; showing the page already shown
     // keeps it as it is.
     void aPageIsBuiltAnewOnEachVisit() {

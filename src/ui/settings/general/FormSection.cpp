@@ -13,17 +13,26 @@ constexpr int kFooterIndent = 8;
 }  // namespace
 
 FormSection::FormSection(const QString& header, const QString& footer, QWidget* parent)
-    : QWidget(parent), m_box(new QGroupBox(header, this)) {
+    : QWidget(parent), m_box(new QGroupBox(header, this)), m_footer(new Note(footer, this)) {
     new QVBoxLayout(m_box);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_box);
-    if (!footer.isEmpty()) {
-        auto* note = new Note(footer, this);
-        note->setContentsMargins(kFooterIndent, 0, kFooterIndent, 0);
-        layout->addWidget(note);
-    }
+    m_footer->setContentsMargins(kFooterIndent, 0, kFooterIndent, 0);
+    m_footer->setVisible(!footer.isEmpty());
+    layout->addWidget(m_footer);
 }
+
+void FormSection::setHeader(const QString& header) { m_box->setTitle(header); }
+
+void FormSection::setFooter(const QString& footer) {
+    m_footer->setText(footer);
+    m_footer->setVisible(!footer.isEmpty());
+}
+
+QString FormSection::header() const { return m_box->title(); }
+
+QString FormSection::footer() const { return m_footer->text(); }
 
 QWidget* FormSection::box() const {
     return m_box;

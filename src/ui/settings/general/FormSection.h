@@ -7,6 +7,8 @@ class QLayout;
 
 namespace kelto {
 
+class Note;
+
 // One section of a settings page: its rows in a box under an optional
 // header, and an optional footnote under the box.
 class FormSection : public QWidget {
@@ -23,9 +25,15 @@ public:
     void addRow(QWidget* row);
     // The box the rows stand in.
     QWidget* box() const;
+    // Changes the header or the footnote; an empty text hides it.
+    void setHeader(const QString& header);
+    void setFooter(const QString& footer);
+    QString header() const;
+    QString footer() const;
 
 private:
     QGroupBox* m_box;
+    Note* m_footer;
 };
 
 }  // namespace kelto

@@ -14,6 +14,7 @@ LabelledRow::LabelledRow(const QString& title, const QString& subLine, QWidget* 
     titleLabel->setTextFormat(Qt::PlainText);
     auto* subLineLabel = new Note(subLine, this);
     m_subLine = subLineLabel;
+    subLineLabel->setVisible(!subLine.isEmpty());
     control->setParent(this);
     control->setAccessibleName(title);
     control->setAccessibleDescription(subLine);
@@ -30,6 +31,7 @@ LabelledRow::LabelledRow(const QString& title, const QString& subLine, QWidget* 
 
 void LabelledRow::setSubLine(const QString& subLine) {
     m_subLine->setText(subLine);
+    m_subLine->setVisible(!subLine.isEmpty());
     m_control->setAccessibleDescription(subLine);
 }
 

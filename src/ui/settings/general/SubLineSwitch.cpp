@@ -18,6 +18,7 @@ SubLineSwitch::SubLineSwitch(const QString& title, const QString& subLine, QWidg
     const int indent = style()->pixelMetric(QStyle::PM_IndicatorWidth, &option, m_box) +
                        style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, &option, m_box);
     m_subLine->setContentsMargins(indent, 0, 0, 0);
+    m_subLine->setVisible(!subLine.isEmpty());
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -25,5 +26,13 @@ SubLineSwitch::SubLineSwitch(const QString& title, const QString& subLine, QWidg
     layout->addWidget(m_box);
     layout->addWidget(m_subLine);
 }
+
+void SubLineSwitch::setSubLine(const QString& subLine) {
+    m_subLine->setText(subLine);
+    m_subLine->setVisible(!subLine.isEmpty());
+    m_box->setAccessibleDescription(subLine);
+}
+
+QString SubLineSwitch::subLine() const { return m_subLine->text(); }
 
 }  // namespace kelto

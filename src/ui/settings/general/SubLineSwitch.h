@@ -19,6 +19,9 @@ public:
     SubLineSwitch(const QString& title, const QString& subLine, QWidget* parent = nullptr);
 
     QCheckBox* box() const { return m_box; }
+    // Says something else under the title (and to a screen reader).
+    void setSubLine(const QString& subLine);
+    QString subLine() const;
 
 private:
     QCheckBox* m_box;

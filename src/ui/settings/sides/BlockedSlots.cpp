@@ -1,0 +1,75 @@
+#include "ui/settings/sides/BlockedSlots.h"
+
+#include "core/Defaults.h"
+#include "core/Localization.h"
+#include "core/Symbols.h"
+#include "core/settings/SlotSettings.h"
+#include "ui/kit/Ink.h"
+#include "ui/kit/SymbolFont.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QStringList>
+
+namespace kelto {
+
+namespace {
+constexpr int blockedSymbolPixels = 14;
+}
+
+BlockedSlots::BlockedSlots(Defaults& defaults, QWidget* parent) : QWidget(parent), m_defaults(defaults) {
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(6);
+    for (const NotchSlot slot : blockableSlots()) {
+        auto* button = new QPushButton(label(slot), this);
+        button->setObjectName(toRaw(slot));
+        button->setAttribute(Qt::WA_MacSmallSize);
+        connect(button, &QPushButton::clicked, this, [this, slot] { toggle(slot, m_defaults); });
+        layout->addWidget(button);
+        m_buttons << button;
+    }
+    layout->addStretch(1);
+    SlotSettings::blocked.watch(m_defaults, this, [this] { showBlocked(); });
+    showBlocked();
+}
+
+void BlockedSlots::toggle(NotchSlot slot, Defaults& defaults) {
+    std::set<NotchSlot> blocked = blockedSlots(SlotSettings::blocked.value(defaults));
+    if (!blocked.erase(slot))
+        blocked.insert(slot);
+    QStringList names;
+    for (const NotchSlot each : blockableSlots()) {
+        if (blocked.contains(each))
+            names << toRaw(each);
+    }
+    SlotSettings::blocked.set(defaults, names.join(u','));
+}
+
+QPushButton* BlockedSlots::button(NotchSlot slot) const {
+    const qsizetype index = blockableSlots().indexOf(slot);
+    return index >= 0 ? m_buttons.value(index) : nullptr;
+}
+
+void BlockedSlots::showBlocked() {
+    const std::set<NotchSlot> blocked = blockedSlots(SlotSettings::blocked.value(m_defaults));
+    const QList<NotchSlot> kinds = blockableSlots();
+    for (qsizetype index = 0; index < kinds.size(); ++index) {
+        const NotchSlot slot = kinds[index];
+        QPushButton* button = m_buttons[index];
+        const bool barred = blocked.contains(slot);
+        const QColor ink = barred ? Ink::red() : palette().color(QPalette::ButtonText);
+        button->setIcon(QIcon(QPixmap::fromImage(SymbolFont::image(
+            barred ? SymbolName("nosign").toString() : symbol(slot), blockedSymbolPixels, ink, devicePixelRatioF()))));
+        QFont font = button->font();
+        font.setStrikeOut(barred);
+        button->setFont(font);
+        QPalette colours = button->palette();
+        colours.setColor(QPalette::ButtonText, ink);
+        button->setPalette(colours);
+        button->setToolTip(barred ? L("%@ wieder erlauben", label(slot)) : L("%@ nie automatisch zeigen", label(slot)));
+        button->setAccessibleDescription(button->toolTip());
+    }
+}
+
+}  // namespace kelto

@@ -1,0 +1,171 @@
+#include "ui/settings/usage/AgentSettings.h"
+
+#include "core/Localization.h"
+#include "core/settings/NotchSettings.h"
+#include "core/settings/ProviderSettings.h"
+#include "model/providers/ProviderControl.h"
+#include "model/shell/AgentWindowPreference.h"
+#include "ui/settings/SettingsBinder.h"
+#include "ui/settings/general/FormSection.h"
+#include "ui/settings/general/LabelledRow.h"
+#include "ui/settings/usage/SourceRow.h"
+
+#include <QComboBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace kelto {
+
+namespace {
+
+struct usageChoice {
+    const char* title;
+    double value;
+};
+
+// The pickers' choices; a value stored by other means shows no choice.
+constexpr usageChoice usageOpenIntervals[] = {
+    {"15 Sekunden", 15}, {"30 Sekunden", 30}, {"45 Sekunden", 45}, {"1 Minute", 60}, {"2 Minuten", 120}};
+constexpr usageChoice usageRestingIntervals[] = {
+    {"1 Minute", 60}, {"2 Minuten", 120}, {"5 Minuten", 300}, {"10 Minuten", 600}, {"15 Minuten", 900}};
+constexpr usageChoice usageBudgets[] = {{"Keine Schätzung", 0},          {"250 000 Token", 250000},
+                              {"500 000 Token", 500000},       {"1 000 000 Token", 1000000},
+                              {"2 000 000 Token", 2000000},    {"5 000 000 Token", 5000000}};
+
+template <class T, std::size_t N>
+QComboBox* usageChoiceBox(const usageChoice (&choices)[N], const char* name) {
+    auto* box = new QComboBox;
+    box->setObjectName(QString::fromLatin1(name));
+    for (const usageChoice& choice : choices)
+        box->addItem(L(choice.title), QVariant::fromValue(T(choice.value)));
+    return box;
+}
+
+}  // namespace
+
+AgentSettings::AgentSettings(const SettingsServices& services, SettingsBinder& binder, QWidget* parent)
+    : QWidget(parent), m_services(services) {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(makeDisplaySection(binder));
+    layout->addWidget(makeRefreshSection(binder));
+    layout->addWidget(makeSourcesSection(binder));
+    layout->addStretch(1);
+}
+
+QWidget* AgentSettings::makeDisplaySection(SettingsBinder& binder) {
+    auto* section = new FormSection(
+        L("Anzeige"), L("Farben der Balken: Claude rot, Codex blau, Grok weiß, eigene Anbieter in ihrer Farbe."), this);
+    auto* setup = new QPushButton(L("Anbieter …"));
+    setup->setObjectName(QStringLiteral("openProviders"));
+    connect(setup, &QPushButton::clicked, this, [this] {
+        if (m_services.showSettings)
+            m_services.showSettings(SettingsPage::Accounts);
+    });
+    m_setupRow = new LabelledRow(L("Noch kein Anbieter eingerichtet"),
+                                 L("Erst einrichten, dann gibt es hier etwas einzustellen."), setup);
+    section->addRow(m_setupRow);
+
+    m_primary = new QComboBox;
+    m_primary->setObjectName(QStringLiteral("primaryProvider"));
+    connect(m_primary, &QComboBox::activated, this, &AgentSettings::choosePrimary);
+    section->addRow(new LabelledRow(L("Haupt-Anbieter"), L("Steht in den Balken der geschlossenen Notch zuerst."),
+                                    m_primary));
+
+    auto* window = new QComboBox;
+    window->setObjectName(QStringLiteral("agentWindow"));
+    for (const AgentWindowPreference preference : allCases<AgentWindowPreference>())
+        window->addItem(label(preference), toRaw(preference));
+    binder.bind(window, NotchSettings::agentWindow);
+    section->addRow(new LabelledRow(L("Balken und Karte zeigen"),
+                                    L("Standard: beide Limits gemeinsam. Die geschlossene Notch zeigt das knappere "
+                                      "Limit. Grok zeigt nur sein Wochenlimit."),
+                                    window));
+    if (m_services.providers)
+        connect(m_services.providers, &ProviderControl::providerRosterChanged, this, &AgentSettings::showRoster);
+    showRoster();
+    return section;
+}
+
+// One choice per enabled provider in the roster's order; the setup row only
+// while none is enabled.
+void AgentSettings::showRoster() {
+    const ProviderRoster roster = m_services.providers ? m_services.providers->providerRoster() : ProviderRoster();
+    m_setupRow->setVisible(roster.enabled.isEmpty());
+    const QSignalBlocker quiet(m_primary);
+    m_primary->clear();
+    for (const ProviderKind& kind : roster.enabled)
+        m_primary->addItem(kind.label(), kind.rawValue());
+    m_primary->setCurrentIndex(m_primary->findData(roster.primary.rawValue()));
+    m_primary->setEnabled(roster.enabled.size() >= 2);
+}
+
+// Only the primary changes; the enabled list stays as it is.
+void AgentSettings::choosePrimary(int index) {
+    if (!m_services.providers || index < 0)
+        return;
+    ProviderRoster roster = m_services.providers->providerRoster();
+    roster.primary = ProviderKind(m_primary->itemData(index).toString());
+    m_services.providers->setProviderRoster(roster);
+}
+
+QWidget* AgentSettings::makeRefreshSection(SettingsBinder& binder) {
+    auto* section = new FormSection(
+        L("Aktualisierung"), L("Claudes Abfrage wird bei zu häufigen Anfragen gedrosselt — unter 30 Sekunden lohnt selten."),
+        this);
+    QComboBox* open = usageChoiceBox<double>(usageOpenIntervals, "openInterval");
+    binder.bind(open, NotchSettings::openInterval);
+    section->addRow(new LabelledRow(L("Bei offener Notch alle"), QString(), open));
+    QComboBox* resting = usageChoiceBox<double>(usageRestingIntervals, "restingInterval");
+    binder.bind(resting, NotchSettings::restingInterval);
+    section->addRow(new LabelledRow(L("Bei geschlossener Notch alle"), QString(), resting));
+
+    m_refresh = new QPushButton(L("Jetzt aktualisieren"));
+    m_refresh->setObjectName(QStringLiteral("refreshUsage"));
+    m_refresh->setEnabled(bool(m_services.refreshUsage));
+    connect(m_refresh, &QPushButton::clicked, this, &AgentSettings::refresh);
+    section->addRow(new LabelledRow(L("Sofort neu lesen"), L("Die Abstände gelten ab dem nächsten Öffnen oder Schließen."),
+                                    m_refresh));
+    return section;
+}
+
+// The button stays disabled until the reading is in, so a second press
+// cannot start a second one; the reading runs on when the page goes.
+void AgentSettings::refresh() {
+    if (!m_services.refreshUsage)
+        return;
+    m_refresh->setEnabled(false);
+    m_refresh->setText(L("Lädt …"));
+    QPointer<QPushButton> button(m_refresh);
+    m_services.refreshUsage([button] {
+        if (!button)
+            return;
+        button->setText(L("Jetzt aktualisieren"));
+        button->setEnabled(true);
+    });
+}
+
+QWidget* AgentSettings::makeSourcesSection(SettingsBinder& binder) {
+    auto* section = new FormSection(L("Woher die Zahlen kommen"),
+                                    L("Gelesen werden nur Zahlen und Zeitstempel. Gesprächsinhalte aus den Protokollen "
+                                      "werden nicht ausgewertet und verlassen den Mac nicht."),
+                                    this);
+    const std::pair<ProviderKind, const char*> sources[] = {
+        {ProviderKind::claude(), "Anthropics eigene Nutzungsanzeige über das Login von Claude Code — dieselben Werte "
+                                 "wie /usage. Läuft das Login ab, erneuert Claude Code es selbst."},
+        {ProviderKind::codex(),
+         "Die Limits, die die Codex-CLI in ihre Sitzungsprotokolle schreibt, mit 5-Stunden- und Wochenfenster."},
+        {ProviderKind::grok(), "Die Wochennutzung aus dem Kontomenü der Grok-Bot-App, über die Bedienungshilfen."},
+    };
+    for (const auto& [kind, text] : sources)
+        section->addRow(new SourceRow(kind, L(text), m_services.providerIcons));
+
+    QComboBox* budget = usageChoiceBox<qint64>(usageBudgets, "tokenBudget");
+    binder.bind(budget, ProviderSettings::claudeTokenBudget);
+    section->addRow(new LabelledRow(L("Claude ohne Login schätzen"),
+                                    L("Budget pro 5 Stunden, gezählt aus den lokalen Protokollen."), budget));
+    return section;
+}
+
+}  // namespace kelto

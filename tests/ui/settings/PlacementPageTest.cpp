@@ -1,0 +1,213 @@
+#include "core/Defaults.h"
+#include "core/settings/NotchSettings.h"
+#include "model/controls/MediaKeyHUD.h"
+#include "model/panel/NotchDisplays.h"
+#include "model/panel/NotchPlacementSettings.h"
+#include "model/shell/Prefs.h"
+#include "platform/PlatformServices.h"
+#include "platform/fake/FakeDisplayList.h"
+#include "support/TestHome.h"
+#include "support/TestRegistry.h"
+#include "ui/settings/SettingsBinder.h"
+#include "ui/settings/general/FormSection.h"
+#include "ui/settings/general/SubLineSwitch.h"
+#include "ui/settings/placement/FractionSlider.h"
+#include "ui/settings/placement/PlacementSettings.h"
+#include "ui/settings/placement/TriggerZonePreview.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QSlider>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+using namespace kelto;
+
+namespace {
+
+// A laptop panel with a 192 × 38 pt camera housing.
+NotchDisplay housingDisplay() {
+    NotchDisplay display;
+    display.frame = QRectF(0, 0, 1512, 982);
+    display.visibleFrame = QRectF(0, 0, 1512, 945);
+    display.safeAreaTopInset = 38;
+    display.auxiliaryTopLeftArea = QRectF(0, 944, 660, 38);
+    display.auxiliaryTopRightArea = QRectF(852, 944, 660, 38);
+    display.id = 22;
+    return display;
+}
+
+DisplayScreen screenNamed(const QString& name) { return {name, QString(), QRect(0, 0, 1920, 1080), {}}; }
+
+}  // namespace
+
+// The page on where the notch sits: its choices move the placement the
+// panel follows, and the drawing and sliders of the hover zone match the
+// display and place.
+class PlacementPageTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<test::TestHome> m_home;
+    std::unique_ptr<Defaults> m_defaults;
+    std::unique_ptr<FakeDisplayList> m_screens;
+    std::unique_ptr<NotchDisplays> m_displays;
+    std::unique_ptr<NotchPlacementSettings> m_placement;
+    std::unique_ptr<PlatformServices> m_platform;
+    std::unique_ptr<MediaKeyHUD> m_mediaKeys;
+    std::unique_ptr<SettingsBinder> m_binder;
+
+    std::unique_ptr<PlacementSettings> makePage() {
+        SettingsServices services{.defaults = m_defaults.get(),
+                                  .platform = m_platform.get(),
+                                  .placement = m_placement.get(),
+                                  .displays = m_displays.get(),
+                                  .mediaKeys = m_mediaKeys.get()};
+        auto page = std::make_unique<PlacementSettings>(services, *m_binder);
+        page->show();
+        return page;
+    }
+
+private Q_SLOTS:
+    void init() {
+        m_home = std::make_unique<test::TestHome>();
+        m_defaults = std::make_unique<Defaults>(m_home->path("defaults.json"), test::plainCommandLine);
+        Prefs::registerDefaults(*m_defaults);
+        m_screens = std::make_unique<FakeDisplayList>();
+        m_displays = std::make_unique<NotchDisplays>(*m_screens);
+        m_displays->setFixed({housingDisplay()}, QRectF(0, 0, 1512, 982));
+        m_placement = std::make_unique<NotchPlacementSettings>(*m_defaults);
+        m_platform = std::make_unique<PlatformServices>();
+        m_mediaKeys = std::make_unique<MediaKeyHUD>();
+        m_binder = std::make_unique<SettingsBinder>(*m_defaults);
+    }
+
+    void cleanup() {
+        m_binder.reset();
+        m_mediaKeys.reset();
+        m_platform.reset();
+        m_placement.reset();
+        m_displays.reset();
+        m_screens.reset();
+        m_defaults.reset();
+        m_home.reset();
+    }
+
+    // Choosing a place or a presentation on the page moves the placement
+    // the panel follows.
+    void choicesMoveTheNotch() {
+        const auto page = makePage();
+        QSignalSpy moved(m_placement.get(), &NotchPlacementSettings::placementChanged);
+        QComboBox* place = page->findChild<QComboBox*>(QStringLiteral("placement"));
+        const int bottomLeft = place->findData(QStringLiteral("bottomLeft"));
+        place->setCurrentIndex(bottomLeft);
+        Q_EMIT place->activated(bottomLeft);
+        QCOMPARE(m_placement->placement(), NotchPlacement::BottomLeft);
+        QCOMPARE(moved.count(), 1);
+
+        QComboBox* presentation = page->findChild<QComboBox*>(QStringLiteral("presentation"));
+        QCOMPARE(presentation->currentText(), QStringLiteral("Automatisch"));
+        Q_EMIT presentation->activated(2);
+        QCOMPARE(m_placement->presentation(), NotchPresentation::Island);
+    }
+
+    // With the camera housing in use the whole drawn notch opens it and no
+    // sliders are shown; anywhere else the two sliders size the zone.
+    void slidersOnlyWithoutHousing_data() {
+        QTest::addColumn<QString>("presentation");
+        QTest::addColumn<QString>("placement");
+        QTest::addColumn<bool>("sliders");
+        QTest::newRow("housing") << "automatic" << "center" << false;
+        QTest::newRow("island") << "island" << "center" << true;
+        QTest::newRow("another place") << "automatic" << "right" << true;
+    }
+    void slidersOnlyWithoutHousing() {
+        QFETCH(QString, presentation);
+        QFETCH(QString, placement);
+        QFETCH(bool, sliders);
+        NotchSettings::presentation.set(*m_defaults, presentation);
+        NotchSettings::placement.set(*m_defaults, placement);
+        const auto page = makePage();
+        QCOMPARE(page->findChild<FractionSlider*>(QStringLiteral("triggerSpan"))->isVisible(), sliders);
+        QCOMPARE(page->findChild<FractionSlider*>(QStringLiteral("triggerDepth"))->isVisible(), sliders);
+        TriggerZonePreview* preview = page->findChild<TriggerZonePreview*>();
+        bool footerSaysDepth = false;
+        for (const FormSection* section : page->findChildren<FormSection*>())
+            footerSaysDepth |= section->footer().startsWith(QStringLiteral("Die Tiefe zählt"));
+        QCOMPARE(footerSaysDepth, sliders);
+        if (!sliders) {
+            const QSizeF resting = preview->restingSize();
+            QCOMPARE(preview->drawnZone().size(), resting * preview->scale());
+            QVERIFY(preview->caption().startsWith(QStringLiteral("%1 × %2 von %1 × %2")
+                                                      .arg(qRound(resting.width()))
+                                                      .arg(qRound(resting.height()))));
+        }
+    }
+
+    // Every step of a slider stores the fraction and moves the zone, within
+    // 30 to 100 per cent.
+    void sliderStoresEachStep() {
+        NotchSettings::presentation.set(*m_defaults, QStringLiteral("island"));
+        const auto page = makePage();
+        auto* span = page->findChild<FractionSlider*>(QStringLiteral("triggerSpan"));
+        QCOMPARE(span->percentText(), QStringLiteral("100 %"));
+        QSignalSpy zone(m_placement.get(), &NotchPlacementSettings::triggerChanged);
+        span->slider()->setValue(span->slider()->minimum());
+        QCOMPARE(span->percentText(), QStringLiteral("30 %"));
+        QCOMPARE(NotchSettings::triggerSpan.value(*m_defaults).value_or(-1), 0.3);
+        span->slider()->setValue(span->slider()->minimum() + 100);
+        QCOMPARE(zone.count(), 2);
+        QCOMPARE(m_placement->trigger().span, span->fraction());
+    }
+
+    // A choice of display only with two or more, the main one first.
+    void displayPickerWithTwoDisplays() {
+        QVERIFY(!makePage()->findChild<QComboBox*>(QStringLiteral("screen")));
+        auto screens = std::make_unique<FakeDisplayList>();
+        screens->setScreens({screenNamed("eDP-1"), screenNamed("HDMI-1")});
+        m_platform->displayList = std::move(screens);
+        const auto page = makePage();
+        QComboBox* screen = page->findChild<QComboBox*>(QStringLiteral("screen"));
+        QVERIFY(screen);
+        QCOMPARE(screen->count(), 3);
+        QCOMPARE(screen->itemText(0), QStringLiteral("Hauptbildschirm"));
+        QCOMPARE(screen->itemText(2), QStringLiteral("HDMI-1"));
+        QCOMPARE(screen->currentIndex(), 0);
+        Q_EMIT screen->activated(2);
+        QVERIFY(m_placement->screenId() == notchDisplayId(QStringLiteral("HDMI-1"), QString()));
+    }
+
+    // The delay moves in steps of 0.02 and reads with two fraction digits.
+    void delaySliderSteps() {
+        const auto page = makePage();
+        auto* delay = page->findChild<QSlider*>(QStringLiteral("openDelay"));
+        QCOMPARE(delay->maximum(), 25);
+        QCOMPARE(delay->value(), 6);
+        delay->setValue(0);
+        QCOMPARE(NotchSettings::openDelay.value(*m_defaults), 0.0);
+        delay->setValue(7);
+        QCOMPARE(NotchSettings::openDelay.value(*m_defaults), 0.14);
+    }
+
+    // Switching the level display on where it cannot run says why; off
+    // again takes that back. The stored value stays on.
+    void mediaKeysThatCannotStartSayWhy() {
+        const auto page = makePage();
+        auto* mediaKeys = page->findChild<SubLineSwitch*>(QStringLiteral("mediaKeyHUD"));
+        QWidget* blocked = page->findChild<QWidget*>(QStringLiteral("keysBlocked"));
+        const QString usual = mediaKeys->subLine();
+        QVERIFY(!blocked->isVisible());
+        mediaKeys->box()->click();
+        QVERIFY(NotchSettings::mediaKeyHUD.value(*m_defaults));
+        QVERIFY(blocked->isVisible());
+        QVERIFY(mediaKeys->subLine() != usual);
+        mediaKeys->box()->click();
+        QVERIFY(!blocked->isVisible());
+        QCOMPARE(mediaKeys->subLine(), usual);
+    }
+};
+
+KELTO_TEST(PlacementPageTest)
+#include "PlacementPageTest.moc"
