@@ -4,7 +4,7 @@
 // exiv2 for metadata, tesseract for text. Each figure is the median of a few
 // runs of the whole action (reading the file, the work, writing the output);
 // the ratio is ours divided by the tool's.
-#include "platform/linux/LinuxFileOperations.h"
+#include "platform/linux/imaging/LinuxFileOperations.h"
 
 #include <QElapsedTimer>
 #include <QFile>

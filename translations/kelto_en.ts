@@ -5587,5 +5587,9 @@
         <source></source>
         <translation>The weekly usage from the account menu of the Grok bot app, read through accessibility.</translation>
     </message>
+    <message id="Die Bildwerkzeuge fehlen">
+        <source></source>
+        <translation>The image tools are missing</translation>
+    </message>
 </context>
 </TS>

@@ -1,8 +1,8 @@
 # Installs the configured build (nothing is built) into a fresh prefix, once
 # plainly and once staged below DESTDIR, and checks what the desktop needs:
 # the D-Bus service file starts the program where this prefix put it, and
-# the icon the desktop file names is there, and the calendar module is where
-# the program looks for it.
+# the icon the desktop file names is there, and the modules (calendar, sound,
+# secrets) are where the program looks for them.
 # Run with -DBUILD_DIR=<build folder> -DWORK_DIR=<scratch folder>.
 
 function(fail message)
@@ -39,17 +39,19 @@ function(check_installation root prefix)
   if(NOT icon OR NOT EXISTS ${icon_file})
     fail("the desktop file names the icon \"${icon}\", but ${icon_file} is missing")
   endif()
-  # The calendar module, where the program looks for it: below the library
-  # folder beside its own.
-  file(GLOB_RECURSE module ${root}/lib*/libkelto-calendar.so)
-  if(NOT module)
-    fail("no calendar module below ${root}/lib*")
-  endif()
-  get_filename_component(module_dir ${module} DIRECTORY)
-  file(RELATIVE_PATH from_programs ${root}/bin ${module_dir})
-  if(NOT from_programs MATCHES "^\\.\\./lib.*/kelto$")
-    fail("the calendar module is in ${module_dir}, not in ../<libdir>/kelto beside the program")
-  endif()
+  # The modules, where the program looks for them: below the library folder
+  # beside its own.
+  foreach(name calendar sound secrets imaging)
+    file(GLOB_RECURSE module ${root}/lib*/libkelto-${name}.so)
+    if(NOT module)
+      fail("no ${name} module below ${root}/lib*")
+    endif()
+    get_filename_component(module_dir ${module} DIRECTORY)
+    file(RELATIVE_PATH from_programs ${root}/bin ${module_dir})
+    if(NOT from_programs MATCHES "^\\.\\./lib.*/kelto$")
+      fail("the ${name} module is in ${module_dir}, not in ../<libdir>/kelto beside the program")
+    endif()
+  endforeach()
 endfunction()
 
 file(REMOVE_RECURSE ${WORK_DIR})

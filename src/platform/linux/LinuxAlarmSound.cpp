@@ -1,66 +1,29 @@
 #include "platform/linux/LinuxAlarmSound.h"
 
-#include "core/Log.h"
+#include "platform/linux/EventSoundPlayer.h"
+#include "platform/linux/LinuxModules.h"
 
 #include <QCoreApplication>
 #include <QMetaObject>
 
-#include <canberra.h>
-
 namespace kelto {
 
-namespace {
-const QByteArray alarmApplicationId = QByteArrayLiteral("app.kelto.mac");
-}  // namespace
-
-// One libcanberra context, made when first needed.
+// The sound module's player, made on the queue's thread at the first play.
 class LinuxAlarmSound::Player {
 public:
     explicit Player(QByteArray applicationName) : m_applicationName(std::move(applicationName)) {}
-    ~Player() { close(); }
-    Player(const Player&) = delete;
-    Player& operator=(const Player&) = delete;
 
     Outcome play(const QByteArray& eventId, const QByteArray& description) {
-        // A sound server that went away since the last play leaves the old
-        // connection dead (libcanberra answers "not available", "state" or
-        // "disconnected"): one more try on a new one.
-        int result = CA_SUCCESS;
-        for (int attempt = 0; attempt < 2; ++attempt) {
-            if (!m_context && !open())
-                return Outcome::Failed;
-            result = ca_context_play(m_context, 0, CA_PROP_EVENT_ID, eventId.constData(), CA_PROP_EVENT_DESCRIPTION,
-                                     description.constData(), CA_PROP_MEDIA_ROLE, "event", nullptr);
-            if (result == CA_SUCCESS)
-                return Outcome::Played;
-            if (result == CA_ERROR_NOTFOUND)
-                return Outcome::NotInTheme;
-            close();
+        if (!m_player) {
+            if (const auto make = LinuxModules::entry<MakeEventSoundPlayer>(u"sound", makeEventSoundPlayerSymbol))
+                m_player.reset(make(m_applicationName));
         }
-        qCWarning(logPlatform, "alarm sound: %s cannot be played (%s)", eventId.constData(), ca_strerror(result));
-        return Outcome::Failed;
+        return m_player ? m_player->play(eventId, description) : Outcome::Failed;
     }
 
 private:
-    bool open() {
-        if (const int result = ca_context_create(&m_context); result != CA_SUCCESS) {
-            qCWarning(logPlatform, "alarm sound: no libcanberra context (%s)", ca_strerror(result));
-            m_context = nullptr;
-            return false;
-        }
-        ca_context_change_props(m_context, CA_PROP_APPLICATION_NAME, m_applicationName.constData(),
-                                CA_PROP_APPLICATION_ID, alarmApplicationId.constData(), nullptr);
-        return true;
-    }
-
-    void close() {
-        if (m_context)
-            ca_context_destroy(m_context);
-        m_context = nullptr;
-    }
-
     QByteArray m_applicationName;
-    ca_context* m_context = nullptr;
+    std::unique_ptr<EventSoundPlayer> m_player;
 };
 
 LinuxAlarmSound::LinuxAlarmSound()

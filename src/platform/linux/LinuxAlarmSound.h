@@ -17,7 +17,8 @@ namespace kelto {
 // the server has taken the stream, which may take a moment, so each play
 // runs on a queue of its own and the sound plays on without anyone waiting.
 // The connection is made on the first play and kept for the next; after a
-// failure, the next play makes a new one.
+// failure, the next play makes a new one. libcanberra lives in the sound
+// module, loaded at the first play; without it no sound plays.
 class LinuxAlarmSound : public AlarmSound {
     Q_OBJECT
 

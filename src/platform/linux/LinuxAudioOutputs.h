@@ -1,25 +1,14 @@
 #pragma once
 
 #include "platform/AudioOutputs.h"
+#include "platform/linux/SoundServerClient.h"
 
 #include <QByteArray>
 #include <QObject>
 #include <QString>
-#include <QTimer>
 
-#include <pulse/def.h>
-
-#include <cstdint>
-#include <list>
-#include <map>
 #include <memory>
-
-struct pa_context;
-struct pa_glib_mainloop;
-struct pa_server_info;
-struct pa_sink_info;
-struct pa_source_info;
-struct pa_source_output_info;
+#include <optional>
 
 namespace kelto {
 
@@ -31,6 +20,9 @@ namespace kelto {
 // watches, a lost server is looked for again (after 1 s, doubling up to
 // 30 s) and the watchers are told once it is back. No server means "no
 // device". The server is never started on the program's behalf.
+//
+// libpulse and the libraries it brings live in the sound module, loaded at
+// the first read or watch; without the module there is no device.
 class LinuxAudioOutputs : public AudioOutputs {
 public:
     // `server` as libpulse takes it ("unix:/run/…/native"); empty for the
@@ -50,46 +42,15 @@ protected:
     void watchingStopped() override;
 
 private:
-    struct Job;
-
-    bool connectIfNeeded();
-    void disconnect();
-    bool isReady() const;
-    void stateChanged();
-    void subscribeIfWatched();
-    void scheduleReconnect();
-    void reconnect();
-
-    void startJob(Job* job);
-    void serverInfoReceived(Job* job, const pa_server_info* info);
-    void sinkInfoReceived(Job* job, const pa_sink_info* info, int eol);
-    void sourceInfoReceived(Job* job, const pa_source_info* info, int eol);
-    void sourceOutputInfoReceived(Job* job, const pa_source_output_info* info, int eol);
-    void finish(Job* job, const std::optional<AudioOutput>& output);
-    void finishRead(Job* job);
-    void enqueue(std::unique_ptr<Job> job);
-    void finishAll();
-    void deliver(Read done, const std::optional<AudioOutput>& output);
-
-    static void onState(pa_context* context, void* self);
-    static void onEvent(pa_context* context, pa_subscription_event_type_t type, uint32_t index, void* self);
-    static void onServerInfo(pa_context* context, const pa_server_info* info, void* job);
-    static void onSinkInfo(pa_context* context, const pa_sink_info* info, int eol, void* job);
-    static void onSourceInfo(pa_context* context, const pa_source_info* info, int eol, void* job);
-    static void onSourceOutputInfo(pa_context* context, const pa_source_output_info* info, int eol, void* job);
+    // The client, made on first use; null when the module cannot be loaded.
+    SoundServerClient* client();
+    // Hands `answer` to the main thread later, as the client does.
+    void deliver(std::function<void()> answer);
 
     QByteArray m_server;
-    bool m_loopChecked = false;
-    bool m_loopUsable = false;
-    pa_glib_mainloop* m_loop = nullptr;
-    pa_context* m_context = nullptr;
-    bool m_subscribed = false;
-    std::list<std::unique_ptr<Job>> m_jobs;
-    QTimer m_reconnectTimer;
-    int m_reconnectDelayMs = 1000;
-    bool m_lostWhileWatched = false;
-    // Answers are handed over through queued calls on this object, so none
-    // arrives after the backend is gone.
+    std::optional<std::unique_ptr<SoundServerClient>> m_client;
+    // Answers without a client go through queued calls on this object, so
+    // none arrives after the backend is gone.
     QObject m_answers;
 };
 

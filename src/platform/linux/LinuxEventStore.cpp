@@ -1,38 +1,10 @@
 #include "platform/linux/LinuxEventStore.h"
 
-#include "core/Log.h"
+#include "platform/linux/LinuxModules.h"
 
-#include <QCoreApplication>
-#include <QLibrary>
 #include <QMetaObject>
 
 namespace kelto {
-
-namespace {
-
-// Where the module is: beside the build's programs while running from the
-// build folder, else below the installation's library folder.
-QString modulePath() {
-    const QString programs = QCoreApplication::applicationDirPath();
-    const QString buildFolder = QStringLiteral(KELTO_BUILD_DIR);
-    const QString folder = programs.startsWith(buildFolder + u'/') || programs == buildFolder
-                               ? QStringLiteral(KELTO_BUILD_MODULE_DIR)
-                               : programs + QStringLiteral("/../" KELTO_INSTALL_LIBDIR "/kelto");
-    return folder + QStringLiteral("/libkelto-calendar.so");
-}
-
-MakeCalendarServiceWorker loadModule() {
-    // Kept loaded for the rest of the process: the worker's code is in it.
-    static QLibrary* module = nullptr;
-    if (!module) {
-        module = new QLibrary(modulePath());
-        if (!module->load())
-            qCWarning(logPlatform, "Calendar service: cannot load %s", qPrintable(module->errorString()));
-    }
-    return reinterpret_cast<MakeCalendarServiceWorker>(module->resolve(makeCalendarServiceWorkerSymbol));
-}
-
-}  // namespace
 
 LinuxEventStore::LinuxEventStore() = default;
 
@@ -43,7 +15,7 @@ LinuxEventStore::~LinuxEventStore() {
 
 CalendarServiceWorker* LinuxEventStore::worker() {
     if (!m_worker) {
-        const MakeCalendarServiceWorker make = loadModule();
+        const auto make = LinuxModules::entry<MakeCalendarServiceWorker>(u"calendar", makeCalendarServiceWorkerSymbol);
         m_worker = make ? std::unique_ptr<CalendarServiceWorker>(make([this] { noticeChange(); })) : nullptr;
     }
     return m_worker->get();

@@ -16,7 +16,7 @@
 #include "platform/linux/LinuxDisplayList.h"
 #include "platform/linux/LinuxDragPasteboard.h"
 #include "platform/linux/LinuxEventStore.h"
-#include "platform/linux/LinuxFileOperations.h"
+#include "platform/linux/ModuleFileOperations.h"
 #include "platform/linux/LinuxGlobalHotKey.h"
 #include "platform/linux/LinuxGlobalInput.h"
 #include "platform/linux/LinuxHaptics.h"
@@ -83,7 +83,7 @@ PlatformServices makeLinuxPlatform(const QDBusConnection& sessionBus) {
     services.musicPlayer = std::make_unique<LinuxMusicPlayer>(sessionBus);
     services.phoneBatteries = std::make_unique<LinuxPhoneBatteries>(sessionBus);
     services.accessoryBatteries = std::make_unique<LinuxAccessoryBatteries>(QDBusConnection::systemBus());
-    services.fileOperations = std::make_unique<LinuxFileOperations>();
+    services.fileOperations = std::make_unique<ModuleFileOperations>();
     return services;
 }
 

@@ -1,5 +1,5 @@
-#include "platform/linux/HeifCodec.h"
-#include "platform/linux/LinuxFileOperations.h"
+#include "platform/linux/imaging/HeifCodec.h"
+#include "platform/linux/imaging/LinuxFileOperations.h"
 #include "support/PngHeader.h"
 #include "support/TestRegistry.h"
 

@@ -1,7 +1,7 @@
-#include "platform/linux/TextRecognizer.h"
+#include "platform/linux/imaging/TextRecognizer.h"
 
-#include "platform/linux/FileOutcome.h"
-#include "platform/linux/ImageEncoder.h"
+#include "platform/linux/imaging/FileOutcome.h"
+#include "platform/linux/imaging/ImageEncoder.h"
 
 #include <leptonica/allheaders.h>
 #include <tesseract/baseapi.h>

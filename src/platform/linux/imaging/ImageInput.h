@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/FileOperations.h"
-#include "platform/linux/ImageMetadata.h"
+#include "platform/linux/imaging/ImageMetadata.h"
 
 #include <QByteArray>
 #include <QImage>

@@ -1,4 +1,4 @@
-#include "platform/linux/ForegroundCutout.h"
+#include "platform/linux/imaging/ForegroundCutout.h"
 
 #include <opencv2/core.hpp>
 #include <opencv2/imgproc.hpp>

@@ -17,4 +17,9 @@ public:
     bool canWrite(ImageFormat format) const override;
 };
 
+// The entry point of the imaging module (libkelto-imaging.so), which carries
+// these libraries so that only a first file action loads them.
+using MakeFileOperations = FileOperations* (*)();
+inline constexpr const char* makeFileOperationsSymbol = "keltoMakeFileOperations";
+
 }  // namespace kelto

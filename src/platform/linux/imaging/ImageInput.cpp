@@ -1,7 +1,7 @@
-#include "platform/linux/ImageInput.h"
+#include "platform/linux/imaging/ImageInput.h"
 
-#include "platform/linux/FileOutcome.h"
-#include "platform/linux/HeifCodec.h"
+#include "platform/linux/imaging/FileOutcome.h"
+#include "platform/linux/imaging/HeifCodec.h"
 
 #include <QBuffer>
 #include <QFile>

@@ -1,8 +1,8 @@
-#include "platform/linux/ImageEncoder.h"
+#include "platform/linux/imaging/ImageEncoder.h"
 
-#include "platform/linux/FileOutcome.h"
-#include "platform/linux/HeifCodec.h"
-#include "platform/linux/ImageMetadata.h"
+#include "platform/linux/imaging/FileOutcome.h"
+#include "platform/linux/imaging/HeifCodec.h"
+#include "platform/linux/imaging/ImageMetadata.h"
 
 #include <QBuffer>
 #include <QFileInfo>

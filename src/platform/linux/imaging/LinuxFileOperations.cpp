@@ -1,13 +1,13 @@
-#include "platform/linux/LinuxFileOperations.h"
+#include "platform/linux/imaging/LinuxFileOperations.h"
 
 #include "core/AtomicFile.h"
-#include "platform/linux/FileOutcome.h"
-#include "platform/linux/ForegroundCutout.h"
-#include "platform/linux/HeifCodec.h"
-#include "platform/linux/ImageEncoder.h"
-#include "platform/linux/ImageInput.h"
-#include "platform/linux/ImageMetadata.h"
-#include "platform/linux/TextRecognizer.h"
+#include "platform/linux/imaging/FileOutcome.h"
+#include "platform/linux/imaging/ForegroundCutout.h"
+#include "platform/linux/imaging/HeifCodec.h"
+#include "platform/linux/imaging/ImageEncoder.h"
+#include "platform/linux/imaging/ImageInput.h"
+#include "platform/linux/imaging/ImageMetadata.h"
+#include "platform/linux/imaging/TextRecognizer.h"
 
 #include <QFileInfo>
 

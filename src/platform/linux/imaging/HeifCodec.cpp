@@ -1,4 +1,4 @@
-#include "platform/linux/HeifCodec.h"
+#include "platform/linux/imaging/HeifCodec.h"
 
 #include <libheif/heif.h>
 

@@ -1,4 +1,4 @@
-#include "platform/linux/ImageMetadata.h"
+#include "platform/linux/imaging/ImageMetadata.h"
 
 #include <exiv2/exiv2.hpp>
 

@@ -1,0 +1,55 @@
+#include "platform/linux/ModuleFileOperations.h"
+
+#include "core/Localization.h"
+#include "platform/linux/LinuxModules.h"
+#include "platform/linux/imaging/LinuxFileOperations.h"
+
+namespace kelto {
+
+ModuleFileOperations::ModuleFileOperations() = default;
+ModuleFileOperations::~ModuleFileOperations() = default;
+
+FileOperations* ModuleFileOperations::operations() const {
+    std::call_once(m_loaded, [this] {
+        if (const auto make = LinuxModules::entry<MakeFileOperations>(u"imaging", makeFileOperationsSymbol))
+            m_operations.reset(make());
+    });
+    return m_operations.get();
+}
+
+FileOperations::Outcome ModuleFileOperations::missing() {
+    return {.failure = Failure::CannotWrite, .detail = L("Die Bildwerkzeuge fehlen"), .text = {}};
+}
+
+FileOperations::Outcome ModuleFileOperations::convert(const QString& source, ImageFormat format,
+                                                      const QString& target) {
+    FileOperations* loaded = operations();
+    return loaded ? loaded->convert(source, format, target) : missing();
+}
+
+FileOperations::Outcome ModuleFileOperations::shrink(const QString& source, int longestSide, const QString& target) {
+    FileOperations* loaded = operations();
+    return loaded ? loaded->shrink(source, longestSide, target) : missing();
+}
+
+FileOperations::Outcome ModuleFileOperations::stripLocation(const QString& source, const QString& target) {
+    FileOperations* loaded = operations();
+    return loaded ? loaded->stripLocation(source, target) : missing();
+}
+
+FileOperations::Outcome ModuleFileOperations::cutout(const QString& source, const QString& target) {
+    FileOperations* loaded = operations();
+    return loaded ? loaded->cutout(source, target) : missing();
+}
+
+FileOperations::Outcome ModuleFileOperations::recognizeText(const QString& source, const QStringList& languageTags) {
+    FileOperations* loaded = operations();
+    return loaded ? loaded->recognizeText(source, languageTags) : missing();
+}
+
+bool ModuleFileOperations::canWrite(ImageFormat format) const {
+    FileOperations* loaded = operations();
+    return loaded && loaded->canWrite(format);
+}
+
+}  // namespace kelto

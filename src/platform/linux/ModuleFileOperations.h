@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/FileOperations.h"
+
+#include <memory>
+#include <mutex>
+
+namespace kelto {
+
+// The shelf's image operations, from the imaging module: its libraries
+// (HEIF, metadata, OpenCV, Tesseract) load on the first file action, never
+// at start. Without the module every operation fails and says why.
+class ModuleFileOperations : public FileOperations {
+public:
+    ModuleFileOperations();
+    ~ModuleFileOperations() override;
+
+    Outcome convert(const QString& source, ImageFormat format, const QString& target) override;
+    Outcome shrink(const QString& source, int longestSide, const QString& target) override;
+    Outcome stripLocation(const QString& source, const QString& target) override;
+    Outcome cutout(const QString& source, const QString& target) override;
+    Outcome recognizeText(const QString& source, const QStringList& languageTags) override;
+    bool canWrite(ImageFormat format) const override;
+
+private:
+    // The module's operations, loaded on the first call from any thread;
+    // null when the module is missing.
+    FileOperations* operations() const;
+    static Outcome missing();
+
+    mutable std::once_flag m_loaded;
+    mutable std::unique_ptr<FileOperations> m_operations;
+};
+
+}  // namespace kelto
