@@ -1,14 +1,17 @@
 # make run  — install what is missing, build a release build and start Kelto
 # make test — install what is missing, build with sanitizers, check the layers and run every test
+# make fuzz — build the fuzz targets with clang and run each for FUZZ_SECONDS on its corpus
 JOBS ?= $(shell nproc)
 RELEASE_DIR ?= build/release
 TEST_DIR ?= build/test
+FUZZ_DIR ?= build/fuzz
+FUZZ_SECONDS ?= 60
 # Both builds compile each target's sources in batches of UNITY_BATCH files:
 # the headers are then read once per batch instead of once per source.
 UNITY_BATCH ?= 16
 UNITY = -DCMAKE_UNITY_BUILD=ON -DCMAKE_UNITY_BUILD_BATCH_SIZE=$(UNITY_BATCH)
 
-.PHONY: run test deps build-release build-test clean
+.PHONY: run test fuzz deps build-release build-test build-fuzz clean
 
 deps:
 	@scripts/install-deps
@@ -30,6 +33,15 @@ build-test: deps
 test: build-test
 	scripts/check-layers
 	ctest --test-dir $(TEST_DIR) --output-on-failure --parallel $(JOBS)
+
+build-fuzz:
+	@scripts/install-deps --fuzz
+	cmake -S . -B $(FUZZ_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+	  -DKELTO_BUILD_TESTS=OFF -DKELTO_BUILD_FUZZ=ON $(UNITY)
+	cmake --build $(FUZZ_DIR) --parallel $(JOBS) --target kelto_fuzzers
+
+fuzz: build-fuzz
+	scripts/run-fuzzers $(FUZZ_DIR)/fuzz $(FUZZ_SECONDS) $(JOBS)
 
 clean:
 	rm -rf build

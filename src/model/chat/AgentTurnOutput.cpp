@@ -5,6 +5,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <algorithm>
+
 namespace kelto::AgentTurnOutput {
 
 namespace {
@@ -16,11 +18,32 @@ std::optional<QString> textMember(const QJsonObject& object, const QString& name
     return value.toString();
 }
 
+std::optional<QString> tokenMember(const QJsonObject& object, const QString& name) {
+    std::optional<QString> text = textMember(object, name);
+    if (text && !isPlainToken(*text))
+        return std::nullopt;
+    return text;
+}
+
+// The name under which the model label is shown: the first model in sorted
+// order that is not a Haiku one (Claude Code uses Haiku for small side
+// tasks), else any of them.
+std::optional<QString> modelLabelOf(const QJsonObject& reply) {
+    const QJsonValue usage = reply.value(QStringLiteral("modelUsage"));
+    if (!usage.isObject() || usage.toObject().isEmpty())
+        return std::nullopt;
+    QStringList models = usage.toObject().keys();
+    std::sort(models.begin(), models.end());
+    const auto main = std::find_if(models.cbegin(), models.cend(),
+                                   [](const QString& model) { return !model.contains(QLatin1String("haiku")); });
+    return main != models.cend() ? *main : models.first();
+}
+
 void readEvent(const QJsonObject& event, CodexEvents& events) {
     const QString type = event.value(QStringLiteral("type")).toString();
     if (type == QLatin1String("thread.started")) {
         if (!events.thread)
-            events.thread = textMember(event, QStringLiteral("thread_id"));
+            events.thread = tokenMember(event, QStringLiteral("thread_id"));
     } else if (type == QLatin1String("error")) {
         if (const std::optional<QString> message = textMember(event, QStringLiteral("message")))
             events.problem = message;
@@ -45,6 +68,28 @@ CodexEvents codexEvents(const QByteArray& output) {
         readEvent(document.object(), events);
     }
     return events;
+}
+
+std::optional<ClaudeReply> claudeReply(const QByteArray& output) {
+    const QJsonDocument document = QJsonDocument::fromJson(output);
+    if (!document.isObject())
+        return std::nullopt;
+    const QJsonObject reply = document.object();
+    return ClaudeReply{
+        .text = textMember(reply, QStringLiteral("result")).value_or(QString()),
+        .session = tokenMember(reply, QStringLiteral("session_id")),
+        .modelLabel = modelLabelOf(reply),
+        .isError = reply.value(QStringLiteral("is_error")).toBool(false),
+    };
+}
+
+bool isPlainToken(const QString& text) {
+    if (text.isEmpty() || text.startsWith(u'-'))
+        return false;
+    return std::all_of(text.begin(), text.end(), [](QChar c) {
+        return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') || c == u'-'
+            || c == u'_' || c == u'.' || c == u':';
+    });
 }
 
 QString claudeError(const QString& text, int status) {

@@ -7,35 +7,7 @@
 #include "model/chat/ChatKeys.h"
 #include "model/providers/ProviderTools.h"
 
-#include <QJsonDocument>
-#include <QJsonObject>
-
-#include <algorithm>
-
 namespace kelto {
-
-namespace {
-
-// The name under which the model label is shown: the first model in sorted
-// order that is not a Haiku one (Claude Code uses Haiku for small side
-// tasks), else any of them.
-std::optional<QString> modelLabelOf(const QJsonObject& reply) {
-    const QJsonValue usage = reply.value(QStringLiteral("modelUsage"));
-    if (!usage.isObject() || usage.toObject().isEmpty())
-        return std::nullopt;
-    QStringList models = usage.toObject().keys();
-    std::sort(models.begin(), models.end());
-    const auto main = std::find_if(models.cbegin(), models.cend(),
-                                   [](const QString& model) { return !model.contains(QLatin1String("haiku")); });
-    return main != models.cend() ? *main : models.first();
-}
-
-std::optional<QString> textOf(const QJsonObject& object, const QString& name) {
-    const QJsonValue value = object.value(name);
-    return value.isString() ? std::optional<QString>(value.toString()) : std::nullopt;
-}
-
-}  // namespace
 
 ClaudeChatTurn::ClaudeChatTurn(Defaults& defaults, QString conversation, double timeoutSeconds)
     : m_defaults(defaults), m_conversation(std::move(conversation)), m_timeoutSeconds(timeoutSeconds) {}
@@ -65,22 +37,19 @@ ChatTurnResult ClaudeChatTurn::run(const QString& message, const std::optional<Q
     if (result.status == AgentTurnOutput::kNotStarted)
         return {NotchChatLine::error(L("Claude Code nicht gefunden")), std::nullopt};
 
-    const QJsonDocument document = QJsonDocument::fromJson(result.output);
-    if (!document.isObject()) {
+    const std::optional<AgentTurnOutput::ClaudeReply> reply = AgentTurnOutput::claudeReply(result.output);
+    if (!reply) {
         const QString problem =
             result.status == 0 ? L("Keine Antwort") : AgentTurnOutput::claudeError(QString(), result.status);
         return {NotchChatLine::error(problem), std::nullopt};
     }
-    const QJsonObject reply = document.object();
-    const QString text = textOf(reply, QStringLiteral("result")).value_or(QString());
-    if (const std::optional<QString> label = modelLabelOf(reply))
-        ChatSettings::model.set(m_defaults, ChatKeys::member(QStringLiteral("claude"), m_defaults), *label);
+    const QString& text = reply->text;
+    if (reply->modelLabel)
+        ChatSettings::model.set(m_defaults, ChatKeys::member(QStringLiteral("claude"), m_defaults), *reply->modelLabel);
 
-    const bool failed = result.status != 0 || reply.value(QStringLiteral("is_error")).toBool(false);
-    if (!failed) {
-        return {NotchChatLine::agent(text.isEmpty() ? L("Keine Antwort") : text),
-                textOf(reply, QStringLiteral("session_id"))};
-    }
+    const bool failed = result.status != 0 || reply->isError;
+    if (!failed)
+        return {NotchChatLine::agent(text.isEmpty() ? L("Keine Antwort") : text), reply->session};
     // A session that Claude Code has forgotten would fail every later turn
     // too: the conversation starts afresh instead.
     if (session && text.contains(QLatin1String("No conversation found"), Qt::CaseInsensitive)) {

@@ -8,8 +8,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
-#include <algorithm>
-
 namespace kelto {
 
 namespace {
@@ -31,35 +29,24 @@ const QStringList* templateFor(const CustomProvider::Chat& chat, const std::opti
     return chat.command ? &*chat.command : nullptr;
 }
 
-// A session id goes into the next command line as an argument of its
-// own: only a plain token is taken, so a tool's output can never hand the
-// next run an option (a leading "-"), a path or anything else.
-bool isPlainToken(const QString& text) {
-    if (text.isEmpty() || text.startsWith(u'-'))
-        return false;
-    return std::all_of(text.begin(), text.end(), [](QChar c) {
-        return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') || c == u'-' ||
-               c == u'_' || c == u'.' || c == u':';
-    });
-}
+}  // namespace
 
-ChatTurnResult answerOf(const RunResult& result, const std::optional<QString>& session) {
-    const QString output = Text::trimBlanksAndNewlines(QString::fromUtf8(result.output));
+CustomChatTurn::CustomChatTurn(double timeoutSeconds) : m_timeoutSeconds(timeoutSeconds) {}
+
+ChatTurnResult CustomChatTurn::answer(const QByteArray& standardOutput, int status,
+                                      const std::optional<QString>& session) {
+    const QString output = Text::trimBlanksAndNewlines(QString::fromUtf8(standardOutput));
     const QJsonDocument document = QJsonDocument::fromJson(output.toUtf8());
     if (document.isObject()) {
         const QJsonObject object = document.object();
         const std::optional<QString> found = firstText(object, {"session", "session_id"});
         return {NotchChatLine::agent(firstText(object, {"reply", "text", "result"}).value_or(output)),
-                found && isPlainToken(*found) ? found : session};
+                found && AgentTurnOutput::isPlainToken(*found) ? found : session};
     }
     if (output.isEmpty())
-        return {NotchChatLine::error(L("Keine Antwort (%d)", result.status)), session};
+        return {NotchChatLine::error(L("Keine Antwort (%d)", status)), session};
     return {NotchChatLine::agent(output), session};
 }
-
-}  // namespace
-
-CustomChatTurn::CustomChatTurn(double timeoutSeconds) : m_timeoutSeconds(timeoutSeconds) {}
 
 QString CustomChatTurn::fill(const QString& text, const QString& message, const std::optional<QString>& session) {
     QString filled = text;
@@ -80,7 +67,7 @@ ChatTurnResult CustomChatTurn::run(const CustomProvider::Chat& chat, const QStri
     const RunResult result = ProviderRegistry::run(commandLine, m_timeoutSeconds);
     if (result.status == AgentTurnOutput::kNotStarted)
         return {NotchChatLine::error(L("%@ nicht gefunden", commandTemplate->first())), std::nullopt};
-    return answerOf(result, session);
+    return answer(result.output, result.status, session);
 }
 
 }  // namespace kelto

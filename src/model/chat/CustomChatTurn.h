@@ -26,6 +26,10 @@ public:
     // replacement also reaches a "{session}" inside the message.
     static QString fill(const QString& text, const QString& message, const std::optional<QString>& session);
 
+    // The answer of a run from the tool's standard output and exit status.
+    static ChatTurnResult answer(const QByteArray& standardOutput, int status,
+                                 const std::optional<QString>& session);
+
     // Blocking, up to the time-out: call it off the main thread. Runs in the
     // home folder, without a shell; each element stays one argument.
     ChatTurnResult run(const CustomProvider::Chat& chat, const QString& message,

@@ -1,5 +1,6 @@
 #include "model/clipboard/ClipboardDocument.h"
 
+#include "core/AppPaths.h"
 #include "core/Dates.h"
 #include "core/Json.h"
 
@@ -62,6 +63,10 @@ std::optional<ClipboardEntry> decodeEntry(const QJsonValue& element) {
     if (!readOptionalText(*object, QStringLiteral("app"), entry.app) ||
         !readOptionalText(*object, QStringLiteral("bundle"), entry.bundle) ||
         !readOptionalText(*object, QStringLiteral("image"), entry.image))
+        return std::nullopt;
+    // The image's name is joined to the image folder: a name that could
+    // leave it is no name the store wrote.
+    if (entry.image && !AppPaths::childPath(QString(), *entry.image))
         return std::nullopt;
     return entry;
 }

@@ -82,6 +82,10 @@ private Q_SLOTS:
         QTest::newRow("invalid bytes in a line are replaced")
             << QByteArray("{\"type\":\"error\",\"message\":\"bad \xff byte\"}") << OptionalText()
             << OptionalText(QStringLiteral("bad \uFFFD byte"));
+        QTest::newRow("a thread id that is no plain token is not resumed")
+            << QByteArray("{\"type\":\"thread.started\",\"thread_id\":\"--dangerously-bypass\"}\n"
+                          "{\"type\":\"thread.started\",\"thread_id\":\"a b\"}")
+            << OptionalText() << OptionalText();
     }
     void codexEventStreams() {
         QFETCH(QByteArray, output);
@@ -90,6 +94,40 @@ private Q_SLOTS:
         const CodexEvents events = codexEvents(output);
         QCOMPARE(events.thread, thread);
         QCOMPARE(events.problem, problem);
+    }
+
+    void claudeReplies_data() {
+        QTest::addColumn<QByteArray>("output");
+        QTest::addColumn<bool>("readable");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<OptionalText>("session");
+        QTest::addColumn<OptionalText>("model");
+
+        QTest::newRow("not an object") << QByteArray("[\"result\"]") << false << QString() << OptionalText()
+                                       << OptionalText();
+        QTest::newRow("reply, session and the first model that is no Haiku one")
+            << QByteArray("{\"result\":\"Hi\",\"session_id\":\"4f2c-9:a_b.c\",\"modelUsage\":"
+                          "{\"claude-haiku\":{},\"claude-sonnet\":{},\"claude-opus\":{}}}")
+            << true << "Hi" << OptionalText("4f2c-9:a_b.c") << OptionalText("claude-opus");
+        QTest::newRow("a session id that would be an option or a path is dropped")
+            << QByteArray("{\"result\":\"Hi\",\"session_id\":\"--resume-all\"}") << true << "Hi"
+            << OptionalText() << OptionalText();
+        QTest::newRow("a session id with a slash is dropped")
+            << QByteArray("{\"session_id\":\"../x\"}") << true << QString() << OptionalText() << OptionalText();
+    }
+    void claudeReplies() {
+        QFETCH(QByteArray, output);
+        QFETCH(bool, readable);
+        QFETCH(QString, text);
+        QFETCH(OptionalText, session);
+        QFETCH(OptionalText, model);
+        const std::optional<ClaudeReply> reply = claudeReply(output);
+        QCOMPARE(reply.has_value(), readable);
+        if (!reply)
+            return;
+        QCOMPARE(reply->text, text);
+        QCOMPARE(reply->session, session);
+        QCOMPARE(reply->modelLabel, model);
     }
 };
 

@@ -49,6 +49,12 @@ private Q_SLOTS:
                                         << false;
         QTest::newRow("pinned as number") << joined(minimal, ",\"pinned\":1}") << false << false << false;
         QTest::newRow("app as number") << joined(minimal, ",\"app\":3}") << false << false << false;
+        // An image name is joined to the image folder: one that leaves it is
+        // no image name.
+        QTest::newRow("image outside its folder") << joined(minimal, ",\"image\":\"../../.ssh/id_ed25519\"}") << false
+                                                  << false << false;
+        QTest::newRow("image as absolute path") << joined(minimal, ",\"image\":\"/etc/shadow\"}") << false << false
+                                                << false;
     }
 
     void readsElement() {
