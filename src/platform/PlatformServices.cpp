@@ -8,7 +8,8 @@ bool PlatformServices::complete() const {
            accessibleTree && runningApplications && terminalLauncher && systemNotifications && eventStore &&
            audioOutputs && notificationMonitor && powerSources && capsLock && keyboardLayout && pasteboard &&
            processTable && displayList && applicationWindows && desktopMotion && desktopContrast && alarmSound &&
-           sleepWatch && idleInhibitor && machineStats && cameraUse && musicPlayer;
+           sleepWatch && idleInhibitor && machineStats && cameraUse && musicPlayer &&
+           displayBrightness && systemSwitches && mediaKeys;
 }
 
 }  // namespace kelto

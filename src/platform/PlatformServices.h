@@ -11,6 +11,7 @@
 #include "platform/CursorControl.h"
 #include "platform/DesktopContrast.h"
 #include "platform/DesktopMotion.h"
+#include "platform/DisplayBrightness.h"
 #include "platform/DisplayList.h"
 #include "platform/DragPasteboard.h"
 #include "platform/EventStore.h"
@@ -21,6 +22,7 @@
 #include "platform/KeyboardLayout.h"
 #include "platform/LoginItem.h"
 #include "platform/MachineStats.h"
+#include "platform/MediaKeys.h"
 #include "platform/MusicPlayer.h"
 #include "platform/NotificationMonitor.h"
 #include "platform/PanelWindowHints.h"
@@ -32,6 +34,7 @@
 #include "platform/SecretStore.h"
 #include "platform/SleepWatch.h"
 #include "platform/SystemNotifications.h"
+#include "platform/SystemSwitches.h"
 #include "platform/TerminalLauncher.h"
 #include "platform/WindowFocus.h"
 #include "platform/Workspace.h"
@@ -83,6 +86,9 @@ struct PlatformServices {
     std::unique_ptr<MachineStats> machineStats;
     std::unique_ptr<CameraUse> cameraUse;
     std::unique_ptr<MusicPlayer> musicPlayer;
+    std::unique_ptr<DisplayBrightness> displayBrightness;
+    std::unique_ptr<SystemSwitches> systemSwitches;
+    std::unique_ptr<MediaKeys> mediaKeys;
 
     // Whether every member is set.
     bool complete() const;

@@ -49,7 +49,10 @@ FakePlatform::FakePlatform()
       m_idleInhibitor(install<FakeIdleInhibitor>(m_services.idleInhibitor)),
       m_machineStats(install<FakeMachineStats>(m_services.machineStats)),
       m_cameraUse(install<FakeCameraUse>(m_services.cameraUse)),
-      m_musicPlayer(install<FakeMusicPlayer>(m_services.musicPlayer)) {}
+      m_musicPlayer(install<FakeMusicPlayer>(m_services.musicPlayer)),
+      m_displayBrightness(install<FakeDisplayBrightness>(m_services.displayBrightness)),
+      m_systemSwitches(install<FakeSystemSwitches>(m_services.systemSwitches)),
+      m_mediaKeys(install<FakeMediaKeys>(m_services.mediaKeys)) {}
 
 PlatformServices FakePlatform::take() { return std::exchange(m_services, {}); }
 

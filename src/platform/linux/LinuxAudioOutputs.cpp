@@ -7,6 +7,8 @@
 #include <QAbstractEventDispatcher>
 #include <QHash>
 #include <QMetaObject>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QThread>
 
 #include <pulse/context.h>
@@ -17,6 +19,7 @@
 #include <pulse/volume.h>
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace kelto {
@@ -26,7 +29,7 @@ namespace kelto {
 // the recordings (the monitor sources, then the streams recording from a
 // source that is none of them).
 struct LinuxAudioOutputs::Job {
-    enum class Kind { Output, Level, Recording };
+    enum class Kind { Output, Level, Recording, Write };
 
     LinuxAudioOutputs* owner;
     Kind kind = Kind::Output;
@@ -38,6 +41,15 @@ struct LinuxAudioOutputs::Job {
     QList<uint32_t> monitors{};
     bool recording = false;
     bool started = false;
+    // A write: what to set on which sink, the settings still unanswered and
+    // whether every answer so far was a success.
+    QByteArray device{};
+    std::optional<double> volume{};
+    std::optional<bool> muted{};
+    Written writtenDone{};
+    int unanswered = 0;
+    bool sinkListed = false;
+    bool written = false;
 };
 
 namespace {
@@ -90,6 +102,32 @@ void LinuxAudioOutputs::readOutputLevel(LevelRead done) {
 void LinuxAudioOutputs::readRecording(RecordingRead done) {
     enqueue(
         std::make_unique<Job>(Job{.owner = this, .kind = Job::Kind::Recording, .recordingDone = std::move(done)}));
+}
+
+void LinuxAudioOutputs::writeOutputLevel(const QString& device, std::optional<double> volume,
+                                         std::optional<bool> muted, Written done) {
+    enqueue(std::make_unique<Job>(Job{.owner = this,
+                                      .kind = Job::Kind::Write,
+                                      .device = device.toUtf8(),
+                                      .volume = volume,
+                                      .muted = muted,
+                                      .writtenDone = std::move(done)}));
+}
+
+// The sound pages of the desktops' settings, then the mixer most desktops
+// without one use; started directly, never through a shell.
+bool LinuxAudioOutputs::openSoundSettings() {
+    const std::pair<const char*, QStringList> candidates[] = {
+        {"gnome-control-center", {QStringLiteral("sound")}},
+        {"systemsettings", {QStringLiteral("kcm_pulseaudio")}},
+        {"pavucontrol", {}},
+    };
+    for (const auto& [name, arguments] : candidates) {
+        const QString program = QStandardPaths::findExecutable(QString::fromLatin1(name));
+        if (!program.isEmpty() && QProcess::startDetached(program, arguments))
+            return true;
+    }
+    return false;
 }
 
 void LinuxAudioOutputs::enqueue(std::unique_ptr<Job> job) {
@@ -224,10 +262,15 @@ void LinuxAudioOutputs::subscribeIfWatched() {
 
 void LinuxAudioOutputs::startJob(Job* job) {
     job->started = true;
-    pa_operation* operation =
-        job->kind == Job::Kind::Recording
-            ? pa_context_get_source_info_list(m_context, &LinuxAudioOutputs::onSourceInfo, job)
-            : pa_context_get_server_info(m_context, &LinuxAudioOutputs::onServerInfo, job);
+    pa_operation* operation = nullptr;
+    if (job->kind == Job::Kind::Recording)
+        operation = pa_context_get_source_info_list(m_context, &LinuxAudioOutputs::onSourceInfo, job);
+    else if (job->kind == Job::Kind::Write)
+        // The sink's channels first: a volume is set per channel.
+        operation = pa_context_get_sink_info_by_name(m_context, job->device.constData(),
+                                                     &LinuxAudioOutputs::onSinkInfo, job);
+    else
+        operation = pa_context_get_server_info(m_context, &LinuxAudioOutputs::onServerInfo, job);
     if (!operation) {
         finishRead(job);
         return;
@@ -255,10 +298,16 @@ void LinuxAudioOutputs::serverInfoReceived(Job* job, const pa_server_info* info)
 }
 
 void LinuxAudioOutputs::sinkInfoReceived(Job* job, const pa_sink_info* info, int eol) {
+    if (job->kind == Job::Kind::Write) {
+        sinkListedForWrite(job, info, eol);
+        return;
+    }
     if (info && job->kind == Job::Kind::Level) {
         // Boosted above its normal level the device still reads as full.
         const double volume = double(pa_cvolume_avg(&info->volume)) / double(PA_VOLUME_NORM);
-        job->level = AudioLevel{.volume = std::clamp(volume, 0.0, 1.0), .muted = info->mute != 0};
+        job->level = AudioLevel{.volume = std::clamp(volume, 0.0, 1.0),
+                                .muted = info->mute != 0,
+                                .device = QString::fromUtf8(info->name ? info->name : "")};
     } else if (info) {
         const QString description = QString::fromUtf8(info->description ? info->description : "");
         const QString name = QString::fromUtf8(info->name ? info->name : "");
@@ -283,6 +332,42 @@ void LinuxAudioOutputs::sinkInfoReceived(Job* job, const pa_sink_info* info, int
         finishRead(job);
     else
         finish(job, job->output);
+}
+
+void LinuxAudioOutputs::sinkListedForWrite(Job* job, const pa_sink_info* info, int eol) {
+    if (info) {
+        job->written = true;
+        if (job->volume) {
+            pa_cvolume volume = info->volume;
+            const double level = std::clamp(*job->volume, 0.0, 1.0);
+            pa_cvolume_set(&volume, volume.channels, pa_volume_t(std::lround(level * double(PA_VOLUME_NORM))));
+            startSetting(job, pa_context_set_sink_volume_by_name(m_context, job->device.constData(), &volume,
+                                                                 &LinuxAudioOutputs::onWritten, job));
+        }
+        if (job->muted)
+            startSetting(job, pa_context_set_sink_mute_by_name(m_context, job->device.constData(), *job->muted ? 1 : 0,
+                                                               &LinuxAudioOutputs::onWritten, job));
+    }
+    if (eol == 0)
+        return;
+    job->sinkListed = true;
+    if (job->unanswered == 0)
+        finishRead(job);
+}
+
+void LinuxAudioOutputs::startSetting(Job* job, pa_operation* operation) {
+    if (!operation) {
+        job->written = false;
+        return;
+    }
+    ++job->unanswered;
+    forget(operation);
+}
+
+void LinuxAudioOutputs::settingAnswered(Job* job, bool success) {
+    job->written = job->written && success;
+    if (--job->unanswered == 0 && job->sinkListed)
+        finishRead(job);
 }
 
 void LinuxAudioOutputs::sourceInfoReceived(Job* job, const pa_source_info* info, int eol) {
@@ -333,6 +418,10 @@ void LinuxAudioOutputs::finishRead(Job* job) {
             QMetaObject::invokeMethod(
                 &m_answers, [done = std::move(job->levelDone), level = job->level] { done(level); },
                 Qt::QueuedConnection);
+        else if (job->kind == Job::Kind::Write && job->writtenDone)
+            QMetaObject::invokeMethod(
+                &m_answers, [done = std::move(job->writtenDone), written = job->written] { done(written); },
+                Qt::QueuedConnection);
         else if (job->kind == Job::Kind::Recording && job->recordingDone)
             QMetaObject::invokeMethod(
                 &m_answers, [done = std::move(job->recordingDone), recording = job->recording] { done(recording); },
@@ -346,6 +435,7 @@ void LinuxAudioOutputs::finishAll() {
     while (!m_jobs.empty()) {
         m_jobs.front()->level.reset();
         m_jobs.front()->recording = false;
+        m_jobs.front()->written = false;
         finishRead(m_jobs.front().get());
     }
 }
@@ -383,6 +473,11 @@ void LinuxAudioOutputs::onSourceOutputInfo(pa_context*, const pa_source_output_i
 void LinuxAudioOutputs::onServerInfo(pa_context*, const pa_server_info* info, void* job) {
     auto* read = static_cast<Job*>(job);
     read->owner->serverInfoReceived(read, info);
+}
+
+void LinuxAudioOutputs::onWritten(pa_context*, int success, void* job) {
+    auto* write = static_cast<Job*>(job);
+    write->owner->settingAnswered(write, success != 0);
 }
 
 void LinuxAudioOutputs::onSinkInfo(pa_context*, const pa_sink_info* info, int eol, void* job) {

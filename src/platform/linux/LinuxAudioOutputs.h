@@ -15,6 +15,7 @@
 #include <memory>
 
 struct pa_context;
+struct pa_operation;
 struct pa_glib_mainloop;
 struct pa_server_info;
 struct pa_sink_info;
@@ -44,6 +45,9 @@ public:
     void readDefaultOutput(Read done) override;
     void readOutputLevel(LevelRead done) override;
     void readRecording(RecordingRead done) override;
+    void writeOutputLevel(const QString& device, std::optional<double> volume, std::optional<bool> muted,
+                          Written done) override;
+    bool openSoundSettings() override;
 
 protected:
     void watchingStarted() override;
@@ -63,6 +67,9 @@ private:
     void startJob(Job* job);
     void serverInfoReceived(Job* job, const pa_server_info* info);
     void sinkInfoReceived(Job* job, const pa_sink_info* info, int eol);
+    void sinkListedForWrite(Job* job, const pa_sink_info* info, int eol);
+    void startSetting(Job* job, pa_operation* operation);
+    void settingAnswered(Job* job, bool success);
     void sourceInfoReceived(Job* job, const pa_source_info* info, int eol);
     void sourceOutputInfoReceived(Job* job, const pa_source_output_info* info, int eol);
     void finish(Job* job, const std::optional<AudioOutput>& output);
@@ -74,6 +81,7 @@ private:
     static void onState(pa_context* context, void* self);
     static void onEvent(pa_context* context, pa_subscription_event_type_t type, uint32_t index, void* self);
     static void onServerInfo(pa_context* context, const pa_server_info* info, void* job);
+    static void onWritten(pa_context* context, int success, void* job);
     static void onSinkInfo(pa_context* context, const pa_sink_info* info, int eol, void* job);
     static void onSourceInfo(pa_context* context, const pa_source_info* info, int eol, void* job);
     static void onSourceOutputInfo(pa_context* context, const pa_source_output_info* info, int eol, void* job);

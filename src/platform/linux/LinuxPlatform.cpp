@@ -9,6 +9,9 @@
 #include "platform/linux/LinuxAudioOutputs.h"
 #include "platform/linux/LinuxCursorControl.h"
 #include "platform/linux/LinuxDesktopContrast.h"
+#include "platform/linux/LinuxDisplayBrightness.h"
+#include "platform/linux/LinuxMediaKeys.h"
+#include "platform/linux/LinuxSystemSwitches.h"
 #include "platform/linux/LinuxCameraUse.h"
 #include "platform/linux/LinuxDesktopMotion.h"
 #include "platform/linux/LinuxMachineStats.h"
@@ -78,6 +81,9 @@ PlatformServices makeLinuxPlatform(const QDBusConnection& sessionBus) {
     services.machineStats = std::make_unique<LinuxMachineStats>();
     services.cameraUse = std::make_unique<LinuxCameraUse>();
     services.musicPlayer = std::make_unique<LinuxMusicPlayer>(sessionBus);
+    services.displayBrightness = std::make_unique<LinuxDisplayBrightness>(QDBusConnection::systemBus());
+    services.systemSwitches = std::make_unique<LinuxSystemSwitches>(QDBusConnection::systemBus(), sessionBus);
+    services.mediaKeys = std::make_unique<LinuxMediaKeys>();
     return services;
 }
 

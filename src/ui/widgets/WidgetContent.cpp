@@ -8,6 +8,7 @@
 #include "ui/widgets/WidgetServices.h"
 #include "ui/widgets/WidgetTile.h"
 #include "ui/widgets/calendar/CalendarSizes.h"
+#include "ui/widgets/controls/ControlsWidget.h"
 #include "ui/widgets/keepawake/HighAlertWidget.h"
 #include "ui/widgets/note/NotesWidget.h"
 #include "ui/widgets/notifications/NotificationsWidget.h"
@@ -87,6 +88,10 @@ QWidget* WidgetContent::make(NotchWidget kind, WidgetSize size, const WidgetServ
                                         .releaseKeyboard = services.releaseKeyboard,
                                         .openLink = services.handoff.openLink},
                                        parent);
+        break;
+    case NotchWidget::Controls:
+        if (services.controls && services.animator)
+            return new ControlsWidget(size, *services.controls, *services.animator, parent);
         break;
     case NotchWidget::HighAlert:
         if (services.highAlert && services.clock && services.animator)
