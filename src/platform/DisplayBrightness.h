@@ -21,9 +21,9 @@ enum class BrightnessScope {
 // it could be read.
 struct BrightnessReading {
     // Stays the same for one display across reads.
-    QString display;
+    QString display{};
     bool builtIn = true;
-    std::optional<float> level;
+    std::optional<float> level{};
 
     bool operator==(const BrightnessReading&) const = default;
 };

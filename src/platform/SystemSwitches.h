@@ -12,7 +12,7 @@ namespace kelto {
 // The desktop's do-not-disturb state.
 struct DoNotDisturb {
     bool active = false;
-    std::optional<QString> name;
+    std::optional<QString> name{};
 
     bool operator==(const DoNotDisturb&) const = default;
 };
@@ -20,12 +20,12 @@ struct DoNotDisturb {
 // The system switches as read at one moment; absent where the session has
 // no such switch or its service does not answer.
 struct SwitchesReading {
-    std::optional<bool> wifi;
+    std::optional<bool> wifi{};
     // The joined network, only while Wi-Fi is on.
-    std::optional<QString> wifiName;
-    std::optional<bool> bluetooth;
-    std::optional<bool> dark;
-    std::optional<DoNotDisturb> doNotDisturb;
+    std::optional<QString> wifiName{};
+    std::optional<bool> bluetooth{};
+    std::optional<bool> dark{};
+    std::optional<DoNotDisturb> doNotDisturb{};
 
     bool operator==(const SwitchesReading&) const = default;
 };

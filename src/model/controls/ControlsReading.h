@@ -10,8 +10,8 @@ namespace kelto {
 // mode that switched it on where the desktop names one.
 struct FocusReading {
     bool active = false;
-    std::optional<QString> name;
-    std::optional<QString> symbol;
+    std::optional<QString> name{};
+    std::optional<QString> symbol{};
 
     bool operator==(const FocusReading&) const = default;
 };
@@ -24,16 +24,16 @@ enum class BluetoothAccess { NotDetermined = 0, Restricted = 1, Denied = 2, Allo
 // One snapshot of the system controls the controls widget shows. Absent
 // values are ones the session cannot read or set.
 struct ControlsReading {
-    std::optional<float> brightness;
-    std::optional<float> volume;
+    std::optional<float> brightness{};
+    std::optional<float> volume{};
     bool muted = false;
-    std::optional<QString> output;
-    std::optional<bool> wifi;
-    std::optional<QString> wifiName;
-    std::optional<bool> bluetooth;
+    std::optional<QString> output{};
+    std::optional<bool> wifi{};
+    std::optional<QString> wifiName{};
+    std::optional<bool> bluetooth{};
     BluetoothAccess bluetoothAccess = BluetoothAccess::AllowedAlways;
     bool dark = false;
-    std::optional<FocusReading> focus;
+    std::optional<FocusReading> focus{};
 
     bool operator==(const ControlsReading&) const = default;
 };

@@ -66,12 +66,12 @@ Q_SIGNALS:
 
 private:
     struct BrightnessWrite {
-        QString display;
+        QString display{};
         float level = 0;
     };
     struct AudioWrite {
-        QString device;
-        std::optional<float> volume;
+        QString device{};
+        std::optional<float> volume{};
         bool muted = false;
     };
     struct LevelRead;

@@ -12,7 +12,7 @@ namespace kelto {
 
 namespace {
 
-struct KeySymbolsDeleter {
+struct MediaKeySymbolsFree {
     void operator()(xcb_key_symbols_t* symbols) const { xcb_key_symbols_free(symbols); }
 };
 
@@ -58,7 +58,7 @@ void LinuxMediaKeys::take(const QList<MediaKey>& keys) {
     release();
     if (!connected())
         return;
-    const std::unique_ptr<xcb_key_symbols_t, KeySymbolsDeleter> symbols(xcb_key_symbols_alloc(m_connection));
+    const std::unique_ptr<xcb_key_symbols_t, MediaKeySymbolsFree> symbols(xcb_key_symbols_alloc(m_connection));
     for (const MediaKey key : keys) {
         const XcbReply<xcb_keycode_t> keycodes(
             symbols ? xcb_key_symbols_get_keycode(symbols.get(), keysymOf(key)) : nullptr);

@@ -33,9 +33,9 @@ public:
         int timeoutMs = 3000;
         // Whether dark mode is written through GNOME's settings; by default
         // when the desktop is GNOME.
-        std::optional<bool> gnomeDesktop;
+        std::optional<bool> gnomeDesktop{};
         // The settings program, found on PATH when empty.
-        QString gsettings;
+        QString gsettings{};
     };
 
     LinuxSystemSwitches(const QDBusConnection& systemBus, const QDBusConnection& sessionBus);

@@ -5,6 +5,7 @@
 
 #include <QDBusMessage>
 #include <QDBusObjectPath>
+#include <QDBusVariant>
 #include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTest>
@@ -131,14 +132,17 @@ private Q_SLOTS:
             QVERIFY(portal.store(QStringLiteral("org.freedesktop.appearance"), QStringLiteral("color-scheme"),
                                  QStringLiteral("dark")));
             QVERIFY(m_bus->startMock(nm, nmPath, nm));
-            QVERIFY(m_bus->addMethod(nm, nmPath, QStringLiteral("org.freedesktop.DBus.Properties"),
-                                     QStringLiteral("GetAll"), QStringLiteral("s"), QStringLiteral("a{sv}"),
-                                     QStringLiteral("ret = {'WirelessEnabled': 'yes'}")));
+            QDBusMessage property = QDBusMessage::createMethodCall(nm, nmPath, mock, QStringLiteral("AddProperty"));
+            property << nm << QStringLiteral("WirelessEnabled")
+                     << QVariant::fromValue(QDBusVariant(QStringLiteral("yes")));
+            QCOMPARE(m_bus->connection().call(property).type(), QDBusMessage::ReplyMessage);
         } else if (failure == QLatin1String("slow")) {
-            QVERIFY(m_bus->startMock(nm, nmPath, nm));
-            QVERIFY(m_bus->addMethod(nm, nmPath, QStringLiteral("org.freedesktop.DBus.Properties"),
-                                     QStringLiteral("GetAll"), QStringLiteral("s"), QStringLiteral("a{sv}"),
-                                     QStringLiteral("import time; time.sleep(2); ret = {'WirelessEnabled': True}")));
+            QVERIFY(m_bus->startMock(test::MockSettingsPortal::service, test::MockSettingsPortal::path,
+                                     test::MockSettingsPortal::interface));
+            QVERIFY(m_bus->addMethod(test::MockSettingsPortal::service, test::MockSettingsPortal::path,
+                                     test::MockSettingsPortal::interface, QStringLiteral("ReadOne"),
+                                     QStringLiteral("ss"), QStringLiteral("v"),
+                                     QStringLiteral("import time; time.sleep(2); ret = dbus.UInt32(1)")));
         }
         LinuxSystemSwitches switches(m_bus->connection(), m_bus->connection(), options(400));
         QElapsedTimer clock;

@@ -20,11 +20,11 @@ class LevelPlate : public QWidget {
 
 public:
     struct Look {
-        QString title;
-        QString lowSymbol;
-        QString highSymbol;
+        QString title{};
+        QString lowSymbol{};
+        QString highSymbol{};
         // The slider's accessible name.
-        QString sliderLabel;
+        QString sliderLabel{};
     };
 
     LevelPlate(Look look, Animator& animator, QWidget* parent = nullptr);

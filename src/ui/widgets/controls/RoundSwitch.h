@@ -17,13 +17,13 @@ class RoundSwitch : public PressableButton {
 
 public:
     struct State {
-        QString symbol;
-        QString title;
-        QString detail;
-        std::optional<bool> on;
-        QColor tint;
+        QString symbol{};
+        QString title{};
+        QString detail{};
+        std::optional<bool> on{};
+        QColor tint{};
         // None: clickable exactly when the state is known.
-        std::optional<bool> tappable;
+        std::optional<bool> tappable{};
 
         bool operator==(const State&) const = default;
     };
