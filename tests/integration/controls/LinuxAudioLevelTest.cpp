@@ -44,7 +44,7 @@ class LinuxAudioLevelTest : public QObject {
                                        std::optional<bool> muted) {
         std::optional<bool> result;
         outputs.writeOutputLevel(device, volume, muted, [&](bool ok) { result = ok; });
-        QTest::qWaitFor([&] { return result.has_value(); }, 3000);
+        static_cast<void>(QTest::qWaitFor([&] { return result.has_value(); }, 3000));
         return result;
     }
 

@@ -37,14 +37,14 @@ std::optional<BrightnessReading> read(DisplayBrightness& brightness) {
         answered = true;
         result = reading;
     });
-    QTest::qWaitFor([&] { return answered; }, 3000);
+    static_cast<void>(QTest::qWaitFor([&] { return answered; }, 3000));
     return result;
 }
 
 std::optional<bool> write(DisplayBrightness& brightness, const QString& display, float level) {
     std::optional<bool> result;
     brightness.writeBrightness(display, level, [&](bool ok) { result = ok; });
-    QTest::qWaitFor([&] { return result.has_value(); }, 5000);
+    static_cast<void>(QTest::qWaitFor([&] { return result.has_value(); }, 5000));
     return result;
 }
 

@@ -24,14 +24,14 @@ const QString mock = QStringLiteral("org.freedesktop.DBus.Mock");
 std::optional<SwitchesReading> read(SystemSwitches& switches, int timeoutMs = 5000) {
     std::optional<SwitchesReading> result;
     switches.readSwitches([&](const SwitchesReading& reading) { result = reading; });
-    QTest::qWaitFor([&] { return result.has_value(); }, timeoutMs);
+    static_cast<void>(QTest::qWaitFor([&] { return result.has_value(); }, timeoutMs));
     return result;
 }
 
 bool written(std::function<void(SystemSwitches::Written)> write) {
     std::optional<bool> result;
     write([&](bool ok) { result = ok; });
-    QTest::qWaitFor([&] { return result.has_value(); }, 5000);
+    static_cast<void>(QTest::qWaitFor([&] { return result.has_value(); }, 5000));
     return result.value_or(false);
 }
 
