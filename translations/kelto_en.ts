@@ -5591,5 +5591,69 @@
         <source></source>
         <translation>The image tools are missing</translation>
     </message>
+    <message id="Display">
+        <source></source>
+        <translation>Display</translation>
+    </message>
+    <message id="Ton">
+        <source></source>
+        <translation>Sound</translation>
+    </message>
+    <message id="Helligkeit">
+        <source></source>
+        <translation>Brightness</translation>
+    </message>
+    <message id="Stumm">
+        <source></source>
+        <translation>Muted</translation>
+    </message>
+    <message id="Ein">
+        <source></source>
+        <translation>On</translation>
+    </message>
+    <message id="Nicht verfügbar">
+        <source></source>
+        <translation>Unavailable</translation>
+    </message>
+    <message id="Bluetooth">
+        <source></source>
+        <translation>Bluetooth</translation>
+    </message>
+    <message id="Freigeben">
+        <source></source>
+        <translation>Allow</translation>
+    </message>
+    <message id="OK">
+        <source></source>
+        <translation>OK</translation>
+    </message>
+    <message id="Ton stummschalten oder einschalten">
+        <source></source>
+        <translation>Mute or unmute sound</translation>
+    </message>
+    <message id="Toneinstellungen konnten nicht geöffnet werden">
+        <source></source>
+        <translation>Sound settings could not be opened</translation>
+    </message>
+    <message id="Ton-Ausgabe öffnen">
+        <source></source>
+        <translation>Open sound output</translation>
+    </message>
+    <message id="Ton-Ausgabe in den Toneinstellungen auswählen">
+        <source></source>
+        <translation>Choose the sound output in the sound settings</translation>
+    </message>
+    <message id="Öffnet die Toneinstellungen des Desktops. Wähle dort die Ausgabe für den ganzen Rechner.">
+        <source></source>
+        <translation>Opens the desktop's sound settings. Choose the output for the whole computer there.</translation>
+    </message>
+    <message id="Öffne die Toneinstellungen des Desktops, um die Lautsprecher oder ein anderes Gerät auszuwählen.">
+        <source></source>
+        <translation>Open the desktop's sound settings to choose the speakers or another device.</translation>
+    </message>
+    <message id="Nur Anzeige. Ein- und ausschalten geht nur in den Einstellungen des Desktops.">
+        <source></source>
+        <translation>Display only. It can be switched on and off only in the desktop's settings.</translation>
+    </message>
 </context>
 </TS>

@@ -27,6 +27,8 @@
 #include "model/controls/AudioOutputWatcher.h"
 #include "model/controls/HighAlert.h"
 #include "model/controls/MediaKeyHUD.h"
+#include "model/controls/SystemControls.h"
+#include "model/controls/SystemLevels.h"
 #include "model/controls/SystemEventWatcher.h"
 #include "model/notchview/AgentWindowChoice.h"
 #include "model/notchview/NotchDesign.h"
@@ -69,6 +71,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QPointer>
 #include <QThread>
 
 namespace kelto {
@@ -167,8 +170,14 @@ AppServices::AppServices(std::unique_ptr<Defaults> defaults, PlatformServices pl
         std::make_unique<NotificationMirror>(settings, clock, *m_alerts, *p.notificationMonitor, p.appDirectory.get());
     m_audioOutputWatcher = std::make_unique<AudioOutputWatcher>(*p.audioOutputs, *m_alerts);
     m_systemEvents = std::make_unique<SystemEventWatcher>(settings, *m_alerts, *p.powerSources, *p.capsLock);
-    m_mediaKeys = std::make_unique<MediaKeyHUD>();
+    m_systemLevels = std::make_unique<SystemLevels>(*p.audioOutputs, *p.displayBrightness);
+    m_mediaKeys = std::make_unique<MediaKeyHUD>(*p.mediaKeys, *m_systemLevels, *m_alerts);
     m_highAlert = std::make_unique<HighAlert>(*p.idleInhibitor, clock, *p.sleepWatch);
+    m_systemControls = std::make_unique<SystemControls>(*p.audioOutputs, *p.displayBrightness, *p.systemSwitches);
+    m_audioOutputWatcher->setLevelRefresh([controls = QPointer<SystemControls>(m_systemControls.get())] {
+        if (controls)
+            controls->refreshLevels();
+    });
     m_agentWindowChoice = std::make_unique<AgentWindowChoice>(*m_haptics);
     m_calendar = std::make_unique<NotchCalendar>(*p.eventStore, clock, options.calendarFixture);
     m_reminders = std::make_unique<NotchReminders>(*p.eventStore, *m_haptics);

@@ -41,6 +41,8 @@ class GrokMenuSpacing;
 class HapticFeedback;
 class HighAlert;
 class MediaKeyHUD;
+class SystemControls;
+class SystemLevels;
 class NotchCalendar;
 class NotchChat;
 class NotchClipboard;
@@ -153,6 +155,8 @@ public:
     MediaKeyHUD& mediaKeys() const { return *m_mediaKeys; }
     // Keep-awake: switched by its widget, shown by its mark beside the notch.
     HighAlert& highAlert() const { return *m_highAlert; }
+    // The system controls the controls widget shows and sets.
+    SystemControls& systemControls() const { return *m_systemControls; }
     AgentWindowChoice& agentWindowChoice() const { return *m_agentWindowChoice; }
     NotchCalendar& calendar() const { return *m_calendar; }
     NotchReminders& reminders() const { return *m_reminders; }
@@ -220,8 +224,10 @@ private:
     std::unique_ptr<NotificationMirror> m_notificationMirror;
     std::unique_ptr<AudioOutputWatcher> m_audioOutputWatcher;
     std::unique_ptr<SystemEventWatcher> m_systemEvents;
+    std::unique_ptr<SystemLevels> m_systemLevels;
     std::unique_ptr<MediaKeyHUD> m_mediaKeys;
     std::unique_ptr<HighAlert> m_highAlert;
+    std::unique_ptr<SystemControls> m_systemControls;
     std::unique_ptr<AgentWindowChoice> m_agentWindowChoice;
     std::unique_ptr<NotchCalendar> m_calendar;
     std::unique_ptr<NotchReminders> m_reminders;

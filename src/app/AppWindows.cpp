@@ -74,6 +74,7 @@ WidgetServices widgetServices(AppServices& services, Animator& animator, NotchPa
             .note = &services.note(),
             .weather = &services.weather(),
             .highAlert = &services.highAlert(),
+            .controls = &services.systemControls(),
             .sessions = &services.sessions(),
             .sessionMirror = &services.sessionMirror(),
             .taskTracker = &services.taskTracker(),

@@ -8,12 +8,14 @@
 #include "app/SlotSheetRun.h"
 #include "app/SnapshotRun.h"
 #include "app/WidgetSheetRun.h"
+#include "core/AtomicFile.h"
 #include "core/Clock.h"
 #include "core/Log.h"
 #include "core/SessionFileIndex.h"
 #include "model/archives/ArchiveMemos.h"
 #include "model/archives/ClaudeCodeArchive.h"
 #include "model/archives/CodexArchive.h"
+#include "model/controls/SystemControls.h"
 #include "model/devtools/DeveloperValue.h"
 #include "model/devtools/WidgetSheetDrawing.h"
 #include "model/pages/NotchPages.h"
@@ -24,6 +26,7 @@
 #include "model/shelf/FileAction.h"
 #include "model/shelf/NotchShelf.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QTimer>
 
@@ -116,6 +119,27 @@ void pinOpen(AppServices& services, const QString& value) {
     });
 }
 
+// One complete reading of the system controls as text, written to `path`;
+// then the program ends. Every service answers or gives up within its
+// time-out, so the reads are waited for at most that long.
+void dumpControls(AppServices& services, const QString& path) {
+    constexpr int kCheckMs = 50;
+    constexpr int kLongestMs = 5000;
+    SystemControls& controls = services.systemControls();
+    controls.start();
+    auto* check = new QTimer(&controls);
+    check->setInterval(kCheckMs);
+    QObject::connect(check, &QTimer::timeout, &controls, [&controls, check, path, waited = 0]() mutable {
+        waited += kCheckMs;
+        if (controls.isReading() && waited < kLongestMs)
+            return;
+        check->stop();
+        AtomicFile::write(path, controlsDumpText(controls.reading()).toUtf8());
+        QCoreApplication::exit(0);
+    });
+    check->start();
+}
+
 void writeSnapshots(AppServices& services, const QString& folder) {
     AppModel& model = services.model();
     auto* run = new SnapshotRun(
@@ -150,7 +174,7 @@ void writeWidgetSheet(AppServices& services, const QString& folder) {
 const char* const laterTools[] = {
     "KELTO_ANIMBENCH", "KELTO_CLICKTEST",
     "KELTO_SWIPEBENCH", "KELTO_SWIPETEST",
-    "KELTO_HUDTEST",   "KELTO_CONTROLS_DUMP", "KELTO_SENDCLICKS",
+    "KELTO_HUDTEST",   "KELTO_SENDCLICKS",
 };
 
 }  // namespace
@@ -175,6 +199,8 @@ void start(AppServices& services) {
         DownloadSpike::start(*path);
     if (const std::optional<QString> path = variable("KELTO_SHARESPIKE"))
         DiagnosticRuns::startShareSpike(services, *path);
+    if (const std::optional<QString> path = variable("KELTO_CONTROLS_DUMP"))
+        dumpControls(services, *path);
     for (const char* name : laterTools) {
         if (variable(name))
             qCWarning(logDevtools, "%s is set, but this build has no such developer tool", name);

@@ -22,10 +22,12 @@ struct AudioOutput {
 };
 
 // The default output device's level: its volume from 0 to 1 and whether it
-// is muted.
+// is muted, and the device it was read from (to write it back to the same
+// device).
 struct AudioLevel {
     double volume = 0;
     bool muted = false;
+    QString device{};
 
     bool operator==(const AudioLevel&) const = default;
 };
@@ -50,6 +52,16 @@ public:
     // Whether any program records from a microphone (any input that is not
     // the monitor of an output) right now; false when no server answers.
     virtual void readRecording(RecordingRead done) = 0;
+
+    using Written = std::function<void(bool ok)>;
+    // Sets the volume (clamped to 0…1) and then the mute state of the
+    // output `device` as a level read named it, each only when given;
+    // `done` tells whether every part was taken.
+    virtual void writeOutputLevel(const QString& device, std::optional<double> volume, std::optional<bool> muted,
+                                  Written done) = 0;
+    // Opens the desktop's sound settings, where the user picks the output;
+    // false when the desktop has none that the program knows.
+    virtual bool openSoundSettings() = 0;
 
 Q_SIGNALS:
     // Emitted while watched, whenever the default output device may have

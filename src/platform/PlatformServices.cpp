@@ -9,7 +9,8 @@ bool PlatformServices::complete() const {
            audioOutputs && notificationMonitor && powerSources && capsLock && keyboardLayout && pasteboard &&
            processTable && displayList && applicationWindows && desktopMotion && desktopContrast && alarmSound &&
            sleepWatch && idleInhibitor && machineStats && cameraUse && musicPlayer &&
-           phoneBatteries && accessoryBatteries && fileOperations;
+           phoneBatteries && accessoryBatteries && fileOperations &&
+           displayBrightness && systemSwitches && mediaKeys;
 }
 
 }  // namespace kelto

@@ -12,6 +12,7 @@
 #include "platform/CursorControl.h"
 #include "platform/DesktopContrast.h"
 #include "platform/DesktopMotion.h"
+#include "platform/DisplayBrightness.h"
 #include "platform/DisplayList.h"
 #include "platform/DragPasteboard.h"
 #include "platform/EventStore.h"
@@ -23,6 +24,7 @@
 #include "platform/KeyboardLayout.h"
 #include "platform/LoginItem.h"
 #include "platform/MachineStats.h"
+#include "platform/MediaKeys.h"
 #include "platform/MusicPlayer.h"
 #include "platform/NotificationMonitor.h"
 #include "platform/PanelWindowHints.h"
@@ -35,6 +37,7 @@
 #include "platform/SecretStore.h"
 #include "platform/SleepWatch.h"
 #include "platform/SystemNotifications.h"
+#include "platform/SystemSwitches.h"
 #include "platform/TerminalLauncher.h"
 #include "platform/WindowFocus.h"
 #include "platform/Workspace.h"
@@ -91,6 +94,9 @@ struct PlatformServices {
     // The shelf's image operations; the shelf offers no file actions while
     // it is not set.
     std::unique_ptr<FileOperations> fileOperations;
+    std::unique_ptr<DisplayBrightness> displayBrightness;
+    std::unique_ptr<SystemSwitches> systemSwitches;
+    std::unique_ptr<MediaKeys> mediaKeys;
 
     // Whether every member is set.
     bool complete() const;

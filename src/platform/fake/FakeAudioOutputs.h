@@ -18,6 +18,20 @@ public:
     void readOutputLevel(LevelRead done) override { done(m_level); }
     void readRecording(RecordingRead done) override { done(m_recording); }
     void setLevel(const std::optional<AudioLevel>& level) { m_level = level; }
+    const std::optional<AudioLevel>& level() const { return m_level; }
+
+    // Writes wait for answerWrite(); a write that succeeds enters the level.
+    void writeOutputLevel(const QString& device, std::optional<double> volume, std::optional<bool> muted,
+                          Written done) override;
+    void answerWrite(bool ok = true);
+    qsizetype waitingWrites() const { return m_writes.size(); }
+    qsizetype writesMade() const { return m_writesMade; }
+    bool openSoundSettings() override {
+        ++m_settingsOpened;
+        return m_settingsOpen;
+    }
+    void setSoundSettingsOpen(bool open) { m_settingsOpen = open; }
+    int settingsOpened() const { return m_settingsOpened; }
     void setRecording(bool recording) { m_recording = recording; }
 
     // What the waiting reads are answered with by answerReads().
@@ -40,6 +54,16 @@ private:
     std::optional<AudioLevel> m_level;
     bool m_recording = false;
     QList<Read> m_waitingReads;
+    struct Write {
+        QString device;
+        std::optional<double> volume;
+        std::optional<bool> muted;
+        Written done;
+    };
+    QList<Write> m_writes;
+    qsizetype m_writesMade = 0;
+    bool m_settingsOpen = true;
+    int m_settingsOpened = 0;
 };
 
 }  // namespace kelto

@@ -52,7 +52,10 @@ FakePlatform::FakePlatform()
       m_musicPlayer(install<FakeMusicPlayer>(m_services.musicPlayer)),
       m_phoneBatteries(install<FakePhoneBatteries>(m_services.phoneBatteries)),
       m_accessoryBatteries(install<FakeAccessoryBatteries>(m_services.accessoryBatteries)),
-      m_fileOperations(install<FakeFileOperations>(m_services.fileOperations)) {}
+      m_fileOperations(install<FakeFileOperations>(m_services.fileOperations)),
+      m_displayBrightness(install<FakeDisplayBrightness>(m_services.displayBrightness)),
+      m_systemSwitches(install<FakeSystemSwitches>(m_services.systemSwitches)),
+      m_mediaKeys(install<FakeMediaKeys>(m_services.mediaKeys)) {}
 
 PlatformServices FakePlatform::take() { return std::exchange(m_services, {}); }
 

@@ -11,6 +11,9 @@
 #include "platform/fake/FakeCapsLock.h"
 #include "platform/fake/FakeCursorControl.h"
 #include "platform/fake/FakeDesktopContrast.h"
+#include "platform/fake/FakeDisplayBrightness.h"
+#include "platform/fake/FakeMediaKeys.h"
+#include "platform/fake/FakeSystemSwitches.h"
 #include "platform/fake/FakeDesktopMotion.h"
 #include "platform/fake/FakeDisplayList.h"
 #include "platform/fake/FakeDragPasteboard.h"
@@ -84,6 +87,9 @@ public:
     FakeApplicationWindows& applicationWindows() const { return *m_applicationWindows; }
     FakeDesktopMotion& desktopMotion() const { return *m_desktopMotion; }
     FakeDesktopContrast& desktopContrast() const { return *m_desktopContrast; }
+    FakeDisplayBrightness& displayBrightness() const { return *m_displayBrightness; }
+    FakeSystemSwitches& systemSwitches() const { return *m_systemSwitches; }
+    FakeMediaKeys& mediaKeys() const { return *m_mediaKeys; }
     FakeAlarmSound& alarmSound() const { return *m_alarmSound; }
     FakeSleepWatch& sleepWatch() const { return *m_sleepWatch; }
     FakeIdleInhibitor& idleInhibitor() const { return *m_idleInhibitor; }
@@ -134,6 +140,9 @@ private:
     FakePhoneBatteries* m_phoneBatteries;
     FakeAccessoryBatteries* m_accessoryBatteries;
     FakeFileOperations* m_fileOperations;
+    FakeDisplayBrightness* m_displayBrightness;
+    FakeSystemSwitches* m_systemSwitches;
+    FakeMediaKeys* m_mediaKeys;
 };
 
 }  // namespace kelto

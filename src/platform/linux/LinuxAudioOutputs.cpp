@@ -3,6 +3,8 @@
 #include "platform/linux/LinuxModules.h"
 
 #include <QMetaObject>
+#include <QProcess>
+#include <QStandardPaths>
 
 namespace kelto {
 
@@ -45,6 +47,30 @@ void LinuxAudioOutputs::readRecording(RecordingRead done) {
         return client->readRecording(std::move(done));
     if (done)
         deliver([done = std::move(done)] { done(false); });
+}
+
+void LinuxAudioOutputs::writeOutputLevel(const QString& device, std::optional<double> volume,
+                                         std::optional<bool> muted, Written done) {
+    if (SoundServerClient* client = this->client())
+        return client->writeOutputLevel(device, volume, muted, std::move(done));
+    if (done)
+        deliver([done = std::move(done)] { done(false); });
+}
+
+// The sound pages of the desktops' settings, then the mixer most desktops
+// without one use; started directly, never through a shell.
+bool LinuxAudioOutputs::openSoundSettings() {
+    const std::pair<const char*, QStringList> candidates[] = {
+        {"gnome-control-center", {QStringLiteral("sound")}},
+        {"systemsettings", {QStringLiteral("kcm_pulseaudio")}},
+        {"pavucontrol", {}},
+    };
+    for (const auto& [name, arguments] : candidates) {
+        const QString program = QStandardPaths::findExecutable(QString::fromLatin1(name));
+        if (!program.isEmpty() && QProcess::startDetached(program, arguments))
+            return true;
+    }
+    return false;
 }
 
 void LinuxAudioOutputs::watchingStarted() {

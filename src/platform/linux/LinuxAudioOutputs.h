@@ -36,6 +36,9 @@ public:
     void readDefaultOutput(Read done) override;
     void readOutputLevel(LevelRead done) override;
     void readRecording(RecordingRead done) override;
+    void writeOutputLevel(const QString& device, std::optional<double> volume, std::optional<bool> muted,
+                          Written done) override;
+    bool openSoundSettings() override;
 
 protected:
     void watchingStarted() override;

@@ -9,6 +9,9 @@
 #include "platform/linux/LinuxAudioOutputs.h"
 #include "platform/linux/LinuxCursorControl.h"
 #include "platform/linux/LinuxDesktopContrast.h"
+#include "platform/linux/LinuxDisplayBrightness.h"
+#include "platform/linux/LinuxMediaKeys.h"
+#include "platform/linux/LinuxSystemSwitches.h"
 #include "platform/linux/LinuxCameraUse.h"
 #include "platform/linux/LinuxDesktopMotion.h"
 #include "platform/linux/LinuxMachineStats.h"
@@ -84,6 +87,9 @@ PlatformServices makeLinuxPlatform(const QDBusConnection& sessionBus) {
     services.phoneBatteries = std::make_unique<LinuxPhoneBatteries>(sessionBus);
     services.accessoryBatteries = std::make_unique<LinuxAccessoryBatteries>(QDBusConnection::systemBus());
     services.fileOperations = std::make_unique<ModuleFileOperations>();
+    services.displayBrightness = std::make_unique<LinuxDisplayBrightness>(QDBusConnection::systemBus());
+    services.systemSwitches = std::make_unique<LinuxSystemSwitches>(QDBusConnection::systemBus(), sessionBus);
+    services.mediaKeys = std::make_unique<LinuxMediaKeys>();
     return services;
 }
 

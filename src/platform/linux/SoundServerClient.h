@@ -5,6 +5,7 @@
 #include <QByteArray>
 
 #include <functional>
+#include <optional>
 
 namespace kelto {
 
@@ -19,6 +20,8 @@ public:
     virtual void readDefaultOutput(AudioOutputs::Read done) = 0;
     virtual void readOutputLevel(AudioOutputs::LevelRead done) = 0;
     virtual void readRecording(AudioOutputs::RecordingRead done) = 0;
+    virtual void writeOutputLevel(const QString& device, std::optional<double> volume, std::optional<bool> muted,
+                                  AudioOutputs::Written done) = 0;
     // While watched, the `changed` function the client was made with is
     // called whenever the default output may have changed.
     virtual void setWatched(bool watched) = 0;

@@ -9,6 +9,7 @@
 #include "ui/widgets/WidgetTile.h"
 #include "ui/widgets/batteries/BatteryWidget.h"
 #include "ui/widgets/calendar/CalendarSizes.h"
+#include "ui/widgets/controls/ControlsWidget.h"
 #include "ui/widgets/keepawake/HighAlertWidget.h"
 #include "ui/widgets/note/NotesWidget.h"
 #include "ui/widgets/notifications/NotificationsWidget.h"
@@ -88,6 +89,10 @@ QWidget* WidgetContent::make(NotchWidget kind, WidgetSize size, const WidgetServ
                                         .releaseKeyboard = services.releaseKeyboard,
                                         .openLink = services.handoff.openLink},
                                        parent);
+        break;
+    case NotchWidget::Controls:
+        if (services.controls && services.animator)
+            return new ControlsWidget(size, *services.controls, *services.animator, parent);
         break;
     case NotchWidget::HighAlert:
         if (services.highAlert && services.clock && services.animator)

@@ -45,6 +45,7 @@ class ProviderIcons;
 class SessionMirror;
 class SpotifyNow;
 class SystemMonitor;
+class SystemControls;
 class WeatherStore;
 class Workspace;
 
@@ -67,6 +68,8 @@ struct WidgetServices {
     WeatherStore* weather = nullptr;
     // The keep-awake switch.
     HighAlert* highAlert = nullptr;
+    // The system controls (brightness, volume, Wi-Fi, Bluetooth, dark mode).
+    SystemControls* controls = nullptr;
     AgentSessions* sessions = nullptr;
     SessionMirror* sessionMirror = nullptr;
     // The agents' recent tasks, listed beside the running sessions.

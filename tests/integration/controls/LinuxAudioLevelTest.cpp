@@ -40,6 +40,14 @@ class LinuxAudioLevelTest : public QObject {
         return result;
     }
 
+    static std::optional<bool> written(AudioOutputs& outputs, const QString& device, std::optional<double> volume,
+                                       std::optional<bool> muted) {
+        std::optional<bool> result;
+        outputs.writeOutputLevel(device, volume, muted, [&](bool ok) { result = ok; });
+        static_cast<void>(QTest::qWaitFor([&] { return result.has_value(); }, 3000));
+        return result;
+    }
+
     // A program recording from `device` until the test ends it.
     std::unique_ptr<QProcess> record(const QString& device) {
         auto process = std::make_unique<QProcess>();
@@ -84,6 +92,24 @@ private Q_SLOTS:
         // Boosted beyond its normal level it reads as full.
         QVERIFY(m_daemon->pactl({"set-sink-volume", "speakers", "150%"}));
         QCOMPARE(level(outputs).value_or(AudioLevel{}).volume, 1.0);
+    }
+
+    // Volume (clamped) and mute go to the device the level read named; a
+    // device that is gone is a failed write.
+    void writesVolumeAndMute() {
+        LinuxAudioOutputs outputs(m_daemon->server());
+        QVERIFY(m_daemon->pactl({"set-sink-mute", "speakers", "1"}));
+        const MaybeLevel before = level(outputs);
+        QVERIFY(before);
+        QCOMPARE(before->device, QStringLiteral("speakers"));
+        QCOMPARE(written(outputs, before->device, 1.7, false), true);
+        const MaybeLevel loud = level(outputs);
+        QVERIFY(loud && !loud->muted && qAbs(loud->volume - 1.0) < 0.01);
+        QCOMPARE(written(outputs, before->device, 0.25, std::nullopt), true);
+        QVERIFY(qAbs(level(outputs).value_or(AudioLevel{}).volume - 0.25) < 0.01);
+        QCOMPARE(written(outputs, QStringLiteral("no-such-sink"), 0.5, true), false);
+        LinuxAudioOutputs absent("unix:" + m_home->runtimeDir() + "/no-such-server");
+        QCOMPARE(written(absent, before->device, 0.5, true), false);
     }
 
     void seesARecordingButNotAMonitor() {

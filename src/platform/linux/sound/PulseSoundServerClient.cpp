@@ -23,6 +23,7 @@
 #include <pulse/volume.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <list>
 #include <memory>
@@ -55,6 +56,8 @@ public:
     void readDefaultOutput(AudioOutputs::Read done) override;
     void readOutputLevel(AudioOutputs::LevelRead done) override;
     void readRecording(AudioOutputs::RecordingRead done) override;
+    void writeOutputLevel(const QString& device, std::optional<double> volume, std::optional<bool> muted,
+                          AudioOutputs::Written done) override;
     void setWatched(bool watched) override;
 
 private:
@@ -74,6 +77,9 @@ private:
     void startJob(Job* job);
     void serverInfoReceived(Job* job, const pa_server_info* info);
     void sinkInfoReceived(Job* job, const pa_sink_info* info, int eol);
+    void sinkListedForWrite(Job* job, const pa_sink_info* info, int eol);
+    void startSetting(Job* job, pa_operation* operation);
+    void settingAnswered(Job* job, bool success);
     void sourceInfoReceived(Job* job, const pa_source_info* info, int eol);
     void sourceOutputInfoReceived(Job* job, const pa_source_output_info* info, int eol);
     void finish(Job* job, const std::optional<AudioOutput>& output);
@@ -86,6 +92,7 @@ private:
     static void onEvent(pa_context* context, pa_subscription_event_type_t type, uint32_t index, void* self);
     static void onServerInfo(pa_context* context, const pa_server_info* info, void* job);
     static void onSinkInfo(pa_context* context, const pa_sink_info* info, int eol, void* job);
+    static void onWritten(pa_context* context, int success, void* job);
     static void onSourceInfo(pa_context* context, const pa_source_info* info, int eol, void* job);
     static void onSourceOutputInfo(pa_context* context, const pa_source_output_info* info, int eol, void* job);
 
@@ -109,9 +116,9 @@ private:
 // One read: of the default output (the server's default sink name, then
 // that sink's description and properties, or its volume and mute), or of
 // the recordings (the monitor sources, then the streams recording from a
-// source that is none of them).
+// source that is none of them); or one write of a sink's volume and mute.
 struct PulseSoundServerClient::Job {
-    enum class Kind { Output, Level, Recording };
+    enum class Kind { Output, Level, Recording, Write };
 
     PulseSoundServerClient* owner;
     Kind kind = Kind::Output;
@@ -123,6 +130,15 @@ struct PulseSoundServerClient::Job {
     QList<uint32_t> monitors{};
     bool recording = false;
     bool started = false;
+    // A write: what to set on which sink, the settings still unanswered and
+    // whether every answer so far was a success.
+    QByteArray device{};
+    std::optional<double> volume{};
+    std::optional<bool> muted{};
+    AudioOutputs::Written writtenDone{};
+    int unanswered = 0;
+    bool sinkListed = false;
+    bool written = false;
 };
 
 namespace {
@@ -186,6 +202,16 @@ void PulseSoundServerClient::readOutputLevel(AudioOutputs::LevelRead done) {
 void PulseSoundServerClient::readRecording(AudioOutputs::RecordingRead done) {
     enqueue(
         std::make_unique<Job>(Job{.owner = this, .kind = Job::Kind::Recording, .recordingDone = std::move(done)}));
+}
+
+void PulseSoundServerClient::writeOutputLevel(const QString& device, std::optional<double> volume,
+                                              std::optional<bool> muted, AudioOutputs::Written done) {
+    enqueue(std::make_unique<Job>(Job{.owner = this,
+                                      .kind = Job::Kind::Write,
+                                      .device = device.toUtf8(),
+                                      .volume = volume,
+                                      .muted = muted,
+                                      .writtenDone = std::move(done)}));
 }
 
 void PulseSoundServerClient::enqueue(std::unique_ptr<Job> job) {
@@ -320,10 +346,15 @@ void PulseSoundServerClient::subscribeIfWatched() {
 
 void PulseSoundServerClient::startJob(Job* job) {
     job->started = true;
-    pa_operation* operation =
-        job->kind == Job::Kind::Recording
-            ? pa_context_get_source_info_list(m_context, &PulseSoundServerClient::onSourceInfo, job)
-            : pa_context_get_server_info(m_context, &PulseSoundServerClient::onServerInfo, job);
+    pa_operation* operation = nullptr;
+    if (job->kind == Job::Kind::Recording)
+        operation = pa_context_get_source_info_list(m_context, &PulseSoundServerClient::onSourceInfo, job);
+    else if (job->kind == Job::Kind::Write)
+        // The sink's channels first: a volume is set per channel.
+        operation = pa_context_get_sink_info_by_name(m_context, job->device.constData(),
+                                                     &PulseSoundServerClient::onSinkInfo, job);
+    else
+        operation = pa_context_get_server_info(m_context, &PulseSoundServerClient::onServerInfo, job);
     if (!operation) {
         finishRead(job);
         return;
@@ -351,10 +382,16 @@ void PulseSoundServerClient::serverInfoReceived(Job* job, const pa_server_info* 
 }
 
 void PulseSoundServerClient::sinkInfoReceived(Job* job, const pa_sink_info* info, int eol) {
+    if (job->kind == Job::Kind::Write) {
+        sinkListedForWrite(job, info, eol);
+        return;
+    }
     if (info && job->kind == Job::Kind::Level) {
         // Boosted above its normal level the device still reads as full.
         const double volume = double(pa_cvolume_avg(&info->volume)) / double(PA_VOLUME_NORM);
-        job->level = AudioLevel{.volume = std::clamp(volume, 0.0, 1.0), .muted = info->mute != 0};
+        job->level = AudioLevel{.volume = std::clamp(volume, 0.0, 1.0),
+                                .muted = info->mute != 0,
+                                .device = QString::fromUtf8(info->name ? info->name : "")};
     } else if (info) {
         const QString description = QString::fromUtf8(info->description ? info->description : "");
         const QString name = QString::fromUtf8(info->name ? info->name : "");
@@ -379,6 +416,42 @@ void PulseSoundServerClient::sinkInfoReceived(Job* job, const pa_sink_info* info
         finishRead(job);
     else
         finish(job, job->output);
+}
+
+void PulseSoundServerClient::sinkListedForWrite(Job* job, const pa_sink_info* info, int eol) {
+    if (info) {
+        job->written = true;
+        if (job->volume) {
+            pa_cvolume volume = info->volume;
+            const double level = std::clamp(*job->volume, 0.0, 1.0);
+            pa_cvolume_set(&volume, volume.channels, pa_volume_t(std::lround(level * double(PA_VOLUME_NORM))));
+            startSetting(job, pa_context_set_sink_volume_by_name(m_context, job->device.constData(), &volume,
+                                                                 &PulseSoundServerClient::onWritten, job));
+        }
+        if (job->muted)
+            startSetting(job, pa_context_set_sink_mute_by_name(m_context, job->device.constData(), *job->muted ? 1 : 0,
+                                                               &PulseSoundServerClient::onWritten, job));
+    }
+    if (eol == 0)
+        return;
+    job->sinkListed = true;
+    if (job->unanswered == 0)
+        finishRead(job);
+}
+
+void PulseSoundServerClient::startSetting(Job* job, pa_operation* operation) {
+    if (!operation) {
+        job->written = false;
+        return;
+    }
+    ++job->unanswered;
+    forget(operation);
+}
+
+void PulseSoundServerClient::settingAnswered(Job* job, bool success) {
+    job->written = job->written && success;
+    if (--job->unanswered == 0 && job->sinkListed)
+        finishRead(job);
 }
 
 void PulseSoundServerClient::sourceInfoReceived(Job* job, const pa_source_info* info, int eol) {
@@ -429,6 +502,10 @@ void PulseSoundServerClient::finishRead(Job* job) {
             QMetaObject::invokeMethod(
                 &m_answers, [done = std::move(job->levelDone), level = job->level] { done(level); },
                 Qt::QueuedConnection);
+        else if (job->kind == Job::Kind::Write && job->writtenDone)
+            QMetaObject::invokeMethod(
+                &m_answers, [done = std::move(job->writtenDone), written = job->written] { done(written); },
+                Qt::QueuedConnection);
         else if (job->kind == Job::Kind::Recording && job->recordingDone)
             QMetaObject::invokeMethod(
                 &m_answers, [done = std::move(job->recordingDone), recording = job->recording] { done(recording); },
@@ -442,6 +519,7 @@ void PulseSoundServerClient::finishAll() {
     while (!m_jobs.empty()) {
         m_jobs.front()->level.reset();
         m_jobs.front()->recording = false;
+        m_jobs.front()->written = false;
         finishRead(m_jobs.front().get());
     }
 }
@@ -479,6 +557,11 @@ void PulseSoundServerClient::onSourceOutputInfo(pa_context*, const pa_source_out
 void PulseSoundServerClient::onServerInfo(pa_context*, const pa_server_info* info, void* job) {
     auto* read = static_cast<Job*>(job);
     read->owner->serverInfoReceived(read, info);
+}
+
+void PulseSoundServerClient::onWritten(pa_context*, int success, void* job) {
+    auto* write = static_cast<Job*>(job);
+    write->owner->settingAnswered(write, success != 0);
 }
 
 void PulseSoundServerClient::onSinkInfo(pa_context*, const pa_sink_info* info, int eol, void* job) {

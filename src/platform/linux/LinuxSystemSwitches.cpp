@@ -1,0 +1,333 @@
+#include "platform/linux/LinuxSystemSwitches.h"
+
+#include "platform/linux/PortalSettings.h"
+
+#include <QDBusArgument>
+#include <QDBusMetaType>
+#include <QDBusObjectPath>
+#include <QDBusPendingCallWatcher>
+#include <QDBusServiceWatcher>
+#include <QProcess>
+#include <QStandardPaths>
+
+namespace kelto {
+
+namespace {
+
+const QString nmService = QStringLiteral("org.freedesktop.NetworkManager");
+const QString nmPath = QStringLiteral("/org/freedesktop/NetworkManager");
+const QString nmActive = QStringLiteral("org.freedesktop.NetworkManager.Connection.Active");
+const QString bluezService = QStringLiteral("org.bluez");
+const QString bluezAdapter = QStringLiteral("org.bluez.Adapter1");
+const QString portalService = QStringLiteral("org.freedesktop.portal.Desktop");
+const QString notifyService = QStringLiteral("org.freedesktop.Notifications");
+const QString properties = QStringLiteral("org.freedesktop.DBus.Properties");
+const QString appearance = QStringLiteral("org.freedesktop.appearance");
+const QString colorScheme = QStringLiteral("color-scheme");
+const QString notifications = QStringLiteral("org.gnome.desktop.notifications");
+const QString showBanners = QStringLiteral("show-banners");
+
+using Interfaces = QMap<QString, QVariantMap>;
+using ManagedObjects = QMap<QDBusObjectPath, Interfaces>;
+
+QDBusMessage propertyGet(const QString& service, const QString& path, const QString& interface,
+                         const QString& name) {
+    QDBusMessage call = QDBusMessage::createMethodCall(service, path, properties, QStringLiteral("Get"));
+    call << interface << name;
+    return call;
+}
+
+QDBusMessage propertySet(const QString& service, const QString& path, const QString& interface, const QString& name,
+                         const QVariant& value) {
+    QDBusMessage call = QDBusMessage::createMethodCall(service, path, properties, QStringLiteral("Set"));
+    call << interface << name << QVariant::fromValue(QDBusVariant(value));
+    return call;
+}
+
+bool answered(const QDBusMessage& reply) {
+    return reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty();
+}
+
+QVariant firstValue(const QDBusMessage& reply) {
+    return PortalSettings::unwrapped(reply.arguments().constFirst());
+}
+
+QStringList objectPaths(const QVariant& value) {
+    QStringList paths;
+    if (value.canConvert<QDBusArgument>()) {
+        QList<QDBusObjectPath> list;
+        value.value<QDBusArgument>() >> list;
+        for (const QDBusObjectPath& path : list)
+            paths.append(path.path());
+    } else {
+        for (const QDBusObjectPath& path : value.value<QList<QDBusObjectPath>>())
+            paths.append(path.path());
+    }
+    return paths;
+}
+
+bool isGnome() {
+    return qEnvironmentVariable("XDG_CURRENT_DESKTOP").contains(QLatin1String("GNOME"), Qt::CaseInsensitive);
+}
+
+}  // namespace
+
+// One read of every switch: the answers arrive in any order; the last one
+// hands the reading over.
+struct LinuxSystemSwitches::SwitchRead {
+    SwitchesReading reading;
+    int unanswered = 4;
+    SystemSwitches::Read done;
+
+    void answer() {
+        if (--unanswered == 0 && done)
+            done(reading);
+    }
+};
+
+LinuxSystemSwitches::LinuxSystemSwitches(const QDBusConnection& systemBus, const QDBusConnection& sessionBus)
+    : LinuxSystemSwitches(systemBus, sessionBus, Options{}) {}
+
+LinuxSystemSwitches::LinuxSystemSwitches(const QDBusConnection& systemBus, const QDBusConnection& sessionBus,
+                                         Options options)
+    : m_system(systemBus), m_session(sessionBus), m_options(std::move(options)) {
+    qDBusRegisterMetaType<Interfaces>();
+    qDBusRegisterMetaType<ManagedObjects>();
+    if (!m_options.gnomeDesktop)
+        m_options.gnomeDesktop = isGnome();
+}
+
+LinuxSystemSwitches::~LinuxSystemSwitches() {
+    if (watcherCount() > 0)
+        followSignals(false);
+}
+
+void LinuxSystemSwitches::call(QDBusConnection& bus, const QDBusMessage& message, Reply reply) {
+    auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(message, m_options.timeoutMs), this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this,
+            [reply = std::move(reply)](QDBusPendingCallWatcher* finished) {
+                finished->deleteLater();
+                reply(finished->reply());
+            });
+}
+
+void LinuxSystemSwitches::readSwitches(SystemSwitches::Read done) {
+    auto read = std::make_shared<SwitchRead>();
+    read->done = std::move(done);
+    readWifi(read);
+    readBluetooth(read);
+    readDark(read);
+    readDoNotDisturb(read);
+}
+
+void LinuxSystemSwitches::readWifi(const std::shared_ptr<SwitchRead>& read) {
+    QDBusMessage all = QDBusMessage::createMethodCall(nmService, nmPath, properties, QStringLiteral("GetAll"));
+    all << nmService;
+    call(m_system, all, [this, read](const QDBusMessage& reply) {
+        const QVariantMap values = answered(reply) ? qdbus_cast<QVariantMap>(reply.arguments().constFirst())
+                                                   : QVariantMap();
+        const QVariant enabled = values.value(QStringLiteral("WirelessEnabled"));
+        if (enabled.metaType() != QMetaType::fromType<bool>()) {
+            read->answer();
+            return;
+        }
+        read->reading.wifi = enabled.toBool();
+        if (!enabled.toBool()) {
+            read->answer();
+            return;
+        }
+        readWifiName(read, objectPaths(values.value(QStringLiteral("ActiveConnections"))));
+    });
+}
+
+// The first active wireless connection's name: NetworkManager names a
+// connection to a network after its SSID unless the user renamed it.
+void LinuxSystemSwitches::readWifiName(const std::shared_ptr<SwitchRead>& read, const QStringList& active) {
+    if (active.isEmpty()) {
+        read->answer();
+        return;
+    }
+    auto remaining = std::make_shared<QStringList>(active);
+    QDBusMessage all =
+        QDBusMessage::createMethodCall(nmService, remaining->takeFirst(), properties, QStringLiteral("GetAll"));
+    all << nmActive;
+    call(m_system, all, [this, read, remaining](const QDBusMessage& reply) {
+        const QVariantMap values = answered(reply) ? qdbus_cast<QVariantMap>(reply.arguments().constFirst())
+                                                   : QVariantMap();
+        const QString id = values.value(QStringLiteral("Id")).toString();
+        if (values.value(QStringLiteral("Type")).toString() == QLatin1String("802-11-wireless") && !id.isEmpty()) {
+            read->reading.wifiName = id;
+            read->answer();
+            return;
+        }
+        readWifiName(read, *remaining);
+    });
+}
+
+void LinuxSystemSwitches::findAdapter(std::function<void(const QString& path, std::optional<bool> powered)> done) {
+    const QDBusMessage objects = QDBusMessage::createMethodCall(
+        bluezService, QStringLiteral("/"), QStringLiteral("org.freedesktop.DBus.ObjectManager"),
+        QStringLiteral("GetManagedObjects"));
+    call(m_system, objects, [done = std::move(done)](const QDBusMessage& reply) {
+        if (!answered(reply)) {
+            done({}, std::nullopt);
+            return;
+        }
+        const ManagedObjects all = qdbus_cast<ManagedObjects>(reply.arguments().constFirst());
+        for (auto it = all.cbegin(); it != all.cend(); ++it) {
+            if (!it->contains(bluezAdapter))
+                continue;
+            const QVariant powered = it->value(bluezAdapter).value(QStringLiteral("Powered"));
+            done(it.key().path(), powered.metaType() == QMetaType::fromType<bool>()
+                                      ? std::optional(powered.toBool()) : std::nullopt);
+            return;
+        }
+        done({}, std::nullopt);
+    });
+}
+
+void LinuxSystemSwitches::readBluetooth(const std::shared_ptr<SwitchRead>& read) {
+    findAdapter([read](const QString&, std::optional<bool> powered) {
+        read->reading.bluetooth = powered;
+        read->answer();
+    });
+}
+
+void LinuxSystemSwitches::readDark(const std::shared_ptr<SwitchRead>& read) {
+    call(m_session, PortalSettings::readCall(appearance, colorScheme, false), [read](const QDBusMessage& reply) {
+        // 1 asks for dark, 2 for light, 0 leaves it to the program.
+        if (answered(reply)) {
+            bool isNumber = false;
+            const uint scheme = firstValue(reply).toUInt(&isNumber);
+            if (isNumber)
+                read->reading.dark = scheme == 1;
+        }
+        read->answer();
+    });
+}
+
+void LinuxSystemSwitches::readDoNotDisturb(const std::shared_ptr<SwitchRead>& read) {
+    call(m_session, PortalSettings::readCall(notifications, showBanners, false),
+         [this, read](const QDBusMessage& reply) {
+             const QVariant banners = answered(reply) ? firstValue(reply) : QVariant();
+             if (banners.metaType() == QMetaType::fromType<bool>()) {
+                 read->reading.doNotDisturb = DoNotDisturb{.active = !banners.toBool()};
+                 read->answer();
+                 return;
+             }
+             readInhibited(read);
+         });
+}
+
+void LinuxSystemSwitches::readInhibited(const std::shared_ptr<SwitchRead>& read) {
+    call(m_session,
+         propertyGet(notifyService, QStringLiteral("/org/freedesktop/Notifications"), notifyService,
+                     QStringLiteral("Inhibited")),
+         [read](const QDBusMessage& reply) {
+             const QVariant inhibited = answered(reply) ? firstValue(reply) : QVariant();
+             if (inhibited.metaType() == QMetaType::fromType<bool>())
+                 read->reading.doNotDisturb = DoNotDisturb{.active = inhibited.toBool()};
+             read->answer();
+         });
+}
+
+void LinuxSystemSwitches::writeWifi(bool on, Written done) {
+    call(m_system, propertySet(nmService, nmPath, nmService, QStringLiteral("WirelessEnabled"), on),
+         [done = std::move(done)](const QDBusMessage& reply) {
+             if (done)
+                 done(reply.type() == QDBusMessage::ReplyMessage);
+         });
+}
+
+void LinuxSystemSwitches::writeBluetooth(bool on, Written done) {
+    findAdapter([this, on, done = std::move(done)](const QString& path, std::optional<bool>) {
+        if (path.isEmpty()) {
+            if (done)
+                done(false);
+            return;
+        }
+        call(m_system, propertySet(bluezService, path, bluezAdapter, QStringLiteral("Powered"), on),
+             [done](const QDBusMessage& reply) {
+                 if (done)
+                     done(reply.type() == QDBusMessage::ReplyMessage);
+             });
+    });
+}
+
+// Only GNOME's setting has a writer every program may use; elsewhere the
+// desktop's own settings are the place to change it.
+void LinuxSystemSwitches::writeDark(bool dark, Written done) {
+    const QString program = m_options.gsettings.isEmpty()
+                                ? QStandardPaths::findExecutable(QStringLiteral("gsettings")) : m_options.gsettings;
+    if (!m_options.gnomeDesktop.value_or(false) || program.isEmpty()) {
+        if (done)
+            done(false);
+        return;
+    }
+    auto* process = new QProcess(this);
+    connect(process, &QProcess::finished, this, [process, done](int code, QProcess::ExitStatus status) {
+        process->deleteLater();
+        if (done)
+            done(status == QProcess::NormalExit && code == 0);
+    });
+    connect(process, &QProcess::errorOccurred, this, [process, done](QProcess::ProcessError error) {
+        if (error != QProcess::FailedToStart)
+            return;
+        process->deleteLater();
+        if (done)
+            done(false);
+    });
+    process->start(program, {QStringLiteral("set"), QStringLiteral("org.gnome.desktop.interface"), colorScheme,
+                             dark ? QStringLiteral("prefer-dark") : QStringLiteral("default")});
+}
+
+void LinuxSystemSwitches::watchingStarted() {
+    followSignals(true);
+}
+
+void LinuxSystemSwitches::watchingStopped() {
+    followSignals(false);
+}
+
+void LinuxSystemSwitches::followSignals(bool follow) {
+    const QString changed = QStringLiteral("PropertiesChanged");
+    if (follow) {
+        m_system.connect(nmService, {}, properties, changed, this, SLOT(onChanged()));
+        m_system.connect(bluezService, {}, properties, changed, this, SLOT(onChanged()));
+        m_system.connect(bluezService, {}, QStringLiteral("org.freedesktop.DBus.ObjectManager"),
+                         QStringLiteral("InterfacesAdded"), this, SLOT(onChanged()));
+        m_session.connect(notifyService, {}, properties, changed, this, SLOT(onChanged()));
+        PortalSettings::follow(m_session, this, SLOT(onSettingChanged(QString, QString, QDBusVariant)), true);
+        // A service that comes back (or goes) changes what can be read.
+        m_systemNames = new QDBusServiceWatcher(this);
+        m_systemNames->setConnection(m_system);
+        m_systemNames->setWatchedServices({nmService, bluezService});
+        m_sessionNames = new QDBusServiceWatcher(this);
+        m_sessionNames->setConnection(m_session);
+        m_sessionNames->setWatchedServices({portalService, notifyService});
+        for (QDBusServiceWatcher* names : {m_systemNames, m_sessionNames})
+            connect(names, &QDBusServiceWatcher::serviceOwnerChanged, this, &LinuxSystemSwitches::onChanged);
+        return;
+    }
+    m_system.disconnect(nmService, {}, properties, changed, this, SLOT(onChanged()));
+    m_system.disconnect(bluezService, {}, properties, changed, this, SLOT(onChanged()));
+    m_system.disconnect(bluezService, {}, QStringLiteral("org.freedesktop.DBus.ObjectManager"),
+                        QStringLiteral("InterfacesAdded"), this, SLOT(onChanged()));
+    m_session.disconnect(notifyService, {}, properties, changed, this, SLOT(onChanged()));
+    PortalSettings::follow(m_session, this, SLOT(onSettingChanged(QString, QString, QDBusVariant)), false);
+    delete m_systemNames;
+    delete m_sessionNames;
+    m_systemNames = m_sessionNames = nullptr;
+}
+
+void LinuxSystemSwitches::onChanged() {
+    if (watcherCount() > 0)
+        Q_EMIT switchesChanged();
+}
+
+void LinuxSystemSwitches::onSettingChanged(const QString& nameSpace, const QString& key, const QDBusVariant&) {
+    if ((nameSpace == appearance && key == colorScheme) || (nameSpace == notifications && key == showBanners))
+        onChanged();
+}
+
+}  // namespace kelto

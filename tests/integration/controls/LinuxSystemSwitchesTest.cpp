@@ -1,0 +1,172 @@
+#include "platform/linux/LinuxSystemSwitches.h"
+#include "support/MockSettingsPortal.h"
+#include "support/PrivateBus.h"
+#include "support/TestRegistry.h"
+
+#include <QDBusMessage>
+#include <QDBusObjectPath>
+#include <QDBusVariant>
+#include <QElapsedTimer>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+using namespace kelto;
+
+namespace {
+
+const QString nm = QStringLiteral("org.freedesktop.NetworkManager");
+const QString nmPath = QStringLiteral("/org/freedesktop/NetworkManager");
+const QString nmMain = QStringLiteral("/org/freedesktop");
+const QString mock = QStringLiteral("org.freedesktop.DBus.Mock");
+
+std::optional<SwitchesReading> read(SystemSwitches& switches, int timeoutMs = 5000) {
+    std::optional<SwitchesReading> result;
+    switches.readSwitches([&](const SwitchesReading& reading) { result = reading; });
+    static_cast<void>(QTest::qWaitFor([&] { return result.has_value(); }, timeoutMs));
+    return result;
+}
+
+bool written(std::function<void(SystemSwitches::Written)> write) {
+    std::optional<bool> result;
+    write([&](bool ok) { result = ok; });
+    static_cast<void>(QTest::qWaitFor([&] { return result.has_value(); }, 5000));
+    return result.value_or(false);
+}
+
+QVariant mockCall(QDBusConnection bus, const QString& service, const QString& path, const QString& method,
+                  const QVariantList& arguments) {
+    QDBusMessage call = QDBusMessage::createMethodCall(service, path, mock, method);
+    call.setArguments(arguments);
+    const QDBusMessage reply = bus.call(call);
+    return reply.arguments().value(0);
+}
+
+// A joined wireless network named "Home".
+bool joinHome(test::PrivateBus& bus) {
+    const QString device = mockCall(bus.connection(), nm, nmMain, QStringLiteral("AddWiFiDevice"),
+                                    {QStringLiteral("wlan0"), QStringLiteral("wlan0"), 100})
+                               .toString();
+    const QString point = mockCall(bus.connection(), nm, nmMain, QStringLiteral("AddAccessPoint"),
+                                   {device, QStringLiteral("ap0"), QStringLiteral("Home"),
+                                    QStringLiteral("00:11:22:33:44:55"), 2u, 2412u, 54000u,
+                                    QVariant::fromValue(uchar(80)), 0u})
+                              .toString();
+    const QString connection = mockCall(bus.connection(), nm, nmMain, QStringLiteral("AddWiFiConnection"),
+                                        {device, QStringLiteral("Home"), QStringLiteral("Home"), QString()})
+                                   .toString();
+    const QString active = mockCall(bus.connection(), nm, nmMain, QStringLiteral("AddActiveConnection"),
+                                    {QStringList{device}, connection, point, QStringLiteral("home"), 2u})
+                               .toString();
+    return !active.isEmpty();
+}
+
+}  // namespace
+
+// The system switches over mocked NetworkManager, BlueZ and desktop portal
+// on a private bus.
+class LinuxSystemSwitchesTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<test::PrivateBus> m_bus;
+
+    LinuxSystemSwitches::Options options(int timeoutMs = 2000) const {
+        return {.timeoutMs = timeoutMs, .gnomeDesktop = false, .gsettings = {}};
+    }
+
+private Q_SLOTS:
+    void init() {
+        m_bus = std::make_unique<test::PrivateBus>();
+        QVERIFY(m_bus->isRunning());
+    }
+    void cleanup() { m_bus.reset(); }
+
+    void readsAndWritesEverySwitch() {
+        QVERIFY(m_bus->startTemplate("networkmanager"));
+        QVERIFY(joinHome(*m_bus));
+        QVERIFY(m_bus->startTemplate("bluez5"));
+        QDBusMessage adapter = QDBusMessage::createMethodCall(QStringLiteral("org.bluez"), QStringLiteral("/"),
+                                                              QStringLiteral("org.bluez.Mock"),
+                                                              QStringLiteral("AddAdapter"));
+        adapter << QStringLiteral("hci0") << QStringLiteral("desk");
+        QCOMPARE(m_bus->connection().call(adapter).type(), QDBusMessage::ReplyMessage);
+        test::MockSettingsPortal portal(*m_bus);
+        QVERIFY(portal.start({QStringLiteral("ReadOne")}));
+        QVERIFY(portal.store(QStringLiteral("org.freedesktop.appearance"), QStringLiteral("color-scheme"), 1u));
+        QVERIFY(portal.store(QStringLiteral("org.gnome.desktop.notifications"), QStringLiteral("show-banners"),
+                             false));
+        LinuxSystemSwitches switches(m_bus->connection(), m_bus->connection(), options());
+        const std::optional<SwitchesReading> first = read(switches);
+        QVERIFY(first);
+        QCOMPARE(first->wifi, true);
+        QCOMPARE(first->wifiName, QStringLiteral("Home"));
+        QCOMPARE(first->bluetooth, true);
+        QCOMPARE(first->dark, true);
+        QCOMPARE(first->doNotDisturb, DoNotDisturb{.active = true});
+
+        QVERIFY(written([&](auto done) { switches.writeWifi(false, done); }));
+        QVERIFY(written([&](auto done) { switches.writeBluetooth(false, done); }));
+        // Dark mode is written only where the desktop's setting has a writer.
+        QVERIFY(!written([&](auto done) { switches.writeDark(false, done); }));
+        const std::optional<SwitchesReading> after = read(switches);
+        QVERIFY(after);
+        QCOMPARE(after->wifi, false);
+        QCOMPARE(after->wifiName, std::nullopt);
+        QCOMPARE(after->bluetooth, false);
+    }
+
+    // However a service fails, its switch reads as absent, the others stay
+    // and the answer comes without waiting on the main thread.
+    void failingServicesReadAsAbsent_data() {
+        QTest::addColumn<QString>("failure");
+        QTest::newRow("nothing runs") << "missing";
+        QTest::newRow("answers nonsense") << "nonsense";
+        QTest::newRow("answers too slowly") << "slow";
+    }
+    void failingServicesReadAsAbsent() {
+        QFETCH(QString, failure);
+        test::MockSettingsPortal portal(*m_bus);
+        if (failure == QLatin1String("nonsense")) {
+            QVERIFY(portal.start({QStringLiteral("ReadOne")}));
+            QVERIFY(portal.store(QStringLiteral("org.freedesktop.appearance"), QStringLiteral("color-scheme"),
+                                 QStringLiteral("dark")));
+            QVERIFY(m_bus->startMock(nm, nmPath, nm));
+            QDBusMessage property = QDBusMessage::createMethodCall(nm, nmPath, mock, QStringLiteral("AddProperty"));
+            property << nm << QStringLiteral("WirelessEnabled")
+                     << QVariant::fromValue(QDBusVariant(QStringLiteral("yes")));
+            QCOMPARE(m_bus->connection().call(property).type(), QDBusMessage::ReplyMessage);
+        } else if (failure == QLatin1String("slow")) {
+            QVERIFY(m_bus->startMock(test::MockSettingsPortal::service, test::MockSettingsPortal::path,
+                                     test::MockSettingsPortal::interface));
+            QVERIFY(m_bus->addMethod(test::MockSettingsPortal::service, test::MockSettingsPortal::path,
+                                     test::MockSettingsPortal::interface, QStringLiteral("ReadOne"),
+                                     QStringLiteral("ss"), QStringLiteral("v"),
+                                     QStringLiteral("import time; time.sleep(2); ret = dbus.UInt32(1)")));
+        }
+        LinuxSystemSwitches switches(m_bus->connection(), m_bus->connection(), options(400));
+        QElapsedTimer clock;
+        clock.start();
+        std::optional<SwitchesReading> result;
+        switches.readSwitches([&](const SwitchesReading& reading) { result = reading; });
+        QVERIFY(!result);
+        QVERIFY(clock.elapsed() < 200);
+        QVERIFY(QTest::qWaitFor([&] { return result.has_value(); }, 3000));
+        QCOMPARE(*result, SwitchesReading{});
+    }
+
+    // A service that comes while watched is reported, so its switch is read.
+    void aServiceComingBackIsReported() {
+        LinuxSystemSwitches switches(m_bus->connection(), m_bus->connection(), options());
+        QSignalSpy changed(&switches, &SystemSwitches::switchesChanged);
+        switches.startWatching();
+        QVERIFY(m_bus->startTemplate("networkmanager"));
+        QVERIFY(changed.wait(3000) || !changed.isEmpty());
+        QCOMPARE(read(switches)->wifi, true);
+        switches.stopWatching();
+    }
+};
+
+KELTO_TEST(LinuxSystemSwitchesTest)
+
+#include "LinuxSystemSwitchesTest.moc"
