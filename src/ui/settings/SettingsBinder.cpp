@@ -1,7 +1,6 @@
 #include "ui/settings/SettingsBinder.h"
 
 #include "ui/settings/SegmentedChoice.h"
-#include "ui/settings/SegmentedPicker.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -130,15 +129,6 @@ void SettingsBinder::bind(SegmentedChoice* choice, const Setting<QString>& setti
     });
     connect(choice, &SegmentedChoice::chosen, this,
             [this, &setting](const QVariant& value) { setting.set(m_defaults, value.toString()); });
-}
-
-void SettingsBinder::bind(SegmentedPicker* picker, const Setting<QString>& setting) {
-    follow(picker, setting, [this, picker, &setting] {
-        const QString stored = setting.value(m_defaults);
-        picker->setValue(picker->segment(stored) ? stored : setting.fallback());
-    });
-    connect(picker, &SegmentedPicker::chosen, this,
-            [this, &setting](const QString& value) { setting.set(m_defaults, value); });
 }
 
 void SettingsBinder::resetToDefaults() {

@@ -15,7 +15,6 @@ class QSpinBox;
 namespace kelto {
 
 class SegmentedChoice;
-class SegmentedPicker;
 
 // Binds the controls of the settings window to their typed settings: a bound
 // control shows its setting's value at once, stores every change the user
@@ -51,7 +50,6 @@ public:
     // A segmented choice whose segments carry raw values; a stored value no
     // segment carries shows the default's segment.
     void bind(SegmentedChoice* choice, const Setting<QString>& setting);
-    void bind(SegmentedPicker* picker, const Setting<QString>& setting);
     // A slider over a number setting's declared range in steps of `step`.
     void bind(QSlider* slider, const Setting<double>& setting, double step);
 

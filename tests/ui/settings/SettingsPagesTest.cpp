@@ -8,7 +8,7 @@
 #include "support/SettingsPagesFixture.h"
 #include "support/TestRegistry.h"
 #include "ui/settings/ConfirmQuestion.h"
-#include "ui/settings/SegmentedPicker.h"
+#include "ui/settings/SegmentedChoice.h"
 #include "ui/settings/SettingsPane.h"
 #include "ui/settings/SettingsSidebar.h"
 #include "ui/settings/SettingsWindow.h"
@@ -26,7 +26,7 @@ using namespace kelto;
 namespace {
 
 void chooseSegment(QWidget& pane, const char* picker, const QString& value) {
-    auto* segments = pane.findChild<SegmentedPicker*>(QString::fromLatin1(picker));
+    auto* segments = pane.findChild<SegmentedChoice*>(QString::fromLatin1(picker));
     QVERIFY(segments);
     qobject_cast<QAbstractButton*>(segments->segment(value))->click();
 }

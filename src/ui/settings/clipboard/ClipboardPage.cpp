@@ -9,7 +9,7 @@
 #include "platform/AppDirectory.h"
 #include "platform/PlatformServices.h"
 #include "ui/settings/ConfirmQuestion.h"
-#include "ui/settings/SegmentedPicker.h"
+#include "ui/settings/SegmentedChoice.h"
 #include "ui/settings/SettingsBinder.h"
 #include "ui/settings/StatusRow.h"
 #include "ui/settings/general/FormSection.h"
@@ -121,7 +121,7 @@ QWidget* ClipboardPage::makeRetentionRow(SettingsBinder& binder) {
 }
 
 QWidget* ClipboardPage::makeCardSizeRow(SettingsBinder& binder) {
-    auto* picker = new SegmentedPicker;
+    auto* picker = new SegmentedChoice;
     picker->setObjectName(QStringLiteral("cardSize"));
     for (const ClipboardCardSize size : ClipboardCardSizes::all())
         picker->addSegment(ClipboardCardSizes::label(size), ClipboardCardSizes::toRaw(size));

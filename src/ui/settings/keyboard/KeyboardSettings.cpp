@@ -4,7 +4,7 @@
 #include "core/Localization.h"
 #include "core/settings/NotchSettings.h"
 #include "model/shell/SwipeSensitivity.h"
-#include "ui/settings/SegmentedPicker.h"
+#include "ui/settings/SegmentedChoice.h"
 #include "ui/settings/SettingsBinder.h"
 #include "ui/settings/general/FormSection.h"
 #include "ui/settings/general/LabelledRow.h"
@@ -55,7 +55,7 @@ QWidget* KeyboardSettings::makePointerSection(SettingsBinder& binder) {
     swipe->setObjectName(QStringLiteral("swipe"));
     binder.bind(swipe->box(), NotchSettings::swipe);
 
-    auto* sensitivity = new SegmentedPicker;
+    auto* sensitivity = new SegmentedChoice;
     sensitivity->setObjectName(QStringLiteral("sensitivity"));
     for (const SwipeSensitivity choice : allCases<SwipeSensitivity>())
         sensitivity->addSegment(label(choice), toRaw(choice));

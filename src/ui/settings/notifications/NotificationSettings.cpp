@@ -7,7 +7,7 @@
 #include "model/alerts/NotificationMirror.h"
 #include "model/notchview/BubbleSize.h"
 #include "model/tasks/AgentTaskTracker.h"
-#include "ui/settings/SegmentedPicker.h"
+#include "ui/settings/SegmentedChoice.h"
 #include "ui/settings/SettingsBinder.h"
 #include "ui/settings/StatusRow.h"
 #include "ui/settings/general/FormSection.h"
@@ -71,7 +71,7 @@ void NotificationSettings::showEvent(QShowEvent* event) {
 
 QWidget* NotificationSettings::makeBubbleSection(SettingsBinder& binder) {
     auto* section = new FormSection(L("Blase"), QString(), this);
-    auto* picker = new SegmentedPicker;
+    auto* picker = new SegmentedChoice;
     picker->setObjectName(QStringLiteral("bubbleSize"));
     for (const BubbleSize size : allCases<BubbleSize>())
         picker->addSegment(label(size), toRaw(size));

@@ -8,7 +8,7 @@
 #include "platform/PlatformServices.h"
 #include "platform/Workspace.h"
 #include "ui/settings/ConfirmQuestion.h"
-#include "ui/settings/SegmentedPicker.h"
+#include "ui/settings/SegmentedChoice.h"
 #include "ui/settings/SettingsBinder.h"
 #include "ui/settings/general/FormSection.h"
 #include "ui/settings/general/LabelledRow.h"
@@ -89,7 +89,7 @@ QWidget* ShelfPage::makeCapacityRow(SettingsBinder& binder) {
 }
 
 QWidget* ShelfPage::makeTileSizeRow(SettingsBinder& binder) {
-    auto* picker = new SegmentedPicker;
+    auto* picker = new SegmentedChoice;
     picker->setObjectName(QStringLiteral("tileSize"));
     for (const ShelfTileSize size : {ShelfTileSize::Normal, ShelfTileSize::Large})
         picker->addSegment(label(size), toRaw(size));
