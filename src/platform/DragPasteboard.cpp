@@ -37,7 +37,9 @@ QList<QUrl> DragPasteboard::localFilesFromUriList(QByteArrayView uriList) {
         if (!namesThisMachine(url.host()))
             continue;
         const QString path = withOneLeadingSlash(url.path(QUrl::FullyDecoded));
-        if (!path.startsWith(QLatin1Char('/')))
+        // A NUL would end the path early wherever the system reads it, so
+        // that another file than the one named is opened.
+        if (!path.startsWith(QLatin1Char('/')) || path.contains(QChar(0)))
             continue;
         files.append(QUrl::fromLocalFile(path));
     }

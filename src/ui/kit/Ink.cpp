@@ -21,7 +21,7 @@ QColor primary(qreal opacity) { return white(opacity); }
 QColor orange() { return {255, 159, 10}; }
 QColor green() { return {48, 209, 88}; }
 QColor blue(qreal opacity) { return QColor::fromRgbF(0.04f, 0.52f, 1.0f, float(opacity)); }
-QColor purple() { return QColor::fromRgbF(0.36f, 0.3f, 0.86f, 1.0f); }
+QColor focusIndigo() { return QColor::fromRgbF(0.36f, 0.3f, 0.86f, 1.0f); }
 QColor red() { return {255, 69, 58}; }
 QColor purple() { return {191, 90, 242}; }
 QColor arrangeRed(qreal opacity) {

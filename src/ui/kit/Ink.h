@@ -25,8 +25,8 @@ QColor purple();
 // The desktop's accent blue: switches that are on, links, the buttons that
 // confirm, and what waits for the user.
 QColor blue(qreal opacity = 1);
-// The purple of do-not-disturb.
-QColor purple();
+// The indigo of do-not-disturb.
+QColor focusIndigo();
 // The deep red of the page editor's refusals and removals at `opacity`.
 QColor arrangeRed(qreal opacity);
 // The warm yellow of the sun in weather and sun-time symbols.

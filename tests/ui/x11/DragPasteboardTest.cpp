@@ -311,6 +311,10 @@ private Q_SLOTS:
             << QByteArray("file://///etc/passwd\r\n") << QStringList{"/etc/passwd"};
         QTest::newRow("localhost, path after two slashes")
             << QByteArray("file://localhost//srv/x\r\n") << QStringList{"/srv/x"};
+        // A NUL ends the path wherever the system reads it: "/tmp/a%00b"
+        // would open /tmp/a, another file than the one named.
+        QTest::newRow("NUL inside the path") << QByteArray("file:///tmp/a%00b\r\nfile:///c\r\n")
+                                             << QStringList{"/c"};
     }
     void localFilesFromUriList() {
         QFETCH(QByteArray, uriList);

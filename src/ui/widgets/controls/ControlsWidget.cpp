@@ -155,7 +155,7 @@ void ControlsWidget::follow() {
                        .title = L("Fokus"),
                        .detail = !focus.active ? L("Aus") : focus.name.value_or(L("An")),
                        .on = focus.active,
-                       .tint = Ink::purple(),
+                       .tint = Ink::focusIndigo(),
                        .tappable = false});
 }
 
