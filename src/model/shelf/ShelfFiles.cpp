@@ -10,8 +10,10 @@ QList<QUrl> ShelfFiles::draggedFiles(const QMimeData* mime) {
     QList<QUrl> files;
     if (!mime || !mime->hasUrls())
         return files;
+    // A NUL would end a path early wherever the system reads it, so that
+    // another file than the one named is taken.
     for (const QUrl& url : mime->urls())
-        if (url.isLocalFile() && !url.toLocalFile().isEmpty())
+        if (url.isLocalFile() && !url.toLocalFile().isEmpty() && !url.toLocalFile().contains(QChar(0)))
             files.append(url);
     return files;
 }

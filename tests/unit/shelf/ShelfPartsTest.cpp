@@ -112,7 +112,9 @@ private Q_SLOTS:
 
     void aDragCarriesOnlyLocalFiles() {
         QMimeData mixed;
+        // A NUL would end the path early where the system reads it.
         mixed.setUrls({QUrl("https://example.com/x.png"), QUrl::fromLocalFile("/tmp/a.txt"),
+                       QUrl::fromLocalFile(QStringLiteral("/tmp/a.txt") + QChar(0) + QStringLiteral("b")),
                        QUrl::fromLocalFile("/tmp/b c.pdf")});
         QCOMPARE(ShelfFiles::draggedFiles(&mixed),
                  (QList<QUrl>{QUrl::fromLocalFile("/tmp/a.txt"), QUrl::fromLocalFile("/tmp/b c.pdf")}));
