@@ -5655,5 +5655,17 @@
         <source></source>
         <translation>Display only. It can be switched on and off only in the desktop's settings.</translation>
     </message>
+    <message id="Ein anderes Programm hält diese Tasten — es bleibt dessen Anzeige.">
+        <source></source>
+        <translation>Another program holds these keys — its own display stays.</translation>
+    </message>
+    <message id="Diese Sitzung lässt kein Programm die Tasten übernehmen — es bleibt die Anzeige des Systems.">
+        <source></source>
+        <translation>This session lets no program take the keys — the system's display stays.</translation>
+    </message>
+    <message id="Einige Tasten hält ein anderes Programm — für sie bleibt dessen Anzeige.">
+        <source></source>
+        <translation>Another program holds some of the keys — its display stays for them.</translation>
+    </message>
 </context>
 </TS>

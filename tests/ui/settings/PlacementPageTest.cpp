@@ -1,11 +1,14 @@
 #include "core/Defaults.h"
 #include "core/settings/NotchSettings.h"
+#include "model/controls/LevelBackend.h"
 #include "model/controls/MediaKeyHUD.h"
 #include "model/panel/NotchDisplays.h"
 #include "model/panel/NotchPlacementSettings.h"
 #include "model/shell/Prefs.h"
 #include "platform/PlatformServices.h"
 #include "platform/fake/FakeDisplayList.h"
+#include "platform/fake/FakeMediaKeys.h"
+#include "support/AlertFixture.h"
 #include "support/TestHome.h"
 #include "support/TestRegistry.h"
 #include "ui/settings/SettingsBinder.h"
@@ -25,6 +28,17 @@
 #include <memory>
 
 using namespace kelto;
+
+namespace {
+// Levels that never answer: the page only starts and stops the display.
+class NoLevels final : public LevelBackend {
+public:
+    void readSound(Sound) override {}
+    void writeSound(float, bool, Done) override {}
+    void readBrightness(Level) override {}
+    void writeBrightness(float, Done) override {}
+};
+}  // namespace
 
 namespace {
 
@@ -56,6 +70,9 @@ class PlacementPageTest : public QObject {
     std::unique_ptr<NotchDisplays> m_displays;
     std::unique_ptr<NotchPlacementSettings> m_placement;
     std::unique_ptr<PlatformServices> m_platform;
+    std::unique_ptr<test::AlertFixture> m_alerts;
+    std::unique_ptr<FakeMediaKeys> m_keys;
+    std::unique_ptr<NoLevels> m_levels;
     std::unique_ptr<MediaKeyHUD> m_mediaKeys;
     std::unique_ptr<SettingsBinder> m_binder;
 
@@ -80,13 +97,19 @@ private Q_SLOTS:
         m_displays->setFixed({housingDisplay()}, QRectF(0, 0, 1512, 982));
         m_placement = std::make_unique<NotchPlacementSettings>(*m_defaults);
         m_platform = std::make_unique<PlatformServices>();
-        m_mediaKeys = std::make_unique<MediaKeyHUD>();
+        m_alerts = std::make_unique<test::AlertFixture>();
+        m_keys = std::make_unique<FakeMediaKeys>();
+        m_levels = std::make_unique<NoLevels>();
+        m_mediaKeys = std::make_unique<MediaKeyHUD>(*m_keys, *m_levels, m_alerts->alerts);
         m_binder = std::make_unique<SettingsBinder>(*m_defaults);
     }
 
     void cleanup() {
         m_binder.reset();
         m_mediaKeys.reset();
+        m_levels.reset();
+        m_keys.reset();
+        m_alerts.reset();
         m_platform.reset();
         m_placement.reset();
         m_displays.reset();
@@ -191,9 +214,11 @@ private Q_SLOTS:
         QCOMPARE(NotchSettings::openDelay.value(*m_defaults), 0.14);
     }
 
-    // Switching the level display on where it cannot run says why; off
-    // again takes that back. The stored value stays on.
+    // Switching the level display on while another program holds its keys
+    // says so; off again takes that back. The stored value stays on.
     void mediaKeysThatCannotStartSayWhy() {
+        m_keys->setHeldElsewhere({MediaKey::VolumeUp, MediaKey::VolumeDown, MediaKey::Mute, MediaKey::BrightnessUp,
+                                  MediaKey::BrightnessDown});
         const auto page = makePage();
         auto* mediaKeys = page->findChild<SubLineSwitch*>(QStringLiteral("mediaKeyHUD"));
         QWidget* blocked = page->findChild<QWidget*>(QStringLiteral("keysBlocked"));
@@ -202,7 +227,7 @@ private Q_SLOTS:
         mediaKeys->box()->click();
         QVERIFY(NotchSettings::mediaKeyHUD.value(*m_defaults));
         QVERIFY(blocked->isVisible());
-        QVERIFY(mediaKeys->subLine() != usual);
+        QVERIFY(mediaKeys->subLine().contains(QStringLiteral("anderes Programm")));
         mediaKeys->box()->click();
         QVERIFY(!blocked->isVisible());
         QCOMPARE(mediaKeys->subLine(), usual);

@@ -23,6 +23,8 @@
 #include <QSlider>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace kelto {
 
 namespace {
@@ -121,7 +123,7 @@ QWidget* BehaviourSettings::makeDisplaysSection(SettingsBinder& binder) {
         connect(open, &QPushButton::clicked, this, [workspace] { SystemPane::open(*workspace, behaviourAccessibilityPane); });
         grant = open;
     }
-    auto* status = new StatusLabel(L("Freigabe fehlt"), StatusLabel::Tone::Attention);
+    auto* status = new StatusLabel(L("Nicht verfügbar"), StatusLabel::Tone::Attention);
     m_blockedRow = new QWidget;
     auto* blockedLayout = new QHBoxLayout(m_blockedRow);
     blockedLayout->setContentsMargins(0, 0, 0, 0);
@@ -130,6 +132,8 @@ QWidget* BehaviourSettings::makeDisplaysSection(SettingsBinder& binder) {
         blockedLayout->addWidget(grant);
     m_blockedRow->setObjectName(QStringLiteral("keysBlocked"));
     section->addRow(m_blockedRow);
+    if (m_services.mediaKeys)
+        connect(m_services.mediaKeys, &MediaKeyHUD::holdsChanged, this, [this] { showKeysBlocked(); });
 
     section->addRow(makeSwitch("audioOutputHUD", L("Neue Ton-Ausgabe zeigen"),
                                L("AirPods eingesetzt, Lautsprecher gewählt: Die Notch nennt kurz das neue Gerät."),
@@ -168,11 +172,27 @@ void BehaviourSettings::mediaKeysChanged(bool on) {
     showKeysBlocked();
 }
 
+// Why the display cannot take the keys: another program holds them, or the
+// session lets no program take keys at all (no X11).
+static bool keysHeldElsewhere(const MediaKeyHUD* display) {
+    if (!display)
+        return false;
+    const QList<std::pair<MediaKey, MediaKeyHold>> holds = display->keyHolds();
+    return std::any_of(holds.cbegin(), holds.cend(),
+                       [](const auto& hold) { return hold.second == MediaKeyHold::HeldElsewhere; });
+}
+
 void BehaviourSettings::showKeysBlocked() {
-    m_mediaKeys->setSubLine(m_keysBlocked ? L("Dafür fehlt die Freigabe „Bedienungshilfen“ — ohne sie bleibt die "
-                                              "Anzeige des Systems.")
-                                          : L("Die Tasten zeigen ihren Stand als Balken in der Notch, in denselben 16 "
-                                              "Schritten (mit ⇧⌥ feiner)."));
+    const bool heldElsewhere = keysHeldElsewhere(m_services.mediaKeys);
+    QString line = L("Die Tasten zeigen ihren Stand als Balken in der Notch, in denselben 16 Schritten (mit ⇧⌥ "
+                     "feiner).");
+    if (m_keysBlocked && heldElsewhere)
+        line = L("Ein anderes Programm hält diese Tasten — es bleibt dessen Anzeige.");
+    else if (m_keysBlocked)
+        line = L("Diese Sitzung lässt kein Programm die Tasten übernehmen — es bleibt die Anzeige des Systems.");
+    else if (heldElsewhere)
+        line = L("Einige Tasten hält ein anderes Programm — für sie bleibt dessen Anzeige.");
+    m_mediaKeys->setSubLine(line);
     m_blockedRow->setVisible(m_keysBlocked);
 }
 
