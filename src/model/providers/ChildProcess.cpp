@@ -100,7 +100,10 @@ std::vector<char*> pointerArray(QByteArrayList& texts) {
 
 // The children not reaped yet. A pid leaves the set before it is reaped, so
 // a signal sent to a pid in the set never reaches a process that took over
-// the number.
+// the number. The set is process-wide on purpose, not owned by AppServices:
+// every thread that starts a child and the quit path that stops them all
+// must see the same set, and quitting must still reach children started by
+// an object that is already being torn down.
 struct RunningChildren {
     std::mutex mutex;
     std::set<pid_t> pids;
