@@ -2590,9 +2590,12 @@
         <source></source>
         <translation>Noch kein Anbieter eingerichtet</translation>
     </message>
-    <message id="%@ braucht noch etwas">
+    <message id="%@ braucht noch etwas" numerus="yes">
         <source></source>
-        <translation>%@ braucht noch etwas</translation>
+        <translation>
+            <numerusform>%@ braucht noch etwas</numerusform>
+            <numerusform>%@ braucht noch etwas</numerusform>
+        </translation>
     </message>
     <message id="Die KI-Anbieter, mit denen kelto arbeitet — eingebaut oder von dir hinzugefügt, mit dem, was jeweils geht.">
         <source></source>
@@ -2710,7 +2713,7 @@
     </message>
     <message id="Nutzung kommt aus einer Datei oder der Ausgabe eines Befehls: {&quot;windows&quot;: [{&quot;label&quot;: &quot;5 h&quot;, &quot;used_percent&quot;: 12, &quot;resets_at&quot;: &quot;…&quot;}]}. Chat über einen Befehl ({message} und {session} werden eingesetzt) oder über HTTP. Schlüssel gehören in den Schlüsselbund, nicht in die Datei.">
         <source></source>
-        <translation>Nutzung kommt aus einer Datei oder der Ausgabe eines Befehls: {"windows": [{"label": "5 h", "used_percent": 12, "resets_at": "…"}]}. Chat über einen Befehl ({message} und {session} werden eingesetzt) oder über HTTP. Schlüssel gehören in den Schlüsselbund, nicht in die Datei.</translation>
+        <translation>Nutzung kommt aus einer Datei oder der Ausgabe eines Befehls: {&quot;windows&quot;: [{&quot;label&quot;: &quot;5 h&quot;, &quot;used_percent&quot;: 12, &quot;resets_at&quot;: &quot;…&quot;}]}. Chat über einen Befehl ({message} und {session} werden eingesetzt) oder über HTTP. Schlüssel gehören in den Schlüsselbund, nicht in die Datei.</translation>
     </message>
     <message id="Beispiel im Ordner anlegen">
         <source></source>
@@ -3301,17 +3304,26 @@
             <numerusform>%@ %lld %</numerusform>
         </translation>
     </message>
-    <message id="%@ %">
+    <message id="%@ %" numerus="yes">
         <source></source>
-        <translation>%@ %</translation>
+        <translation>
+            <numerusform>%@ %</numerusform>
+            <numerusform>%@ %</numerusform>
+        </translation>
     </message>
-    <message id="%@ von %@">
+    <message id="%@ von %@" numerus="yes">
         <source></source>
-        <translation>%@ von %@</translation>
+        <translation>
+            <numerusform>%@ von %@</numerusform>
+            <numerusform>%@ von %@</numerusform>
+        </translation>
     </message>
-    <message id="%@ frei">
+    <message id="%@ frei" numerus="yes">
         <source></source>
-        <translation>%@ frei</translation>
+        <translation>
+            <numerusform>%@ frei</numerusform>
+            <numerusform>%@ frei</numerusform>
+        </translation>
     </message>
     <message id="Mitteilungen sind aus">
         <source></source>
@@ -3336,7 +3348,7 @@
     <message id="%lld Mitteilungen anzeigen" numerus="yes">
         <source></source>
         <translation>
-            <numerusform>%lld Mitteilung anzeigen</numerusform>
+            <numerusform>%lld Mitteilungen anzeigen</numerusform>
             <numerusform>%lld Mitteilungen anzeigen</numerusform>
         </translation>
     </message>
@@ -3362,7 +3374,7 @@
     </message>
     <message id="Mac wach halten — Rechtsklick für eine Dauer">
         <source></source>
-        <translation>Computer wach halten — Rechtsklick für eine Dauer</translation>
+        <translation>Mac wach halten — Rechtsklick für eine Dauer</translation>
     </message>
     <message id="Ausschalten">
         <source></source>
@@ -3565,91 +3577,91 @@
     <message id="in %lld Jahren" numerus="yes">
         <source></source>
         <translation>
-            <numerusform>in %lld Jahr</numerusform>
+            <numerusform>in %lld Jahren</numerusform>
             <numerusform>in %lld Jahren</numerusform>
         </translation>
     </message>
     <message id="vor %lld Jahren" numerus="yes">
         <source></source>
         <translation>
-            <numerusform>vor %lld Jahr</numerusform>
+            <numerusform>vor %lld Jahren</numerusform>
             <numerusform>vor %lld Jahren</numerusform>
         </translation>
     </message>
     <message id="in %lld Monaten" numerus="yes">
         <source></source>
         <translation>
-            <numerusform>in %lld Monat</numerusform>
+            <numerusform>in %lld Monaten</numerusform>
             <numerusform>in %lld Monaten</numerusform>
         </translation>
     </message>
     <message id="vor %lld Monaten" numerus="yes">
         <source></source>
         <translation>
-            <numerusform>vor %lld Monat</numerusform>
+            <numerusform>vor %lld Monaten</numerusform>
             <numerusform>vor %lld Monaten</numerusform>
         </translation>
     </message>
     <message id="in %lld Wochen" numerus="yes">
         <source></source>
         <translation>
-            <numerusform>in %lld Woche</numerusform>
+            <numerusform>in %lld Wochen</numerusform>
             <numerusform>in %lld Wochen</numerusform>
         </translation>
     </message>
     <message id="vor %lld Wochen" numerus="yes">
         <source></source>
         <translation>
-            <numerusform>vor %lld Woche</numerusform>
+            <numerusform>vor %lld Wochen</numerusform>
             <numerusform>vor %lld Wochen</numerusform>
         </translation>
     </message>
     <message id="in %lld Tagen" numerus="yes">
         <source></source>
         <translation>
-            <numerusform>in %lld Tag</numerusform>
+            <numerusform>in %lld Tagen</numerusform>
             <numerusform>in %lld Tagen</numerusform>
         </translation>
     </message>
     <message id="in %lld Stunden" numerus="yes">
         <source></source>
         <translation>
-            <numerusform>in %lld Stunde</numerusform>
+            <numerusform>in %lld Stunden</numerusform>
             <numerusform>in %lld Stunden</numerusform>
         </translation>
     </message>
     <message id="vor %lld Stunden" numerus="yes">
         <source></source>
         <translation>
-            <numerusform>vor %lld Stunde</numerusform>
+            <numerusform>vor %lld Stunden</numerusform>
             <numerusform>vor %lld Stunden</numerusform>
         </translation>
     </message>
     <message id="in %lld Minuten" numerus="yes">
         <source></source>
         <translation>
-            <numerusform>in %lld Minute</numerusform>
+            <numerusform>in %lld Minuten</numerusform>
             <numerusform>in %lld Minuten</numerusform>
         </translation>
     </message>
     <message id="vor %lld Minuten" numerus="yes">
         <source></source>
         <translation>
-            <numerusform>vor %lld Minute</numerusform>
+            <numerusform>vor %lld Minuten</numerusform>
             <numerusform>vor %lld Minuten</numerusform>
         </translation>
     </message>
     <message id="in %lld Sekunden" numerus="yes">
         <source></source>
         <translation>
-            <numerusform>in %lld Sekunde</numerusform>
+            <numerusform>in %lld Sekunden</numerusform>
             <numerusform>in %lld Sekunden</numerusform>
         </translation>
     </message>
     <message id="vor %lld Sekunden" numerus="yes">
         <source></source>
         <translation>
-            <numerusform>vor %lld Sekunde</numerusform>
+            <numerusform>vor %lld Sekunden</numerusform>
             <numerusform>vor %lld Sekunden</numerusform>
         </translation>
     </message>
@@ -3712,21 +3724,30 @@
         <source></source>
         <translation>Nicht alle Dateien konnten abgelegt werden. Prüfe, ob sie noch verfügbar sind und kelto darauf zugreifen darf.</translation>
     </message>
-    <message id="Abgelegt — „%@“ wartet nicht, es läuft schon eine Aktion">
+    <message id="Abgelegt — „%@“ wartet nicht, es läuft schon eine Aktion" numerus="yes">
         <source></source>
-        <translation>Abgelegt — „%@“ wartet nicht, es läuft schon eine Aktion</translation>
+        <translation>
+            <numerusform>Abgelegt — „%@“ wartet nicht, es läuft schon eine Aktion</numerusform>
+            <numerusform>Abgelegt — „%@“ wartet nicht, es läuft schon eine Aktion</numerusform>
+        </translation>
     </message>
-    <message id="%lld Dateien">
+    <message id="%lld Dateien" numerus="yes">
         <source></source>
-        <translation>%lld Dateien</translation>
+        <translation>
+            <numerusform>%lld Dateien</numerusform>
+            <numerusform>%lld Dateien</numerusform>
+        </translation>
     </message>
     <message id="Ablegen">
         <source></source>
         <translation>Ablegen</translation>
     </message>
-    <message id="Ablegen und %@">
+    <message id="Ablegen und %@" numerus="yes">
         <source></source>
-        <translation>Ablegen und %@</translation>
+        <translation>
+            <numerusform>Ablegen und %@</numerusform>
+            <numerusform>Ablegen und %@</numerusform>
+        </translation>
     </message>
     <message id="passt nicht zu diesen Dateien">
         <source></source>
@@ -3748,25 +3769,1880 @@
         <source></source>
         <translation>Im Finder zeigen</translation>
     </message>
-    <message id="%lld Dateien kopieren">
+    <message id="%lld Dateien kopieren" numerus="yes">
         <source></source>
-        <translation>%lld Dateien kopieren</translation>
+        <translation>
+            <numerusform>%lld Dateien kopieren</numerusform>
+            <numerusform>%lld Dateien kopieren</numerusform>
+        </translation>
     </message>
     <message id="Alle auswählen">
         <source></source>
         <translation>Alle auswählen</translation>
     </message>
-    <message id="%lld Dateien entfernen">
+    <message id="%lld Dateien entfernen" numerus="yes">
         <source></source>
-        <translation>%lld Dateien entfernen</translation>
+        <translation>
+            <numerusform>%lld Dateien entfernen</numerusform>
+            <numerusform>%lld Dateien entfernen</numerusform>
+        </translation>
     </message>
     <message id="Umwandeln">
         <source></source>
         <translation>Umwandeln</translation>
     </message>
-    <message id="%@, wird abgelegt">
+    <message id="%@, wird abgelegt" numerus="yes">
         <source></source>
-        <translation>%@, wird abgelegt</translation>
+        <translation>
+            <numerusform>%@, wird abgelegt</numerusform>
+            <numerusform>%@, wird abgelegt</numerusform>
+        </translation>
+    </message>
+    <message id="Nicht verbunden">
+        <source></source>
+        <translation>Nicht verbunden</translation>
+    </message>
+    <message id="Kein Zubehör mit öffentlichem Batteriedienst gefunden">
+        <source></source>
+        <translation>Kein Zubehör mit öffentlichem Batteriedienst gefunden</translation>
+    </message>
+    <message id="Zubehör mit Batteriedienst suchen …">
+        <source></source>
+        <translation>Zubehör mit Batteriedienst suchen …</translation>
+    </message>
+    <message id="Zubehör verbinden …">
+        <source></source>
+        <translation>Zubehör verbinden …</translation>
+    </message>
+    <message id="Bluetooth nicht verfügbar">
+        <source></source>
+        <translation>Bluetooth nicht verfügbar</translation>
+    </message>
+    <message id="Zubehör getrennt. Letzter Ladestand bleibt mit Zeitangabe sichtbar.">
+        <source></source>
+        <translation>Zubehör getrennt. Letzter Ladestand bleibt mit Zeitangabe sichtbar.</translation>
+    </message>
+    <message id="Batteriestand empfangen">
+        <source></source>
+        <translation>Batteriestand empfangen</translation>
+    </message>
+    <message id="Telefon-Verbindungsdienst nicht erreichbar">
+        <source></source>
+        <translation>Telefon-Verbindungsdienst nicht erreichbar</translation>
+    </message>
+    <message id="Verbindung getrennt. Zum Aktualisieren erneut koppeln.">
+        <source></source>
+        <translation>Verbindung getrennt. Zum Aktualisieren erneut koppeln.</translation>
+    </message>
+    <message id="Verbunden mit %@" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>Verbunden mit %@</numerusform>
+            <numerusform>Verbunden mit %@</numerusform>
+        </translation>
+    </message>
+    <message id="Zwei große nebeneinander">
+        <source></source>
+        <translation>Zwei große nebeneinander</translation>
+    </message>
+    <message id="Drei nebeneinander, zwei Reihen">
+        <source></source>
+        <translation>Drei nebeneinander, zwei Reihen</translation>
+    </message>
+    <message id="%@ Zeichen" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%@ Zeichen</numerusform>
+            <numerusform>%@ Zeichen</numerusform>
+        </translation>
+    </message>
+    <message id="%lld Zeilen" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%lld Zeilen</numerusform>
+            <numerusform>%lld Zeilen</numerusform>
+        </translation>
+    </message>
+    <message id="aus %@" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>aus %@</numerusform>
+            <numerusform>aus %@</numerusform>
+        </translation>
+    </message>
+    <message id="angeheftet">
+        <source></source>
+        <translation>angeheftet</translation>
+    </message>
+    <message id="Link">
+        <source></source>
+        <translation>Link</translation>
+    </message>
+    <message id="Farbe">
+        <source></source>
+        <translation>Farbe</translation>
+    </message>
+    <message id="Bild">
+        <source></source>
+        <translation>Bild</translation>
+    </message>
+    <message id="Stumm">
+        <source></source>
+        <translation>Stumm</translation>
+    </message>
+    <message id="Helligkeit">
+        <source></source>
+        <translation>Helligkeit</translation>
+    </message>
+    <message id="Hell">
+        <source></source>
+        <translation>Hell</translation>
+    </message>
+    <message id="Dunkel">
+        <source></source>
+        <translation>Dunkel</translation>
+    </message>
+    <message id="Leer lassen">
+        <source></source>
+        <translation>Leer lassen</translation>
+    </message>
+    <message id="Jeder Agent als Balken in seiner Farbe">
+        <source></source>
+        <translation>Jeder Agent als Balken in seiner Farbe</translation>
+    </message>
+    <message id="Jeder Agent als Ring">
+        <source></source>
+        <translation>Jeder Agent als Ring</translation>
+    </message>
+    <message id="Limit des Haupt-Agenten">
+        <source></source>
+        <translation>Limit des Haupt-Agenten</translation>
+    </message>
+    <message id="Haupt-Agent als Ring">
+        <source></source>
+        <translation>Haupt-Agent als Ring</translation>
+    </message>
+    <message id="Wann das knappste Limit zurückgesetzt wird">
+        <source></source>
+        <translation>Wann das knappste Limit zurückgesetzt wird</translation>
+    </message>
+    <message id="Arbeitende Sitzungen, grün wenn fertig">
+        <source></source>
+        <translation>Arbeitende Sitzungen, grün wenn fertig</translation>
+    </message>
+    <message id="Punkt, solange ein Gespräch läuft">
+        <source></source>
+        <translation>Punkt, solange ein Gespräch läuft</translation>
+    </message>
+    <message id="Stunden und Minuten">
+        <source></source>
+        <translation>Stunden und Minuten</translation>
+    </message>
+    <message id="Wochentag und Tag">
+        <source></source>
+        <translation>Wochentag und Tag</translation>
+    </message>
+    <message id="ISO-Kalenderwoche">
+        <source></source>
+        <translation>ISO-Kalenderwoche</translation>
+    </message>
+    <message id="Uhrzeit anderswo">
+        <source></source>
+        <translation>Uhrzeit anderswo</translation>
+    </message>
+    <message id="Tage bis zu einem Datum">
+        <source></source>
+        <translation>Tage bis zu einem Datum</translation>
+    </message>
+    <message id="Fokus-Timer, solange er läuft">
+        <source></source>
+        <translation>Fokus-Timer, solange er läuft</translation>
+    </message>
+    <message id="Wie viel vom Tag vorbei ist">
+        <source></source>
+        <translation>Wie viel vom Tag vorbei ist</translation>
+    </message>
+    <message id="Wie viel vom Jahr vorbei ist">
+        <source></source>
+        <translation>Wie viel vom Jahr vorbei ist</translation>
+    </message>
+    <message id="Nächster Sonnenauf- oder -untergang">
+        <source></source>
+        <translation>Nächster Sonnenauf- oder -untergang</translation>
+    </message>
+    <message id="Heutige Mondphase">
+        <source></source>
+        <translation>Heutige Mondphase</translation>
+    </message>
+    <message id="Minuten bis zum Termin">
+        <source></source>
+        <translation>Minuten bis zum Termin</translation>
+    </message>
+    <message id="Offene Erinnerungen">
+        <source></source>
+        <translation>Offene Erinnerungen</translation>
+    </message>
+    <message id="Eine Website, ein Klick">
+        <source></source>
+        <translation>Eine Website, ein Klick</translation>
+    </message>
+    <message id="Cover, solange Musik läuft">
+        <source></source>
+        <translation>Cover, solange Musik läuft</translation>
+    </message>
+    <message id="Ein Wort, ein Emoji">
+        <source></source>
+        <translation>Ein Wort, ein Emoji</translation>
+    </message>
+    <message id="Ladestand, rot unter 20 %">
+        <source></source>
+        <translation>Ladestand, rot unter 20 %</translation>
+    </message>
+    <message id="Prozessorlast">
+        <source></source>
+        <translation>Prozessorlast</translation>
+    </message>
+    <message id="Belegter Arbeitsspeicher">
+        <source></source>
+        <translation>Belegter Arbeitsspeicher</translation>
+    </message>
+    <message id="Freier Platz">
+        <source></source>
+        <translation>Freier Platz</translation>
+    </message>
+    <message id="Download pro Sekunde">
+        <source></source>
+        <translation>Download pro Sekunde</translation>
+    </message>
+    <message id="Lautstärke der Ausgabe">
+        <source></source>
+        <translation>Lautstärke der Ausgabe</translation>
+    </message>
+    <message id="Seit dem letzten Neustart">
+        <source></source>
+        <translation>Seit dem letzten Neustart</translation>
+    </message>
+    <message id="DE, EN …">
+        <source></source>
+        <translation>DE, EN …</translation>
+    </message>
+    <message id="Leuchtet, wenn eingerastet">
+        <source></source>
+        <translation>Leuchtet, wenn eingerastet</translation>
+    </message>
+    <message id="Grün/orange, wenn benutzt">
+        <source></source>
+        <translation>Grün/orange, wenn benutzt</translation>
+    </message>
+    <message id="Anzahl abgelegter Dateien">
+        <source></source>
+        <translation>Anzahl abgelegter Dateien</translation>
+    </message>
+    <message id="Anzahl kopierter Einträge">
+        <source></source>
+        <translation>Anzahl kopierter Einträge</translation>
+    </message>
+    <message id="Tasse im Ring, solange der Mac wach gehalten wird">
+        <source></source>
+        <translation>Tasse im Ring, solange der Mac wach gehalten wird</translation>
+    </message>
+    <message id="Zeit">
+        <source></source>
+        <translation>Zeit</translation>
+    </message>
+    <message id="Tag &amp; Welt">
+        <source></source>
+        <translation>Tag &amp; Welt</translation>
+    </message>
+    <message id="Mac">
+        <source></source>
+        <translation>Mac</translation>
+    </message>
+    <message id="Der Server antwortet nicht mit HTTP.">
+        <source></source>
+        <translation>Der Server antwortet nicht mit HTTP.</translation>
+    </message>
+    <message id="Die Adresse leitet nach %@ weiter — der Chat folgt keiner Weiterleitung." numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>Die Adresse leitet nach %@ weiter — der Chat folgt keiner Weiterleitung.</numerusform>
+            <numerusform>Die Adresse leitet nach %@ weiter — der Chat folgt keiner Weiterleitung.</numerusform>
+        </translation>
+    </message>
+    <message id="Der Server antwortet (HTTP %lld)." numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>Der Server antwortet (HTTP %lld).</numerusform>
+            <numerusform>Der Server antwortet (HTTP %lld).</numerusform>
+        </translation>
+    </message>
+    <message id="Der Server antwortet nicht — nach %lld s abgebrochen." numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>Der Server antwortet nicht — nach %lld s abgebrochen.</numerusform>
+            <numerusform>Der Server antwortet nicht — nach %lld s abgebrochen.</numerusform>
+        </translation>
+    </message>
+    <message id="Die Antwort des Servers ist größer als %lld KB — abgebrochen." numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>Die Antwort des Servers ist größer als %lld KB — abgebrochen.</numerusform>
+            <numerusform>Die Antwort des Servers ist größer als %lld KB — abgebrochen.</numerusform>
+        </translation>
+    </message>
+    <message id="Der Server ist nicht erreichbar: %@" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>Der Server ist nicht erreichbar: %@</numerusform>
+            <numerusform>Der Server ist nicht erreichbar: %@</numerusform>
+        </translation>
+    </message>
+    <message id="Die Nutzungs-Datei fehlt.">
+        <source></source>
+        <translation>Die Nutzungs-Datei fehlt.</translation>
+    </message>
+    <message id="Die Nutzungs-Datei gibt es (noch) nicht — kelto liest sie, sobald sie da ist.">
+        <source></source>
+        <translation>Die Nutzungs-Datei gibt es (noch) nicht — kelto liest sie, sobald sie da ist.</translation>
+    </message>
+    <message id="Nutzungs-Befehl">
+        <source></source>
+        <translation>Nutzungs-Befehl</translation>
+    </message>
+    <message id="Chat-Befehl">
+        <source></source>
+        <translation>Chat-Befehl</translation>
+    </message>
+    <message id="Fortsetzen-Befehl">
+        <source></source>
+        <translation>Fortsetzen-Befehl</translation>
+    </message>
+    <message id="Ein Name fehlt.">
+        <source></source>
+        <translation>Ein Name fehlt.</translation>
+    </message>
+    <message id="Weder Nutzung noch Chat — der Anbieter könnte in kelto nichts.">
+        <source></source>
+        <translation>Weder Nutzung noch Chat — der Anbieter könnte in kelto nichts.</translation>
+    </message>
+    <message id="%@ fehlt." numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%@ fehlt.</numerusform>
+            <numerusform>%@ fehlt.</numerusform>
+        </translation>
+    </message>
+    <message id="%@ startet %@" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%@ startet %@</numerusform>
+            <numerusform>%@ startet %@</numerusform>
+        </translation>
+    </message>
+    <message id="„%@“ ist kein ausführbares Programm auf diesem Mac." numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>„%@“ ist kein ausführbares Programm auf diesem Mac.</numerusform>
+            <numerusform>„%@“ ist kein ausführbares Programm auf diesem Mac.</numerusform>
+        </translation>
+    </message>
+    <message id="%@ braucht {message} für deine Nachricht." numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%@ braucht {message} für deine Nachricht.</numerusform>
+            <numerusform>%@ braucht {message} für deine Nachricht.</numerusform>
+        </translation>
+    </message>
+    <message id="Die Adresse ist keine gültige URL.">
+        <source></source>
+        <translation>Die Adresse ist keine gültige URL.</translation>
+    </message>
+    <message id="Nur https — unverschlüsselt (http) nur zum eigenen Mac.">
+        <source></source>
+        <translation>Nur https — unverschlüsselt (http) nur zum eigenen Mac.</translation>
+    </message>
+    <message id="Chat geht an %@" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>Chat geht an %@</numerusform>
+            <numerusform>Chat geht an %@</numerusform>
+        </translation>
+    </message>
+    <message id="Die Nutzung ließ sich nicht lesen (kein JSON).">
+        <source></source>
+        <translation>Die Nutzung ließ sich nicht lesen (kein JSON).</translation>
+    </message>
+    <message id="Die Nutzung hat keine „windows“ — die Notch zeigt dann keinen Balken.">
+        <source></source>
+        <translation>Die Nutzung hat keine „windows“ — die Notch zeigt dann keinen Balken.</translation>
+    </message>
+    <message id="Nutzung gelesen: %lld Fenster" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>Nutzung gelesen: %lld Fenster</numerusform>
+            <numerusform>Nutzung gelesen: %lld Fenster</numerusform>
+        </translation>
+    </message>
+    <message id="Aus einer Datei">
+        <source></source>
+        <translation>Aus einer Datei</translation>
+    </message>
+    <message id="Aus einem Befehl">
+        <source></source>
+        <translation>Aus einem Befehl</translation>
+    </message>
+    <message id="Keine">
+        <source></source>
+        <translation>Keine</translation>
+    </message>
+    <message id="Befehl">
+        <source></source>
+        <translation>Befehl</translation>
+    </message>
+    <message id="Kein Chat">
+        <source></source>
+        <translation>Kein Chat</translation>
+    </message>
+    <message id="Wandle um …">
+        <source></source>
+        <translation>Wandle um …</translation>
+    </message>
+    <message id="Verkleinere …">
+        <source></source>
+        <translation>Verkleinere …</translation>
+    </message>
+    <message id="Entferne Ort …">
+        <source></source>
+        <translation>Entferne Ort …</translation>
+    </message>
+    <message id="Stelle frei …">
+        <source></source>
+        <translation>Stelle frei …</translation>
+    </message>
+    <message id="Lese Text …">
+        <source></source>
+        <translation>Lese Text …</translation>
+    </message>
+    <message id="Erstelle PDF …">
+        <source></source>
+        <translation>Erstelle PDF …</translation>
+    </message>
+    <message id="Komprimiere …">
+        <source></source>
+        <translation>Komprimiere …</translation>
+    </message>
+    <message id="%@ lässt sich nicht schreiben" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%@ lässt sich nicht schreiben</numerusform>
+            <numerusform>%@ lässt sich nicht schreiben</numerusform>
+        </translation>
+    </message>
+    <message id="schon kleiner als %@ px" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>schon kleiner als %@ px</numerusform>
+            <numerusform>schon kleiner als %@ px</numerusform>
+        </translation>
+    </message>
+    <message id="kein Bild">
+        <source></source>
+        <translation>kein Bild</translation>
+    </message>
+    <message id="kein Motiv gefunden">
+        <source></source>
+        <translation>kein Motiv gefunden</translation>
+    </message>
+    <message id="kein Text gefunden">
+        <source></source>
+        <translation>kein Text gefunden</translation>
+    </message>
+    <message id="nicht lesbar">
+        <source></source>
+        <translation>nicht lesbar</translation>
+    </message>
+    <message id="weder Bild noch PDF">
+        <source></source>
+        <translation>weder Bild noch PDF</translation>
+    </message>
+    <message id="keine Datei lesbar">
+        <source></source>
+        <translation>keine Datei lesbar</translation>
+    </message>
+    <message id="Abgebrochen">
+        <source></source>
+        <translation>Abgebrochen</translation>
+    </message>
+    <message id="Text kopiert (%lld Zeilen)" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>Text kopiert (%lld Zeilen)</numerusform>
+            <numerusform>Text kopiert (%lld Zeilen)</numerusform>
+        </translation>
+    </message>
+    <message id="1 neue Datei">
+        <source></source>
+        <translation>1 neue Datei</translation>
+    </message>
+    <message id="%lld neue Dateien" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%lld neue Dateien</numerusform>
+            <numerusform>%lld neue Dateien</numerusform>
+        </translation>
+    </message>
+    <message id="%lld übersprungen%@" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%lld übersprungen%@</numerusform>
+            <numerusform>%lld übersprungen%@</numerusform>
+        </translation>
+    </message>
+    <message id="Nichts zu tun">
+        <source></source>
+        <translation>Nichts zu tun</translation>
+    </message>
+    <message id="ohne Ort">
+        <source></source>
+        <translation>ohne Ort</translation>
+    </message>
+    <message id="Format">
+        <source></source>
+        <translation>Format</translation>
+    </message>
+    <message id="%lld Seiten" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%lld Seiten</numerusform>
+            <numerusform>%lld Seiten</numerusform>
+        </translation>
+    </message>
+    <message id="Ablage (%lld Dateien)" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>Ablage (%lld Dateien)</numerusform>
+            <numerusform>Ablage (%lld Dateien)</numerusform>
+        </translation>
+    </message>
+    <message id="Die Bildwerkzeuge fehlen">
+        <source></source>
+        <translation>Die Bildwerkzeuge fehlen</translation>
+    </message>
+    <message id="Noch einmal klicken löscht alle Einträge, auch angeheftete">
+        <source></source>
+        <translation>Noch einmal klicken löscht alle Einträge, auch angeheftete</translation>
+    </message>
+    <message id="Alle Einträge löschen">
+        <source></source>
+        <translation>Alle Einträge löschen</translation>
+    </message>
+    <message id="Wirklich alle Einträge löschen">
+        <source></source>
+        <translation>Wirklich alle Einträge löschen</translation>
+    </message>
+    <message id="Liste leeren">
+        <source></source>
+        <translation>Liste leeren</translation>
+    </message>
+    <message id="Wirklich?">
+        <source></source>
+        <translation>Wirklich?</translation>
+    </message>
+    <message id="Groß ansehen">
+        <source></source>
+        <translation>Groß ansehen</translation>
+    </message>
+    <message id="Ganz lesen">
+        <source></source>
+        <translation>Ganz lesen</translation>
+    </message>
+    <message id="Im Browser öffnen">
+        <source></source>
+        <translation>Im Browser öffnen</translation>
+    </message>
+    <message id="Nicht mehr anheften">
+        <source></source>
+        <translation>Nicht mehr anheften</translation>
+    </message>
+    <message id="Anheften — bleibt oben und wird nie entfernt">
+        <source></source>
+        <translation>Anheften — bleibt oben und wird nie entfernt</translation>
+    </message>
+    <message id="Aus der Liste entfernen">
+        <source></source>
+        <translation>Aus der Liste entfernen</translation>
+    </message>
+    <message id="Kopiert den Eintrag">
+        <source></source>
+        <translation>Kopiert den Eintrag</translation>
+    </message>
+    <message id="Anheften">
+        <source></source>
+        <translation>Anheften</translation>
+    </message>
+    <message id="Bild zu groß">
+        <source></source>
+        <translation>Bild zu groß</translation>
+    </message>
+    <message id="Text oder App suchen">
+        <source></source>
+        <translation>Text oder App suchen</translation>
+    </message>
+    <message id="Kopiertes durchsuchen">
+        <source></source>
+        <translation>Kopiertes durchsuchen</translation>
+    </message>
+    <message id="Suche leeren">
+        <source></source>
+        <translation>Suche leeren</translation>
+    </message>
+    <message id="Nichts gefunden für „%@“" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>Nichts gefunden für „%@“</numerusform>
+            <numerusform>Nichts gefunden für „%@“</numerusform>
+        </translation>
+    </message>
+    <message id="Zwischenablage ist aus">
+        <source></source>
+        <translation>Zwischenablage ist aus</translation>
+    </message>
+    <message id="Noch nichts kopiert">
+        <source></source>
+        <translation>Noch nichts kopiert</translation>
+    </message>
+    <message id="Einstellungen → Notch">
+        <source></source>
+        <translation>Einstellungen → Notch</translation>
+    </message>
+    <message id="Geöffnete Notch">
+        <source></source>
+        <translation>Geöffnete Notch</translation>
+    </message>
+    <message id="Die Glas-Designs zeichnet kelto selbst; die Farben dahinter scheinen nicht durch, das Glas trägt nur die gewählte Farbe. Geschlossen ist die Notch in jedem Design schwarz.">
+        <source></source>
+        <translation>Die Glas-Designs zeichnet kelto selbst; die Farben dahinter scheinen nicht durch, das Glas trägt nur die gewählte Farbe. Geschlossen ist die Notch in jedem Design schwarz.</translation>
+    </message>
+    <message id="Glasfarbe">
+        <source></source>
+        <translation>Glasfarbe</translation>
+    </message>
+    <message id="Rezir">
+        <source></source>
+        <translation>Rezir</translation>
+    </message>
+    <message id="Hintergrundfarbe">
+        <source></source>
+        <translation>Hintergrundfarbe</translation>
+    </message>
+    <message id="Der Hintergrund gilt für diese Rezir-Vorschau.">
+        <source></source>
+        <translation>Der Hintergrund gilt für diese Rezir-Vorschau.</translation>
+    </message>
+    <message id="Karte">
+        <source></source>
+        <translation>Karte</translation>
+    </message>
+    <message id="„Wie das System“ folgt der Einstellung des Desktops, Animationen zu verringern.">
+        <source></source>
+        <translation>„Wie das System“ folgt der Einstellung des Desktops, Animationen zu verringern.</translation>
+    </message>
+    <message id="Schatten unter der Karte">
+        <source></source>
+        <translation>Schatten unter der Karte</translation>
+    </message>
+    <message id="Hebt die geöffnete Karte vom Fenster dahinter ab.">
+        <source></source>
+        <translation>Hebt die geöffnete Karte vom Fenster dahinter ab.</translation>
+    </message>
+    <message id="Animationen">
+        <source></source>
+        <translation>Animationen</translation>
+    </message>
+    <message id="„Immer reduziert“ ersetzt die Federn durch kurze Überblendungen.">
+        <source></source>
+        <translation>„Immer reduziert“ ersetzt die Federn durch kurze Überblendungen.</translation>
+    </message>
+    <message id="Erscheinungsbild der Einstellungen">
+        <source></source>
+        <translation>Erscheinungsbild der Einstellungen</translation>
+    </message>
+    <message id="„Wie das System“ folgt dem hellen oder dunklen Stil des Desktops.">
+        <source></source>
+        <translation>„Wie das System“ folgt dem hellen oder dunklen Stil des Desktops.</translation>
+    </message>
+    <message id="Dieses Fenster">
+        <source></source>
+        <translation>Dieses Fenster</translation>
+    </message>
+    <message id="Die Notch zeichnet ihren Inhalt immer hell auf dunkel.">
+        <source></source>
+        <translation>Die Notch zeichnet ihren Inhalt immer hell auf dunkel.</translation>
+    </message>
+    <message id="Chats &amp; Sitzungen zeigt die lokalen Claude-Code- und Codex-Verläufe. Du kannst sie direkt fortsetzen oder im Projekt neu beginnen. Code darf Projektdateien ändern; zusätzliche Freigaben werden weiterhin vom Anbieter geprüft. Browser-Chats sind nicht Teil dieser lokalen Verläufe.">
+        <source></source>
+        <translation>Chats &amp; Sitzungen zeigt die lokalen Claude-Code- und Codex-Verläufe. Du kannst sie direkt fortsetzen oder im Projekt neu beginnen. Code darf Projektdateien ändern; zusätzliche Freigaben werden weiterhin vom Anbieter geprüft. Browser-Chats sind nicht Teil dieser lokalen Verläufe.</translation>
+    </message>
+    <message id="Anbieter …">
+        <source></source>
+        <translation>Anbieter …</translation>
+    </message>
+    <message id="Noch kein Anbieter mit Chat">
+        <source></source>
+        <translation>Noch kein Anbieter mit Chat</translation>
+    </message>
+    <message id="Richte einen ein, dann schreibst du in der Notch mit ihm.">
+        <source></source>
+        <translation>Richte einen ein, dann schreibst du in der Notch mit ihm.</translation>
+    </message>
+    <message id="Chatten mit">
+        <source></source>
+        <translation>Chatten mit</translation>
+    </message>
+    <message id="Eigene Anbieter mit Chat erscheinen hier von selbst.">
+        <source></source>
+        <translation>Eigene Anbieter mit Chat erscheinen hier von selbst.</translation>
+    </message>
+    <message id="Geöffneten Chat merken">
+        <source></source>
+        <translation>Geöffneten Chat merken</translation>
+    </message>
+    <message id="Beim Zurückkehren bleibt derselbe Chat offen. Sonst siehst du wieder die letzten Chats und Projekte. Entwürfe bleiben erhalten.">
+        <source></source>
+        <translation>Beim Zurückkehren bleibt derselbe Chat offen. Sonst siehst du wieder die letzten Chats und Projekte. Entwürfe bleiben erhalten.</translation>
+    </message>
+    <message id=". Auch in der Notch, neben der Suche.">
+        <source></source>
+        <translation>. Auch in der Notch, neben der Suche.</translation>
+    </message>
+    <message id="Aus, bis du es einschaltest. Was Passwortverwaltungen als verdeckt markieren, landet nie in der Liste. Ein Passwort, das du selbst tippst und kopierst, trägt diese Markierung nicht — deshalb startet der Schalter aus.">
+        <source></source>
+        <translation>Aus, bis du es einschaltest. Was Passwortverwaltungen als verdeckt markieren, landet nie in der Liste. Ein Passwort, das du selbst tippst und kopierst, trägt diese Markierung nicht — deshalb startet der Schalter aus.</translation>
+    </message>
+    <message id="Kopiertes merken">
+        <source></source>
+        <translation>Kopiertes merken</translation>
+    </message>
+    <message id="Text jeder Art — Links, Schnipsel, Nummern — und kopierte Bilder, auch Bildschirmfotos.">
+        <source></source>
+        <translation>Text jeder Art — Links, Schnipsel, Nummern — und kopierte Bilder, auch Bildschirmfotos.</translation>
+    </message>
+    <message id="Zugriff auf kopierte Inhalte">
+        <source></source>
+        <translation>Zugriff auf kopierte Inhalte</translation>
+    </message>
+    <message id="Frei — der Desktop fragt dafür nicht nach">
+        <source></source>
+        <translation>Frei — der Desktop fragt dafür nicht nach</translation>
+    </message>
+    <message id="Gemerkt">
+        <source></source>
+        <translation>Gemerkt</translation>
+    </message>
+    <message id="Liste">
+        <source></source>
+        <translation>Liste</translation>
+    </message>
+    <message id="Neueste zuerst, angeheftete ganz oben — sie zählen nicht zum Höchstwert und werden nie von selbst entfernt. In der Notch: tippen sucht, ↑ ↓ wählt, ⏎ kopiert, Leertaste klappt eine Karte auf. Gespeichert nur auf diesem Mac, in „Application Support/kelto“.">
+        <source></source>
+        <translation>Neueste zuerst, angeheftete ganz oben — sie zählen nicht zum Höchstwert und werden nie von selbst entfernt. In der Notch: tippen sucht, ↑ ↓ wählt, ⏎ kopiert, Leertaste klappt eine Karte auf. Gespeichert nur auf diesem Mac, in „Application Support/kelto“.</translation>
+    </message>
+    <message id="%lld Einträge" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%lld Einträge</numerusform>
+            <numerusform>%lld Einträge</numerusform>
+        </translation>
+    </message>
+    <message id="Höchstens">
+        <source></source>
+        <translation>Höchstens</translation>
+    </message>
+    <message id="Bis die Liste voll ist">
+        <source></source>
+        <translation>Bis die Liste voll ist</translation>
+    </message>
+    <message id="1 Tag">
+        <source></source>
+        <translation>1 Tag</translation>
+    </message>
+    <message id="7 Tage">
+        <source></source>
+        <translation>7 Tage</translation>
+    </message>
+    <message id="30 Tage">
+        <source></source>
+        <translation>30 Tage</translation>
+    </message>
+    <message id="Aufbewahren">
+        <source></source>
+        <translation>Aufbewahren</translation>
+    </message>
+    <message id="Karten">
+        <source></source>
+        <translation>Karten</translation>
+    </message>
+    <message id="Nie merken aus">
+        <source></source>
+        <translation>Nie merken aus</translation>
+    </message>
+    <message id="Was du in diesen Apps kopierst, wird nicht einmal gelesen. Passwortverwaltungen stehen von Anfang an hier.">
+        <source></source>
+        <translation>Was du in diesen Apps kopierst, wird nicht einmal gelesen. Passwortverwaltungen stehen von Anfang an hier.</translation>
+    </message>
+    <message id="App hinzufügen …">
+        <source></source>
+        <translation>App hinzufügen …</translation>
+    </message>
+    <message id="Noch nichts">
+        <source></source>
+        <translation>Noch nichts</translation>
+    </message>
+    <message id="Liste leeren?">
+        <source></source>
+        <translation>Liste leeren?</translation>
+    </message>
+    <message id="Alle gemerkten Einträge und Bilder werden gelöscht, auch angeheftete.">
+        <source></source>
+        <translation>Alle gemerkten Einträge und Bilder werden gelöscht, auch angeheftete.</translation>
+    </message>
+    <message id="Kürzel entfernen">
+        <source></source>
+        <translation>Kürzel entfernen</translation>
+    </message>
+    <message id="%@ hält schon ein anderes Programm. Das bisherige Kürzel bleibt." numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%@ hält schon ein anderes Programm. Das bisherige Kürzel bleibt.</numerusform>
+            <numerusform>%@ hält schon ein anderes Programm. Das bisherige Kürzel bleibt.</numerusform>
+        </translation>
+    </message>
+    <message id="%@ gibt es auf dieser Tastatur nicht. Das bisherige Kürzel bleibt." numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%@ gibt es auf dieser Tastatur nicht. Das bisherige Kürzel bleibt.</numerusform>
+            <numerusform>%@ gibt es auf dieser Tastatur nicht. Das bisherige Kürzel bleibt.</numerusform>
+        </translation>
+    </message>
+    <message id="Diese Sitzung vergibt keine systemweiten Kürzel. Das bisherige Kürzel bleibt.">
+        <source></source>
+        <translation>Diese Sitzung vergibt keine systemweiten Kürzel. Das bisherige Kürzel bleibt.</translation>
+    </message>
+    <message id="Tasten drücken …">
+        <source></source>
+        <translation>Tasten drücken …</translation>
+    </message>
+    <message id="Aufnehmen">
+        <source></source>
+        <translation>Aufnehmen</translation>
+    </message>
+    <message id="Tastenkürzel">
+        <source></source>
+        <translation>Tastenkürzel</translation>
+    </message>
+    <message id="So geöffnet bleibt die Karte offen, bis du das Kürzel noch einmal drückst, Escape tippst oder woanders hinklickst.">
+        <source></source>
+        <translation>So geöffnet bleibt die Karte offen, bis du das Kürzel noch einmal drückst, Escape tippst oder woanders hinklickst.</translation>
+    </message>
+    <message id="Notch öffnen und schließen">
+        <source></source>
+        <translation>Notch öffnen und schließen</translation>
+    </message>
+    <message id="In jeder App, ohne Freigabe.">
+        <source></source>
+        <translation>In jeder App, ohne Freigabe.</translation>
+    </message>
+    <message id="In der geöffneten Notch">
+        <source></source>
+        <translation>In der geöffneten Notch</translation>
+    </message>
+    <message id="⌘ zeigt Nummern, ⌘1 … ⌘9 springt zur Seite">
+        <source></source>
+        <translation>⌘ zeigt Nummern, ⌘1 … ⌘9 springt zur Seite</translation>
+    </message>
+    <message id="Solange ⌘ gehalten wird, nimmt die Notch die Tastatur, ohne die App davor zu verdrängen. Braucht die Bedienungshilfen.">
+        <source></source>
+        <translation>Solange ⌘ gehalten wird, nimmt die Notch die Tastatur, ohne die App davor zu verdrängen. Braucht die Bedienungshilfen.</translation>
+    </message>
+    <message id="Trackpad und Maus">
+        <source></source>
+        <translation>Trackpad und Maus</translation>
+    </message>
+    <message id="Seitlich wischen blättert">
+        <source></source>
+        <translation>Seitlich wischen blättert</translation>
+    </message>
+    <message id="Zwei Finger nach links oder rechts über der geöffneten Karte.">
+        <source></source>
+        <translation>Zwei Finger nach links oder rechts über der geöffneten Karte.</translation>
+    </message>
+    <message id="Empfindlichkeit">
+        <source></source>
+        <translation>Empfindlichkeit</translation>
+    </message>
+    <message id="Wie weit die nächste Seite hereingezogen sein muss: Niedrig ein Drittel, Mittel ein Viertel, Hoch ein Siebtel. Ein kräftiger Schwung reicht immer.">
+        <source></source>
+        <translation>Wie weit die nächste Seite hereingezogen sein muss: Niedrig ein Drittel, Mittel ein Viertel, Hoch ein Siebtel. Ein kräftiger Schwung reicht immer.</translation>
+    </message>
+    <message id="Hoch und runter wechselt 5 Stunden und Woche">
+        <source></source>
+        <translation>Hoch und runter wechselt 5 Stunden und Woche</translation>
+    </message>
+    <message id="Auf einer Seite mit dem Agenten-Widget, für alle Agenten gemeinsam.">
+        <source></source>
+        <translation>Auf einer Seite mit dem Agenten-Widget, für alle Agenten gemeinsam.</translation>
+    </message>
+    <message id="Noch nicht gefragt">
+        <source></source>
+        <translation>Noch nicht gefragt</translation>
+    </message>
+    <message id="Kein Mitteilungsdienst erreichbar">
+        <source></source>
+        <translation>Kein Mitteilungsdienst erreichbar</translation>
+    </message>
+    <message id="Der Sitzungsbus lässt kelto nicht mithören">
+        <source></source>
+        <translation>Der Sitzungsbus lässt kelto nicht mithören</translation>
+    </message>
+    <message id="Kein Sitzungsbus zum Mithören">
+        <source></source>
+        <translation>Kein Sitzungsbus zum Mithören</translation>
+    </message>
+    <message id="Mitteilungen lassen sich nicht beobachten">
+        <source></source>
+        <translation>Mitteilungen lassen sich nicht beobachten</translation>
+    </message>
+    <message id="Hört auf neue Banner">
+        <source></source>
+        <translation>Hört auf neue Banner</translation>
+    </message>
+    <message id="Blase">
+        <source></source>
+        <translation>Blase</translation>
+    </message>
+    <message id="Größe">
+        <source></source>
+        <translation>Größe</translation>
+    </message>
+    <message id="Groß ist anderthalbmal so groß wie Mittel, Klein ein Drittel kleiner. Schrift und Symbol wachsen mit.">
+        <source></source>
+        <translation>Groß ist anderthalbmal so groß wie Mittel, Klein ein Drittel kleiner. Schrift und Symbol wachsen mit.</translation>
+    </message>
+    <message id="Aufgaben">
+        <source></source>
+        <translation>Aufgaben</translation>
+    </message>
+    <message id="Claude Code und Codex: fertig, Fehler oder abgebrochen — als macOS-Mitteilung, jede nur einmal.">
+        <source></source>
+        <translation>Claude Code und Codex: fertig, Fehler oder abgebrochen — als macOS-Mitteilung, jede nur einmal.</translation>
+    </message>
+    <message id="macOS-Mitteilungen">
+        <source></source>
+        <translation>macOS-Mitteilungen</translation>
+    </message>
+    <message id="Erlauben …">
+        <source></source>
+        <translation>Erlauben …</translation>
+    </message>
+    <message id="Andere Apps">
+        <source></source>
+        <translation>Andere Apps</translation>
+    </message>
+    <message id="kelto hört dafür auf dem Sitzungsbus mit, welche Mitteilungen Programme an den Mitteilungsdienst schicken. Das Banner des Desktops erscheint weiter wie immer. Nichts wird gespeichert oder protokolliert; die Liste lebt nur im Arbeitsspeicher.">
+        <source></source>
+        <translation>kelto hört dafür auf dem Sitzungsbus mit, welche Mitteilungen Programme an den Mitteilungsdienst schicken. Das Banner des Desktops erscheint weiter wie immer. Nichts wird gespeichert oder protokolliert; die Liste lebt nur im Arbeitsspeicher.</translation>
+    </message>
+    <message id="Mitteilungen anderer Apps zeigen">
+        <source></source>
+        <translation>Mitteilungen anderer Apps zeigen</translation>
+    </message>
+    <message id="Banner von Nachrichten, Mail, Kalender … erscheinen dann als Blase unter der Notch statt oben rechts. Ein Klick öffnet die Mitteilung in ihrer App, das Stapel-Symbol zeigt die letzten.">
+        <source></source>
+        <translation>Banner von Nachrichten, Mail, Kalender … erscheinen dann als Blase unter der Notch statt oben rechts. Ein Klick öffnet die Mitteilung in ihrer App, das Stapel-Symbol zeigt die letzten.</translation>
+    </message>
+    <message id="Status">
+        <source></source>
+        <translation>Status</translation>
+    </message>
+    <message id="Vorschautext verbergen">
+        <source></source>
+        <translation>Vorschautext verbergen</translation>
+    </message>
+    <message id="Dann zeigt kelto nur, von welcher App eine Mitteilung kam.">
+        <source></source>
+        <translation>Dann zeigt kelto nur, von welcher App eine Mitteilung kam.</translation>
+    </message>
+    <message id="Löschen">
+        <source></source>
+        <translation>Löschen</translation>
+    </message>
+    <message id="Gesehen">
+        <source></source>
+        <translation>Gesehen</translation>
+    </message>
+    <message id="%lld in dieser Sitzung" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%lld in dieser Sitzung</numerusform>
+            <numerusform>%lld in dieser Sitzung</numerusform>
+        </translation>
+    </message>
+    <message id="leer">
+        <source></source>
+        <translation>leer</translation>
+    </message>
+    <message id="⌘%lld" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>⌘%lld</numerusform>
+            <numerusform>⌘%lld</numerusform>
+        </translation>
+    </message>
+    <message id="Seite %lld nach links" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>Seite %lld nach links</numerusform>
+            <numerusform>Seite %lld nach links</numerusform>
+        </translation>
+    </message>
+    <message id="Nach links">
+        <source></source>
+        <translation>Nach links</translation>
+    </message>
+    <message id="Seite %lld nach rechts" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>Seite %lld nach rechts</numerusform>
+            <numerusform>Seite %lld nach rechts</numerusform>
+        </translation>
+    </message>
+    <message id="Nach rechts">
+        <source></source>
+        <translation>Nach rechts</translation>
+    </message>
+    <message id="Seite %lld entfernen" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>Seite %lld entfernen</numerusform>
+            <numerusform>Seite %lld entfernen</numerusform>
+        </translation>
+    </message>
+    <message id="Seiten">
+        <source></source>
+        <translation>Seiten</translation>
+    </message>
+    <message id="Oben nach unten ist in der Notch links nach rechts; die Nummer ist die ⌘-Ziffer. Welche Widgets auf einer Seite liegen, änderst du in der Notch selbst — mit dem Stift links neben der Leiste. Eine Seite bleibt immer.">
+        <source></source>
+        <translation>Oben nach unten ist in der Notch links nach rechts; die Nummer ist die ⌘-Ziffer. Welche Widgets auf einer Seite liegen, änderst du in der Notch selbst — mit dem Stift links neben der Leiste. Eine Seite bleibt immer.</translation>
+    </message>
+    <message id="Beim Öffnen">
+        <source></source>
+        <translation>Beim Öffnen</translation>
+    </message>
+    <message id="Die Karte öffnet mit">
+        <source></source>
+        <translation>Die Karte öffnet mit</translation>
+    </message>
+    <message id="Zur Ablage, wenn Dateien darin liegen">
+        <source></source>
+        <translation>Zur Ablage, wenn Dateien darin liegen</translation>
+    </message>
+    <message id="Seiten auf den Standard">
+        <source></source>
+        <translation>Seiten auf den Standard</translation>
+    </message>
+    <message id="Eine Seite mit Timer und Musik. Ablage, Zwischenablage und Chat behalten ihre Inhalte.">
+        <source></source>
+        <translation>Eine Seite mit Timer und Musik. Ablage, Zwischenablage und Chat behalten ihre Inhalte.</translation>
+    </message>
+    <message id="Sonst gilt die Auswahl darüber.">
+        <source></source>
+        <translation>Sonst gilt die Auswahl darüber.</translation>
+    </message>
+    <message id="Dafür muss die Ablage als Widget auf einer Seite liegen.">
+        <source></source>
+        <translation>Dafür muss die Ablage als Widget auf einer Seite liegen.</translation>
+    </message>
+    <message id="Angaben für Widgets">
+        <source></source>
+        <translation>Angaben für Widgets</translation>
+    </message>
+    <message id="Gilt auf den Seiten und neben der Notch. Wetter und Sonne kommen von Open-Meteo (ohne Konto), alle 30 Minuten neu. Termine und Erinnerungen fragen beim ersten Anzeigen einmal nach dem Zugriff.">
+        <source></source>
+        <translation>Gilt auf den Seiten und neben der Notch. Wetter und Sonne kommen von Open-Meteo (ohne Konto), alle 30 Minuten neu. Termine und Erinnerungen fragen beim ersten Anzeigen einmal nach dem Zugriff.</translation>
+    </message>
+    <message id="z. B. Wien">
+        <source></source>
+        <translation>z. B. Wien</translation>
+    </message>
+    <message id="Ort für Wetter und Sonne">
+        <source></source>
+        <translation>Ort für Wetter und Sonne</translation>
+    </message>
+    <message id="z. B. %@" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>z. B. %@</numerusform>
+            <numerusform>z. B. %@</numerusform>
+        </translation>
+    </message>
+    <message id="z. B. Urlaub">
+        <source></source>
+        <translation>z. B. Urlaub</translation>
+    </message>
+    <message id="Countdown bis">
+        <source></source>
+        <translation>Countdown bis</translation>
+    </message>
+    <message id="z. B. 🚀 oder Fokus">
+        <source></source>
+        <translation>z. B. 🚀 oder Fokus</translation>
+    </message>
+    <message id="Freigaben">
+        <source></source>
+        <translation>Freigaben</translation>
+    </message>
+    <message id="Freigaben wie auf anderen Systemen kennt der Linux-Desktop hier nicht: Ein Dienst läuft und ist eingeschaltet, oder er ist es nicht. kelto fragt nur, wenn eine Funktion ihn braucht.">
+        <source></source>
+        <translation>Freigaben wie auf anderen Systemen kennt der Linux-Desktop hier nicht: Ein Dienst läuft und ist eingeschaltet, oder er ist es nicht. kelto fragt nur, wenn eine Funktion ihn braucht.</translation>
+    </message>
+    <message id="Einschalten">
+        <source></source>
+        <translation>Einschalten</translation>
+    </message>
+    <message id="Der Bedienungshilfen-Bus des Desktops (AT-SPI): für die ⌘-Ziffern, Systemsteuerungen und das Lesen anderer Fenster.">
+        <source></source>
+        <translation>Der Bedienungshilfen-Bus des Desktops (AT-SPI): für die ⌘-Ziffern, Systemsteuerungen und das Lesen anderer Fenster.</translation>
+    </message>
+    <message id="Kalender und Erinnerungen">
+        <source></source>
+        <translation>Kalender und Erinnerungen</translation>
+    </message>
+    <message id="Evolution Data Server: Termine und Aufgaben für die Widgets.">
+        <source></source>
+        <translation>Evolution Data Server: Termine und Aufgaben für die Widgets.</translation>
+    </message>
+    <message id="Schlüsselbund">
+        <source></source>
+        <translation>Schlüsselbund</translation>
+    </message>
+    <message id="Der Secret Service des Desktops: API-Schlüssel eigener Anbieter.">
+        <source></source>
+        <translation>Der Secret Service des Desktops: API-Schlüssel eigener Anbieter.</translation>
+    </message>
+    <message id="Mithören auf dem Sitzungsbus, welche Mitteilungen Programme schicken.">
+        <source></source>
+        <translation>Mithören auf dem Sitzungsbus, welche Mitteilungen Programme schicken.</translation>
+    </message>
+    <message id="Liest Titel und steuert Wiedergabe über die Player-Schnittstelle des Desktops (MPRIS); eine Freigabe braucht es nicht, nur ein laufendes Spotify.">
+        <source></source>
+        <translation>Liest Titel und steuert Wiedergabe über die Player-Schnittstelle des Desktops (MPRIS); eine Freigabe braucht es nicht, nur ein laufendes Spotify.</translation>
+    </message>
+    <message id="Einführung zu allen Freigaben öffnen …">
+        <source></source>
+        <translation>Einführung zu allen Freigaben öffnen …</translation>
+    </message>
+    <message id="nicht verfügbar">
+        <source></source>
+        <translation>nicht verfügbar</translation>
+    </message>
+    <message id="eingeschaltet">
+        <source></source>
+        <translation>eingeschaltet</translation>
+    </message>
+    <message id="erreichbar">
+        <source></source>
+        <translation>erreichbar</translation>
+    </message>
+    <message id="antwortet nicht">
+        <source></source>
+        <translation>antwortet nicht</translation>
+    </message>
+    <message id="hört mit">
+        <source></source>
+        <translation>hört mit</translation>
+    </message>
+    <message id="Ordner">
+        <source></source>
+        <translation>Ordner</translation>
+    </message>
+    <message id="Diagnose-Protokolle">
+        <source></source>
+        <translation>Diagnose-Protokolle</translation>
+    </message>
+    <message id="claude-usage.txt und grok-usage.txt, jeweils die letzten 20 Zeilen.">
+        <source></source>
+        <translation>claude-usage.txt und grok-usage.txt, jeweils die letzten 20 Zeilen.</translation>
+    </message>
+    <message id="Eigene Anbieter">
+        <source></source>
+        <translation>Eigene Anbieter</translation>
+    </message>
+    <message id="Eine JSON-Datei pro Anbieter.">
+        <source></source>
+        <translation>Eine JSON-Datei pro Anbieter.</translation>
+    </message>
+    <message id="Zurück auf Anfang">
+        <source></source>
+        <translation>Zurück auf Anfang</translation>
+    </message>
+    <message id="Zurücksetzen …">
+        <source></source>
+        <translation>Zurücksetzen …</translation>
+    </message>
+    <message id="Alle Einstellungen zurücksetzen?">
+        <source></source>
+        <translation>Alle Einstellungen zurücksetzen?</translation>
+    </message>
+    <message id="Das lässt sich nicht rückgängig machen.">
+        <source></source>
+        <translation>Das lässt sich nicht rückgängig machen.</translation>
+    </message>
+    <message id="Alle Einstellungen">
+        <source></source>
+        <translation>Alle Einstellungen</translation>
+    </message>
+    <message id="Platzierung, Seiten, Aussehen, Gesten, Tastenkürzel. Ablage, Zwischenablage, Chats und Anmeldungen bleiben.">
+        <source></source>
+        <translation>Platzierung, Seiten, Aussehen, Gesten, Tastenkürzel. Ablage, Zwischenablage, Chats und Anmeldungen bleiben.</translation>
+    </message>
+    <message id="Zeiger">
+        <source></source>
+        <translation>Zeiger</translation>
+    </message>
+    <message id="Seitlich hineinfahren öffnet sofort">
+        <source></source>
+        <translation>Seitlich hineinfahren öffnet sofort</translation>
+    </message>
+    <message id="Kommt der Zeiger an der Kante entlang durch die Menüleiste, wartet die Notch nicht.">
+        <source></source>
+        <translation>Kommt der Zeiger an der Kante entlang durch die Menüleiste, wartet die Notch nicht.</translation>
+    </message>
+    <message id="Zeiger läuft durch die Notch">
+        <source></source>
+        <translation>Zeiger läuft durch die Notch</translation>
+    </message>
+    <message id="macOS lässt ihn über die Notch springen. kelto führt ihn unsichtbar hindurch — der Bildschirm wirkt durchgängig.">
+        <source></source>
+        <translation>macOS lässt ihn über die Notch springen. kelto führt ihn unsichtbar hindurch — der Bildschirm wirkt durchgängig.</translation>
+    </message>
+    <message id="Haptisches Feedback">
+        <source></source>
+        <translation>Haptisches Feedback</translation>
+    </message>
+    <message id="Ein leichtes Klicken im Force-Touch-Trackpad beim Aufklappen, Blättern und Einrasten.">
+        <source></source>
+        <translation>Ein leichtes Klicken im Force-Touch-Trackpad beim Aufklappen, Blättern und Einrasten.</translation>
+    </message>
+    <message id="Öffnen nach">
+        <source></source>
+        <translation>Öffnen nach</translation>
+    </message>
+    <message id="Kürzer fühlt sich schneller an, öffnet aber auch im Vorbeifahren. Standard 0,12 s.">
+        <source></source>
+        <translation>Kürzer fühlt sich schneller an, öffnet aber auch im Vorbeifahren. Standard 0,12 s.</translation>
+    </message>
+    <message id=" Sekunden">
+        <source></source>
+        <translation> Sekunden</translation>
+    </message>
+    <message id="Anzeigen in der Notch">
+        <source></source>
+        <translation>Anzeigen in der Notch</translation>
+    </message>
+    <message id="Bildschirme, deren Lautstärke oder Helligkeit kelto nicht setzen kann, behalten die Anzeige des Systems. Das Klickgeräusch der Lautstärke entfällt.">
+        <source></source>
+        <translation>Bildschirme, deren Lautstärke oder Helligkeit kelto nicht setzen kann, behalten die Anzeige des Systems. Das Klickgeräusch der Lautstärke entfällt.</translation>
+    </message>
+    <message id="Lautstärke und Helligkeit in der Notch">
+        <source></source>
+        <translation>Lautstärke und Helligkeit in der Notch</translation>
+    </message>
+    <message id="Nicht verfügbar">
+        <source></source>
+        <translation>Nicht verfügbar</translation>
+    </message>
+    <message id="Neue Ton-Ausgabe zeigen">
+        <source></source>
+        <translation>Neue Ton-Ausgabe zeigen</translation>
+    </message>
+    <message id="AirPods eingesetzt, Lautsprecher gewählt: Die Notch nennt kurz das neue Gerät.">
+        <source></source>
+        <translation>AirPods eingesetzt, Lautsprecher gewählt: Die Notch nennt kurz das neue Gerät.</translation>
+    </message>
+    <message id="Netzteil-Verbindung zeigen">
+        <source></source>
+        <translation>Netzteil-Verbindung zeigen</translation>
+    </message>
+    <message id="Feststelltasten-Wechsel zeigen">
+        <source></source>
+        <translation>Feststelltasten-Wechsel zeigen</translation>
+    </message>
+    <message id="Die Tasten zeigen ihren Stand als Balken in der Notch, in denselben 16 Schritten (mit ⇧⌥ feiner).">
+        <source></source>
+        <translation>Die Tasten zeigen ihren Stand als Balken in der Notch, in denselben 16 Schritten (mit ⇧⌥ feiner).</translation>
+    </message>
+    <message id="Ein anderes Programm hält diese Tasten — es bleibt dessen Anzeige.">
+        <source></source>
+        <translation>Ein anderes Programm hält diese Tasten — es bleibt dessen Anzeige.</translation>
+    </message>
+    <message id="Diese Sitzung lässt kein Programm die Tasten übernehmen — es bleibt die Anzeige des Systems.">
+        <source></source>
+        <translation>Diese Sitzung lässt kein Programm die Tasten übernehmen — es bleibt die Anzeige des Systems.</translation>
+    </message>
+    <message id="Einige Tasten hält ein anderes Programm — für sie bleibt dessen Anzeige.">
+        <source></source>
+        <translation>Einige Tasten hält ein anderes Programm — für sie bleibt dessen Anzeige.</translation>
+    </message>
+    <message id="Privatsphäre">
+        <source></source>
+        <translation>Privatsphäre</translation>
+    </message>
+    <message id="In Bildschirmfreigaben verbergen">
+        <source></source>
+        <translation>In Bildschirmfreigaben verbergen</translation>
+    </message>
+    <message id="Bei Zoom, FaceTime, Teams und Aufnahmen sehen andere die Notch nicht.">
+        <source></source>
+        <translation>Bei Zoom, FaceTime, Teams und Aufnahmen sehen andere die Notch nicht.</translation>
+    </message>
+    <message id="Platzierung">
+        <source></source>
+        <translation>Platzierung</translation>
+    </message>
+    <message id="Darstellung">
+        <source></source>
+        <translation>Darstellung</translation>
+    </message>
+    <message id="Automatisch verwendet auf Displays ohne Hardware-Notch eine freistehende Dynamic Island. Seiten, Ablage und Bedienelemente bleiben dieselben.">
+        <source></source>
+        <translation>Automatisch verwendet auf Displays ohne Hardware-Notch eine freistehende Dynamic Island. Seiten, Ablage und Bedienelemente bleiben dieselben.</translation>
+    </message>
+    <message id="Position">
+        <source></source>
+        <translation>Position</translation>
+    </message>
+    <message id="„Oben Mitte“ schmiegt sich an die echte Hardware-Notch; anderswo ist sie eine Lasche, die sich zur selben Karte öffnet.">
+        <source></source>
+        <translation>„Oben Mitte“ schmiegt sich an die echte Hardware-Notch; anderswo ist sie eine Lasche, die sich zur selben Karte öffnet.</translation>
+    </message>
+    <message id="Hauptbildschirm">
+        <source></source>
+        <translation>Hauptbildschirm</translation>
+    </message>
+    <message id="Bildschirm">
+        <source></source>
+        <translation>Bildschirm</translation>
+    </message>
+    <message id="Wo der Zeiger sie öffnet">
+        <source></source>
+        <translation>Wo der Zeiger sie öffnet</translation>
+    </message>
+    <message id="Breite">
+        <source></source>
+        <translation>Breite</translation>
+    </message>
+    <message id="Tiefe">
+        <source></source>
+        <translation>Tiefe</translation>
+    </message>
+    <message id="Die Tiefe zählt von der Bildschirmkante. Kleiner heißt: Der Zeiger muss bis an die Kante, was im Vorbeifahren nicht passiert.">
+        <source></source>
+        <translation>Die Tiefe zählt von der Bildschirmkante. Kleiner heißt: Der Zeiger muss bis an die Kante, was im Vorbeifahren nicht passiert.</translation>
+    </message>
+    <message id="Die ganze gezeichnete Notch — Hardware-Notch und die Seiten daneben. Geöffnet bleibt die ganze Karte empfindlich, damit sie beim Lesen nicht zuklappt.">
+        <source></source>
+        <translation>Die ganze gezeichnete Notch — Hardware-Notch und die Seiten daneben. Geöffnet bleibt die ganze Karte empfindlich, damit sie beim Lesen nicht zuklappt.</translation>
+    </message>
+    <message id="Auslösebereich">
+        <source></source>
+        <translation>Auslösebereich</translation>
+    </message>
+    <message id="%lld × %lld von %lld × %lld Punkten" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%lld × %lld von %lld × %lld Punkten</numerusform>
+            <numerusform>%lld × %lld von %lld × %lld Punkten</numerusform>
+        </translation>
+    </message>
+    <message id=" (verkleinert gezeichnet)">
+        <source></source>
+        <translation> (verkleinert gezeichnet)</translation>
+    </message>
+    <message id="Farbe des Balkens">
+        <source></source>
+        <translation>Farbe des Balkens</translation>
+    </message>
+    <message id="{message} wird durch deine Nachricht ersetzt, {session} durch die Sitzung, die der Befehl zurückgibt. kelto startet den Befehl direkt, ohne Shell.">
+        <source></source>
+        <translation>{message} wird durch deine Nachricht ersetzt, {session} durch die Sitzung, die der Befehl zurückgibt. kelto startet den Befehl direkt, ohne Shell.</translation>
+    </message>
+    <message id="Der Schlüssel kommt in den macOS-Schlüsselbund, nie in die Datei. Ein API-Schlüssel wird beim Anbieter meist getrennt vom Abo abgerechnet — kelto zeigt dafür keine Kosten an.">
+        <source></source>
+        <translation>Der Schlüssel kommt in den macOS-Schlüsselbund, nie in die Datei. Ein API-Schlüssel wird beim Anbieter meist getrennt vom Abo abgerechnet — kelto zeigt dafür keine Kosten an.</translation>
+    </message>
+    <message id="Ohne Chat erscheint der Anbieter nur mit seiner Nutzung.">
+        <source></source>
+        <translation>Ohne Chat erscheint der Anbieter nur mit seiner Nutzung.</translation>
+    </message>
+    <message id="Anbieter hinzufügen">
+        <source></source>
+        <translation>Anbieter hinzufügen</translation>
+    </message>
+    <message id="Prüfung">
+        <source></source>
+        <translation>Prüfung</translation>
+    </message>
+    <message id="Für einen Dienst mit Kommandozeile oder HTTP-Schnittstelle. kelto prüft die Angaben, bevor es sie speichert.">
+        <source></source>
+        <translation>Für einen Dienst mit Kommandozeile oder HTTP-Schnittstelle. kelto prüft die Angaben, bevor es sie speichert.</translation>
+    </message>
+    <message id="Name">
+        <source></source>
+        <translation>Name</translation>
+    </message>
+    <message id="z. B. Mein Agent">
+        <source></source>
+        <translation>z. B. Mein Agent</translation>
+    </message>
+    <message id="App (Bundle-ID, optional)">
+        <source></source>
+        <translation>App (Bundle-ID, optional)</translation>
+    </message>
+    <message id="z. B. com.example.agent">
+        <source></source>
+        <translation>z. B. com.example.agent</translation>
+    </message>
+    <message id="Die App gibt das Symbol und öffnet sich per Klick in der Notch.">
+        <source></source>
+        <translation>Die App gibt das Symbol und öffnet sich per Klick in der Notch.</translation>
+    </message>
+    <message id="Datei">
+        <source></source>
+        <translation>Datei</translation>
+    </message>
+    <message id="Wählen …">
+        <source></source>
+        <translation>Wählen …</translation>
+    </message>
+    <message id="mein-agent usage --json">
+        <source></source>
+        <translation>mein-agent usage --json</translation>
+    </message>
+    <message id="Erwartet wird {&quot;windows&quot;: [{&quot;label&quot;: &quot;5 h&quot;, &quot;used_percent&quot;: 12}]}. Ohne Nutzung zeigt die Notch für diesen Anbieter keinen Balken.">
+        <source></source>
+        <translation>Erwartet wird {&quot;windows&quot;: [{&quot;label&quot;: &quot;5 h&quot;, &quot;used_percent&quot;: 12}]}. Ohne Nutzung zeigt die Notch für diesen Anbieter keinen Balken.</translation>
+    </message>
+    <message id="mein-agent ask {message}">
+        <source></source>
+        <translation>mein-agent ask {message}</translation>
+    </message>
+    <message id="Fortsetzen (optional)">
+        <source></source>
+        <translation>Fortsetzen (optional)</translation>
+    </message>
+    <message id="mein-agent ask --session {session} {message}">
+        <source></source>
+        <translation>mein-agent ask --session {session} {message}</translation>
+    </message>
+    <message id="Adresse">
+        <source></source>
+        <translation>Adresse</translation>
+    </message>
+    <message id="API-Schlüssel (optional)">
+        <source></source>
+        <translation>API-Schlüssel (optional)</translation>
+    </message>
+    <message id="Antwort-Feld">
+        <source></source>
+        <translation>Antwort-Feld</translation>
+    </message>
+    <message id="Sitzungs-Feld (optional)">
+        <source></source>
+        <translation>Sitzungs-Feld (optional)</translation>
+    </message>
+    <message id="Prüfen">
+        <source></source>
+        <translation>Prüfen</translation>
+    </message>
+    <message id="Drei große nebeneinander.">
+        <source></source>
+        <translation>Drei große nebeneinander.</translation>
+    </message>
+    <message id="Fünf nebeneinander.">
+        <source></source>
+        <translation>Fünf nebeneinander.</translation>
+    </message>
+    <message id="Zieh Dateien auf die Notch: Sie wächst schon beim Ziehen und öffnet die Ablage. Jede Datei wird hineinkopiert und behält ihren Namen. Heraus ziehst du sie als Kopie in jedes Fenster; die Karte bleibt danach offen, bis du woanders klickst. Klick wählt aus, ⌘ und ⇧ wählen mehr, Ziehen über freie Fläche zieht ein Lasso, Doppelklick öffnet.">
+        <source></source>
+        <translation>Zieh Dateien auf die Notch: Sie wächst schon beim Ziehen und öffnet die Ablage. Jede Datei wird hineinkopiert und behält ihren Namen. Heraus ziehst du sie als Kopie in jedes Fenster; die Karte bleibt danach offen, bis du woanders klickst. Klick wählt aus, ⌘ und ⇧ wählen mehr, Ziehen über freie Fläche zieht ein Lasso, Doppelklick öffnet.</translation>
+    </message>
+    <message id="Keine Dateien">
+        <source></source>
+        <translation>Keine Dateien</translation>
+    </message>
+    <message id="%lld Datei" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%lld Datei</numerusform>
+            <numerusform>%lld Datei</numerusform>
+        </translation>
+    </message>
+    <message id="In der Ablage">
+        <source></source>
+        <translation>In der Ablage</translation>
+    </message>
+    <message id="Kacheln">
+        <source></source>
+        <translation>Kacheln</translation>
+    </message>
+    <message id="Kopierte Bilder auch hier ablegen">
+        <source></source>
+        <translation>Kopierte Bilder auch hier ablegen</translation>
+    </message>
+    <message id="Sie landen ohnehin in der Zwischenablage; so liegen sie zusätzlich als Datei hier.">
+        <source></source>
+        <translation>Sie landen ohnehin in der Zwischenablage; so liegen sie zusätzlich als Datei hier.</translation>
+    </message>
+    <message id="Ablage leeren?">
+        <source></source>
+        <translation>Ablage leeren?</translation>
+    </message>
+    <message id="Die Dateien in der Ablage landen im Papierkorb. Die Originale bleiben, wo sie waren.">
+        <source></source>
+        <translation>Die Dateien in der Ablage landen im Papierkorb. Die Originale bleiben, wo sie waren.</translation>
+    </message>
+    <message id="%@ wieder erlauben" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%@ wieder erlauben</numerusform>
+            <numerusform>%@ wieder erlauben</numerusform>
+        </translation>
+    </message>
+    <message id="%@ nie automatisch zeigen" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%@ nie automatisch zeigen</numerusform>
+            <numerusform>%@ nie automatisch zeigen</numerusform>
+        </translation>
+    </message>
+    <message id="Zustand">
+        <source></source>
+        <translation>Zustand</translation>
+    </message>
+    <message id="Geschlossen">
+        <source></source>
+        <translation>Geschlossen</translation>
+    </message>
+    <message id="Geöffnet">
+        <source></source>
+        <translation>Geöffnet</translation>
+    </message>
+    <message id="Platz">
+        <source></source>
+        <translation>Platz</translation>
+    </message>
+    <message id="Außen">
+        <source></source>
+        <translation>Außen</translation>
+    </message>
+    <message id="Innen, neben der Notch">
+        <source></source>
+        <translation>Innen, neben der Notch</translation>
+    </message>
+    <message id="Zeigt, was gerade läuft — Timer, arbeitende Agenten, Spotify. Läuft nichts, steht hier das Symbol unten.">
+        <source></source>
+        <translation>Zeigt, was gerade läuft — Timer, arbeitende Agenten, Spotify. Läuft nichts, steht hier das Symbol unten.</translation>
+    </message>
+    <message id="Nie automatisch zeigen">
+        <source></source>
+        <translation>Nie automatisch zeigen</translation>
+    </message>
+    <message id="Groß — die ganze Seite">
+        <source></source>
+        <translation>Groß — die ganze Seite</translation>
+    </message>
+    <message id="Form der geschlossenen Notch">
+        <source></source>
+        <translation>Form der geschlossenen Notch</translation>
+    </message>
+    <message id="Breite der Seiten">
+        <source></source>
+        <translation>Breite der Seiten</translation>
+    </message>
+    <message id="Datei-Ablegen und Chat-Antworten rechts zeigen">
+        <source></source>
+        <translation>Datei-Ablegen und Chat-Antworten rechts zeigen</translation>
+    </message>
+    <message id="Für einen Moment, dann kommt wieder das gewählte Symbol.">
+        <source></source>
+        <translation>Für einen Moment, dann kommt wieder das gewählte Symbol.</translation>
+    </message>
+    <message id="Eine Seite anklicken, um sie einzustellen. In der Notch geht es auch: lange drücken, dann ändert die Ecke die Größe, „+“ fügt eine zweite hinzu, „−“ entfernt.">
+        <source></source>
+        <translation>Eine Seite anklicken, um sie einzustellen. In der Notch geht es auch: lange drücken, dann ändert die Ecke die Größe, „+“ fügt eine zweite hinzu, „−“ entfernt.</translation>
+    </message>
+    <message id="Eine Seite anklicken, um sie einzustellen.">
+        <source></source>
+        <translation>Eine Seite anklicken, um sie einzustellen.</translation>
+    </message>
+    <message id="Linke">
+        <source></source>
+        <translation>Linke</translation>
+    </message>
+    <message id="Rechte">
+        <source></source>
+        <translation>Rechte</translation>
+    </message>
+    <message id="geschlossen">
+        <source></source>
+        <translation>geschlossen</translation>
+    </message>
+    <message id="geöffnet, innen">
+        <source></source>
+        <translation>geöffnet, innen</translation>
+    </message>
+    <message id="geöffnet">
+        <source></source>
+        <translation>geöffnet</translation>
+    </message>
+    <message id="%1$@ Seite, %2$@" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%1$@ Seite, %2$@</numerusform>
+            <numerusform>%1$@ Seite, %2$@</numerusform>
+        </translation>
+    </message>
+    <message id="Eine große statt zwei kleiner; bei Musik mit Cover, Titel und Künstler.">
+        <source></source>
+        <translation>Eine große statt zwei kleiner; bei Musik mit Cover, Titel und Künstler.</translation>
+    </message>
+    <message id="Geht nur mit einer Komplikation: innen auf „Nichts“ stellen, dann ist Platz.">
+        <source></source>
+        <translation>Geht nur mit einer Komplikation: innen auf „Nichts“ stellen, dann ist Platz.</translation>
+    </message>
+    <message id="%1$@ Seite: %2$@%3$@" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%1$@ Seite: %2$@%3$@</numerusform>
+            <numerusform>%1$@ Seite: %2$@%3$@</numerusform>
+        </translation>
+    </message>
+    <message id="Anzeige">
+        <source></source>
+        <translation>Anzeige</translation>
+    </message>
+    <message id="Farben der Balken: Claude rot, Codex blau, Grok weiß, eigene Anbieter in ihrer Farbe.">
+        <source></source>
+        <translation>Farben der Balken: Claude rot, Codex blau, Grok weiß, eigene Anbieter in ihrer Farbe.</translation>
+    </message>
+    <message id="Erst einrichten, dann gibt es hier etwas einzustellen.">
+        <source></source>
+        <translation>Erst einrichten, dann gibt es hier etwas einzustellen.</translation>
+    </message>
+    <message id="Haupt-Anbieter">
+        <source></source>
+        <translation>Haupt-Anbieter</translation>
+    </message>
+    <message id="Steht in den Balken der geschlossenen Notch zuerst.">
+        <source></source>
+        <translation>Steht in den Balken der geschlossenen Notch zuerst.</translation>
+    </message>
+    <message id="Balken und Karte zeigen">
+        <source></source>
+        <translation>Balken und Karte zeigen</translation>
+    </message>
+    <message id="Standard: beide Limits gemeinsam. Die geschlossene Notch zeigt das knappere Limit. Grok zeigt nur sein Wochenlimit.">
+        <source></source>
+        <translation>Standard: beide Limits gemeinsam. Die geschlossene Notch zeigt das knappere Limit. Grok zeigt nur sein Wochenlimit.</translation>
+    </message>
+    <message id="Aktualisierung">
+        <source></source>
+        <translation>Aktualisierung</translation>
+    </message>
+    <message id="Claudes Abfrage wird bei zu häufigen Anfragen gedrosselt — unter 30 Sekunden lohnt selten.">
+        <source></source>
+        <translation>Claudes Abfrage wird bei zu häufigen Anfragen gedrosselt — unter 30 Sekunden lohnt selten.</translation>
+    </message>
+    <message id="Bei offener Notch alle">
+        <source></source>
+        <translation>Bei offener Notch alle</translation>
+    </message>
+    <message id="Bei geschlossener Notch alle">
+        <source></source>
+        <translation>Bei geschlossener Notch alle</translation>
+    </message>
+    <message id="Jetzt aktualisieren">
+        <source></source>
+        <translation>Jetzt aktualisieren</translation>
+    </message>
+    <message id="Sofort neu lesen">
+        <source></source>
+        <translation>Sofort neu lesen</translation>
+    </message>
+    <message id="Die Abstände gelten ab dem nächsten Öffnen oder Schließen.">
+        <source></source>
+        <translation>Die Abstände gelten ab dem nächsten Öffnen oder Schließen.</translation>
+    </message>
+    <message id="Woher die Zahlen kommen">
+        <source></source>
+        <translation>Woher die Zahlen kommen</translation>
+    </message>
+    <message id="Gelesen werden nur Zahlen und Zeitstempel. Gesprächsinhalte aus den Protokollen werden nicht ausgewertet und verlassen den Mac nicht.">
+        <source></source>
+        <translation>Gelesen werden nur Zahlen und Zeitstempel. Gesprächsinhalte aus den Protokollen werden nicht ausgewertet und verlassen den Mac nicht.</translation>
+    </message>
+    <message id="Claude ohne Login schätzen">
+        <source></source>
+        <translation>Claude ohne Login schätzen</translation>
+    </message>
+    <message id="Budget pro 5 Stunden, gezählt aus den lokalen Protokollen.">
+        <source></source>
+        <translation>Budget pro 5 Stunden, gezählt aus den lokalen Protokollen.</translation>
+    </message>
+    <message id="%lld ausgewählt" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%lld ausgewählt</numerusform>
+            <numerusform>%lld ausgewählt</numerusform>
+        </translation>
+    </message>
+    <message id="Teilen">
+        <source></source>
+        <translation>Teilen</translation>
+    </message>
+    <message id="Aktionen">
+        <source></source>
+        <translation>Aktionen</translation>
+    </message>
+    <message id="Weitere Aktionen">
+        <source></source>
+        <translation>Weitere Aktionen</translation>
+    </message>
+    <message id="Ablage leeren">
+        <source></source>
+        <translation>Ablage leeren</translation>
+    </message>
+    <message id="Heutiger Akkuverlauf">
+        <source></source>
+        <translation>Heutiger Akkuverlauf</translation>
+    </message>
+    <message id="Lokal erfasst, solange das Batterie-Widget eingerichtet ist und kelto läuft. Verbrauch in Prozentpunkten; Lücken und Ladephasen zählen nicht.">
+        <source></source>
+        <translation>Lokal erfasst, solange das Batterie-Widget eingerichtet ist und kelto läuft. Verbrauch in Prozentpunkten; Lücken und Ladephasen zählen nicht.</translation>
+    </message>
+    <message id="%@ · %lld %" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%@ · %lld %</numerusform>
+            <numerusform>%@ · %lld %</numerusform>
+        </translation>
+    </message>
+    <message id="%lld Prozentpunkte verbraucht" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%lld Prozentpunkte verbraucht</numerusform>
+            <numerusform>%lld Prozentpunkte verbraucht</numerusform>
+        </translation>
+    </message>
+    <message id="Verlauf konnte nicht gespeichert werden">
+        <source></source>
+        <translation>Verlauf konnte nicht gespeichert werden</translation>
+    </message>
+    <message id="Ladestand · grün = Laden · nur erfasste Zeiten">
+        <source></source>
+        <translation>Ladestand · grün = Laden · nur erfasste Zeiten</translation>
+    </message>
+    <message id="Heute">
+        <source></source>
+        <translation>Heute</translation>
+    </message>
+    <message id="Der Tagesverlauf entsteht ab jetzt.">
+        <source></source>
+        <translation>Der Tagesverlauf entsteht ab jetzt.</translation>
+    </message>
+    <message id="%lld %" numerus="yes">
+        <source></source>
+        <translation>
+            <numerusform>%lld %</numerusform>
+            <numerusform>%lld %</numerusform>
+        </translation>
+    </message>
+    <message id="Wird geladen">
+        <source></source>
+        <translation>Wird geladen</translation>
+    </message>
+    <message id="Am Netzteil">
+        <source></source>
+        <translation>Am Netzteil</translation>
+    </message>
+    <message id="Ladestand wird gelesen …">
+        <source></source>
+        <translation>Ladestand wird gelesen …</translation>
+    </message>
+    <message id="Ladestand nicht verfügbar">
+        <source></source>
+        <translation>Ladestand nicht verfügbar</translation>
+    </message>
+    <message id="Keine Batterie erkannt">
+        <source></source>
+        <translation>Keine Batterie erkannt</translation>
+    </message>
+    <message id="Geräte-Batterien einrichten">
+        <source></source>
+        <translation>Geräte-Batterien einrichten</translation>
+    </message>
+    <message id="Display">
+        <source></source>
+        <translation>Display</translation>
+    </message>
+    <message id="Ton">
+        <source></source>
+        <translation>Ton</translation>
+    </message>
+    <message id="Ton stummschalten oder einschalten">
+        <source></source>
+        <translation>Ton stummschalten oder einschalten</translation>
+    </message>
+    <message id="Ton-Ausgabe in den Toneinstellungen auswählen">
+        <source></source>
+        <translation>Ton-Ausgabe in den Toneinstellungen auswählen</translation>
+    </message>
+    <message id="Ton-Ausgabe öffnen">
+        <source></source>
+        <translation>Ton-Ausgabe öffnen</translation>
+    </message>
+    <message id="Öffnet die Toneinstellungen des Desktops. Wähle dort die Ausgabe für den ganzen Rechner.">
+        <source></source>
+        <translation>Öffnet die Toneinstellungen des Desktops. Wähle dort die Ausgabe für den ganzen Rechner.</translation>
+    </message>
+    <message id="Nur Anzeige. Ein- und ausschalten geht nur in den Einstellungen des Desktops.">
+        <source></source>
+        <translation>Nur Anzeige. Ein- und ausschalten geht nur in den Einstellungen des Desktops.</translation>
+    </message>
+    <message id="Ein">
+        <source></source>
+        <translation>Ein</translation>
+    </message>
+    <message id="Freigeben">
+        <source></source>
+        <translation>Freigeben</translation>
+    </message>
+    <message id="Bluetooth">
+        <source></source>
+        <translation>Bluetooth</translation>
+    </message>
+    <message id="Toneinstellungen konnten nicht geöffnet werden">
+        <source></source>
+        <translation>Toneinstellungen konnten nicht geöffnet werden</translation>
+    </message>
+    <message id="Öffne die Toneinstellungen des Desktops, um die Lautsprecher oder ein anderes Gerät auszuwählen.">
+        <source></source>
+        <translation>Öffne die Toneinstellungen des Desktops, um die Lautsprecher oder ein anderes Gerät auszuwählen.</translation>
+    </message>
+    <message id="OK">
+        <source></source>
+        <translation>OK</translation>
     </message>
 </context>
 </TS>

@@ -177,7 +177,7 @@
     </message>
     <message id="Rix, keltos Figur">
         <source></source>
-        <translation>Rix, kelto's character</translation>
+        <translation>Rix, kelto&apos;s character</translation>
     </message>
     <message id="mit Rix">
         <source></source>
@@ -2578,17 +2578,26 @@
         <source></source>
         <translation>Send message</translation>
     </message>
-    <message id="%@ braucht {message} für deine Nachricht.">
+    <message id="%@ braucht {message} für deine Nachricht." numerus="yes">
         <source></source>
-        <translation>%@ needs {message} for your message.</translation>
+        <translation>
+            <numerusform>%@ needs {message} for your message.</numerusform>
+            <numerusform>%@ needs {message} for your message.</numerusform>
+        </translation>
     </message>
-    <message id="%@ fehlt.">
+    <message id="%@ fehlt." numerus="yes">
         <source></source>
-        <translation>%@ is missing.</translation>
+        <translation>
+            <numerusform>%@ is missing.</numerusform>
+            <numerusform>%@ is missing.</numerusform>
+        </translation>
     </message>
-    <message id="%@ startet %@">
+    <message id="%@ startet %@" numerus="yes">
         <source></source>
-        <translation>%@ starts %@</translation>
+        <translation>
+            <numerusform>%@ starts %@</numerusform>
+            <numerusform>%@ starts %@</numerusform>
+        </translation>
     </message>
     <message id="API-Schlüssel (optional)">
         <source></source>
@@ -2626,9 +2635,12 @@
         <source></source>
         <translation>Command</translation>
     </message>
-    <message id="Chat geht an %@">
+    <message id="Chat geht an %@" numerus="yes">
         <source></source>
-        <translation>Chat goes to %@</translation>
+        <translation>
+            <numerusform>Chat goes to %@</numerusform>
+            <numerusform>Chat goes to %@</numerusform>
+        </translation>
     </message>
     <message id="Chat-Befehl">
         <source></source>
@@ -2660,23 +2672,29 @@
             <numerusform>The server does not answer — stopped after %lld s.</numerusform>
         </translation>
     </message>
-    <message id="Der Server ist nicht erreichbar: %@">
+    <message id="Der Server ist nicht erreichbar: %@" numerus="yes">
         <source></source>
-        <translation>The server cannot be reached: %@</translation>
+        <translation>
+            <numerusform>The server cannot be reached: %@</numerusform>
+            <numerusform>The server cannot be reached: %@</numerusform>
+        </translation>
     </message>
     <message id="Die Adresse ist keine gültige URL.">
         <source></source>
         <translation>The address is not a valid URL.</translation>
     </message>
-    <message id="Die Adresse leitet nach %@ weiter — der Chat folgt keiner Weiterleitung.">
+    <message id="Die Adresse leitet nach %@ weiter — der Chat folgt keiner Weiterleitung." numerus="yes">
         <source></source>
-        <translation>The address redirects to %@ — the chat follows no redirect.</translation>
+        <translation>
+            <numerusform>The address redirects to %@ — the chat follows no redirect.</numerusform>
+            <numerusform>The address redirects to %@ — the chat follows no redirect.</numerusform>
+        </translation>
     </message>
     <message id="Die Antwort des Servers ist größer als %lld KB — abgebrochen." numerus="yes">
         <source></source>
         <translation>
-            <numerusform>The server's answer is larger than %lld KB — stopped.</numerusform>
-            <numerusform>The server's answer is larger than %lld KB — stopped.</numerusform>
+            <numerusform>The server&apos;s answer is larger than %lld KB — stopped.</numerusform>
+            <numerusform>The server&apos;s answer is larger than %lld KB — stopped.</numerusform>
         </translation>
     </message>
     <message id="Die App gibt das Symbol und öffnet sich per Klick in der Notch.">
@@ -2705,7 +2723,7 @@
     </message>
     <message id="Erwartet wird {&quot;windows&quot;: [{&quot;label&quot;: &quot;5 h&quot;, &quot;used_percent&quot;: 12}]}. Ohne Nutzung zeigt die Notch für diesen Anbieter keinen Balken.">
         <source></source>
-        <translation>Expected is {"windows": [{"label": "5 h", "used_percent": 12}]}. Without usage the notch shows no bar for this provider.</translation>
+        <translation>Expected is {&quot;windows&quot;: [{&quot;label&quot;: &quot;5 h&quot;, &quot;used_percent&quot;: 12}]}. Without usage the notch shows no bar for this provider.</translation>
     </message>
     <message id="Farbe des Balkens">
         <source></source>
@@ -2802,9 +2820,12 @@
         <source></source>
         <translation>{message} is replaced by your message, {session} by the session the command returns. kelto starts the command directly, without a shell.</translation>
     </message>
-    <message id="„%@“ ist kein ausführbares Programm auf diesem Mac.">
+    <message id="„%@“ ist kein ausführbares Programm auf diesem Mac." numerus="yes">
         <source></source>
-        <translation>“%@” is not an executable program on this computer.</translation>
+        <translation>
+            <numerusform>“%@” is not an executable program on this computer.</numerusform>
+            <numerusform>“%@” is not an executable program on this computer.</numerusform>
+        </translation>
     </message>
     <message id="Notch">
         <source></source>
@@ -2818,9 +2839,12 @@
         <source></source>
         <translation>No provider set up yet</translation>
     </message>
-    <message id="%@ braucht noch etwas">
+    <message id="%@ braucht noch etwas" numerus="yes">
         <source></source>
-        <translation>%@ still needs something</translation>
+        <translation>
+            <numerusform>%@ still needs something</numerusform>
+            <numerusform>%@ still needs something</numerusform>
+        </translation>
     </message>
     <message id="Die KI-Anbieter, mit denen kelto arbeitet — eingebaut oder von dir hinzugefügt, mit dem, was jeweils geht.">
         <source></source>
@@ -2938,7 +2962,7 @@
     </message>
     <message id="Nutzung kommt aus einer Datei oder der Ausgabe eines Befehls: {&quot;windows&quot;: [{&quot;label&quot;: &quot;5 h&quot;, &quot;used_percent&quot;: 12, &quot;resets_at&quot;: &quot;…&quot;}]}. Chat über einen Befehl ({message} und {session} werden eingesetzt) oder über HTTP. Schlüssel gehören in den Schlüsselbund, nicht in die Datei.">
         <source></source>
-        <translation>Usage comes from a file or the output of a command: {"windows": [{"label": "5 h", "used_percent": 12, "resets_at": "…"}]}. Chat through a command ({message} and {session} are filled in) or over HTTP. Keys belong in the keyring, not in the file.</translation>
+        <translation>Usage comes from a file or the output of a command: {&quot;windows&quot;: [{&quot;label&quot;: &quot;5 h&quot;, &quot;used_percent&quot;: 12, &quot;resets_at&quot;: &quot;…&quot;}]}. Chat through a command ({message} and {session} are filled in) or over HTTP. Keys belong in the keyring, not in the file.</translation>
     </message>
     <message id="Beispiel im Ordner anlegen">
         <source></source>
@@ -3521,17 +3545,26 @@
             <numerusform>%@ %lld %</numerusform>
         </translation>
     </message>
-    <message id="%@ %">
+    <message id="%@ %" numerus="yes">
         <source></source>
-        <translation>%@ %</translation>
+        <translation>
+            <numerusform>%@ %</numerusform>
+            <numerusform>%@ %</numerusform>
+        </translation>
     </message>
-    <message id="%@ von %@">
+    <message id="%@ von %@" numerus="yes">
         <source></source>
-        <translation>%@ of %@</translation>
+        <translation>
+            <numerusform>%@ of %@</numerusform>
+            <numerusform>%@ of %@</numerusform>
+        </translation>
     </message>
-    <message id="%@ frei">
+    <message id="%@ frei" numerus="yes">
         <source></source>
-        <translation>%@ free</translation>
+        <translation>
+            <numerusform>%@ free</numerusform>
+            <numerusform>%@ free</numerusform>
+        </translation>
     </message>
     <message id="Mitteilungen sind aus">
         <source></source>
@@ -3900,9 +3933,12 @@
         <source></source>
         <translation>Image</translation>
     </message>
-    <message id="%@ Zeichen">
+    <message id="%@ Zeichen" numerus="yes">
         <source></source>
-        <translation>%@ characters</translation>
+        <translation>
+            <numerusform>%@ characters</numerusform>
+            <numerusform>%@ characters</numerusform>
+        </translation>
     </message>
     <message id="%lld Zeilen" numerus="yes">
         <source></source>
@@ -3911,9 +3947,12 @@
             <numerusform>%lld lines</numerusform>
         </translation>
     </message>
-    <message id="aus %@">
+    <message id="aus %@" numerus="yes">
         <source></source>
-        <translation>from %@</translation>
+        <translation>
+            <numerusform>from %@</numerusform>
+            <numerusform>from %@</numerusform>
+        </translation>
     </message>
     <message id="angeheftet">
         <source></source>
@@ -3995,9 +4034,12 @@
         <source></source>
         <translation>Clear search</translation>
     </message>
-    <message id="Nichts gefunden für „%@“">
+    <message id="Nichts gefunden für „%@“" numerus="yes">
         <source></source>
-        <translation>Nothing found for “%@”</translation>
+        <translation>
+            <numerusform>Nothing found for “%@”</numerusform>
+            <numerusform>Nothing found for “%@”</numerusform>
+        </translation>
     </message>
     <message id="Zwischenablage ist aus">
         <source></source>
@@ -4055,9 +4097,12 @@
         <source></source>
         <translation>Not all files could be shelved. Check that they are still available and that kelto may access them.</translation>
     </message>
-    <message id="Abgelegt — „%@“ wartet nicht, es läuft schon eine Aktion">
+    <message id="Abgelegt — „%@“ wartet nicht, es läuft schon eine Aktion" numerus="yes">
         <source></source>
-        <translation>Shelved — “%@” does not wait, an action is already running</translation>
+        <translation>
+            <numerusform>Shelved — “%@” does not wait, an action is already running</numerusform>
+            <numerusform>Shelved — “%@” does not wait, an action is already running</numerusform>
+        </translation>
     </message>
     <message id="%lld Dateien" numerus="yes">
         <source></source>
@@ -4070,9 +4115,12 @@
         <source></source>
         <translation>Drop</translation>
     </message>
-    <message id="Ablegen und %@">
+    <message id="Ablegen und %@" numerus="yes">
         <source></source>
-        <translation>Drop and %@</translation>
+        <translation>
+            <numerusform>Drop and %@</numerusform>
+            <numerusform>Drop and %@</numerusform>
+        </translation>
     </message>
     <message id="passt nicht zu diesen Dateien">
         <source></source>
@@ -4094,25 +4142,34 @@
         <source></source>
         <translation>Show in File Manager</translation>
     </message>
-    <message id="%lld Dateien kopieren">
+    <message id="%lld Dateien kopieren" numerus="yes">
         <source></source>
-        <translation>Copy %lld files</translation>
+        <translation>
+            <numerusform>Copy %lld files</numerusform>
+            <numerusform>Copy %lld files</numerusform>
+        </translation>
     </message>
     <message id="Alle auswählen">
         <source></source>
         <translation>Select All</translation>
     </message>
-    <message id="%lld Dateien entfernen">
+    <message id="%lld Dateien entfernen" numerus="yes">
         <source></source>
-        <translation>Remove %lld files</translation>
+        <translation>
+            <numerusform>Remove %lld files</numerusform>
+            <numerusform>Remove %lld files</numerusform>
+        </translation>
     </message>
     <message id="Umwandeln">
         <source></source>
         <translation>Convert</translation>
     </message>
-    <message id="%@, wird abgelegt">
+    <message id="%@, wird abgelegt" numerus="yes">
         <source></source>
-        <translation>%@, being shelved</translation>
+        <translation>
+            <numerusform>%@, being shelved</numerusform>
+            <numerusform>%@, being shelved</numerusform>
+        </translation>
     </message>
     <message id="Drei große nebeneinander.">
         <source></source>
@@ -4314,11 +4371,11 @@
     </message>
     <message id="kelto hört dafür auf dem Sitzungsbus mit, welche Mitteilungen Programme an den Mitteilungsdienst schicken. Das Banner des Desktops erscheint weiter wie immer. Nichts wird gespeichert oder protokolliert; die Liste lebt nur im Arbeitsspeicher.">
         <source></source>
-        <translation>For this kelto listens on the session bus to the notifications programs send to the notification service. The desktop's banner still appears as always. Nothing is stored or logged; the list lives in memory only.</translation>
+        <translation>For this kelto listens on the session bus to the notifications programs send to the notification service. The desktop&apos;s banner still appears as always. Nothing is stored or logged; the list lives in memory only.</translation>
     </message>
     <message id="Mitteilungen anderer Apps zeigen">
         <source></source>
-        <translation>Show other apps' notifications</translation>
+        <translation>Show other apps&apos; notifications</translation>
     </message>
     <message id="Banner von Nachrichten, Mail, Kalender … erscheinen dann als Blase unter der Notch statt oben rechts. Ein Klick öffnet die Mitteilung in ihrer App, das Stapel-Symbol zeigt die letzten.">
         <source></source>
@@ -4467,7 +4524,7 @@
     </message>
     <message id="„Wie das System“ folgt der Einstellung des Desktops, Animationen zu verringern.">
         <source></source>
-        <translation>“Like the system” follows the desktop's setting to reduce animations.</translation>
+        <translation>“Like the system” follows the desktop&apos;s setting to reduce animations.</translation>
     </message>
     <message id="Schatten unter der Karte">
         <source></source>
@@ -4491,7 +4548,7 @@
     </message>
     <message id="„Wie das System“ folgt dem hellen oder dunklen Stil des Desktops.">
         <source></source>
-        <translation>“Like the system” follows the desktop's light or dark style.</translation>
+        <translation>“Like the system” follows the desktop&apos;s light or dark style.</translation>
     </message>
     <message id="Dieses Fenster">
         <source></source>
@@ -4511,7 +4568,7 @@
     </message>
     <message id="Der Bedienungshilfen-Bus des Desktops (AT-SPI): für die ⌘-Ziffern, Systemsteuerungen und das Lesen anderer Fenster.">
         <source></source>
-        <translation>The desktop's accessibility bus (AT-SPI): for the Super digits, system controls and reading other windows.</translation>
+        <translation>The desktop&apos;s accessibility bus (AT-SPI): for the Super digits, system controls and reading other windows.</translation>
     </message>
     <message id="Einschalten">
         <source></source>
@@ -4531,7 +4588,7 @@
     </message>
     <message id="Der Secret Service des Desktops: API-Schlüssel eigener Anbieter.">
         <source></source>
-        <translation>The desktop's Secret Service: API keys of your own providers.</translation>
+        <translation>The desktop&apos;s Secret Service: API keys of your own providers.</translation>
     </message>
     <message id="Mithören auf dem Sitzungsbus, welche Mitteilungen Programme schicken.">
         <source></source>
@@ -4539,7 +4596,7 @@
     </message>
     <message id="Liest Titel und steuert Wiedergabe über die Player-Schnittstelle des Desktops (MPRIS); eine Freigabe braucht es nicht, nur ein laufendes Spotify.">
         <source></source>
-        <translation>Reads titles and controls playback through the desktop's player interface (MPRIS); no permission is needed, only a running Spotify.</translation>
+        <translation>Reads titles and controls playback through the desktop&apos;s player interface (MPRIS); no permission is needed, only a running Spotify.</translation>
     </message>
     <message id="Einführung zu allen Freigaben öffnen …">
         <source></source>
@@ -5074,7 +5131,7 @@
     </message>
     <message id="Bildschirme, deren Lautstärke oder Helligkeit kelto nicht setzen kann, behalten die Anzeige des Systems. Das Klickgeräusch der Lautstärke entfällt.">
         <source></source>
-        <translation>Screens whose volume or brightness kelto cannot set keep the desktop's own display. The volume click sound is left out.</translation>
+        <translation>Screens whose volume or brightness kelto cannot set keep the desktop&apos;s own display. The volume click sound is left out.</translation>
     </message>
     <message id="Lautstärke und Helligkeit in der Notch">
         <source></source>
@@ -5095,10 +5152,6 @@
     <message id="Feststelltasten-Wechsel zeigen">
         <source></source>
         <translation>Show caps lock changes</translation>
-    </message>
-    <message id="Dafür fehlt die Freigabe „Bedienungshilfen“ — ohne sie bleibt die Anzeige des Systems.">
-        <source></source>
-        <translation>The keys could not be taken — without them the desktop's own display stays.</translation>
     </message>
     <message id="Die Tasten zeigen ihren Stand als Balken in der Notch, in denselben 16 Schritten (mit ⇧⌥ feiner).">
         <source></source>
@@ -5329,7 +5382,7 @@
     </message>
     <message id="Claudes Abfrage wird bei zu häufigen Anfragen gedrosselt — unter 30 Sekunden lohnt selten.">
         <source></source>
-        <translation>Claude's usage query is throttled when asked too often — under 30 seconds rarely pays off.</translation>
+        <translation>Claude&apos;s usage query is throttled when asked too often — under 30 seconds rarely pays off.</translation>
     </message>
     <message id="Bei offener Notch alle">
         <source></source>
@@ -5381,7 +5434,7 @@
     </message>
     <message id="Limit des Haupt-Agenten">
         <source></source>
-        <translation>The main agent's limit</translation>
+        <translation>The main agent&apos;s limit</translation>
     </message>
     <message id="Haupt-Agent als Ring">
         <source></source>
@@ -5437,7 +5490,7 @@
     </message>
     <message id="Heutige Mondphase">
         <source></source>
-        <translation>Today's moon phase</translation>
+        <translation>Today&apos;s moon phase</translation>
     </message>
     <message id="Minuten bis zum Termin">
         <source></source>
@@ -5511,82 +5564,6 @@
         <source></source>
         <translation>A cup in a ring while the computer is kept awake</translation>
     </message>
-    <message id="15 Sekunden">
-        <source></source>
-        <translation>15 seconds</translation>
-    </message>
-    <message id="30 Sekunden">
-        <source></source>
-        <translation>30 seconds</translation>
-    </message>
-    <message id="45 Sekunden">
-        <source></source>
-        <translation>45 seconds</translation>
-    </message>
-    <message id="1 Minute">
-        <source></source>
-        <translation>1 minute</translation>
-    </message>
-    <message id="2 Minuten">
-        <source></source>
-        <translation>2 minutes</translation>
-    </message>
-    <message id="5 Minuten">
-        <source></source>
-        <translation>5 minutes</translation>
-    </message>
-    <message id="10 Minuten">
-        <source></source>
-        <translation>10 minutes</translation>
-    </message>
-    <message id="Keine Schätzung">
-        <source></source>
-        <translation>No estimate</translation>
-    </message>
-    <message id="250 000 Token">
-        <source></source>
-        <translation>250,000 tokens</translation>
-    </message>
-    <message id="500 000 Token">
-        <source></source>
-        <translation>500,000 tokens</translation>
-    </message>
-    <message id="1 000 000 Token">
-        <source></source>
-        <translation>1,000,000 tokens</translation>
-    </message>
-    <message id="2 000 000 Token">
-        <source></source>
-        <translation>2,000,000 tokens</translation>
-    </message>
-    <message id="5 000 000 Token">
-        <source></source>
-        <translation>5,000,000 tokens</translation>
-    </message>
-    <message id="Oben">
-        <source></source>
-        <translation>Top</translation>
-    </message>
-    <message id="Unten">
-        <source></source>
-        <translation>Bottom</translation>
-    </message>
-    <message id="Seitlich">
-        <source></source>
-        <translation>Side</translation>
-    </message>
-    <message id="Anthropics eigene Nutzungsanzeige über das Login von Claude Code — dieselben Werte wie /usage. Läuft das Login ab, erneuert Claude Code es selbst.">
-        <source></source>
-        <translation>Anthropic's own usage display through Claude Code's login — the same values as /usage. When the login expires, Claude Code renews it itself.</translation>
-    </message>
-    <message id="Die Limits, die die Codex-CLI in ihre Sitzungsprotokolle schreibt, mit 5-Stunden- und Wochenfenster.">
-        <source></source>
-        <translation>The limits the Codex CLI writes into its session logs, with 5-hour and week windows.</translation>
-    </message>
-    <message id="Die Wochennutzung aus dem Kontomenü der Grok-Bot-App, über die Bedienungshilfen.">
-        <source></source>
-        <translation>The weekly usage from the account menu of the Grok bot app, read through accessibility.</translation>
-    </message>
     <message id="Die Bildwerkzeuge fehlen">
         <source></source>
         <translation>The image tools are missing</translation>
@@ -5645,15 +5622,15 @@
     </message>
     <message id="Öffnet die Toneinstellungen des Desktops. Wähle dort die Ausgabe für den ganzen Rechner.">
         <source></source>
-        <translation>Opens the desktop's sound settings. Choose the output for the whole computer there.</translation>
+        <translation>Opens the desktop&apos;s sound settings. Choose the output for the whole computer there.</translation>
     </message>
     <message id="Öffne die Toneinstellungen des Desktops, um die Lautsprecher oder ein anderes Gerät auszuwählen.">
         <source></source>
-        <translation>Open the desktop's sound settings to choose the speakers or another device.</translation>
+        <translation>Open the desktop&apos;s sound settings to choose the speakers or another device.</translation>
     </message>
     <message id="Nur Anzeige. Ein- und ausschalten geht nur in den Einstellungen des Desktops.">
         <source></source>
-        <translation>Display only. It can be switched on and off only in the desktop's settings.</translation>
+        <translation>Display only. It can be switched on and off only in the desktop&apos;s settings.</translation>
     </message>
     <message id="Ein anderes Programm hält diese Tasten — es bleibt dessen Anzeige.">
         <source></source>
@@ -5661,7 +5638,7 @@
     </message>
     <message id="Diese Sitzung lässt kein Programm die Tasten übernehmen — es bleibt die Anzeige des Systems.">
         <source></source>
-        <translation>This session lets no program take the keys — the system's display stays.</translation>
+        <translation>This session lets no program take the keys — the system&apos;s display stays.</translation>
     </message>
     <message id="Einige Tasten hält ein anderes Programm — für sie bleibt dessen Anzeige.">
         <source></source>
