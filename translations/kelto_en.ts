@@ -1566,7 +1566,7 @@
     </message>
     <message id="Ort unter Einstellungen → Icons eintragen">
         <source></source>
-        <translation>Enter a place under Settings → Icons</translation>
+        <translation>Enter a place under Settings → Pages &amp; Widgets</translation>
     </message>
     <message id="Sonnenaufgang">
         <source></source>
@@ -1717,7 +1717,7 @@
     </message>
     <message id="Adresse unter Einstellungen → Links &amp; Rechts eintragen">
         <source></source>
-        <translation>Enter an address under Settings → Left &amp; Right</translation>
+        <translation>Enter an address under Settings → Pages &amp; Widgets</translation>
     </message>
     <message id="jetzt">
         <source></source>
@@ -1746,7 +1746,7 @@
     </message>
     <message id="Ort unter Einstellungen → Links &amp; Rechts eintragen">
         <source></source>
-        <translation>Enter a place under Settings → Left &amp; Right</translation>
+        <translation>Enter a place under Settings → Pages &amp; Widgets</translation>
     </message>
     <message id="%lld°" numerus="yes">
         <source></source>
@@ -2765,7 +2765,7 @@
         <source></source>
         <translation>
             <numerusform>Usage read: %lld window</numerusform>
-            <numerusform>%lld windows</numerusform>
+            <numerusform>Usage read: %lld windows</numerusform>
         </translation>
     </message>
     <message id="Nutzungs-Befehl">
@@ -4181,7 +4181,7 @@
     </message>
     <message id="Zieh Dateien auf die Notch: Sie wächst schon beim Ziehen und öffnet die Ablage. Jede Datei wird hineinkopiert und behält ihren Namen. Heraus ziehst du sie als Kopie in jedes Fenster; die Karte bleibt danach offen, bis du woanders klickst. Klick wählt aus, ⌘ und ⇧ wählen mehr, Ziehen über freie Fläche zieht ein Lasso, Doppelklick öffnet.">
         <source></source>
-        <translation>Drag files onto the notch: it grows while you drag and opens the shelf. Each file is copied in and keeps its name. Drag them out as a copy into any window; the card then stays open until you click elsewhere. Click selects, Super and Shift select more, dragging over empty space draws a lasso, double-click opens.</translation>
+        <translation>Drag files onto the notch: it grows while you drag and opens the shelf. Each file is copied in and keeps its name. Drag them out as a copy into any window; the card then stays open until you click elsewhere. Click selects, Ctrl and Shift select more, dragging over empty space draws a lasso, double-click opens.</translation>
     </message>
     <message id="Keine Dateien">
         <source></source>
@@ -4191,7 +4191,7 @@
         <source></source>
         <translation>
             <numerusform>%lld file</numerusform>
-            <numerusform>%lld file</numerusform>
+            <numerusform>%lld files</numerusform>
         </translation>
     </message>
     <message id="In der Ablage">
@@ -4460,11 +4460,11 @@
     </message>
     <message id="⌘ zeigt Nummern, ⌘1 … ⌘9 springt zur Seite">
         <source></source>
-        <translation>Super shows numbers, Super+1 … Super+9 jumps to the page</translation>
+        <translation>Ctrl shows numbers, Ctrl+1 … Ctrl+9 jumps to the page</translation>
     </message>
     <message id="Solange ⌘ gehalten wird, nimmt die Notch die Tastatur, ohne die App davor zu verdrängen. Braucht die Bedienungshilfen.">
         <source></source>
-        <translation>While Super is held, the notch takes the keyboard without pushing the app in front aside. Needs the accessibility bus.</translation>
+        <translation>While Ctrl is held, the notch takes the keyboard without pushing the app in front aside. Needs the accessibility bus.</translation>
     </message>
     <message id="Trackpad und Maus">
         <source></source>
@@ -4568,7 +4568,7 @@
     </message>
     <message id="Der Bedienungshilfen-Bus des Desktops (AT-SPI): für die ⌘-Ziffern, Systemsteuerungen und das Lesen anderer Fenster.">
         <source></source>
-        <translation>The desktop&apos;s accessibility bus (AT-SPI): for the Super digits, system controls and reading other windows.</translation>
+        <translation>The desktop&apos;s accessibility bus (AT-SPI): for the Ctrl digits, system controls and reading other windows.</translation>
     </message>
     <message id="Einschalten">
         <source></source>
@@ -4782,7 +4782,7 @@
     <message id="%lld Prozentpunkte verbraucht" numerus="yes">
         <source></source>
         <translation>
-            <numerusform>%lld percentage points used</numerusform>
+            <numerusform>%lld percentage point used</numerusform>
             <numerusform>%lld percentage points used</numerusform>
         </translation>
     </message>

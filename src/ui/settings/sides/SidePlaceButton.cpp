@@ -34,8 +34,8 @@ SidePlaceButton::SidePlaceButton(bool leading, QWidget* parent) : QAbstractButto
 void SidePlaceButton::setContent(NotchSlot slot, bool automatic) {
     m_slot = slot;
     m_automatic = automatic;
-    const QString words = L("%1$@ Seite: %2$@%3$@", m_leading ? QStringLiteral("Linke") : QStringLiteral("Rechte"),
-                            label(slot), automatic ? QStringLiteral(" · automatisch") : QString());
+    const QString words = L("%1$@ Seite: %2$@%3$@", m_leading ? L("Linke") : L("Rechte"), label(slot),
+                            automatic ? QStringLiteral(" · ") + L("automatisch") : QString());
     setToolTip(words);
     setAccessibleName(words);
     update();
