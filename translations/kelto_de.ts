@@ -109,7 +109,7 @@
     </message>
     <message id="kelto hat kein Dock-Symbol und kein Fenster — die Notch ist die App.">
         <source></source>
-        <translation>kelto hat kein Dock-Symbol und kein Fenster — die Notch ist die App.</translation>
+        <translation>kelto hat kein Symbol in der Taskleiste und kein Fenster — die Notch ist die App.</translation>
     </message>
     <message id="Der Autostart-Eintrag konnte nicht angelegt werden.">
         <source></source>
@@ -125,7 +125,7 @@
     </message>
     <message id="Symbol in der Menüleiste">
         <source></source>
-        <translation>Symbol in der Menüleiste</translation>
+        <translation>Symbol im Statusbereich</translation>
     </message>
     <message id="Ein Klick darauf öffnet die Einstellungen.">
         <source></source>
@@ -141,7 +141,7 @@
     </message>
     <message id="Einer der beiden Wege bleibt immer an. kelto noch einmal öffnen (Finder, Spotlight) bringt dieses Fenster ebenfalls.">
         <source></source>
-        <translation>Einer der beiden Wege bleibt immer an. kelto noch einmal öffnen (Finder, Spotlight) bringt dieses Fenster ebenfalls.</translation>
+        <translation>Einer der beiden Wege bleibt immer an. kelto noch einmal öffnen (aus dem Anwendungsmenü) bringt dieses Fenster ebenfalls.</translation>
     </message>
     <message id="Die Notch verschwindet, bis kelto wieder startet.">
         <source></source>
@@ -358,7 +358,7 @@
     </message>
     <message id="Apples klares Glas, die Farben dahinter weich">
         <source></source>
-        <translation>Apples klares Glas, die Farben dahinter weich</translation>
+        <translation>Klares Glas, die Farben dahinter weich</translation>
     </message>
     <message id="Oben Schwarz, nach unten in Liquid Glass auslaufend">
         <source></source>
@@ -530,7 +530,7 @@
     </message>
     <message id="Den Mac wach halten">
         <source></source>
-        <translation>Den Mac wach halten</translation>
+        <translation>Den Rechner wach halten</translation>
     </message>
     <message id="Letzte Chats, Projekte und direkte Fortsetzung mit Claude Code oder Codex">
         <source></source>
@@ -554,7 +554,7 @@
     </message>
     <message id="Kontrollzentrum: Helligkeit, Ton, WLAN, Bluetooth, Dunkelmodus">
         <source></source>
-        <translation>Kontrollzentrum: Helligkeit, Ton, WLAN, Bluetooth, Dunkelmodus</translation>
+        <translation>Steuerung: Helligkeit, Ton, WLAN, Bluetooth, Dunkelmodus</translation>
     </message>
     <message id="Ladestand und heutiger Akkuverlauf">
         <source></source>
@@ -635,7 +635,7 @@
     </message>
     <message id="nicht auf diesem Mac">
         <source></source>
-        <translation>nicht auf diesem Mac</translation>
+        <translation>nicht auf diesem Rechner</translation>
     </message>
     <message id="nur Chat">
         <source></source>
@@ -886,7 +886,7 @@
     </message>
     <message id="Laufende Sitzungen auf diesem Mac erscheinen in der Notch.">
         <source></source>
-        <translation>Laufende Sitzungen auf diesem Mac erscheinen in der Notch.</translation>
+        <translation>Laufende Sitzungen auf diesem Rechner erscheinen in der Notch.</translation>
     </message>
     <message id="Verbunden">
         <source></source>
@@ -1566,7 +1566,7 @@
     </message>
     <message id="Ort unter Einstellungen → Icons eintragen">
         <source></source>
-        <translation>Ort unter Einstellungen → Icons eintragen</translation>
+        <translation>Ort unter Einstellungen → Seiten &amp; Widgets eintragen</translation>
     </message>
     <message id="Sonnenaufgang">
         <source></source>
@@ -1717,7 +1717,7 @@
     </message>
     <message id="Adresse unter Einstellungen → Links &amp; Rechts eintragen">
         <source></source>
-        <translation>Adresse unter Einstellungen → Links &amp; Rechts eintragen</translation>
+        <translation>Adresse unter Einstellungen → Seiten &amp; Widgets eintragen</translation>
     </message>
     <message id="jetzt">
         <source></source>
@@ -1746,7 +1746,7 @@
     </message>
     <message id="Ort unter Einstellungen → Links &amp; Rechts eintragen">
         <source></source>
-        <translation>Ort unter Einstellungen → Links &amp; Rechts eintragen</translation>
+        <translation>Ort unter Einstellungen → Seiten &amp; Widgets eintragen</translation>
     </message>
     <message id="%lld°" numerus="yes">
         <source></source>
@@ -2631,7 +2631,7 @@
     </message>
     <message id="Tastenkürzel, ⌘-Ziffern und Wischen.">
         <source></source>
-        <translation>Tastenkürzel, ⌘-Ziffern und Wischen.</translation>
+        <translation>Tastenkürzel, Strg-Ziffern und Wischen.</translation>
     </message>
     <message id="Welche Limits die Notch zeigt, woher sie kommen und wie oft sie neu gelesen werden.">
         <source></source>
@@ -2651,11 +2651,11 @@
     </message>
     <message id="Batteriestände von iPhone, Apple Watch und unterstütztem Zubehör.">
         <source></source>
-        <translation>Batteriestände von iPhone, Apple Watch und unterstütztem Zubehör.</translation>
+        <translation>Batteriestände deines Telefons und unterstützten Zubehörs.</translation>
     </message>
     <message id="Was kelto von macOS braucht, wo es Protokolle ablegt, und zurück auf Anfang.">
         <source></source>
-        <translation>Was kelto von macOS braucht, wo es Protokolle ablegt, und zurück auf Anfang.</translation>
+        <translation>Was kelto vom Desktop braucht, wo es Protokolle ablegt, und zurück auf Anfang.</translation>
     </message>
     <message id="Version und Hintergrund.">
         <source></source>
@@ -2823,7 +2823,7 @@
     </message>
     <message id="Datei im Finder zeigen">
         <source></source>
-        <translation>Datei im Finder zeigen</translation>
+        <translation>Datei in der Dateiverwaltung zeigen</translation>
     </message>
     <message id="Entfernen …">
         <source></source>
@@ -2915,7 +2915,7 @@
     </message>
     <message id="Ist eine Aufgabe von Claude Code oder Codex fertig, schlägt sie fehl oder bricht ab, kann macOS dir das melden — auch wenn die Notch zu ist. Ein Klick öffnet sie in der Notch.">
         <source></source>
-        <translation>Ist eine Aufgabe von Claude Code oder Codex fertig, schlägt sie fehl oder bricht ab, kann macOS dir das melden — auch wenn die Notch zu ist. Ein Klick öffnet sie in der Notch.</translation>
+        <translation>Ist eine Aufgabe von Claude Code oder Codex fertig, schlägt sie fehl oder bricht ab, kann dein Desktop dir das melden — auch wenn die Notch zu ist. Ein Klick öffnet sie in der Notch.</translation>
     </message>
     <message id="Fertige Aufgaben melden">
         <source></source>
@@ -2927,7 +2927,7 @@
     </message>
     <message id="macOS-Mitteilungen erlaubt">
         <source></source>
-        <translation>macOS-Mitteilungen erlaubt</translation>
+        <translation>Desktop-Benachrichtigungen erlaubt</translation>
     </message>
     <message id="Kein Mitteilungsdienst erreichbar (org.freedesktop.Notifications). Du kannst trotzdem weiter.">
         <source></source>
@@ -2943,7 +2943,7 @@
     </message>
     <message id="Zeigt deine Termine heute und morgen. Zum Lesen benötigt macOS „Vollzugriff“; diese Freigabe umfasst auch Schreibzugriff. Das Kalender-Widget liest deine Termine und legt keine an.">
         <source></source>
-        <translation>Zeigt deine Termine heute und morgen. Zum Lesen benötigt macOS „Vollzugriff“; diese Freigabe umfasst auch Schreibzugriff. Das Kalender-Widget liest deine Termine und legt keine an.</translation>
+        <translation>Zeigt deine Termine heute und morgen, gelesen aus den Kalendern deines Desktops (Evolution Data Server). Das Kalender-Widget liest deine Termine und legt keine an.</translation>
     </message>
     <message id="Kalenderzugriff anfragen …">
         <source></source>
@@ -2971,7 +2971,7 @@
     </message>
     <message id="Liest den laufenden Titel und steuert Wiedergabe auf diesem Mac. Öffne Spotify zuerst. Beim Verbinden fragt macOS, ob kelto Spotify steuern darf. Andere Apps werden dadurch nicht pauschal freigegeben.">
         <source></source>
-        <translation>Liest den laufenden Titel und steuert Wiedergabe auf diesem Mac. Öffne Spotify zuerst. Beim Verbinden fragt macOS, ob kelto Spotify steuern darf. Andere Apps werden dadurch nicht pauschal freigegeben.</translation>
+        <translation>Liest den laufenden Titel und steuert die Wiedergabe auf diesem Rechner. Öffne Spotify zuerst. Verbunden wird über die Medienplayer-Schnittstelle von Spotify; andere Programme werden dadurch nicht freigegeben.</translation>
     </message>
     <message id="Spotify verbinden …">
         <source></source>
@@ -2983,7 +2983,7 @@
     </message>
     <message id="Die Zwischenablage zeichnet Kopiertes nur auf, wenn du den Verlauf aktivierst. Die Einträge bleiben auf diesem Mac; Apps kannst du in den Einstellungen ausschließen. macOS kann beim Lesen eine Freigabe anfragen.">
         <source></source>
-        <translation>Die Zwischenablage zeichnet Kopiertes nur auf, wenn du den Verlauf aktivierst. Die Einträge bleiben auf diesem Mac; Apps kannst du in den Einstellungen ausschließen. macOS kann beim Lesen eine Freigabe anfragen.</translation>
+        <translation>Die Zwischenablage zeichnet Kopiertes nur auf, wenn du den Verlauf aktivierst. Die Einträge bleiben auf diesem Rechner; Programme kannst du in den Einstellungen ausschließen.</translation>
     </message>
     <message id="Zwischenablage-Verlauf aktivieren">
         <source></source>
@@ -2991,19 +2991,19 @@
     </message>
     <message id="Die Dateiablage übernimmt Dateien, die du hineinziehst oder auswählst. Zugriff auf geschützte Ordner bestätigst du gegebenenfalls direkt in macOS.">
         <source></source>
-        <translation>Die Dateiablage übernimmt Dateien, die du hineinziehst oder auswählst. Zugriff auf geschützte Ordner bestätigst du gegebenenfalls direkt in macOS.</translation>
+        <translation>Die Dateiablage übernimmt Dateien, die du hineinziehst oder auswählst.</translation>
     </message>
     <message id="Den Mac-Akku zeigt kelto ohne zusätzliche Freigabe. Für unterstütztes Zubehör fragt macOS beim Suchen nach Bluetooth-Zugriff. iPhone und Watch benötigen die Kelto-Begleitapps und eine bestätigte Kopplung im lokalen Netzwerk; bloße Nähe reicht nicht aus.">
         <source></source>
-        <translation>Den Mac-Akku zeigt kelto ohne zusätzliche Freigabe. Für unterstütztes Zubehör fragt macOS beim Suchen nach Bluetooth-Zugriff. iPhone und Watch benötigen die Kelto-Begleitapps und eine bestätigte Kopplung im lokalen Netzwerk; bloße Nähe reicht nicht aus.</translation>
+        <translation>Den Akku dieses Rechners zeigt kelto ohne zusätzliche Freigabe. Zubehör wird über Bluetooth gelesen; ein Telefon braucht eine bestätigte Kopplung (KDE Connect); bloße Nähe reicht nicht aus.</translation>
     </message>
     <message id="Bluetooth und lokales Netzwerk werden erst bei der Einrichtung der Geräte angefragt. Nicht jedes Apple-Zubehör stellt seine Batteriestände bereit.">
         <source></source>
-        <translation>Bluetooth und lokales Netzwerk werden erst bei der Einrichtung der Geräte angefragt. Nicht jedes Apple-Zubehör stellt seine Batteriestände bereit.</translation>
+        <translation>Bluetooth und lokales Netzwerk werden erst bei der Einrichtung der Geräte genutzt. Nicht jedes Zubehör stellt seinen Batteriestand bereit.</translation>
     </message>
     <message id="Dieses optionale Widget liest sichtbare Mitteilungsbanner über Bedienungshilfen. App-Namen und gegebenenfalls Vorschautexte bleiben für die aktuelle Sitzung auf deinem Mac. Aktiviere es später unter Einstellungen → Mitteilungen; dort kannst du Vorschautexte verbergen.">
         <source></source>
-        <translation>Dieses optionale Widget liest sichtbare Mitteilungsbanner über Bedienungshilfen. App-Namen und gegebenenfalls Vorschautexte bleiben für die aktuelle Sitzung auf deinem Mac. Aktiviere es später unter Einstellungen → Mitteilungen; dort kannst du Vorschautexte verbergen.</translation>
+        <translation>Dieses optionale Widget zeigt die Benachrichtigungen anderer Programme. Programmnamen und Vorschautexte bleiben für die aktuelle Sitzung auf diesem Rechner. Aktiviere es später unter Einstellungen → Mitteilungen; dort kannst du Vorschautexte verbergen.</translation>
     </message>
     <message id="Kein Anbieter gewählt — du kannst kelto auch so nutzen und später unter Einstellungen → Anbieter einen hinzufügen.">
         <source></source>
@@ -3035,7 +3035,7 @@
     </message>
     <message id="Nur freigeben, wenn du diese Funktionen möchtest. Du kannst die Freigabe später in Datenschutz &amp; Sicherheit wieder entziehen.">
         <source></source>
-        <translation>Nur freigeben, wenn du diese Funktionen möchtest. Du kannst die Freigabe später in Datenschutz &amp; Sicherheit wieder entziehen.</translation>
+        <translation>Nur einschalten, wenn du diese Funktionen möchtest. Du kannst es später in den Einstellungen deines Desktops wieder ausschalten.</translation>
     </message>
     <message id="Dieser Desktop bietet keine Bedienungshilfen-Schnittstelle (AT-SPI) an.">
         <source></source>
@@ -3043,7 +3043,7 @@
     </message>
     <message id="In Systemeinstellungen ansehen …">
         <source></source>
-        <translation>In Systemeinstellungen ansehen …</translation>
+        <translation>In den Systemeinstellungen ansehen …</translation>
     </message>
     <message id="Bedienungshilfen öffnen …">
         <source></source>
@@ -3055,11 +3055,11 @@
     </message>
     <message id="Um Claudes 5-Stunden- und Wochenlimits abzurufen, liest kelto den Eintrag „Claude Code-credentials“ aus deinem Mac-Schlüsselbund. Der Zugang wird für die Anfrage an Anthropic verwendet; kelto speichert keine Kopie davon.">
         <source></source>
-        <translation>Um Claudes 5-Stunden- und Wochenlimits abzurufen, liest kelto den Eintrag „Claude Code-credentials“ aus deinem Mac-Schlüsselbund. Der Zugang wird für die Anfrage an Anthropic verwendet; kelto speichert keine Kopie davon.</translation>
+        <translation>Um Claudes 5-Stunden- und Wochenlimits abzurufen, liest kelto die Anmeldung von Claude Code: den Eintrag „Claude Code-credentials“ in deinem Schlüsselbund (Secret Service) oder sonst die Zugangsdatei von Claude Code. Der Zugang wird für die Anfrage an Anthropic verwendet; kelto speichert keine Kopie davon.</translation>
     </message>
     <message id="kelto liest den Eintrag auf demselben Weg wie Claude Code selbst. macOS fragt deshalb nicht nach deinem Passwort; die Freigabe erteilst du einmal hier und sie bleibt bestehen. Ohne sie bleiben die exakten Claude-Limits nicht verfügbar.">
         <source></source>
-        <translation>kelto liest den Eintrag auf demselben Weg wie Claude Code selbst. macOS fragt deshalb nicht nach deinem Passwort; die Freigabe erteilst du einmal hier und sie bleibt bestehen. Ohne sie bleiben die exakten Claude-Limits nicht verfügbar.</translation>
+        <translation>kelto liest die Anmeldung auf demselben Weg wie Claude Code selbst. Die Freigabe erteilst du einmal hier und sie bleibt bestehen. Ohne sie bleiben die exakten Claude-Limits nicht verfügbar.</translation>
     </message>
     <message id="Claude-Schlüsselbundzugriff erlauben">
         <source></source>
@@ -3099,11 +3099,11 @@
     </message>
     <message id="Wir erklären zuerst den Zweck. Freigaben bestätigst du anschließend im Dialog von macOS. Du kannst jeden Schritt überspringen.">
         <source></source>
-        <translation>Wir erklären zuerst den Zweck. Freigaben bestätigst du anschließend im Dialog von macOS. Du kannst jeden Schritt überspringen.</translation>
+        <translation>Wir erklären zuerst den Zweck. Freigaben erteilst du selbst, in deinem Desktop. Du kannst jeden Schritt überspringen.</translation>
     </message>
     <message id="Deine KI-Anmeldung bleibt beim Anbieter. Für Claude fragt macOS gegebenenfalls nach dem Passwort deines Mac-Schlüsselbunds; du gibst es ausschließlich im Systemdialog ein.">
         <source></source>
-        <translation>Deine KI-Anmeldung bleibt beim Anbieter. Für Claude fragt macOS gegebenenfalls nach dem Passwort deines Mac-Schlüsselbunds; du gibst es ausschließlich im Systemdialog ein.</translation>
+        <translation>Deine KI-Anmeldung bleibt beim Anbieter. Für Claude fragt dein Schlüsselbund gegebenenfalls nach seinem Passwort; du gibst es ausschließlich in dessen eigenem Dialog ein.</translation>
     </message>
     <message id="Keine Chats aus Browsern oder Web-Apps auslesen. Was ein Anbieter nicht offiziell anbietet, zeigt kelto als „nicht verfügbar“.">
         <source></source>
@@ -3139,7 +3139,7 @@
     </message>
     <message id="macOS kann außerdem nach Zugriff auf einen geschützten Projektordner oder nach Automation für Terminal fragen, wenn du ihn öffnest. Erlaube das nur für Projekte, mit denen du in kelto arbeiten möchtest. Vollständiger Festplattenzugriff ist kein pauschaler Einrichtungsschritt.">
         <source></source>
-        <translation>macOS kann außerdem nach Zugriff auf einen geschützten Projektordner oder nach Automation für Terminal fragen, wenn du ihn öffnest. Erlaube das nur für Projekte, mit denen du in kelto arbeiten möchtest. Vollständiger Festplattenzugriff ist kein pauschaler Einrichtungsschritt.</translation>
+        <translation>kelto liest nur die Ordner der Projekte, die du darin öffnest; einen pauschalen Zugriff auf deine Dateien richtest du nicht ein.</translation>
     </message>
     <message id="Im Terminal anmelden …">
         <source></source>
@@ -3155,7 +3155,7 @@
     </message>
     <message id="Fahr mit dem Zeiger in die Notch oder Dynamic Island, um kelto zu öffnen.">
         <source></source>
-        <translation>Fahr mit dem Zeiger in die Notch oder Dynamic Island, um kelto zu öffnen.</translation>
+        <translation>Fahr mit dem Zeiger in die Lasche oben am Bildschirm, um kelto zu öffnen.</translation>
     </message>
     <message id="Diese Einrichtung findest du jederzeit wieder unter Einstellungen → Anbieter → „Einrichtung zeigen“.">
         <source></source>
@@ -3374,7 +3374,7 @@
     </message>
     <message id="Mac wach halten — Rechtsklick für eine Dauer">
         <source></source>
-        <translation>Mac wach halten — Rechtsklick für eine Dauer</translation>
+        <translation>Rechner wach halten — Rechtsklick für eine Dauer</translation>
     </message>
     <message id="Ausschalten">
         <source></source>
@@ -3459,7 +3459,7 @@
     </message>
     <message id="Systemeinstellungen → Datenschutz → Kalender">
         <source></source>
-        <translation>Systemeinstellungen → Datenschutz → Kalender</translation>
+        <translation>Einstellungen → Datenschutz → Kalender</translation>
     </message>
     <message id="Systemeinstellungen öffnen">
         <source></source>
@@ -3767,7 +3767,7 @@
     </message>
     <message id="Im Finder zeigen">
         <source></source>
-        <translation>Im Finder zeigen</translation>
+        <translation>In der Dateiverwaltung zeigen</translation>
     </message>
     <message id="%lld Dateien kopieren" numerus="yes">
         <source></source>
@@ -4044,7 +4044,7 @@
     </message>
     <message id="Tasse im Ring, solange der Mac wach gehalten wird">
         <source></source>
-        <translation>Tasse im Ring, solange der Mac wach gehalten wird</translation>
+        <translation>Tasse im Ring, solange der Rechner wach gehalten wird</translation>
     </message>
     <message id="Zeit">
         <source></source>
@@ -4056,7 +4056,7 @@
     </message>
     <message id="Mac">
         <source></source>
-        <translation>Mac</translation>
+        <translation>Rechner</translation>
     </message>
     <message id="Der Server antwortet nicht mit HTTP.">
         <source></source>
@@ -4142,8 +4142,8 @@
     <message id="„%@“ ist kein ausführbares Programm auf diesem Mac." numerus="yes">
         <source></source>
         <translation>
-            <numerusform>„%@“ ist kein ausführbares Programm auf diesem Mac.</numerusform>
-            <numerusform>„%@“ ist kein ausführbares Programm auf diesem Mac.</numerusform>
+            <numerusform>„%@“ ist kein ausführbares Programm auf diesem Rechner.</numerusform>
+            <numerusform>„%@“ ist kein ausführbares Programm auf diesem Rechner.</numerusform>
         </translation>
     </message>
     <message id="%@ braucht {message} für deine Nachricht." numerus="yes">
@@ -4159,7 +4159,7 @@
     </message>
     <message id="Nur https — unverschlüsselt (http) nur zum eigenen Mac.">
         <source></source>
-        <translation>Nur https — unverschlüsselt (http) nur zum eigenen Mac.</translation>
+        <translation>Nur https — unverschlüsselt (http) nur zu diesem Rechner.</translation>
     </message>
     <message id="Chat geht an %@" numerus="yes">
         <source></source>
@@ -4545,7 +4545,7 @@
     </message>
     <message id="Neueste zuerst, angeheftete ganz oben — sie zählen nicht zum Höchstwert und werden nie von selbst entfernt. In der Notch: tippen sucht, ↑ ↓ wählt, ⏎ kopiert, Leertaste klappt eine Karte auf. Gespeichert nur auf diesem Mac, in „Application Support/kelto“.">
         <source></source>
-        <translation>Neueste zuerst, angeheftete ganz oben — sie zählen nicht zum Höchstwert und werden nie von selbst entfernt. In der Notch: tippen sucht, ↑ ↓ wählt, ⏎ kopiert, Leertaste klappt eine Karte auf. Gespeichert nur auf diesem Mac, in „Application Support/kelto“.</translation>
+        <translation>Neueste zuerst, angeheftete ganz oben — sie zählen nicht zum Höchstwert und werden nie von selbst entfernt. In der Notch: tippen sucht, ↑ ↓ wählt, ⏎ kopiert, Leertaste klappt eine Karte auf. Gespeichert nur auf diesem Rechner, in „~/.local/share/kelto“.</translation>
     </message>
     <message id="%lld Einträge" numerus="yes">
         <source></source>
@@ -4658,11 +4658,11 @@
     </message>
     <message id="⌘ zeigt Nummern, ⌘1 … ⌘9 springt zur Seite">
         <source></source>
-        <translation>⌘ zeigt Nummern, ⌘1 … ⌘9 springt zur Seite</translation>
+        <translation>Strg zeigt Nummern, Strg+1 … Strg+9 springt zur Seite</translation>
     </message>
     <message id="Solange ⌘ gehalten wird, nimmt die Notch die Tastatur, ohne die App davor zu verdrängen. Braucht die Bedienungshilfen.">
         <source></source>
-        <translation>Solange ⌘ gehalten wird, nimmt die Notch die Tastatur, ohne die App davor zu verdrängen. Braucht die Bedienungshilfen.</translation>
+        <translation>Solange Strg gehalten wird, nimmt die Notch die Tastatur, ohne das Programm davor zu verdrängen. Braucht den Bedienungshilfen-Bus.</translation>
     </message>
     <message id="Trackpad und Maus">
         <source></source>
@@ -4734,11 +4734,11 @@
     </message>
     <message id="Claude Code und Codex: fertig, Fehler oder abgebrochen — als macOS-Mitteilung, jede nur einmal.">
         <source></source>
-        <translation>Claude Code und Codex: fertig, Fehler oder abgebrochen — als macOS-Mitteilung, jede nur einmal.</translation>
+        <translation>Claude Code und Codex: fertig, Fehler oder abgebrochen — als Desktop-Benachrichtigung, jede nur einmal.</translation>
     </message>
     <message id="macOS-Mitteilungen">
         <source></source>
-        <translation>macOS-Mitteilungen</translation>
+        <translation>Desktop-Benachrichtigungen</translation>
     </message>
     <message id="Erlauben …">
         <source></source>
@@ -4794,8 +4794,8 @@
     <message id="⌘%lld" numerus="yes">
         <source></source>
         <translation>
-            <numerusform>⌘%lld</numerusform>
-            <numerusform>⌘%lld</numerusform>
+            <numerusform>Strg+%lld</numerusform>
+            <numerusform>Strg+%lld</numerusform>
         </translation>
     </message>
     <message id="Seite %lld nach links" numerus="yes">
@@ -4833,7 +4833,7 @@
     </message>
     <message id="Oben nach unten ist in der Notch links nach rechts; die Nummer ist die ⌘-Ziffer. Welche Widgets auf einer Seite liegen, änderst du in der Notch selbst — mit dem Stift links neben der Leiste. Eine Seite bleibt immer.">
         <source></source>
-        <translation>Oben nach unten ist in der Notch links nach rechts; die Nummer ist die ⌘-Ziffer. Welche Widgets auf einer Seite liegen, änderst du in der Notch selbst — mit dem Stift links neben der Leiste. Eine Seite bleibt immer.</translation>
+        <translation>Oben nach unten ist in der Notch links nach rechts; die Nummer ist die Strg-Ziffer. Welche Widgets auf einer Seite liegen, änderst du in der Notch selbst — mit dem Stift links neben der Leiste. Eine Seite bleibt immer.</translation>
     </message>
     <message id="Beim Öffnen">
         <source></source>
@@ -4912,7 +4912,7 @@
     </message>
     <message id="Der Bedienungshilfen-Bus des Desktops (AT-SPI): für die ⌘-Ziffern, Systemsteuerungen und das Lesen anderer Fenster.">
         <source></source>
-        <translation>Der Bedienungshilfen-Bus des Desktops (AT-SPI): für die ⌘-Ziffern, Systemsteuerungen und das Lesen anderer Fenster.</translation>
+        <translation>Der Bedienungshilfen-Bus des Desktops (AT-SPI): für die Strg-Ziffern, Systemsteuerungen und das Lesen anderer Fenster.</translation>
     </message>
     <message id="Kalender und Erinnerungen">
         <source></source>
@@ -5016,7 +5016,7 @@
     </message>
     <message id="Kommt der Zeiger an der Kante entlang durch die Menüleiste, wartet die Notch nicht.">
         <source></source>
-        <translation>Kommt der Zeiger an der Kante entlang durch die Menüleiste, wartet die Notch nicht.</translation>
+        <translation>Kommt der Zeiger an der Kante entlang durch die obere Leiste, wartet die Notch nicht.</translation>
     </message>
     <message id="Zeiger läuft durch die Notch">
         <source></source>
@@ -5024,7 +5024,7 @@
     </message>
     <message id="macOS lässt ihn über die Notch springen. kelto führt ihn unsichtbar hindurch — der Bildschirm wirkt durchgängig.">
         <source></source>
-        <translation>macOS lässt ihn über die Notch springen. kelto führt ihn unsichtbar hindurch — der Bildschirm wirkt durchgängig.</translation>
+        <translation>Der Zeiger würde über die Notch springen. kelto führt ihn unsichtbar hindurch — der Bildschirm wirkt durchgängig.</translation>
     </message>
     <message id="Haptisches Feedback">
         <source></source>
@@ -5068,7 +5068,7 @@
     </message>
     <message id="AirPods eingesetzt, Lautsprecher gewählt: Die Notch nennt kurz das neue Gerät.">
         <source></source>
-        <translation>AirPods eingesetzt, Lautsprecher gewählt: Die Notch nennt kurz das neue Gerät.</translation>
+        <translation>Kopfhörer eingesteckt, Lautsprecher gewählt: Die Notch nennt kurz das neue Gerät.</translation>
     </message>
     <message id="Netzteil-Verbindung zeigen">
         <source></source>
@@ -5080,7 +5080,7 @@
     </message>
     <message id="Die Tasten zeigen ihren Stand als Balken in der Notch, in denselben 16 Schritten (mit ⇧⌥ feiner).">
         <source></source>
-        <translation>Die Tasten zeigen ihren Stand als Balken in der Notch, in denselben 16 Schritten (mit ⇧⌥ feiner).</translation>
+        <translation>Die Tasten zeigen ihren Stand als Balken in der Notch, in denselben 16 Schritten.</translation>
     </message>
     <message id="Ein anderes Programm hält diese Tasten — es bleibt dessen Anzeige.">
         <source></source>
@@ -5104,7 +5104,7 @@
     </message>
     <message id="Bei Zoom, FaceTime, Teams und Aufnahmen sehen andere die Notch nicht.">
         <source></source>
-        <translation>Bei Zoom, FaceTime, Teams und Aufnahmen sehen andere die Notch nicht.</translation>
+        <translation>Bei Videoanrufen, Bildschirmfreigaben und Aufnahmen sehen andere die Notch nicht.</translation>
     </message>
     <message id="Platzierung">
         <source></source>
@@ -5116,7 +5116,7 @@
     </message>
     <message id="Automatisch verwendet auf Displays ohne Hardware-Notch eine freistehende Dynamic Island. Seiten, Ablage und Bedienelemente bleiben dieselben.">
         <source></source>
-        <translation>Automatisch verwendet auf Displays ohne Hardware-Notch eine freistehende Dynamic Island. Seiten, Ablage und Bedienelemente bleiben dieselben.</translation>
+        <translation>Automatisch verwendet auf Displays ohne Kameraaussparung eine freistehende Insel. Seiten, Ablage und Bedienelemente bleiben dieselben.</translation>
     </message>
     <message id="Position">
         <source></source>
@@ -5179,7 +5179,7 @@
     </message>
     <message id="Der Schlüssel kommt in den macOS-Schlüsselbund, nie in die Datei. Ein API-Schlüssel wird beim Anbieter meist getrennt vom Abo abgerechnet — kelto zeigt dafür keine Kosten an.">
         <source></source>
-        <translation>Der Schlüssel kommt in den macOS-Schlüsselbund, nie in die Datei. Ein API-Schlüssel wird beim Anbieter meist getrennt vom Abo abgerechnet — kelto zeigt dafür keine Kosten an.</translation>
+        <translation>Der Schlüssel kommt in den Schlüsselbund des Secret Service, nie in die Datei. Ein API-Schlüssel wird beim Anbieter meist getrennt vom Abo abgerechnet — kelto zeigt dafür keine Kosten an.</translation>
     </message>
     <message id="Ohne Chat erscheint der Anbieter nur mit seiner Nutzung.">
         <source></source>
@@ -5275,7 +5275,7 @@
     </message>
     <message id="Zieh Dateien auf die Notch: Sie wächst schon beim Ziehen und öffnet die Ablage. Jede Datei wird hineinkopiert und behält ihren Namen. Heraus ziehst du sie als Kopie in jedes Fenster; die Karte bleibt danach offen, bis du woanders klickst. Klick wählt aus, ⌘ und ⇧ wählen mehr, Ziehen über freie Fläche zieht ein Lasso, Doppelklick öffnet.">
         <source></source>
-        <translation>Zieh Dateien auf die Notch: Sie wächst schon beim Ziehen und öffnet die Ablage. Jede Datei wird hineinkopiert und behält ihren Namen. Heraus ziehst du sie als Kopie in jedes Fenster; die Karte bleibt danach offen, bis du woanders klickst. Klick wählt aus, ⌘ und ⇧ wählen mehr, Ziehen über freie Fläche zieht ein Lasso, Doppelklick öffnet.</translation>
+        <translation>Zieh Dateien auf die Notch: Sie wächst schon beim Ziehen und öffnet die Ablage. Jede Datei wird hineinkopiert und behält ihren Namen. Heraus ziehst du sie als Kopie in jedes Fenster; die Karte bleibt danach offen, bis du woanders klickst. Klick wählt aus, Strg und Umschalt wählen mehr, Ziehen über freie Fläche zieht ein Lasso, Doppelklick öffnet.</translation>
     </message>
     <message id="Keine Dateien">
         <source></source>
@@ -5490,7 +5490,7 @@
     </message>
     <message id="Gelesen werden nur Zahlen und Zeitstempel. Gesprächsinhalte aus den Protokollen werden nicht ausgewertet und verlassen den Mac nicht.">
         <source></source>
-        <translation>Gelesen werden nur Zahlen und Zeitstempel. Gesprächsinhalte aus den Protokollen werden nicht ausgewertet und verlassen den Mac nicht.</translation>
+        <translation>Gelesen werden nur Zahlen und Zeitstempel. Gesprächsinhalte aus den Protokollen werden nicht ausgewertet und verlassen diesen Rechner nicht.</translation>
     </message>
     <message id="Claude ohne Login schätzen">
         <source></source>
@@ -5643,6 +5643,10 @@
     <message id="OK">
         <source></source>
         <translation>OK</translation>
+    </message>
+    <message id="automatisch">
+        <source></source>
+        <translation>automatisch</translation>
     </message>
 </context>
 </TS>

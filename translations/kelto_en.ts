@@ -5644,5 +5644,9 @@
         <source></source>
         <translation>Another program holds some of the keys — its display stays for them.</translation>
     </message>
+    <message id="automatisch">
+        <source></source>
+        <translation>automatic</translation>
+    </message>
 </context>
 </TS>

@@ -1459,7 +1459,7 @@
     </message>
     <message id="Ort unter Einstellungen → Icons eintragen">
         <source></source>
-        <translation>Introduce un lugar en Configuración → Iconos</translation>
+        <translation>Introduce un lugar en Configuración → Páginas y widgets</translation>
     </message>
     <message id="Sonnenaufgang">
         <source></source>
@@ -1610,7 +1610,7 @@
     </message>
     <message id="Adresse unter Einstellungen → Links &amp; Rechts eintragen">
         <source></source>
-        <translation>Introduce una dirección en Configuración → Izquierda y derecha</translation>
+        <translation>Introduce una dirección en Configuración → Páginas y widgets</translation>
     </message>
     <message id="jetzt">
         <source></source>
@@ -1639,7 +1639,7 @@
     </message>
     <message id="Ort unter Einstellungen → Links &amp; Rechts eintragen">
         <source></source>
-        <translation>Introduce un lugar en Configuración → Izquierda y derecha</translation>
+        <translation>Introduce un lugar en Configuración → Páginas y widgets</translation>
     </message>
     <message id="%lld°" numerus="yes">
         <source></source>
@@ -5643,6 +5643,10 @@
     <message id="Ort in den Einstellungen wählen">
         <source></source>
         <translation>Elige un lugar en la configuración</translation>
+    </message>
+    <message id="automatisch">
+        <source></source>
+        <translation>automático</translation>
     </message>
 </context>
 </TS>

@@ -1459,7 +1459,7 @@
     </message>
     <message id="Ort unter Einstellungen → Icons eintragen">
         <source></source>
-        <translation>Indiquez un lieu dans Paramètres → Icônes</translation>
+        <translation>Indiquez un lieu dans Paramètres → Pages et widgets</translation>
     </message>
     <message id="Sonnenaufgang">
         <source></source>
@@ -1610,7 +1610,7 @@
     </message>
     <message id="Adresse unter Einstellungen → Links &amp; Rechts eintragen">
         <source></source>
-        <translation>Indiquez une adresse dans Paramètres → Gauche et droite</translation>
+        <translation>Indiquez une adresse dans Paramètres → Pages et widgets</translation>
     </message>
     <message id="jetzt">
         <source></source>
@@ -1639,7 +1639,7 @@
     </message>
     <message id="Ort unter Einstellungen → Links &amp; Rechts eintragen">
         <source></source>
-        <translation>Indiquez un lieu dans Paramètres → Gauche et droite</translation>
+        <translation>Indiquez un lieu dans Paramètres → Pages et widgets</translation>
     </message>
     <message id="%lld°" numerus="yes">
         <source></source>
@@ -5643,6 +5643,10 @@
     <message id="Ort in den Einstellungen wählen">
         <source></source>
         <translation>Choisissez un lieu dans les paramètres</translation>
+    </message>
+    <message id="automatisch">
+        <source></source>
+        <translation>automatique</translation>
     </message>
 </context>
 </TS>

@@ -1459,7 +1459,7 @@
     </message>
     <message id="Ort unter Einstellungen → Icons eintragen">
         <source></source>
-        <translation>Inserisci un luogo in Impostazioni → Icone</translation>
+        <translation>Inserisci un luogo in Impostazioni → Pagine e widget</translation>
     </message>
     <message id="Sonnenaufgang">
         <source></source>
@@ -1610,7 +1610,7 @@
     </message>
     <message id="Adresse unter Einstellungen → Links &amp; Rechts eintragen">
         <source></source>
-        <translation>Inserisci un indirizzo in Impostazioni → Sinistra e destra</translation>
+        <translation>Inserisci un indirizzo in Impostazioni → Pagine e widget</translation>
     </message>
     <message id="jetzt">
         <source></source>
@@ -1639,7 +1639,7 @@
     </message>
     <message id="Ort unter Einstellungen → Links &amp; Rechts eintragen">
         <source></source>
-        <translation>Inserisci un luogo in Impostazioni → Sinistra e destra</translation>
+        <translation>Inserisci un luogo in Impostazioni → Pagine e widget</translation>
     </message>
     <message id="%lld°" numerus="yes">
         <source></source>
@@ -5643,6 +5643,10 @@
     <message id="Ort in den Einstellungen wählen">
         <source></source>
         <translation>Scegli un luogo nelle impostazioni</translation>
+    </message>
+    <message id="automatisch">
+        <source></source>
+        <translation>automatico</translation>
     </message>
 </context>
 </TS>

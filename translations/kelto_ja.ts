@@ -5453,5 +5453,9 @@
         <source></source>
         <translation>設定で場所を選択してください</translation>
     </message>
+    <message id="automatisch">
+        <source></source>
+        <translation>自動</translation>
+    </message>
 </context>
 </TS>

@@ -5453,5 +5453,9 @@
         <source></source>
         <translation>설정에서 장소를 선택하세요</translation>
     </message>
+    <message id="automatisch">
+        <source></source>
+        <translation>자동</translation>
+    </message>
 </context>
 </TS>

@@ -1459,7 +1459,7 @@
     </message>
     <message id="Ort unter Einstellungen → Icons eintragen">
         <source></source>
-        <translation>Vul een plaats in onder Instellingen → Naast de notch</translation>
+        <translation>Vul een plaats in onder Instellingen → Pagina&apos;s en widgets</translation>
     </message>
     <message id="Sonnenaufgang">
         <source></source>
@@ -1610,7 +1610,7 @@
     </message>
     <message id="Adresse unter Einstellungen → Links &amp; Rechts eintragen">
         <source></source>
-        <translation>Vul een adres in onder Instellingen → Naast de notch</translation>
+        <translation>Vul een adres in onder Instellingen → Pagina&apos;s en widgets</translation>
     </message>
     <message id="jetzt">
         <source></source>
@@ -1639,7 +1639,7 @@
     </message>
     <message id="Ort unter Einstellungen → Links &amp; Rechts eintragen">
         <source></source>
-        <translation>Vul een plaats in onder Instellingen → Naast de notch</translation>
+        <translation>Vul een plaats in onder Instellingen → Pagina&apos;s en widgets</translation>
     </message>
     <message id="%lld°" numerus="yes">
         <source></source>
@@ -5643,6 +5643,10 @@
     <message id="Ort in den Einstellungen wählen">
         <source></source>
         <translation>Kies een plaats in de instellingen</translation>
+    </message>
+    <message id="automatisch">
+        <source></source>
+        <translation>automatisch</translation>
     </message>
 </context>
 </TS>

@@ -1509,7 +1509,7 @@
     </message>
     <message id="Ort unter Einstellungen → Icons eintragen">
         <source></source>
-        <translation>Wpisz miejsce w Ustawienia → Obok notcha</translation>
+        <translation>Wpisz miejsce w Ustawienia → Strony i widżety</translation>
     </message>
     <message id="Sonnenaufgang">
         <source></source>
@@ -1661,7 +1661,7 @@
     </message>
     <message id="Adresse unter Einstellungen → Links &amp; Rechts eintragen">
         <source></source>
-        <translation>Wpisz adres w Ustawienia → Obok notcha</translation>
+        <translation>Wpisz adres w Ustawienia → Strony i widżety</translation>
     </message>
     <message id="jetzt">
         <source></source>
@@ -1693,7 +1693,7 @@
     </message>
     <message id="Ort unter Einstellungen → Links &amp; Rechts eintragen">
         <source></source>
-        <translation>Wpisz miejsce w Ustawienia → Obok notcha</translation>
+        <translation>Wpisz miejsce w Ustawienia → Strony i widżety</translation>
     </message>
     <message id="%lld°" numerus="yes">
         <source></source>
@@ -5834,6 +5834,10 @@
     <message id="Ort in den Einstellungen wählen">
         <source></source>
         <translation>Wybierz miejsce w ustawieniach</translation>
+    </message>
+    <message id="automatisch">
+        <source></source>
+        <translation>automatycznie</translation>
     </message>
 </context>
 </TS>

@@ -1459,7 +1459,7 @@
     </message>
     <message id="Ort unter Einstellungen → Icons eintragen">
         <source></source>
-        <translation>Informe um local em Configurações → Ícones</translation>
+        <translation>Informe um local em Configurações → Páginas e widgets</translation>
     </message>
     <message id="Sonnenaufgang">
         <source></source>
@@ -1610,7 +1610,7 @@
     </message>
     <message id="Adresse unter Einstellungen → Links &amp; Rechts eintragen">
         <source></source>
-        <translation>Informe um endereço em Configurações → Esquerda e direita</translation>
+        <translation>Informe um endereço em Configurações → Páginas e widgets</translation>
     </message>
     <message id="jetzt">
         <source></source>
@@ -1639,7 +1639,7 @@
     </message>
     <message id="Ort unter Einstellungen → Links &amp; Rechts eintragen">
         <source></source>
-        <translation>Informe um local em Configurações → Esquerda e direita</translation>
+        <translation>Informe um local em Configurações → Páginas e widgets</translation>
     </message>
     <message id="%lld°" numerus="yes">
         <source></source>
@@ -5643,6 +5643,10 @@
     <message id="Ort in den Einstellungen wählen">
         <source></source>
         <translation>Escolha um local nas configurações</translation>
+    </message>
+    <message id="automatisch">
+        <source></source>
+        <translation>automático</translation>
     </message>
 </context>
 </TS>

@@ -1409,7 +1409,7 @@
     </message>
     <message id="Ort unter Einstellungen → Icons eintragen">
         <source></source>
-        <translation>请在“设置 → 图标”中填写地点</translation>
+        <translation>请在“设置 → 页面与小组件”中填写地点</translation>
     </message>
     <message id="Sonnenaufgang">
         <source></source>
@@ -1559,7 +1559,7 @@
     </message>
     <message id="Adresse unter Einstellungen → Links &amp; Rechts eintragen">
         <source></source>
-        <translation>请在“设置 → 左侧与右侧”中填写地址</translation>
+        <translation>请在“设置 → 页面与小组件”中填写地址</translation>
     </message>
     <message id="jetzt">
         <source></source>
@@ -1585,7 +1585,7 @@
     </message>
     <message id="Ort unter Einstellungen → Links &amp; Rechts eintragen">
         <source></source>
-        <translation>请在“设置 → 左侧与右侧”中填写地点</translation>
+        <translation>请在“设置 → 页面与小组件”中填写地点</translation>
     </message>
     <message id="%lld°" numerus="yes">
         <source></source>
@@ -5452,6 +5452,10 @@
     <message id="Ort in den Einstellungen wählen">
         <source></source>
         <translation>请在设置中选择地点</translation>
+    </message>
+    <message id="automatisch">
+        <source></source>
+        <translation>自动</translation>
     </message>
 </context>
 </TS>

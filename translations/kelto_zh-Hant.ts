@@ -1409,7 +1409,7 @@
     </message>
     <message id="Ort unter Einstellungen → Icons eintragen">
         <source></source>
-        <translation>請在「設定 → 圖示」中填寫地點</translation>
+        <translation>請在「設定 → 頁面與小工具」中填寫地點</translation>
     </message>
     <message id="Sonnenaufgang">
         <source></source>
@@ -1559,7 +1559,7 @@
     </message>
     <message id="Adresse unter Einstellungen → Links &amp; Rechts eintragen">
         <source></source>
-        <translation>請在「設定 → 左側與右側」中填寫網址</translation>
+        <translation>請在「設定 → 頁面與小工具」中填寫網址</translation>
     </message>
     <message id="jetzt">
         <source></source>
@@ -1585,7 +1585,7 @@
     </message>
     <message id="Ort unter Einstellungen → Links &amp; Rechts eintragen">
         <source></source>
-        <translation>請在「設定 → 左側與右側」中填寫地點</translation>
+        <translation>請在「設定 → 頁面與小工具」中填寫地點</translation>
     </message>
     <message id="%lld°" numerus="yes">
         <source></source>
@@ -5452,6 +5452,10 @@
     <message id="Ort in den Einstellungen wählen">
         <source></source>
         <translation>請在設定中選擇地點</translation>
+    </message>
+    <message id="automatisch">
+        <source></source>
+        <translation>自動</translation>
     </message>
 </context>
 </TS>
