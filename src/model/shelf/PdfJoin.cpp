@@ -1,11 +1,11 @@
 #include "model/shelf/PdfJoin.h"
 
-#include "core/Localization.h"
 #include "model/shelf/FileType.h"
 #include "model/shelf/OutputName.h"
 
 #include <QBuffer>
 #include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QPainter>
 #include <QPdfWriter>
@@ -162,7 +162,7 @@ FileActionOutcome PdfJoin::make(const QStringList& paths, const QString& folder,
     if (pageCount == 0 || !namedAfter)
         return FileActionOutcome::failed(FileActionError::of(FileActionError::Cause::NotForPdf));
     const std::optional<QString> suffix =
-        paths.size() >= 2 ? std::optional<QString>(L("%lld Seiten", pageCount)) : std::nullopt;
+        paths.size() >= 2 ? std::optional<QString>(OutputName::pagesSuffix(pageCount)) : std::nullopt;
     const QString target = OutputName::path(*namedAfter, suffix, QStringLiteral("pdf"), folder);
     if (!writeDocument(document, target))
         return FileActionOutcome::failed(FileActionError::cannotWrite(pdfDescription));

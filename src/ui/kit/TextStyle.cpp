@@ -4,6 +4,7 @@
 #include <QFontMetricsF>
 #include <QPaintDevice>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QTextBoundaryFinder>
 
 #include <algorithm>
@@ -18,6 +19,8 @@ const QString kEllipsis = QStringLiteral("…");
 // found by proportion is checked and lowered in these steps until it fits.
 constexpr qreal kScaleStep = 0.02;
 constexpr int kWrapFlags = Qt::TextWordWrap;
+// How far a word longer than its frame may shrink when a text is wrapped.
+constexpr qreal kLongestWordScale = 0.75;
 
 bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
 
@@ -177,15 +180,28 @@ void TextStyle::drawLine(QPainter& painter, const QRectF& frame, const QString& 
     painter.restore();
 }
 
-QSizeF TextStyle::wrappedSize(const QString& text, qreal width, const QPaintDevice& device) const {
+qreal TextStyle::wrappingScale(const QString& text, qreal width, const QPaintDevice& device) const {
+    static const QRegularExpression spaces(QStringLiteral("\\s+"));
     const QFontMetricsF metrics(font(device), &device);
+    qreal longest = 0;
+    for (const QString& word : text.split(spaces, Qt::SkipEmptyParts))
+        longest = std::max(longest, metrics.horizontalAdvance(word));
+    if (longest <= width)
+        return 1.0;
+    // A word cannot be cut like a line can, so it may shrink a little further.
+    const qreal minimum = std::clamp(std::min(m_minimumScale, kLongestWordScale), 0.01, 1.0);
+    return std::clamp(width / longest, minimum, 1.0);
+}
+
+QSizeF TextStyle::wrappedSize(const QString& text, qreal width, const QPaintDevice& device) const {
+    const QFontMetricsF metrics(font(device, wrappingScale(text, width, device)), &device);
     return metrics.boundingRect(QRectF(0, 0, width, 1e6), int(kWrapFlags), text).size();
 }
 
 void TextStyle::drawWrapped(QPainter& painter, const QRectF& frame, const QString& text, const QColor& color,
                             Qt::Alignment alignment) const {
     painter.save();
-    painter.setFont(font(*painter.device()));
+    painter.setFont(font(*painter.device(), wrappingScale(text, frame.width(), *painter.device())));
     painter.setPen(color);
     // drawText with a string never reads markup: the text stays plain.
     painter.drawText(frame, int(alignment) | int(kWrapFlags), text);

@@ -12,8 +12,10 @@ namespace kelto {
 
 // How a text of the notch is set: the system font at a size in points (one
 // point is one logical pixel, like every other length of the notch), a
-// weight, a design, optionally digits of one width, and for single lines how
-// far it may shrink before it is cut. Texts are always drawn as plain text.
+// weight, a design, optionally digits of one width, and how far it may
+// shrink before a single line is cut or a word of wrapped text runs out of
+// its frame (15 % unless a view says otherwise), so a longer language still
+// fits. Texts are always drawn as plain text.
 class TextStyle {
 public:
     enum class Design {
@@ -74,10 +76,15 @@ public:
     void drawLine(QPainter& painter, const QRectF& frame, const QString& text, const QColor& color,
                   Qt::Alignment alignment = Qt::AlignCenter) const;
 
-    // The size of `text` wrapped at word boundaries within `width`.
+    // The scale at which the longest word of `text` fits `width`: 1 when it
+    // fits, never below the minimum scale or three quarters, whichever is
+    // smaller.
+    qreal wrappingScale(const QString& text, qreal width, const QPaintDevice& device) const;
+    // The size of `text` wrapped at word boundaries within `width`, at its
+    // wrapping scale.
     QSizeF wrappedSize(const QString& text, qreal width, const QPaintDevice& device) const;
-    // Draws `text` wrapped at word boundaries in `frame`, lines aligned as
-    // `alignment` says.
+    // Draws `text` wrapped at word boundaries in `frame` at its wrapping
+    // scale, lines aligned as `alignment` says.
     void drawWrapped(QPainter& painter, const QRectF& frame, const QString& text, const QColor& color,
                      Qt::Alignment alignment = Qt::AlignCenter) const;
 
@@ -86,7 +93,7 @@ private:
     QFont::Weight m_weight;
     Design m_design = Design::Default;
     bool m_monospacedDigits = false;
-    qreal m_minimumScale = 1.0;
+    qreal m_minimumScale = 0.85;
 };
 
 }  // namespace kelto

@@ -124,6 +124,16 @@ bool near(QColor a, QColor b) {
     return qAbs(a.red() - b.red()) < 24 && qAbs(a.green() - b.green()) < 24 && qAbs(a.blue() - b.blue()) < 24;
 }
 
+// A HEIF file whose stated size (its "ispe" boxes) is `side` × `side`; the coded pixels stay as they are.
+QByteArray withStatedHeifSide(QByteArray bytes, quint16 side) {
+    const QByteArray value = QByteArray(2, '\0').append(char(side >> 8)).append(char(side & 0xFF));
+    for (qsizetype box = bytes.indexOf("ispe"); box >= 0; box = bytes.indexOf("ispe", box + 4)) {
+        bytes.replace(box + 8, 4, value);
+        bytes.replace(box + 12, 4, value);
+    }
+    return bytes;
+}
+
 // Rewrites the frame header of a JPEG (or the size boxes of a HEIF file) to declare 40,000 × 40,000 pixels.
 QByteArray declaredHuge(QByteArray bytes) {
     const QByteArray big("\x9C\x40", 2);
@@ -133,12 +143,7 @@ QByteArray declaredHuge(QByteArray bytes) {
         bytes.replace(frame + 7, 2, big);
         return bytes;
     }
-    const QByteArray side = QByteArray(2, '\0').append(big);
-    for (qsizetype box = bytes.indexOf("ispe"); box >= 0; box = bytes.indexOf("ispe", box + 4)) {
-        bytes.replace(box + 8, 4, side);
-        bytes.replace(box + 12, 4, side);
-    }
-    return bytes;
+    return withStatedHeifSide(bytes, 40000);
 }
 
 QStringList entriesIn(const QString& folder) {
@@ -385,6 +390,7 @@ private Q_SLOTS:
         QTest::newRow("JPEG of 40000 x 40000") << declaredHuge(jpeg) << Failure::TooLarge;
         QTest::newRow("PNG of 40000 x 40000") << test::withDeclaredPngSize(png, 40000, 40000) << Failure::TooLarge;
         QTest::newRow("HEIC of 40000 x 40000") << declaredHuge(heic) << Failure::TooLarge;
+        QTest::newRow("HEIC stating another size than its pixels") << withStatedHeifSide(heic, 2000) << Failure::Unreadable;
     }
 
     // Every operation refuses the file with the same clear failure, writes nothing and leaves the source as it was.

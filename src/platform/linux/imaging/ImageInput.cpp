@@ -91,6 +91,10 @@ FileOperations::Outcome ImageInput::decode(QImage& image, int longestSide) const
         QString error;
         if (!codec.decode(decoded, error))
             return failed(Failure::Unreadable, error);
+        // The limits were checked against the size the file states; coded
+        // pixels of another size make it a damaged file.
+        if (decoded.size() != m_size)
+            return failed(Failure::Unreadable, QStringLiteral("the pixels do not match the picture's stated size"));
     } else {
         QByteArray bytes = m_bytes;
         QBuffer buffer(&bytes);

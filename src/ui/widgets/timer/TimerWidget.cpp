@@ -478,11 +478,14 @@ void TimerWidget::placeSquare(qreal pillHeight, qreal middleHeight) {
     qreal pillsWidth = look.spacing * (m_pills.size() - 1);
     for (PressableButton* pill : std::as_const(m_pills))
         pillsWidth += pill->sizeHint().width();
-    qreal x = width() / 2.0 - pillsWidth / 2;
+    // Names longer than the row narrow every pill alike; their labels shrink
+    // to fit before they are cut.
+    const qreal squeeze = pillsWidth > width() ? width() / pillsWidth : 1.0;
+    qreal x = width() / 2.0 - pillsWidth * squeeze / 2;
     for (PressableButton* pill : std::as_const(m_pills)) {
-        const int pillWidth = pill->sizeHint().width();
+        const qreal pillWidth = std::floor(pill->sizeHint().width() * squeeze);
         pill->setGeometry(QRectF(x, 0, pillWidth, pillHeight).toAlignedRect());
-        x += pillWidth + look.spacing;
+        x += pillWidth + look.spacing * squeeze;
     }
     const qreal rowTop = height() - timerControlsHeight;
     m_middle = QRectF(0, (pillHeight + rowTop) / 2 - middleHeight / 2, width(), middleHeight);
