@@ -419,7 +419,8 @@ NotchPanelController& AppModel::notchPanel() {
                                                *platform.desktopMotion,
                                                m_services.pages(),
                                                m_services.arrangeDrag(),
-                                               m_services.arrangeTargets()};
+                                               m_services.arrangeTargets(),
+                                               m_services.dragOut()};
         m_notchPanel = std::make_unique<NotchPanelController>(m_placement->placement(), m_placement->screenId(),
                                                               m_placement->trigger(), panelServices);
         wireNotchPanel(*m_notchPanel);
