@@ -214,7 +214,7 @@ void AppModel::startSystemWatches() {
 void AppModel::warmSideSlotReadings() {
     std::set<NotchSlot> shown;
     for (const NotchSlotPlace place : allCases<NotchSlotPlace>()) {
-        const std::optional<QString> raw = SlotSettings::kind.string(m_defaults, toRaw(place));
+        const std::optional<QString> raw = SlotSettings::kind.value(m_defaults, toRaw(place));
         if (const std::optional<NotchSlot> slot = raw ? fromRaw<NotchSlot>(*raw) : std::nullopt)
             shown.insert(*slot);
     }
