@@ -142,17 +142,24 @@ void AppModel::start() {
     if (m_started)
         return;
     m_started = true;
+    OpenComplicationLayout::migrate(m_defaults);
+    Prefs::migrateCopiedImagesOffShelf(m_defaults);
+    startTaskTracker();
+    m_shelf.watchCopiedImages(ShelfSettings::copiedImages.value(m_defaults));
+    linkNotchModel();
+    showNotchPanel();
+    // The window system is asked to show the panel when the event loop first
+    // turns; what the panel's first frame does not draw starts right after,
+    // the sound server's client and its libraries among it.
+    QTimer::singleShot(0, this, [this] { startBehindPanel(); });
+}
+
+void AppModel::startBehindPanel() {
     if (NotchSettings::mediaKeyHUD.value(m_defaults))
         m_services.mediaKeys().start();
     else
         m_services.mediaKeys().stop();
-    OpenComplicationLayout::migrate(m_defaults);
-    Prefs::migrateCopiedImagesOffShelf(m_defaults);
-    startTaskTracker();
     startSystemWatches();
-    m_shelf.watchCopiedImages(ShelfSettings::copiedImages.value(m_defaults));
-    linkNotchModel();
-    showNotchPanel();
     bindHotKey();
     SessionWatchPolicy::update(m_defaults, m_services.sessions());
     SessionWatchPolicy::follow(m_defaults, m_services.sessions(), this);
@@ -207,7 +214,7 @@ void AppModel::startSystemWatches() {
 void AppModel::warmSideSlotReadings() {
     std::set<NotchSlot> shown;
     for (const NotchSlotPlace place : allCases<NotchSlotPlace>()) {
-        const std::optional<QString> raw = SlotSettings::kind.string(m_defaults, toRaw(place));
+        const std::optional<QString> raw = SlotSettings::kind.value(m_defaults, toRaw(place));
         if (const std::optional<NotchSlot> slot = raw ? fromRaw<NotchSlot>(*raw) : std::nullopt)
             shown.insert(*slot);
     }
@@ -412,7 +419,8 @@ NotchPanelController& AppModel::notchPanel() {
                                                *platform.desktopMotion,
                                                m_services.pages(),
                                                m_services.arrangeDrag(),
-                                               m_services.arrangeTargets()};
+                                               m_services.arrangeTargets(),
+                                               m_services.dragOut()};
         m_notchPanel = std::make_unique<NotchPanelController>(m_placement->placement(), m_placement->screenId(),
                                                               m_placement->trigger(), panelServices);
         wireNotchPanel(*m_notchPanel);

@@ -157,6 +157,8 @@ private:
     void followCardForUpdates(bool open);
     void linkNotchModel();
     void syncNotchModel();
+    // What starts once the panel's window is on its way to the screen.
+    void startBehindPanel();
     void startSystemWatches();
     void startTaskTracker();
     void warmSideSlotReadings();

@@ -34,6 +34,7 @@
 #include "model/notchview/NotchDesign.h"
 #include "model/pages/ArrangeDrag.h"
 #include "model/pages/ArrangeTargets.h"
+#include "model/panel/DragOut.h"
 #include "model/pages/NotchPages.h"
 #include "model/pages/NotchSlotPlace.h"
 #include "model/pages/PageEditing.h"
@@ -118,6 +119,7 @@ AppServices::AppServices(std::unique_ptr<Defaults> defaults, PlatformServices pl
     m_providerIcons = std::make_unique<ProviderIcons>(*p.appDirectory);
     m_arrangeDrag = std::make_unique<ArrangeDrag>();
     m_arrangeTargets = std::make_unique<ArrangeTargets>();
+    m_dragOut = std::make_unique<DragOut>();
     m_sessionFiles = std::make_unique<SessionFileIndex>(SessionFileIndex::agentRoots(QDir::homePath()));
     m_archiveMemos = std::make_unique<ArchiveMemos>();
     m_displays = std::make_unique<NotchDisplays>(*p.displayList);

@@ -27,6 +27,7 @@ class AppModel;
 class ArtworkStore;
 class ArrangeDrag;
 class ArrangeTargets;
+class DragOut;
 class AudioOutputWatcher;
 class AccessoryBatteryMonitor;
 class BatteryStore;
@@ -123,6 +124,7 @@ public:
     // panel's arrange gesture and the arranging views.
     ArrangeDrag& arrangeDrag() const { return *m_arrangeDrag; }
     ArrangeTargets& arrangeTargets() const { return *m_arrangeTargets; }
+    DragOut& dragOut() const { return *m_dragOut; }
     NotchDisplays& displays() const { return *m_displays; }
     AlertCenter& alerts() const { return *m_alerts; }
     PageEditing& pageEditing() const { return *m_pageEditing; }
@@ -198,6 +200,7 @@ private:
     std::unique_ptr<ProviderIcons> m_providerIcons;
     std::unique_ptr<ArrangeDrag> m_arrangeDrag;
     std::unique_ptr<ArrangeTargets> m_arrangeTargets;
+    std::unique_ptr<DragOut> m_dragOut;
     std::unique_ptr<NotchDisplays> m_displays;
     std::unique_ptr<AlertScheduler> m_alertScheduler;
     std::unique_ptr<AlertCenter> m_alerts;

@@ -104,7 +104,8 @@ WidgetServices widgetServices(AppServices& services, Animator& animator, NotchPa
             .spotify = &services.spotify(),
             .artwork = &services.artwork(),
             .workspace = services.platform().workspace.get(),
-            .applications = services.platform().appDirectory.get()};
+            .applications = services.platform().appDirectory.get(),
+            .dragOut = &services.dragOut()};
     widgets.makeMirrorPane = [widgets, &services, &model](QWidget* parent) -> QWidget* {
         return new SessionMirrorPane(
             {.mirror = services.sessionMirror(),

@@ -54,8 +54,12 @@ void KeltoDelegate::didFinishLaunching() {
     connect(&updater, &Updater::reminderRequested, this, &KeltoDelegate::postUpdateReminder);
     connect(&updater, &Updater::generalSettingsRequested, this,
             [this] { m_windows.showSettings(SettingsPage::General); });
-    updater.start();
-    installStatusItem();
+    // Neither is part of the panel's first frame: they start once the event
+    // loop has sent the panel's window on its way.
+    QTimer::singleShot(0, this, [this] {
+        m_services.updater().start();
+        installStatusItem();
+    });
     if (plan.showOnboarding)
         m_windows.showOnboarding();
     // The agents' accounts are checked in the background; nothing waits.

@@ -247,11 +247,13 @@ void watchSettings(const Defaults& defaults, const Receiver* receiver, std::init
 // A family of keys under a common prefix, one per member (the side places,
 // the agents): "notchSlot." + "openLeft". The members listed are the ones a
 // reset restores (for a family that restores); those among
-// `registeredMembers` register `registered` as their default.
-class SettingFamily {
+// `registeredMembers` register `registered` as their default. What every
+// family has, whatever its members' type; SettingFamily<T> reads and writes
+// the values.
+class SettingFamilyKey {
 public:
-    constexpr SettingFamily(const char* prefix, OnReset reset, std::span<const char* const> members = {},
-                            std::span<const char* const> registeredMembers = {}, bool registered = false)
+    constexpr SettingFamilyKey(const char* prefix, OnReset reset, std::span<const char* const> members = {},
+                               std::span<const char* const> registeredMembers = {}, bool registered = false)
         : m_prefix(prefix), m_reset(reset), m_members(members), m_registeredMembers(registeredMembers),
           m_registered(registered) {}
 
@@ -261,24 +263,21 @@ public:
     std::span<const char* const> registeredMembers() const { return m_registeredMembers; }
     bool registered() const { return m_registered; }
 
-    bool boolean(const Defaults& defaults, const QString& member) const {
-        return RawDefaults(defaults).boolean(key(member));
-    }
-    std::optional<QString> string(const Defaults& defaults, const QString& member) const {
-        return RawDefaults(defaults).string(key(member));
-    }
-    QVariant value(const Defaults& defaults, const QString& member) const {
-        return RawDefaults(defaults).value(key(member));
-    }
     bool contains(const Defaults& defaults, const QString& member) const {
         return RawDefaults(defaults).contains(key(member));
     }
-    void set(Defaults& defaults, const QString& member, const QVariant& value) const {
-        RawDefaults(defaults).set(key(member), value);
-    }
     void remove(Defaults& defaults, const QString& member) const { RawDefaults(defaults).remove(key(member)); }
-    // The value the file holds for `member`; invalid when none is stored.
-    QVariant storedValue(const Defaults& defaults, const QString& member) const {
+    // The value of `member` in whatever form the store holds it, to be kept
+    // as it stands and put back with restoreForm(); invalid when none.
+    QVariant form(const Defaults& defaults, const QString& member) const {
+        return RawDefaults(defaults).value(key(member));
+    }
+    void restoreForm(Defaults& defaults, const QString& member, const QVariant& form) const {
+        RawDefaults(defaults).set(key(member), form);
+    }
+    // The value the file holds for `member`, in whatever form; invalid when
+    // none is stored.
+    QVariant storedForm(const Defaults& defaults, const QString& member) const {
         return RawDefaults(defaults).storedValue(key(member));
     }
     // Moves the value of `from` to `to` unless `to` already holds one.
@@ -318,6 +317,52 @@ private:
     std::span<const char* const> m_members;
     std::span<const char* const> m_registeredMembers;
     bool m_registered;
+};
+
+// A family whose members hold values of one type, kept in the form the
+// type's SettingCodec gives and read back only in that form: none stored,
+// or a stored value of another form, reads as none.
+template <class T>
+class SettingFamily : public SettingFamilyKey {
+public:
+    using SettingFamilyKey::SettingFamilyKey;
+
+    std::optional<T> value(const Defaults& defaults, const QString& member) const {
+        return SettingCodec<T>::decode(RawDefaults(defaults).value(key(member)));
+    }
+    void set(Defaults& defaults, const QString& member, const T& value) const {
+        RawDefaults(defaults).set(key(member), SettingCodec<T>::encode(value));
+    }
+};
+
+// Switches, read like Setting<bool>: a stored "YES" reads as true, and a
+// member without a value reads the family's registered default, else false.
+template <>
+class SettingFamily<bool> : public SettingFamilyKey {
+public:
+    using SettingFamilyKey::SettingFamilyKey;
+
+    bool value(const Defaults& defaults, const QString& member) const {
+        return RawDefaults(defaults).boolean(key(member));
+    }
+    void set(Defaults& defaults, const QString& member, bool value) const {
+        RawDefaults(defaults).set(key(member), value);
+    }
+};
+
+// Texts, read like Setting<QString> (a stored number reads as its text);
+// none when the store holds nothing for the member.
+template <>
+class SettingFamily<QString> : public SettingFamilyKey {
+public:
+    using SettingFamilyKey::SettingFamilyKey;
+
+    std::optional<QString> value(const Defaults& defaults, const QString& member) const {
+        return RawDefaults(defaults).string(key(member));
+    }
+    void set(Defaults& defaults, const QString& member, const QString& value) const {
+        RawDefaults(defaults).set(key(member), value);
+    }
 };
 
 }  // namespace kelto

@@ -1,14 +1,18 @@
 #pragma once
 
+#include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 namespace kelto {
 
-// Work on files for the shelf's file actions. Every call is synchronous, runs on a work pool (never on the main
-// thread), never changes or overwrites its source, and writes its output atomically to exactly the path given.
+// Work on files for the shelf's file actions: images, PDFs and archives. Every call is synchronous, runs on a work
+// pool (never on the main thread), never changes or overwrites its source, and writes its output atomically to
+// exactly the path given.
 class FileOperations {
 public:
     enum class ImageFormat { Jpeg, Png, Heic };
@@ -29,6 +33,32 @@ public:
     virtual Outcome recognizeText(const QString& source, const QStringList& languageTags) = 0;
     // Whether the backend can write this format at all (HEIC needs an encoder).
     virtual bool canWrite(ImageFormat format) const = 0;
+
+    // One part of a joined PDF: the PDF file at `path`, or, when `bytes` are set, the PDF in them (made from the
+    // file at `path`, which names it).
+    struct PdfPart {
+        QString path;
+        QByteArray bytes;
+    };
+    struct JoinedPdf {
+        QList<int> unreadable;  // indexes of the parts left out
+        QString output;         // the file written, when outcome is ok
+        Outcome outcome;        // Unreadable when no part gave a page
+    };
+    // The pages of all parts in order, in one new PDF under the name `target` gives for the number of pages;
+    // nothing is written when no part can be read.
+    virtual JoinedPdf joinPdf(const QList<PdfPart>& parts, const std::function<QString(int pages)>& target) = 0;
+
+    // One entry of a zip archive: a folder (name ends in "/"), a file read from `source`, or a link whose target
+    // is `source`.
+    struct ZipEntry {
+        enum class Kind { Folder, File, Link };
+        Kind kind = Kind::File;
+        QString name;
+        QString source;
+    };
+    // A new zip archive of the entries at `target`, a name not taken yet.
+    virtual Outcome writeZip(const QList<ZipEntry>& entries, const QString& target) = 0;
 };
 
 }  // namespace kelto

@@ -13,12 +13,12 @@ inline constexpr Setting<bool> rememberOpen{"notchChatRememberOpen", false, OnRe
 // Per agent (the member is the agent id, then "." and the account's
 // fingerprint once it is known): the transcript, the session to resume
 // and the model.
-inline constexpr SettingFamily lines{"notchChatLines.", OnReset::Keep};
-inline constexpr SettingFamily session{"notchChatSession.", OnReset::Keep};
-inline constexpr SettingFamily model{"notchChatModel.", OnReset::Keep};
+inline constexpr SettingFamily<QByteArray> lines{"notchChatLines.", OnReset::Keep};
+inline constexpr SettingFamily<QString> session{"notchChatSession.", OnReset::Keep};
+inline constexpr SettingFamily<QString> model{"notchChatModel.", OnReset::Keep};
 // Per agent and shared by all its accounts (the member is the agent id, "."
 // and the option's name: "model", "effort", "mode" or "folder"): the options
 // a chat turn starts with.
-inline constexpr SettingFamily options{"notchChatOpt.", OnReset::Keep};
+inline constexpr SettingFamily<QString> options{"notchChatOpt.", OnReset::Keep};
 
 }  // namespace kelto::ChatSettings

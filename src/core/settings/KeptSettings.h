@@ -16,7 +16,7 @@ namespace kelto {
 class KeptSettings {
 public:
     void keep(const Defaults& defaults, const SettingKey& key) { keepKey(defaults, key.name()); }
-    void keep(const Defaults& defaults, const SettingFamily& family, const QString& member) {
+    void keep(const Defaults& defaults, const SettingFamilyKey& family, const QString& member) {
         keepKey(defaults, family.key(member));
     }
     void restore(Defaults& defaults) const {

@@ -114,7 +114,7 @@ constexpr const SettingKey* table[] = {
     &WidgetSettings::noteText,
 };
 
-constexpr const SettingFamily* familyTable[] = {
+constexpr const SettingFamilyKey* familyTable[] = {
     &SlotSettings::kind,  &SlotSettings::automatic, &SlotSettings::large,
     &ChatSettings::lines, &ChatSettings::session,   &ChatSettings::model,
     &ChatSettings::options,
@@ -124,7 +124,7 @@ constexpr const SettingFamily* familyTable[] = {
 
 std::span<const SettingKey* const> keys() { return table; }
 
-std::span<const SettingFamily* const> families() { return familyTable; }
+std::span<const SettingFamilyKey* const> families() { return familyTable; }
 
 QVariantMap registeredDefaults() {
     QVariantMap defaults;
@@ -132,7 +132,7 @@ QVariantMap registeredDefaults() {
         if (const QVariant value = key->registeredValue(); value.isValid())
             defaults.insert(key->name(), value);
     }
-    for (const SettingFamily* family : families()) {
+    for (const SettingFamilyKey* family : families()) {
         for (const char* member : family->registeredMembers())
             defaults.insert(family->key(QString::fromLatin1(member)), family->registered());
     }
@@ -145,7 +145,7 @@ QStringList resettableKeys() {
         if (key->onReset() == OnReset::Restore)
             resettable.append(key->name());
     }
-    for (const SettingFamily* family : families()) {
+    for (const SettingFamilyKey* family : families()) {
         if (family->onReset() != OnReset::Restore)
             continue;
         for (const char* member : family->members())

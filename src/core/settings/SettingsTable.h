@@ -13,7 +13,7 @@ namespace kelto::SettingsTable {
 // them, then the ones it keeps.
 std::span<const SettingKey* const> keys();
 // The families of keys, after the keys above in the reset's order.
-std::span<const SettingFamily* const> families();
+std::span<const SettingFamilyKey* const> families();
 
 // The defaults registered at every launch: Booleans as bool, periods as
 // double, counts as qint64, enumeration settings as their raw texts.

@@ -12,11 +12,11 @@ inline constexpr const char* largePlaces[] = {"openLeft", "openRight"};
 inline constexpr const char* automaticPlaces[] = {"closedLeft", "openLeft", "openRight"};
 
 // The indicator kind chosen for each place (a raw kind).
-inline constexpr SettingFamily kind{"notchSlot.", OnReset::Restore, places};
+inline constexpr SettingFamily<QString> kind{"notchSlot.", OnReset::Restore, places};
 // Whether the place fills itself with what is going on.
-inline constexpr SettingFamily automatic{"notchSlotAuto.", OnReset::Restore, places, automaticPlaces, true};
+inline constexpr SettingFamily<bool> automatic{"notchSlotAuto.", OnReset::Restore, places, automaticPlaces, true};
 // Whether an outer place of the open card shows its indicator large.
-inline constexpr SettingFamily large{"notchSlotLarge.", OnReset::Restore, largePlaces};
+inline constexpr SettingFamily<bool> large{"notchSlotLarge.", OnReset::Restore, largePlaces};
 // Kinds no place may show: a comma list of raw kinds.
 inline constexpr Setting<QString> blocked{"notchSlotBlocked", "", OnReset::Keep, Registered::No};
 // The user's own words for the custom-text place.

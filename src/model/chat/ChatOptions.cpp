@@ -47,7 +47,7 @@ QString optionMember(const NotchChatProvider& provider, ChatOptions::Field field
 }
 
 QString stored(const Defaults& defaults, const NotchChatProvider& provider, ChatOptions::Field field) {
-    return ChatSettings::options.string(defaults, optionMember(provider, field)).value_or(QString());
+    return ChatSettings::options.value(defaults, optionMember(provider, field)).value_or(QString());
 }
 
 }  // namespace
@@ -76,7 +76,7 @@ ChatMode ChatOptions::mode(const NotchChatProvider& provider) const {
 }
 
 std::optional<QString> ChatOptions::folder(const NotchChatProvider& provider) const {
-    return ChatSettings::options.string(m_defaults, optionMember(provider, Field::Folder));
+    return ChatSettings::options.value(m_defaults, optionMember(provider, Field::Folder));
 }
 
 QString ChatOptions::effectiveFolder(const NotchChatProvider& provider) const {

@@ -119,9 +119,9 @@ void NotchChat::switchIfChanged() {
 
 void NotchChat::refreshSessionInfo() {
     const QString member = conversation(m_provider, m_defaults);
-    setSessionActive(ChatSettings::session.string(m_defaults, member).has_value());
+    setSessionActive(ChatSettings::session.value(m_defaults, member).has_value());
     m_labelReads.next();
-    if (const std::optional<QString> stored = ChatSettings::model.string(m_defaults, member)) {
+    if (const std::optional<QString> stored = ChatSettings::model.value(m_defaults, member)) {
         setModelLabel(stored);
         return;
     }
@@ -227,7 +227,7 @@ void NotchChat::startTurn(const NotchChatProvider& provider, const QString& mess
 // runs a turn's end twice nor leaves its project claimed.
 void NotchChat::runTurn(const NotchChatProvider& provider, const QString& message, const QString& scope,
                         const RunOptions& options, bool claimed) {
-    const std::optional<QString> session = ChatSettings::session.string(m_defaults, scope);
+    const std::optional<QString> session = ChatSettings::session.value(m_defaults, scope);
     auto ended = std::make_shared<bool>(false);
     const QPointer<NotchChat> chat(this);
     auto end = [ended, chat, turns = &m_projectTurns, agent = provider.rawValue, folder = options.folder, claimed,
@@ -299,18 +299,17 @@ void NotchChat::append(const Line& incoming, const QString& scope) {
 }
 
 QList<NotchChat::Line> NotchChat::load(const QString& scope) {
-    const QVariant stored = ChatSettings::lines.value(m_defaults, scope);
-    if (!stored.isValid())
-        return {};
-    if (stored.typeId() == QMetaType::QByteArray) {
-        if (std::optional<QList<Line>> lines = Line::decode(stored.toByteArray())) {
+    if (const std::optional<QByteArray> bytes = ChatSettings::lines.value(m_defaults, scope)) {
+        if (std::optional<QList<Line>> lines = Line::decode(*bytes)) {
             // Kept before lines were capped, a line may be longer.
             for (Line& line : *lines)
                 line = line.capped();
             return *lines;
         }
     }
-    keepAside(scope, stored);
+    const QVariant stored = ChatSettings::lines.form(m_defaults, scope);
+    if (stored.isValid())
+        keepAside(scope, stored);
     return {};
 }
 

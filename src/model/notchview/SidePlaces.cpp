@@ -24,10 +24,10 @@ SidePlaces::Settings SidePlaces::Settings::read(const Defaults& defaults) {
     for (const NotchSlotPlace place : allCases<NotchSlotPlace>()) {
         const QString raw = toRaw(place);
         settings.kinds.insert(place, SlotArrangement::content(place, defaults));
-        settings.automatic.insert(place, SlotSettings::automatic.boolean(defaults, raw));
+        settings.automatic.insert(place, SlotSettings::automatic.value(defaults, raw));
     }
-    settings.largeLeft = SlotSettings::large.boolean(defaults, toRaw(NotchSlotPlace::OpenLeft));
-    settings.largeRight = SlotSettings::large.boolean(defaults, toRaw(NotchSlotPlace::OpenRight));
+    settings.largeLeft = SlotSettings::large.value(defaults, toRaw(NotchSlotPlace::OpenLeft));
+    settings.largeRight = SlotSettings::large.value(defaults, toRaw(NotchSlotPlace::OpenRight));
     settings.blocked = blockedSlots(SlotSettings::blocked.value(defaults));
     return settings;
 }

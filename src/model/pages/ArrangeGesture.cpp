@@ -167,7 +167,7 @@ std::optional<ArrangeGesture::Hit> ArrangeGesture::slotGripAt(QPointF point) con
             continue;
         const NotchSlotPlace inner =
             it.key() == NotchSlotPlace::OpenLeft ? NotchSlotPlace::OpenLeftInner : NotchSlotPlace::OpenRightInner;
-        const std::optional<QString> stored = SlotSettings::kind.string(m_services.defaults, toRaw(inner));
+        const std::optional<QString> stored = SlotSettings::kind.value(m_services.defaults, toRaw(inner));
         const std::optional<NotchSlot> kind = stored ? fromRaw<NotchSlot>(*stored) : std::nullopt;
         if (kind && *kind != NotchSlot::None)
             continue;

@@ -14,7 +14,7 @@ constexpr NotchSlotPlace everyPlace[] = {NotchSlotPlace::ClosedLeft,    NotchSlo
 
 // The kind stored for `place`, only when it is a text.
 std::optional<QString> storedKind(const Defaults& defaults, NotchSlotPlace place) {
-    const QVariant value = SlotSettings::kind.storedValue(defaults, toRaw(place));
+    const QVariant value = SlotSettings::kind.storedForm(defaults, toRaw(place));
     if (value.typeId() != QMetaType::QString)
         return std::nullopt;
     return value.toString();

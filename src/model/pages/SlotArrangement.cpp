@@ -8,7 +8,7 @@ namespace kelto::SlotArrangement {
 namespace {
 
 bool isAutomatic(NotchSlotPlace place, const Defaults& defaults) {
-    return SlotSettings::automatic.boolean(defaults, toRaw(place));
+    return SlotSettings::automatic.value(defaults, toRaw(place));
 }
 
 void setAutomatic(NotchSlotPlace place, bool automatic, Defaults& defaults) {
@@ -25,7 +25,7 @@ std::optional<NotchSlotPlace> innerOf(NotchSlotPlace place) {
 
 // The settings of each open place: its kind, whether it fills itself, and
 // whether it is large.
-const SettingFamily* const keptFamilies[] = {&SlotSettings::kind, &SlotSettings::automatic, &SlotSettings::large};
+const SettingFamilyKey* const keptFamilies[] = {&SlotSettings::kind, &SlotSettings::automatic, &SlotSettings::large};
 
 }  // namespace
 
@@ -48,14 +48,13 @@ NotchSlot defaultKind(NotchSlotPlace place) {
 }
 
 NotchSlot content(NotchSlotPlace place, const Defaults& defaults) {
-    const QVariant stored = SlotSettings::kind.value(defaults, toRaw(place));
-    const std::optional<NotchSlot> kind =
-        stored.typeId() == QMetaType::QString ? fromRaw<NotchSlot>(stored.toString()) : std::nullopt;
+    const std::optional<QString> stored = SlotSettings::kind.value(defaults, toRaw(place));
+    const std::optional<NotchSlot> kind = stored ? fromRaw<NotchSlot>(*stored) : std::nullopt;
     return kind.value_or(defaultKind(place));
 }
 
 bool isLarge(NotchSlotPlace place, const Defaults& defaults) {
-    return SlotSettings::large.boolean(defaults, toRaw(place));
+    return SlotSettings::large.value(defaults, toRaw(place));
 }
 
 void set(NotchSlot kind, NotchSlotPlace place, Defaults& defaults) {
@@ -92,9 +91,9 @@ void remove(NotchSlotPlace place, Defaults& defaults) {
 
 Snapshot snapshot(const Defaults& defaults) {
     Snapshot kept;
-    for (const SettingFamily* family : keptFamilies) {
+    for (const SettingFamilyKey* family : keptFamilies) {
         for (const NotchSlotPlace place : places()) {
-            const QVariant value = family->value(defaults, toRaw(place));
+            const QVariant value = family->form(defaults, toRaw(place));
             if (value.isValid())
                 kept.insert(family->key(toRaw(place)), value);
         }
@@ -103,14 +102,14 @@ Snapshot snapshot(const Defaults& defaults) {
 }
 
 void restore(const Snapshot& snapshot, Defaults& defaults) {
-    for (const SettingFamily* family : keptFamilies) {
+    for (const SettingFamilyKey* family : keptFamilies) {
         for (const NotchSlotPlace place : places()) {
             const QString member = toRaw(place);
             const QString key = family->key(member);
             if (snapshot.contains(key)) {
-                if (family->value(defaults, member) != snapshot.value(key))
-                    family->set(defaults, member, snapshot.value(key));
-            } else if (family->storedValue(defaults, member).isValid()) {
+                if (family->form(defaults, member) != snapshot.value(key))
+                    family->restoreForm(defaults, member, snapshot.value(key));
+            } else if (family->storedForm(defaults, member).isValid()) {
                 family->remove(defaults, member);
             }
         }

@@ -1,17 +1,22 @@
 #pragma once
 
-#include <functional>
+#include <QObject>
 
 namespace kelto {
 
-// The process-wide hook that a card being dragged out of the open notch
-// calls, so the card stays open while the drag goes on. The panel sets it;
-// until then it does nothing.
-namespace DragOut {
-inline std::function<void()>& began() {
-    static std::function<void()> hook = [] {};
-    return hook;
-}
-}  // namespace DragOut
+// A card being dragged out of the open panel: the panel keeps the card open
+// while the drag goes on. The program has one, which the panel follows and
+// the draggable cards tell.
+class DragOut : public QObject {
+    Q_OBJECT
+
+public:
+    using QObject::QObject;
+
+    void begin() { Q_EMIT began(); }
+
+Q_SIGNALS:
+    void began();
+};
 
 }  // namespace kelto

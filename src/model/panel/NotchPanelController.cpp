@@ -96,11 +96,8 @@ void NotchPanelController::show(const WindowFactory& makeWindow) {
                 &NotchPanelController::focusWindowChanged);
         connect(&m_services.ownWindows, &ApplicationWindows::activeChanged, this,
                 &NotchPanelController::applicationActiveChanged);
-        QPointer<NotchPanelController> self(this);
-        DragOut::began() = [self] {
-            if (self)
-                self->holdForDragOut();
-        };
+        connect(&m_services.dragOut, &DragOut::began, this, &NotchPanelController::holdForDragOut,
+                Qt::UniqueConnection);
         connect(&m_services.input, &GlobalInput::modifiersChanged, this,
                 [this](Qt::KeyboardModifiers modifiers) { m_keys->modifiersChanged(modifiers); });
     }

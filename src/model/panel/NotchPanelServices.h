@@ -9,6 +9,7 @@ class Clock;
 class CursorControl;
 class Defaults;
 class DesktopMotion;
+class DragOut;
 class DragPasteboard;
 class FrameClock;
 class GlobalInput;
@@ -43,6 +44,8 @@ struct NotchPanelServices {
     NotchPages& pages;
     ArrangeDrag& arrangeDrag;
     ArrangeTargets& arrangeTargets;
+    // A card dragged out of the open panel keeps it open.
+    DragOut& dragOut;
 };
 
 }  // namespace kelto

@@ -7,22 +7,20 @@
 #include "model/shell/SwipeSensitivity.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace kelto {
 
 namespace {
 
-// A critically damped spring whose natural period is 0.24 s.
+// A critically damped spring whose natural period is 0.24 s …
 constexpr Spring kLandingSpring{0.24, 1.0};
+// … at rest within a quarter point of its target and below 4 points per
+// second.
+constexpr MotionCourse::Rest kLandingRest{0.25, 4};
 // How much of a drag or a velocity past the neighbouring pages counts.
 constexpr qreal kRubberBand = 0.3;
 // Seconds of the release velocity added to the dragged distance.
 constexpr qreal kProjection = 0.2;
-// The spring is at rest within this many points of its target …
-constexpr qreal kRestDistance = 0.25;
-// … and below this speed in points per second.
-constexpr qreal kRestSpeed = 4;
 
 // The fraction of a page's width a released swipe must travel.
 qreal thresholdFraction(SwipeSensitivity sensitivity) {
@@ -94,18 +92,17 @@ void PageMotion::frame(double targetTime) {
         stopSpring();
         return;
     }
-    const Landing landing = *m_landing;
-    const Spring::State state = kLandingSpring.at(targetTime - landing.start, landing.from);
-    const qreal position = landing.target + state.offset;
-    if (std::abs(state.offset) < kRestDistance && std::abs(state.velocity) < kRestSpeed) {
+    const qreal target = m_landing->target();
+    const MotionCourse::Sample now = m_landing->at(targetTime);
+    if (now.done) {
         stopSpring();
-        if (m_x != landing.target)
-            publish(landing.target);
+        if (m_x != target)
+            publish(target);
         Q_EMIT landed(m_page);
         return;
     }
-    if (position != m_x)
-        publish(position);
+    if (now.value != m_x)
+        publish(now.value);
 }
 
 int PageMotion::clampedPage(int page) const { return std::clamp(page, 0, std::max(0, m_count - 1)); }
@@ -149,7 +146,8 @@ void PageMotion::startSpring(qreal velocity) {
         startVelocity = std::max<qreal>(velocity, -omega * offset);
     else if (offset < 0)
         startVelocity = std::min<qreal>(velocity, -omega * offset);
-    m_landing = Landing{target, {offset, startVelocity}, m_clock.monotonicSeconds()};
+    m_landing = MotionCourse::spring(kLandingSpring, m_x, startVelocity, target, m_clock.monotonicSeconds(), 0,
+                                     kLandingRest);
     if (m_frames)
         m_frames->start(this);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Spring.h"
+#include "core/MotionCourse.h"
 
 #include <QObject>
 #include <QPointer>
@@ -68,14 +68,6 @@ private:
         int page = 0;
     };
 
-    // The strip released at `start` (seconds) with `from` relative to the
-    // resting offset `target`.
-    struct Landing {
-        qreal target = 0;
-        Spring::State from;
-        double start = 0;
-    };
-
     struct Range {
         qreal lower = 0;
         qreal upper = 0;
@@ -101,7 +93,8 @@ private:
     int m_count = 1;
     int m_page = 0;
     std::optional<Grab> m_grab;
-    std::optional<Landing> m_landing;
+    // The strip's way from its release to the page it lands on.
+    std::optional<MotionCourse> m_landing;
 };
 
 }  // namespace kelto

@@ -48,7 +48,8 @@ QString scopedKey(const QString& key, const QString& agent, const Defaults& defa
 void adopt(const QString& agent, const QString& fingerprint, Defaults& defaults) {
     if (fingerprint == QLatin1String(unknownFingerprint))
         return;
-    for (const SettingFamily* family : {&ChatSettings::lines, &ChatSettings::session, &ChatSettings::model})
+    const SettingFamilyKey* const families[] = {&ChatSettings::lines, &ChatSettings::session, &ChatSettings::model};
+    for (const SettingFamilyKey* family : families)
         family->move(defaults, agent, agent % u'.' % fingerprint);
     if (agent == QLatin1String("claude"))
         ProviderSettings::claudeUsageReading.moveToScope(defaults, fingerprint);

@@ -8,9 +8,9 @@
 namespace kelto::SessionWatchPolicy {
 
 bool placeNeedsWatch(const Defaults& defaults, NotchSlotPlace place, bool sessionsBlocked) {
-    if (!sessionsBlocked && SlotSettings::automatic.boolean(defaults, toRaw(place)))
+    if (!sessionsBlocked && SlotSettings::automatic.value(defaults, toRaw(place)))
         return true;
-    const std::optional<QString> chosen = SlotSettings::kind.string(defaults, toRaw(place));
+    const std::optional<QString> chosen = SlotSettings::kind.value(defaults, toRaw(place));
     return chosen && fromRaw<NotchSlot>(*chosen) == NotchSlot::Sessions;
 }
 

@@ -69,13 +69,13 @@ FileActionResult FileActionWork::perform(FileAction action, const QStringList& p
                                          const std::atomic_bool& cancelled) const {
     FileActionResult result;
     if (action == FileAction::Zip) {
-        const FileActionOutcome zipped = ZipPack::make(paths, folder, result.failures);
+        const FileActionOutcome zipped = ZipPack::make(m_operations, paths, folder, result.failures);
         if (zipped.ok())
             result.outputs << zipped.output;
         else if (zipped.error->cause != Cause::NothingLeft)
             result.failures << FileActionFailure::of({}, *zipped.error);
     } else if (action == FileAction::Pdf) {
-        const FileActionOutcome joined = PdfJoin::make(paths, folder, result.failures);
+        const FileActionOutcome joined = PdfJoin::make(m_operations, paths, folder, result.failures);
         if (joined.ok())
             result.outputs << joined.output;
         else

@@ -1,7 +1,5 @@
 #include "model/shelf/OutputName.h"
 
-#include "core/Localization.h"
-
 #include <QFileInfo>
 
 namespace kelto::OutputName {
@@ -34,10 +32,6 @@ QString path(const QString& source, const std::optional<QString>& suffix, const 
     for (int n = 2; taken(candidate); ++n)
         candidate = stem + QLatin1Char(' ') + QString::number(n) + QLatin1Char('.') + extension;
     return candidate;
-}
-
-QString pagesSuffix(int pages) {
-    return L("%lld Seiten", qint64(pages));
 }
 
 }  // namespace kelto::OutputName

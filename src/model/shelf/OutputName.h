@@ -15,8 +15,5 @@ namespace OutputName {
 QString path(const QString& source, const std::optional<QString>& suffix, const QString& extension,
              const QString& folder);
 
-// The suffix of a document joined from several files: its page count.
-QString pagesSuffix(int pages);
-
 }  // namespace OutputName
 }  // namespace kelto

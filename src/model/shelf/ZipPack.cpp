@@ -2,6 +2,7 @@
 
 #include "core/Localization.h"
 #include "model/shelf/OutputName.h"
+#include "platform/FileOperations.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -10,11 +11,8 @@
 #include <QScopeGuard>
 #include <QUuid>
 
-#include <zip.h>
-
 #include <cerrno>
 
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace kelto {
@@ -92,106 +90,35 @@ void removeStaged(const QString& path) {
         QFile::remove(path);
 }
 
-class ZipArchive {
-public:
-    explicit ZipArchive(const QString& path) {
-        int error = 0;
-        m_zip = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_EXCL, &error);
-        if (!m_zip) {
-            zip_error_t details;
-            zip_error_init_with_code(&details, error);
-            m_error = QString::fromUtf8(zip_error_strerror(&details));
-            zip_error_fini(&details);
-        }
-    }
-    ~ZipArchive() {
-        if (m_zip)
-            zip_discard(m_zip);
-    }
-    ZipArchive(const ZipArchive&) = delete;
-    ZipArchive& operator=(const ZipArchive&) = delete;
-
-    bool isOpen() const { return m_zip != nullptr; }
-    const QString& error() const { return m_error; }
-
-    bool addFolder(const QString& name) {
-        return zip_dir_add(m_zip, name.toUtf8().constData(), ZIP_FL_ENC_UTF_8) >= 0 || fail();
-    }
-
-    bool addFile(const QString& name, const QString& path) {
-        zip_source_t* source = zip_source_file(m_zip, QFile::encodeName(path).constData(), 0, -1);
-        if (!source)
-            return fail();
-        if (zip_file_add(m_zip, name.toUtf8().constData(), source, ZIP_FL_ENC_UTF_8) < 0) {
-            zip_source_free(source);
-            return fail();
-        }
-        return true;
-    }
-
-    bool addLink(const QString& name, const QString& target) {
-        // libzip reads the buffer when the archive is written.
-        const QByteArray* kept = m_links.emplace_back(std::make_unique<QByteArray>(QFile::encodeName(target))).get();
-        zip_source_t* source = zip_source_buffer(m_zip, kept->constData(), zip_uint64_t(kept->size()), 0);
-        if (!source)
-            return fail();
-        const zip_int64_t index = zip_file_add(m_zip, name.toUtf8().constData(), source, ZIP_FL_ENC_UTF_8);
-        if (index < 0) {
-            zip_source_free(source);
-            return fail();
-        }
-        const zip_uint32_t attributes = (S_IFLNK | 0777) << 16;
-        return zip_file_set_external_attributes(m_zip, zip_uint64_t(index), 0, ZIP_OPSYS_UNIX, attributes) == 0 ||
-               fail();
-    }
-
-    // Writes the archive (libzip writes a temporary file and renames it).
-    bool close() {
-        if (zip_close(m_zip) == 0) {
-            m_zip = nullptr;
-            return true;
-        }
-        return fail();
-    }
-
-private:
-    bool fail() {
-        m_error = QString::fromUtf8(zip_strerror(m_zip));
-        return false;
-    }
-
-    zip_t* m_zip = nullptr;
-    QString m_error;
-    std::vector<std::unique_ptr<QByteArray>> m_links;
-};
-
 // Every entry under `root`, named from the staging folder, in the order of
 // their names, so the same files always make the same archive.
-bool pack(ZipArchive& archive, const QString& staging, const QString& root) {
+QList<FileOperations::ZipEntry> entriesOf(const QString& staging, const QString& root) {
+    using Kind = FileOperations::ZipEntry::Kind;
     const QDir base(staging);
-    if (!archive.addFolder(base.relativeFilePath(root) + QLatin1Char('/')))
-        return false;
+    QList<FileOperations::ZipEntry> entries{{Kind::Folder, base.relativeFilePath(root) + QLatin1Char('/'), {}}};
     QStringList paths;
-    QDirIterator entries(root, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
-                         QDirIterator::Subdirectories);
-    while (entries.hasNext())
-        paths << entries.next();
+    QDirIterator found(root, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                       QDirIterator::Subdirectories);
+    while (found.hasNext())
+        paths << found.next();
     paths.sort();
     for (const QString& path : std::as_const(paths)) {
         const QFileInfo info(path);
         const QString name = base.relativeFilePath(path);
-        const bool added = info.isSymLink() ? archive.addLink(name, linkTarget(path))
-                           : info.isDir()   ? archive.addFolder(name + QLatin1Char('/'))
-                                            : archive.addFile(name, path);
-        if (!added)
-            return false;
+        if (info.isSymLink())
+            entries.append({Kind::Link, name, linkTarget(path)});
+        else if (info.isDir())
+            entries.append({Kind::Folder, name + QLatin1Char('/'), {}});
+        else
+            entries.append({Kind::File, name, path});
     }
-    return true;
+    return entries;
 }
 
 }  // namespace
 
-FileActionOutcome ZipPack::make(const QStringList& paths, const QString& folder, QList<FileActionFailure>& skipped) {
+FileActionOutcome ZipPack::make(FileOperations& operations, const QStringList& paths, const QString& folder,
+                                QList<FileActionFailure>& skipped) {
     const QString name = paths.size() == 1 ? withoutExtension(QFileInfo(paths.first()).fileName())
                                            : L("Ablage (%lld Dateien)", paths.size());
     const QString staging =
@@ -214,9 +141,9 @@ FileActionOutcome ZipPack::make(const QStringList& paths, const QString& folder,
     if (staged == 0)
         return FileActionOutcome::failed(FileActionError::of(FileActionError::Cause::NothingLeft));
     const QString target = OutputName::path(root, std::nullopt, QStringLiteral("zip"), folder);
-    ZipArchive archive(target);
-    if (!archive.isOpen() || !pack(archive, staging, root) || !archive.close())
-        return FileActionOutcome::failed(FileActionError::library(archive.error()));
+    const FileOperations::Outcome packed = operations.writeZip(entriesOf(staging, root), target);
+    if (!packed.ok())
+        return FileActionOutcome::failed(FileActionError::library(packed.detail));
     return FileActionOutcome::written(target);
 }
 

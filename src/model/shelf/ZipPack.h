@@ -8,6 +8,8 @@
 
 namespace kelto {
 
+class FileOperations;
+
 // Files and folders packed into one zip archive whose single top entry is a
 // folder: the one file's base name, or "Ablage (n Dateien)". The files are
 // first staged (linked or copied) into a folder of the run's own, so one that
@@ -16,7 +18,8 @@ namespace kelto {
 // Synchronous, any thread.
 class ZipPack {
 public:
-    static FileActionOutcome make(const QStringList& paths, const QString& folder, QList<FileActionFailure>& skipped);
+    static FileActionOutcome make(FileOperations& operations, const QStringList& paths, const QString& folder,
+                                  QList<FileActionFailure>& skipped);
 };
 
 }  // namespace kelto

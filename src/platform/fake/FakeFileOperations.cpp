@@ -7,6 +7,8 @@
 #include <QSaveFile>
 #include <QThread>
 
+#include <algorithm>
+
 namespace kelto {
 
 FileOperations::Outcome FakeFileOperations::convert(const QString& source, ImageFormat, const QString& target) {
@@ -37,6 +39,22 @@ FileOperations::Outcome FakeFileOperations::recognizeText(const QString& source,
 bool FakeFileOperations::canWrite(ImageFormat format) const {
     QMutexLocker lock(&m_mutex);
     return m_writable.value(int(format), true);
+}
+
+FileOperations::JoinedPdf FakeFileOperations::joinPdf(const QList<PdfPart>& parts,
+                                                      const std::function<QString(int pages)>& target) {
+    JoinedPdf joined;
+    const QString output = target(int(parts.size()));
+    joined.outcome = run(QStringLiteral("joinPdf"), parts.value(0).path, output);
+    if (joined.outcome.ok())
+        joined.output = output;
+    return joined;
+}
+
+FileOperations::Outcome FakeFileOperations::writeZip(const QList<ZipEntry>& entries, const QString& target) {
+    const auto file = std::find_if(entries.cbegin(), entries.cend(),
+                                   [](const ZipEntry& entry) { return entry.kind == ZipEntry::Kind::File; });
+    return run(QStringLiteral("writeZip"), file == entries.cend() ? QString() : file->source, target);
 }
 
 void FakeFileOperations::fail(const QString& fileName, Failure failure, const QString& detail) {

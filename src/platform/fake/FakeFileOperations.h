@@ -12,13 +12,14 @@
 namespace kelto {
 
 // File operations for tests. An operation writes the source's bytes to the
-// target, unless a failure or a text was set for the source's file name.
+// target, unless a failure or a text was set for the source's file name; a
+// joined PDF holds its first part's bytes, an archive its first file's.
 // Calls are recorded with whether they ran on the main thread. While held,
 // every call waits until a step is let through. Any thread.
 class FakeFileOperations : public FileOperations {
 public:
     struct Call {
-        QString operation;  // "convert", "shrink", "stripLocation", "cutout", "recognizeText"
+        QString operation;  // "convert", "shrink", "stripLocation", "cutout", "recognizeText", "joinPdf", "writeZip"
         QString source;
         QString target;
         bool onMainThread = false;
@@ -30,6 +31,8 @@ public:
     Outcome cutout(const QString& source, const QString& target) override;
     Outcome recognizeText(const QString& source, const QStringList& languageTags) override;
     bool canWrite(ImageFormat format) const override;
+    JoinedPdf joinPdf(const QList<PdfPart>& parts, const std::function<QString(int pages)>& target) override;
+    Outcome writeZip(const QList<ZipEntry>& entries, const QString& target) override;
 
     // What happens to files of this name.
     void fail(const QString& fileName, Failure failure, const QString& detail = {});

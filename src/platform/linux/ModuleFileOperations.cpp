@@ -52,4 +52,18 @@ bool ModuleFileOperations::canWrite(ImageFormat format) const {
     return loaded && loaded->canWrite(format);
 }
 
+FileOperations::JoinedPdf ModuleFileOperations::joinPdf(const QList<PdfPart>& parts,
+                                                        const std::function<QString(int pages)>& target) {
+    if (FileOperations* loaded = operations())
+        return loaded->joinPdf(parts, target);
+    JoinedPdf none;
+    none.outcome = missing();
+    return none;
+}
+
+FileOperations::Outcome ModuleFileOperations::writeZip(const QList<ZipEntry>& entries, const QString& target) {
+    FileOperations* loaded = operations();
+    return loaded ? loaded->writeZip(entries, target) : missing();
+}
+
 }  // namespace kelto

@@ -7,9 +7,10 @@
 
 namespace kelto {
 
-// The shelf's image operations, from the imaging module: its libraries
-// (HEIF, metadata, OpenCV, Tesseract) load on the first file action, never
-// at start. Without the module every operation fails and says why.
+// The shelf's file operations, from the imaging module: its libraries
+// (HEIF, metadata, OpenCV, Tesseract, qpdf, libzip) load on the first file
+// action, never at start. Without the module every operation fails and says
+// why.
 class ModuleFileOperations : public FileOperations {
 public:
     ModuleFileOperations();
@@ -21,6 +22,8 @@ public:
     Outcome cutout(const QString& source, const QString& target) override;
     Outcome recognizeText(const QString& source, const QStringList& languageTags) override;
     bool canWrite(ImageFormat format) const override;
+    JoinedPdf joinPdf(const QList<PdfPart>& parts, const std::function<QString(int pages)>& target) override;
+    Outcome writeZip(const QList<ZipEntry>& entries, const QString& target) override;
 
 private:
     // The module's operations, loaded on the first call from any thread;

@@ -481,7 +481,8 @@ void ClipboardCard::mouseMoveEvent(QMouseEvent* event) {
     }
     m_pressedAt.reset();
     setDown(false);
-    DragOut::began()();
+    if (m_services.dragOut)
+        m_services.dragOut->begin();
     auto* drag = new QDrag(this);
     drag->setMimeData(dragContent());
     drag->exec(Qt::CopyAction);

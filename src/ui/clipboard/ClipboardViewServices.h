@@ -11,6 +11,7 @@ class ClipboardAppIcons;
 class ClipboardThumbnails;
 class Clock;
 class Defaults;
+class DragOut;
 class NotchChrome;
 class NotchClipboard;
 
@@ -29,6 +30,8 @@ struct ClipboardViewServices {
     std::function<void()> releaseKeyboard = {};
     // Opens a web link in the browser.
     std::function<void(const QUrl&)> openLink = {};
+    // Told when a card is dragged out, so the panel stays open meanwhile.
+    DragOut* dragOut = nullptr;
 };
 
 }  // namespace kelto

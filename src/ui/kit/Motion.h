@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/Easing.h"
 #include "core/Spring.h"
 #include "model/panel/NotchMotion.h"
-#include "ui/kit/Easing.h"
 
 #include <memory>
 

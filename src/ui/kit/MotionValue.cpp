@@ -2,19 +2,7 @@
 
 #include "ui/kit/Animator.h"
 
-#include <cmath>
-
 namespace kelto {
-
-namespace {
-
-// A spring has come to rest once it can no longer stray more than this share
-// of the way it had to go when it started.
-constexpr double kSpringRestShare = 1e-3;
-// Half the time step of the difference quotient that gives a curve's speed.
-constexpr double kCurveSlopeStep = 1e-3;
-
-}  // namespace
 
 MotionValue::MotionValue(Animator& animator, qreal value, QObject* parent)
     : QObject(parent), m_animator(&animator), m_value(value), m_target(value) {}
@@ -36,10 +24,10 @@ void MotionValue::animateTo(qreal target, const Motion& motion) {
     }
     const double now = m_animator->now();
     // A retarget starts where the value is now, with the speed it has.
-    const Sample current = m_run ? sample(*m_run, now) : Sample{m_value, 0, true};
+    const MotionCourse::Sample current = m_run ? m_run->at(now) : MotionCourse::Sample{m_value, 0, true};
     m_target = target;
     m_velocity = current.velocity;
-    m_run = Run{resolved, current.value, current.velocity, now};
+    m_run = course(resolved, current.value, current.velocity, now);
     m_animator->add(this);
 }
 
@@ -53,7 +41,7 @@ void MotionValue::setValue(qreal value) {
 void MotionValue::step(double time) {
     if (!m_run)
         return;
-    const Sample now = sample(*m_run, time);
+    const MotionCourse::Sample now = m_run->at(time);
     m_velocity = now.velocity;
     if (now.done) {
         finish();
@@ -64,36 +52,15 @@ void MotionValue::step(double time) {
     publish(now.value);
 }
 
-MotionValue::Sample MotionValue::sample(const Run& run, double time) const {
-    const double elapsed = time - run.start - run.motion.delay();
-    if (elapsed < 0)
-        return {run.from, 0, false};
-    switch (run.motion.kind()) {
-    case Motion::Kind::Instant: return {m_target, 0, true};
-    case Motion::Kind::Curve: return curveSample(run, elapsed);
-    case Motion::Kind::Spring: return springSample(run, elapsed);
+MotionCourse MotionValue::course(const Motion& motion, qreal from, qreal velocity, double start) const {
+    switch (motion.kind()) {
+    case Motion::Kind::Curve:
+        return MotionCourse::curve(motion.easing(), motion.duration(), from, m_target, start, motion.delay());
+    case Motion::Kind::Spring:
+        return MotionCourse::spring(motion.springParameters(), from, velocity, m_target, start, motion.delay());
+    case Motion::Kind::Instant: break;
     }
-    return {m_target, 0, true};
-}
-
-MotionValue::Sample MotionValue::springSample(const Run& run, double elapsed) const {
-    const Spring& spring = run.motion.springParameters();
-    const Spring::State start{run.from - m_target, run.velocity};
-    const Spring::State state = spring.at(elapsed, start);
-    const bool done = spring.reach(state) <= kSpringRestShare * spring.reach(start);
-    return {m_target + state.offset, state.velocity, done};
-}
-
-MotionValue::Sample MotionValue::curveSample(const Run& run, double elapsed) const {
-    const double duration = run.motion.duration();
-    if (elapsed >= duration)
-        return {m_target, 0, true};
-    const double progress = elapsed / duration;
-    const Easing easing = run.motion.easing();
-    const qreal distance = m_target - run.from;
-    const double slope = (eased(easing, progress + kCurveSlopeStep) - eased(easing, progress - kCurveSlopeStep))
-                         / (2 * kCurveSlopeStep);
-    return {run.from + distance * eased(easing, progress), distance * slope / duration, false};
+    return MotionCourse::instant(from, m_target, start, motion.delay());
 }
 
 void MotionValue::finish() {

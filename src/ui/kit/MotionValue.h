@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/MotionCourse.h"
 #include "ui/kit/Motion.h"
 
 #include <QObject>
@@ -48,24 +49,10 @@ Q_SIGNALS:
 private:
     friend class Animator;
 
-    // One run from `from` (with `velocity`) to the target, starting at `start`.
-    struct Run {
-        Motion motion;
-        qreal from = 0;
-        qreal velocity = 0;
-        double start = 0;
-    };
-
+    // The course of `motion` from `from` (with `velocity`) to the target,
+    // starting at `start`.
+    MotionCourse course(const Motion& motion, qreal from, qreal velocity, double start) const;
     void step(double time);
-    // The value and velocity of the run at `time`, and whether it ended.
-    struct Sample {
-        qreal value = 0;
-        qreal velocity = 0;
-        bool done = false;
-    };
-    Sample sample(const Run& run, double time) const;
-    Sample springSample(const Run& run, double elapsed) const;
-    Sample curveSample(const Run& run, double elapsed) const;
     void finish();
     void publish(qreal value);
 
@@ -73,7 +60,7 @@ private:
     qreal m_value = 0;
     qreal m_target = 0;
     qreal m_velocity = 0;
-    std::optional<Run> m_run;
+    std::optional<MotionCourse> m_run;
 };
 
 }  // namespace kelto

@@ -59,12 +59,12 @@ SlotBar::SlotBar(NotchSlotPlace place, Defaults& defaults, Animator& animator, Q
 }
 
 QString SlotBar::stored() const {
-    return SlotSettings::kind.string(m_defaults, toRaw(m_place)).value_or(toRaw(SlotArrangement::defaultKind(m_place)));
+    return SlotSettings::kind.value(m_defaults, toRaw(m_place)).value_or(toRaw(SlotArrangement::defaultKind(m_place)));
 }
 
 std::optional<NotchSlot> SlotBar::chosen() const { return fromRaw<NotchSlot>(stored()); }
 
-bool SlotBar::automatic() const { return SlotSettings::automatic.boolean(m_defaults, toRaw(m_place)); }
+bool SlotBar::automatic() const { return SlotSettings::automatic.value(m_defaults, toRaw(m_place)); }
 
 void SlotBar::refresh() {
     const QString raw = stored();

@@ -184,7 +184,8 @@ void NotchView::follow() {
 // them over.
 void NotchView::followSidePlaceSources() {
     const Defaults& defaults = m_controller.defaults();
-    for (const SettingFamily* family : {&SlotSettings::kind, &SlotSettings::automatic, &SlotSettings::large})
+    const SettingFamilyKey* const families[] = {&SlotSettings::kind, &SlotSettings::automatic, &SlotSettings::large};
+    for (const SettingFamilyKey* family : families)
         family->watch(defaults, this, [this](const QString&) { follow(); });
     watchSettings(defaults, this, {&SlotSettings::blocked, &NotchSettings::activityOverride}, [this] { follow(); });
     const SlotSources& sources = m_services.slotSources;

@@ -87,7 +87,8 @@ QWidget* WidgetContent::make(NotchWidget kind, WidgetSize size, const WidgetServ
                                         .icons = services.clipboardIcons,
                                         .chrome = services.chrome,
                                         .releaseKeyboard = services.releaseKeyboard,
-                                        .openLink = services.handoff.openLink},
+                                        .openLink = services.handoff.openLink,
+                                        .dragOut = services.dragOut},
                                        parent);
         break;
     case NotchWidget::Controls:

@@ -29,6 +29,7 @@ class ClipboardAppIcons;
 class ClipboardThumbnails;
 class Clock;
 class Defaults;
+class DragOut;
 class FocusTimer;
 class HighAlert;
 class NotchCalendar;
@@ -119,6 +120,8 @@ struct WidgetServices {
     // calendar application a calendar view opens).
     Workspace* workspace = nullptr;
     AppDirectory* applications = nullptr;
+    // Told when a card is dragged out of the panel.
+    DragOut* dragOut = nullptr;
 };
 
 }  // namespace kelto

@@ -237,7 +237,7 @@ private Q_SLOTS:
         claude.setStdout(output);
         ClaudeChatTurn(rig.defaults, "key").run("Hi", std::nullopt, rig.options());
         QVERIFY(labels.contains(
-            ChatSettings::model.string(rig.defaults, ChatKeys::member("claude", rig.defaults)).value_or("")));
+            ChatSettings::model.value(rig.defaults, ChatKeys::member("claude", rig.defaults)).value_or("")));
     }
 
     // A session Claude Code no longer knows is dropped and the turn runs once
@@ -263,7 +263,7 @@ private Q_SLOTS:
         ChatSettings::session.set(rig.defaults, "claude", "other");
         ClaudeChatTurn(rig.defaults, "claude").run("Hi", std::nullopt, rig.options());
         QCOMPARE(claude.calls().size(), 3);
-        QCOMPARE(ChatSettings::session.string(rig.defaults, "claude"), OptionalText("other"));
+        QCOMPARE(ChatSettings::session.value(rig.defaults, "claude"), OptionalText("other"));
     }
 
     void codexOutcomes_data() {
@@ -386,7 +386,7 @@ private Q_SLOTS:
         const ChatTurnsRig::Answer answer = rig.run("claude", "Hi", QString("s-old"), "claude", rig.options());
         QCOMPARE(answer.line.value_or(NotchChatLine()).text, QString("Hallo"));
         QVERIFY(!answer.fromInsideRun);
-        QCOMPARE(ChatSettings::session.string(rig.defaults, "claude"), OptionalText("s-new"));
+        QCOMPARE(ChatSettings::session.value(rig.defaults, "claude"), OptionalText("s-new"));
 
         // A failure without a session leaves the stored one alone.
         FakeTool codex("codex");
@@ -394,7 +394,7 @@ private Q_SLOTS:
         ChatSettings::session.set(rig.defaults, "codex", "t-old");
         const ChatTurnsRig::Answer failed = rig.run("codex", "Hi", std::nullopt, "codex", rig.options());
         QCOMPARE(failed.line.value_or(NotchChatLine()).text, QString("Codex ist ausgestiegen (1)"));
-        QCOMPARE(ChatSettings::session.string(rig.defaults, "codex"), OptionalText("t-old"));
+        QCOMPARE(ChatSettings::session.value(rig.defaults, "codex"), OptionalText("t-old"));
     }
 
     void runnerRefusesCodeWithoutAProjectFolder() {

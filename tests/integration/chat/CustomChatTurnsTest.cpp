@@ -75,7 +75,7 @@ private Q_SLOTS:
         const QString message = "  -x a {session} b; $(id)\n";
         ChatTurnsRig::Answer answer = rig.run("eigen", message, std::nullopt, "eigen", rig.options());
         QCOMPARE(answer.line.value_or(NotchChatLine()).text, QString("Hallo"));
-        QCOMPARE(ChatSettings::session.string(rig.defaults, "eigen"), OptionalText("abc"));
+        QCOMPARE(ChatSettings::session.value(rig.defaults, "eigen"), OptionalText("abc"));
 
         answer = rig.run("eigen", message, QString("abc"), "eigen", rig.options());
         QCOMPARE(answer.line.value_or(NotchChatLine()).role, Role::Agent);
@@ -197,7 +197,7 @@ private Q_SLOTS:
 
         const ChatTurnsRig::Answer answer = rig.run("eigen", " Hi {s}\n", session, "eigen", rig.options());
         QCOMPARE(answer.line.value_or(NotchChatLine()).text, QString("Hallo"));
-        QCOMPARE(ChatSettings::session.string(rig.defaults, "eigen"), OptionalText("neu"));
+        QCOMPARE(ChatSettings::session.value(rig.defaults, "eigen"), OptionalText("neu"));
         const QList<LoopbackHttpServer::Request> requests = server.requests();
         QCOMPARE(requests.size(), 1);
         QCOMPARE(requests[0].method, QByteArray("POST"));
@@ -349,7 +349,7 @@ private Q_SLOTS:
             rig.run("eigen", "Hi", QString("stored"), "eigen", rig.options()).line.value_or(NotchChatLine());
         QCOMPARE(line.role, role);
         QCOMPARE(line.text, text);
-        QCOMPARE(ChatSettings::session.string(rig.defaults, "eigen"), returned);
+        QCOMPARE(ChatSettings::session.value(rig.defaults, "eigen"), returned);
     }
 
     void routeFailures() {

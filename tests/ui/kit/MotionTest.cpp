@@ -3,7 +3,7 @@
 #include "core/Spring.h"
 #include "support/TestRegistry.h"
 #include "ui/kit/Animator.h"
-#include "ui/kit/Easing.h"
+#include "core/Easing.h"
 #include "ui/kit/Motion.h"
 #include "ui/kit/MotionValue.h"
 

@@ -15,6 +15,7 @@
 #include "model/pages/ArrangeTargets.h"
 #include "model/pages/NotchPages.h"
 #include "model/pages/PageEditing.h"
+#include "model/panel/DragOut.h"
 #include "model/panel/NotchChrome.h"
 #include "model/panel/NotchDisplays.h"
 #include "model/panel/NotchFileDrags.h"
@@ -142,6 +143,7 @@ class NotchPanelWindowTest : public QObject {
     std::unique_ptr<NotchPages> m_pages;
     ArrangeDrag m_arrangeDrag;
     ArrangeTargets m_arrangeTargets;
+    DragOut m_dragOut;
     std::unique_ptr<AlertScheduler> m_alertScheduler;
     std::unique_ptr<AlertCenter> m_alerts;
     std::unique_ptr<NotificationMirror> m_mirror;
@@ -183,7 +185,8 @@ private Q_SLOTS:
                                           *m_platform->desktopMotion,
                                           *m_pages,
                                           m_arrangeDrag,
-                                          m_arrangeTargets};
+                                          m_arrangeTargets,
+                                          m_dragOut};
         m_controller = std::make_unique<NotchPanelController>(NotchPlacement::Center, std::nullopt, NotchTrigger{},
                                                               services);
         m_controller->hover().setWarmUpDurations(10, 10);

@@ -143,7 +143,7 @@ private Q_SLOTS:
         AppModel& model = this->model();
         model.start();
         QCOMPARE(model.providerRoster().primary.rawValue(), QStringLiteral("acme"));
-        QCOMPARE(model.providers().size(), 2);
+        QTRY_COMPARE(model.providers().size(), 2);
         QCOMPARE(model.providers().first().id, QStringLiteral("acme"));
         ProviderRoster roster = model.providerRoster();
         roster.set(ProviderKind::claude(), true);
@@ -299,7 +299,11 @@ private Q_SLOTS:
         AppModel& model = this->model();
         model.start();
         model.start();
-        QCOMPARE(hotKey().requests(), QList<HotKeyCombo>{combo});
+        // The panel's window comes first; what it does not draw follows on
+        // the event loop's next turn.
+        QVERIFY(model.notchPanel().panel());
+        QVERIFY(hotKey().requests().isEmpty());
+        QTRY_COMPARE(hotKey().requests(), QList<HotKeyCombo>{combo});
         model.setHotKey(std::nullopt);
         QVERIFY(!hotKey().registered());
         QVERIFY(!RawDefaults(defaults()).contains("notchHotKey"));

@@ -198,6 +198,28 @@ private Q_SLOTS:
         QCOMPARE(ShellSettings::lastUpdateCheck.value(d), std::nullopt);
     }
 
+    // A family's members read typed: a conversation only as the data it is
+    // kept as, though a value of another form can still be kept aside as it
+    // stands; switches and texts keep the store's lenient reading.
+    void familiesReadTheirMembersTyped() {
+        Defaults& d = *m_defaults;
+        const QString claude = QStringLiteral("claude");
+        const QString codex = QStringLiteral("codex");
+        ChatSettings::lines.set(d, claude, QByteArray("[]"));
+        QCOMPARE(ChatSettings::lines.value(d, claude), std::optional<QByteArray>("[]"));
+        RawDefaults(d).set(ChatSettings::lines.key(codex), QStringLiteral("[]"));
+        QCOMPARE(ChatSettings::lines.value(d, codex), std::nullopt);
+        QCOMPARE(ChatSettings::lines.form(d, codex), QVariant(QStringLiteral("[]")));
+
+        const QString openLeft = QStringLiteral("openLeft");
+        QVERIFY(!SlotSettings::large.value(d, openLeft));
+        RawDefaults(d).set(SlotSettings::large.key(openLeft), QStringLiteral("YES"));
+        QVERIFY(SlotSettings::large.value(d, openLeft));
+        QCOMPARE(SlotSettings::kind.value(d, openLeft), std::nullopt);
+        SlotSettings::kind.set(d, openLeft, QStringLiteral("clock"));
+        QCOMPARE(SlotSettings::kind.value(d, openLeft), std::optional<QString>("clock"));
+    }
+
     // Every key is declared once: no two entries of the table, nor a family
     // member, share a name.
     void theTableNamesEveryKeyOnce() {
@@ -206,7 +228,7 @@ private Q_SLOTS:
             QVERIFY2(!names.contains(key->name()), qPrintable(key->name()));
             names.insert(key->name());
         }
-        for (const SettingFamily* family : SettingsTable::families()) {
+        for (const SettingFamilyKey* family : SettingsTable::families()) {
             for (const char* member : family->members()) {
                 const QString key = family->key(QString::fromLatin1(member));
                 QVERIFY2(!names.contains(key), qPrintable(key));
@@ -241,9 +263,9 @@ private Q_SLOTS:
         QCOMPARE(NotchSettings::design.value(d), QStringLiteral("smoke"));
         QCOMPARE(HotKeyCombo::load(d), std::optional<HotKeyCombo>(HotKeyCombo{40, 0x100000, QStringLiteral("K")}));
         QCOMPARE(NotchPlacementSettings(d).screenId(), std::optional<quint32>(3735928559u));
-        QCOMPARE(SlotSettings::kind.string(d, QStringLiteral("closedLeft")), QStringLiteral("clock"));
-        QCOMPARE(SlotSettings::automatic.boolean(d, QStringLiteral("closedLeft")), false);
-        QCOMPARE(SlotSettings::automatic.boolean(d, QStringLiteral("openLeft")), true);
+        QCOMPARE(SlotSettings::kind.value(d, QStringLiteral("closedLeft")), QStringLiteral("clock"));
+        QCOMPARE(SlotSettings::automatic.value(d, QStringLiteral("closedLeft")), false);
+        QCOMPARE(SlotSettings::automatic.value(d, QStringLiteral("openLeft")), true);
         QCOMPARE(ShelfSettings::capacity.value(d), 20);
         QCOMPARE(ShelfSettings::paths.value(d), QStringList{QStringLiteral("/home/user/Bilder/a.png")});
         QCOMPARE(ClipboardSettings::limit.value(d), 25);

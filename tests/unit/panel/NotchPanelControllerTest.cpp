@@ -8,6 +8,7 @@
 #include "model/pages/ArrangeGesture.h"
 #include "model/pages/ArrangeTargets.h"
 #include "model/pages/NotchPages.h"
+#include "model/panel/DragOut.h"
 #include "model/panel/NotchChrome.h"
 #include "model/panel/NotchPanelController.h"
 #include "model/panel/NotchPanelScrolling.h"
@@ -172,7 +173,8 @@ private Q_SLOTS:
         f.moveTo(f.triggerCentre());
         f.passOpenDelay();
         QVERIFY(f.card().hovering());
-        f.controller().holdForDragOut();
+        // A card tells the program's one drag-out, which the panel follows.
+        f.controller().services().dragOut.begin();
         QVERIFY(f.card().pinned());
         QCOMPARE(f.controller().pins().dragOutHold(), DragOutHold::Holding);
         f.moveTo(f.farAway());
@@ -219,7 +221,7 @@ private Q_SLOTS:
         const NotchPanelServices services{
             s.defaults,   s.displays,      clock,         frames,        s.pageEditing,    s.haptics,
             s.input,      s.cursor,        s.windowFocus, s.ownWindows,  s.dragPasteboard, s.windowHints,
-            s.activities, s.desktopMotion, s.pages,       s.arrangeDrag, s.arrangeTargets};
+            s.activities, s.desktopMotion, s.pages,       s.arrangeDrag, s.arrangeTargets, s.dragOut};
         NotchPanelController late(NotchPlacement::Center, std::nullopt, NotchTrigger{}, services);
         late.hover().setWarmUpDurations(30, 10);
         late.show([&f](NotchPanelController&) {

@@ -36,7 +36,7 @@ private Q_SLOTS:
         QVERIFY(tree.isValid());
         QVERIFY(write(tree.filePath("src/core/settings/TestSettings.h"),
                       "inline constexpr Setting<bool> key{\"testKey\", true, OnReset::Keep, Registered::No};\n"
-                      "inline constexpr SettingFamily family{\"testFamily.\", OnReset::Keep};\n"));
+                      "inline constexpr SettingFamily<QString> family{\"testFamily.\", OnReset::Keep};\n"));
         QVERIFY(write(tree.filePath("src/model/area/Reader.cpp"), line + '\n'));
 
         QProcess check;

@@ -101,6 +101,8 @@ private Q_SLOTS:
         QVERIFY(workFolders().isEmpty());
         for (const FakeFileOperations::Call& call : m_fake->calls())
             QVERIFY(!call.onMainThread);
+        // The archive is written through the operations too, which still hold.
+        m_fake->letThrough();
         QVERIFY(m_shelf->perform(FileAction::Zip, {m_shelf->items().first()}));
         settle();
         QCOMPARE(names().first(), "a.zip");

@@ -7,7 +7,9 @@
 #include "platform/linux/imaging/ImageEncoder.h"
 #include "platform/linux/imaging/ImageInput.h"
 #include "platform/linux/imaging/ImageMetadata.h"
+#include "platform/linux/imaging/PdfJoiner.h"
 #include "platform/linux/imaging/TextRecognizer.h"
+#include "platform/linux/imaging/ZipWriter.h"
 
 #include <QFileInfo>
 
@@ -156,6 +158,15 @@ FileOperations::Outcome LinuxFileOperations::recognizeText(const QString& source
 
 bool LinuxFileOperations::canWrite(ImageFormat format) const {
     return ImageEncoder::canWrite(ImageEncoder::formatName(format));
+}
+
+FileOperations::JoinedPdf LinuxFileOperations::joinPdf(const QList<PdfPart>& parts,
+                                                       const std::function<QString(int pages)>& target) {
+    return PdfJoiner::join(parts, target);
+}
+
+FileOperations::Outcome LinuxFileOperations::writeZip(const QList<ZipEntry>& entries, const QString& target) {
+    return ZipWriter::write(entries, target);
 }
 
 }  // namespace kelto

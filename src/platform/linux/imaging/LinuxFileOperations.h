@@ -4,9 +4,10 @@
 
 namespace kelto {
 
-// The shelf's image actions on Linux libraries: Qt's image readers and writers, libheif for HEIF, exiv2 for
-// metadata, OpenCV for the cut-out and Tesseract for text. Each source is read into memory once; the output is
-// encoded in memory and written to a temporary file beside the target, which then takes the target's name.
+// The shelf's file actions on Linux libraries: Qt's image readers and writers, libheif for HEIF, exiv2 for
+// metadata, OpenCV for the cut-out, Tesseract for text, qpdf for joined PDFs and libzip for archives. Each image
+// is read into memory once; the output is encoded in memory and written to a temporary file beside the target,
+// which then takes the target's name.
 class LinuxFileOperations : public FileOperations {
 public:
     Outcome convert(const QString& source, ImageFormat format, const QString& target) override;
@@ -15,6 +16,8 @@ public:
     Outcome cutout(const QString& source, const QString& target) override;
     Outcome recognizeText(const QString& source, const QStringList& languageTags) override;
     bool canWrite(ImageFormat format) const override;
+    JoinedPdf joinPdf(const QList<PdfPart>& parts, const std::function<QString(int pages)>& target) override;
+    Outcome writeZip(const QList<ZipEntry>& entries, const QString& target) override;
 };
 
 // The entry point of the imaging module (libkelto-imaging.so), which carries

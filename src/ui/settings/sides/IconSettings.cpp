@@ -42,7 +42,7 @@ QWidget* iconSettingsStackedRow(const QString& title, QWidget* control) {
 }
 
 bool iconSettingsAutomaticAt(NotchSlotPlace place, const Defaults& defaults) {
-    return SlotSettings::automatic.boolean(defaults, toRaw(place));
+    return SlotSettings::automatic.value(defaults, toRaw(place));
 }
 
 }  // namespace
@@ -57,7 +57,8 @@ IconSettings::IconSettings(const SettingsServices& services, SettingsBinder& bin
     layout->addWidget(makeClosedSection(binder));
     layout->addStretch(1);
     // The notch's own editor writes the same keys.
-    for (const SettingFamily* family : {&SlotSettings::kind, &SlotSettings::automatic, &SlotSettings::large})
+    const SettingFamilyKey* const families[] = {&SlotSettings::kind, &SlotSettings::automatic, &SlotSettings::large};
+    for (const SettingFamilyKey* family : families)
         family->watch(m_defaults, this, [this](const QString&) { showPlace(); });
     showPlace();
 }
@@ -194,7 +195,7 @@ void IconSettings::showPlace() {
         m_large->setSubLine(room ? L("Eine große statt zwei kleiner; bei Musik mit Cover, Titel und Künstler.")
                                  : L("Geht nur mit einer Komplikation: innen auf „Nichts“ stellen, dann ist Platz."));
         const QSignalBlocker quiet(m_large->box());
-        m_large->box()->setChecked(SlotSettings::large.boolean(m_defaults, toRaw(edited)));
+        m_large->box()->setChecked(SlotSettings::large.value(m_defaults, toRaw(edited)));
     }
     m_gallery->setSelection(SlotArrangement::content(edited, m_defaults));
     m_closedSection->setVisible(!m_open);

@@ -1,4 +1,4 @@
-#include "ui/kit/Easing.h"
+#include "core/Easing.h"
 
 #include <QEasingCurve>
 #include <QPointF>

@@ -1,5 +1,6 @@
 #include "model/shelf/PdfJoin.h"
 #include "model/shelf/ZipPack.h"
+#include "platform/linux/imaging/LinuxFileOperations.h"
 #include "support/TestHome.h"
 #include "support/TestRegistry.h"
 
@@ -68,6 +69,7 @@ class DocumentFixture : public QObject {
 
 protected:
     std::unique_ptr<test::TestHome> m_home;
+    LinuxFileOperations m_operations;
     QList<FileActionFailure> m_skipped;
     QStringList m_mounts;
 
@@ -180,7 +182,7 @@ private Q_SLOTS:
                          0);
             }
         }
-        const FileActionOutcome outcome = PdfJoin::make(paths, work(), m_skipped);
+        const FileActionOutcome outcome = PdfJoin::make(m_operations, paths, work(), m_skipped);
         QVERIFY(outcome.ok());
         QCOMPARE(QFileInfo(outcome.output).fileName(), name);
         QCOMPARE(pageCount(outcome.output), pages);
@@ -192,12 +194,13 @@ private Q_SLOTS:
     }
 
     void nothingToJoinIsAnError() {
-        const FileActionOutcome outcome = PdfJoin::make({file("a.txt"), file("b.pdf", "junk")}, work(), m_skipped);
+        const FileActionOutcome outcome =
+            PdfJoin::make(m_operations, {file("a.txt"), file("b.pdf", "junk")}, work(), m_skipped);
         QVERIFY(!outcome.ok());
         QCOMPARE(outcome.error->text(), "weder Bild noch PDF");
         QCOMPARE(m_skipped.size(), 2);
         QVERIFY(leftInWork().isEmpty());
-        QVERIFY(!PdfJoin::make({}, work(), m_skipped).ok());
+        QVERIFY(!PdfJoin::make(m_operations, {}, work(), m_skipped).ok());
     }
 
     // A folder that takes nothing: the error is told, nothing half-written
@@ -218,8 +221,9 @@ private Q_SLOTS:
         if (!mountSmall("small", options.toLatin1().constData()))
             QSKIP("no small file system could be mounted here");
         const QString folder = m_home->path("small");
-        const FileActionOutcome joined = PdfJoin::make({source, image("b.png", {900, 900})}, folder, m_skipped);
-        const FileActionOutcome packed = ZipPack::make({zipped}, folder, m_skipped);
+        const FileActionOutcome joined =
+            PdfJoin::make(m_operations, {source, image("b.png", {900, 900})}, folder, m_skipped);
+        const FileActionOutcome packed = ZipPack::make(m_operations, {zipped}, folder, m_skipped);
         if (options.startsWith("ro")) {
             QVERIFY(!joined.ok());
             QVERIFY(joined.error->text().endsWith("lässt sich nicht schreiben"));
@@ -264,7 +268,7 @@ private Q_SLOTS:
         QStringList paths;
         for (const QString& name : files)
             paths << file(name, name.toUtf8());
-        const FileActionOutcome outcome = ZipPack::make(paths, work(), m_skipped);
+        const FileActionOutcome outcome = ZipPack::make(m_operations, paths, work(), m_skipped);
         QVERIFY(outcome.ok());
         QCOMPARE(QFileInfo(outcome.output).fileName(), archive);
         QStringList sorted = entries;
@@ -279,8 +283,9 @@ private Q_SLOTS:
 
     void secondArchiveOfTheNameIsNumbered() {
         const QString report = file("Bericht.txt");
-        QVERIFY(ZipPack::make({report}, work(), m_skipped).ok());
-        QCOMPARE(QFileInfo(ZipPack::make({report}, work(), m_skipped).output).fileName(), "Bericht 2.zip");
+        QVERIFY(ZipPack::make(m_operations, {report}, work(), m_skipped).ok());
+        const FileActionOutcome second = ZipPack::make(m_operations, {report}, work(), m_skipped);
+        QCOMPARE(QFileInfo(second.output).fileName(), "Bericht 2.zip");
     }
 
     // A vanished file, or one whose name is no valid UTF-8, is skipped alone.
@@ -292,7 +297,7 @@ private Q_SLOTS:
         ::close(descriptor);
         const QString undecodable = QFile::decodeName(invalid);
         const FileActionOutcome outcome =
-            ZipPack::make({m_home->path("in/gone.txt"), kept, undecodable}, work(), m_skipped);
+            ZipPack::make(m_operations, {m_home->path("in/gone.txt"), kept, undecodable}, work(), m_skipped);
         QVERIFY(outcome.ok());
         QCOMPARE(zipEntries(outcome.output),
                  (QStringList{"Ablage (3 Dateien)/", "Ablage (3 Dateien)/kept.txt"}));
@@ -303,7 +308,7 @@ private Q_SLOTS:
 
     void nothingLeftToPack() {
         const FileActionOutcome outcome =
-            ZipPack::make({m_home->path("in/a.txt"), m_home->path("in/b.txt")}, work(), m_skipped);
+            ZipPack::make(m_operations, {m_home->path("in/a.txt"), m_home->path("in/b.txt")}, work(), m_skipped);
         QVERIFY(!outcome.ok());
         QCOMPARE(outcome.error->cause, FileActionError::Cause::NothingLeft);
         QCOMPARE(m_skipped, (QList<FileActionFailure>{{"a.txt", "nicht lesbar"}, {"b.txt", "nicht lesbar"}}));
@@ -319,7 +324,7 @@ class LargeDocumentActionsTest : public DocumentFixture {
 private Q_SLOTS:
     void joinsALongDocument() {
         const QString longOne = pdf("long.pdf", 2000);
-        const FileActionOutcome outcome = PdfJoin::make({longOne, image("b.png")}, work(), m_skipped);
+        const FileActionOutcome outcome = PdfJoin::make(m_operations, {longOne, image("b.png")}, work(), m_skipped);
         QVERIFY(outcome.ok());
         QCOMPARE(pageCount(outcome.output), 2001);
         QCOMPARE(QFileInfo(outcome.output).fileName(), "long (2001 Seiten).pdf");
@@ -335,7 +340,7 @@ private Q_SLOTS:
             entry.write(QByteArray::number(index));
         }
         QVERIFY(QFile::link("Unterordner/1.txt", folder + "/Verweis"));
-        const FileActionOutcome outcome = ZipPack::make({folder}, work(), m_skipped);
+        const FileActionOutcome outcome = ZipPack::make(m_operations, {folder}, work(), m_skipped);
         QVERIFY(outcome.ok());
         const QStringList entries = zipEntries(outcome.output);
         QCOMPARE(entries.size(), 10004);

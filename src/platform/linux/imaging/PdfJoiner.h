@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/FileOperations.h"
+
+namespace kelto {
+
+// The pages of PDFs joined into one new PDF with qpdf. A part that qpdf
+// cannot read whole is left out alone; a damaged file is refused rather than
+// patched up into some of its pages. The result is written under a temporary
+// name beside its target and then renamed into place, never over a file.
+class PdfJoiner {
+public:
+    static FileOperations::JoinedPdf join(const QList<FileOperations::PdfPart>& parts,
+                                          const std::function<QString(int pages)>& target);
+};
+
+}  // namespace kelto
