@@ -1,12 +1,14 @@
 #include "app/DeveloperSwitches.h"
 
 #include "app/AppModel.h"
+#include "app/AnimationBenchRun.h"
 #include "app/AppServices.h"
 #include "app/DiagnosticRuns.h"
 #include "app/DownloadSpike.h"
 #include "app/ScriptLaunch.h"
 #include "app/SlotSheetRun.h"
 #include "app/SnapshotRun.h"
+#include "app/SwipeBenchRun.h"
 #include "app/WidgetSheetRun.h"
 #include "core/AtomicFile.h"
 #include "core/Clock.h"
@@ -169,12 +171,44 @@ void writeWidgetSheet(AppServices& services, const QString& folder) {
     run->start();
 }
 
+// The benches and self-tests begin once start-up has settled.
+constexpr double benchDelaySeconds = 3;
+
+// Starts `run` (a QObject with start() and finished()) after the benches'
+// delay, on the panel of the model; nothing without a panel.
+template <typename Run, typename Make>
+void startBench(AppServices& services, const char* name, Make make) {
+    AppModel& model = services.model();
+    after(model, benchDelaySeconds, [&model, name, make = std::move(make)] {
+        if (!model.hasNotchPanel()) {
+            qCWarning(logDevtools, "%s is set, but there is no panel to run on", name);
+            return;
+        }
+        Run* run = make();
+        QObject::connect(run, &Run::finished, run, &QObject::deleteLater);
+        run->start();
+    });
+}
+
+void runAnimationBench(AppServices& services, const QString& path) {
+    startBench<AnimationBenchRun>(services, "KELTO_ANIMBENCH", [&services, path] {
+        // The frames folder is looked up when the bench begins.
+        return new AnimationBenchRun(services, path, variable("KELTO_ANIMFRAMES"), 1.0, &services.model());
+    });
+}
+
+void runSwipeBench(AppServices& services, const QString& path) {
+    startBench<SwipeBenchRun>(services, "KELTO_SWIPEBENCH",
+                              [&services, path] { return new SwipeBenchRun(services, path, 1.0, &services.model()); });
+}
+
 // The developer tools that this build does not carry yet: their switch is
 // reported instead of being silently ignored.
 const char* const laterTools[] = {
-    "KELTO_ANIMBENCH", "KELTO_CLICKTEST",
-    "KELTO_SWIPEBENCH", "KELTO_SWIPETEST",
-    "KELTO_HUDTEST",   "KELTO_SENDCLICKS",
+    "KELTO_CLICKTEST",
+    "KELTO_SWIPETEST",
+    "KELTO_HUDTEST",
+    "KELTO_SENDCLICKS",
 };
 
 }  // namespace
@@ -191,6 +225,8 @@ void start(AppServices& services) {
         writeSlotSheet(services, *folder);
     if (const std::optional<QString> folder = variable("KELTO_WIDGETSHEET"))
         writeWidgetSheet(services, *folder);
+    if (const std::optional<QString> path = variable("KELTO_ANIMBENCH"))
+        runAnimationBench(services, *path);
     if (const std::optional<QString> script = variable("KELTO_SCRIPT"))
         launchScript(services, *script);
     if (const std::optional<QString> path = variable("KELTO_WORKLOG"))
@@ -199,6 +235,8 @@ void start(AppServices& services) {
         DownloadSpike::start(*path);
     if (const std::optional<QString> path = variable("KELTO_SHARESPIKE"))
         DiagnosticRuns::startShareSpike(services, *path);
+    if (const std::optional<QString> path = variable("KELTO_SWIPEBENCH"))
+        runSwipeBench(services, *path);
     if (const std::optional<QString> path = variable("KELTO_CONTROLS_DUMP"))
         dumpControls(services, *path);
     for (const char* name : laterTools) {
