@@ -1,15 +1,21 @@
 #include "app/DeveloperSwitches.h"
 
 #include "app/AppModel.h"
+#include "app/AnimationBenchRun.h"
 #include "app/AppServices.h"
+#include "app/ClickTestRun.h"
 #include "app/DiagnosticRuns.h"
 #include "app/DownloadSpike.h"
 #include "app/ScriptLaunch.h"
+#include "app/SentClicksRun.h"
 #include "app/SlotSheetRun.h"
 #include "app/SnapshotRun.h"
+#include "app/SwipeBenchRun.h"
+#include "app/SwipeTestRun.h"
 #include "app/WidgetSheetRun.h"
 #include "core/AtomicFile.h"
 #include "core/Clock.h"
+#include "core/DragLog.h"
 #include "core/Log.h"
 #include "core/SessionFileIndex.h"
 #include "model/archives/ArchiveMemos.h"
@@ -23,6 +29,7 @@
 #include "model/panel/NotchChrome.h"
 #include "model/panel/NotchPanelController.h"
 #include "model/sessions/SessionMirror.h"
+#include "platform/UnavailableInput.h"
 #include "model/shelf/FileAction.h"
 #include "model/shelf/NotchShelf.h"
 
@@ -31,6 +38,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace kelto::DeveloperSwitches {
@@ -169,12 +177,75 @@ void writeWidgetSheet(AppServices& services, const QString& folder) {
     run->start();
 }
 
+// The benches and self-tests begin once start-up has settled.
+constexpr double benchDelaySeconds = 3;
+
+// Starts `run` (a QObject with start() and finished()) after the benches'
+// delay, on the panel of the model; nothing without a panel.
+template <typename Run, typename Make>
+void startBench(AppServices& services, const char* name, Make make) {
+    AppModel& model = services.model();
+    after(model, benchDelaySeconds, [&model, name, make = std::move(make)] {
+        if (!model.hasNotchPanel()) {
+            qCWarning(logDevtools, "%s is set, but there is no panel to run on", name);
+            return;
+        }
+        Run* run = make();
+        QObject::connect(run, &Run::finished, run, &QObject::deleteLater);
+        run->start();
+    });
+}
+
+void runAnimationBench(AppServices& services, const QString& path) {
+    startBench<AnimationBenchRun>(services, "KELTO_ANIMBENCH", [&services, path] {
+        // The frames folder is looked up when the bench begins.
+        return new AnimationBenchRun(services, path, variable("KELTO_ANIMFRAMES"), 1.0, &services.model());
+    });
+}
+
+void runSwipeBench(AppServices& services, const QString& path) {
+    startBench<SwipeBenchRun>(services, "KELTO_SWIPEBENCH",
+                              [&services, path] { return new SwipeBenchRun(services, path, 1.0, &services.model()); });
+}
+
+void runSwipeTest(AppServices& services, const QString& path) {
+    startBench<SwipeTestRun>(services, "KELTO_SWIPETEST",
+                             [&services, path] { return new SwipeTestRun(services, path, 1.0, &services.model()); });
+}
+
+// Real input events for a run that clicks as a person would; one that
+// cannot make any when the session allows none.
+std::shared_ptr<SyntheticInput> syntheticInput(AppModel& model) {
+    std::shared_ptr<SyntheticInput> input;
+    if (model.syntheticInputMaker())
+        input = model.syntheticInputMaker()();
+    if (!input)
+        input = std::make_shared<UnavailableInput>();
+    if (!input->isAvailable())
+        qCWarning(logDevtools, "this session cannot make pointer events; the click test is unavailable");
+    return input;
+}
+
+void runClickTest(AppServices& services, const QString& path) {
+    startBench<ClickTestRun>(services, "KELTO_CLICKTEST", [&model = services.model(), path] {
+        std::shared_ptr<SyntheticInput> input = syntheticInput(model);
+        auto* run = new ClickTestRun(model.notchPanel(), *input, path, 1.0, &model);
+        // The input lives as long as the run.
+        QObject::connect(run, &QObject::destroyed, [input] {});
+        return run;
+    });
+}
+
+void sendClicks(AppServices& services, const QString& points) {
+    startBench<SentClicksRun>(services, "KELTO_SENDCLICKS", [&model = services.model(), points] {
+        return new SentClicksRun(model.notchPanel(), points, DragLog::note, 1.0, &model);
+    });
+}
+
 // The developer tools that this build does not carry yet: their switch is
 // reported instead of being silently ignored.
 const char* const laterTools[] = {
-    "KELTO_ANIMBENCH", "KELTO_CLICKTEST",
-    "KELTO_SWIPEBENCH", "KELTO_SWIPETEST",
-    "KELTO_HUDTEST",   "KELTO_SENDCLICKS",
+    "KELTO_HUDTEST",
 };
 
 }  // namespace
@@ -191,6 +262,10 @@ void start(AppServices& services) {
         writeSlotSheet(services, *folder);
     if (const std::optional<QString> folder = variable("KELTO_WIDGETSHEET"))
         writeWidgetSheet(services, *folder);
+    if (const std::optional<QString> path = variable("KELTO_ANIMBENCH"))
+        runAnimationBench(services, *path);
+    if (const std::optional<QString> path = variable("KELTO_CLICKTEST"))
+        runClickTest(services, *path);
     if (const std::optional<QString> script = variable("KELTO_SCRIPT"))
         launchScript(services, *script);
     if (const std::optional<QString> path = variable("KELTO_WORKLOG"))
@@ -199,8 +274,14 @@ void start(AppServices& services) {
         DownloadSpike::start(*path);
     if (const std::optional<QString> path = variable("KELTO_SHARESPIKE"))
         DiagnosticRuns::startShareSpike(services, *path);
+    if (const std::optional<QString> path = variable("KELTO_SWIPEBENCH"))
+        runSwipeBench(services, *path);
+    if (const std::optional<QString> path = variable("KELTO_SWIPETEST"))
+        runSwipeTest(services, *path);
     if (const std::optional<QString> path = variable("KELTO_CONTROLS_DUMP"))
         dumpControls(services, *path);
+    if (const std::optional<QString> points = variable("KELTO_SENDCLICKS"))
+        sendClicks(services, *points);
     for (const char* name : laterTools) {
         if (variable(name))
             qCWarning(logDevtools, "%s is set, but this build has no such developer tool", name);

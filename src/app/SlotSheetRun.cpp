@@ -39,8 +39,9 @@ const AutoScenario slotSheetScenarios[] = {
     {"beide-auto", "clock", true, "battery", true},
 };
 
-// The settings the run changes, which it puts back when it ends.
-KeptSettings keptSettings(const Defaults& defaults) {
+}  // namespace
+
+KeptSettings SlotSheetRun::keptSettings(const Defaults& defaults) {
     KeptSettings kept;
     for (const SettingKey* key : std::initializer_list<const SettingKey*>{
              &NotchSettings::sideWidth, &NotchSettings::appearance, &NotchSettings::startSection,
@@ -56,6 +57,8 @@ KeptSettings keptSettings(const Defaults& defaults) {
     }
     return kept;
 }
+
+namespace {
 
 QString number(qreal value) { return QString::number(value, 'f', 1); }
 

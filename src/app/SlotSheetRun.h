@@ -35,6 +35,10 @@ public:
     // The panel's housing, resting notch and band measures as text, in the
     // window's coordinates (x from its left, y down from its top).
     static QString geometry(AppServices& services);
+    // The settings that runs over the side slots change and put back: the
+    // slots of every place, the widths, the appearance, the start section,
+    // the timer's and the widget fixtures' settings.
+    static KeptSettings keptSettings(const Defaults& defaults);
 
 Q_SIGNALS:
     void finished();

@@ -5,6 +5,7 @@
 #include "core/WorkLog.h"
 #include "model/clipboard/NotchClipboard.h"
 #include "model/devtools/WorkLogLines.h"
+#include "model/harness/PageJump.h"
 #include "model/pages/NotchPages.h"
 #include "model/panel/NotchChrome.h"
 #include "model/panel/NotchPanelController.h"
@@ -66,13 +67,7 @@ void WorkLogRun::shown() {
 }
 
 void WorkLogRun::showPageOf(AppServices& services, NotchWidget widget) {
-    const QList<NotchPage>& pages = services.pages().pages();
-    for (qsizetype i = 0; i < pages.size(); ++i) {
-        if (pages.at(i).widgets.contains(widget)) {
-            services.model().notchPanel().chrome().section().request(NotchSectionRequest::jump(int(i + 1)));
-            return;
-        }
-    }
+    PageJump::toPageOf(services.model().notchPanel().chrome().section(), services.pages().pages(), widget);
 }
 
 }  // namespace kelto

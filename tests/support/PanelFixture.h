@@ -50,6 +50,8 @@ public:
         return image;
     }
 
+    void sendMouse(QPointF point, bool down) override { sentMouse.append({point, down}); }
+
     // How opaque the window was when it was first put on the screen.
     std::optional<qreal> opacityWhenFirstShown;
     bool lastFrameAnimated = false;
@@ -57,6 +59,7 @@ public:
     int clearedResponders = 0;
     bool incomingDrag = false;
     bool hiddenFromCapture = false;
+    QList<std::pair<QPointF, bool>> sentMouse;  // point, down
 
 private:
     FakeApplicationWindows& m_windows;

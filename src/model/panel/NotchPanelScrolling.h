@@ -68,6 +68,10 @@ public:
     // Events claimed by the scroll input so far.
     int capturedScrolls() const { return m_capturedScrolls; }
 
+    // Steps the usage window of the agent views on the page shown, as a
+    // vertical wheel step does; nothing while the card is closed.
+    void stepAgentWindow();
+
 Q_SIGNALS:
     // A claimed event, with its y-up screen point, for the view layer (which
     // owns the native event) to deliver tagged to the panel.
@@ -79,7 +83,6 @@ Q_SIGNALS:
 private:
     bool overNotch(QPointF point) const;
     bool mayClaim() const;
-    void stepAgentWindow();
     bool followSwipe(const ScrollSample& event);
     void recoverSwipe();
     void applySwipe(const NotchSwipeGesture::Result& result);

@@ -35,6 +35,11 @@ public:
     virtual void setHiddenFromCapture(bool hidden) = 0;
     // The window's content as drawn now, at the window's size.
     virtual QImage snapshot() = 0;
+    // A left press (or release) at `point` (the window's coordinates, top
+    // left, y down) handed straight to the window, as the window system
+    // would deliver it; the pointer stays where it is. A point outside the
+    // window is handed on all the same.
+    virtual void sendMouse(QPointF point, bool down) = 0;
 };
 
 }  // namespace kelto

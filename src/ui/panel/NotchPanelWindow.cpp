@@ -12,6 +12,8 @@
 #include "ui/panel/NotchDropView.h"
 #include "ui/panel/NotchView.h"
 
+#include <QCoreApplication>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -154,6 +156,16 @@ QImage NotchPanelWindow::snapshot() {
     const QPoint shapeCorner = mask().isEmpty() ? QPoint() : mask().boundingRect().topLeft();
     render(&image, shapeCorner, QRegion(), QWidget::DrawChildren);
     return image;
+}
+
+void NotchPanelWindow::sendMouse(QPointF point, bool down) {
+    QWindow* window = windowHandle();
+    if (!window)
+        return;
+    const QPointF global = QPointF(geometry().topLeft()) + point;
+    QMouseEvent event(down ? QEvent::MouseButtonPress : QEvent::MouseButtonRelease, point, point, global,
+                      Qt::LeftButton, down ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(window, &event);
 }
 
 }  // namespace kelto

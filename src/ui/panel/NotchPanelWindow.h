@@ -36,6 +36,7 @@ public:
     bool hasIncomingDrag() const override;
     void setHiddenFromCapture(bool) override {}
     QImage snapshot() override;
+    void sendMouse(QPointF point, bool down) override;
 
     // The window's own native window, made if it is not yet.
     QWindow* nativeWindow();

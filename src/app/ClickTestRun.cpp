@@ -1,0 +1,137 @@
+#include "app/ClickTestRun.h"
+
+#include "core/AtomicFile.h"
+#include "model/pages/NotchPages.h"
+#include "model/panel/NotchCardState.h"
+#include "model/panel/NotchChrome.h"
+#include "model/panel/NotchDisplays.h"
+#include "model/panel/NotchPanelController.h"
+#include "model/panel/NotchPanelPlacement.h"
+#include "model/panel/NotchSectionState.h"
+#include "model/panel/PanelWindow.h"
+#include "platform/CursorControl.h"
+#include "platform/SyntheticInput.h"
+
+#include <QGuiApplication>
+
+namespace kelto {
+
+namespace {
+
+constexpr double clickTestPinSeconds = 1;
+constexpr double clickTestGearSeconds = 0.7;
+constexpr double clickTestMoveSeconds = 0.1;
+constexpr double clickTestDownSeconds = 0.06;
+constexpr double clickTestUpSeconds = 0.3;
+// The strip clicked: 520 pt about the card's centre, 12 pt in on each side.
+constexpr double clickStripHalf = 260;
+constexpr double clickStripInset = 12;
+constexpr double clickStripWidth = 496;
+constexpr double clickGearFromRight = 19;
+constexpr double clickGearFromTop = 60;
+constexpr double clickTabsFromTop = 90;
+constexpr double clickTabMargin = 4;
+constexpr double clickTabStep = 8;
+
+}  // namespace
+
+ClickTestRun::ClickTestRun(NotchPanelController& panel, SyntheticInput& input, const QString& reportPath,
+                           double pace, QObject* parent)
+    : QObject(parent), m_panel(panel), m_input(input), m_reportPath(reportPath), m_steps(pace) {
+    connect(&m_steps, &TimedSteps::finished, this, &ClickTestRun::finished);
+}
+
+ClickTestRun::Points ClickTestRun::points(const QRectF& qtCard) {
+    const double left = qtCard.center().x() - clickStripHalf + clickStripInset;
+    const double right = left + clickStripWidth;
+    Points points{.gear = QPointF(right - clickGearFromRight, qtCard.top() + clickGearFromTop), .tabs = {}};
+    // Each x from its index, not by adding up steps.
+    for (int i = 0;; ++i) {
+        const double x = left + clickTabMargin + i * clickTabStep;
+        if (x >= right - clickTabMargin)
+            break;
+        points.tabs.append(QPointF(x, qtCard.top() + clickTabsFromTop));
+    }
+    return points;
+}
+
+void ClickTestRun::start() {
+    m_steps.clear();
+    if (!m_panel.panel() || m_panel.displays().list().isEmpty()) {
+        m_steps.start();
+        return;
+    }
+    const NotchDisplays& displays = m_panel.displays();
+    m_report.inputAllowed = m_input.isAvailable();
+    m_points = points(displays.toQt(m_panel.placement().cardFrame()));
+    m_savedPointer = displays.toQt(QRectF(m_panel.services().cursor.location(), QSizeF())).topLeft();
+    m_panel.setPinned(true, true);
+    m_steps.then(clickTestPinSeconds, [this] {
+        m_windowsBefore.clear();
+        for (QWindow* window : QGuiApplication::topLevelWindows()) {
+            if (window->isVisible())
+                m_windowsBefore.append(window);
+        }
+    });
+    tap(m_points.gear);
+    m_steps.then(clickTestGearSeconds, [this] { checkGear(); });
+    m_steps.start();
+}
+
+// One left click: the pointer moves there, presses and lets go.
+void ClickTestRun::tap(QPointF point) {
+    m_steps.then(0, [this, point] { m_input.mouse(SyntheticInput::Button::Dragged, point); });
+    m_steps.then(clickTestMoveSeconds, [this, point] { m_input.mouse(SyntheticInput::Button::Down, point); });
+    m_steps.then(clickTestDownSeconds, [this, point] { m_input.mouse(SyntheticInput::Button::Up, point); });
+    m_steps.then(clickTestUpSeconds, [] {});
+}
+
+// A window of the program that was not visible before the gear click and
+// is now: it is put away again (not closed).
+void ClickTestRun::checkGear() {
+    const PanelWindow* panel = m_panel.panel();
+    for (QWindow* window : QGuiApplication::topLevelWindows()) {
+        if (!window->isVisible() || m_windowsBefore.contains(window))
+            continue;
+        if (panel && window->handle() && window->winId() == panel->windowId())
+            continue;
+        m_report.gearOpened = true;
+        window->hide();
+        break;
+    }
+    if (!m_panel.chrome().card().pinned()) {
+        m_panel.setPinned(true, true);
+        m_steps.then(clickTestPinSeconds, [this] { sweep(0); });
+    } else {
+        m_steps.then(0, [this] { sweep(0); });
+    }
+}
+
+// Clicks tab point `index` while the card is still pinned; the section
+// shown after a click counts as reached when the click changed it.
+void ClickTestRun::sweep(int index) {
+    if (index >= m_points.tabs.size() || !m_panel.chrome().card().pinned()) {
+        m_steps.then(0, [this] { finish(); });
+        return;
+    }
+    m_previousSection = m_panel.chrome().section().name();
+    tap(m_points.tabs.at(index));
+    m_steps.then(0, [this, index] {
+        const QString section = m_panel.chrome().section().name();
+        if (section != m_previousSection && !m_report.reached.contains(section))
+            m_report.reached.append(section);
+        sweep(index + 1);
+    });
+}
+
+void ClickTestRun::finish() {
+    const QList<NotchPage>& pages = m_panel.services().pages.pages();
+    m_report.expected.clear();
+    for (qsizetype i = 1; i < pages.size(); ++i)
+        m_report.expected.append(pages.at(i).id);
+    m_panel.setPinned(false, true);
+    m_input.mouse(SyntheticInput::Button::Dragged, m_savedPointer);
+    AtomicFile::write(m_reportPath, m_report.text().toUtf8());
+}
+
+}  // namespace kelto
