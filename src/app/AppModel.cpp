@@ -142,10 +142,7 @@ void AppModel::start() {
     if (m_started)
         return;
     m_started = true;
-    if (NotchSettings::mediaKeyHUD.value(m_defaults))
-        m_services.mediaKeys().start();
-    else
-        m_services.mediaKeys().stop();
+    m_services.mediaKeys().follow(m_defaults);
     OpenComplicationLayout::migrate(m_defaults);
     Prefs::migrateCopiedImagesOffShelf(m_defaults);
     startTaskTracker();
