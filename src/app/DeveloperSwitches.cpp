@@ -4,6 +4,7 @@
 #include "app/AppServices.h"
 #include "app/DiagnosticRuns.h"
 #include "app/DownloadSpike.h"
+#include "app/MediaKeySelfTestRun.h"
 #include "app/ScriptLaunch.h"
 #include "app/SlotSheetRun.h"
 #include "app/SnapshotRun.h"
@@ -174,7 +175,7 @@ void writeWidgetSheet(AppServices& services, const QString& folder) {
 const char* const laterTools[] = {
     "KELTO_ANIMBENCH", "KELTO_CLICKTEST",
     "KELTO_SWIPEBENCH", "KELTO_SWIPETEST",
-    "KELTO_HUDTEST",   "KELTO_SENDCLICKS",
+    "KELTO_SENDCLICKS",
 };
 
 }  // namespace
@@ -199,6 +200,8 @@ void start(AppServices& services) {
         DownloadSpike::start(*path);
     if (const std::optional<QString> path = variable("KELTO_SHARESPIKE"))
         DiagnosticRuns::startShareSpike(services, *path);
+    if (const std::optional<QString> path = variable("KELTO_HUDTEST"))
+        MediaKeySelfTestRun::start(services, *path);
     if (const std::optional<QString> path = variable("KELTO_CONTROLS_DUMP"))
         dumpControls(services, *path);
     for (const char* name : laterTools) {
