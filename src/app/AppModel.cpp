@@ -155,10 +155,7 @@ void AppModel::start() {
 }
 
 void AppModel::startBehindPanel() {
-    if (NotchSettings::mediaKeyHUD.value(m_defaults))
-        m_services.mediaKeys().start();
-    else
-        m_services.mediaKeys().stop();
+    m_services.mediaKeys().follow(m_defaults);
     startSystemWatches();
     bindHotKey();
     SessionWatchPolicy::update(m_defaults, m_services.sessions());

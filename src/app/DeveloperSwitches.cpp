@@ -6,6 +6,7 @@
 #include "app/ClickTestRun.h"
 #include "app/DiagnosticRuns.h"
 #include "app/DownloadSpike.h"
+#include "app/MediaKeySelfTestRun.h"
 #include "app/ScriptLaunch.h"
 #include "app/SentClicksRun.h"
 #include "app/SlotSheetRun.h"
@@ -242,12 +243,6 @@ void sendClicks(AppServices& services, const QString& points) {
     });
 }
 
-// The developer tools that this build does not carry yet: their switch is
-// reported instead of being silently ignored.
-const char* const laterTools[] = {
-    "KELTO_HUDTEST",
-};
-
 }  // namespace
 
 void start(AppServices& services) {
@@ -278,14 +273,12 @@ void start(AppServices& services) {
         runSwipeBench(services, *path);
     if (const std::optional<QString> path = variable("KELTO_SWIPETEST"))
         runSwipeTest(services, *path);
+    if (const std::optional<QString> path = variable("KELTO_HUDTEST"))
+        MediaKeySelfTestRun::start(services, *path);
     if (const std::optional<QString> path = variable("KELTO_CONTROLS_DUMP"))
         dumpControls(services, *path);
     if (const std::optional<QString> points = variable("KELTO_SENDCLICKS"))
         sendClicks(services, *points);
-    for (const char* name : laterTools) {
-        if (variable(name))
-            qCWarning(logDevtools, "%s is set, but this build has no such developer tool", name);
-    }
 }
 
 }  // namespace kelto::DeveloperSwitches

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/MediaKeys.h"
+
 #include <QPointF>
 #include <QtGlobal>
 
@@ -24,6 +26,9 @@ public:
     // released, with the command key held when `command` is set. False when
     // no event could be made (no such key on this keyboard, no session).
     virtual bool key(bool down, quint32 macKeyCode, bool command) = 0;
+    // A volume, mute or brightness key pressed or released. False when no
+    // event could be made (the keyboard has no such key, no session).
+    virtual bool mediaKey(bool down, MediaKey key) = 0;
 };
 
 }  // namespace kelto

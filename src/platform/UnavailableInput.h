@@ -10,6 +10,7 @@ public:
     bool isAvailable() const override { return false; }
     bool mouse(Button, QPointF) override { return false; }
     bool key(bool, quint32, bool) override { return false; }
+    bool mediaKey(bool, MediaKey) override { return false; }
 };
 
 }  // namespace kelto

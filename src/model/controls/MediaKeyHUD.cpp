@@ -1,6 +1,8 @@
 #include "model/controls/MediaKeyHUD.h"
 
+#include "core/Defaults.h"
 #include "core/Localization.h"
+#include "core/settings/NotchSettings.h"
 #include "model/alerts/AlertCenter.h"
 #include "model/alerts/NotchAlert.h"
 #include "model/controls/LevelBackend.h"
@@ -26,9 +28,8 @@ bool isSoundKey(MediaKey key) {
     return kSoundKeys.contains(key);
 }
 
-bool anyTaken(const QList<std::pair<MediaKey, MediaKeyHold>>& holds) {
-    return std::any_of(holds.cbegin(), holds.cend(),
-                       [](const auto& hold) { return hold.second == MediaKeyHold::Taken; });
+bool anyHeld(const QList<std::pair<MediaKey, MediaKeyHold>>& holds, MediaKeyHold kind) {
+    return std::any_of(holds.cbegin(), holds.cend(), [kind](const auto& hold) { return hold.second == kind; });
 }
 
 }  // namespace
@@ -68,35 +69,56 @@ void MediaKeyHUD::setLevels(LevelBackend& levels) {
     m_brightness.reset();
 }
 
+bool MediaKeyHUD::isRunning() const {
+    return m_started && anyHeld(m_keys.holds(), MediaKeyHold::Taken);
+}
+
+bool MediaKeyHUD::anyHeldElsewhere() const {
+    return anyHeld(m_keys.holds(), MediaKeyHold::HeldElsewhere);
+}
+
+// Running, it changes nothing. Otherwise every key is asked for anew, so a
+// key that another program has given up since the last try is taken now.
 bool MediaKeyHUD::start() {
-    if (m_running)
+    if (isRunning())
         return true;
     if (!m_keys.isAvailable())
         return false;
     const int generation = ++m_generation;
+    m_started = true;
     m_keys.take(kSoundKeys);
-    m_running = true;
     // The brightness keys only where the panel's level can be read: taken
     // without it, they would do nothing at all.
     m_levels->readBrightness([self = QPointer(this), generation](std::optional<float> level) {
-        if (!self || !self->m_running || self->m_generation != generation || !level)
+        if (!self || !self->m_started || self->m_generation != generation || !level)
             return;
         self->m_keys.take(kAllKeys);
         Q_EMIT self->holdsChanged();
     });
     Q_EMIT holdsChanged();
-    return anyTaken(m_keys.holds());
+    return isRunning();
 }
 
 void MediaKeyHUD::stop() {
     ++m_generation;
     m_soundChannel = {};
     m_brightnessChannel = {};
-    if (!m_running)
+    if (!m_started)
         return;
-    m_running = false;
+    m_started = false;
     m_keys.release();
     Q_EMIT holdsChanged();
+}
+
+void MediaKeyHUD::follow(const Defaults& defaults) {
+    const auto apply = [this, &defaults] {
+        if (NotchSettings::mediaKeyHUD.value(defaults))
+            start();
+        else
+            stop();
+    };
+    apply();
+    NotchSettings::mediaKeyHUD.watch(defaults, this, apply);
 }
 
 float MediaKeyHUD::stepped(float level, bool up, bool fine) {
@@ -130,7 +152,7 @@ NotchAlert MediaKeyHUD::brightnessAlert(float level) {
 
 // Key-ups need nothing: the desktop never saw the key-down either.
 void MediaKeyHUD::keyEvent(MediaKey key, bool down, bool fine) {
-    if (!m_running || !down)
+    if (!m_started || !down)
         return;
     const bool sound = isSoundKey(key);
     Channel& channel = sound ? m_soundChannel : m_brightnessChannel;

@@ -10,6 +10,7 @@
 namespace kelto {
 
 class AlertCenter;
+class Defaults;
 class LevelBackend;
 struct NotchAlert;
 
@@ -30,13 +31,20 @@ public:
     MediaKeyHUD(MediaKeys& keys, LevelBackend& levels, AlertCenter& alerts, QObject* parent = nullptr);
     ~MediaKeyHUD() override;
 
-    // Starts taking the keys; true while it runs (some key taken).
+    // Starts taking the keys; true while it runs (some key taken). A start
+    // that took no key leaves it stopped, and the next start tries again.
     bool start();
     void stop();
-    bool isRunning() const { return m_running; }
+    bool isRunning() const;
+    // Starts or stops with the level display's setting, now and whenever
+    // it changes, wherever it is changed.
+    void follow(const Defaults& defaults);
     // What became of each key; empty while stopped.
     QList<std::pair<MediaKey, MediaKeyHold>> keyHolds() const { return m_keys.holds(); }
-    // Replaces the level access (the self-test's stand-in).
+    // Whether another program holds one of the keys asked for.
+    bool anyHeldElsewhere() const;
+    // The level access; replaced only by the self-test's stand-in.
+    LevelBackend& levels() const { return *m_levels; }
     void setLevels(LevelBackend& levels);
 
     // The level one press moves to from `level`: the nearest step of the
@@ -73,7 +81,8 @@ private:
     MediaKeys& m_keys;
     LevelBackend* m_levels;
     AlertCenter& m_alerts;
-    bool m_running = false;
+    // Between start() and stop(); running once a key is taken as well.
+    bool m_started = false;
     int m_generation = 0;
     ControlsStamp m_stamp = 0;
     Channel m_soundChannel;

@@ -20,4 +20,11 @@ bool FakeSyntheticInput::key(bool down, quint32 macKeyCode, bool command) {
     return true;
 }
 
+bool FakeSyntheticInput::mediaKey(bool down, MediaKey key) {
+    if (refusing)
+        return false;
+    events.append(QStringLiteral("%1 %2").arg(down ? QStringLiteral("mediadown") : QStringLiteral("mediaup")).arg(int(key)));
+    return true;
+}
+
 }  // namespace kelto

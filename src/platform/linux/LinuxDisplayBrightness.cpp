@@ -1,11 +1,15 @@
 #include "platform/linux/LinuxDisplayBrightness.h"
 
+#include "platform/linux/DdcClient.h"
+#include "platform/linux/LinuxModules.h"
+
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDir>
 #include <QFile>
 #include <QFileSystemWatcher>
 #include <QMetaObject>
+#include <QThreadPool>
 
 #include <algorithm>
 #include <cmath>
@@ -34,13 +38,43 @@ int typeRank(const QString& devicePath) {
     return 2;
 }
 
+std::unique_ptr<DdcClient> moduleDdcClient() {
+    const auto make = LinuxModules::entry<MakeDdcClient>(u"ddc", makeDdcClientSymbol);
+    return std::unique_ptr<DdcClient>(make ? make() : nullptr);
+}
+
 }  // namespace
+
+// The DDC/CI client, made on the first exchange; touched only on the DDC
+// thread.
+struct LinuxDisplayBrightness::Ddc {
+    explicit Ddc(std::function<std::unique_ptr<DdcClient>()> maker) : make(std::move(maker)) {}
+
+    std::function<std::unique_ptr<DdcClient>()> make;
+    std::unique_ptr<DdcClient> client;
+    bool made = false;
+
+    DdcClient* get() {
+        if (!made) {
+            made = true;
+            client = make ? make() : nullptr;
+        }
+        return client.get();
+    }
+};
 
 LinuxDisplayBrightness::LinuxDisplayBrightness(const QDBusConnection& systemBus)
     : LinuxDisplayBrightness(systemBus, Options{}) {}
 
 LinuxDisplayBrightness::LinuxDisplayBrightness(const QDBusConnection& systemBus, Options options)
-    : m_bus(systemBus), m_options(std::move(options)) {}
+    : m_bus(systemBus),
+      m_options(std::move(options)),
+      m_ddc(std::make_unique<Ddc>(m_options.ddc ? m_options.ddc : moduleDdcClient)),
+      m_ddcThread(std::make_unique<QThreadPool>()) {
+    m_ddcThread->setMaxThreadCount(1);
+}
+
+LinuxDisplayBrightness::~LinuxDisplayBrightness() = default;
 
 QString LinuxDisplayBrightness::backlight() const {
     const QDir root(m_options.root);
@@ -66,12 +100,48 @@ std::optional<BrightnessReading> LinuxDisplayBrightness::readNow() const {
     return reading;
 }
 
-void LinuxDisplayBrightness::readBrightness(BrightnessScope, Read done) {
+void LinuxDisplayBrightness::readBrightness(BrightnessScope scope, Read done) {
+    std::optional<BrightnessReading> panel = readNow();
+    if (!panel && scope == BrightnessScope::AnyDisplay) {
+        readExternal(std::move(done));
+        return;
+    }
     // The answer comes after the call returns, as every backend's does.
-    QMetaObject::invokeMethod(this, [this, done = std::move(done)] { done(readNow()); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, [panel, done = std::move(done)] { done(panel); }, Qt::QueuedConnection);
+}
+
+// The answer is posted to this object, so it is dropped once it has gone.
+void LinuxDisplayBrightness::readExternal(Read done) {
+    m_ddcThread->start([this, ddc = m_ddc.get(), done = std::move(done)] {
+        DdcClient* client = ddc->get();
+        const std::optional<DdcClient::Reading> found = client ? client->firstBrightness() : std::nullopt;
+        std::optional<BrightnessReading> reading;
+        if (found)
+            reading = BrightnessReading{.display = found->display, .builtIn = false, .level = found->level};
+        QMetaObject::invokeMethod(this, [reading, done] { done(reading); }, Qt::QueuedConnection);
+    });
+}
+
+void LinuxDisplayBrightness::writeExternal(const QString& display, float level, Written done) {
+    m_ddcThread->start([this, ddc = m_ddc.get(), display, level, done = std::move(done)] {
+        DdcClient* client = ddc->get();
+        const bool ok = client && client->setBrightness(display, std::clamp(level, 0.0f, 1.0f));
+        QMetaObject::invokeMethod(this, [this, ok, done] { wrote(ok, done); }, Qt::QueuedConnection);
+    });
+}
+
+void LinuxDisplayBrightness::wrote(bool ok, const Written& done) {
+    if (done)
+        done(ok);
+    if (ok && watcherCount() > 0)
+        Q_EMIT brightnessChanged();
 }
 
 void LinuxDisplayBrightness::writeBrightness(const QString& display, float level, Written done) {
+    if (display.startsWith(QLatin1String(ddcDisplayPrefix))) {
+        writeExternal(display, level, std::move(done));
+        return;
+    }
     const QString path = m_options.root + u'/' + display;
     const std::optional<qint64> maximum = number(path + QStringLiteral("/max_brightness"));
     if (display != backlight() || !maximum || *maximum <= 0) {
@@ -88,11 +158,7 @@ void LinuxDisplayBrightness::writeBrightness(const QString& display, float level
     connect(watcher, &QDBusPendingCallWatcher::finished, this,
             [this, done = std::move(done)](QDBusPendingCallWatcher* finished) {
                 finished->deleteLater();
-                const bool ok = !finished->isError();
-                if (done)
-                    done(ok);
-                if (ok && watcherCount() > 0)
-                    Q_EMIT brightnessChanged();
+                wrote(!finished->isError(), done);
             });
 }
 

@@ -1,9 +1,9 @@
 #include "platform/linux/LinuxMediaKeys.h"
 
 #include "core/Log.h"
+#include "platform/linux/MediaKeySymbol.h"
 #include "platform/linux/XcbConnection.h"
 
-#include <X11/XF86keysym.h>
 #include <xcb/xcb_keysyms.h>
 
 #include <memory>
@@ -15,17 +15,6 @@ namespace {
 struct MediaKeySymbolsFree {
     void operator()(xcb_key_symbols_t* symbols) const { xcb_key_symbols_free(symbols); }
 };
-
-xcb_keysym_t keysymOf(MediaKey key) {
-    switch (key) {
-    case MediaKey::VolumeUp: return XF86XK_AudioRaiseVolume;
-    case MediaKey::VolumeDown: return XF86XK_AudioLowerVolume;
-    case MediaKey::Mute: return XF86XK_AudioMute;
-    case MediaKey::BrightnessUp: return XF86XK_MonBrightnessUp;
-    case MediaKey::BrightnessDown: return XF86XK_MonBrightnessDown;
-    }
-    return 0;
-}
 
 constexpr uint16_t kFine = XCB_MOD_MASK_SHIFT | XCB_MOD_MASK_1;
 
@@ -61,7 +50,7 @@ void LinuxMediaKeys::take(const QList<MediaKey>& keys) {
     const std::unique_ptr<xcb_key_symbols_t, MediaKeySymbolsFree> symbols(xcb_key_symbols_alloc(m_connection));
     for (const MediaKey key : keys) {
         const XcbReply<xcb_keycode_t> keycodes(
-            symbols ? xcb_key_symbols_get_keycode(symbols.get(), keysymOf(key)) : nullptr);
+            symbols ? xcb_key_symbols_get_keycode(symbols.get(), mediaKeySymbol(key)) : nullptr);
         const xcb_keycode_t keycode = keycodes ? keycodes.get()[0] : 0;
         if (keycode == 0) {
             m_holds.append({key, MediaKeyHold::Missing});

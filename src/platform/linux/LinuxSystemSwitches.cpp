@@ -66,8 +66,29 @@ QStringList objectPaths(const QVariant& value) {
     return paths;
 }
 
-bool isGnome() {
-    return qEnvironmentVariable("XDG_CURRENT_DESKTOP").contains(QLatin1String("GNOME"), Qt::CaseInsensitive);
+// XDG_CURRENT_DESKTOP is a colon-separated list, e.g. "ubuntu:GNOME".
+LinuxSystemSwitches::DarkWriter desktopDarkWriter() {
+    const QStringList desktops = qEnvironmentVariable("XDG_CURRENT_DESKTOP").split(u':');
+    if (desktops.contains(QLatin1String("GNOME"), Qt::CaseInsensitive))
+        return LinuxSystemSwitches::DarkWriter::Gnome;
+    if (desktops.contains(QLatin1String("KDE"), Qt::CaseInsensitive))
+        return LinuxSystemSwitches::DarkWriter::Plasma;
+    return LinuxSystemSwitches::DarkWriter::None;
+}
+
+// The program that writes dark mode for `writer`, and its arguments.
+std::pair<QString, QStringList> darkCommand(LinuxSystemSwitches::DarkWriter writer, bool dark) {
+    switch (writer) {
+    case LinuxSystemSwitches::DarkWriter::Gnome:
+        return {QStringLiteral("gsettings"),
+                {QStringLiteral("set"), QStringLiteral("org.gnome.desktop.interface"), colorScheme,
+                 dark ? QStringLiteral("prefer-dark") : QStringLiteral("default")}};
+    case LinuxSystemSwitches::DarkWriter::Plasma:
+        return {QStringLiteral("plasma-apply-colorscheme"),
+                {dark ? QStringLiteral("BreezeDark") : QStringLiteral("BreezeLight")}};
+    case LinuxSystemSwitches::DarkWriter::None: break;
+    }
+    return {};
 }
 
 }  // namespace
@@ -93,8 +114,8 @@ LinuxSystemSwitches::LinuxSystemSwitches(const QDBusConnection& systemBus, const
     : m_system(systemBus), m_session(sessionBus), m_options(std::move(options)) {
     qDBusRegisterMetaType<Interfaces>();
     qDBusRegisterMetaType<ManagedObjects>();
-    if (!m_options.gnomeDesktop)
-        m_options.gnomeDesktop = isGnome();
+    if (!m_options.darkWriter)
+        m_options.darkWriter = desktopDarkWriter();
 }
 
 LinuxSystemSwitches::~LinuxSystemSwitches() {
@@ -254,12 +275,13 @@ void LinuxSystemSwitches::writeBluetooth(bool on, Written done) {
     });
 }
 
-// Only GNOME's setting has a writer every program may use; elsewhere the
-// desktop's own settings are the place to change it.
+// Only GNOME and KDE Plasma have a writer every program may use; elsewhere
+// the desktop's own settings are the place to change it.
 void LinuxSystemSwitches::writeDark(bool dark, Written done) {
-    const QString program = m_options.gsettings.isEmpty()
-                                ? QStandardPaths::findExecutable(QStringLiteral("gsettings")) : m_options.gsettings;
-    if (!m_options.gnomeDesktop.value_or(false) || program.isEmpty()) {
+    const auto [name, arguments] = darkCommand(m_options.darkWriter.value_or(DarkWriter::None), dark);
+    const QString program = name.isEmpty() || !m_options.darkProgram.isEmpty()
+                                ? m_options.darkProgram : QStandardPaths::findExecutable(name);
+    if (name.isEmpty() || program.isEmpty()) {
         if (done)
             done(false);
         return;
@@ -277,8 +299,7 @@ void LinuxSystemSwitches::writeDark(bool dark, Written done) {
         if (done)
             done(false);
     });
-    process->start(program, {QStringLiteral("set"), QStringLiteral("org.gnome.desktop.interface"), colorScheme,
-                             dark ? QStringLiteral("prefer-dark") : QStringLiteral("default")});
+    process->start(program, arguments);
 }
 
 void LinuxSystemSwitches::watchingStarted() {

@@ -18,8 +18,10 @@ namespace kelto {
 // - Wi-Fi: NetworkManager (system bus) `WirelessEnabled`, and the network
 //   name of the active wireless connection;
 // - Bluetooth: the first BlueZ adapter's `Powered` (system bus);
-// - dark mode: read from the desktop portal's `color-scheme`, written as
-//   GNOME's `color-scheme` setting through `gsettings`, where GNOME runs;
+// - dark mode: read from the desktop portal's `color-scheme`; written as
+//   GNOME's `color-scheme` setting through `gsettings` where GNOME runs, and
+//   as Plasma's Breeze colour scheme, dark or light, through
+//   `plasma-apply-colorscheme` where KDE Plasma runs;
 // - do not disturb: GNOME's `show-banners` through the portal, else the
 //   notification server's `Inhibited` property; read only.
 // A service that is missing or fails reads as absent. While watched, the
@@ -28,14 +30,16 @@ class LinuxSystemSwitches : public SystemSwitches {
     Q_OBJECT
 
 public:
+    // Whose setting dark mode is written to.
+    enum class DarkWriter { None, Gnome, Plasma };
+
     struct Options {
         // Milliseconds a call may take before its value counts as absent.
         int timeoutMs = 3000;
-        // Whether dark mode is written through GNOME's settings; by default
-        // when the desktop is GNOME.
-        std::optional<bool> gnomeDesktop{};
-        // The settings program, found on PATH when empty.
-        QString gsettings{};
+        // By default the running desktop's, when it is GNOME or KDE Plasma.
+        std::optional<DarkWriter> darkWriter{};
+        // The writer's program, found on PATH when empty.
+        QString darkProgram{};
     };
 
     LinuxSystemSwitches(const QDBusConnection& systemBus, const QDBusConnection& sessionBus);

@@ -1,6 +1,7 @@
 #include "platform/linux/XTestInput.h"
 
 #include "platform/MacKeyCodes.h"
+#include "platform/linux/MediaKeySymbol.h"
 #include "platform/linux/XcbConnection.h"
 
 #include <X11/keysym.h>
@@ -75,6 +76,18 @@ bool XTestInput::key(bool down, quint32 macKeyCode, bool command) {
     fake(connection, down ? XCB_KEY_PRESS : XCB_KEY_RELEASE, keycode);
     if (!down && command)
         fake(connection, XCB_KEY_RELEASE, super);
+    xcb_flush(connection);
+    return true;
+}
+
+bool XTestInput::mediaKey(bool down, MediaKey key) {
+    if (!isAvailable())
+        return false;
+    xcb_connection_t* connection = qtX11Connection();
+    const xcb_keycode_t keycode = keycodeFor(connection, mediaKeySymbol(key));
+    if (keycode == 0)
+        return false;
+    fake(connection, down ? XCB_KEY_PRESS : XCB_KEY_RELEASE, keycode);
     xcb_flush(connection);
     return true;
 }

@@ -13,6 +13,7 @@ public:
     bool isAvailable() const override;
     bool mouse(Button kind, QPointF point) override;
     bool key(bool down, quint32 macKeyCode, bool command) override;
+    bool mediaKey(bool down, MediaKey key) override;
 };
 
 }  // namespace kelto

@@ -1,3 +1,4 @@
+#include "platform/linux/DdcClient.h"
 #include "platform/linux/LinuxDisplayBrightness.h"
 #include "support/PrivateBus.h"
 #include "support/TestRegistry.h"
@@ -30,10 +31,35 @@ void addBacklight(const QString& root, const QString& name, const QString& type,
     }
 }
 
-std::optional<BrightnessReading> read(DisplayBrightness& brightness) {
+// External displays as a DDC/CI client finds them; what was asked is noted.
+class ScriptedDdc final : public DdcClient {
+public:
+    struct Script {
+        std::optional<Reading> reading;
+        bool accepts = true;
+        QStringList asked;
+    };
+
+    explicit ScriptedDdc(std::shared_ptr<Script> script) : m_script(std::move(script)) {}
+
+    std::optional<Reading> firstBrightness() override {
+        m_script->asked << QStringLiteral("read");
+        return m_script->reading;
+    }
+    bool setBrightness(const QString& display, float level) override {
+        m_script->asked << QStringLiteral("set %1 %2").arg(display).arg(level);
+        return m_script->accepts;
+    }
+
+private:
+    std::shared_ptr<Script> m_script;
+};
+
+std::optional<BrightnessReading> read(DisplayBrightness& brightness,
+                                      BrightnessScope scope = BrightnessScope::AnyDisplay) {
     bool answered = false;
     std::optional<BrightnessReading> result;
-    brightness.readBrightness(BrightnessScope::AnyDisplay, [&](const std::optional<BrightnessReading>& reading) {
+    brightness.readBrightness(scope, [&](const std::optional<BrightnessReading>& reading) {
         answered = true;
         result = reading;
     });
@@ -59,7 +85,7 @@ class LinuxDisplayBrightnessTest : public QObject {
     std::unique_ptr<QTemporaryDir> m_root;
 
     LinuxDisplayBrightness::Options options() const {
-        return {.root = m_root->path(), .session = sessionPath, .timeoutMs = 1000};
+        return {.root = m_root->path(), .session = sessionPath, .timeoutMs = 1000, .ddc = {}};
     }
 
 private Q_SLOTS:
@@ -97,9 +123,51 @@ private Q_SLOTS:
         QCOMPARE(reading->level, level);
     }
 
-    void noBacklightReadsNone() {
+    // Through the library itself: no display here answers DDC/CI.
+    void noBacklightNorExternalDisplayReadsNone() {
         LinuxDisplayBrightness brightness(m_bus->connection(), options());
         QCOMPARE(read(brightness), std::nullopt);
+    }
+
+    // Without a backlight the first display that answers DDC/CI is read,
+    // never for the built-in panel alone; without the client (the module
+    // cannot be loaded) there is none.
+    void readsAnExternalDisplayWithoutABacklight() {
+        auto script = std::make_shared<ScriptedDdc::Script>();
+        script->reading = DdcClient::Reading{.display = QStringLiteral("ddc:i2c-3"), .level = 0.64f};
+        LinuxDisplayBrightness::Options withDdc = options();
+        withDdc.ddc = [script] { return std::make_unique<ScriptedDdc>(script); };
+        LinuxDisplayBrightness brightness(m_bus->connection(), withDdc);
+        QCOMPARE(read(brightness, BrightnessScope::BuiltInOnly), std::nullopt);
+        QVERIFY(script->asked.isEmpty());
+        const std::optional<BrightnessReading> reading = read(brightness);
+        QVERIFY(reading);
+        QCOMPARE(reading->display, QStringLiteral("ddc:i2c-3"));
+        QVERIFY(!reading->builtIn);
+        QCOMPARE(reading->level, std::optional(0.64f));
+
+        addBacklight(m_root->path(), QStringLiteral("intel_backlight"), QStringLiteral("firmware"), "400", "100");
+        QCOMPARE(read(brightness)->display, QStringLiteral("intel_backlight"));
+        QCOMPARE(script->asked, QStringList{QStringLiteral("read")});
+    }
+
+    // A display of DDC/CI is written through the client, clamped; a refusal
+    // or a missing client (the module cannot be loaded) is a failed write.
+    void writesAnExternalDisplayThroughDdc() {
+        auto script = std::make_shared<ScriptedDdc::Script>();
+        LinuxDisplayBrightness::Options withDdc = options();
+        withDdc.ddc = [script] { return std::make_unique<ScriptedDdc>(script); };
+        LinuxDisplayBrightness brightness(m_bus->connection(), withDdc);
+        QCOMPARE(write(brightness, QStringLiteral("ddc:i2c-3"), 1.3f), true);
+        script->accepts = false;
+        QCOMPARE(write(brightness, QStringLiteral("ddc:i2c-3"), 0.5f), false);
+        QCOMPARE(script->asked, QStringList({"set ddc:i2c-3 1", "set ddc:i2c-3 0.5"}));
+
+        LinuxDisplayBrightness::Options withoutModule = options();
+        withoutModule.ddc = [] { return std::unique_ptr<DdcClient>(); };
+        LinuxDisplayBrightness missing(m_bus->connection(), withoutModule);
+        QCOMPARE(write(missing, QStringLiteral("ddc:i2c-3"), 0.5f), false);
+        QCOMPARE(read(missing), std::nullopt);
     }
 
     // The level goes to the login manager in the device's own steps; a

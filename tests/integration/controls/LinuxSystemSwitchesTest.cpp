@@ -1,6 +1,8 @@
 #include "platform/linux/LinuxSystemSwitches.h"
+#include "support/FakeTool.h"
 #include "support/MockSettingsPortal.h"
 #include "support/PrivateBus.h"
+#include "support/TestHome.h"
 #include "support/TestRegistry.h"
 
 #include <QDBusMessage>
@@ -13,6 +15,8 @@
 #include <memory>
 
 using namespace kelto;
+
+Q_DECLARE_METATYPE(kelto::LinuxSystemSwitches::DarkWriter)
 
 namespace {
 
@@ -72,7 +76,7 @@ class LinuxSystemSwitchesTest : public QObject {
     std::unique_ptr<test::PrivateBus> m_bus;
 
     LinuxSystemSwitches::Options options(int timeoutMs = 2000) const {
-        return {.timeoutMs = timeoutMs, .gnomeDesktop = false, .gsettings = {}};
+        return {.timeoutMs = timeoutMs, .darkWriter = LinuxSystemSwitches::DarkWriter::None, .darkProgram = {}};
     }
 
 private Q_SLOTS:
@@ -114,6 +118,41 @@ private Q_SLOTS:
         QCOMPARE(after->wifi, false);
         QCOMPARE(after->wifiName, std::nullopt);
         QCOMPARE(after->bluetooth, false);
+    }
+
+    // Dark mode goes to the running desktop's own setting, as one program
+    // run with its arguments; a failing run is a failed write.
+    void writesDarkModeForTheDesktop_data() {
+        using Writer = LinuxSystemSwitches::DarkWriter;
+        QTest::addColumn<Writer>("writer");
+        QTest::addColumn<bool>("dark");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<bool>("ok");
+        const QStringList gnome{"set", "org.gnome.desktop.interface", "color-scheme"};
+        QTest::newRow("GNOME dark") << Writer::Gnome << true << 0 << gnome + QStringList{"prefer-dark"} << true;
+        QTest::newRow("GNOME light") << Writer::Gnome << false << 0 << gnome + QStringList{"default"} << true;
+        QTest::newRow("Plasma dark") << Writer::Plasma << true << 0 << QStringList{"BreezeDark"} << true;
+        QTest::newRow("Plasma light") << Writer::Plasma << false << 0 << QStringList{"BreezeLight"} << true;
+        QTest::newRow("Plasma refuses") << Writer::Plasma << true << 1 << QStringList{"BreezeDark"} << false;
+        QTest::newRow("no writer") << Writer::None << true << 0 << QStringList() << false;
+    }
+    void writesDarkModeForTheDesktop() {
+        QFETCH(LinuxSystemSwitches::DarkWriter, writer);
+        QFETCH(bool, dark);
+        QFETCH(int, exitCode);
+        QFETCH(QStringList, arguments);
+        QFETCH(bool, ok);
+        test::TestHome home;
+        test::FakeTool tool(QStringLiteral("dark-writer"));
+        tool.setExitCode(exitCode);
+        LinuxSystemSwitches switches(m_bus->connection(), m_bus->connection(),
+                                     {.timeoutMs = 2000, .darkWriter = writer, .darkProgram = tool.path()});
+        QCOMPARE(written([&](auto done) { switches.writeDark(dark, done); }), ok);
+        const QList<test::FakeTool::Call> calls = tool.calls();
+        QCOMPARE(calls.size(), arguments.isEmpty() ? 0 : 1);
+        if (!calls.isEmpty())
+            QCOMPARE(calls.first().arguments, arguments);
     }
 
     // However a service fails, its switch reads as absent, the others stay

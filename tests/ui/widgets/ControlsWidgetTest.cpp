@@ -1,4 +1,6 @@
 #include "core/Localization.h"
+#include "model/devtools/WidgetSheetReport.h"
+#include "model/pages/WidgetFrame.h"
 #include "model/controls/SystemControls.h"
 #include "platform/fake/FakeAudioOutputs.h"
 #include "platform/fake/FakeDisplayBrightness.h"
@@ -90,6 +92,8 @@ private Q_SLOTS:
         QVERIFY(rig.controls.isRunning());
         QCOMPARE(view->switches().size(), switches);
         QCOMPARE(view->volumePlate().detail(), QStringLiteral("Desk Speakers"));
+        // It asks for no more room than the page gives it at this size.
+        QVERIFY(WidgetSheetReport::fits(view->sizeHint(), WidgetFrame::size(NotchWidget::Controls, size)));
     }
 
     // Detail, clickability and opacity of the Wi-Fi and do-not-disturb

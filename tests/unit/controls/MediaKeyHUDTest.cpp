@@ -1,8 +1,11 @@
+#include "core/Defaults.h"
 #include "core/Localization.h"
+#include "core/settings/NotchSettings.h"
 #include "model/controls/LevelBackend.h"
 #include "model/controls/MediaKeyHUD.h"
 #include "platform/fake/FakeMediaKeys.h"
 #include "support/AlertFixture.h"
+#include "support/TestHome.h"
 #include "support/TestRegistry.h"
 
 #include <QTest>
@@ -206,6 +209,55 @@ private Q_SLOTS:
         m_keys->setAvailable(false);
         QVERIFY(!m_hud->start());
         QVERIFY(!m_hud->isRunning());
+    }
+
+    // A start that took no key leaves the display stopped; once the other
+    // program lets go, the next start takes the keys.
+    void aFailedStartTriesAgain() {
+        const QList<MediaKey> all{MediaKey::VolumeUp, MediaKey::VolumeDown, MediaKey::Mute, MediaKey::BrightnessUp,
+                                  MediaKey::BrightnessDown};
+        m_levels->brightness.reset();
+        m_keys->setHeldElsewhere(all);
+        QVERIFY(!m_hud->start());
+        m_levels->answerAll();
+        QVERIFY(!m_hud->isRunning());
+        QVERIFY(m_hud->anyHeldElsewhere());
+        QVERIFY(!m_hud->start());
+
+        m_keys->setHeldElsewhere({});
+        QVERIFY(m_hud->start());
+        m_levels->answerAll();
+        QVERIFY(m_hud->isRunning());
+        QVERIFY(!m_hud->anyHeldElsewhere());
+        press(MediaKey::VolumeUp);
+        QCOMPARE(m_levels->volume, 0.5625f);
+    }
+
+    // Keys held only for the brightness read: the display runs once the
+    // panel answers, with the brightness keys alone.
+    void brightnessKeysAloneMakeItRun() {
+        m_keys->setHeldElsewhere({MediaKey::VolumeUp, MediaKey::VolumeDown, MediaKey::Mute});
+        QVERIFY(!m_hud->start());
+        m_levels->answerAll();
+        QVERIFY(m_hud->isRunning());
+        QVERIFY(m_hud->start());
+    }
+
+    // The setting starts and stops the display wherever it is changed.
+    void followsTheSetting() {
+        test::TestHome home;
+        Defaults defaults(home.path(QStringLiteral("defaults.json")), test::plainCommandLine);
+        NotchSettings::mediaKeyHUD.set(defaults, false);
+        m_hud->follow(defaults);
+        QVERIFY(!m_hud->isRunning());
+        NotchSettings::mediaKeyHUD.set(defaults, true);
+        QVERIFY(m_hud->isRunning());
+        QVERIFY(m_keys->isTaken(MediaKey::Mute));
+        NotchSettings::mediaKeyHUD.set(defaults, false);
+        QVERIFY(!m_hud->isRunning());
+        QVERIFY(m_keys->holds().isEmpty());
+        m_hud.reset();
+        NotchSettings::mediaKeyHUD.set(defaults, true);
     }
 };
 

@@ -23,8 +23,6 @@
 #include <QSlider>
 #include <QVBoxLayout>
 
-#include <algorithm>
-
 namespace kelto {
 
 namespace {
@@ -172,18 +170,10 @@ void BehaviourSettings::mediaKeysChanged(bool on) {
     showKeysBlocked();
 }
 
-// Why the display cannot take the keys: another program holds them, or the
-// session lets no program take keys at all (no X11).
-static bool keysHeldElsewhere(const MediaKeyHUD* display) {
-    if (!display)
-        return false;
-    const QList<std::pair<MediaKey, MediaKeyHold>> holds = display->keyHolds();
-    return std::any_of(holds.cbegin(), holds.cend(),
-                       [](const auto& hold) { return hold.second == MediaKeyHold::HeldElsewhere; });
-}
-
 void BehaviourSettings::showKeysBlocked() {
-    const bool heldElsewhere = keysHeldElsewhere(m_services.mediaKeys);
+    // Why the display cannot take the keys: another program holds them, or
+    // the session lets no program take keys at all (no X11).
+    const bool heldElsewhere = m_services.mediaKeys && m_services.mediaKeys->anyHeldElsewhere();
     QString line = L("Die Tasten zeigen ihren Stand als Balken in der Notch, in denselben 16 Schritten (mit ⇧⌥ "
                      "feiner).");
     if (m_keysBlocked && heldElsewhere)

@@ -21,6 +21,8 @@ constexpr qreal kTitleHeight = 16;
 constexpr qreal kRowHeight = 22;
 constexpr qreal kRowSpacing = 8;
 constexpr qreal kSymbolWidth = 18;
+// Within the narrowest frame the plates are drawn in (the large size).
+constexpr int kPreferredWidth = 200;
 constexpr qreal kCornerRadius = 18;
 constexpr qreal kAccessorySide = 22;
 constexpr qreal kFaint = 0.35;
@@ -34,7 +36,7 @@ LevelPlate::LevelPlate(Look look, Animator& animator, QWidget* parent)
 }
 
 QSize LevelPlate::sizeHint() const {
-    return {240, int(kPadY * 2 + kTitleHeight + kSpacing + kRowHeight)};
+    return {kPreferredWidth, int(kPadY * 2 + kTitleHeight + kSpacing + kRowHeight)};
 }
 
 QSize LevelPlate::minimumSizeHint() const {
