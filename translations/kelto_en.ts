@@ -5644,5 +5644,69 @@
         <source></source>
         <translation>Another program holds some of the keys — its display stays for them.</translation>
     </message>
+    <message id="Telefon">
+        <source></source>
+        <translation>Phone</translation>
+    </message>
+    <message id="Die Werte kommen lokal und verschlüsselt über KDE Connect. Ältere Werte tragen eine Zeitangabe. Nach einer Trennung erneut koppeln.">
+        <source></source>
+        <translation>The levels arrive locally and encrypted through KDE Connect. Older levels carry a time. Pair again after a disconnect.</translation>
+    </message>
+    <message id="Installiere KDE Connect auf deinem Telefon und kopple es in KDE Connect mit diesem Computer; beide Geräte fragen dabei nach einer Bestätigung. kelto liest dann den Ladestand des Telefons.">
+        <source></source>
+        <translation>Install KDE Connect on your phone and pair it with this computer in KDE Connect; both devices ask you to confirm. kelto then reads the phone's battery level.</translation>
+    </message>
+    <message id="Verbindung">
+        <source></source>
+        <translation>Connection</translation>
+    </message>
+    <message id="Verbindung trennen">
+        <source></source>
+        <translation>Disconnect</translation>
+    </message>
+    <message id="Geräte vergessen">
+        <source></source>
+        <translation>Forget Devices</translation>
+    </message>
+    <message id="Kopplung abbrechen">
+        <source></source>
+        <translation>Stop Pairing</translation>
+    </message>
+    <message id="Telefon koppeln">
+        <source></source>
+        <translation>Pair Phone</translation>
+    </message>
+    <message id="Bluetooth-Zubehör">
+        <source></source>
+        <translation>Bluetooth accessory</translation>
+    </message>
+    <message id="AirPods stellen die Stände von linkem Hörer, rechtem Hörer und Case nicht über eine öffentliche Apple-Schnittstelle bereit. Sie erscheinen nur, wenn das Modell einen zugänglichen Batteriedienst anbietet. Für HomePod, AirTag und weiteres Zubehör werden keine Werte erfunden.">
+        <source></source>
+        <translation>AirPods do not provide the levels of the left bud, the right bud and the case through a public Apple interface. They appear only when the model offers an accessible battery service. No values are made up for HomePod, AirTag and other accessories.</translation>
+    </message>
+    <message id="Zubehör mit einem öffentlichen Bluetooth-Batteriedienst kann seinen Ladestand direkt an Kelto melden.">
+        <source></source>
+        <translation>Accessories with a public Bluetooth battery service can report their level directly to Kelto.</translation>
+    </message>
+    <message id="Suche beenden">
+        <source></source>
+        <translation>Stop Searching</translation>
+    </message>
+    <message id="Zubehör suchen">
+        <source></source>
+        <translation>Search for Accessories</translation>
+    </message>
+    <message id="Verbinden">
+        <source></source>
+        <translation>Connect</translation>
+    </message>
+    <message id="Der Tagesverbrauch im breiten Widget bezieht sich auf diesen Computer.">
+        <source></source>
+        <translation>The daily use in the wide widget refers to this computer.</translation>
+    </message>
+    <message id="Zubehör entfernen">
+        <source></source>
+        <translation>Remove Accessory</translation>
+    </message>
 </context>
 </TS>

@@ -9,9 +9,12 @@
 
 namespace kelto {
 
+class AccessoryBatteryMonitor;
 class AgentAccounts;
 class AgentTaskTracker;
 class AudioOutputWatcher;
+class BatteryStore;
+class DeviceBatteryBridge;
 class MediaKeyHUD;
 class NotchDisplays;
 class NotchPages;
@@ -70,6 +73,11 @@ struct SettingsServices {
     MediaKeyHUD* mediaKeys = nullptr;
     AudioOutputWatcher* audioOutputs = nullptr;
     SystemEventWatcher* systemEvents = nullptr;
+    // The batteries of other devices: the phone's link and its kept
+    // readings, the Bluetooth accessories, and every battery known.
+    DeviceBatteryBridge* companionBatteries = nullptr;
+    AccessoryBatteryMonitor* accessoryBatteries = nullptr;
+    BatteryStore* batteries = nullptr;
 
     // Opens the settings window at a page.
     std::function<void(SettingsPage page)> showSettings = {};
