@@ -292,6 +292,7 @@ SettingsServices AppWindows::settingsServices() {
             .companionBatteries = &services.companionBatteries(),
             .accessoryBatteries = &services.accessoryBatteries(),
             .batteries = &services.batteries(),
+            .animator = m_animator.get(),
             .showSettings = [this](SettingsPage page) { showSettings(page); },
             .showOnboarding = [this] { showOnboarding(); },
             .hotKey = [&services] { return services.model().hotKey(); },

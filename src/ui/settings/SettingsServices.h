@@ -11,6 +11,7 @@ namespace kelto {
 
 class AccessoryBatteryMonitor;
 class AgentAccounts;
+class Animator;
 class AgentTaskTracker;
 class AudioOutputWatcher;
 class BatteryStore;
@@ -78,6 +79,10 @@ struct SettingsServices {
     DeviceBatteryBridge* companionBatteries = nullptr;
     AccessoryBatteryMonitor* accessoryBatteries = nullptr;
     BatteryStore* batteries = nullptr;
+
+    // Drives the little animations of the pages' drawings; none draws
+    // every change at once.
+    Animator* animator = nullptr;
 
     // Opens the settings window at a page.
     std::function<void(SettingsPage page)> showSettings = {};

@@ -98,7 +98,7 @@ QWidget* PlacementSettings::makePlacementSection(SettingsBinder& binder) {
 
 QWidget* PlacementSettings::makeZoneSection() {
     auto* section = new FormSection(L("Wo der Zeiger sie öffnet"), QString(), this);
-    m_preview = new TriggerZonePreview(*m_services.defaults, m_services.displays);
+    m_preview = new TriggerZonePreview(*m_services.defaults, m_services.displays, m_services.animator);
     section->addRow(m_preview);
     m_span = new FractionSlider(L("Breite"));
     m_span->setObjectName(QStringLiteral("triggerSpan"));
