@@ -7,6 +7,8 @@
 
 #include <functional>
 
+class QWidget;
+
 namespace kelto {
 
 class AccessoryBatteryMonitor;
@@ -88,6 +90,10 @@ struct SettingsServices {
     std::function<void(SettingsPage page)> showSettings = {};
     // Opens or raises the first-launch window.
     std::function<void()> showOnboarding = {};
+    // Makes the box of the first-launch window in which the user allows
+    // reading Claude Code's login for Claude's usage limits; it keeps its
+    // own state wherever it is shown.
+    std::function<QWidget*()> makeClaudeLoginPermission = {};
     // The combination that opens the card, and setting it: stored and
     // registered, or none to remove both.
     std::function<std::optional<HotKeyCombo>()> hotKey = {};
