@@ -5708,5 +5708,81 @@
         <source></source>
         <translation>Remove Accessory</translation>
     </message>
+    <message id="Oben">
+        <source></source>
+        <translation>Top</translation>
+    </message>
+    <message id="Unten">
+        <source></source>
+        <translation>Bottom</translation>
+    </message>
+    <message id="Seitlich">
+        <source></source>
+        <translation>Side</translation>
+    </message>
+    <message id="15 Sekunden">
+        <source></source>
+        <translation>15 seconds</translation>
+    </message>
+    <message id="30 Sekunden">
+        <source></source>
+        <translation>30 seconds</translation>
+    </message>
+    <message id="45 Sekunden">
+        <source></source>
+        <translation>45 seconds</translation>
+    </message>
+    <message id="1 Minute">
+        <source></source>
+        <translation>1 minute</translation>
+    </message>
+    <message id="2 Minuten">
+        <source></source>
+        <translation>2 minutes</translation>
+    </message>
+    <message id="5 Minuten">
+        <source></source>
+        <translation>5 minutes</translation>
+    </message>
+    <message id="10 Minuten">
+        <source></source>
+        <translation>10 minutes</translation>
+    </message>
+    <message id="Keine Schätzung">
+        <source></source>
+        <translation>No estimate</translation>
+    </message>
+    <message id="250 000 Token">
+        <source></source>
+        <translation>250,000 tokens</translation>
+    </message>
+    <message id="500 000 Token">
+        <source></source>
+        <translation>500,000 tokens</translation>
+    </message>
+    <message id="1 000 000 Token">
+        <source></source>
+        <translation>1,000,000 tokens</translation>
+    </message>
+    <message id="2 000 000 Token">
+        <source></source>
+        <translation>2,000,000 tokens</translation>
+    </message>
+    <message id="5 000 000 Token">
+        <source></source>
+        <translation>5,000,000 tokens</translation>
+    </message>
+    <message id="Anthropics eigene Nutzungsanzeige über das Login von Claude Code — dieselben Werte wie /usage. Läuft das Login ab, erneuert Claude Code es selbst.">
+        <source></source>
+        <translation>Anthropic's own usage display through Claude Code's login — the same values as /usage. When the login expires, Claude Code renews it itself.</translation>
+    </message>
+    <message id="Die Limits, die die Codex-CLI in ihre Sitzungsprotokolle schreibt, mit 5-Stunden- und Wochenfenster.">
+        <source></source>
+        <translation>The limits the Codex CLI writes into its session logs, with 5-hour and weekly windows.</translation>
+    </message>
+    <message id="Die Wochennutzung aus dem Kontomenü der Grok-Bot-App, über die Bedienungshilfen.">
+        <source></source>
+        <translation>The weekly usage from the account menu of the Grok Bot app, through the accessibility interface.</translation>
+    </message>
 </context>
 </TS>

@@ -166,6 +166,7 @@ QWidget* DeviceBatterySettings::makeAccessorySection() {
             m_accessories->search();
     });
     section->addRow(m_search);
+    section->rows()->setAlignment(m_search, Qt::AlignLeading);
     m_candidates = new QWidget;
     m_candidates->setObjectName(QStringLiteral("candidates"));
     auto* rows = new QVBoxLayout(m_candidates);

@@ -69,7 +69,9 @@ QWidget* PlacementSettings::makePlacementSection(SettingsBinder& binder) {
     auto* place = new QComboBox;
     place->setObjectName(QStringLiteral("placement"));
     const std::pair<const char*, QList<NotchPlacement>> groups[] = {
-        {"Oben", topPlacements()}, {"Unten", bottomPlacements()}, {"Seitlich", sidePlacements()}};
+        {QT_TRID_NOOP("Oben"), topPlacements()},
+        {QT_TRID_NOOP("Unten"), bottomPlacements()},
+        {QT_TRID_NOOP("Seitlich"), sidePlacements()}};
     for (const auto& [title, places] : groups) {
         placementAddGroupTitle(*place, L(title));
         for (const NotchPlacement choice : places)
