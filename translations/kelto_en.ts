@@ -5682,7 +5682,7 @@
     </message>
     <message id="AirPods stellen die Stände von linkem Hörer, rechtem Hörer und Case nicht über eine öffentliche Apple-Schnittstelle bereit. Sie erscheinen nur, wenn das Modell einen zugänglichen Batteriedienst anbietet. Für HomePod, AirTag und weiteres Zubehör werden keine Werte erfunden.">
         <source></source>
-        <translation>AirPods do not provide the levels of the left bud, the right bud and the case through a public Apple interface. They appear only when the model offers an accessible battery service. No values are made up for HomePod, AirTag and other accessories.</translation>
+        <translation>AirPods do not provide the levels of the left bud, the right bud and the case through a public interface. They appear only when the model offers an accessible battery service. No values are made up for HomePod, AirTag and other accessories.</translation>
     </message>
     <message id="Zubehör mit einem öffentlichen Bluetooth-Batteriedienst kann seinen Ladestand direkt an Kelto melden.">
         <source></source>
