@@ -5648,5 +5648,145 @@
         <source></source>
         <translation>automatic</translation>
     </message>
+    <message id="Telefon">
+        <source></source>
+        <translation>Phone</translation>
+    </message>
+    <message id="Die Werte kommen lokal und verschlüsselt über KDE Connect. Ältere Werte tragen eine Zeitangabe. Nach einer Trennung erneut koppeln.">
+        <source></source>
+        <translation>The levels arrive locally and encrypted through KDE Connect. Older levels carry a time. Pair again after a disconnect.</translation>
+    </message>
+    <message id="Installiere KDE Connect auf deinem Telefon und kopple es in KDE Connect mit diesem Computer; beide Geräte fragen dabei nach einer Bestätigung. kelto liest dann den Ladestand des Telefons.">
+        <source></source>
+        <translation>Install KDE Connect on your phone and pair it with this computer in KDE Connect; both devices ask you to confirm. kelto then reads the phone's battery level.</translation>
+    </message>
+    <message id="Verbindung">
+        <source></source>
+        <translation>Connection</translation>
+    </message>
+    <message id="Verbindung trennen">
+        <source></source>
+        <translation>Disconnect</translation>
+    </message>
+    <message id="Geräte vergessen">
+        <source></source>
+        <translation>Forget Devices</translation>
+    </message>
+    <message id="Kopplung abbrechen">
+        <source></source>
+        <translation>Stop Pairing</translation>
+    </message>
+    <message id="Telefon koppeln">
+        <source></source>
+        <translation>Pair Phone</translation>
+    </message>
+    <message id="Bluetooth-Zubehör">
+        <source></source>
+        <translation>Bluetooth accessory</translation>
+    </message>
+    <message id="AirPods stellen die Stände von linkem Hörer, rechtem Hörer und Case nicht über eine öffentliche Apple-Schnittstelle bereit. Sie erscheinen nur, wenn das Modell einen zugänglichen Batteriedienst anbietet. Für HomePod, AirTag und weiteres Zubehör werden keine Werte erfunden.">
+        <source></source>
+        <translation>AirPods do not provide the levels of the left bud, the right bud and the case through a public interface. They appear only when the model offers an accessible battery service. No values are made up for HomePod, AirTag and other accessories.</translation>
+    </message>
+    <message id="Zubehör mit einem öffentlichen Bluetooth-Batteriedienst kann seinen Ladestand direkt an Kelto melden.">
+        <source></source>
+        <translation>Accessories with a public Bluetooth battery service can report their level directly to Kelto.</translation>
+    </message>
+    <message id="Suche beenden">
+        <source></source>
+        <translation>Stop Searching</translation>
+    </message>
+    <message id="Zubehör suchen">
+        <source></source>
+        <translation>Search for Accessories</translation>
+    </message>
+    <message id="Verbinden">
+        <source></source>
+        <translation>Connect</translation>
+    </message>
+    <message id="Der Tagesverbrauch im breiten Widget bezieht sich auf diesen Computer.">
+        <source></source>
+        <translation>The daily use in the wide widget refers to this computer.</translation>
+    </message>
+    <message id="Zubehör entfernen">
+        <source></source>
+        <translation>Remove Accessory</translation>
+    </message>
+    <message id="Oben">
+        <source></source>
+        <translation>Top</translation>
+    </message>
+    <message id="Unten">
+        <source></source>
+        <translation>Bottom</translation>
+    </message>
+    <message id="Seitlich">
+        <source></source>
+        <translation>Side</translation>
+    </message>
+    <message id="15 Sekunden">
+        <source></source>
+        <translation>15 seconds</translation>
+    </message>
+    <message id="30 Sekunden">
+        <source></source>
+        <translation>30 seconds</translation>
+    </message>
+    <message id="45 Sekunden">
+        <source></source>
+        <translation>45 seconds</translation>
+    </message>
+    <message id="1 Minute">
+        <source></source>
+        <translation>1 minute</translation>
+    </message>
+    <message id="2 Minuten">
+        <source></source>
+        <translation>2 minutes</translation>
+    </message>
+    <message id="5 Minuten">
+        <source></source>
+        <translation>5 minutes</translation>
+    </message>
+    <message id="10 Minuten">
+        <source></source>
+        <translation>10 minutes</translation>
+    </message>
+    <message id="Keine Schätzung">
+        <source></source>
+        <translation>No estimate</translation>
+    </message>
+    <message id="250 000 Token">
+        <source></source>
+        <translation>250,000 tokens</translation>
+    </message>
+    <message id="500 000 Token">
+        <source></source>
+        <translation>500,000 tokens</translation>
+    </message>
+    <message id="1 000 000 Token">
+        <source></source>
+        <translation>1,000,000 tokens</translation>
+    </message>
+    <message id="2 000 000 Token">
+        <source></source>
+        <translation>2,000,000 tokens</translation>
+    </message>
+    <message id="5 000 000 Token">
+        <source></source>
+        <translation>5,000,000 tokens</translation>
+    </message>
+    <message id="Anthropics eigene Nutzungsanzeige über das Login von Claude Code — dieselben Werte wie /usage. Läuft das Login ab, erneuert Claude Code es selbst.">
+        <source></source>
+        <translation>Anthropic's own usage display through Claude Code's login — the same values as /usage. When the login expires, Claude Code renews it itself.</translation>
+    </message>
+    <message id="Die Limits, die die Codex-CLI in ihre Sitzungsprotokolle schreibt, mit 5-Stunden- und Wochenfenster.">
+        <source></source>
+        <translation>The limits the Codex CLI writes into its session logs, with 5-hour and weekly windows.</translation>
+    </message>
+    <message id="Die Wochennutzung aus dem Kontomenü der Grok-Bot-App, über die Bedienungshilfen.">
+        <source></source>
+        <translation>The weekly usage from the account menu of the Grok Bot app, through the accessibility interface.</translation>
+    </message>
 </context>
 </TS>

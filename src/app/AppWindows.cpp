@@ -19,6 +19,7 @@
 #include "platform/DesktopMotion.h"
 #include "ui/chat/ChatFolderPicker.h"
 #include "ui/kit/Animator.h"
+#include "ui/onboarding/ClaudeLoginPermission.h"
 #include "ui/onboarding/OnboardingWindow.h"
 #include "ui/panel/NotchEventFilter.h"
 #include "ui/panel/NotchPanelWindow.h"
@@ -290,8 +291,14 @@ SettingsServices AppWindows::settingsServices() {
             .mediaKeys = &services.mediaKeys(),
             .audioOutputs = &services.audioOutputWatcher(),
             .systemEvents = &services.systemEvents(),
+            .companionBatteries = &services.companionBatteries(),
+            .accessoryBatteries = &services.accessoryBatteries(),
+            .batteries = &services.batteries(),
+            .animator = m_animator.get(),
             .showSettings = [this](SettingsPage page) { showSettings(page); },
             .showOnboarding = [this] { showOnboarding(); },
+            .makeClaudeLoginPermission =
+                [&services]() -> QWidget* { return new ClaudeLoginPermission(&services.claudeUsage(), &services.model()); },
             .hotKey = [&services] { return services.model().hotKey(); },
             .setHotKey = [&services](const std::optional<HotKeyCombo>& combo) { services.model().setHotKey(combo); },
             .resetPreferences = [&services] { services.model().resetPreferences(); },

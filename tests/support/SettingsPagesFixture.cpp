@@ -8,6 +8,7 @@ namespace kelto::test {
 SettingsServices SettingsPagesFixture::services() {
     AppServices& app = m_fixture.services();
     return {.defaults = &app.defaults(),
+            .clock = &app.clock(),
             .platform = &app.platform(),
             .taskTracker = &app.taskTracker(),
             .clipboard = &app.clipboard(),
@@ -15,6 +16,9 @@ SettingsServices SettingsPagesFixture::services() {
             .shelf = &app.shelf(),
             .notificationMirror = &app.notificationMirror(),
             .pool = &app.generalPool(),
+            .companionBatteries = &app.companionBatteries(),
+            .accessoryBatteries = &app.accessoryBatteries(),
+            .batteries = &app.batteries(),
             .hotKey = [&app] { return app.model().hotKey(); },
             .setHotKey = [&app](const std::optional<HotKeyCombo>& combo) { app.model().setHotKey(combo); },
             .resetPreferences = [&app] { app.model().resetPreferences(); }};

@@ -1,6 +1,7 @@
 #include "ui/settings/SegmentedChoice.h"
 
 #include <QButtonGroup>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QPushButton>
 
@@ -14,8 +15,10 @@ SegmentedChoice::SegmentedChoice(QWidget* parent) : QWidget(parent), m_group(new
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    connect(m_group, &QButtonGroup::buttonClicked, this,
-            [this](QAbstractButton* button) { Q_EMIT chosen(button->property(segmentedValueProperty)); });
+    connect(m_group, &QButtonGroup::buttonClicked, this, [this](QAbstractButton* button) {
+        markChosen();
+        Q_EMIT chosen(button->property(segmentedValueProperty));
+    });
 }
 
 QAbstractButton* SegmentedChoice::addSegment(const QString& title, const QVariant& value) {
@@ -36,6 +39,25 @@ void SegmentedChoice::setValue(const QVariant& value) {
         button->setChecked(button == found);
     }
     m_group->setExclusive(true);
+    markChosen();
+}
+
+void SegmentedChoice::markChosen() {
+    const QPalette own = palette();
+    for (QAbstractButton* button : m_group->buttons()) {
+        QPalette look = own;
+        if (button->isChecked()) {
+            look.setColor(QPalette::Button, own.color(QPalette::Highlight));
+            look.setColor(QPalette::ButtonText, own.color(QPalette::HighlightedText));
+        }
+        button->setPalette(look);
+    }
+}
+
+void SegmentedChoice::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange)
+        markChosen();
 }
 
 QVariant SegmentedChoice::value() const {

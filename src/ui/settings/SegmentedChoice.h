@@ -28,7 +28,14 @@ Q_SIGNALS:
     // The user chose the segment of `value`.
     void chosen(const QVariant& value);
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    // The chosen segment stands out in the window's accent colour, in the
+    // light and the dark appearance alike.
+    void markChosen();
+
     QButtonGroup* m_group;
 };
 

@@ -7,11 +7,17 @@
 
 #include <functional>
 
+class QWidget;
+
 namespace kelto {
 
+class AccessoryBatteryMonitor;
 class AgentAccounts;
+class Animator;
 class AgentTaskTracker;
 class AudioOutputWatcher;
+class BatteryStore;
+class DeviceBatteryBridge;
 class MediaKeyHUD;
 class NotchDisplays;
 class NotchPages;
@@ -70,11 +76,24 @@ struct SettingsServices {
     MediaKeyHUD* mediaKeys = nullptr;
     AudioOutputWatcher* audioOutputs = nullptr;
     SystemEventWatcher* systemEvents = nullptr;
+    // The batteries of other devices: the phone's link and its kept
+    // readings, the Bluetooth accessories, and every battery known.
+    DeviceBatteryBridge* companionBatteries = nullptr;
+    AccessoryBatteryMonitor* accessoryBatteries = nullptr;
+    BatteryStore* batteries = nullptr;
+
+    // Drives the little animations of the pages' drawings; none draws
+    // every change at once.
+    Animator* animator = nullptr;
 
     // Opens the settings window at a page.
     std::function<void(SettingsPage page)> showSettings = {};
     // Opens or raises the first-launch window.
     std::function<void()> showOnboarding = {};
+    // Makes the box of the first-launch window in which the user allows
+    // reading Claude Code's login for Claude's usage limits; it keeps its
+    // own state wherever it is shown.
+    std::function<QWidget*()> makeClaudeLoginPermission = {};
     // The combination that opens the card, and setting it: stored and
     // registered, or none to remove both.
     std::function<std::optional<HotKeyCombo>()> hotKey = {};

@@ -13,6 +13,7 @@
 #include "ui/settings/SettingsSidebar.h"
 #include "ui/settings/SidebarLabel.h"
 #include "ui/settings/appearance/AppearanceSettings.h"
+#include "ui/settings/batteries/DeviceBatterySettings.h"
 #include "ui/settings/clipboard/ClipboardPage.h"
 #include "ui/settings/general/AboutSettings.h"
 #include "ui/settings/general/GeneralSettings.h"
@@ -156,6 +157,11 @@ QWidget* SettingsWindow::makeContent(SettingsPage page) {
     case SettingsPage::Sections: return new PagesSettings(m_services, *m_binder);
     case SettingsPage::Agents: return new AgentSettings(m_services, *m_binder);
     case SettingsPage::Chat: return new ChatPage(m_services, *m_binder);
+    case SettingsPage::Batteries:
+        if (m_services.companionBatteries && m_services.accessoryBatteries && m_services.batteries && m_services.clock)
+            return new DeviceBatterySettings(*m_services.companionBatteries, *m_services.accessoryBatteries,
+                                             *m_services.batteries, *m_services.clock);
+        break;
     case SettingsPage::About:
         return new AboutSettings;
     case SettingsPage::Accounts:

@@ -1,9 +1,13 @@
+#include "app/AppModel.h"
+#include "app/AppServices.h"
 #include "platform/fake/FakePlatform.h"
 #include "support/SettingsPagesFixture.h"
 #include "support/TestRegistry.h"
+#include "ui/onboarding/ClaudeLoginPermission.h"
 #include "ui/settings/StatusLabel.h"
 #include "ui/settings/permissions/AccessSettings.h"
 
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 
@@ -48,6 +52,24 @@ private Q_SLOTS:
         page.show();
         for (const char* name : {"calendar", "keyring", "mirror"})
             QTRY_VERIFY(page.findChild<StatusLabel*>(QString::fromLatin1(name))->tone() != StatusLabel::Tone::Working);
+    }
+
+    // The box that allows reading Claude Code's login is the first-launch
+    // window's own, working on the page as there.
+    void claudesLoginCanBeAllowedHere() {
+        SettingsServices services = m_fixture->services();
+        AppServices& app = m_fixture->app();
+        services.makeClaudeLoginPermission = [&app]() -> QWidget* {
+            return new ClaudeLoginPermission(&app.claudeUsage(), &app.model());
+        };
+        AccessSettings page(services);
+        page.show();
+        auto* allow = page.findChild<QPushButton*>(QStringLiteral("allowClaudeLogin"));
+        QVERIFY(allow && allow->isVisible());
+        allow->click();
+        QCOMPARE(allow->text(), QStringLiteral("Lese Eintrag …"));
+        QTRY_VERIFY(allow->isEnabled());
+        QVERIFY(page.findChild<QLabel*>(QStringLiteral("claudeLoginResult"))->isVisible());
     }
 };
 

@@ -9,6 +9,7 @@
 #include "platform/fake/FakeDisplayList.h"
 #include "platform/fake/FakeMediaKeys.h"
 #include "support/AlertFixture.h"
+#include "support/ManualMotion.h"
 #include "support/TestHome.h"
 #include "support/TestRegistry.h"
 #include "ui/settings/SettingsBinder.h"
@@ -183,6 +184,28 @@ private Q_SLOTS:
         span->slider()->setValue(span->slider()->minimum() + 100);
         QCOMPARE(zone.count(), 2);
         QCOMPARE(m_placement->trigger().span, span->fraction());
+    }
+
+    // A new zone eases out from where the old one stands; the settled
+    // zone is known at once, and the notch is not part of the motion.
+    void theZoneEasesToItsNewPlace() {
+        NotchSettings::presentation.set(*m_defaults, QStringLiteral("island"));
+        test::ManualMotion motion;
+        TriggerZonePreview preview(*m_defaults, m_displays.get(), &motion.animator);
+        preview.show();
+        preview.draw(NotchPlacement::Right, std::nullopt, NotchTrigger{1.0, 1.0});
+        const QRectF wide = preview.drawnZone();
+        QCOMPARE(preview.shownZone(), wide);
+        preview.draw(NotchPlacement::Right, std::nullopt, NotchTrigger{0.5, 1.0});
+        const QRectF narrow = preview.drawnZone();
+        QCOMPARE(narrow.width(), wide.width() / 2);
+        QCOMPARE(preview.shownZone(), wide);
+        motion.clock.advance(0.06);
+        QVERIFY(preview.shownZone().width() < wide.width());
+        QVERIFY(preview.shownZone().width() > narrow.width());
+        motion.clock.advance(0.1);
+        QCOMPARE(preview.shownZone(), narrow);
+        QVERIFY(!motion.animator.isAnimating());
     }
 
     // A choice of display only with two or more, the main one first.

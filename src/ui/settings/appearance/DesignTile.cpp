@@ -81,7 +81,8 @@ DesignTile::DesignTile(NotchDesign design, QWidget* parent) : QAbstractButton(pa
     setAccessibleName(label(design));
     setAccessibleDescription(detail(design));
     setToolTip(detail(design));
-    QSizePolicy policy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+    // At most its full width; in a narrow window down to its preview's.
+    QSizePolicy policy(QSizePolicy::Maximum, QSizePolicy::Preferred);
     policy.setHeightForWidth(true);
     setSizePolicy(policy);
     // The page decides what is chosen; a click only asks for it.
@@ -99,6 +100,10 @@ void DesignTile::setSelected(bool selected) {
 }
 
 QSize DesignTile::sizeHint() const { return QSize(int(kWidth), heightForWidth(int(kWidth))); }
+
+QSize DesignTile::minimumSizeHint() const {
+    return QSize(int(kPreviewWidth), heightForWidth(int(kPreviewWidth)));
+}
 
 int DesignTile::heightForWidth(int width) const {
     const qreal title = TextRole::body.lineHeight(*this);

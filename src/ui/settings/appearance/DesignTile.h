@@ -29,6 +29,7 @@ public:
     bool isSelected() const { return isChecked(); }
 
     QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int width) const override;
 

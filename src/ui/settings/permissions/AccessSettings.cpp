@@ -117,6 +117,9 @@ QWidget* AccessSettings::makeServicesSection() {
                                         m_spotify));
         section->addRow(m_spotifyStatus);
     }
+    // The same box as in the first-launch window, with its own state.
+    if (m_services.makeClaudeLoginPermission)
+        section->addRow(m_services.makeClaudeLoginPermission());
     if (m_services.showOnboarding) {
         auto* onboarding = new QPushButton(L("Einführung zu allen Freigaben öffnen …"));
         onboarding->setObjectName(QStringLiteral("onboarding"));

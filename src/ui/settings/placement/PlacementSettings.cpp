@@ -69,7 +69,9 @@ QWidget* PlacementSettings::makePlacementSection(SettingsBinder& binder) {
     auto* place = new QComboBox;
     place->setObjectName(QStringLiteral("placement"));
     const std::pair<const char*, QList<NotchPlacement>> groups[] = {
-        {"Oben", topPlacements()}, {"Unten", bottomPlacements()}, {"Seitlich", sidePlacements()}};
+        {QT_TRID_NOOP("Oben"), topPlacements()},
+        {QT_TRID_NOOP("Unten"), bottomPlacements()},
+        {QT_TRID_NOOP("Seitlich"), sidePlacements()}};
     for (const auto& [title, places] : groups) {
         placementAddGroupTitle(*place, L(title));
         for (const NotchPlacement choice : places)
@@ -98,7 +100,7 @@ QWidget* PlacementSettings::makePlacementSection(SettingsBinder& binder) {
 
 QWidget* PlacementSettings::makeZoneSection() {
     auto* section = new FormSection(L("Wo der Zeiger sie öffnet"), QString(), this);
-    m_preview = new TriggerZonePreview(*m_services.defaults, m_services.displays);
+    m_preview = new TriggerZonePreview(*m_services.defaults, m_services.displays, m_services.animator);
     section->addRow(m_preview);
     m_span = new FractionSlider(L("Breite"));
     m_span->setObjectName(QStringLiteral("triggerSpan"));

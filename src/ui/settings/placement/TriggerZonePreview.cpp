@@ -6,6 +6,7 @@
 #include "model/panel/NotchGeometry.h"
 #include "model/settings/TriggerZoneDrawing.h"
 #include "ui/kit/Ink.h"
+#include "ui/kit/MotionValue.h"
 #include "ui/kit/TextRole.h"
 
 #include <QLabel>
@@ -27,25 +28,50 @@ constexpr qreal zonePreviewZoneLine = 0.85;
 constexpr qreal zonePreviewPlateRadius = 8;
 constexpr qreal zonePreviewPlateOpacity = 0.12;
 constexpr QMarginsF zonePreviewPlatePadding(10, 8, 10, 8);
+constexpr double zonePreviewZoneSeconds = 0.12;
 
 QColor zonePreviewToned(QColor colour, qreal opacity) {
     colour.setAlphaF(float(opacity));
     return colour;
 }
 
+QRectF zonePreviewBetween(const QRectF& from, const QRectF& to, qreal progress) {
+    const auto mix = [progress](qreal a, qreal b) { return a + (b - a) * progress; };
+    return QRectF(QPointF(mix(from.left(), to.left()), mix(from.top(), to.top())),
+                  QPointF(mix(from.right(), to.right()), mix(from.bottom(), to.bottom())));
+}
+
 }  // namespace
 
-// The notch and its zone on a faint plate, exactly as large as drawn.
+// The notch and its zone on a faint plate, exactly as large as drawn. Only
+// the zone moves: from where it stands to its new place, easing out.
 class TriggerZonePreview::Drawing : public QWidget {
 public:
-    using QWidget::QWidget;
+    Drawing(Animator* animator, QWidget* parent) : QWidget(parent) {
+        if (!animator)
+            return;
+        m_progress = new MotionValue(*animator, 1, this);
+        connect(m_progress, &MotionValue::changed, this, qOverload<>(&QWidget::update));
+    }
 
     void draw(QSizeF size, const NotchShape& shape, const QRectF& zone) {
         m_size = size;
         m_shape = shape;
-        m_zone = zone;
+        if (zone != m_zone) {
+            const bool first = m_zone.isNull();
+            m_from = first ? zone : shownZone();
+            m_zone = zone;
+            if (m_progress && !first) {
+                m_progress->setValue(0);
+                m_progress->animateTo(1, Motion::easeOut(zonePreviewZoneSeconds));
+            }
+        }
         setFixedSize(QSizeF(size.grownBy(zonePreviewPlatePadding)).toSize());
         update();
+    }
+
+    QRectF shownZone() const {
+        return m_progress ? zonePreviewBetween(m_from, m_zone, m_progress->value()) : m_zone;
     }
 
 protected:
@@ -59,20 +85,23 @@ protected:
         painter.fillPath(m_shape.path(QRectF(QPointF(), m_size)), Ink::black());
         const QColor accent = palette().color(QPalette::Highlight);
         QPainterPath zone;
-        zone.addRoundedRect(m_zone.adjusted(0.5, 0.5, -0.5, -0.5), zonePreviewZoneRadius, zonePreviewZoneRadius);
+        zone.addRoundedRect(shownZone().adjusted(0.5, 0.5, -0.5, -0.5), zonePreviewZoneRadius, zonePreviewZoneRadius);
         painter.fillPath(zone, zonePreviewToned(accent, zonePreviewZoneFill));
         painter.strokePath(zone, QPen(zonePreviewToned(accent, zonePreviewZoneLine), 1));
     }
 
 private:
+    MotionValue* m_progress = nullptr;
     QSizeF m_size;
     NotchShape m_shape;
+    QRectF m_from;
     QRectF m_zone;
 };
 
-TriggerZonePreview::TriggerZonePreview(const Defaults& defaults, const NotchDisplays* displays, QWidget* parent)
+TriggerZonePreview::TriggerZonePreview(const Defaults& defaults, const NotchDisplays* displays, Animator* animator,
+                                       QWidget* parent)
     : QWidget(parent), m_defaults(defaults), m_displays(displays) {
-    m_drawing = new Drawing(this);
+    m_drawing = new Drawing(animator, this);
     m_drawing->setAccessibleName(L("Auslösebereich"));
     m_caption = new QLabel(this);
     m_caption->setObjectName(QStringLiteral("zoneCaption"));
@@ -110,5 +139,7 @@ void TriggerZonePreview::draw(NotchPlacement placement, std::optional<quint32> s
 }
 
 QString TriggerZonePreview::caption() const { return m_caption->text(); }
+
+QRectF TriggerZonePreview::shownZone() const { return m_drawing->shownZone(); }
 
 }  // namespace kelto

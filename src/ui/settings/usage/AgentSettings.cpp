@@ -24,14 +24,18 @@ struct usageChoice {
     double value;
 };
 
-// The pickers' choices; a value stored by other means shows no choice.
+// The pickers' choices; a value stored by other means shows no choice. The
+// titles are marked for the catalogues here and looked up where shown.
 constexpr usageChoice usageOpenIntervals[] = {
-    {"15 Sekunden", 15}, {"30 Sekunden", 30}, {"45 Sekunden", 45}, {"1 Minute", 60}, {"2 Minuten", 120}};
+    {QT_TRID_NOOP("15 Sekunden"), 15}, {QT_TRID_NOOP("30 Sekunden"), 30}, {QT_TRID_NOOP("45 Sekunden"), 45},
+    {QT_TRID_NOOP("1 Minute"), 60},    {QT_TRID_NOOP("2 Minuten"), 120}};
 constexpr usageChoice usageRestingIntervals[] = {
-    {"1 Minute", 60}, {"2 Minuten", 120}, {"5 Minuten", 300}, {"10 Minuten", 600}, {"15 Minuten", 900}};
-constexpr usageChoice usageBudgets[] = {{"Keine Schätzung", 0},          {"250 000 Token", 250000},
-                              {"500 000 Token", 500000},       {"1 000 000 Token", 1000000},
-                              {"2 000 000 Token", 2000000},    {"5 000 000 Token", 5000000}};
+    {QT_TRID_NOOP("1 Minute"), 60},    {QT_TRID_NOOP("2 Minuten"), 120}, {QT_TRID_NOOP("5 Minuten"), 300},
+    {QT_TRID_NOOP("10 Minuten"), 600}, {QT_TRID_NOOP("15 Minuten"), 900}};
+constexpr usageChoice usageBudgets[] = {
+    {QT_TRID_NOOP("Keine Schätzung"), 0},           {QT_TRID_NOOP("250 000 Token"), 250000},
+    {QT_TRID_NOOP("500 000 Token"), 500000},        {QT_TRID_NOOP("1 000 000 Token"), 1000000},
+    {QT_TRID_NOOP("2 000 000 Token"), 2000000},     {QT_TRID_NOOP("5 000 000 Token"), 5000000}};
 
 template <class T, std::size_t N>
 QComboBox* usageChoiceBox(const usageChoice (&choices)[N], const char* name) {
@@ -152,11 +156,13 @@ QWidget* AgentSettings::makeSourcesSection(SettingsBinder& binder) {
                                       "werden nicht ausgewertet und verlassen den Mac nicht."),
                                     this);
     const std::pair<ProviderKind, const char*> sources[] = {
-        {ProviderKind::claude(), "Anthropics eigene Nutzungsanzeige über das Login von Claude Code — dieselben Werte "
-                                 "wie /usage. Läuft das Login ab, erneuert Claude Code es selbst."},
-        {ProviderKind::codex(),
-         "Die Limits, die die Codex-CLI in ihre Sitzungsprotokolle schreibt, mit 5-Stunden- und Wochenfenster."},
-        {ProviderKind::grok(), "Die Wochennutzung aus dem Kontomenü der Grok-Bot-App, über die Bedienungshilfen."},
+        {ProviderKind::claude(), QT_TRID_NOOP("Anthropics eigene Nutzungsanzeige über das Login von Claude Code — "
+                                              "dieselben Werte wie /usage. Läuft das Login ab, erneuert Claude Code "
+                                              "es selbst.")},
+        {ProviderKind::codex(), QT_TRID_NOOP("Die Limits, die die Codex-CLI in ihre Sitzungsprotokolle schreibt, mit "
+                                             "5-Stunden- und Wochenfenster.")},
+        {ProviderKind::grok(),
+         QT_TRID_NOOP("Die Wochennutzung aus dem Kontomenü der Grok-Bot-App, über die Bedienungshilfen.")},
     };
     for (const auto& [kind, text] : sources)
         section->addRow(new SourceRow(kind, L(text), m_services.providerIcons));
