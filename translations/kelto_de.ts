@@ -5648,5 +5648,145 @@
         <source></source>
         <translation>automatisch</translation>
     </message>
+    <message id="Zubehör entfernen">
+        <source></source>
+        <translation>Zubehör entfernen</translation>
+    </message>
+    <message id="Telefon">
+        <source></source>
+        <translation>Telefon</translation>
+    </message>
+    <message id="Die Werte kommen lokal und verschlüsselt über KDE Connect. Ältere Werte tragen eine Zeitangabe. Nach einer Trennung erneut koppeln.">
+        <source></source>
+        <translation>Die Werte kommen lokal und verschlüsselt über KDE Connect. Ältere Werte tragen eine Zeitangabe. Nach einer Trennung erneut koppeln.</translation>
+    </message>
+    <message id="Installiere KDE Connect auf deinem Telefon und kopple es in KDE Connect mit diesem Computer; beide Geräte fragen dabei nach einer Bestätigung. kelto liest dann den Ladestand des Telefons.">
+        <source></source>
+        <translation>Installiere KDE Connect auf deinem Telefon und kopple es in KDE Connect mit diesem Computer; beide Geräte fragen dabei nach einer Bestätigung. kelto liest dann den Ladestand des Telefons.</translation>
+    </message>
+    <message id="Verbindung">
+        <source></source>
+        <translation>Verbindung</translation>
+    </message>
+    <message id="Verbindung trennen">
+        <source></source>
+        <translation>Verbindung trennen</translation>
+    </message>
+    <message id="Geräte vergessen">
+        <source></source>
+        <translation>Geräte vergessen</translation>
+    </message>
+    <message id="Kopplung abbrechen">
+        <source></source>
+        <translation>Kopplung abbrechen</translation>
+    </message>
+    <message id="Telefon koppeln">
+        <source></source>
+        <translation>Telefon koppeln</translation>
+    </message>
+    <message id="Bluetooth-Zubehör">
+        <source></source>
+        <translation>Bluetooth-Zubehör</translation>
+    </message>
+    <message id="AirPods stellen die Stände von linkem Hörer, rechtem Hörer und Case nicht über eine öffentliche Apple-Schnittstelle bereit. Sie erscheinen nur, wenn das Modell einen zugänglichen Batteriedienst anbietet. Für HomePod, AirTag und weiteres Zubehör werden keine Werte erfunden.">
+        <source></source>
+        <translation>AirPods stellen die Stände von linkem Hörer, rechtem Hörer und Case nicht über eine öffentliche Apple-Schnittstelle bereit. Sie erscheinen nur, wenn das Modell einen zugänglichen Batteriedienst anbietet. Für HomePod, AirTag und weiteres Zubehör werden keine Werte erfunden.</translation>
+    </message>
+    <message id="Zubehör mit einem öffentlichen Bluetooth-Batteriedienst kann seinen Ladestand direkt an Kelto melden.">
+        <source></source>
+        <translation>Zubehör mit einem öffentlichen Bluetooth-Batteriedienst kann seinen Ladestand direkt an Kelto melden.</translation>
+    </message>
+    <message id="Verbinden">
+        <source></source>
+        <translation>Verbinden</translation>
+    </message>
+    <message id="Suche beenden">
+        <source></source>
+        <translation>Suche beenden</translation>
+    </message>
+    <message id="Zubehör suchen">
+        <source></source>
+        <translation>Zubehör suchen</translation>
+    </message>
+    <message id="Der Tagesverbrauch im breiten Widget bezieht sich auf diesen Computer.">
+        <source></source>
+        <translation>Der Tagesverbrauch im breiten Widget bezieht sich auf diesen Computer.</translation>
+    </message>
+    <message id="Oben">
+        <source></source>
+        <translation>Oben</translation>
+    </message>
+    <message id="Unten">
+        <source></source>
+        <translation>Unten</translation>
+    </message>
+    <message id="Seitlich">
+        <source></source>
+        <translation>Seitlich</translation>
+    </message>
+    <message id="15 Sekunden">
+        <source></source>
+        <translation>15 Sekunden</translation>
+    </message>
+    <message id="30 Sekunden">
+        <source></source>
+        <translation>30 Sekunden</translation>
+    </message>
+    <message id="45 Sekunden">
+        <source></source>
+        <translation>45 Sekunden</translation>
+    </message>
+    <message id="1 Minute">
+        <source></source>
+        <translation>1 Minute</translation>
+    </message>
+    <message id="2 Minuten">
+        <source></source>
+        <translation>2 Minuten</translation>
+    </message>
+    <message id="5 Minuten">
+        <source></source>
+        <translation>5 Minuten</translation>
+    </message>
+    <message id="10 Minuten">
+        <source></source>
+        <translation>10 Minuten</translation>
+    </message>
+    <message id="Keine Schätzung">
+        <source></source>
+        <translation>Keine Schätzung</translation>
+    </message>
+    <message id="250 000 Token">
+        <source></source>
+        <translation>250 000 Token</translation>
+    </message>
+    <message id="500 000 Token">
+        <source></source>
+        <translation>500 000 Token</translation>
+    </message>
+    <message id="1 000 000 Token">
+        <source></source>
+        <translation>1 000 000 Token</translation>
+    </message>
+    <message id="2 000 000 Token">
+        <source></source>
+        <translation>2 000 000 Token</translation>
+    </message>
+    <message id="5 000 000 Token">
+        <source></source>
+        <translation>5 000 000 Token</translation>
+    </message>
+    <message id="Anthropics eigene Nutzungsanzeige über das Login von Claude Code — dieselben Werte wie /usage. Läuft das Login ab, erneuert Claude Code es selbst.">
+        <source></source>
+        <translation>Anthropics eigene Nutzungsanzeige über das Login von Claude Code — dieselben Werte wie /usage. Läuft das Login ab, erneuert Claude Code es selbst.</translation>
+    </message>
+    <message id="Die Limits, die die Codex-CLI in ihre Sitzungsprotokolle schreibt, mit 5-Stunden- und Wochenfenster.">
+        <source></source>
+        <translation>Die Limits, die die Codex-CLI in ihre Sitzungsprotokolle schreibt, mit 5-Stunden- und Wochenfenster.</translation>
+    </message>
+    <message id="Die Wochennutzung aus dem Kontomenü der Grok-Bot-App, über die Bedienungshilfen.">
+        <source></source>
+        <translation>Die Wochennutzung aus dem Kontomenü der Grok-Bot-App, über die Bedienungshilfen.</translation>
+    </message>
 </context>
 </TS>

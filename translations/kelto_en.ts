@@ -5658,7 +5658,7 @@
     </message>
     <message id="Installiere KDE Connect auf deinem Telefon und kopple es in KDE Connect mit diesem Computer; beide Geräte fragen dabei nach einer Bestätigung. kelto liest dann den Ladestand des Telefons.">
         <source></source>
-        <translation>Install KDE Connect on your phone and pair it with this computer in KDE Connect; both devices ask you to confirm. kelto then reads the phone's battery level.</translation>
+        <translation>Install KDE Connect on your phone and pair it with this computer in KDE Connect; both devices ask you to confirm. kelto then reads the phone&apos;s battery level.</translation>
     </message>
     <message id="Verbindung">
         <source></source>
@@ -5778,7 +5778,7 @@
     </message>
     <message id="Anthropics eigene Nutzungsanzeige über das Login von Claude Code — dieselben Werte wie /usage. Läuft das Login ab, erneuert Claude Code es selbst.">
         <source></source>
-        <translation>Anthropic's own usage display through Claude Code's login — the same values as /usage. When the login expires, Claude Code renews it itself.</translation>
+        <translation>Anthropic&apos;s own usage display through Claude Code&apos;s login — the same values as /usage. When the login expires, Claude Code renews it itself.</translation>
     </message>
     <message id="Die Limits, die die Codex-CLI in ihre Sitzungsprotokolle schreibt, mit 5-Stunden- und Wochenfenster.">
         <source></source>

@@ -5648,5 +5648,145 @@
         <source></source>
         <translation>automático</translation>
     </message>
+    <message id="Zubehör entfernen">
+        <source></source>
+        <translation>Quitar accesorio</translation>
+    </message>
+    <message id="Telefon">
+        <source></source>
+        <translation>Teléfono</translation>
+    </message>
+    <message id="Die Werte kommen lokal und verschlüsselt über KDE Connect. Ältere Werte tragen eine Zeitangabe. Nach einer Trennung erneut koppeln.">
+        <source></source>
+        <translation>Los niveles llegan en local y cifrados a través de KDE Connect. Los niveles antiguos llevan una hora. Tras una desconexión, vuelve a emparejar.</translation>
+    </message>
+    <message id="Installiere KDE Connect auf deinem Telefon und kopple es in KDE Connect mit diesem Computer; beide Geräte fragen dabei nach einer Bestätigung. kelto liest dann den Ladestand des Telefons.">
+        <source></source>
+        <translation>Instala KDE Connect en tu teléfono y emparéjalo con este equipo en KDE Connect; ambos dispositivos piden una confirmación. Después, kelto lee el nivel de batería del teléfono.</translation>
+    </message>
+    <message id="Verbindung">
+        <source></source>
+        <translation>Conexión</translation>
+    </message>
+    <message id="Verbindung trennen">
+        <source></source>
+        <translation>Desconectar</translation>
+    </message>
+    <message id="Geräte vergessen">
+        <source></source>
+        <translation>Olvidar dispositivos</translation>
+    </message>
+    <message id="Kopplung abbrechen">
+        <source></source>
+        <translation>Detener el emparejamiento</translation>
+    </message>
+    <message id="Telefon koppeln">
+        <source></source>
+        <translation>Emparejar teléfono</translation>
+    </message>
+    <message id="Bluetooth-Zubehör">
+        <source></source>
+        <translation>Accesorio Bluetooth</translation>
+    </message>
+    <message id="AirPods stellen die Stände von linkem Hörer, rechtem Hörer und Case nicht über eine öffentliche Apple-Schnittstelle bereit. Sie erscheinen nur, wenn das Modell einen zugänglichen Batteriedienst anbietet. Für HomePod, AirTag und weiteres Zubehör werden keine Werte erfunden.">
+        <source></source>
+        <translation>Los AirPods no ofrecen los niveles del auricular izquierdo, del derecho y del estuche a través de una interfaz pública. Solo aparecen si el modelo ofrece un servicio de batería accesible. No se inventan valores para HomePod, AirTag ni otros accesorios.</translation>
+    </message>
+    <message id="Zubehör mit einem öffentlichen Bluetooth-Batteriedienst kann seinen Ladestand direkt an Kelto melden.">
+        <source></source>
+        <translation>Los accesorios con un servicio de batería Bluetooth público pueden informar de su nivel directamente a kelto.</translation>
+    </message>
+    <message id="Verbinden">
+        <source></source>
+        <translation>Conectar</translation>
+    </message>
+    <message id="Suche beenden">
+        <source></source>
+        <translation>Detener la búsqueda</translation>
+    </message>
+    <message id="Zubehör suchen">
+        <source></source>
+        <translation>Buscar accesorios</translation>
+    </message>
+    <message id="Der Tagesverbrauch im breiten Widget bezieht sich auf diesen Computer.">
+        <source></source>
+        <translation>El consumo diario del widget ancho se refiere a este equipo.</translation>
+    </message>
+    <message id="Oben">
+        <source></source>
+        <translation>Arriba</translation>
+    </message>
+    <message id="Unten">
+        <source></source>
+        <translation>Abajo</translation>
+    </message>
+    <message id="Seitlich">
+        <source></source>
+        <translation>Lateral</translation>
+    </message>
+    <message id="15 Sekunden">
+        <source></source>
+        <translation>15 segundos</translation>
+    </message>
+    <message id="30 Sekunden">
+        <source></source>
+        <translation>30 segundos</translation>
+    </message>
+    <message id="45 Sekunden">
+        <source></source>
+        <translation>45 segundos</translation>
+    </message>
+    <message id="1 Minute">
+        <source></source>
+        <translation>1 minuto</translation>
+    </message>
+    <message id="2 Minuten">
+        <source></source>
+        <translation>2 minutos</translation>
+    </message>
+    <message id="5 Minuten">
+        <source></source>
+        <translation>5 minutos</translation>
+    </message>
+    <message id="10 Minuten">
+        <source></source>
+        <translation>10 minutos</translation>
+    </message>
+    <message id="Keine Schätzung">
+        <source></source>
+        <translation>Sin estimación</translation>
+    </message>
+    <message id="250 000 Token">
+        <source></source>
+        <translation>250&#xa0;000&#xa0;tokens</translation>
+    </message>
+    <message id="500 000 Token">
+        <source></source>
+        <translation>500&#xa0;000&#xa0;tokens</translation>
+    </message>
+    <message id="1 000 000 Token">
+        <source></source>
+        <translation>1&#xa0;000&#xa0;000&#xa0;tokens</translation>
+    </message>
+    <message id="2 000 000 Token">
+        <source></source>
+        <translation>2&#xa0;000&#xa0;000&#xa0;tokens</translation>
+    </message>
+    <message id="5 000 000 Token">
+        <source></source>
+        <translation>5&#xa0;000&#xa0;000&#xa0;tokens</translation>
+    </message>
+    <message id="Anthropics eigene Nutzungsanzeige über das Login von Claude Code — dieselben Werte wie /usage. Läuft das Login ab, erneuert Claude Code es selbst.">
+        <source></source>
+        <translation>El indicador de uso propio de Anthropic, mediante el inicio de sesión de Claude Code: los mismos valores que /usage. Si la sesión caduca, Claude Code la renueva por sí mismo.</translation>
+    </message>
+    <message id="Die Limits, die die Codex-CLI in ihre Sitzungsprotokolle schreibt, mit 5-Stunden- und Wochenfenster.">
+        <source></source>
+        <translation>Los límites que la CLI de Codex escribe en sus registros de sesión, con ventanas de 5 horas y semanal.</translation>
+    </message>
+    <message id="Die Wochennutzung aus dem Kontomenü der Grok-Bot-App, über die Bedienungshilfen.">
+        <source></source>
+        <translation>El uso semanal del menú de la cuenta de la aplicación Grok Bot, mediante accesibilidad.</translation>
+    </message>
 </context>
 </TS>

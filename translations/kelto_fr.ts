@@ -5648,5 +5648,145 @@
         <source></source>
         <translation>automatique</translation>
     </message>
+    <message id="Zubehör entfernen">
+        <source></source>
+        <translation>Retirer l’accessoire</translation>
+    </message>
+    <message id="Telefon">
+        <source></source>
+        <translation>Téléphone</translation>
+    </message>
+    <message id="Die Werte kommen lokal und verschlüsselt über KDE Connect. Ältere Werte tragen eine Zeitangabe. Nach einer Trennung erneut koppeln.">
+        <source></source>
+        <translation>Les niveaux arrivent en local et chiffrés via KDE Connect. Les niveaux plus anciens portent une heure. Associez de nouveau après une déconnexion.</translation>
+    </message>
+    <message id="Installiere KDE Connect auf deinem Telefon und kopple es in KDE Connect mit diesem Computer; beide Geräte fragen dabei nach einer Bestätigung. kelto liest dann den Ladestand des Telefons.">
+        <source></source>
+        <translation>Installez KDE Connect sur votre téléphone et associez-le à cet ordinateur dans KDE Connect&#xa0;; les deux appareils demandent une confirmation. kelto lit ensuite le niveau de batterie du téléphone.</translation>
+    </message>
+    <message id="Verbindung">
+        <source></source>
+        <translation>Connexion</translation>
+    </message>
+    <message id="Verbindung trennen">
+        <source></source>
+        <translation>Déconnecter</translation>
+    </message>
+    <message id="Geräte vergessen">
+        <source></source>
+        <translation>Oublier les appareils</translation>
+    </message>
+    <message id="Kopplung abbrechen">
+        <source></source>
+        <translation>Arrêter l’association</translation>
+    </message>
+    <message id="Telefon koppeln">
+        <source></source>
+        <translation>Associer un téléphone</translation>
+    </message>
+    <message id="Bluetooth-Zubehör">
+        <source></source>
+        <translation>Accessoire Bluetooth</translation>
+    </message>
+    <message id="AirPods stellen die Stände von linkem Hörer, rechtem Hörer und Case nicht über eine öffentliche Apple-Schnittstelle bereit. Sie erscheinen nur, wenn das Modell einen zugänglichen Batteriedienst anbietet. Für HomePod, AirTag und weiteres Zubehör werden keine Werte erfunden.">
+        <source></source>
+        <translation>Les AirPods ne fournissent pas les niveaux de l’écouteur gauche, de l’écouteur droit et du boîtier via une interface publique. Ils n’apparaissent que si le modèle propose un service de batterie accessible. Aucune valeur n’est inventée pour HomePod, AirTag et les autres accessoires.</translation>
+    </message>
+    <message id="Zubehör mit einem öffentlichen Bluetooth-Batteriedienst kann seinen Ladestand direkt an Kelto melden.">
+        <source></source>
+        <translation>Les accessoires dotés d’un service de batterie Bluetooth public peuvent signaler leur niveau directement à kelto.</translation>
+    </message>
+    <message id="Verbinden">
+        <source></source>
+        <translation>Connecter</translation>
+    </message>
+    <message id="Suche beenden">
+        <source></source>
+        <translation>Arrêter la recherche</translation>
+    </message>
+    <message id="Zubehör suchen">
+        <source></source>
+        <translation>Rechercher des accessoires</translation>
+    </message>
+    <message id="Der Tagesverbrauch im breiten Widget bezieht sich auf diesen Computer.">
+        <source></source>
+        <translation>La consommation du jour dans le widget large concerne cet ordinateur.</translation>
+    </message>
+    <message id="Oben">
+        <source></source>
+        <translation>En haut</translation>
+    </message>
+    <message id="Unten">
+        <source></source>
+        <translation>En bas</translation>
+    </message>
+    <message id="Seitlich">
+        <source></source>
+        <translation>Sur le côté</translation>
+    </message>
+    <message id="15 Sekunden">
+        <source></source>
+        <translation>15 secondes</translation>
+    </message>
+    <message id="30 Sekunden">
+        <source></source>
+        <translation>30 secondes</translation>
+    </message>
+    <message id="45 Sekunden">
+        <source></source>
+        <translation>45 secondes</translation>
+    </message>
+    <message id="1 Minute">
+        <source></source>
+        <translation>1 minute</translation>
+    </message>
+    <message id="2 Minuten">
+        <source></source>
+        <translation>2 minutes</translation>
+    </message>
+    <message id="5 Minuten">
+        <source></source>
+        <translation>5 minutes</translation>
+    </message>
+    <message id="10 Minuten">
+        <source></source>
+        <translation>10 minutes</translation>
+    </message>
+    <message id="Keine Schätzung">
+        <source></source>
+        <translation>Aucune estimation</translation>
+    </message>
+    <message id="250 000 Token">
+        <source></source>
+        <translation>250&#xa0;000&#xa0;jetons</translation>
+    </message>
+    <message id="500 000 Token">
+        <source></source>
+        <translation>500&#xa0;000&#xa0;jetons</translation>
+    </message>
+    <message id="1 000 000 Token">
+        <source></source>
+        <translation>1&#xa0;000&#xa0;000&#xa0;jetons</translation>
+    </message>
+    <message id="2 000 000 Token">
+        <source></source>
+        <translation>2&#xa0;000&#xa0;000&#xa0;jetons</translation>
+    </message>
+    <message id="5 000 000 Token">
+        <source></source>
+        <translation>5&#xa0;000&#xa0;000&#xa0;jetons</translation>
+    </message>
+    <message id="Anthropics eigene Nutzungsanzeige über das Login von Claude Code — dieselben Werte wie /usage. Läuft das Login ab, erneuert Claude Code es selbst.">
+        <source></source>
+        <translation>L’affichage d’utilisation propre à Anthropic, via la connexion de Claude Code — les mêmes valeurs que /usage. Si la connexion expire, Claude Code la renouvelle lui-même.</translation>
+    </message>
+    <message id="Die Limits, die die Codex-CLI in ihre Sitzungsprotokolle schreibt, mit 5-Stunden- und Wochenfenster.">
+        <source></source>
+        <translation>Les limites que la CLI Codex écrit dans ses journaux de session, avec fenêtres de 5 heures et hebdomadaire.</translation>
+    </message>
+    <message id="Die Wochennutzung aus dem Kontomenü der Grok-Bot-App, über die Bedienungshilfen.">
+        <source></source>
+        <translation>L’utilisation hebdomadaire tirée du menu du compte de l’application Grok Bot, via l’accessibilité.</translation>
+    </message>
 </context>
 </TS>

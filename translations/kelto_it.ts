@@ -5648,5 +5648,145 @@
         <source></source>
         <translation>automatico</translation>
     </message>
+    <message id="Zubehör entfernen">
+        <source></source>
+        <translation>Rimuovi accessorio</translation>
+    </message>
+    <message id="Telefon">
+        <source></source>
+        <translation>Telefono</translation>
+    </message>
+    <message id="Die Werte kommen lokal und verschlüsselt über KDE Connect. Ältere Werte tragen eine Zeitangabe. Nach einer Trennung erneut koppeln.">
+        <source></source>
+        <translation>I livelli arrivano in locale e cifrati tramite KDE Connect. I livelli più vecchi riportano un orario. Dopo una disconnessione, associa di nuovo.</translation>
+    </message>
+    <message id="Installiere KDE Connect auf deinem Telefon und kopple es in KDE Connect mit diesem Computer; beide Geräte fragen dabei nach einer Bestätigung. kelto liest dann den Ladestand des Telefons.">
+        <source></source>
+        <translation>Installa KDE Connect sul telefono e associalo a questo computer in KDE Connect; entrambi i dispositivi chiedono una conferma. kelto legge poi il livello della batteria del telefono.</translation>
+    </message>
+    <message id="Verbindung">
+        <source></source>
+        <translation>Connessione</translation>
+    </message>
+    <message id="Verbindung trennen">
+        <source></source>
+        <translation>Disconnetti</translation>
+    </message>
+    <message id="Geräte vergessen">
+        <source></source>
+        <translation>Dimentica i dispositivi</translation>
+    </message>
+    <message id="Kopplung abbrechen">
+        <source></source>
+        <translation>Interrompi l’associazione</translation>
+    </message>
+    <message id="Telefon koppeln">
+        <source></source>
+        <translation>Associa telefono</translation>
+    </message>
+    <message id="Bluetooth-Zubehör">
+        <source></source>
+        <translation>Accessorio Bluetooth</translation>
+    </message>
+    <message id="AirPods stellen die Stände von linkem Hörer, rechtem Hörer und Case nicht über eine öffentliche Apple-Schnittstelle bereit. Sie erscheinen nur, wenn das Modell einen zugänglichen Batteriedienst anbietet. Für HomePod, AirTag und weiteres Zubehör werden keine Werte erfunden.">
+        <source></source>
+        <translation>Gli AirPods non forniscono i livelli dell’auricolare sinistro, di quello destro e della custodia tramite un’interfaccia pubblica. Compaiono solo se il modello offre un servizio batteria accessibile. Per HomePod, AirTag e altri accessori non vengono inventati valori.</translation>
+    </message>
+    <message id="Zubehör mit einem öffentlichen Bluetooth-Batteriedienst kann seinen Ladestand direkt an Kelto melden.">
+        <source></source>
+        <translation>Gli accessori con un servizio batteria Bluetooth pubblico possono comunicare il loro livello direttamente a kelto.</translation>
+    </message>
+    <message id="Verbinden">
+        <source></source>
+        <translation>Connetti</translation>
+    </message>
+    <message id="Suche beenden">
+        <source></source>
+        <translation>Interrompi la ricerca</translation>
+    </message>
+    <message id="Zubehör suchen">
+        <source></source>
+        <translation>Cerca accessori</translation>
+    </message>
+    <message id="Der Tagesverbrauch im breiten Widget bezieht sich auf diesen Computer.">
+        <source></source>
+        <translation>Il consumo giornaliero nel widget largo si riferisce a questo computer.</translation>
+    </message>
+    <message id="Oben">
+        <source></source>
+        <translation>In alto</translation>
+    </message>
+    <message id="Unten">
+        <source></source>
+        <translation>In basso</translation>
+    </message>
+    <message id="Seitlich">
+        <source></source>
+        <translation>Di lato</translation>
+    </message>
+    <message id="15 Sekunden">
+        <source></source>
+        <translation>15 secondi</translation>
+    </message>
+    <message id="30 Sekunden">
+        <source></source>
+        <translation>30 secondi</translation>
+    </message>
+    <message id="45 Sekunden">
+        <source></source>
+        <translation>45 secondi</translation>
+    </message>
+    <message id="1 Minute">
+        <source></source>
+        <translation>1 minuto</translation>
+    </message>
+    <message id="2 Minuten">
+        <source></source>
+        <translation>2 minuti</translation>
+    </message>
+    <message id="5 Minuten">
+        <source></source>
+        <translation>5 minuti</translation>
+    </message>
+    <message id="10 Minuten">
+        <source></source>
+        <translation>10 minuti</translation>
+    </message>
+    <message id="Keine Schätzung">
+        <source></source>
+        <translation>Nessuna stima</translation>
+    </message>
+    <message id="250 000 Token">
+        <source></source>
+        <translation>250.000 token</translation>
+    </message>
+    <message id="500 000 Token">
+        <source></source>
+        <translation>500.000 token</translation>
+    </message>
+    <message id="1 000 000 Token">
+        <source></source>
+        <translation>1.000.000 token</translation>
+    </message>
+    <message id="2 000 000 Token">
+        <source></source>
+        <translation>2.000.000 token</translation>
+    </message>
+    <message id="5 000 000 Token">
+        <source></source>
+        <translation>5.000.000 token</translation>
+    </message>
+    <message id="Anthropics eigene Nutzungsanzeige über das Login von Claude Code — dieselben Werte wie /usage. Läuft das Login ab, erneuert Claude Code es selbst.">
+        <source></source>
+        <translation>L’indicatore di utilizzo proprio di Anthropic, tramite il login di Claude Code — gli stessi valori di /usage. Se il login scade, Claude Code lo rinnova da sé.</translation>
+    </message>
+    <message id="Die Limits, die die Codex-CLI in ihre Sitzungsprotokolle schreibt, mit 5-Stunden- und Wochenfenster.">
+        <source></source>
+        <translation>I limiti che la CLI di Codex scrive nei suoi registri di sessione, con finestre di 5 ore e settimanale.</translation>
+    </message>
+    <message id="Die Wochennutzung aus dem Kontomenü der Grok-Bot-App, über die Bedienungshilfen.">
+        <source></source>
+        <translation>L’utilizzo settimanale dal menu dell’account dell’app Grok Bot, tramite l’accessibilità.</translation>
+    </message>
 </context>
 </TS>

@@ -5457,5 +5457,145 @@
         <source></source>
         <translation>自動</translation>
     </message>
+    <message id="Zubehör entfernen">
+        <source></source>
+        <translation>アクセサリーを削除</translation>
+    </message>
+    <message id="Telefon">
+        <source></source>
+        <translation>スマートフォン</translation>
+    </message>
+    <message id="Die Werte kommen lokal und verschlüsselt über KDE Connect. Ältere Werte tragen eine Zeitangabe. Nach einer Trennung erneut koppeln.">
+        <source></source>
+        <translation>残量は KDE Connect を通じて、ローカルで暗号化されて届きます。古い値には時刻が付きます。切断後は再度ペアリングしてください。</translation>
+    </message>
+    <message id="Installiere KDE Connect auf deinem Telefon und kopple es in KDE Connect mit diesem Computer; beide Geräte fragen dabei nach einer Bestätigung. kelto liest dann den Ladestand des Telefons.">
+        <source></source>
+        <translation>スマートフォンに KDE Connect をインストールし、KDE Connect でこのコンピューターとペアリングしてください。両方のデバイスで確認を求められます。その後、kelto がスマートフォンのバッテリー残量を読み取ります。</translation>
+    </message>
+    <message id="Verbindung">
+        <source></source>
+        <translation>接続</translation>
+    </message>
+    <message id="Verbindung trennen">
+        <source></source>
+        <translation>切断</translation>
+    </message>
+    <message id="Geräte vergessen">
+        <source></source>
+        <translation>デバイスの登録を解除</translation>
+    </message>
+    <message id="Kopplung abbrechen">
+        <source></source>
+        <translation>ペアリングを中止</translation>
+    </message>
+    <message id="Telefon koppeln">
+        <source></source>
+        <translation>スマートフォンをペアリング</translation>
+    </message>
+    <message id="Bluetooth-Zubehör">
+        <source></source>
+        <translation>Bluetooth アクセサリー</translation>
+    </message>
+    <message id="AirPods stellen die Stände von linkem Hörer, rechtem Hörer und Case nicht über eine öffentliche Apple-Schnittstelle bereit. Sie erscheinen nur, wenn das Modell einen zugänglichen Batteriedienst anbietet. Für HomePod, AirTag und weiteres Zubehör werden keine Werte erfunden.">
+        <source></source>
+        <translation>AirPods は、左右のイヤホンとケースの残量を公開インターフェイスで提供していません。モデルがアクセス可能なバッテリーサービスを提供している場合にのみ表示されます。HomePod、AirTag、その他のアクセサリーの値を作り出すことはありません。</translation>
+    </message>
+    <message id="Zubehör mit einem öffentlichen Bluetooth-Batteriedienst kann seinen Ladestand direkt an Kelto melden.">
+        <source></source>
+        <translation>公開 Bluetooth バッテリーサービスを持つアクセサリーは、残量を kelto に直接報告できます。</translation>
+    </message>
+    <message id="Verbinden">
+        <source></source>
+        <translation>接続</translation>
+    </message>
+    <message id="Suche beenden">
+        <source></source>
+        <translation>検索を停止</translation>
+    </message>
+    <message id="Zubehör suchen">
+        <source></source>
+        <translation>アクセサリーを検索</translation>
+    </message>
+    <message id="Der Tagesverbrauch im breiten Widget bezieht sich auf diesen Computer.">
+        <source></source>
+        <translation>幅の広いウィジェットの1日の消費量は、このコンピューターのものです。</translation>
+    </message>
+    <message id="Oben">
+        <source></source>
+        <translation>上部</translation>
+    </message>
+    <message id="Unten">
+        <source></source>
+        <translation>下部</translation>
+    </message>
+    <message id="Seitlich">
+        <source></source>
+        <translation>側面</translation>
+    </message>
+    <message id="15 Sekunden">
+        <source></source>
+        <translation>15秒</translation>
+    </message>
+    <message id="30 Sekunden">
+        <source></source>
+        <translation>30秒</translation>
+    </message>
+    <message id="45 Sekunden">
+        <source></source>
+        <translation>45秒</translation>
+    </message>
+    <message id="1 Minute">
+        <source></source>
+        <translation>1分</translation>
+    </message>
+    <message id="2 Minuten">
+        <source></source>
+        <translation>2分</translation>
+    </message>
+    <message id="5 Minuten">
+        <source></source>
+        <translation>5分</translation>
+    </message>
+    <message id="10 Minuten">
+        <source></source>
+        <translation>10分</translation>
+    </message>
+    <message id="Keine Schätzung">
+        <source></source>
+        <translation>推定しない</translation>
+    </message>
+    <message id="250 000 Token">
+        <source></source>
+        <translation>25万トークン</translation>
+    </message>
+    <message id="500 000 Token">
+        <source></source>
+        <translation>50万トークン</translation>
+    </message>
+    <message id="1 000 000 Token">
+        <source></source>
+        <translation>100万トークン</translation>
+    </message>
+    <message id="2 000 000 Token">
+        <source></source>
+        <translation>200万トークン</translation>
+    </message>
+    <message id="5 000 000 Token">
+        <source></source>
+        <translation>500万トークン</translation>
+    </message>
+    <message id="Anthropics eigene Nutzungsanzeige über das Login von Claude Code — dieselben Werte wie /usage. Läuft das Login ab, erneuert Claude Code es selbst.">
+        <source></source>
+        <translation>Claude Code のログインを通じた Anthropic 自身の使用量表示 — /usage と同じ値です。ログインの期限が切れると、Claude Code が自動で更新します。</translation>
+    </message>
+    <message id="Die Limits, die die Codex-CLI in ihre Sitzungsprotokolle schreibt, mit 5-Stunden- und Wochenfenster.">
+        <source></source>
+        <translation>Codex CLI がセッションログに書き込む上限。5時間と週の時間枠があります。</translation>
+    </message>
+    <message id="Die Wochennutzung aus dem Kontomenü der Grok-Bot-App, über die Bedienungshilfen.">
+        <source></source>
+        <translation>Grok Bot アプリのアカウントメニューから、アクセシビリティ経由で読み取る週の使用量です。</translation>
+    </message>
 </context>
 </TS>

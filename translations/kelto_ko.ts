@@ -5457,5 +5457,145 @@
         <source></source>
         <translation>자동</translation>
     </message>
+    <message id="Zubehör entfernen">
+        <source></source>
+        <translation>액세서리 제거</translation>
+    </message>
+    <message id="Telefon">
+        <source></source>
+        <translation>휴대폰</translation>
+    </message>
+    <message id="Die Werte kommen lokal und verschlüsselt über KDE Connect. Ältere Werte tragen eine Zeitangabe. Nach einer Trennung erneut koppeln.">
+        <source></source>
+        <translation>잔량은 KDE Connect를 통해 로컬에서 암호화되어 전달됩니다. 오래된 값에는 시각이 표시됩니다. 연결이 끊기면 다시 페어링하세요.</translation>
+    </message>
+    <message id="Installiere KDE Connect auf deinem Telefon und kopple es in KDE Connect mit diesem Computer; beide Geräte fragen dabei nach einer Bestätigung. kelto liest dann den Ladestand des Telefons.">
+        <source></source>
+        <translation>휴대폰에 KDE Connect를 설치하고 KDE Connect에서 이 컴퓨터와 페어링하세요. 두 기기 모두 확인을 요청합니다. 그러면 kelto가 휴대폰의 배터리 잔량을 읽습니다.</translation>
+    </message>
+    <message id="Verbindung">
+        <source></source>
+        <translation>연결</translation>
+    </message>
+    <message id="Verbindung trennen">
+        <source></source>
+        <translation>연결 해제</translation>
+    </message>
+    <message id="Geräte vergessen">
+        <source></source>
+        <translation>기기 지우기</translation>
+    </message>
+    <message id="Kopplung abbrechen">
+        <source></source>
+        <translation>페어링 중지</translation>
+    </message>
+    <message id="Telefon koppeln">
+        <source></source>
+        <translation>휴대폰 페어링</translation>
+    </message>
+    <message id="Bluetooth-Zubehör">
+        <source></source>
+        <translation>Bluetooth 액세서리</translation>
+    </message>
+    <message id="AirPods stellen die Stände von linkem Hörer, rechtem Hörer und Case nicht über eine öffentliche Apple-Schnittstelle bereit. Sie erscheinen nur, wenn das Modell einen zugänglichen Batteriedienst anbietet. Für HomePod, AirTag und weiteres Zubehör werden keine Werte erfunden.">
+        <source></source>
+        <translation>AirPods는 왼쪽 이어버드, 오른쪽 이어버드, 케이스의 잔량을 공개 인터페이스로 제공하지 않습니다. 모델이 접근 가능한 배터리 서비스를 제공할 때만 표시됩니다. HomePod, AirTag 및 기타 액세서리의 값은 지어내지 않습니다.</translation>
+    </message>
+    <message id="Zubehör mit einem öffentlichen Bluetooth-Batteriedienst kann seinen Ladestand direkt an Kelto melden.">
+        <source></source>
+        <translation>공개 Bluetooth 배터리 서비스를 제공하는 액세서리는 잔량을 kelto에 직접 알릴 수 있습니다.</translation>
+    </message>
+    <message id="Verbinden">
+        <source></source>
+        <translation>연결</translation>
+    </message>
+    <message id="Suche beenden">
+        <source></source>
+        <translation>검색 중지</translation>
+    </message>
+    <message id="Zubehör suchen">
+        <source></source>
+        <translation>액세서리 검색</translation>
+    </message>
+    <message id="Der Tagesverbrauch im breiten Widget bezieht sich auf diesen Computer.">
+        <source></source>
+        <translation>넓은 위젯의 일일 사용량은 이 컴퓨터 기준입니다.</translation>
+    </message>
+    <message id="Oben">
+        <source></source>
+        <translation>위</translation>
+    </message>
+    <message id="Unten">
+        <source></source>
+        <translation>아래</translation>
+    </message>
+    <message id="Seitlich">
+        <source></source>
+        <translation>옆</translation>
+    </message>
+    <message id="15 Sekunden">
+        <source></source>
+        <translation>15초</translation>
+    </message>
+    <message id="30 Sekunden">
+        <source></source>
+        <translation>30초</translation>
+    </message>
+    <message id="45 Sekunden">
+        <source></source>
+        <translation>45초</translation>
+    </message>
+    <message id="1 Minute">
+        <source></source>
+        <translation>1분</translation>
+    </message>
+    <message id="2 Minuten">
+        <source></source>
+        <translation>2분</translation>
+    </message>
+    <message id="5 Minuten">
+        <source></source>
+        <translation>5분</translation>
+    </message>
+    <message id="10 Minuten">
+        <source></source>
+        <translation>10분</translation>
+    </message>
+    <message id="Keine Schätzung">
+        <source></source>
+        <translation>추정 안 함</translation>
+    </message>
+    <message id="250 000 Token">
+        <source></source>
+        <translation>25만 토큰</translation>
+    </message>
+    <message id="500 000 Token">
+        <source></source>
+        <translation>50만 토큰</translation>
+    </message>
+    <message id="1 000 000 Token">
+        <source></source>
+        <translation>100만 토큰</translation>
+    </message>
+    <message id="2 000 000 Token">
+        <source></source>
+        <translation>200만 토큰</translation>
+    </message>
+    <message id="5 000 000 Token">
+        <source></source>
+        <translation>500만 토큰</translation>
+    </message>
+    <message id="Anthropics eigene Nutzungsanzeige über das Login von Claude Code — dieselben Werte wie /usage. Läuft das Login ab, erneuert Claude Code es selbst.">
+        <source></source>
+        <translation>Claude Code 로그인을 통한 Anthropic 자체 사용량 표시 — /usage와 같은 값입니다. 로그인이 만료되면 Claude Code가 직접 갱신합니다.</translation>
+    </message>
+    <message id="Die Limits, die die Codex-CLI in ihre Sitzungsprotokolle schreibt, mit 5-Stunden- und Wochenfenster.">
+        <source></source>
+        <translation>Codex CLI가 세션 로그에 기록하는 한도로, 5시간 및 주간 구간이 있습니다.</translation>
+    </message>
+    <message id="Die Wochennutzung aus dem Kontomenü der Grok-Bot-App, über die Bedienungshilfen.">
+        <source></source>
+        <translation>Grok Bot 앱의 계정 메뉴에서 접근성 기능을 통해 읽은 주간 사용량입니다.</translation>
+    </message>
 </context>
 </TS>

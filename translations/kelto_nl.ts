@@ -5648,5 +5648,145 @@
         <source></source>
         <translation>automatisch</translation>
     </message>
+    <message id="Zubehör entfernen">
+        <source></source>
+        <translation>Accessoire verwijderen</translation>
+    </message>
+    <message id="Telefon">
+        <source></source>
+        <translation>Telefoon</translation>
+    </message>
+    <message id="Die Werte kommen lokal und verschlüsselt über KDE Connect. Ältere Werte tragen eine Zeitangabe. Nach einer Trennung erneut koppeln.">
+        <source></source>
+        <translation>De niveaus komen lokaal en versleuteld binnen via KDE Connect. Oudere niveaus tonen een tijdstip. Koppel opnieuw na een verbroken verbinding.</translation>
+    </message>
+    <message id="Installiere KDE Connect auf deinem Telefon und kopple es in KDE Connect mit diesem Computer; beide Geräte fragen dabei nach einer Bestätigung. kelto liest dann den Ladestand des Telefons.">
+        <source></source>
+        <translation>Installeer KDE Connect op je telefoon en koppel hem in KDE Connect met deze computer; beide apparaten vragen om een bevestiging. kelto leest daarna het laadniveau van de telefoon.</translation>
+    </message>
+    <message id="Verbindung">
+        <source></source>
+        <translation>Verbinding</translation>
+    </message>
+    <message id="Verbindung trennen">
+        <source></source>
+        <translation>Verbinding verbreken</translation>
+    </message>
+    <message id="Geräte vergessen">
+        <source></source>
+        <translation>Apparaten vergeten</translation>
+    </message>
+    <message id="Kopplung abbrechen">
+        <source></source>
+        <translation>Koppelen stoppen</translation>
+    </message>
+    <message id="Telefon koppeln">
+        <source></source>
+        <translation>Telefoon koppelen</translation>
+    </message>
+    <message id="Bluetooth-Zubehör">
+        <source></source>
+        <translation>Bluetooth-accessoire</translation>
+    </message>
+    <message id="AirPods stellen die Stände von linkem Hörer, rechtem Hörer und Case nicht über eine öffentliche Apple-Schnittstelle bereit. Sie erscheinen nur, wenn das Modell einen zugänglichen Batteriedienst anbietet. Für HomePod, AirTag und weiteres Zubehör werden keine Werte erfunden.">
+        <source></source>
+        <translation>AirPods geven de niveaus van het linkeroordopje, het rechteroordopje en de case niet via een openbare interface door. Ze verschijnen alleen als het model een toegankelijke batterijdienst biedt. Voor HomePod, AirTag en andere accessoires worden geen waarden verzonnen.</translation>
+    </message>
+    <message id="Zubehör mit einem öffentlichen Bluetooth-Batteriedienst kann seinen Ladestand direkt an Kelto melden.">
+        <source></source>
+        <translation>Accessoires met een openbare Bluetooth-batterijdienst kunnen hun niveau rechtstreeks aan kelto melden.</translation>
+    </message>
+    <message id="Verbinden">
+        <source></source>
+        <translation>Verbinden</translation>
+    </message>
+    <message id="Suche beenden">
+        <source></source>
+        <translation>Zoeken stoppen</translation>
+    </message>
+    <message id="Zubehör suchen">
+        <source></source>
+        <translation>Accessoires zoeken</translation>
+    </message>
+    <message id="Der Tagesverbrauch im breiten Widget bezieht sich auf diesen Computer.">
+        <source></source>
+        <translation>Het dagverbruik in de brede widget heeft betrekking op deze computer.</translation>
+    </message>
+    <message id="Oben">
+        <source></source>
+        <translation>Boven</translation>
+    </message>
+    <message id="Unten">
+        <source></source>
+        <translation>Onder</translation>
+    </message>
+    <message id="Seitlich">
+        <source></source>
+        <translation>Zijkant</translation>
+    </message>
+    <message id="15 Sekunden">
+        <source></source>
+        <translation>15 seconden</translation>
+    </message>
+    <message id="30 Sekunden">
+        <source></source>
+        <translation>30 seconden</translation>
+    </message>
+    <message id="45 Sekunden">
+        <source></source>
+        <translation>45 seconden</translation>
+    </message>
+    <message id="1 Minute">
+        <source></source>
+        <translation>1 minuut</translation>
+    </message>
+    <message id="2 Minuten">
+        <source></source>
+        <translation>2 minuten</translation>
+    </message>
+    <message id="5 Minuten">
+        <source></source>
+        <translation>5 minuten</translation>
+    </message>
+    <message id="10 Minuten">
+        <source></source>
+        <translation>10 minuten</translation>
+    </message>
+    <message id="Keine Schätzung">
+        <source></source>
+        <translation>Geen schatting</translation>
+    </message>
+    <message id="250 000 Token">
+        <source></source>
+        <translation>250.000 tokens</translation>
+    </message>
+    <message id="500 000 Token">
+        <source></source>
+        <translation>500.000 tokens</translation>
+    </message>
+    <message id="1 000 000 Token">
+        <source></source>
+        <translation>1.000.000 tokens</translation>
+    </message>
+    <message id="2 000 000 Token">
+        <source></source>
+        <translation>2.000.000 tokens</translation>
+    </message>
+    <message id="5 000 000 Token">
+        <source></source>
+        <translation>5.000.000 tokens</translation>
+    </message>
+    <message id="Anthropics eigene Nutzungsanzeige über das Login von Claude Code — dieselben Werte wie /usage. Läuft das Login ab, erneuert Claude Code es selbst.">
+        <source></source>
+        <translation>De eigen gebruiksweergave van Anthropic via de aanmelding van Claude Code — dezelfde waarden als /usage. Verloopt de aanmelding, dan vernieuwt Claude Code die zelf.</translation>
+    </message>
+    <message id="Die Limits, die die Codex-CLI in ihre Sitzungsprotokolle schreibt, mit 5-Stunden- und Wochenfenster.">
+        <source></source>
+        <translation>De limieten die de Codex-CLI in zijn sessielogboeken schrijft, met een venster van 5 uur en een weekvenster.</translation>
+    </message>
+    <message id="Die Wochennutzung aus dem Kontomenü der Grok-Bot-App, über die Bedienungshilfen.">
+        <source></source>
+        <translation>Het weekgebruik uit het accountmenu van de Grok Bot-app, via toegankelijkheid.</translation>
+    </message>
 </context>
 </TS>

@@ -5839,5 +5839,145 @@
         <source></source>
         <translation>automatycznie</translation>
     </message>
+    <message id="Zubehör entfernen">
+        <source></source>
+        <translation>Usuń akcesorium</translation>
+    </message>
+    <message id="Telefon">
+        <source></source>
+        <translation>Telefon</translation>
+    </message>
+    <message id="Die Werte kommen lokal und verschlüsselt über KDE Connect. Ältere Werte tragen eine Zeitangabe. Nach einer Trennung erneut koppeln.">
+        <source></source>
+        <translation>Poziomy baterii docierają lokalnie i w postaci zaszyfrowanej przez KDE Connect. Starsze wartości mają podany czas. Po rozłączeniu sparuj ponownie.</translation>
+    </message>
+    <message id="Installiere KDE Connect auf deinem Telefon und kopple es in KDE Connect mit diesem Computer; beide Geräte fragen dabei nach einer Bestätigung. kelto liest dann den Ladestand des Telefons.">
+        <source></source>
+        <translation>Zainstaluj KDE Connect na telefonie i sparuj go w KDE Connect z tym komputerem; oba urządzenia poproszą o potwierdzenie. kelto będzie wtedy odczytywać poziom baterii telefonu.</translation>
+    </message>
+    <message id="Verbindung">
+        <source></source>
+        <translation>Połączenie</translation>
+    </message>
+    <message id="Verbindung trennen">
+        <source></source>
+        <translation>Rozłącz</translation>
+    </message>
+    <message id="Geräte vergessen">
+        <source></source>
+        <translation>Zapomnij urządzenia</translation>
+    </message>
+    <message id="Kopplung abbrechen">
+        <source></source>
+        <translation>Przerwij parowanie</translation>
+    </message>
+    <message id="Telefon koppeln">
+        <source></source>
+        <translation>Sparuj telefon</translation>
+    </message>
+    <message id="Bluetooth-Zubehör">
+        <source></source>
+        <translation>Akcesorium Bluetooth</translation>
+    </message>
+    <message id="AirPods stellen die Stände von linkem Hörer, rechtem Hörer und Case nicht über eine öffentliche Apple-Schnittstelle bereit. Sie erscheinen nur, wenn das Modell einen zugänglichen Batteriedienst anbietet. Für HomePod, AirTag und weiteres Zubehör werden keine Werte erfunden.">
+        <source></source>
+        <translation>AirPods nie udostępniają poziomów lewej słuchawki, prawej słuchawki i etui przez publiczny interfejs. Pojawiają się tylko wtedy, gdy model oferuje dostępną usługę baterii. Dla HomePod, AirTag i innych akcesoriów żadne wartości nie są zmyślane.</translation>
+    </message>
+    <message id="Zubehör mit einem öffentlichen Bluetooth-Batteriedienst kann seinen Ladestand direkt an Kelto melden.">
+        <source></source>
+        <translation>Akcesoria z publiczną usługą baterii Bluetooth mogą zgłaszać swój poziom bezpośrednio do kelto.</translation>
+    </message>
+    <message id="Verbinden">
+        <source></source>
+        <translation>Połącz</translation>
+    </message>
+    <message id="Suche beenden">
+        <source></source>
+        <translation>Zakończ wyszukiwanie</translation>
+    </message>
+    <message id="Zubehör suchen">
+        <source></source>
+        <translation>Szukaj akcesoriów</translation>
+    </message>
+    <message id="Der Tagesverbrauch im breiten Widget bezieht sich auf diesen Computer.">
+        <source></source>
+        <translation>Dzienne zużycie w szerokim widżecie dotyczy tego komputera.</translation>
+    </message>
+    <message id="Oben">
+        <source></source>
+        <translation>U góry</translation>
+    </message>
+    <message id="Unten">
+        <source></source>
+        <translation>Na dole</translation>
+    </message>
+    <message id="Seitlich">
+        <source></source>
+        <translation>Z boku</translation>
+    </message>
+    <message id="15 Sekunden">
+        <source></source>
+        <translation>15 sekund</translation>
+    </message>
+    <message id="30 Sekunden">
+        <source></source>
+        <translation>30 sekund</translation>
+    </message>
+    <message id="45 Sekunden">
+        <source></source>
+        <translation>45 sekund</translation>
+    </message>
+    <message id="1 Minute">
+        <source></source>
+        <translation>1 minuta</translation>
+    </message>
+    <message id="2 Minuten">
+        <source></source>
+        <translation>2 minuty</translation>
+    </message>
+    <message id="5 Minuten">
+        <source></source>
+        <translation>5 minut</translation>
+    </message>
+    <message id="10 Minuten">
+        <source></source>
+        <translation>10 minut</translation>
+    </message>
+    <message id="Keine Schätzung">
+        <source></source>
+        <translation>Bez szacowania</translation>
+    </message>
+    <message id="250 000 Token">
+        <source></source>
+        <translation>250 000 tokenów</translation>
+    </message>
+    <message id="500 000 Token">
+        <source></source>
+        <translation>500 000 tokenów</translation>
+    </message>
+    <message id="1 000 000 Token">
+        <source></source>
+        <translation>1 000 000 tokenów</translation>
+    </message>
+    <message id="2 000 000 Token">
+        <source></source>
+        <translation>2 000 000 tokenów</translation>
+    </message>
+    <message id="5 000 000 Token">
+        <source></source>
+        <translation>5 000 000 tokenów</translation>
+    </message>
+    <message id="Anthropics eigene Nutzungsanzeige über das Login von Claude Code — dieselben Werte wie /usage. Läuft das Login ab, erneuert Claude Code es selbst.">
+        <source></source>
+        <translation>Własny wskaźnik użycia Anthropic przez logowanie Claude Code — te same wartości co /usage. Gdy logowanie wygaśnie, Claude Code samo je odnowi.</translation>
+    </message>
+    <message id="Die Limits, die die Codex-CLI in ihre Sitzungsprotokolle schreibt, mit 5-Stunden- und Wochenfenster.">
+        <source></source>
+        <translation>Limity, które Codex CLI zapisuje w dziennikach sesji, z oknem 5-godzinnym i tygodniowym.</translation>
+    </message>
+    <message id="Die Wochennutzung aus dem Kontomenü der Grok-Bot-App, über die Bedienungshilfen.">
+        <source></source>
+        <translation>Użycie tygodniowe z menu konta aplikacji Grok Bot, przez ułatwienia dostępu.</translation>
+    </message>
 </context>
 </TS>

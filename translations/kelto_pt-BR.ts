@@ -5648,5 +5648,145 @@
         <source></source>
         <translation>automático</translation>
     </message>
+    <message id="Zubehör entfernen">
+        <source></source>
+        <translation>Remover acessório</translation>
+    </message>
+    <message id="Telefon">
+        <source></source>
+        <translation>Celular</translation>
+    </message>
+    <message id="Die Werte kommen lokal und verschlüsselt über KDE Connect. Ältere Werte tragen eine Zeitangabe. Nach einer Trennung erneut koppeln.">
+        <source></source>
+        <translation>Os níveis chegam localmente e criptografados pelo KDE Connect. Níveis mais antigos mostram um horário. Após uma desconexão, pareie de novo.</translation>
+    </message>
+    <message id="Installiere KDE Connect auf deinem Telefon und kopple es in KDE Connect mit diesem Computer; beide Geräte fragen dabei nach einer Bestätigung. kelto liest dann den Ladestand des Telefons.">
+        <source></source>
+        <translation>Instale o KDE Connect no seu celular e pareie-o com este computador no KDE Connect; os dois dispositivos pedem uma confirmação. Depois, o kelto lê o nível da bateria do celular.</translation>
+    </message>
+    <message id="Verbindung">
+        <source></source>
+        <translation>Conexão</translation>
+    </message>
+    <message id="Verbindung trennen">
+        <source></source>
+        <translation>Desconectar</translation>
+    </message>
+    <message id="Geräte vergessen">
+        <source></source>
+        <translation>Esquecer dispositivos</translation>
+    </message>
+    <message id="Kopplung abbrechen">
+        <source></source>
+        <translation>Parar pareamento</translation>
+    </message>
+    <message id="Telefon koppeln">
+        <source></source>
+        <translation>Parear celular</translation>
+    </message>
+    <message id="Bluetooth-Zubehör">
+        <source></source>
+        <translation>Acessório Bluetooth</translation>
+    </message>
+    <message id="AirPods stellen die Stände von linkem Hörer, rechtem Hörer und Case nicht über eine öffentliche Apple-Schnittstelle bereit. Sie erscheinen nur, wenn das Modell einen zugänglichen Batteriedienst anbietet. Für HomePod, AirTag und weiteres Zubehör werden keine Werte erfunden.">
+        <source></source>
+        <translation>Os AirPods não fornecem os níveis do fone esquerdo, do fone direito e do estojo por uma interface pública. Eles só aparecem quando o modelo oferece um serviço de bateria acessível. Nenhum valor é inventado para HomePod, AirTag e outros acessórios.</translation>
+    </message>
+    <message id="Zubehör mit einem öffentlichen Bluetooth-Batteriedienst kann seinen Ladestand direkt an Kelto melden.">
+        <source></source>
+        <translation>Acessórios com um serviço de bateria Bluetooth público podem informar o nível diretamente ao kelto.</translation>
+    </message>
+    <message id="Verbinden">
+        <source></source>
+        <translation>Conectar</translation>
+    </message>
+    <message id="Suche beenden">
+        <source></source>
+        <translation>Parar busca</translation>
+    </message>
+    <message id="Zubehör suchen">
+        <source></source>
+        <translation>Procurar acessórios</translation>
+    </message>
+    <message id="Der Tagesverbrauch im breiten Widget bezieht sich auf diesen Computer.">
+        <source></source>
+        <translation>O consumo diário no widget largo se refere a este computador.</translation>
+    </message>
+    <message id="Oben">
+        <source></source>
+        <translation>Em cima</translation>
+    </message>
+    <message id="Unten">
+        <source></source>
+        <translation>Embaixo</translation>
+    </message>
+    <message id="Seitlich">
+        <source></source>
+        <translation>Na lateral</translation>
+    </message>
+    <message id="15 Sekunden">
+        <source></source>
+        <translation>15 segundos</translation>
+    </message>
+    <message id="30 Sekunden">
+        <source></source>
+        <translation>30 segundos</translation>
+    </message>
+    <message id="45 Sekunden">
+        <source></source>
+        <translation>45 segundos</translation>
+    </message>
+    <message id="1 Minute">
+        <source></source>
+        <translation>1 minuto</translation>
+    </message>
+    <message id="2 Minuten">
+        <source></source>
+        <translation>2 minutos</translation>
+    </message>
+    <message id="5 Minuten">
+        <source></source>
+        <translation>5 minutos</translation>
+    </message>
+    <message id="10 Minuten">
+        <source></source>
+        <translation>10 minutos</translation>
+    </message>
+    <message id="Keine Schätzung">
+        <source></source>
+        <translation>Sem estimativa</translation>
+    </message>
+    <message id="250 000 Token">
+        <source></source>
+        <translation>250.000 tokens</translation>
+    </message>
+    <message id="500 000 Token">
+        <source></source>
+        <translation>500.000 tokens</translation>
+    </message>
+    <message id="1 000 000 Token">
+        <source></source>
+        <translation>1.000.000 tokens</translation>
+    </message>
+    <message id="2 000 000 Token">
+        <source></source>
+        <translation>2.000.000 tokens</translation>
+    </message>
+    <message id="5 000 000 Token">
+        <source></source>
+        <translation>5.000.000 tokens</translation>
+    </message>
+    <message id="Anthropics eigene Nutzungsanzeige über das Login von Claude Code — dieselben Werte wie /usage. Läuft das Login ab, erneuert Claude Code es selbst.">
+        <source></source>
+        <translation>O próprio indicador de uso da Anthropic, pelo login do Claude Code — os mesmos valores de /usage. Quando o login expira, o próprio Claude Code o renova.</translation>
+    </message>
+    <message id="Die Limits, die die Codex-CLI in ihre Sitzungsprotokolle schreibt, mit 5-Stunden- und Wochenfenster.">
+        <source></source>
+        <translation>Os limites que a CLI do Codex grava nos logs de sessão, com janelas de 5 horas e semanal.</translation>
+    </message>
+    <message id="Die Wochennutzung aus dem Kontomenü der Grok-Bot-App, über die Bedienungshilfen.">
+        <source></source>
+        <translation>O uso semanal do menu da conta do app Grok Bot, via acessibilidade.</translation>
+    </message>
 </context>
 </TS>

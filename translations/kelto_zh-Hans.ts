@@ -5457,5 +5457,145 @@
         <source></source>
         <translation>自动</translation>
     </message>
+    <message id="Zubehör entfernen">
+        <source></source>
+        <translation>移除配件</translation>
+    </message>
+    <message id="Telefon">
+        <source></source>
+        <translation>手机</translation>
+    </message>
+    <message id="Die Werte kommen lokal und verschlüsselt über KDE Connect. Ältere Werte tragen eine Zeitangabe. Nach einer Trennung erneut koppeln.">
+        <source></source>
+        <translation>电量通过 KDE Connect 在本地加密传输。较早的数值会标注时间。断开连接后请重新配对。</translation>
+    </message>
+    <message id="Installiere KDE Connect auf deinem Telefon und kopple es in KDE Connect mit diesem Computer; beide Geräte fragen dabei nach einer Bestätigung. kelto liest dann den Ladestand des Telefons.">
+        <source></source>
+        <translation>请在手机上安装 KDE Connect，并在 KDE Connect 中将其与这台电脑配对；两台设备都会请您确认。之后 kelto 即可读取手机的电量。</translation>
+    </message>
+    <message id="Verbindung">
+        <source></source>
+        <translation>连接</translation>
+    </message>
+    <message id="Verbindung trennen">
+        <source></source>
+        <translation>断开连接</translation>
+    </message>
+    <message id="Geräte vergessen">
+        <source></source>
+        <translation>忘记设备</translation>
+    </message>
+    <message id="Kopplung abbrechen">
+        <source></source>
+        <translation>停止配对</translation>
+    </message>
+    <message id="Telefon koppeln">
+        <source></source>
+        <translation>配对手机</translation>
+    </message>
+    <message id="Bluetooth-Zubehör">
+        <source></source>
+        <translation>蓝牙配件</translation>
+    </message>
+    <message id="AirPods stellen die Stände von linkem Hörer, rechtem Hörer und Case nicht über eine öffentliche Apple-Schnittstelle bereit. Sie erscheinen nur, wenn das Modell einen zugänglichen Batteriedienst anbietet. Für HomePod, AirTag und weiteres Zubehör werden keine Werte erfunden.">
+        <source></source>
+        <translation>AirPods 不通过公开接口提供左耳机、右耳机和充电盒的电量。仅当该型号提供可访问的电池服务时才会显示。对于 HomePod、AirTag 及其他配件，不会编造任何数值。</translation>
+    </message>
+    <message id="Zubehör mit einem öffentlichen Bluetooth-Batteriedienst kann seinen Ladestand direkt an Kelto melden.">
+        <source></source>
+        <translation>带有公开蓝牙电池服务的配件可以直接向 kelto 报告电量。</translation>
+    </message>
+    <message id="Verbinden">
+        <source></source>
+        <translation>连接</translation>
+    </message>
+    <message id="Suche beenden">
+        <source></source>
+        <translation>停止搜索</translation>
+    </message>
+    <message id="Zubehör suchen">
+        <source></source>
+        <translation>搜索配件</translation>
+    </message>
+    <message id="Der Tagesverbrauch im breiten Widget bezieht sich auf diesen Computer.">
+        <source></source>
+        <translation>宽版小组件中的每日耗电量指的是这台电脑。</translation>
+    </message>
+    <message id="Oben">
+        <source></source>
+        <translation>顶部</translation>
+    </message>
+    <message id="Unten">
+        <source></source>
+        <translation>底部</translation>
+    </message>
+    <message id="Seitlich">
+        <source></source>
+        <translation>侧边</translation>
+    </message>
+    <message id="15 Sekunden">
+        <source></source>
+        <translation>15 秒</translation>
+    </message>
+    <message id="30 Sekunden">
+        <source></source>
+        <translation>30 秒</translation>
+    </message>
+    <message id="45 Sekunden">
+        <source></source>
+        <translation>45 秒</translation>
+    </message>
+    <message id="1 Minute">
+        <source></source>
+        <translation>1 分钟</translation>
+    </message>
+    <message id="2 Minuten">
+        <source></source>
+        <translation>2 分钟</translation>
+    </message>
+    <message id="5 Minuten">
+        <source></source>
+        <translation>5 分钟</translation>
+    </message>
+    <message id="10 Minuten">
+        <source></source>
+        <translation>10 分钟</translation>
+    </message>
+    <message id="Keine Schätzung">
+        <source></source>
+        <translation>不估算</translation>
+    </message>
+    <message id="250 000 Token">
+        <source></source>
+        <translation>25 万 token</translation>
+    </message>
+    <message id="500 000 Token">
+        <source></source>
+        <translation>50 万 token</translation>
+    </message>
+    <message id="1 000 000 Token">
+        <source></source>
+        <translation>100 万 token</translation>
+    </message>
+    <message id="2 000 000 Token">
+        <source></source>
+        <translation>200 万 token</translation>
+    </message>
+    <message id="5 000 000 Token">
+        <source></source>
+        <translation>500 万 token</translation>
+    </message>
+    <message id="Anthropics eigene Nutzungsanzeige über das Login von Claude Code — dieselben Werte wie /usage. Läuft das Login ab, erneuert Claude Code es selbst.">
+        <source></source>
+        <translation>Anthropic 自己的用量显示，通过 Claude Code 的登录获取 — 与 /usage 相同的数值。登录过期时，Claude Code 会自行续期。</translation>
+    </message>
+    <message id="Die Limits, die die Codex-CLI in ihre Sitzungsprotokolle schreibt, mit 5-Stunden- und Wochenfenster.">
+        <source></source>
+        <translation>Codex CLI 写入其会话日志的限额，含 5 小时和每周时段。</translation>
+    </message>
+    <message id="Die Wochennutzung aus dem Kontomenü der Grok-Bot-App, über die Bedienungshilfen.">
+        <source></source>
+        <translation>通过辅助功能，从 Grok Bot 应用的账户菜单读取的每周用量。</translation>
+    </message>
 </context>
 </TS>

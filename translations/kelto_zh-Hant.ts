@@ -5457,5 +5457,145 @@
         <source></source>
         <translation>自動</translation>
     </message>
+    <message id="Zubehör entfernen">
+        <source></source>
+        <translation>移除配件</translation>
+    </message>
+    <message id="Telefon">
+        <source></source>
+        <translation>手機</translation>
+    </message>
+    <message id="Die Werte kommen lokal und verschlüsselt über KDE Connect. Ältere Werte tragen eine Zeitangabe. Nach einer Trennung erneut koppeln.">
+        <source></source>
+        <translation>電量透過 KDE Connect 在本機加密傳送。較舊的數值會標示時間。中斷連線後請重新配對。</translation>
+    </message>
+    <message id="Installiere KDE Connect auf deinem Telefon und kopple es in KDE Connect mit diesem Computer; beide Geräte fragen dabei nach einer Bestätigung. kelto liest dann den Ladestand des Telefons.">
+        <source></source>
+        <translation>請在手機上安裝 KDE Connect，並在 KDE Connect 中將手機與這台電腦配對；兩台裝置都會請您確認。之後 kelto 即可讀取手機的電量。</translation>
+    </message>
+    <message id="Verbindung">
+        <source></source>
+        <translation>連線</translation>
+    </message>
+    <message id="Verbindung trennen">
+        <source></source>
+        <translation>中斷連線</translation>
+    </message>
+    <message id="Geräte vergessen">
+        <source></source>
+        <translation>忘記裝置</translation>
+    </message>
+    <message id="Kopplung abbrechen">
+        <source></source>
+        <translation>停止配對</translation>
+    </message>
+    <message id="Telefon koppeln">
+        <source></source>
+        <translation>配對手機</translation>
+    </message>
+    <message id="Bluetooth-Zubehör">
+        <source></source>
+        <translation>藍牙配件</translation>
+    </message>
+    <message id="AirPods stellen die Stände von linkem Hörer, rechtem Hörer und Case nicht über eine öffentliche Apple-Schnittstelle bereit. Sie erscheinen nur, wenn das Modell einen zugänglichen Batteriedienst anbietet. Für HomePod, AirTag und weiteres Zubehör werden keine Werte erfunden.">
+        <source></source>
+        <translation>AirPods 不會透過公開介面提供左耳機、右耳機和充電盒的電量。僅在該型號提供可存取的電池服務時才會顯示。對於 HomePod、AirTag 及其他配件，不會捏造任何數值。</translation>
+    </message>
+    <message id="Zubehör mit einem öffentlichen Bluetooth-Batteriedienst kann seinen Ladestand direkt an Kelto melden.">
+        <source></source>
+        <translation>具備公開藍牙電池服務的配件可以直接向 kelto 回報電量。</translation>
+    </message>
+    <message id="Verbinden">
+        <source></source>
+        <translation>連線</translation>
+    </message>
+    <message id="Suche beenden">
+        <source></source>
+        <translation>停止搜尋</translation>
+    </message>
+    <message id="Zubehör suchen">
+        <source></source>
+        <translation>搜尋配件</translation>
+    </message>
+    <message id="Der Tagesverbrauch im breiten Widget bezieht sich auf diesen Computer.">
+        <source></source>
+        <translation>寬版小工具中的每日耗電量是指這台電腦。</translation>
+    </message>
+    <message id="Oben">
+        <source></source>
+        <translation>頂部</translation>
+    </message>
+    <message id="Unten">
+        <source></source>
+        <translation>底部</translation>
+    </message>
+    <message id="Seitlich">
+        <source></source>
+        <translation>側邊</translation>
+    </message>
+    <message id="15 Sekunden">
+        <source></source>
+        <translation>15 秒</translation>
+    </message>
+    <message id="30 Sekunden">
+        <source></source>
+        <translation>30 秒</translation>
+    </message>
+    <message id="45 Sekunden">
+        <source></source>
+        <translation>45 秒</translation>
+    </message>
+    <message id="1 Minute">
+        <source></source>
+        <translation>1 分鐘</translation>
+    </message>
+    <message id="2 Minuten">
+        <source></source>
+        <translation>2 分鐘</translation>
+    </message>
+    <message id="5 Minuten">
+        <source></source>
+        <translation>5 分鐘</translation>
+    </message>
+    <message id="10 Minuten">
+        <source></source>
+        <translation>10 分鐘</translation>
+    </message>
+    <message id="Keine Schätzung">
+        <source></source>
+        <translation>不估算</translation>
+    </message>
+    <message id="250 000 Token">
+        <source></source>
+        <translation>25 萬 token</translation>
+    </message>
+    <message id="500 000 Token">
+        <source></source>
+        <translation>50 萬 token</translation>
+    </message>
+    <message id="1 000 000 Token">
+        <source></source>
+        <translation>100 萬 token</translation>
+    </message>
+    <message id="2 000 000 Token">
+        <source></source>
+        <translation>200 萬 token</translation>
+    </message>
+    <message id="5 000 000 Token">
+        <source></source>
+        <translation>500 萬 token</translation>
+    </message>
+    <message id="Anthropics eigene Nutzungsanzeige über das Login von Claude Code — dieselben Werte wie /usage. Läuft das Login ab, erneuert Claude Code es selbst.">
+        <source></source>
+        <translation>Anthropic 自己的用量顯示，透過 Claude Code 的登入取得 — 與 /usage 相同的數值。登入過期時，Claude Code 會自行更新。</translation>
+    </message>
+    <message id="Die Limits, die die Codex-CLI in ihre Sitzungsprotokolle schreibt, mit 5-Stunden- und Wochenfenster.">
+        <source></source>
+        <translation>Codex CLI 寫入其工作階段記錄檔的限額，含 5 小時和每週時段。</translation>
+    </message>
+    <message id="Die Wochennutzung aus dem Kontomenü der Grok-Bot-App, über die Bedienungshilfen.">
+        <source></source>
+        <translation>透過無障礙功能，從 Grok Bot 應用程式的帳號選單讀取的每週用量。</translation>
+    </message>
 </context>
 </TS>
