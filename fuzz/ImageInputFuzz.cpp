@@ -1,13 +1,15 @@
 // The images the shelf's file actions read: the header check, decoding to a
-// small size, and the metadata with its location removed, from any bytes.
-// The first byte picks the file name's extension. What decodes fits the size
-// asked for, and no location survives its removal.
+// small size, and removing the location, from any bytes. The first byte picks
+// the file name's extension. What decodes fits the size asked for, and a file
+// the action writes without its location holds none.
 
 #include "FuzzInput.h"
 
 #include "platform/linux/imaging/ImageInput.h"
 #include "platform/linux/imaging/ImageMetadata.h"
+#include "platform/linux/imaging/LinuxFileOperations.h"
 
+#include <QFile>
 #include <QGuiApplication>
 
 using namespace kelto;
@@ -25,9 +27,10 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size == 0)
         return 0;
-    const QString name = QStringLiteral("picture.") + QString::fromLatin1(extensions[data[0] % std::size(extensions)]);
+    const QString extension = QString::fromLatin1(extensions[data[0] % std::size(extensions)]);
+    const QString source = fuzz::inputFile(fuzz::bytes(data + 1, size - 1), QStringLiteral("picture.") + extension);
     ImageInput input;
-    if (!ImageInput::open(fuzz::inputFile(fuzz::bytes(data + 1, size - 1), name), input).ok())
+    if (!ImageInput::open(source, input).ok())
         return 0;
     QImage image;
     if (input.decode(image, longestSide).ok()) {
@@ -37,12 +40,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ImageMetadata metadata = input.metadata();
     metadata.removeLocation();
     fuzz::check(!metadata.hasLocation(), "no location survives its removal");
-    if (!input.isHeif()) {
-        QByteArray stripped;
-        QString error;
-        ImageMetadata reread;
-        if (ImageMetadata::removeLocation(input.bytes(), stripped, error) && ImageMetadata::read(stripped, reread, error))
-            fuzz::check(!reread.hasLocation(), "a file written without its location has none");
+
+    // The action checks what it wrote; whatever it reports written holds no location.
+    const QString stripped = fuzz::scratchFolder() + QStringLiteral("/stripped.") + extension;
+    QFile::remove(stripped);
+    if (LinuxFileOperations().stripLocation(source, stripped).ok()) {
+        ImageInput written;
+        fuzz::check(ImageInput::open(stripped, written).ok(), "a file written without its location opens");
+        fuzz::check(!written.metadata().hasLocation(), "a file written without its location has none");
     }
     return 0;
 }
