@@ -278,6 +278,31 @@ private Q_SLOTS:
     }
 
     // Every place is gone from Exif, XMP and IPTC; the rest of the metadata and the picture stay.
+    // A JPEG whose Exif sits in an odd marker: what the metadata writer gives back for it no longer reads as a
+    // picture, so the action refuses it instead of writing a broken copy.
+    void stripLocation_neverWritesABrokenPicture() {
+        const QString source = path(QStringLiteral("odd marker.jpg"));
+        writeAll(source, QByteArray::fromHex(
+        "ffd8ffe000104a46494600010101006000600000ffdc006445786966000049492a000800000002001201f568100080600000"
+        "ffffffffffffffffffffffffffffffffffffff000025880400010000002600000027000000f3ffffff0200020d0000060000"
+        "00000005010b000000440000000000000035000000010000001f000000010000000000000001010000ffdb0043000d090a0b"
+        "0a080d0b0a0b0e0e0d0f13201513121213271c1e17202e2931302e292d2c333a4a3e333646372c2d405741464c4e52535232"
+        "3e5a615a50604a51524fffdb0043010e0e0e131113261515264f352d354f4f4f4f4f4f4f4f4f4f4f4f4f4f4f4f4f4f4f4f4f"
+        "4f4f4f4f0000000200266772690000000000000000e000104a46494600010101006000600000ffe100644578696600004949"
+        "2a000800000002001201f568100080600000000025880400000000000000000000000000004e354578697632313042617369"
+        "6345727200000000000000000000000000000000000000000000d86970000003008000001b804f4fffc00011080010001803"
+        "0122000211010311011b802a3435363738393a434445464748494a535455565758595a63646566e9eaf2f3f4f5f6f7f8f9fa"
+        "ffda000c03010002110311003f00e0aafe99ff002d7f0feb57a8aeccc3887eb987950f67ffd9"));
+        const QString target = path(QStringLiteral("odd marker unlocated.jpg"));
+        const FileOperations::Outcome outcome = m_operations.stripLocation(source, target);
+        if (!outcome.ok()) {
+            QVERIFY(!QFile::exists(target));
+            return;
+        }
+        QImage written;
+        QVERIFY2(QImageReader(target).read(&written), "the written copy reads as a picture");
+    }
+
     void stripLocation() {
         QFETCH(QString, format);
         QString source = path(QStringLiteral("located.") + format);

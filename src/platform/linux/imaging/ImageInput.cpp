@@ -35,9 +35,16 @@ FileOperations::Outcome ImageInput::open(const QString& path, ImageInput& input)
         return failed(Failure::Unreadable, file.errorString());
     if (file.size() > maxFileBytes)
         return failed(Failure::TooLarge);
-    input.m_bytes = file.readAll();
+    const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         return failed(Failure::Unreadable, file.errorString());
+    return read(bytes, input);
+}
+
+FileOperations::Outcome ImageInput::read(const QByteArray& bytes, ImageInput& input) {
+    if (bytes.size() > maxFileBytes)
+        return failed(Failure::TooLarge);
+    input.m_bytes = bytes;
     if (input.m_bytes.isEmpty())
         return failed(Failure::NotAPicture);
     return input.readHeader();

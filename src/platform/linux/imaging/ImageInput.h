@@ -20,6 +20,8 @@ public:
     static constexpr int maxSide = 32'768;
 
     static FileOperations::Outcome open(const QString& path, ImageInput& input);
+    // The same checks for bytes already in memory.
+    static FileOperations::Outcome read(const QByteArray& bytes, ImageInput& input);
 
     const QByteArray& bytes() const { return m_bytes; }
     bool isHeif() const { return m_heif; }

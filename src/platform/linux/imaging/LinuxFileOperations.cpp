@@ -82,6 +82,13 @@ bool isFreeOfLocation(const QByteArray& encoded, bool heif) {
     return ImageMetadata::read(encoded, metadata, error) && !metadata.hasLocation();
 }
 
+// What the metadata writer gave back still opens and decodes as a picture.
+bool isStillAPicture(const QByteArray& encoded) {
+    ImageInput written;
+    QImage check;
+    return ImageInput::read(encoded, written).ok() && written.decode(check, verifiedSide).ok();
+}
+
 }  // namespace
 
 FileOperations::Outcome LinuxFileOperations::convert(const QString& source, ImageFormat format,
@@ -132,7 +139,7 @@ FileOperations::Outcome LinuxFileOperations::stripLocation(const QString& source
             result = input.bytes();
         }
     }
-    if (!isFreeOfLocation(result, input.isHeif()))
+    if (!isFreeOfLocation(result, input.isHeif()) || !isStillAPicture(result))
         return failed(Failure::CannotWrite);
     return writeTarget(target, result);
 }
