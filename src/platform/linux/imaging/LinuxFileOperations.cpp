@@ -132,14 +132,18 @@ FileOperations::Outcome LinuxFileOperations::stripLocation(const QString& source
         if (Outcome decoded = input.decode(check, verifiedSide); !decoded.ok())
             return decoded;
         QString error;
-        if (!ImageMetadata::removeLocation(input.bytes(), result, error)) {
+        if (ImageMetadata::removeLocation(input.bytes(), result, error)) {
+            // exiv2 rewrites the file around its metadata: what it gives back must still be the picture.
+            if (!isStillAPicture(result))
+                return failed(Failure::CannotWrite);
+        } else {
             // Formats whose metadata exiv2 cannot write can hold no location it would find either.
             if (!input.metadata().isEmpty())
                 return failed(Failure::CannotWrite, error);
             result = input.bytes();
         }
     }
-    if (!isFreeOfLocation(result, input.isHeif()) || !isStillAPicture(result))
+    if (!isFreeOfLocation(result, input.isHeif()))
         return failed(Failure::CannotWrite);
     return writeTarget(target, result);
 }
