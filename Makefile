@@ -26,7 +26,7 @@ run: build-release
 
 build-test: deps
 	cmake -S . -B $(TEST_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKELTO_SANITIZE=ON -DKELTO_WERROR=ON \
-	  -DKELTO_BUILD_BENCH=OFF $(UNITY) -DKELTO_LINKER=lld \
+	  -DKELTO_BUILD_BENCH=ON $(UNITY) -DKELTO_LINKER=lld \
 	  -DKELTO_SHARED_LIBS=ON
 	cmake --build $(TEST_DIR) --parallel $(JOBS)
 

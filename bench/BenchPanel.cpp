@@ -31,7 +31,8 @@ BenchPanel::BenchPanel() {
                                       fakes.desktopMotion(),
                                       pages,
                                       arrangeDrag,
-                                      arrangeTargets};
+                                      arrangeTargets,
+                                      dragOut};
     controller = std::make_unique<NotchPanelController>(NotchPlacement::Center, std::nullopt, NotchTrigger{},
                                                         services);
     controller->hover().setWarmUpDurations(0, 0);

@@ -13,6 +13,7 @@
 #include "model/pages/ArrangeTargets.h"
 #include "model/pages/NotchPages.h"
 #include "model/pages/PageEditing.h"
+#include "model/panel/DragOut.h"
 #include "model/panel/NotchDisplays.h"
 #include "model/panel/NotchPanelController.h"
 #include "model/shell/HapticFeedback.h"
@@ -37,6 +38,7 @@ struct BenchPanel {
     NotchPages pages{defaults, editing};
     ArrangeDrag arrangeDrag;
     ArrangeTargets arrangeTargets;
+    DragOut dragOut;
     AlertScheduler alertScheduler{clock};
     AlertCenter alerts{alertScheduler, haptics};
     NotificationMirror mirror{defaults, clock, alerts, fakes.notificationMonitor(), nullptr};

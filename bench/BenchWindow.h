@@ -24,6 +24,7 @@ public:
     bool hasIncomingDrag() const override { return false; }
     void setHiddenFromCapture(bool) override {}
     QImage snapshot() override { return {}; }
+    void sendMouse(QPointF, bool) override {}
 
     static constexpr quint64 id = 1;
 

@@ -5,6 +5,7 @@
 #include "model/shelf/FileActionResult.h"
 #include "model/shelf/PdfJoin.h"
 #include "model/shelf/ZipPack.h"
+#include "platform/linux/imaging/LinuxFileOperations.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -81,11 +82,17 @@ void runTool(benchmark::State& state, const QString& program, const QStringList&
         state.SkipWithError("the tool failed");
 }
 
+// The program's own writers of PDF and zip files, as the shelf reaches them.
+FileOperations& operations() {
+    static LinuxFileOperations operations;
+    return operations;
+}
+
 void BM_JoinPdf(benchmark::State& state) {
     for (auto _ : state) {
         const QString work = freshWork(state);
         QList<FileActionFailure> skipped;
-        if (!PdfJoin::make(fixtures().pdfs, work, skipped).ok())
+        if (!PdfJoin::make(operations(), fixtures().pdfs, work, skipped).ok())
             state.SkipWithError("the join failed");
     }
 }
@@ -105,7 +112,7 @@ void BM_Zip(benchmark::State& state) {
     for (auto _ : state) {
         const QString work = freshWork(state);
         QList<FileActionFailure> skipped;
-        if (!ZipPack::make({fixtures().folder}, work, skipped).ok())
+        if (!ZipPack::make(operations(), {fixtures().folder}, work, skipped).ok())
             state.SkipWithError("the archive failed");
     }
 }

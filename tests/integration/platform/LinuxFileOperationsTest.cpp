@@ -416,6 +416,10 @@ private Q_SLOTS:
         QTest::newRow("PNG of 40000 x 40000") << test::withDeclaredPngSize(png, 40000, 40000) << Failure::TooLarge;
         QTest::newRow("HEIC of 40000 x 40000") << declaredHuge(heic) << Failure::TooLarge;
         QTest::newRow("HEIC stating another size than its pixels") << withStatedHeifSide(heic, 2000) << Failure::Unreadable;
+        // A 24 x 16 grid whose record, read past the end of its data, asks for a 14441 x 27759 canvas.
+        QTest::newRow("HEIC grid with a canvas beyond its stated size")
+            << readAll(qEnvironmentVariable("KELTO_SOURCE_DIR") + "/tests/fixtures/heif-grid-canvas-beyond-stated-size.heic")
+            << Failure::Unreadable;
     }
 
     // Every operation refuses the file with the same clear failure, writes nothing and leaves the source as it was.

@@ -105,11 +105,25 @@ QSize HeifCodec::size() const {
     return {heif_image_handle_get_width(m_handle), heif_image_handle_get_height(m_handle)};
 }
 
+QSize HeifCodec::codedSize() const {
+    if (!m_handle)
+        return {};
+    const QSize coded(heif_image_handle_get_ispe_width(m_handle), heif_image_handle_get_ispe_height(m_handle));
+    return coded.isEmpty() ? size() : coded;
+}
+
 bool HeifCodec::decode(QImage& image, QString& error) const {
     if (!m_handle) {
         error = m_error;
         return false;
     }
+    // A grid or overlay lays its tiles on a canvas of its own size, which the library takes from the
+    // derivation's record, not from the size the limits were checked against. No side of the canvas
+    // may outgrow the longest side the file states for its coded picture (before cropping and
+    // rotation), so a file cannot ask for gigabytes of pixels while it states a thumbnail.
+    const QSize coded = codedSize();
+    heif_context_set_maximum_image_size_limit(m_context, qMax(coded.width(), coded.height()) + 1);
+    const QSize stated = size();
     const bool alpha = heif_image_handle_has_alpha_channel(m_handle) != 0;
     heif_image* decoded = nullptr;
     const heif_error result = heif_decode_image(m_handle, &decoded, heif_colorspace_RGB,
@@ -122,6 +136,10 @@ bool HeifCodec::decode(QImage& image, QString& error) const {
     std::unique_ptr<heif_image, ImageDeleter> owned(decoded);
     const int width = heif_image_get_width(decoded, heif_channel_interleaved);
     const int height = heif_image_get_height(decoded, heif_channel_interleaved);
+    if (QSize(width, height) != stated) {
+        error = QStringLiteral("the pixels do not match the picture's stated size");
+        return false;
+    }
     int stride = 0;
     const uint8_t* plane = heif_image_get_plane_readonly(decoded, heif_channel_interleaved, &stride);
     QImage pixels(width, height, alpha ? QImage::Format_RGBA8888 : QImage::Format_RGB888);

@@ -40,6 +40,8 @@ public:
     QString error() const { return m_error; }
     // The primary image's size as displayed (rotation and mirroring applied), from its header.
     QSize size() const;
+    // The size the file states for the coded picture, before cropping and rotation.
+    QSize codedSize() const;
     // The primary image, upright.
     bool decode(QImage& image, QString& error) const;
     Metadata metadata() const;

@@ -59,6 +59,9 @@ FileOperations::Outcome ImageInput::readHeader() {
             return failed(Failure::TooLarge);
         if (!codec.isValid())
             return failed(Failure::Unreadable, codec.error());
+        // Cropping can state a small picture of a huge coded one, which is what gets decoded.
+        if (exceedsLimits(codec.codedSize()))
+            return failed(Failure::TooLarge);
         m_size = codec.size();
     } else {
         QBuffer buffer(&m_bytes);
@@ -96,12 +99,10 @@ FileOperations::Outcome ImageInput::decode(QImage& image, int longestSide) const
     if (m_heif) {
         const HeifCodec codec(m_bytes);
         QString error;
+        // The limits were checked against the size the file states; the codec refuses coded pixels
+        // of another size as a damaged file.
         if (!codec.decode(decoded, error))
             return failed(Failure::Unreadable, error);
-        // The limits were checked against the size the file states; coded
-        // pixels of another size make it a damaged file.
-        if (decoded.size() != m_size)
-            return failed(Failure::Unreadable, QStringLiteral("the pixels do not match the picture's stated size"));
     } else {
         QByteArray bytes = m_bytes;
         QBuffer buffer(&bytes);
