@@ -7,6 +7,7 @@
 #include "platform/linux/imaging/ImageEncoder.h"
 #include "platform/linux/imaging/ImageInput.h"
 #include "platform/linux/imaging/ImageMetadata.h"
+#include "platform/linux/imaging/JpegPicture.h"
 #include "platform/linux/imaging/PdfJoiner.h"
 #include "platform/linux/imaging/TextRecognizer.h"
 #include "platform/linux/imaging/ZipWriter.h"
@@ -134,7 +135,8 @@ FileOperations::Outcome LinuxFileOperations::stripLocation(const QString& source
         QString error;
         if (ImageMetadata::removeLocation(input.bytes(), result, error)) {
             // exiv2 rewrites the file around its metadata: what it gives back must still be the picture.
-            if (!isStillAPicture(result))
+            // A JPEG whose picture segments came back unchanged is; anything else must decode again.
+            if (!JpegPicture::samePicture(input.bytes(), result) && !isStillAPicture(result))
                 return failed(Failure::CannotWrite);
         } else {
             // Formats whose metadata exiv2 cannot write can hold no location it would find either.
