@@ -1,6 +1,7 @@
 #include "app/ClickTestRun.h"
 
 #include "core/AtomicFile.h"
+#include "model/pages/ArrangeTargets.h"
 #include "model/pages/NotchPages.h"
 #include "model/panel/NotchCardState.h"
 #include "model/panel/NotchChrome.h"
@@ -72,10 +73,39 @@ void ClickTestRun::start() {
             if (window->isVisible())
                 m_windowsBefore.append(window);
         }
+        followPill();
+        tap(m_points.gear);
+        m_steps.then(clickTestGearSeconds, [this] { checkGear(); });
     });
-    tap(m_points.gear);
-    m_steps.then(clickTestGearSeconds, [this] { checkGear(); });
     m_steps.start();
+}
+
+// The fixed points look for the gear and the tabs in a row 60 and 90 pt
+// under the card's top edge; here the tab pill sits under the card. Once
+// the open card has laid its pill out, the clicks go to the row the pill
+// reported and the gear where the pill put it, the sweep still crossing
+// the whole strip.
+void ClickTestRun::followPill() {
+    const PanelWindow* panel = m_panel.panel();
+    if (!panel)
+        return;
+    m_points = onPill(m_points, m_panel.services().arrangeTargets, panel->frame().topLeft());
+}
+
+ClickTestRun::Points ClickTestRun::onPill(Points points, const ArrangeTargets& targets, QPointF windowOrigin) {
+    std::optional<double> row;
+    if (!targets.pages().isEmpty())
+        row = windowOrigin.y() + targets.pages().first().center().y();
+    if (const std::optional<QRectF>& gear = targets.gear()) {
+        points.gear = windowOrigin + gear->center();
+        row = row.value_or(points.gear.y());
+        points.gear.setY(*row);
+    }
+    if (row) {
+        for (QPointF& tab : points.tabs)
+            tab.setY(*row);
+    }
+    return points;
 }
 
 // One left click: the pointer moves there, presses and lets go.

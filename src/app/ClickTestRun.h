@@ -13,6 +13,8 @@
 
 namespace kelto {
 
+class ArrangeTargets;
+
 class NotchPanelController;
 class SyntheticInput;
 
@@ -38,11 +40,15 @@ public:
         QList<QPointF> tabs;
     };
     static Points points(const QRectF& qtCard);
+    // The points moved onto the tab pill whose gear and page tabs the
+    // targets hold (in the panel window, whose top left is `windowOrigin`).
+    static Points onPill(Points points, const ArrangeTargets& targets, QPointF windowOrigin);
 
 Q_SIGNALS:
     void finished();
 
 private:
+    void followPill();
     void tap(QPointF point);
     void checkGear();
     void sweep(int index);

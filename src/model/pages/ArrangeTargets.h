@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <compare>
+#include <optional>
 
 namespace kelto {
 
@@ -45,6 +46,8 @@ public:
     void setSlotGrip(NotchSlotPlace place, const QRectF& frame);
     // A seam handle on a page.
     void setSeam(const SeamId& seam, const QString& page, const QRectF& frame);
+    // The tab pill's settings button; none while it is hidden.
+    void setGear(const std::optional<QRectF>& frame) { m_gear = frame; }
 
     const QMap<QString, WidgetFrames>& widgets() const { return m_widgets; }
     const QMap<QString, QRectF>& pages() const { return m_pages; }
@@ -53,6 +56,7 @@ public:
     const QMap<QString, WidgetFrames>& grips() const { return m_grips; }
     const QMap<NotchSlotPlace, QRectF>& slotGrips() const { return m_slotGrips; }
     const QMap<QString, SeamFrames>& seams() const { return m_seams; }
+    const std::optional<QRectF>& gear() const { return m_gear; }
 
 private:
     QMap<QString, WidgetFrames> m_widgets;
@@ -62,6 +66,7 @@ private:
     QMap<QString, WidgetFrames> m_grips;
     QMap<NotchSlotPlace, QRectF> m_slotGrips;
     QMap<QString, SeamFrames> m_seams;
+    std::optional<QRectF> m_gear;
 };
 
 }  // namespace kelto

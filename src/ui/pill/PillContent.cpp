@@ -195,6 +195,7 @@ void PillContent::layoutItems() {
         placeItem(m_add);
     x += PillSize::dividerWidth;
     placeItem(m_gear);
+    reportGear();
     for (PillArrange* arrange : std::as_const(m_arranges)) {
         arrange->setGeometry(rect());
         arrange->reportFrame();
@@ -204,6 +205,15 @@ void PillContent::layoutItems() {
     restack();
     m_blob->place(m_pill, m_blobAbove, itemFrames());
     update();
+}
+
+// The click self-test finds the settings button where the pill put it.
+void PillContent::reportGear() {
+    if (!m_sources.arranging)
+        return;
+    const bool shown = m_gear->isVisibleTo(this);
+    m_sources.arranging->targets.setGear(
+        shown ? std::optional(QRectF(m_gear->mapTo(window(), QPointF(0, 0)), QSizeF(m_gear->size()))) : std::nullopt);
 }
 
 QRectF PillContent::dividerFrame() const {

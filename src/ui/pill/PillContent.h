@@ -78,6 +78,7 @@ private:
     TabItem* makePageItem();
     void refreshFaces();
     void layoutItems();
+    void reportGear();
     QRectF dividerFrame() const;
     QString pageId(const TabItem* item) const;
     void restack();

@@ -2,6 +2,7 @@
 #include "app/AppServices.h"
 #include "app/AppWindows.h"
 #include "app/ClickTestRun.h"
+#include "model/pages/ArrangeTargets.h"
 #include "app/SentClicksRun.h"
 #include "app/SwipeTestRun.h"
 #include "model/pages/NotchPages.h"
@@ -81,6 +82,33 @@ private Q_SLOTS:
         QCOMPARE(test::reportLines(path), (QStringList{"Bedienungshilfen: frei", "Zahnrad: KEINE Wirkung",
                                            "Reiter erreicht:  — FEHLT: b c", ""}));
         QVERIFY(!fixture.card().pinned());
+    }
+
+    // The pill reported under the card moves the gear and the whole tab
+    // row onto it; nothing reported leaves the fixed points; a hidden gear
+    // keeps its point but the row still follows the page tabs.
+    void clickTestFollowsTheTabPill() {
+        const QRectF card(100, 0, 600, 400);
+        const ClickTestRun::Points fixed = ClickTestRun::points(card);
+        const QPointF window(50, 20);
+
+        ArrangeTargets none;
+        const ClickTestRun::Points unmoved = ClickTestRun::onPill(fixed, none, window);
+        QCOMPARE(unmoved.gear, fixed.gear);
+        QCOMPARE(unmoved.tabs, fixed.tabs);
+
+        ArrangeTargets pill;
+        pill.setPage(QStringLiteral("a"), QRectF(300, 408, 28, 28));
+        pill.setGear(QRectF(420, 408, 40, 28));
+        const ClickTestRun::Points moved = ClickTestRun::onPill(fixed, pill, window);
+        QCOMPARE(moved.gear, QPointF(50 + 440, 20 + 422));
+        QCOMPARE(moved.tabs.size(), fixed.tabs.size());
+        QCOMPARE(moved.tabs.first(), QPointF(fixed.tabs.first().x(), 20 + 422));
+
+        pill.setGear(std::nullopt);
+        const ClickTestRun::Points gearless = ClickTestRun::onPill(fixed, pill, window);
+        QCOMPARE(gearless.gear, fixed.gear);
+        QCOMPARE(gearless.tabs.last().y(), 20 + 422.0);
     }
 
     // Without real input the report says the test means nothing, and still
