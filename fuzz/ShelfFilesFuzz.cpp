@@ -5,6 +5,7 @@
 #include "FuzzInput.h"
 
 #include "model/shelf/ShelfThumbnail.h"
+#include "platform/linux/imaging/LinuxFileOperations.h"
 
 #include <QGuiApplication>
 
@@ -25,7 +26,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QString name = QStringLiteral("shelved.") + QString::fromLatin1(extensions[data[0] % std::size(extensions)]);
     const QString path = fuzz::inputFile(fuzz::bytes(data + 1, size - 1), name);
     const QSize box(96, 72);
-    const QImage picture = ShelfThumbnail::make(path, box);
+    // The PDF pages are drawn by the imaging module's code, linked in here.
+    static LinuxFileOperations operations;
+    const QImage picture = ShelfThumbnail(&operations).make(path, box);
     fuzz::check(picture.isNull() || (picture.width() <= box.width() && picture.height() <= box.height()),
                 "a picture fits its box");
     return 0;

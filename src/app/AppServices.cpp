@@ -203,6 +203,7 @@ AppServices::AppServices(std::unique_ptr<Defaults> defaults, PlatformServices pl
     m_shelfFixtureDefaults = std::move(shelf.defaults);
     m_shelf = std::move(shelf.shelf);
     m_shelf->setWorkspace(p.workspace.get());
+    m_shelf->setFileOperations(p.fileOperations.get());
     if (p.fileOperations)
         m_shelfActions =
             std::make_unique<ShelfActionRunner>(*m_shelf, *p.fileOperations, *p.pasteboard, *m_generalPool);

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QByteArray>
+#include <QImage>
 #include <QList>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -10,9 +12,9 @@
 
 namespace kelto {
 
-// Work on files for the shelf's file actions: images, PDFs and archives. Every call is synchronous, runs on a work
-// pool (never on the main thread), never changes or overwrites its source, and writes its output atomically to
-// exactly the path given.
+// Work on files for the shelf's file actions and thumbnails: images, PDFs and archives. Every call is synchronous,
+// runs on a work pool (never on the main thread), never changes or overwrites its source, and writes its output
+// atomically to exactly the path given.
 class FileOperations {
 public:
     enum class ImageFormat { Jpeg, Png, Heic };
@@ -59,6 +61,15 @@ public:
     };
     // A new zip archive of the entries at `target`, a name not taken yet.
     virtual Outcome writeZip(const QList<ZipEntry>& entries, const QString& target) = 0;
+
+    // A page of more square points than this is not drawn, nor into a box of more pixels.
+    static constexpr qint64 maxPagePixels = 32'000'000;
+    // The first page of the PDF at `source`, drawn fitted into `box` (in pixels) with its aspect kept, at least
+    // 1 x 1; a null image when it cannot be drawn: not a PDF, locked, no pages, a page without a size or larger
+    // than maxPagePixels, or no PDF reader at all.
+    virtual QImage pdfFirstPage(const QString& source, QSize box) = 0;
+    // Whether PDF pages can be drawn at all.
+    virtual bool readsPdf() const = 0;
 };
 
 }  // namespace kelto

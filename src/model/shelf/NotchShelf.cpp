@@ -319,7 +319,10 @@ void NotchShelf::show(const QString& text) {
 void NotchShelf::makeThumbnail(const ShelfItem& item) {
     WorkLog::note(QStringLiteral("Ablage: Vorschaubild"));
     m_pool.run(
-        this, [path = item.path, box = m_thumbnailBox] { return ShelfThumbnail::make(path, box); },
+        this,
+        [thumbnail = ShelfThumbnail(m_fileOperations), path = item.path, box = m_thumbnailBox] {
+            return thumbnail.make(path, box);
+        },
         [this, id = item.id](const QImage& image) {
             if (!image.isNull() && indexOf(id) >= 0)
                 m_state.setThumbnail(id, image);

@@ -23,6 +23,7 @@ namespace kelto {
 
 class Clock;
 class Defaults;
+class FileOperations;
 class Pasteboard;
 class WorkPool;
 class Workspace;
@@ -102,6 +103,9 @@ public:
 
     // The box thumbnails are made for, in pixels.
     void setThumbnailBox(QSize box) { m_thumbnailBox = box; }
+    // What draws the thumbnails of PDFs, on the work pool; while unset PDFs
+    // get none. It must outlive the pool's work.
+    void setFileOperations(FileOperations* operations) { m_fileOperations = operations; }
 
     // --- Removal -----------------------------------------------------------
     // How a shelved copy is disposed of; the standard moves it to the Trash.
@@ -195,6 +199,7 @@ private:
     Clock& m_clock;
     Pasteboard& m_pasteboard;
     Workspace* m_workspace = nullptr;
+    FileOperations* m_fileOperations = nullptr;
     WorkPool& m_pool;
     QList<ShelfItem> m_items;
     ShelfState m_state;

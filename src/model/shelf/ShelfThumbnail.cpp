@@ -1,12 +1,10 @@
 #include "model/shelf/ShelfThumbnail.h"
 
+#include "platform/FileOperations.h"
+
 #include <QFileInfo>
 #include <QImageReader>
 #include <QMimeDatabase>
-
-#ifdef KELTO_HAVE_QTPDF
-#include <QPdfDocument>
-#endif
 
 namespace kelto {
 
@@ -24,21 +22,17 @@ bool tooLarge(QSize size) {
 
 }  // namespace
 
-bool ShelfThumbnail::readsPdf() {
-#ifdef KELTO_HAVE_QTPDF
-    return true;
-#else
-    return false;
-#endif
+bool ShelfThumbnail::readsPdf() const {
+    return m_operations && m_operations->readsPdf();
 }
 
-QImage ShelfThumbnail::make(const QString& path, QSize box) {
+QImage ShelfThumbnail::make(const QString& path, QSize box) const {
     const QFileInfo info(path);
     if (!info.isFile() || box.isEmpty())
         return {};
     const QMimeType type = QMimeDatabase().mimeTypeForFile(info);
     if (type.inherits(QStringLiteral("application/pdf")))
-        return pdfPage(path, box);
+        return m_operations ? m_operations->pdfFirstPage(path, box) : QImage();
     return image(path, box);
 }
 
@@ -53,25 +47,6 @@ QImage ShelfThumbnail::image(const QString& path, QSize box) {
         return {};
     reader.setScaledSize(fitted(size, box));
     return reader.read();
-}
-
-QImage ShelfThumbnail::pdfPage(const QString& path, QSize box) {
-#ifdef KELTO_HAVE_QTPDF
-    QPdfDocument document;
-    if (document.load(path) != QPdfDocument::Error::None || document.pageCount() < 1)
-        return {};
-    const QSizeF page = document.pagePointSize(0);
-    if (page.isEmpty())
-        return {};
-    const QSize size = page.toSize().expandedTo(QSize(1, 1)).scaled(box, Qt::KeepAspectRatio);
-    QImage picture = document.render(0, size.expandedTo(QSize(1, 1)));
-    document.close();
-    return picture;
-#else
-    Q_UNUSED(path)
-    Q_UNUSED(box)
-    return {};
-#endif
 }
 
 }  // namespace kelto

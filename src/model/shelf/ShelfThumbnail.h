@@ -6,24 +6,31 @@
 
 namespace kelto {
 
+class FileOperations;
+
 // A file's picture for its tile, made on a worker thread: images are decoded
-// scaled to the box; the first page of a PDF is drawn when the program has a
-// PDF reader. Pictures larger than `maxPixels` are refused before anything
-// is decoded, so a forged or bomb-like header costs nothing.
+// scaled to the box; the first page of a PDF is drawn by the file operations,
+// when there are any and they read PDFs. Pictures larger than `maxPixels` are
+// refused before anything is decoded, so a forged or bomb-like header costs
+// nothing.
 class ShelfThumbnail {
 public:
     static constexpr qint64 maxPixels = 32'000'000;
 
+    // `operations` draw PDF pages; none: PDFs get no picture.
+    explicit ShelfThumbnail(FileOperations* operations) : m_operations(operations) {}
+
     // The picture fitted into `box` (in pixels); a null image when the file
     // has no picture of its own or it cannot be read.
-    static QImage make(const QString& path, QSize box);
+    QImage make(const QString& path, QSize box) const;
 
     // Whether PDF pages can be drawn.
-    static bool readsPdf();
+    bool readsPdf() const;
 
 private:
     static QImage image(const QString& path, QSize box);
-    static QImage pdfPage(const QString& path, QSize box);
+
+    FileOperations* m_operations;
 };
 
 }  // namespace kelto

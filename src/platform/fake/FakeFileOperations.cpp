@@ -57,6 +57,14 @@ FileOperations::Outcome FakeFileOperations::writeZip(const QList<ZipEntry>& entr
     return run(QStringLiteral("writeZip"), file == entries.cend() ? QString() : file->source, target);
 }
 
+QImage FakeFileOperations::pdfFirstPage(const QString& source, QSize box) {
+    if (!record(QStringLiteral("pdfFirstPage"), source, {}).ok() || box.isEmpty())
+        return {};
+    QImage page(QSize(210, 297).scaled(box, Qt::KeepAspectRatio).expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+    page.fill(Qt::white);
+    return page;
+}
+
 void FakeFileOperations::fail(const QString& fileName, Failure failure, const QString& detail) {
     QMutexLocker lock(&m_mutex);
     m_outcomes.insert(fileName, Outcome{failure, detail, {}});
@@ -90,16 +98,21 @@ QStringList FakeFileOperations::languageTags() const {
     return m_languageTags;
 }
 
+FileOperations::Outcome FakeFileOperations::record(const QString& operation, const QString& source,
+                                                   const QString& target) {
+    const bool onMain = QCoreApplication::instance() && QThread::currentThread() == qApp->thread();
+    QMutexLocker lock(&m_mutex);
+    m_calls.append({operation, source, target, onMain});
+    return m_outcomes.value(QFileInfo(source).fileName());
+}
+
 FileOperations::Outcome FakeFileOperations::run(const QString& operation, const QString& source,
                                                 const QString& target) {
-    const bool onMain = QCoreApplication::instance() && QThread::currentThread() == qApp->thread();
-    const QString name = QFileInfo(source).fileName();
-    Outcome outcome;
+    Outcome outcome = record(operation, source, target);
     std::optional<QString> text;
     {
         QMutexLocker lock(&m_mutex);
-        m_calls.append({operation, source, target, onMain});
-        outcome = m_outcomes.value(name);
+        const QString name = QFileInfo(source).fileName();
         if (m_texts.contains(name))
             text = m_texts.value(name);
     }

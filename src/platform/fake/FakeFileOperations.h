@@ -13,13 +13,16 @@ namespace kelto {
 
 // File operations for tests. An operation writes the source's bytes to the
 // target, unless a failure or a text was set for the source's file name; a
-// joined PDF holds its first part's bytes, an archive its first file's.
-// Calls are recorded with whether they ran on the main thread. While held,
-// every call waits until a step is let through. Any thread.
+// joined PDF holds its first part's bytes, an archive its first file's. The
+// first page of any PDF is a white page of A4's aspect fitted into the box,
+// none when a failure was set for its file name. Calls are recorded with
+// whether they ran on the main thread. While held, every call but a page
+// drawing waits until a step is let through. Any thread.
 class FakeFileOperations : public FileOperations {
 public:
     struct Call {
-        QString operation;  // "convert", "shrink", "stripLocation", "cutout", "recognizeText", "joinPdf", "writeZip"
+        // "convert", "shrink", "stripLocation", "cutout", "recognizeText", "joinPdf", "writeZip", "pdfFirstPage"
+        QString operation;
         QString source;
         QString target;
         bool onMainThread = false;
@@ -33,6 +36,8 @@ public:
     bool canWrite(ImageFormat format) const override;
     JoinedPdf joinPdf(const QList<PdfPart>& parts, const std::function<QString(int pages)>& target) override;
     Outcome writeZip(const QList<ZipEntry>& entries, const QString& target) override;
+    QImage pdfFirstPage(const QString& source, QSize box) override;
+    bool readsPdf() const override { return true; }
 
     // What happens to files of this name.
     void fail(const QString& fileName, Failure failure, const QString& detail = {});
@@ -50,6 +55,8 @@ public:
     int lastLimit() const { return m_lastLimit; }
 
 private:
+    // Records the call; returns the outcome set for the source's file name.
+    Outcome record(const QString& operation, const QString& source, const QString& target);
     Outcome run(const QString& operation, const QString& source, const QString& target);
 
     mutable QMutex m_mutex;

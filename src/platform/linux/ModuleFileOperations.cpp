@@ -66,4 +66,14 @@ FileOperations::Outcome ModuleFileOperations::writeZip(const QList<ZipEntry>& en
     return loaded ? loaded->writeZip(entries, target) : missing();
 }
 
+QImage ModuleFileOperations::pdfFirstPage(const QString& source, QSize box) {
+    FileOperations* loaded = operations();
+    return loaded ? loaded->pdfFirstPage(source, box) : QImage();
+}
+
+bool ModuleFileOperations::readsPdf() const {
+    FileOperations* loaded = operations();
+    return loaded && loaded->readsPdf();
+}
+
 }  // namespace kelto

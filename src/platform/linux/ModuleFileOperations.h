@@ -8,9 +8,9 @@
 namespace kelto {
 
 // The shelf's file operations, from the imaging module: its libraries
-// (HEIF, metadata, OpenCV, Tesseract, qpdf, libzip) load on the first file
-// action, never at start. Without the module every operation fails and says
-// why.
+// (HEIF, metadata, OpenCV, Tesseract, qpdf, libzip, QtPdf) load on the first
+// file action or PDF thumbnail, never at start. Without the module every
+// operation fails and says why, and no PDF page is drawn.
 class ModuleFileOperations : public FileOperations {
 public:
     ModuleFileOperations();
@@ -24,6 +24,8 @@ public:
     bool canWrite(ImageFormat format) const override;
     JoinedPdf joinPdf(const QList<PdfPart>& parts, const std::function<QString(int pages)>& target) override;
     Outcome writeZip(const QList<ZipEntry>& entries, const QString& target) override;
+    QImage pdfFirstPage(const QString& source, QSize box) override;
+    bool readsPdf() const override;
 
 private:
     // The module's operations, loaded on the first call from any thread;

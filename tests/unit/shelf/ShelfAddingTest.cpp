@@ -4,7 +4,7 @@
 #include "core/WorkPool.h"
 #include "core/settings/RawDefaults.h"
 #include "model/shelf/NotchShelf.h"
-#include "model/shelf/ShelfThumbnail.h"
+#include "platform/fake/FakeFileOperations.h"
 #include "platform/fake/FakePasteboard.h"
 #include "platform/fake/FakeWorkspace.h"
 #include "support/QueuedWork.h"
@@ -16,8 +16,6 @@
 #include <QFile>
 #include <QImage>
 #include <QMimeData>
-#include <QPainter>
-#include <QPdfWriter>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -434,25 +432,36 @@ private Q_SLOTS:
         QCOMPARE(thumbnail.size(), expected);
     }
 
-    void aPdfShowsItsFirstPage() {
-        if (!ShelfThumbnail::readsPdf())
-            QSKIP("built without a PDF reader");
-        const QString pdf = m_home->path("Documents/page.pdf");
-        QDir().mkpath(QFileInfo(pdf).path());
-        {
-            QPdfWriter writer(pdf);
-            writer.setPageSize(QPageSize(QPageSize::A4));
-            QPainter painter(&writer);
-            painter.fillRect(QRect(0, 0, 400, 400), Qt::black);
-        }
+    // A PDF's thumbnail is its first page, drawn by the file operations on
+    // the work pool; without them a PDF gets none. Pictures never need them.
+    void aPdfIsDrawnByTheFileOperations_data() {
+        QTest::addColumn<bool>("withOperations");
+        QTest::newRow("with file operations") << true;
+        QTest::newRow("without") << false;
+    }
+    void aPdfIsDrawnByTheFileOperations() {
+        QFETCH(bool, withOperations);
+        FakeFileOperations operations;
         launch();
+        m_shelf->setThumbnailBox({280, 290});
+        if (withOperations)
+            m_shelf->setFileOperations(&operations);
 
-        addAndWait({pdf});
+        addAndWait({outside("page.pdf", "%PDF-1.4\n%%EOF\n"), outside("wide.png", pngSized({600, 300}))});
         test::finishWork(m_pool);
 
-        const QImage thumbnail = m_shelf->state().thumbnails().value(m_shelf->items().at(0).id);
-        QVERIFY(!thumbnail.isNull());
-        QVERIFY(thumbnail.height() > thumbnail.width());
+        const QHash<QUuid, QImage> thumbnails = m_shelf->state().thumbnails();
+        const ShelfItem pdf = m_shelf->items().at(0);
+        QCOMPARE(pdf.fileName(), "page.pdf");
+        QCOMPARE(thumbnails.value(pdf.id).isNull(), !withOperations);
+        QCOMPARE(thumbnails.value(m_shelf->items().at(1).id).size(), QSize(280, 140));
+        const QList<FakeFileOperations::Call> calls = operations.calls();
+        QCOMPARE(calls.size(), withOperations ? 1 : 0);
+        for (const FakeFileOperations::Call& call : calls) {
+            QCOMPARE(call.operation, "pdfFirstPage");
+            QCOMPARE(call.source, pdf.path);
+            QVERIFY(!call.onMainThread);
+        }
     }
 
     void aThumbnailOfARemovedItemIsNotKept() {

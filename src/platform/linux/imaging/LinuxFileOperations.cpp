@@ -9,6 +9,7 @@
 #include "platform/linux/imaging/ImageMetadata.h"
 #include "platform/linux/imaging/JpegPicture.h"
 #include "platform/linux/imaging/PdfJoiner.h"
+#include "platform/linux/imaging/PdfPageDrawing.h"
 #include "platform/linux/imaging/TextRecognizer.h"
 #include "platform/linux/imaging/ZipWriter.h"
 
@@ -180,6 +181,14 @@ FileOperations::JoinedPdf LinuxFileOperations::joinPdf(const QList<PdfPart>& par
 
 FileOperations::Outcome LinuxFileOperations::writeZip(const QList<ZipEntry>& entries, const QString& target) {
     return ZipWriter::write(entries, target);
+}
+
+QImage LinuxFileOperations::pdfFirstPage(const QString& source, QSize box) {
+    return PdfPageDrawing::firstPage(source, box);
+}
+
+bool LinuxFileOperations::readsPdf() const {
+    return PdfPageDrawing::available();
 }
 
 }  // namespace kelto

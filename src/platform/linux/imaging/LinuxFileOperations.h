@@ -5,9 +5,9 @@
 namespace kelto {
 
 // The shelf's file actions on Linux libraries: Qt's image readers and writers, libheif for HEIF, exiv2 for
-// metadata, OpenCV for the cut-out, Tesseract for text, qpdf for joined PDFs and libzip for archives. Each image
-// is read into memory once; the output is encoded in memory and written to a temporary file beside the target,
-// which then takes the target's name.
+// metadata, OpenCV for the cut-out, Tesseract for text, qpdf for joined PDFs, libzip for archives and QtPdf for
+// the thumbnails of PDFs. Each image is read into memory once; the output is encoded in memory and written to a
+// temporary file beside the target, which then takes the target's name.
 class LinuxFileOperations : public FileOperations {
 public:
     Outcome convert(const QString& source, ImageFormat format, const QString& target) override;
@@ -18,6 +18,8 @@ public:
     bool canWrite(ImageFormat format) const override;
     JoinedPdf joinPdf(const QList<PdfPart>& parts, const std::function<QString(int pages)>& target) override;
     Outcome writeZip(const QList<ZipEntry>& entries, const QString& target) override;
+    QImage pdfFirstPage(const QString& source, QSize box) override;
+    bool readsPdf() const override;
 };
 
 // The entry point of the imaging module (libkelto-imaging.so), which carries

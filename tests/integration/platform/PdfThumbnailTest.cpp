@@ -1,0 +1,188 @@
+#include "core/Clock.h"
+#include "core/Defaults.h"
+#include "core/WorkPool.h"
+#include "model/shelf/NotchShelf.h"
+#include "model/shelf/ShelfThumbnail.h"
+#include "platform/fake/FakePasteboard.h"
+#include "platform/linux/ModuleFileOperations.h"
+#include "platform/linux/imaging/LinuxFileOperations.h"
+#include "platform/linux/imaging/PdfPageDrawing.h"
+#include "support/QueuedWork.h"
+#include "support/TestHome.h"
+#include "support/TestRegistry.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <limits>
+
+using namespace kelto;
+
+namespace pdfthumbnail {
+
+// A PDF whose pages have these media boxes, written by hand: sizes and
+// shapes no PDF writer makes.
+QByteArray pdfOfPages(const QList<QByteArray>& mediaBoxes) {
+    QByteArray kids;
+    for (qsizetype index = 0; index < mediaBoxes.size(); ++index)
+        kids += QByteArray::number(3 + index) + " 0 R ";
+    QList<QByteArray> objects{"<< /Type /Catalog /Pages 2 0 R >>",
+                              "<< /Type /Pages /Kids [" + kids + "] /Count " +
+                                  QByteArray::number(mediaBoxes.size()) + " >>"};
+    for (const QByteArray& box : mediaBoxes)
+        objects << "<< /Type /Page /Parent 2 0 R /MediaBox [" + box + "] >>";
+    QByteArray pdf = "%PDF-1.4\n";
+    QList<qsizetype> offsets;
+    for (qsizetype index = 0; index < objects.size(); ++index) {
+        offsets << pdf.size();
+        pdf += QByteArray::number(index + 1) + " 0 obj\n" + objects[index] + "\nendobj\n";
+    }
+    const QByteArray count = QByteArray::number(objects.size() + 1);
+    const qsizetype table = pdf.size();
+    pdf += "xref\n0 " + count + "\n0000000000 65535 f \n";
+    for (qsizetype offset : offsets)
+        pdf += QByteArray::number(offset).rightJustified(10, '0') + " 00000 n \n";
+    pdf += "trailer\n<< /Size " + count + " /Root 1 0 R >>\nstartxref\n" + QByteArray::number(table) + "\n%%EOF\n";
+    return pdf;
+}
+
+// One A4 page, as Qt's PDF writer makes it.
+QByteArray a4Page() {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        writer.setPageSize(QPageSize(QPageSize::A4));
+        QPainter painter(&writer);
+        painter.fillRect(QRect(0, 0, 400, 400), Qt::black);
+    }
+    return bytes;
+}
+
+// The A4 page, opened only with a password.
+QByteArray lockedPage() {
+    QTemporaryDir dir;
+    const QString open = dir.filePath("open.pdf");
+    const QString locked = dir.filePath("locked.pdf");
+    QFile file(open);
+    if (!file.open(QIODevice::WriteOnly) || file.write(a4Page()) < 0)
+        return {};
+    file.close();
+    if (QProcess::execute("qpdf", {"--encrypt", "secret", "owner", "256", "--", open, locked}) != 0)
+        return {};
+    QFile result(locked);
+    return result.open(QIODevice::ReadOnly) ? result.readAll() : QByteArray();
+}
+
+}  // namespace pdfthumbnail
+
+using namespace pdfthumbnail;
+
+// The shelf's thumbnails of PDFs: the first page drawn by the imaging
+// module's QtPdf, fitted into the box; nothing for what cannot or should not
+// be drawn.
+class PdfThumbnailTest : public QObject {
+    Q_OBJECT
+
+    LinuxFileOperations m_operations;
+
+private Q_SLOTS:
+    void initTestCase() {
+        if (!m_operations.readsPdf())
+            QSKIP("built without a PDF reader");
+    }
+
+    // An invalid size: no picture.
+    void firstPageFitsTheBox_data() {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QSize>("expected");
+        QTest::newRow("A4 from a PDF writer") << a4Page() << QSize(205, 290);
+        QTest::newRow("landscape") << pdfOfPages({"0 0 842 595"}) << QSize(280, 198);
+        QTest::newRow("small page drawn larger") << pdfOfPages({"0 0 10 20"}) << QSize(145, 290);
+        QTest::newRow("a thin strip keeps a pixel") << pdfOfPages({"0 0 1 10000"}) << QSize(1, 290);
+        QTest::newRow("only the first page counts") << pdfOfPages({"0 0 842 595", "0 0 10 20"}) << QSize(280, 198);
+        QTest::newRow("no pages") << pdfOfPages({}) << QSize();
+        QTest::newRow("page beyond the limit") << pdfOfPages({"0 0 14400 14400"}) << QSize();
+        QTest::newRow("strip wider than an int") << pdfOfPages({"0 0 3000000000.5 0.001"}) << QSize(280, 1);
+        QTest::newRow("page wider than an int") << pdfOfPages({"0 0 3000000000.5 10"}) << QSize();
+        QTest::newRow("locked") << lockedPage() << QSize();
+        QTest::newRow("not a PDF") << QByteArray("just text\n") << QSize();
+        QTest::newRow("broken") << QByteArray("%PDF-1.4\nnothing here\n") << QSize();
+    }
+    void firstPageFitsTheBox() {
+        QFETCH(QByteArray, content);
+        QFETCH(QSize, expected);
+        QVERIFY(!content.isEmpty());
+        QTemporaryDir dir;
+        QFile file(dir.filePath("page.pdf"));
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(content) == content.size());
+        file.close();
+
+        const QImage page = m_operations.pdfFirstPage(file.fileName(), {280, 290});
+
+        QCOMPARE(page.isNull(), !expected.isValid());
+        if (expected.isValid())
+            QCOMPARE(page.size(), expected);
+    }
+
+    // Sizes a file may state but no file made here reaches: the engine
+    // takes an empty media box as a letter page.
+    void unusableSizesAreNotDrawn_data() {
+        QTest::addColumn<QSizeF>("page");
+        QTest::addColumn<QSize>("box");
+        QTest::addColumn<QSize>("expected");
+        const double infinite = std::numeric_limits<double>::infinity();
+        const double nan = std::numeric_limits<double>::quiet_NaN();
+        QTest::newRow("no size") << QSizeF(0, 0) << QSize(280, 290) << QSize();
+        QTest::newRow("negative") << QSizeF(-595, 842) << QSize(280, 290) << QSize();
+        QTest::newRow("infinite") << QSizeF(infinite, 842) << QSize(280, 290) << QSize();
+        QTest::newRow("not a number") << QSizeF(595, nan) << QSize(280, 290) << QSize();
+        QTest::newRow("just within the limit") << QSizeF(8000, 4000) << QSize(280, 290) << QSize(280, 140);
+        QTest::newRow("empty box") << QSizeF(595, 842) << QSize(0, 290) << QSize();
+        QTest::newRow("box beyond the limit") << QSizeF(595, 842) << QSize(10000, 10000) << QSize();
+    }
+    void unusableSizesAreNotDrawn() {
+        QFETCH(QSizeF, page);
+        QFETCH(QSize, box);
+        QFETCH(QSize, expected);
+
+        const QSize fitted = PdfPageDrawing::fitted(page, box);
+
+        QCOMPARE(fitted.isEmpty(), !expected.isValid());
+        if (expected.isValid())
+            QCOMPARE(fitted, expected);
+    }
+
+    // The program's path: the shelf hands the PDF to the operations that
+    // load the imaging module, on its work pool.
+    void theShelfDrawsAPdfThroughTheImagingModule() {
+        ModuleFileOperations operations;
+        QVERIFY(ShelfThumbnail(&operations).readsPdf());
+        test::TestHome home;
+        home.writeFile("Documents/page.pdf", a4Page());
+        Defaults defaults(home.path("defaults.json"), test::plainCommandLine);
+        ManualClock clock;
+        FakePasteboard pasteboard;
+        WorkPool pool(QStringLiteral("test"), 2);
+        NotchShelf shelf(home.dataHome() + "/kelto/Ablage", defaults, clock, pasteboard, pool);
+        shelf.setThumbnailBox({280, 290});
+        shelf.setFileOperations(&operations);
+
+        shelf.add({home.path("Documents/page.pdf")});
+        test::finishWork(pool);
+        test::finishWork(pool);
+
+        QCOMPARE(shelf.items().size(), 1);
+        QCOMPARE(shelf.state().thumbnails().value(shelf.items().at(0).id).size(), QSize(205, 290));
+    }
+};
+
+KELTO_TEST(PdfThumbnailTest)
+#include "PdfThumbnailTest.moc"
