@@ -34,8 +34,9 @@ struct BenchPanel {
     ManualClock clock;
     FrameClock frames{clock};
     NotchDisplays displays{fakes.displayList()};
-    PageEditing editing;
-    NotchPages pages{defaults, editing};
+    WidgetOffers offers;
+    PageEditing editing{offers};
+    NotchPages pages{defaults, editing, offers};
     ArrangeDrag arrangeDrag;
     ArrangeTargets arrangeTargets;
     DragOut dragOut;

@@ -94,7 +94,7 @@ const char* const fullPages =
     R"("highAlert":"tallHalf","agents":"tallHalf","notes":"small"}}])";
 
 NotchPages& filledPages(bench::BenchPanel& panel) {
-    panel.pages.replace(NotchPages::parse(QString::fromUtf8(fullPages))->pages);
+    panel.pages.replace(NotchPages::parse(panel.offers, QString::fromUtf8(fullPages))->pages);
     return panel.pages;
 }
 
@@ -671,7 +671,7 @@ void widgetFrame(benchmark::State& state, NotchWidget kind, WidgetSize size, qre
 
 void registerWidgetFrames() {
     for (const NotchWidget kind : allCases<NotchWidget>()) {
-        for (const WidgetSize size : offeredSizes(kind)) {
+        for (const WidgetSize size : WidgetOffers().sizes(kind)) {
             for (const int scale : {1, 2}) {
                 const std::string name = QStringLiteral("Render/widget/%1/%2@%3x")
                                              .arg(toRaw(kind), toRaw(size))

@@ -490,7 +490,7 @@ void AppModel::showNotchPanel() {
 
 void AppModel::resetPreferences() {
     NotchPages& pages = m_services.pages();
-    Prefs::reset(m_defaults, [&pages] { pages.replace(NotchPages::standard()); });
+    Prefs::reset(m_defaults, [&pages] { pages.replace(NotchPages::standard(pages.offers())); });
     m_placement->reset();
     setHotKey(std::nullopt);
     applyHiddenFromCapture();

@@ -38,6 +38,7 @@
 #include "model/pages/NotchPages.h"
 #include "model/pages/NotchSlotPlace.h"
 #include "model/pages/PageEditing.h"
+#include "model/pages/WidgetOffers.h"
 #include "model/panel/NotchDisplays.h"
 #include "model/providers/AccountScope.h"
 #include "model/providers/AgentAccountChecker.h"
@@ -125,8 +126,9 @@ AppServices::AppServices(std::unique_ptr<Defaults> defaults, PlatformServices pl
     m_displays = std::make_unique<NotchDisplays>(*p.displayList);
     m_alertScheduler = std::make_unique<AlertScheduler>(clock);
     m_alerts = std::make_unique<AlertCenter>(*m_alertScheduler, *m_haptics);
-    m_pageEditing = std::make_unique<PageEditing>();
-    m_pages = std::make_unique<NotchPages>(settings, *m_pageEditing);
+    m_widgetOffers = std::make_unique<WidgetOffers>();
+    m_pageEditing = std::make_unique<PageEditing>(*m_widgetOffers);
+    m_pages = std::make_unique<NotchPages>(settings, *m_pageEditing, *m_widgetOffers);
     m_pageEditing->attach(*m_pages, settings);
     AlertCenter* alerts = m_alerts.get();
     m_focusTimer = std::make_unique<FocusTimer>(settings, clock, *m_haptics, *p.alarmSound, *p.sleepWatch,
@@ -212,10 +214,17 @@ AppServices::AppServices(std::unique_ptr<Defaults> defaults, PlatformServices pl
     m_clipboardIcons = std::make_unique<ClipboardAppIcons>(*p.appDirectory, *m_generalPool);
     wireClipboardPictures(*m_clipboard, *m_clipboardThumbnails, *m_clipboardIcons);
     m_notchModel = std::make_unique<NotchModel>(*p.appDirectory);
+    followAgentCount(*m_notchModel, *m_widgetOffers);
     m_notchChat = std::make_unique<NotchChat>(NotchChat::Services{settings, *m_chatOptions, *m_chatTurns,
                                                                   NotchChat::accountCheck(*m_accounts), *m_generalPool,
                                                                   *m_projectTurns});
     m_model = std::make_unique<AppModel>(*this);
+}
+
+// The agents widget offers other sizes while exactly one provider is shown.
+void AppServices::followAgentCount(NotchModel& status, WidgetOffers& offers) {
+    QObject::connect(&status, &NotchModel::providersChanged, &status,
+                     [&status, &offers] { offers.setAgentCount(int(status.providers().size())); });
 }
 
 // New images get their thumbnail at once; the source icon of each new entry

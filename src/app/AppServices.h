@@ -69,6 +69,7 @@ class SpotifyNow;
 class SystemEventWatcher;
 class SystemMonitor;
 struct UsageSources;
+class WidgetOffers;
 namespace ProviderUsageReader {
 struct ClaudeLinesMemo;
 }
@@ -127,6 +128,9 @@ public:
     DragOut& dragOut() const { return *m_dragOut; }
     NotchDisplays& displays() const { return *m_displays; }
     AlertCenter& alerts() const { return *m_alerts; }
+    // The sizes the widgets offer, following the number of agent providers
+    // the status model shows.
+    WidgetOffers& widgetOffers() const { return *m_widgetOffers; }
     PageEditing& pageEditing() const { return *m_pageEditing; }
     NotchPages& pages() const { return *m_pages; }
     FocusTimer& focusTimer() const { return *m_focusTimer; }
@@ -182,6 +186,7 @@ public:
     AppModel& model() const { return *m_model; }
 
 private:
+    static void followAgentCount(NotchModel& status, WidgetOffers& offers);
     static void wireClipboardPictures(NotchClipboard& clipboard, ClipboardThumbnails& thumbnails,
                                       ClipboardAppIcons& icons);
 
@@ -204,6 +209,7 @@ private:
     std::unique_ptr<NotchDisplays> m_displays;
     std::unique_ptr<AlertScheduler> m_alertScheduler;
     std::unique_ptr<AlertCenter> m_alerts;
+    std::unique_ptr<WidgetOffers> m_widgetOffers;
     std::unique_ptr<PageEditing> m_pageEditing;
     std::unique_ptr<NotchPages> m_pages;
     std::unique_ptr<FocusTimer> m_focusTimer;

@@ -210,7 +210,8 @@ AppWindows::AppWindows(AppServices& services, QObject* parent)
     model.setWidgetSheetDrawingMaker([this, &services]() -> std::unique_ptr<WidgetSheetDrawing> {
         return std::make_unique<WidgetSheetDrawer>(
             widgetServices(services, *m_animator, services.model().notchPanel(),
-                           [this](std::optional<SettingsPage> page) { showSettings(page); }));
+                           [this](std::optional<SettingsPage> page) { showSettings(page); }),
+            services.widgetOffers());
     });
     model.setSyntheticInputMaker([] { return std::make_unique<XTestInput>(); });
     // The views follow the stored appearance, whoever changes it: the

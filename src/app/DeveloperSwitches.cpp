@@ -172,7 +172,7 @@ void writeWidgetSheet(AppServices& services, const QString& folder) {
         return;
     }
     const WidgetSheetRun::Stores stores{&services.weather(), &services.calendar(), &services.reminders(),
-                                        &services.systemMonitor()};
+                                        &services.systemMonitor(), &services.widgetOffers()};
     auto* run = new WidgetSheetRun(stores, model.widgetSheetDrawingMaker()(), folder, 1.0, &model);
     QObject::connect(run, &WidgetSheetRun::finished, run, &QObject::deleteLater);
     run->start();

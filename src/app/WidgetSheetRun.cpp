@@ -47,8 +47,9 @@ void WidgetSheetRun::start() {
 }
 
 void WidgetSheetRun::writeReport() {
+    const WidgetOffers offers = m_stores.offers ? *m_stores.offers : WidgetOffers();
     const QString report = WidgetSheetReport::text(
-        [this](NotchWidget widget, WidgetSize size) { return m_drawing->need(widget, size); });
+        offers, [this](NotchWidget widget, WidgetSize size) { return m_drawing->need(widget, size); });
     write(QStringLiteral("widgets.txt"), report.toUtf8());
 }
 

@@ -13,6 +13,7 @@ class NotchCalendar;
 class NotchReminders;
 class SystemMonitor;
 class WeatherStore;
+class WidgetOffers;
 class WidgetSheetDrawing;
 
 // The developer's sheet of how the widgets fit their sizes: asks the
@@ -34,6 +35,9 @@ public:
         NotchCalendar* calendar = nullptr;
         NotchReminders* reminders = nullptr;
         SystemMonitor* monitor = nullptr;
+        // The sizes the widgets offer now; null counts as no agent provider
+        // shown.
+        const WidgetOffers* offers = nullptr;
     };
 
     // `pace` scales the waits (1: the waits the live stores need).

@@ -13,17 +13,19 @@
 namespace kelto::test {
 
 // A page store loaded from a page text (see DescribedPages) with its edit
-// session, over settings of their own.
+// session, over settings of their own; no agent provider is shown unless a
+// test sets the count on `offers`.
 struct EditedPages {
     VariableGuard noOverride{"KELTO_PAGES", std::nullopt};
     TestHome home;
     Defaults defaults{home.path("defaults.json"), plainCommandLine};
-    PageEditing editing;
+    WidgetOffers offers;
+    PageEditing editing{offers};
     std::unique_ptr<NotchPages> store;
 
     explicit EditedPages(const QString& pages) {
         RawDefaults(defaults).set("notchPages", pagesJson(pagesFrom(pages)));
-        store = std::make_unique<NotchPages>(defaults, editing);
+        store = std::make_unique<NotchPages>(defaults, editing, offers);
         editing.attach(*store, defaults);
     }
 
@@ -32,7 +34,7 @@ struct EditedPages {
     // The draft as a page text, under the id of the page under edit.
     QString draft() const {
         return describe(NotchPage(editing.pageId().value_or(QStringLiteral("-")), editing.draft(),
-                                  editing.draftSizes(), editing.layout()));
+                                  editing.draftSizes(), editing.layout(), offers));
     }
 };
 

@@ -2,7 +2,6 @@
 
 #include "core/Localization.h"
 #include "model/chat/NotchChatProvider.h"
-#include "model/pages/NotchWidget.h"
 #include "platform/AppDirectory.h"
 
 namespace kelto {
@@ -34,8 +33,6 @@ QString NotchModel::writingStatus(const QString& providerId) {
 void NotchModel::sync(const NotchModelSource& source) {
     if (assign(m_providers, source.providers))
         Q_EMIT providersChanged();
-    if (widgetAgentCount() != source.providers.size())
-        setWidgetAgentCount(int(source.providers.size()));
     if (assign(m_primary, source.primary))
         Q_EMIT primaryChanged();
     if (assign(m_edge, kelto::edge(source.placement)))

@@ -27,18 +27,18 @@ QString verdict(bool offered, bool fits) {
     return fits ? QStringLiteral("nicht angeboten") : QStringLiteral("nicht angeboten (passt nicht)");
 }
 
-QString line(NotchWidget widget, WidgetSize size, const QSizeF& need) {
+QString line(const WidgetOffers& offers, NotchWidget widget, WidgetSize size, const QSizeF& need) {
     const QSizeF frame = WidgetFrame::size(widget, size);
     return toRaw(widget) + u'\t' + toRaw(size) + u'\t' + dimensions(frame) + u'\t' + dimensions(need) + u'\t' +
-           verdict(offers(widget, size), fits(need, frame)) + u'\n';
+           verdict(offers.includes(widget, size), fits(need, frame)) + u'\n';
 }
 
-QString text(const std::function<QSizeF(NotchWidget, WidgetSize)>& need) {
+QString text(const WidgetOffers& offers, const std::function<QSizeF(NotchWidget, WidgetSize)>& need) {
     QString report = QStringLiteral("Widget \u00D7 Gr\u00F6\u00DFe \u2014 Rahmen / Bedarf (Breite \u00D7 H\u00F6he) "
                                     "\u2014 Ergebnis\n\n");
     for (const NotchWidget widget : allCases<NotchWidget>()) {
         for (const WidgetSize size : allCases<WidgetSize>())
-            report += line(widget, size, need(widget, size));
+            report += line(offers, widget, size, need(widget, size));
     }
     return report;
 }

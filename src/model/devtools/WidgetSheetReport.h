@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/pages/NotchWidget.h"
+#include "model/pages/WidgetOffers.h"
 #include "model/pages/WidgetSize.h"
 
 #include <QSizeF>
@@ -19,10 +20,11 @@ namespace WidgetSheetReport {
 // each direction.
 bool fits(const QSizeF& need, const QSizeF& frame);
 QString verdict(bool offered, bool fits);
-// One tab-separated line, ending with a line feed.
-QString line(NotchWidget widget, WidgetSize size, const QSizeF& need);
+// One tab-separated line, ending with a line feed; whether the size is
+// offered is read from `offers`.
+QString line(const WidgetOffers& offers, NotchWidget widget, WidgetSize size, const QSizeF& need);
 // The header, an empty line and one line per kind and size, kind by kind.
-QString text(const std::function<QSizeF(NotchWidget, WidgetSize)>& need);
+QString text(const WidgetOffers& offers, const std::function<QSizeF(NotchWidget, WidgetSize)>& need);
 
 }  // namespace WidgetSheetReport
 }  // namespace kelto

@@ -47,7 +47,7 @@ WidgetSize effectiveSize(NotchWidget widget, const ScriptCheckSubject& subject) 
     } else if (const std::optional<NotchPage> page = shownPage(subject); page && page->sizes.contains(widget)) {
         requested = page->sizes.value(widget);
     }
-    return fitting(widget, requested);
+    return subject.editing.offers().fitting(widget, requested);
 }
 
 PageGrid::Layout effectiveLayout(const ScriptCheckSubject& subject) {
@@ -56,7 +56,7 @@ PageGrid::Layout effectiveLayout(const ScriptCheckSubject& subject) {
     const std::optional<NotchPage> page = shownPage(subject);
     if (!page)
         return {};
-    return PageGrid::resolve(page->widgets, NotchPage::allSizes(page->widgets, page->sizes), page->spots).layout;
+    return page->resolved(subject.editing.offers()).layout;
 }
 
 // The printed form of a stored setting: text as it is, a switch as 1 or 0,

@@ -2,14 +2,14 @@
 
 namespace kelto::PillBlobContent {
 
-QList<NotchWidget> widgets(const QList<NotchPage>& pages, const QString& id) {
+QList<NotchWidget> widgets(const WidgetOffers& offers, const QList<NotchPage>& pages, const QString& id) {
     for (qsizetype index = 0; index < pages.size(); ++index) {
         const NotchPage& page = pages.at(index);
         if (page.id != id)
             continue;
         if (page.widgets.size() < 2)
             return {};
-        QList<NotchWidget> listed = page.readingOrder();
+        QList<NotchWidget> listed = page.readingOrder(offers);
         if (index > 0)
             listed.removeFirst();
         return listed;

@@ -2,6 +2,7 @@
 
 #include "model/pages/NotchPage.h"
 #include "model/pages/NotchWidget.h"
+#include "model/pages/WidgetOffers.h"
 
 #include <QList>
 #include <QString>
@@ -20,7 +21,7 @@ inline constexpr qreal height = 22;
 // fewer than two widgets (or no such page); otherwise its widgets in reading
 // order, without the first, whose symbol its item shows, unless it is the
 // first page, whose item shows the house.
-QList<NotchWidget> widgets(const QList<NotchPage>& pages, const QString& id);
+QList<NotchWidget> widgets(const WidgetOffers& offers, const QList<NotchPage>& pages, const QString& id);
 // The bubble's width for `count` widgets: 16 points a symbol and 14 more,
 // and 80 points once some are counted instead of drawn.
 qreal width(qsizetype count);

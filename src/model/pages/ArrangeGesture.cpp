@@ -347,7 +347,7 @@ void ArrangeGesture::snap(NotchWidget widget, QPointF point) {
         return;
     const QSizeF grab = m_services.drag.grab();
     const QPointF corner(point.x() - grab.width() - frame->left(), point.y() - grab.height() - frame->top());
-    const GridSpot spot = PageGrid::nearest(corner, fitting(widget, draftSize(widget)));
+    const GridSpot spot = PageGrid::nearest(corner, m_services.editing.offers().fitting(widget, draftSize(widget)));
     if (m_lastSpot == spot)
         return;
     m_lastSpot = spot;
@@ -371,7 +371,8 @@ void ArrangeGesture::resize(NotchWidget widget, QSizeF by) {
     const QSizeF wanted = m_resizeFrom + by;
     std::optional<WidgetSize> best;
     double bestScore = 0;
-    for (const WidgetSize size : offeredSizes(widget)) {
+    const WidgetOffers& offers = m_services.editing.offers();
+    for (const WidgetSize size : offers.sizes(widget)) {
         if (!m_services.editing.canResize(widget, size))
             continue;
         const double score = resizeScore(WidgetFrame::size(widget, size), wanted);
@@ -380,7 +381,7 @@ void ArrangeGesture::resize(NotchWidget widget, QSizeF by) {
             bestScore = score;
         }
     }
-    if (!best || *best == fitting(widget, draftSize(widget)))
+    if (!best || *best == offers.fitting(widget, draftSize(widget)))
         return;
     m_services.editing.resize(widget, *best);
     m_services.haptics.give();
@@ -396,8 +397,7 @@ void ArrangeGesture::moveSeam(NotchWidget left, NotchWidget right, QPointF point
                                    [&](const GridSeam& s) { return s.left == left && s.right == right; });
     if (seam == seams.cend())
         return;
-    const QList<int> stops =
-        PageGrid::stops(*seam, editing.layout(), NotchPage::allSizes(editing.draft(), editing.draftSizes()));
+    const QList<int> stops = PageGrid::stops(editing.offers(), *seam, editing.layout(), editing.effectiveSizes());
     if (stops.isEmpty())
         return;
     const double x = point.x() - frame->left();

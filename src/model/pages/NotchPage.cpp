@@ -74,24 +74,26 @@ PageGrid::Layout spotsFromJson(const QJsonObject& page) {
 
 }  // namespace
 
+NotchPage::NotchPage(QString id, QList<NotchWidget> widgets) : id(std::move(id)), widgets(std::move(widgets)) {}
+
 NotchPage::NotchPage(QString id, QList<NotchWidget> widgets, const QHash<NotchWidget, WidgetSize>& sizes,
-                     const QHash<NotchWidget, GridSpot>& spots)
-    : id(std::move(id)), widgets(std::move(widgets)), sizes(trimmed(sizes, this->widgets)) {
+                     const QHash<NotchWidget, GridSpot>& spots, const WidgetOffers& offers)
+    : id(std::move(id)), widgets(std::move(widgets)), sizes(trimmed(offers, sizes, this->widgets)) {
     for (auto entry = spots.cbegin(); entry != spots.cend(); ++entry)
         if (this->widgets.contains(entry.key()))
             this->spots.insert(entry.key(), entry.value());
 }
 
-PageGrid::Resolved NotchPage::resolved() const {
-    return PageGrid::resolve(widgets, allSizes(widgets, sizes), spots);
+PageGrid::Resolved NotchPage::resolved(const WidgetOffers& offers) const {
+    return PageGrid::resolve(offers, widgets, allSizes(offers, widgets, sizes), spots);
 }
 
-QList<NotchWidget> NotchPage::readingOrder() const {
+QList<NotchWidget> NotchPage::readingOrder(const WidgetOffers& offers) const {
     // Placed widgets take the places in the list that placed widgets hold, in
     // spot order; a widget without room keeps its own place. Comparing such a
     // widget by list position and placed ones by spot in one sort would not
     // be a consistent order.
-    const PageGrid::Layout layout = resolved().layout;
+    const PageGrid::Layout layout = resolved(offers).layout;
     QList<qsizetype> placedAt;
     QList<NotchWidget> placed;
     for (qsizetype position = 0; position < widgets.size(); ++position)
@@ -110,33 +112,35 @@ QList<NotchWidget> NotchPage::readingOrder() const {
     return order;
 }
 
-PageGrid::Sizes NotchPage::allSizes(const QList<NotchWidget>& widgets, const PageGrid::Sizes& sizes) {
+PageGrid::Sizes NotchPage::allSizes(const WidgetOffers& offers, const QList<NotchWidget>& widgets,
+                                   const PageGrid::Sizes& sizes) {
     PageGrid::Sizes result;
     for (const NotchWidget widget : widgets) {
         const auto entry = sizes.constFind(widget);
-        result.insert(widget, fitting(widget, entry != sizes.cend() ? std::optional(*entry) : std::nullopt));
+        result.insert(widget, offers.fitting(widget, entry != sizes.cend() ? std::optional(*entry) : std::nullopt));
     }
     return result;
 }
 
-PageGrid::Sizes NotchPage::trimmed(const PageGrid::Sizes& sizes, const QList<NotchWidget>& widgets) {
+PageGrid::Sizes NotchPage::trimmed(const WidgetOffers& offers, const PageGrid::Sizes& sizes,
+                                  const QList<NotchWidget>& widgets) {
     PageGrid::Sizes result;
     for (auto entry = sizes.cbegin(); entry != sizes.cend(); ++entry)
-        if (widgets.contains(entry.key()) && offers(entry.key(), entry.value()) &&
-            entry.value() != defaultSize(entry.key()))
+        if (widgets.contains(entry.key()) && offers.includes(entry.key(), entry.value()) &&
+            entry.value() != offers.defaultSize(entry.key()))
             result.insert(entry.key(), entry.value());
     return result;
 }
 
-qreal NotchPage::extra(const QList<NotchWidget>& widgets, const PageGrid::Sizes& sizes,
+qreal NotchPage::extra(const WidgetOffers& offers, const QList<NotchWidget>& widgets, const PageGrid::Sizes& sizes,
                        const std::optional<PageGrid::Layout>& layout) {
-    const PageGrid::Sizes effective = allSizes(widgets, sizes);
-    const PageGrid::Layout placed = layout ? *layout : PageGrid::resolve(widgets, effective, {}).layout;
+    const PageGrid::Sizes effective = allSizes(offers, widgets, sizes);
+    const PageGrid::Layout placed = layout ? *layout : PageGrid::resolve(offers, widgets, effective, {}).layout;
 
     bool allFlatInTopRow = !placed.isEmpty();
     qreal result = standardExtra;
     for (auto entry = placed.cbegin(); entry != placed.cend(); ++entry) {
-        const WidgetSize size = PageGrid::sizeIn(effective, entry.key());
+        const WidgetSize size = PageGrid::sizeIn(offers, effective, entry.key());
         allFlatInTopRow = allFlatInTopRow && entry.value().row == 0 && isFlat(size);
         if (size == WidgetSize::WideLarge)
             result = std::max(result, wideExtra(entry.key()));
@@ -166,7 +170,7 @@ QJsonObject NotchPage::toJson() const {
     return page;
 }
 
-std::optional<NotchPage> NotchPage::fromJson(const QJsonValue& value) {
+std::optional<NotchPage> NotchPage::fromJson(const WidgetOffers& offers, const QJsonValue& value) {
     const std::optional<QJsonObject> page = Json::object(value);
     if (!page)
         return std::nullopt;
@@ -182,7 +186,7 @@ std::optional<NotchPage> NotchPage::fromJson(const QJsonValue& value) {
         if (const auto widget = fromRaw<NotchWidget>(*text))
             widgets.append(*widget);
     }
-    return NotchPage(*id, widgets, sizesFromJson(*page), spotsFromJson(*page));
+    return NotchPage(*id, widgets, sizesFromJson(*page), spotsFromJson(*page), offers);
 }
 
 }  // namespace kelto

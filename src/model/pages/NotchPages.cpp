@@ -38,22 +38,23 @@ std::optional<QString> environmentOverride() {
 QString newPageId() { return QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper(); }
 
 // The cells the widgets need at their smallest offered sizes.
-int leastCells(const QList<NotchWidget>& widgets) {
+int leastCells(const WidgetOffers& offers, const QList<NotchWidget>& widgets) {
     int cells = 0;
     for (const NotchWidget widget : widgets)
-        cells += cellCount(offeredSizes(widget).constFirst());
+        cells += cellCount(offers.sizes(widget).constFirst());
     return cells;
 }
 
 // The widget to shrink next and its next smaller size: of the widgets that
 // offer a smaller size, the one covering the most cells, the earliest on a tie.
-std::optional<std::pair<NotchWidget, WidgetSize>> nextShrink(const QList<NotchWidget>& widgets,
+std::optional<std::pair<NotchWidget, WidgetSize>> nextShrink(const WidgetOffers& offers,
+                                                             const QList<NotchWidget>& widgets,
                                                              const PageGrid::Sizes& sizes) {
     std::optional<std::pair<NotchWidget, WidgetSize>> best;
     int bestCells = 0;
     for (const NotchWidget widget : widgets) {
-        const int current = cellCount(PageGrid::sizeIn(sizes, widget));
-        const QList<WidgetSize> offered = offeredSizes(widget);
+        const int current = cellCount(PageGrid::sizeIn(offers, sizes, widget));
+        const QList<WidgetSize> offered = offers.sizes(widget);
         const auto smaller = std::find_if(offered.crbegin(), offered.crend(),
                                           [&](WidgetSize size) { return cellCount(size) < current; });
         if (smaller != offered.crend() && (!best || current > bestCells)) {
@@ -68,36 +69,38 @@ std::optional<std::pair<NotchWidget, WidgetSize>> nextShrink(const QList<NotchWi
 // many as the grid can hold at their smallest sizes, placed on the grid;
 // widgets are shrunk until all find room or none can shrink further, and
 // those still without room leave the page.
-NotchPage sanitizedPage(const QString& id, const NotchPage& page, QSet<NotchWidget>& used) {
+NotchPage sanitizedPage(const WidgetOffers& offers, const QString& id, const NotchPage& page,
+                        QSet<NotchWidget>& used) {
     QList<NotchWidget> kept;
     for (const NotchWidget widget : page.widgets)
         if (!used.contains(widget)) {
             kept.append(widget);
             used.insert(widget);
         }
-    while (leastCells(kept) > gridCells)
+    while (leastCells(offers, kept) > gridCells)
         used.remove(kept.takeLast());
 
-    PageGrid::Sizes sizes = NotchPage::allSizes(kept, page.sizes);
-    PageGrid::Resolved resolved = PageGrid::resolve(kept, sizes, page.spots);
+    PageGrid::Sizes sizes = NotchPage::allSizes(offers, kept, page.sizes);
+    PageGrid::Resolved resolved = PageGrid::resolve(offers, kept, sizes, page.spots);
     while (!resolved.homeless.isEmpty()) {
-        const auto shrink = nextShrink(kept, sizes);
+        const auto shrink = nextShrink(offers, kept, sizes);
         if (!shrink)
             break;
         sizes.insert(shrink->first, shrink->second);
-        resolved = PageGrid::resolve(kept, sizes, {});
+        resolved = PageGrid::resolve(offers, kept, sizes, {});
     }
     for (const NotchWidget widget : std::as_const(resolved.homeless)) {
         kept.removeAll(widget);
         used.remove(widget);
     }
-    return NotchPage(id, kept, NotchPage::trimmed(sizes, kept), resolved.layout);
+    return NotchPage(id, kept, NotchPage::trimmed(offers, sizes, kept), resolved.layout, offers);
 }
 
 }  // namespace
 
-NotchPages::NotchPages(Defaults& defaults, PageEditing& editing, QObject* parent)
-    : QObject(parent), m_defaults(defaults), m_editing(editing), m_override(environmentOverride()) {
+NotchPages::NotchPages(Defaults& defaults, PageEditing& editing, const WidgetOffers& offers, QObject* parent)
+    : QObject(parent), m_defaults(defaults), m_editing(editing), m_offers(offers),
+      m_override(environmentOverride()) {
     m_pages = load();
 }
 
@@ -115,7 +118,7 @@ std::optional<int> NotchPages::index(const QString& id) const {
 }
 
 void NotchPages::replace(QList<NotchPage> pages) {
-    QList<NotchPage> cleaned = sanitized(std::move(pages));
+    QList<NotchPage> cleaned = sanitized(m_offers, std::move(pages));
     if (cleaned == m_pages)
         return;
     const QList<NotchPage> previous = std::exchange(m_pages, std::move(cleaned));
@@ -176,23 +179,24 @@ bool NotchPages::hasShelf() const { return hasShelf(m_pages, m_editing.pageId(),
 
 qreal NotchPages::extra(const QString& id) const {
     if (m_editing.pageId() == id) {
-        const qreal draftExtra = NotchPage::extra(m_editing.draft(), m_editing.draftSizes(), m_editing.layout());
+        const qreal draftExtra =
+            NotchPage::extra(m_offers, m_editing.draft(), m_editing.draftSizes(), m_editing.layout());
         return std::max(editedPageLeast, draftExtra) + editorExtra;
     }
     const std::optional<NotchPage> shown = page(id);
     if (!shown)
         return unknownPageExtra;
-    return NotchPage::extra(shown->widgets, shown->sizes, shown->resolved().layout);
+    return NotchPage::extra(m_offers, shown->widgets, shown->sizes, shown->resolved(m_offers).layout);
 }
 
 // Placed on the grid as a cleaned-up list is, so the list a first start
 // shows is the one it stores and reads back, and it is not written again.
-QList<NotchPage> NotchPages::standard() {
+QList<NotchPage> NotchPages::standard(const WidgetOffers& offers) {
     QSet<NotchWidget> used;
-    return {sanitizedPage(standardId, NotchPage(standardId, {NotchWidget::Timer, NotchWidget::Music}), used)};
+    return {sanitizedPage(offers, standardId, NotchPage(standardId, {NotchWidget::Timer, NotchWidget::Music}), used)};
 }
 
-QList<NotchPage> NotchPages::sanitized(QList<NotchPage> pages) {
+QList<NotchPage> NotchPages::sanitized(const WidgetOffers& offers, QList<NotchPage> pages) {
     if (pages.size() > maxPages)
         pages.resize(maxPages);
     QSet<QString> seenIDs;
@@ -204,19 +208,19 @@ QList<NotchPage> NotchPages::sanitized(QList<NotchPage> pages) {
             id = newPageId();
         else
             seenIDs.insert(id);
-        result.append(sanitizedPage(id, page, used));
+        result.append(sanitizedPage(offers, id, page, used));
     }
-    return result.isEmpty() ? standard() : result;
+    return result.isEmpty() ? standard(offers) : result;
 }
 
-std::optional<NotchPages::Parsed> NotchPages::parse(const QString& text) {
+std::optional<NotchPages::Parsed> NotchPages::parse(const WidgetOffers& offers, const QString& text) {
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(text.toUtf8(), &error);
     if (error.error != QJsonParseError::NoError || !document.isArray())
         return std::nullopt;
     Parsed parsed;
     for (const QJsonValue& element : document.array()) {
-        if (std::optional<NotchPage> page = NotchPage::fromJson(element))
+        if (std::optional<NotchPage> page = NotchPage::fromJson(offers, element))
             parsed.pages.append(std::move(*page));
         else
             parsed.dropped = true;
@@ -236,24 +240,24 @@ QList<NotchPage> NotchPages::load() {
     const std::optional<QString> text = m_override ? m_override : PageSettings::pages.found(m_defaults);
     if (!text)
         return loadLegacy();
-    const std::optional<Parsed> parsed = parse(*text);
+    const std::optional<Parsed> parsed = parse(m_offers, *text);
     if (!parsed || parsed->dropped)
         keepBackup(*text);
     if (!parsed || parsed->pages.isEmpty())
-        return standard();
-    return sanitized(parsed->pages);
+        return standard(m_offers);
+    return sanitized(m_offers, parsed->pages);
 }
 
 // Earlier versions kept one page, as widget names separated by commas.
 QList<NotchPage> NotchPages::loadLegacy() const {
     const std::optional<QString> text = PageSettings::retiredHomeWidgets.found(m_defaults);
     if (!text)
-        return standard();
+        return standard(m_offers);
     QList<NotchWidget> widgets;
     for (const QString& name : text->split(QLatin1Char(','), Qt::SkipEmptyParts))
         if (const std::optional<NotchWidget> widget = fromRaw<NotchWidget>(name))
             widgets.append(*widget);
-    return sanitized({NotchPage(standardId, widgets)});
+    return sanitized(m_offers, {NotchPage(standardId, widgets)});
 }
 
 // Keeps every text that could not be read in full in a file of its own in

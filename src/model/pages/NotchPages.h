@@ -2,6 +2,7 @@
 
 #include "model/pages/NotchPage.h"
 #include "model/pages/NotchWidget.h"
+#include "model/pages/WidgetOffers.h"
 
 #include <QList>
 #include <QObject>
@@ -19,7 +20,7 @@ class PageEditing;
 // Every list the store accepts is cleaned up first (sanitized()): at most 9
 // pages with unique ids, each widget kind on one page only, and every page's
 // widgets placed on its grid (shrunk when needed; what still finds no room
-// leaves the page). The list is never empty.
+// leaves the page) at the sizes the widgets offer. The list is never empty.
 //
 // A stored text that cannot be read in full is logged and kept for the
 // user: in a file "notchPages.kaputt….json" in the data folder, and the first
@@ -41,10 +42,13 @@ public:
     };
 
     // Loads the list from `defaults`. `editing` must outlive the store; it is
-    // told of every change of the list.
-    NotchPages(Defaults& defaults, PageEditing& editing, QObject* parent = nullptr);
+    // told of every change of the list. `offers` must outlive it too: every
+    // clean-up and layout uses the sizes it offers at that moment.
+    NotchPages(Defaults& defaults, PageEditing& editing, const WidgetOffers& offers, QObject* parent = nullptr);
 
     const QList<NotchPage>& pages() const { return m_pages; }
+    // The sizes the widgets offer now, which the pages resolve with.
+    const WidgetOffers& offers() const { return m_offers; }
     // The first page with this id.
     std::optional<NotchPage> page(const QString& id) const;
     std::optional<int> index(const QString& id) const;
@@ -74,10 +78,10 @@ public:
     qreal extra(const QString& id) const;
 
     // One page "start" with the timer and the music widget.
-    static QList<NotchPage> standard();
-    static QList<NotchPage> sanitized(QList<NotchPage> pages);
+    static QList<NotchPage> standard(const WidgetOffers& offers);
+    static QList<NotchPage> sanitized(const WidgetOffers& offers, QList<NotchPage> pages);
     // None when the text is not a JSON array.
-    static std::optional<Parsed> parse(const QString& text);
+    static std::optional<Parsed> parse(const WidgetOffers& offers, const QString& text);
     static bool hasShelf(const QList<NotchPage>& pages, const std::optional<QString>& editedId,
                          const QList<NotchWidget>& draft);
 
@@ -93,6 +97,7 @@ private:
 
     Defaults& m_defaults;
     PageEditing& m_editing;
+    const WidgetOffers& m_offers;
     const std::optional<QString> m_override;  // KELTO_PAGES
     QList<NotchPage> m_pages;
 };

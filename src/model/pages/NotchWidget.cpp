@@ -2,17 +2,7 @@
 
 #include "core/Localization.h"
 
-#include <atomic>
-
 namespace kelto {
-
-namespace {
-
-std::atomic<int> agentCount{0};
-
-bool showsOneAgent() { return agentCount.load(std::memory_order_relaxed) == 1; }
-
-}  // namespace
 
 template <>
 QList<NotchWidget> allCases<NotchWidget>() {
@@ -117,56 +107,5 @@ SymbolName symbol(NotchWidget widget) {
     }
     return SymbolName("timer");
 }
-
-QList<WidgetSize> offeredSizes(NotchWidget widget) {
-    using enum WidgetSize;
-    switch (widget) {
-    case NotchWidget::Agents:
-        if (showsOneAgent())
-            return {Icon, HalfSmall, TallHalf};
-        return allCases<WidgetSize>();
-    case NotchWidget::Shelf:
-    case NotchWidget::Clipboard:
-    case NotchWidget::Chat: return {WideLarge};
-    case NotchWidget::Weather: return {Icon, HalfSmall, TallHalf, Small, LargeMedium, WideLarge};
-    case NotchWidget::HighAlert: return {Icon, HalfSmall, TallHalf, Small};
-    case NotchWidget::Notes: return {Small, Large, LargeMedium, WideLarge};
-    case NotchWidget::System: return {Icon, HalfSmall, TallHalf, Large, LargeMedium, WideLarge};
-    case NotchWidget::Controls: return {Large, LargeMedium, WideLarge};
-    case NotchWidget::Timer:
-    case NotchWidget::Music:
-    case NotchWidget::Calendar:
-    case NotchWidget::Sessions:
-    case NotchWidget::Reminders:
-    case NotchWidget::Battery:
-    case NotchWidget::Notifications: return allCases<WidgetSize>();
-    }
-    return allCases<WidgetSize>();
-}
-
-bool offers(NotchWidget widget, WidgetSize size) { return offeredSizes(widget).contains(size); }
-
-WidgetSize defaultSize(NotchWidget widget) {
-    switch (widget) {
-    case NotchWidget::Agents: return showsOneAgent() ? WidgetSize::HalfSmall : WidgetSize::Large;
-    case NotchWidget::Shelf:
-    case NotchWidget::Clipboard:
-    case NotchWidget::Chat:
-    case NotchWidget::Controls: return WidgetSize::WideLarge;
-    case NotchWidget::Weather: return WidgetSize::Small;
-    case NotchWidget::HighAlert: return WidgetSize::Icon;
-    default: return WidgetSize::Large;
-    }
-}
-
-WidgetSize fitting(NotchWidget widget, std::optional<WidgetSize> size) {
-    if (size && offers(widget, *size))
-        return *size;
-    return defaultSize(widget);
-}
-
-int widgetAgentCount() { return agentCount.load(std::memory_order_relaxed); }
-
-void setWidgetAgentCount(int count) { agentCount.store(count, std::memory_order_relaxed); }
 
 }  // namespace kelto

@@ -47,22 +47,6 @@ QString label(NotchWidget widget);
 QString help(NotchWidget widget);
 SymbolName symbol(NotchWidget widget);
 
-// The sizes the kind offers, smallest first (in WidgetSize order). Read at
-// the moment of the call: the agents widget follows widgetAgentCount().
-QList<WidgetSize> offeredSizes(NotchWidget widget);
-bool offers(NotchWidget widget, WidgetSize size);
-// The size the kind takes when none is asked for; always one it offers.
-WidgetSize defaultSize(NotchWidget widget);
-// `size` when the kind offers it, otherwise the kind's default size.
-WidgetSize fitting(NotchWidget widget, std::optional<WidgetSize> size);
-
-// The number of agent providers shown, 0 at start, kept up to date by the
-// status model. While it is exactly 1 the agents widget has room for one
-// provider only: it offers icon, halfSmall and tallHalf and defaults to
-// halfSmall. Main thread.
-int widgetAgentCount();
-void setWidgetAgentCount(int count);
-
 inline size_t qHash(NotchWidget widget, size_t seed = 0) noexcept { return ::qHash(int(widget), seed); }
 
 }  // namespace kelto

@@ -34,7 +34,7 @@ bool fitsInside(WidgetSize size, WidgetSize area) {
 
 }  // namespace
 
-PageEditing::PageEditing(QObject* parent) : QObject(parent) {}
+PageEditing::PageEditing(const WidgetOffers& offers, QObject* parent) : QObject(parent), m_offers(offers) {}
 
 PageEditing::~PageEditing() = default;
 
@@ -49,13 +49,13 @@ std::optional<NotchPage> PageEditing::storedPage(const QString& id) const {
     return m_store ? m_store->page(id) : std::nullopt;
 }
 
-PageGrid::Sizes PageEditing::effectiveSizes() const { return NotchPage::allSizes(m_draft, m_draftSizes); }
+PageGrid::Sizes PageEditing::effectiveSizes() const { return NotchPage::allSizes(m_offers, m_draft, m_draftSizes); }
 
 PageGrid::Layout PageEditing::layout() const {
-    return PageGrid::resolve(m_draft, effectiveSizes(), m_draftSpots).layout;
+    return PageGrid::resolve(m_offers, m_draft, effectiveSizes(), m_draftSpots).layout;
 }
 
-QList<GridSeam> PageEditing::seams() const { return PageGrid::seams(layout(), effectiveSizes()); }
+QList<GridSeam> PageEditing::seams() const { return PageGrid::seams(m_offers, layout(), effectiveSizes()); }
 
 bool PageEditing::deleting() const { return m_pageID && m_removing.contains(*m_pageID); }
 
@@ -83,7 +83,7 @@ void PageEditing::begin(const NotchPage& page, bool isNew) {
     setSelection(std::nullopt);
     setDraft(page.widgets);
     setDraftSizes(page.sizes);
-    setDraftSpots(page.resolved().layout);
+    setDraftSpots(page.resolved(m_offers).layout);
     setPageId(page.id);
 }
 
@@ -103,7 +103,7 @@ void PageEditing::save() {
     const PageGrid::Layout spots = layout();
     for (NotchPage& page : list)
         if (page.id == id)
-            page = NotchPage(id, m_draft, trimmedSizes(m_draftSizes), spots);
+            page = NotchPage(id, m_draft, trimmedSizes(m_draftSizes), spots, m_offers);
     m_store->replace(list);
 }
 
@@ -138,7 +138,7 @@ void PageEditing::cancel() {
 // the session began; the widgets they held leave the pages they were moved
 // to. Pages written during the session otherwise keep what was written, and
 // the session's pages stand in their first order again.
-QList<NotchPage> PageEditing::restoredPages(const QList<NotchPage>& before, QList<NotchPage> now) {
+QList<NotchPage> PageEditing::restoredPages(const QList<NotchPage>& before, QList<NotchPage> now) const {
     for (const NotchPage& page : before) {
         if (find(now, page.id))
             continue;
@@ -146,7 +146,7 @@ QList<NotchPage> PageEditing::restoredPages(const QList<NotchPage>& before, QLis
             QList<NotchWidget> kept = other.widgets;
             kept.removeIf([&](NotchWidget widget) { return page.widgets.contains(widget); });
             if (kept != other.widgets)
-                other = NotchPage(other.id, kept, other.sizes, other.spots);
+                other = NotchPage(other.id, kept, other.sizes, other.spots, m_offers);
         }
         now.append(page);
     }
@@ -214,10 +214,10 @@ void PageEditing::toggle(NotchWidget widget) {
 }
 
 bool PageEditing::fill(const QList<NotchWidget>& widgets) {
-    const std::optional<PageGrid::Arrangement> choice = PageGrid::filling(widgets);
+    const std::optional<PageGrid::Arrangement> choice = PageGrid::filling(m_offers, widgets);
     if (!choice)
         return false;
-    setDraftSizes(NotchPage::trimmed(choice->sizes, widgets));
+    setDraftSizes(NotchPage::trimmed(m_offers, choice->sizes, widgets));
     setDraftSpots(choice->layout);
     setDraft(widgets);
     return true;
@@ -228,7 +228,7 @@ bool PageEditing::fits(NotchWidget widget) const {
         return true;
     if (pageOf(widget))
         return false;
-    return PageGrid::filling(m_draft + QList<NotchWidget>{widget}).has_value();
+    return PageGrid::filling(m_offers, m_draft + QList<NotchWidget>{widget}).has_value();
 }
 
 std::optional<int> PageEditing::pageOf(NotchWidget widget) const {
@@ -243,11 +243,11 @@ std::optional<int> PageEditing::pageOf(NotchWidget widget) const {
 // its offered sizes that fits inside the block, at the block's spot; when
 // that is not free, wherever the page still has room.
 std::optional<PageGrid::Block> PageEditing::joining(NotchWidget widget, const PageGrid::Block& area) const {
-    const PageGrid::Cells taken = PageGrid::occupied(layout(), [sizes = effectiveSizes()](NotchWidget w) {
-        return PageGrid::sizeIn(sizes, w);
+    const PageGrid::Cells taken = PageGrid::occupied(layout(), [this, sizes = effectiveSizes()](NotchWidget w) {
+        return PageGrid::sizeIn(m_offers, sizes, w);
     });
     std::optional<WidgetSize> best;
-    for (const WidgetSize size : offeredSizes(widget))
+    for (const WidgetSize size : m_offers.sizes(widget))
         if (fitsInside(size, area.size) && (!best || cellCount(size) > cellCount(*best)))
             best = size;
     if (best && PageGrid::isFree(area.spot, *best, taken))
@@ -255,11 +255,11 @@ std::optional<PageGrid::Block> PageEditing::joining(NotchWidget widget, const Pa
     return joining(widget, taken);
 }
 
-std::optional<PageGrid::Block> PageEditing::joining(NotchWidget widget, const PageGrid::Cells& taken) {
-    const WidgetSize standard = defaultSize(widget);
+std::optional<PageGrid::Block> PageEditing::joining(NotchWidget widget, const PageGrid::Cells& taken) const {
+    const WidgetSize standard = m_offers.defaultSize(widget);
     if (const std::optional<GridSpot> spot = PageGrid::firstFree(standard, taken))
         return PageGrid::Block{*spot, standard};
-    const QList<WidgetSize> offered = offeredSizes(widget);
+    const QList<WidgetSize> offered = m_offers.sizes(widget);
     for (auto size = offered.rbegin(); size != offered.rend(); ++size)
         if (const std::optional<GridSpot> spot = PageGrid::firstFree(*size, taken))
             return PageGrid::Block{*spot, *size};
@@ -281,11 +281,13 @@ void PageEditing::toggleRemoval(const QString& pageId) {
 
 // --- Resizing and moving inside the grid -----------------------------------
 
-PageGrid::Sizes PageEditing::trimmedSizes(PageGrid::Sizes sizes) const { return NotchPage::trimmed(sizes, m_draft); }
+PageGrid::Sizes PageEditing::trimmedSizes(PageGrid::Sizes sizes) const {
+    return NotchPage::trimmed(m_offers, sizes, m_draft);
+}
 
 void PageEditing::storeSize(NotchWidget widget, WidgetSize size) {
     QHash<NotchWidget, WidgetSize> sizes = m_draftSizes;
-    if (size == defaultSize(widget))
+    if (size == m_offers.defaultSize(widget))
         sizes.remove(widget);
     else
         sizes.insert(widget, size);
@@ -293,11 +295,11 @@ void PageEditing::storeSize(NotchWidget widget, WidgetSize size) {
 }
 
 bool PageEditing::canResize(NotchWidget widget, WidgetSize size) const {
-    return offers(widget, size) && m_draft.contains(widget) && resized(widget, size).has_value();
+    return m_offers.includes(widget, size) && m_draft.contains(widget) && resized(widget, size).has_value();
 }
 
 void PageEditing::resize(NotchWidget widget, WidgetSize size) {
-    if (!m_draft.contains(widget) || !offers(widget, size))
+    if (!m_draft.contains(widget) || !m_offers.includes(widget, size))
         return;
     const std::optional<PageGrid::Layout> next = resized(widget, size);
     if (!next)
@@ -313,7 +315,7 @@ std::optional<PageGrid::Layout> PageEditing::resized(NotchWidget widget, WidgetS
     PageGrid::Sizes sizes = effectiveSizes();
     PageGrid::Layout current = layout();
     const PageGrid::Cells taken =
-        PageGrid::occupied(current, [&sizes](NotchWidget w) { return PageGrid::sizeIn(sizes, w); }, widget);
+        PageGrid::occupied(current, [&](NotchWidget w) { return PageGrid::sizeIn(m_offers, sizes, w); }, widget);
     const std::optional<GridSpot> spot = current.contains(widget) ? std::optional(current.value(widget))
                                                                   : std::nullopt;
     const auto placed = [&](GridSpot at) {
@@ -330,16 +332,16 @@ std::optional<PageGrid::Layout> PageEditing::resized(NotchWidget widget, WidgetS
     if (!spot)
         return std::nullopt;
     sizes.insert(widget, size);
-    return PageGrid::place(widget, clamped(*spot, size), current, sizes);
+    return PageGrid::place(m_offers, widget, clamped(*spot, size), current, sizes);
 }
 
 std::optional<WidgetSize> PageEditing::nextSize(NotchWidget widget) const {
-    const QList<WidgetSize> offered = offeredSizes(widget);
+    const QList<WidgetSize> offered = m_offers.sizes(widget);
     if (offered.size() < 2)
         return std::nullopt;
-    const WidgetSize current = fitting(widget, m_draftSizes.contains(widget)
-                                                   ? std::optional(m_draftSizes.value(widget))
-                                                   : std::nullopt);
+    const WidgetSize current = m_offers.fitting(widget, m_draftSizes.contains(widget)
+                                                            ? std::optional(m_draftSizes.value(widget))
+                                                            : std::nullopt);
     const qsizetype position = offered.indexOf(current);
     if (position < 0)
         return std::nullopt;
@@ -354,8 +356,8 @@ std::optional<WidgetSize> PageEditing::nextSize(NotchWidget widget) const {
 bool PageEditing::moveTo(NotchWidget widget, GridSpot spot, const std::optional<PageGrid::Layout>& start) {
     if (!m_draft.contains(widget))
         return false;
-    const std::optional<PageGrid::Layout> next = PageGrid::place(widget, spot, start ? *start : layout(),
-                                                                 effectiveSizes());
+    const std::optional<PageGrid::Layout> next =
+        PageGrid::place(m_offers, widget, spot, start ? *start : layout(), effectiveSizes());
     if (!next)
         return false;
     setDraftSpots(*next);
@@ -387,17 +389,17 @@ bool PageEditing::moveSeam(NotchWidget left, NotchWidget right, int boundary) {
         return false;
     const int start = current.value(left).col;
     const GridSpot rightSpot = current.value(right);
-    const int end = rightSpot.col + kelto::columns(PageGrid::sizeIn(effectiveSizes(), right));
+    const int end = rightSpot.col + kelto::columns(PageGrid::sizeIn(m_offers, effectiveSizes(), right));
     if (boundary <= start || boundary >= end)
         return false;
-    const std::optional<WidgetSize> leftSize = PageGrid::footprintSize(left, boundary - start, seam->rows);
-    const std::optional<WidgetSize> rightSize = PageGrid::footprintSize(right, end - boundary, seam->rows);
+    const std::optional<WidgetSize> leftSize = PageGrid::footprintSize(m_offers, left, boundary - start, seam->rows);
+    const std::optional<WidgetSize> rightSize = PageGrid::footprintSize(m_offers, right, end - boundary, seam->rows);
     if (!leftSize || !rightSize)
         return false;
     current.insert(right, {boundary, rightSpot.row});
     QHash<NotchWidget, WidgetSize> sizes = m_draftSizes;
     for (const auto& [widget, size] : {std::pair{left, *leftSize}, std::pair{right, *rightSize}}) {
-        if (size == defaultSize(widget))
+        if (size == m_offers.defaultSize(widget))
             sizes.remove(widget);
         else
             sizes.insert(widget, size);
@@ -417,13 +419,14 @@ std::optional<NotchPage> PageEditing::destination(NotchWidget widget, const QStr
         return std::nullopt;
     const auto cached = m_movePlans.constFind(pageId);
     if (cached != m_movePlans.cend() && cached->page == *target && cached->widget == widget &&
-        cached->agents == widgetAgentCount())
+        cached->offers == m_offers)
         return cached->plan;
-    const QList<NotchWidget> widgets = target->readingOrder() + QList<NotchWidget>{widget};
+    const QList<NotchWidget> widgets = target->readingOrder(m_offers) + QList<NotchWidget>{widget};
     std::optional<NotchPage> plan;
-    if (const std::optional<PageGrid::Arrangement> choice = PageGrid::filling(widgets))
-        plan = NotchPage(pageId, widgets, NotchPage::trimmed(choice->sizes, widgets), choice->layout);
-    m_movePlans.insert(pageId, MovePlan{*target, widget, widgetAgentCount(), plan});
+    if (const std::optional<PageGrid::Arrangement> choice = PageGrid::filling(m_offers, widgets))
+        plan = NotchPage(pageId, widgets, NotchPage::trimmed(m_offers, choice->sizes, widgets), choice->layout,
+                         m_offers);
+    m_movePlans.insert(pageId, MovePlan{*target, widget, m_offers, plan});
     return plan;
 }
 

@@ -7,6 +7,7 @@
 #include "model/pages/NotchWidget.h"
 #include "model/pages/PageGrid.h"
 #include "model/pages/SlotArrangement.h"
+#include "model/pages/WidgetOffers.h"
 #include "model/pages/WidgetSize.h"
 
 #include <QHash>
@@ -41,13 +42,17 @@ public:
     // a side place beside the notch, or an empty block of the grid.
     using Selection = std::variant<NotchWidget, NotchSlotPlace, PageGrid::Block>;
 
-    explicit PageEditing(QObject* parent = nullptr);
+    // `offers` must outlive the session: every question about the draft uses
+    // the sizes it offers at that moment.
+    explicit PageEditing(const WidgetOffers& offers, QObject* parent = nullptr);
     ~PageEditing() override;
 
     // The store the session writes and reads its page list from, and the
     // settings of the side places that a cancel puts back.
     void attach(NotchPages& store, Defaults& defaults);
 
+    // The sizes the widgets offer now.
+    const WidgetOffers& offers() const { return m_offers; }
     // The id of the page under edit; none while no page is edited.
     std::optional<QString> pageId() const { return m_pageID; }
     // The widgets of the page under edit, in page order.
@@ -155,7 +160,7 @@ private:
     struct MovePlan {
         NotchPage page;
         NotchWidget widget;
-        int agents = 0;
+        WidgetOffers offers;
         std::optional<NotchPage> plan;
     };
 
@@ -163,11 +168,11 @@ private:
     std::optional<NotchPage> storedPage(const QString& id) const;
     bool fill(const QList<NotchWidget>& widgets);
     std::optional<PageGrid::Block> joining(NotchWidget widget, const PageGrid::Block& area) const;
-    static std::optional<PageGrid::Block> joining(NotchWidget widget, const PageGrid::Cells& taken);
+    std::optional<PageGrid::Block> joining(NotchWidget widget, const PageGrid::Cells& taken) const;
     std::optional<PageGrid::Layout> resized(NotchWidget widget, WidgetSize size) const;
     PageGrid::Sizes trimmedSizes(PageGrid::Sizes sizes) const;
     void storeSize(NotchWidget widget, WidgetSize size);
-    static QList<NotchPage> restoredPages(const QList<NotchPage>& before, QList<NotchPage> now);
+    QList<NotchPage> restoredPages(const QList<NotchPage>& before, QList<NotchPage> now) const;
 
     void setPageId(std::optional<QString> pageId);
     void setDraft(QList<NotchWidget> draft);
@@ -176,6 +181,7 @@ private:
     void setRemoving(QSet<QString> removing);
     void setSelection(std::optional<Selection> selection);
 
+    const WidgetOffers& m_offers;
     NotchPages* m_store = nullptr;
     Defaults* m_defaults = nullptr;
     std::optional<QString> m_pageID;

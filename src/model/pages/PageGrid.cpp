@@ -98,7 +98,8 @@ struct Choice {
 
 class FillingSearch {
 public:
-    explicit FillingSearch(const QList<NotchWidget>& widgets) : m_widgets(widgets) {}
+    FillingSearch(const WidgetOffers& offers, const QList<NotchWidget>& widgets)
+        : m_offers(offers), m_widgets(widgets) {}
 
     std::optional<Choice> from(int index, Mask taken) {
         if (index == m_widgets.size())
@@ -110,7 +111,7 @@ public:
             return std::nullopt;
 
         const NotchWidget widget = m_widgets.at(index);
-        const QList<WidgetSize> sizes = offeredSizes(widget);
+        const QList<WidgetSize> sizes = m_offers.sizes(widget);
         std::optional<Choice> best;
         for (auto size = sizes.crbegin(); size != sizes.crend(); ++size) {
             const auto spot = firstFreeInMask(*size, taken, (taken & bottomRowBits) == 0);
@@ -136,6 +137,7 @@ public:
     }
 
 private:
+    const WidgetOffers& m_offers;
     const QList<NotchWidget>& m_widgets;
     QHash<quint32, Choice> m_best;
     QSet<quint32> m_failed;
@@ -157,9 +159,9 @@ int cellIndex(double points, double pitch, int last) {
 
 }  // namespace
 
-WidgetSize sizeIn(const Sizes& sizes, NotchWidget widget) {
+WidgetSize sizeIn(const WidgetOffers& offers, const Sizes& sizes, NotchWidget widget) {
     const auto entry = sizes.constFind(widget);
-    return entry != sizes.cend() ? *entry : defaultSize(widget);
+    return entry != sizes.cend() ? *entry : offers.defaultSize(widget);
 }
 
 QList<GridSpot> cells(GridSpot spot, WidgetSize size) {
@@ -194,19 +196,21 @@ Cells occupied(const Layout& layout, const std::function<WidgetSize(NotchWidget)
     return taken;
 }
 
-Resolved resolve(const QList<NotchWidget>& widgets, const Sizes& sizes, const Layout& spots) {
+Resolved resolve(const WidgetOffers& offers, const QList<NotchWidget>& widgets, const Sizes& sizes,
+                 const Layout& spots) {
     Resolved result;
     Cells taken;
     auto settle = [&](NotchWidget widget, GridSpot spot) {
         result.layout.insert(widget, spot);
-        for (const GridSpot cell : cells(spot, sizeIn(sizes, widget)))
+        for (const GridSpot cell : cells(spot, sizeIn(offers, sizes, widget)))
             taken.insert(cell);
     };
 
     QList<NotchWidget> waiting;
     for (const NotchWidget widget : widgets) {
         const auto stored = spots.constFind(widget);
-        if (stored != spots.cend() && !result.layout.contains(widget) && isFree(*stored, sizeIn(sizes, widget), taken))
+        if (stored != spots.cend() && !result.layout.contains(widget) &&
+            isFree(*stored, sizeIn(offers, sizes, widget), taken))
             settle(widget, *stored);
         else
             waiting.append(widget);
@@ -214,7 +218,7 @@ Resolved resolve(const QList<NotchWidget>& widgets, const Sizes& sizes, const La
     for (const NotchWidget widget : std::as_const(waiting)) {
         if (result.layout.contains(widget))
             continue;
-        if (const auto spot = firstFree(sizeIn(sizes, widget), taken))
+        if (const auto spot = firstFree(sizeIn(offers, sizes, widget), taken))
             settle(widget, *spot);
         else
             result.homeless.append(widget);
@@ -222,8 +226,9 @@ Resolved resolve(const QList<NotchWidget>& widgets, const Sizes& sizes, const La
     return result;
 }
 
-std::optional<Layout> place(NotchWidget widget, GridSpot spot, const Layout& layout, const Sizes& sizes) {
-    const WidgetSize size = sizeIn(sizes, widget);
+std::optional<Layout> place(const WidgetOffers& offers, NotchWidget widget, GridSpot spot, const Layout& layout,
+                            const Sizes& sizes) {
+    const WidgetSize size = sizeIn(offers, sizes, widget);
     if (!inside(spot, size))
         return std::nullopt;
     Layout moved = layout;
@@ -232,16 +237,16 @@ std::optional<Layout> place(NotchWidget widget, GridSpot spot, const Layout& lay
     const QList<GridSpot> block = cells(spot, size);
     QList<NotchWidget> displaced;
     for (const NotchWidget other : widgetsOf(layout))
-        if (other != widget && overlaps(cells(layout.value(other), sizeIn(sizes, other)), block))
+        if (other != widget && overlaps(cells(layout.value(other), sizeIn(offers, sizes, other)), block))
             displaced.append(other);
     std::stable_sort(displaced.begin(), displaced.end(),
                      [&](NotchWidget a, NotchWidget b) { return layout.value(a) < layout.value(b); });
     for (const NotchWidget other : std::as_const(displaced))
         moved.remove(other);
 
-    const auto sizeOf = [&](NotchWidget w) { return sizeIn(sizes, w); };
+    const auto sizeOf = [&](NotchWidget w) { return sizeIn(offers, sizes, w); };
     for (const NotchWidget other : std::as_const(displaced)) {
-        const auto to = nearestFree(sizeIn(sizes, other), layout.value(other), occupied(moved, sizeOf));
+        const auto to = nearestFree(sizeIn(offers, sizes, other), layout.value(other), occupied(moved, sizeOf));
         if (!to)
             return std::nullopt;
         moved.insert(other, *to);
@@ -249,29 +254,29 @@ std::optional<Layout> place(NotchWidget widget, GridSpot spot, const Layout& lay
     return moved;
 }
 
-std::optional<Arrangement> filling(const QList<NotchWidget>& widgets) {
+std::optional<Arrangement> filling(const WidgetOffers& offers, const QList<NotchWidget>& widgets) {
     if (widgets.size() > columnCount * rowCount || QSet<NotchWidget>(widgets.cbegin(), widgets.cend()).size() != widgets.size())
         return std::nullopt;
-    FillingSearch search(widgets);
+    FillingSearch search(offers, widgets);
     const std::optional<Choice> best = search.from(0, 0);
     if (!best)
         return std::nullopt;
     return Arrangement{best->sizes, best->layout};
 }
 
-QList<GridSeam> seams(const Layout& layout, const Sizes& sizes) {
+QList<GridSeam> seams(const WidgetOffers& offers, const Layout& layout, const Sizes& sizes) {
     QList<GridSeam> result;
     const QList<NotchWidget> widgets = widgetsOf(layout);
     for (const NotchWidget left : widgets) {
         const GridSpot leftSpot = layout.value(left);
-        const WidgetSize leftSize = sizeIn(sizes, left);
+        const WidgetSize leftSize = sizeIn(offers, sizes, left);
         // No sum overflows: the right widget must start exactly there.
         if (leftSpot.col > columnCount)
             continue;
         const int boundary = leftSpot.col + columns(leftSize);
         for (const NotchWidget right : widgets)
             if (right != left && layout.value(right) == GridSpot{boundary, leftSpot.row} &&
-                rows(sizeIn(sizes, right)) == rows(leftSize))
+                rows(sizeIn(offers, sizes, right)) == rows(leftSize))
                 result.append({left, right, boundary, leftSpot.row, rows(leftSize)});
     }
     std::stable_sort(result.begin(), result.end(), [](const GridSeam& a, const GridSeam& b) {
@@ -280,21 +285,21 @@ QList<GridSeam> seams(const Layout& layout, const Sizes& sizes) {
     return result;
 }
 
-QList<int> stops(const GridSeam& seam, const Layout& layout, const Sizes& sizes) {
+QList<int> stops(const WidgetOffers& offers, const GridSeam& seam, const Layout& layout, const Sizes& sizes) {
     const auto left = layout.constFind(seam.left);
     const auto right = layout.constFind(seam.right);
     if (left == layout.cend() || right == layout.cend())
         return {};
     const qint64 leftColumn = left->col;
-    const qint64 rightEdge = qint64(right->col) + columns(sizeIn(sizes, seam.right));
+    const qint64 rightEdge = qint64(right->col) + columns(sizeIn(offers, sizes, seam.right));
     // No size is wider than the grid, so only boundaries within that reach of
     // both edges can be stops.
     const qint64 first = std::max(leftColumn + 1, rightEdge - columnCount);
     const qint64 last = std::min(rightEdge - 1, leftColumn + columnCount);
     QList<int> result;
     for (qint64 boundary = first; boundary <= last; ++boundary)
-        if (footprintSize(seam.left, int(boundary - leftColumn), seam.rows) &&
-            footprintSize(seam.right, int(rightEdge - boundary), seam.rows))
+        if (footprintSize(offers, seam.left, int(boundary - leftColumn), seam.rows) &&
+            footprintSize(offers, seam.right, int(rightEdge - boundary), seam.rows))
             result.append(int(boundary));
     return result;
 }
@@ -304,8 +309,8 @@ GridSpot nearest(QPointF point, WidgetSize size) {
             cellIndex(point.y(), rowPitch, rowCount - rows(size))};
 }
 
-std::optional<WidgetSize> footprintSize(NotchWidget widget, int width, int height) {
-    for (const WidgetSize size : offeredSizes(widget))
+std::optional<WidgetSize> footprintSize(const WidgetOffers& offers, NotchWidget widget, int width, int height) {
+    for (const WidgetSize size : offers.sizes(widget))
         if (columns(size) == width && rows(size) == height)
             return size;
     return std::nullopt;

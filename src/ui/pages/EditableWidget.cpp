@@ -38,7 +38,7 @@ constexpr TextStyle editableSizeStyle = TextRole::footnote.withWeight(QFont::Dem
 
 EditableWidget::EditableWidget(const PageViews& context, QString pageId, NotchWidget widget, QWidget* parent)
     : QWidget(parent), m_context(context), m_pageId(std::move(pageId)), m_widget(widget),
-      m_size(defaultSize(widget)) {
+      m_size(context.editing.offers().defaultSize(widget)) {
     m_remove = RemoveCircle::button(context.animator, editableRemoveSide, 10, this, [this] { return turn(*m_remove); });
     m_remove->setHelp(L("%@ entfernen", label(widget)));
     connect(m_remove, &QAbstractButton::clicked, this, [this] { m_context.editing.toggle(m_widget); });
@@ -124,7 +124,7 @@ QRectF EditableWidget::sizeLabelFrame() const {
     return {widget.center().x() - width / 2, widget.bottom() + 9 - 20, width, 20};
 }
 
-bool EditableWidget::offersSeveral() const { return offeredSizes(m_widget).size() > 1; }
+bool EditableWidget::offersSeveral() const { return m_context.editing.offers().sizes(m_widget).size() > 1; }
 
 bool EditableWidget::selected() const {
     return m_editingHere && m_context.editing.selection() == PageEditing::Selection(m_widget);
@@ -196,7 +196,7 @@ void EditableWidget::followActions() {
     QList<NamedActions::Action> actions;
     actions.append({L("%@ nach links", label(widget)), [&editing, widget] { editing.moveBy(widget, -1); }});
     actions.append({L("%@ nach rechts", label(widget)), [&editing, widget] { editing.moveBy(widget, 1); }});
-    for (const WidgetSize size : offeredSizes(widget))
+    for (const WidgetSize size : editing.offers().sizes(widget))
         if (size != m_size)
             actions.append({L("Größe: %@", label(size)), [&editing, widget, size] { editing.resize(widget, size); }});
     const QList<NotchPage>& pages = m_context.pages.pages();

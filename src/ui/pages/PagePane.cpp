@@ -30,8 +30,9 @@ namespace {
 
 // The grid's own height when the page is drawn without its editor: the
 // card's extra height for it and the strip's base, less the padding above.
-qreal pageHeight(const QList<NotchWidget>& widgets, const PageGrid::Sizes& sizes, const PageGrid::Layout& layout) {
-    return NotchPage::extra(widgets, sizes, layout) + 91 - PagePane::padding;
+qreal pageHeight(const WidgetOffers& offers, const QList<NotchWidget>& widgets, const PageGrid::Sizes& sizes,
+                 const PageGrid::Layout& layout) {
+    return NotchPage::extra(offers, widgets, sizes, layout) + 91 - PagePane::padding;
 }
 
 Motion editMotion() { return Motion::spring(0.28, 0.86).whenReduced(Motion::easeInOut(0.12)); }
@@ -82,14 +83,15 @@ PagePane::Contents PagePane::contents() const {
     if (edited()) {
         const PageGrid::Layout layout = editing.layout();
         return {editing.draft(), editing.effectiveSizes(), layout,
-                std::max(129.0, pageHeight(editing.draft(), editing.draftSizes(), layout))};
+                std::max(129.0, pageHeight(editing.offers(), editing.draft(), editing.draftSizes(), layout))};
     }
     const std::optional<NotchPage> page = m_context.pages.page(m_pageId);
     if (!page)
         return {{}, {}, {}, 129};
-    const PageGrid::Sizes sizes = NotchPage::allSizes(page->widgets, page->sizes);
-    const PageGrid::Layout layout = page->resolved().layout;
-    return {page->widgets, sizes, layout, pageHeight(page->widgets, page->sizes, layout)};
+    const WidgetOffers& offers = m_context.pages.offers();
+    const PageGrid::Sizes sizes = NotchPage::allSizes(offers, page->widgets, page->sizes);
+    const PageGrid::Layout layout = page->resolved(offers).layout;
+    return {page->widgets, sizes, layout, pageHeight(offers, page->widgets, page->sizes, layout)};
 }
 
 void PagePane::follow() {
@@ -144,7 +146,7 @@ void PagePane::followWidgets(const Contents& contents, bool animated) {
             connect(&placed->y, &MotionValue::changed, view, move);
             m_widgets.insert(widget, view);
         }
-        const WidgetSize size = PageGrid::sizeIn(contents.sizes, widget);
+        const WidgetSize size = PageGrid::sizeIn(m_context.pages.offers(), contents.sizes, widget);
         placed->view->setSize(size, WidgetFrame::size(widget, size).height());
         placed->view->setEditingHere(isEdited);
         place(*placed, contents.layout.value(widget, GridSpot{0, 0}), animated && !fresh);
@@ -170,7 +172,9 @@ void PagePane::followCells(const Contents& contents) {
     QList<PageGrid::Block> blocks;
     if (edited())
         blocks = PageGrid::emptyBlocks(
-            PageGrid::occupied(contents.layout, [&](NotchWidget w) { return PageGrid::sizeIn(contents.sizes, w); }));
+            PageGrid::occupied(contents.layout, [&](NotchWidget w) {
+                return PageGrid::sizeIn(m_context.pages.offers(), contents.sizes, w);
+            }));
     QList<EmptyCell*> kept;
     for (EmptyCell* cell : std::as_const(m_cells)) {
         if (blocks.removeAll(PageGrid::Block{cell->spot(), cell->size()}) > 0)

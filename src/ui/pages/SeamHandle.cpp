@@ -59,7 +59,8 @@ QRectF SeamHandle::hitFrame() const {
 }
 
 void SeamHandle::step(int direction) {
-    const QList<int> stops = PageGrid::stops(m_seam, m_editing.layout(), m_editing.effectiveSizes());
+    const QList<int> stops =
+        PageGrid::stops(m_editing.offers(), m_seam, m_editing.layout(), m_editing.effectiveSizes());
     std::optional<int> next;
     for (const int stop : stops) {
         if (direction > 0 && stop > m_seam.boundary && !next)

@@ -28,7 +28,7 @@ SizeBar::SizeBar(NotchWidget widget, PageEditing& editing, Animator& animator, Q
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(int(kTitleWidth + kSpacing), 0, 0, 0);
     layout->addWidget(m_row, 1, Qt::AlignTop);
-    for (const WidgetSize size : offeredSizes(widget)) {
+    for (const WidgetSize size : editing.offers().sizes(widget)) {
         auto* option = new SizeOption(animator, widget, size);
         connect(option, &QAbstractButton::clicked, this, [this, size] { choose(size); });
         m_row->row().addWidget(option, 0, Qt::AlignTop);
@@ -52,8 +52,8 @@ QString SizeBar::note() const {
 void SizeBar::refresh() {
     const QHash<NotchWidget, WidgetSize> sizes = m_editing.draftSizes();
     const auto stored = sizes.constFind(m_widget);
-    const WidgetSize current =
-        fitting(m_widget, stored == sizes.cend() ? std::nullopt : std::optional<WidgetSize>(*stored));
+    const std::optional<WidgetSize> asked = stored == sizes.cend() ? std::nullopt : std::optional<WidgetSize>(*stored);
+    const WidgetSize current = m_editing.offers().fitting(m_widget, asked);
     for (SizeOption* option : std::as_const(m_options))
         option->setState(option->size() == current, m_editing.canResize(m_widget, option->size()));
 }

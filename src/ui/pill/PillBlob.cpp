@@ -61,7 +61,7 @@ QString PillBlob::pageId() const { return m_peek.hovered().value_or(m_section.sh
 // bubble starts at its page's item; once out it slides from item to item.
 void PillBlob::follow() {
     const QString id = pageId();
-    const QList<NotchWidget> widgets = PillBlobContent::widgets(m_pages.pages(), id);
+    const QList<NotchWidget> widgets = PillBlobContent::widgets(m_pages.offers(), m_pages.pages(), id);
     const QRectF item = m_items.value(id);
     const bool shown = !widgets.isEmpty() && !item.isNull();
     if (shown) {

@@ -26,10 +26,10 @@ constexpr QSizeF kDividerLine(1, 14);
 
 // The first page is the home page; the others show their first widget in
 // reading order, and an empty page a dashed square.
-QString tabSymbol(const NotchPage& page, qsizetype index) {
+QString tabSymbol(const NotchPage& page, qsizetype index, const WidgetOffers& offers) {
     if (index == 0)
         return SymbolName("house.fill");
-    const QList<NotchWidget> widgets = page.readingOrder();
+    const QList<NotchWidget> widgets = page.readingOrder(offers);
     return widgets.isEmpty() ? QString(SymbolName("square.dashed")) : QString(symbol(widgets.first()));
 }
 
@@ -174,7 +174,7 @@ void PillContent::refreshFaces() {
     for (qsizetype index = 0; index < m_pageItems.size() && index < pages.size(); ++index) {
         const bool current = pages.at(index).id == m_sources.section.shown();
         TabItem* item = m_pageItems.at(index);
-        item->setFace({tabSymbol(pages.at(index), index),
+        item->setFace({tabSymbol(pages.at(index), index, m_sources.pages.offers()),
                        numbers && index + 1 < 10 ? std::optional<int>(int(index) + 1) : std::nullopt, current});
         item->setChecked(current);
     }

@@ -6,7 +6,8 @@
 
 namespace kelto {
 
-WidgetSheetDrawer::WidgetSheetDrawer(const WidgetServices& services) : m_services(services) {}
+WidgetSheetDrawer::WidgetSheetDrawer(const WidgetServices& services, const WidgetOffers& offers)
+    : m_services(services), m_offers(offers) {}
 
 WidgetSheetDrawer::~WidgetSheetDrawer() = default;
 
@@ -15,7 +16,7 @@ QSizeF WidgetSheetDrawer::need(NotchWidget widget, WidgetSize size) {
     return view->sizeHint();
 }
 
-void WidgetSheetDrawer::buildGrid() { m_grid = std::make_unique<WidgetSheetGrid>(m_services); }
+void WidgetSheetDrawer::buildGrid() { m_grid = std::make_unique<WidgetSheetGrid>(m_services, m_offers); }
 
 QImage WidgetSheetDrawer::gridPicture() {
     if (!m_grid)

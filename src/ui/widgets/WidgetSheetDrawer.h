@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/devtools/WidgetSheetDrawing.h"
+#include "model/pages/WidgetOffers.h"
 #include "ui/widgets/WidgetServices.h"
 
 #include <memory>
@@ -16,7 +17,8 @@ class WidgetSheetDrawer : public WidgetSheetDrawing {
 public:
     static constexpr qreal pictureRatio = 2;
 
-    explicit WidgetSheetDrawer(const WidgetServices& services);
+    // `offers` must outlive the drawer.
+    WidgetSheetDrawer(const WidgetServices& services, const WidgetOffers& offers);
     ~WidgetSheetDrawer() override;
 
     QSizeF need(NotchWidget widget, WidgetSize size) override;
@@ -25,6 +27,7 @@ public:
 
 private:
     const WidgetServices m_services;
+    const WidgetOffers& m_offers;
     std::unique_ptr<WidgetSheetGrid> m_grid;
 };
 

@@ -45,8 +45,8 @@ qreal wrappedHeight(const QString& text, qreal width, const QPaintDevice& device
 
 }  // namespace
 
-WidgetSheetGrid::WidgetSheetGrid(const WidgetServices& services, QWidget* parent)
-    : QWidget(parent), m_services(services) {
+WidgetSheetGrid::WidgetSheetGrid(const WidgetServices& services, const WidgetOffers& offers, QWidget* parent)
+    : QWidget(parent), m_services(services), m_offers(offers) {
     layOut();
     resize(m_size);
 }
@@ -112,7 +112,7 @@ void WidgetSheetGrid::paintHeader(QPainter& painter) const {
 // The view drawn into a picture of its frame (so it is clipped to it and
 // can be faded as a whole), the outline over it and the caption below.
 void WidgetSheetGrid::paintCell(QPainter& painter, const Cell& cell) const {
-    const bool offered = offers(cell.widget, cell.size);
+    const bool offered = m_offers.includes(cell.widget, cell.size);
     const qreal ratio = painter.device()->devicePixelRatioF();
     QImage picture((cell.frame.size() * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
     picture.setDevicePixelRatio(ratio);
@@ -136,7 +136,7 @@ void WidgetSheetGrid::paintCell(QPainter& painter, const Cell& cell) const {
         sheetCaptionStyle.drawLine(painter, caption, L("—"), Ink::white(0.4), Qt::AlignLeft | Qt::AlignVCenter);
     else
         sheetCaptionStyle.drawLine(painter, caption,
-                                   cell.size == defaultSize(cell.widget) ? L("✓ Standard") : L("✓"),
+                                   cell.size == m_offers.defaultSize(cell.widget) ? L("✓ Standard") : L("✓"),
                                    Ink::green(), Qt::AlignLeft | Qt::AlignVCenter);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/pages/NotchWidget.h"
+#include "model/pages/WidgetOffers.h"
 #include "model/pages/WidgetSize.h"
 #include "ui/widgets/WidgetServices.h"
 
@@ -12,13 +13,14 @@ namespace kelto {
 // The widget sheet's picture: a row per widget kind with its view at every
 // size, each in the frame the page gives that size, outlined solid where
 // the kind offers the size and dashed and faded where it does not, with a
-// caption below marking the offered sizes and the default one. Built once
-// from the live stores; meant to be drawn off-screen.
+// caption below marking the offered sizes and the default one, as `offers`
+// has them when the sheet is drawn. Built once from the live stores; meant to
+// be drawn off-screen.
 class WidgetSheetGrid : public QWidget {
     Q_OBJECT
 
 public:
-    explicit WidgetSheetGrid(const WidgetServices& services, QWidget* parent = nullptr);
+    WidgetSheetGrid(const WidgetServices& services, const WidgetOffers& offers, QWidget* parent = nullptr);
 
     QSize sizeHint() const override;
     // Where the name of `widget`'s row is written, wrapped at its words.
@@ -40,6 +42,7 @@ private:
     void paintCell(QPainter& painter, const Cell& cell) const;
 
     const WidgetServices m_services;
+    const WidgetOffers& m_offers;
     QList<Cell> m_cells;
     QList<std::pair<QString, QRectF>> m_rowNames;
     qreal m_headerHeight = 0;

@@ -29,8 +29,9 @@ const QList<QList<NotchWidget>> arrangements = {
 // tells the parent after every write.
 [[noreturn]] void writeForEver(const QString& path, int progress) {
     Defaults defaults(path, test::plainCommandLine);
-    PageEditing editing;
-    NotchPages pages(defaults, editing);
+    const WidgetOffers offers;
+    PageEditing editing(offers);
+    NotchPages pages(defaults, editing, offers);
     editing.attach(pages, defaults);
     for (qsizetype turn = 0;; ++turn) {
         editing.begin(pages.pages().first(), false);
@@ -58,10 +59,12 @@ private Q_SLOTS:
         test::VariableGuard noOverride("KELTO_PAGES", std::nullopt);
         test::TestHome home;
         const QString path = home.path("defaults.json");
+        const WidgetOffers offers;
         QSet<QString> committed;
         for (const QList<NotchWidget>& widgets : arrangements) {
-            const PageGrid::Arrangement filled = PageGrid::filling(widgets).value();
-            NotchPage page(QStringLiteral("p"), widgets, NotchPage::trimmed(filled.sizes, widgets), filled.layout);
+            const PageGrid::Arrangement filled = PageGrid::filling(offers, widgets).value();
+            const PageGrid::Sizes sizes = NotchPage::trimmed(offers, filled.sizes, widgets);
+            NotchPage page(QStringLiteral("p"), widgets, sizes, filled.layout, offers);
             committed.insert(test::describe(QList<NotchPage>{page}).section(u':', 1));
         }
         const pid_t parent = ::getpid();
@@ -87,8 +90,8 @@ private Q_SLOTS:
             ::close(progress[0]);
 
             Defaults defaults(path, test::plainCommandLine);
-            PageEditing editing;
-            NotchPages pages(defaults, editing);
+            PageEditing editing(offers);
+            NotchPages pages(defaults, editing, offers);
             QCOMPARE(pages.pages().size(), 1);
             const QString stored = test::describe(pages.pages()).section(u':', 1);
             QVERIFY2(committed.contains(stored), qPrintable(stored));

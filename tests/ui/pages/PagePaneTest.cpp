@@ -81,7 +81,7 @@ private Q_SLOTS:
 
         PaneRig shelf(QStringLiteral("a: weather@0,0 | b: shelf@0,0"), QStringLiteral("b"));
         QCOMPARE(shelf.pane.widgetView(Shelf)->frame().height(), 203.0);
-        QCOMPARE(shelf.pane.gridFrame().height(), NotchPage::extra({Shelf}, {}) + 91 - 6);
+        QCOMPARE(shelf.pane.gridFrame().height(), NotchPage::extra(shelf.pages.offers, {Shelf}, {}) + 91 - 6);
     }
 
     // Editing shows the free blocks under the widgets and handles on the
@@ -134,7 +134,7 @@ private Q_SLOTS:
         PaneRig rig(QStringLiteral("a: timer:small@0,0"));
         rig.pages.begin(QStringLiteral("a"));
         EditableWidget* timer = rig.pane.widgetView(Timer);
-        QVERIFY(offeredSizes(Timer).size() > 1);
+        QVERIFY(rig.pages.offers.sizes(Timer).size() > 1);
         const QImage picture = timer->picture().toImage();
         const qreal ratio = picture.devicePixelRatio();
         const QRectF frame = timer->frame();

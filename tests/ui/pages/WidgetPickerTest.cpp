@@ -45,8 +45,9 @@ struct PickerFixture {
     test::TestHome home;
     test::ManualMotion motion;
     LaunchDefaults defaults{home.path("defaults.json")};
-    PageEditing editing;
-    NotchPages pages{defaults, editing};
+    WidgetOffers offers;
+    PageEditing editing{offers};
+    NotchPages pages{defaults, editing, offers};
     std::unique_ptr<WidgetPicker> picker;
 
     explicit PickerFixture(const QList<NotchPage>& list = standardPages, bool canDelete = true) {

@@ -50,8 +50,9 @@ struct PillFixture {
     LaunchDefaults defaults{home.path("defaults.json")};
     std::shared_ptr<FakeHaptics> haptics = std::make_shared<FakeHaptics>();
     HapticFeedback feedback{defaults, *haptics};
-    PageEditing editing;
-    NotchPages pages{defaults, editing};
+    WidgetOffers offers;
+    PageEditing editing{offers};
+    NotchPages pages{defaults, editing, offers};
     SectionState section;
     PageMotion strip{kPageWidth, defaults, motion.frames, motion.clock, feedback};
     NotchKeyboardState keyboard;

@@ -81,7 +81,7 @@ private Q_SLOTS:
         QCOMPARE(rig.pages.store->pages().size(), 2);
 
         rig.page.findChild<QPushButton*>(QStringLiteral("resetPages"))->click();
-        QCOMPARE(rig.pages.store->pages(), NotchPages::standard());
+        QCOMPARE(rig.pages.store->pages(), NotchPages::standard(rig.pages.offers));
         QCOMPARE(rig.page.rows().size(), 1);
     }
 

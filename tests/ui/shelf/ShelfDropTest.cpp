@@ -53,6 +53,7 @@ class ShelfDropTest : public QObject {
     Animator m_animator{m_frames, Clock::system()};
     std::unique_ptr<Defaults> m_defaults;
     std::unique_ptr<HapticFeedback> m_haptics;
+    WidgetOffers m_offers;
     std::unique_ptr<PageEditing> m_editing;
     std::unique_ptr<NotchPages> m_pages;
     ArrangeDrag m_arrangeDrag;
@@ -100,8 +101,8 @@ private Q_SLOTS:
         Prefs::registerDefaults(*m_defaults);
         m_haptics = std::make_unique<HapticFeedback>(*m_defaults, *m_platform->haptics);
         RawDefaults(*m_defaults).set(QStringLiteral("notchOpenDelay"), 0.1);
-        m_editing = std::make_unique<PageEditing>();
-        m_pages = std::make_unique<NotchPages>(*m_defaults, *m_editing);
+        m_editing = std::make_unique<PageEditing>(m_offers);
+        m_pages = std::make_unique<NotchPages>(*m_defaults, *m_editing, m_offers);
         m_alertScheduler = std::make_unique<AlertScheduler>(Clock::system());
         m_alerts = std::make_unique<AlertCenter>(*m_alertScheduler, *m_haptics);
         m_mirror = std::make_unique<NotificationMirror>(*m_defaults, Clock::system(), *m_alerts,

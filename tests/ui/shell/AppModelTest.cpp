@@ -5,6 +5,8 @@
 #include "model/chat/NotchModel.h"
 #include "model/clipboard/ClipboardWatch.h"
 #include "model/clipboard/NotchClipboard.h"
+#include "model/pages/NotchPages.h"
+#include "model/pages/PageEditing.h"
 #include "model/panel/NotchChrome.h"
 #include "model/panel/NotchPanelController.h"
 #include "model/panel/NotchPanelHover.h"
@@ -325,6 +327,30 @@ private Q_SLOTS:
         QCOMPARE(m_fixture->services().notchModel().edge(), NotchEdge::Trailing);
         QCOMPARE(trigger.count(), 1);
         QCOMPARE(m_fixture->services().notchModel().trigger().span, 0.5);
+    }
+
+    // The agents widget offers the sizes for one provider exactly while the
+    // status model shows one; the page store and its editor follow at once.
+    void theWidgetOffersFollowTheProvidersShown() {
+        AppServices& services = m_fixture->services();
+        const QList<WidgetSize> everySize = allCases<WidgetSize>();
+        const QList<WidgetSize> oneProvider{WidgetSize::Icon, WidgetSize::HalfSmall, WidgetSize::TallHalf};
+        QCOMPARE(services.pageEditing().offers().sizes(NotchWidget::Agents), everySize);
+
+        ProviderStatus claude;
+        claude.id = QStringLiteral("claude");
+        ProviderStatus codex;
+        codex.id = QStringLiteral("codex");
+        NotchModelSource source;
+        source.providers = {claude};
+        services.notchModel().sync(source);
+        QCOMPARE(services.pageEditing().offers().sizes(NotchWidget::Agents), oneProvider);
+        QCOMPARE(services.pages().offers().defaultSize(NotchWidget::Agents), WidgetSize::HalfSmall);
+
+        source.providers = {claude, codex};
+        services.notchModel().sync(source);
+        QCOMPARE(services.pageEditing().offers().sizes(NotchWidget::Agents), everySize);
+        QCOMPARE(services.pages().offers().defaultSize(NotchWidget::Agents), WidgetSize::Large);
     }
 
     void launchAtLoginFollowsTheAutostartEntry() {

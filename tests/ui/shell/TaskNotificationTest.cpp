@@ -52,7 +52,8 @@ private Q_SLOTS:
                                  test::claudeSessionFile(project, {"Baue den Knopf", "Der Knopf ist gebaut."}));
 
         AppServices& services = fixture.services();
-        services.pages().replace(NotchPages::parse(QString::fromUtf8(taskNotificationPages))->pages);
+        const QString pages = QString::fromUtf8(taskNotificationPages);
+        services.pages().replace(NotchPages::parse(services.widgetOffers(), pages)->pages);
         AppModel& model = services.model();
         model.setUsageRound(test::ServicesFixture::quietUsageRound());
         ProviderRoster roster;

@@ -38,7 +38,8 @@ private Q_SLOTS:
     // width).
     void theWidgetSheetCutsNoName() {
         const WidgetServices none;
-        WidgetSheetGrid grid(none);
+        const WidgetOffers offers;
+        WidgetSheetGrid grid(none, offers);
         const TextStyle name = TextRole::headline.withWeight(QFont::DemiBold);
         for (const NotchWidget kind : allCases<NotchWidget>()) {
             const QRectF frame = grid.nameFrame(kind);

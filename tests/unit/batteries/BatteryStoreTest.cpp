@@ -78,6 +78,7 @@ private:
     std::unique_ptr<test::TestHome> m_home;
     std::unique_ptr<ManualClock> m_clock;
     std::unique_ptr<Defaults> m_defaults;
+    WidgetOffers m_offers;
     std::unique_ptr<PageEditing> m_editing;
     std::unique_ptr<NotchPages> m_pages;
     std::unique_ptr<FakePowerSources> m_power;
@@ -122,8 +123,8 @@ private Q_SLOTS:
         m_home = std::make_unique<test::TestHome>();
         m_clock = std::make_unique<ManualClock>();
         m_defaults = std::make_unique<Defaults>(m_home->path("defaults.json"), test::plainCommandLine);
-        m_editing = std::make_unique<PageEditing>();
-        m_pages = std::make_unique<NotchPages>(*m_defaults, *m_editing);
+        m_editing = std::make_unique<PageEditing>(m_offers);
+        m_pages = std::make_unique<NotchPages>(*m_defaults, *m_editing, m_offers);
         m_power = std::make_unique<FakePowerSources>();
         m_power->setSnapshot(laptop(64));
         m_sleep = std::make_unique<FakeSleepWatch>();
@@ -233,7 +234,7 @@ private Q_SLOTS:
 
     void watchWiresOnce() {
         watchWith(true);
-        NotchPages other(*m_defaults, *m_editing);
+        NotchPages other(*m_defaults, *m_editing, m_offers);
         store().watch(other);  // ignored: the first page store stays in charge
         other.replace(pagesWith({{NotchWidget::Timer}}));
         QVERIFY(store().recording());

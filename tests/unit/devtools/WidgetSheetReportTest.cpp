@@ -13,8 +13,6 @@ class WidgetSheetReportTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void cleanup() { setWidgetAgentCount(0); }
-
     void framesOfTheSizes_data() {
         QTest::addColumn<NotchWidget>("widget");
         QTest::addColumn<WidgetSize>("size");
@@ -58,15 +56,14 @@ private Q_SLOTS:
         QFETCH(NotchWidget, widget);
         QFETCH(WidgetSize, size);
         QFETCH(QSizeF, need);
-        QTEST(WidgetSheetReport::line(widget, size, need), "line");
+        QTEST(WidgetSheetReport::line(WidgetOffers(), widget, size, need), "line");
     }
 
     // Every kind at every size, offered or not, after the header and an
     // empty line; the agents' offer follows the number of agents.
     void theWholeReport() {
-        setWidgetAgentCount(1);
         const QString report = WidgetSheetReport::text(
-            [](NotchWidget widget, WidgetSize size) { return WidgetFrame::size(widget, size); });
+            WidgetOffers(1), [](NotchWidget widget, WidgetSize size) { return WidgetFrame::size(widget, size); });
         QVERIFY(report.endsWith(u'\n'));
         const QStringList lines = report.chopped(1).split(u'\n');
         QCOMPARE(lines.size(), 2 + 112);

@@ -62,7 +62,7 @@ private Q_SLOTS:
         QFETCH(QString, page);
         QFETCH(int, listed);
         const QList<NotchPage> pages = pagesHolding(counts);
-        const QList<NotchWidget> widgets = PillBlobContent::widgets(pages, page);
+        const QList<NotchWidget> widgets = PillBlobContent::widgets(WidgetOffers(), pages, page);
         QCOMPARE(widgets.size(), listed);
         if (listed > 0)
             QTEST(PillBlobContent::width(widgets.size()), "width");
@@ -70,8 +70,9 @@ private Q_SLOTS:
 
     void laterPagesLeaveOutTheWidgetTheirItemShows() {
         const QList<NotchPage> pages = pagesHolding({1, 4});
-        const QList<NotchWidget> order = pages.at(1).readingOrder();
-        QCOMPARE(PillBlobContent::widgets(pages, "p1"), order.mid(1));
+        const WidgetOffers offers;
+        const QList<NotchWidget> order = pages.at(1).readingOrder(offers);
+        QCOMPARE(PillBlobContent::widgets(offers, pages, "p1"), order.mid(1));
     }
 
     void aLateLeaveKeepsTheNeighbourHovered() {

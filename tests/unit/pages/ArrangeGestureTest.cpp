@@ -49,7 +49,7 @@ public:
           m_haptics(m_defaults, fakeHaptics) {
         RawDefaults(m_defaults).set(QStringLiteral("notchPages"), pages);
         RawDefaults(m_defaults).set(QStringLiteral("notchHaptics"), true);
-        store = std::make_unique<NotchPages>(m_defaults, editing);
+        store = std::make_unique<NotchPages>(m_defaults, editing, offers);
         editing.attach(*store, m_defaults);
         const QString a = QStringLiteral("a");
         targets.setGrid(a, grid);
@@ -83,7 +83,7 @@ public:
     std::optional<NotchPage> page(const QString& id) const { return store->page(id); }
     WidgetSize draftSize(NotchWidget widget) const {
         const auto sizes = editing.draftSizes();
-        return sizes.contains(widget) ? sizes.value(widget) : defaultSize(widget);
+        return sizes.contains(widget) ? sizes.value(widget) : offers.defaultSize(widget);
     }
 
     test::TestHome m_home;
@@ -91,7 +91,8 @@ public:
     FakeHaptics fakeHaptics;
     HapticFeedback m_haptics;
     ManualClock clock;
-    PageEditing editing;
+    WidgetOffers offers;
+    PageEditing editing{offers};
     std::unique_ptr<NotchPages> store;
     ArrangeDrag drag;
     ArrangeTargets targets;

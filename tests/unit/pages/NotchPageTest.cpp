@@ -23,15 +23,6 @@ NotchWidget namedWidget(const QString& name) {
 // record's own clean-up is bypassed, as a caller's maps would be).
 NotchPage pageFromText(const QString& text) { return test::pagesFrom(QStringLiteral("p: ") + text).first(); }
 
-class ScopedAgentCount {
-public:
-    explicit ScopedAgentCount(int count) : m_saved(widgetAgentCount()) { setWidgetAgentCount(count); }
-    ~ScopedAgentCount() { setWidgetAgentCount(m_saved); }
-
-private:
-    int m_saved;
-};
-
 }  // namespace
 
 // One page: which sizes it keeps, its reading order, the card height it
@@ -64,16 +55,16 @@ private Q_SLOTS:
         QFETCH(int, agentCount);
         QFETCH(bool, kept);
         QFETCH(QString, effective);
-        const ScopedAgentCount agents(agentCount);
+        const WidgetOffers offers(agentCount);
         const QList<NotchWidget> widgets{NotchWidget::Timer, NotchWidget::Weather, NotchWidget::Agents};
         const PageGrid::Sizes sizes{{namedWidget(widget), *fromRaw<WidgetSize>(size)}};
 
-        const NotchPage page(QStringLiteral("p"), widgets, sizes, {{NotchWidget::Music, GridSpot{1, 1}}});
+        const NotchPage page(QStringLiteral("p"), widgets, sizes, {{NotchWidget::Music, GridSpot{1, 1}}}, offers);
         QCOMPARE(page.sizes.contains(namedWidget(widget)), kept);
-        QCOMPARE(page.sizes, NotchPage::trimmed(sizes, widgets));
+        QCOMPARE(page.sizes, NotchPage::trimmed(offers, sizes, widgets));
         QVERIFY(page.spots.isEmpty());  // music is not on the page
 
-        const PageGrid::Sizes all = NotchPage::allSizes(widgets, sizes);
+        const PageGrid::Sizes all = NotchPage::allSizes(offers, widgets, sizes);
         QCOMPARE(all.size(), widgets.size());
         const auto found = all.constFind(namedWidget(widget));
         QCOMPARE(found != all.cend() ? toRaw(*found) : QString(), effective);
@@ -95,7 +86,7 @@ private Q_SLOTS:
         QFETCH(QString, page);
         QFETCH(QString, order);
         QStringList names;
-        for (const NotchWidget widget : pageFromText(page).readingOrder())
+        for (const NotchWidget widget : pageFromText(page).readingOrder(WidgetOffers()))
             names.append(toRaw(widget));
         QCOMPARE(names.join(' '), order);
     }
@@ -127,10 +118,9 @@ private Q_SLOTS:
         QFETCH(bool, spotsAsLayout);
         QFETCH(int, agentCount);
         QFETCH(qreal, extra);
-        const ScopedAgentCount agents(agentCount);
         const NotchPage given = pageFromText(page);
         const auto layout = spotsAsLayout ? std::optional(given.spots) : std::nullopt;
-        QCOMPARE(NotchPage::extra(given.widgets, given.sizes, layout), extra);
+        QCOMPARE(NotchPage::extra(WidgetOffers(agentCount), given.widgets, given.sizes, layout), extra);
     }
 
     void readsItsStoredForm_data() {
@@ -176,7 +166,7 @@ private Q_SLOTS:
         const QJsonDocument document = QJsonDocument::fromJson(json.toUtf8(), &error);
         QCOMPARE(error.error, QJsonParseError::NoError);
         const QJsonValue value = document.isObject() ? QJsonValue(document.object()) : QJsonValue(document.array());
-        const std::optional<NotchPage> read = NotchPage::fromJson(value);
+        const std::optional<NotchPage> read = NotchPage::fromJson(WidgetOffers(), value);
         QCOMPARE(read ? test::describe(*read) : QStringLiteral("dropped"), page);
     }
 
@@ -195,7 +185,7 @@ private Q_SLOTS:
         QFETCH(QString, json);
         const NotchPage given = pageFromText(page);
         QCOMPARE(QString::fromUtf8(QJsonDocument(given.toJson()).toJson(QJsonDocument::Compact)), json);
-        QCOMPARE(NotchPage::fromJson(given.toJson()), std::optional(given));
+        QCOMPARE(NotchPage::fromJson(WidgetOffers(), given.toJson()), std::optional(given));
     }
 };
 

@@ -24,7 +24,7 @@ const QString absent = QStringLiteral("-");
 const QString standardPages = QStringLiteral("start: timer@0,0 music@3,0");
 
 QList<NotchPage> parsed(const QString& json) {
-    const auto pages = NotchPages::parse(json);
+    const auto pages = NotchPages::parse(WidgetOffers(), json);
     if (!pages || pages->dropped)
         qFatal("fixture is not a readable page list: %s", qPrintable(json));
     return pages->pages;
@@ -70,10 +70,11 @@ class NotchPagesTest : public QObject {
 
     std::unique_ptr<test::TestHome> m_home;
     std::unique_ptr<Defaults> m_defaults;
+    WidgetOffers m_offers;
     std::unique_ptr<PageEditing> m_editing;
     std::optional<QByteArray> m_savedOverride;
 
-    std::unique_ptr<NotchPages> store() { return std::make_unique<NotchPages>(*m_defaults, *m_editing); }
+    std::unique_ptr<NotchPages> store() { return std::make_unique<NotchPages>(*m_defaults, *m_editing, m_offers); }
 
     std::unique_ptr<NotchPages> storeWith(const QString& json) {
         RawDefaults(*m_defaults).set("notchPages", json);
@@ -92,7 +93,7 @@ private Q_SLOTS:
         qunsetenv("KELTO_PAGES");
         m_home = std::make_unique<test::TestHome>();
         m_defaults = std::make_unique<Defaults>(m_home->path("defaults.json"), test::plainCommandLine);
-        m_editing = std::make_unique<PageEditing>();
+        m_editing = std::make_unique<PageEditing>(m_offers);
     }
 
     void cleanup() {
@@ -221,16 +222,17 @@ private Q_SLOTS:
         QFETCH(QString, given);
         QFETCH(QString, pages);
         const QList<NotchPage> list = parsed(given);
-        const QList<NotchPage> cleaned = NotchPages::sanitized(list);
+        const QList<NotchPage> cleaned = NotchPages::sanitized(m_offers, list);
         QCOMPARE(describe(cleaned), pages);
         // A clean list stays as it is (the standard set for an empty list
         // comes without spots, as it is defined).
         if (!list.isEmpty())
-            QCOMPARE(NotchPages::sanitized(cleaned), cleaned);
+            QCOMPARE(NotchPages::sanitized(m_offers, cleaned), cleaned);
     }
 
     void repeatedIDGetsANewOne() {
         const QList<NotchPage> cleaned = NotchPages::sanitized(
+            m_offers,
             parsed(R"([{"id":"a","widgets":["timer"]},{"id":"a","widgets":["music"]},{"id":"b","widgets":[]}])"));
         QCOMPARE(cleaned.size(), 3);
         QCOMPARE(cleaned.at(0).id, QStringLiteral("a"));
@@ -242,7 +244,8 @@ private Q_SLOTS:
     void storedFormRoundTrip() {
         auto pages = store();
         pages->replace(
-            {NotchPage("start", {NotchWidget::Timer, NotchWidget::Music}, {{NotchWidget::Timer, WidgetSize::Small}}),
+            {NotchPage("start", {NotchWidget::Timer, NotchWidget::Music}, {{NotchWidget::Timer, WidgetSize::Small}}, {},
+                       m_offers),
              NotchPage("b", {})});
         QCOMPARE(stored("notchPages").value_or(absent),
                  QStringLiteral(R"([{"id":"start","sizes":{"timer":"small"},"spots":{"music":[2,0],"timer":[0,0]},)"
@@ -272,7 +275,7 @@ private Q_SLOTS:
     // A fresh start's list is already in its cleaned-up form: handing it
     // back, or reading back what was stored, writes nothing.
     void theStandardListIsStoredResolved() {
-        QCOMPARE(NotchPages::sanitized(NotchPages::standard()), NotchPages::standard());
+        QCOMPARE(NotchPages::sanitized(m_offers, NotchPages::standard(m_offers)), NotchPages::standard(m_offers));
         auto pages = store();
         QSignalSpy written(m_defaults.get(), &Defaults::changed);
         pages->replace(pages->pages());
@@ -455,7 +458,7 @@ private Q_SLOTS:
     void editedPageFollowsItsDraft() {
         auto pages = storeWith(R"([{"id":"a","widgets":["clipboard"]}])");
         m_editing->begin(NotchPage("a", {NotchWidget::HighAlert, NotchWidget::Timer}, {},
-                                   {{NotchWidget::HighAlert, GridSpot{5, 0}}}),
+                                   {{NotchWidget::HighAlert, GridSpot{5, 0}}}, m_offers),
                          false);
         QCOMPARE(m_editing->layout(),
                  (PageGrid::Layout{{NotchWidget::HighAlert, {5, 0}}, {NotchWidget::Timer, {0, 0}}}));

@@ -312,13 +312,12 @@ private Q_SLOTS:
 
         // A plan is kept until the agent count that sizes the agents widget
         // changes.
-        const int agents = widgetAgentCount();
         editor.editing.toggle(Agents);
-        setWidgetAgentCount(1);
+        editor.offers.setAgentCount(1);
         const std::optional<NotchPage> withOne = editor.editing.destination(Agents, QStringLiteral("b"));
-        setWidgetAgentCount(3);
+        editor.offers.setAgentCount(3);
         const std::optional<NotchPage> withThree = editor.editing.destination(Agents, QStringLiteral("b"));
-        setWidgetAgentCount(agents);
+        editor.offers.setAgentCount(0);
         QVERIFY(withOne && withThree);
         QCOMPARE_NE(describe(*withOne), describe(*withThree));
         editor.editing.toggle(Agents);

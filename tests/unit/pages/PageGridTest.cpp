@@ -91,15 +91,8 @@ QString widgetsText(const QList<NotchWidget>& widgets) {
     return names.join(QLatin1Char(' '));
 }
 
-// Restores the agent count a test changed.
-class AgentCount {
-public:
-    explicit AgentCount(int count) : m_saved(widgetAgentCount()) { setWidgetAgentCount(count); }
-    ~AgentCount() { setWidgetAgentCount(m_saved); }
-
-private:
-    int m_saved;
-};
+// The offered sizes while no agent provider is shown.
+const WidgetOffers noAgents;
 
 }  // namespace
 
@@ -180,7 +173,7 @@ private Q_SLOTS:
 
     void occupiedLeavesOutTheExceptedWidget() {
         const PageText page = pageText("timer:small@0,0 music:icon@2,1 calendar:tallHalf@5,0");
-        const auto sizeOf = [&](NotchWidget widget) { return PageGrid::sizeIn(page.sizes, widget); };
+        const auto sizeOf = [&](NotchWidget widget) { return PageGrid::sizeIn(noAgents, page.sizes, widget); };
         QCOMPARE(PageGrid::occupied(page.spots, sizeOf), cellsText("0,0 0,1 1,0 1,1 2,1 5,0 5,1"));
         QCOMPARE(PageGrid::occupied(page.spots, sizeOf, NotchWidget::Timer), cellsText("2,1 5,0 5,1"));
     }
@@ -209,7 +202,7 @@ private Q_SLOTS:
         QFETCH(QString, layout);
         QFETCH(QString, homeless);
         const PageText given = pageText(page);
-        const PageGrid::Resolved resolved = PageGrid::resolve(given.widgets, given.sizes, given.spots);
+        const PageGrid::Resolved resolved = PageGrid::resolve(noAgents, given.widgets, given.sizes, given.spots);
         QCOMPARE(layoutText(resolved.layout), layout);
         QCOMPARE(widgetsText(resolved.homeless), homeless);
     }
@@ -243,7 +236,7 @@ private Q_SLOTS:
         QFETCH(int, row);
         QFETCH(QString, layout);
         const PageText given = pageText(page);
-        const auto placed = PageGrid::place(widgetNamed(widget), {col, row}, given.spots, given.sizes);
+        const auto placed = PageGrid::place(noAgents, widgetNamed(widget), {col, row}, given.spots, given.sizes);
         QCOMPARE(placed ? layoutText(*placed) : QStringLiteral("none"), layout);
     }
 
@@ -274,20 +267,19 @@ private Q_SLOTS:
         QFETCH(QString, widgets);
         QFETCH(int, agentCount);
         QFETCH(QString, arrangement);
-        const AgentCount agents(agentCount);
-        const auto filled = PageGrid::filling(pageText(widgets).widgets);
+        const auto filled = PageGrid::filling(WidgetOffers(agentCount), pageText(widgets).widgets);
         QCOMPARE(filled ? layoutText(filled->layout, &filled->sizes) : QStringLiteral("none"), arrangement);
     }
 
     void fillingPlacesElevenWidgetsOnTheWholePage() {
         const QList<NotchWidget> widgets = pageText(
             "timer music agents calendar weather highAlert sessions reminders system battery notifications").widgets;
-        const auto filled = PageGrid::filling(widgets);
+        const auto filled = PageGrid::filling(noAgents, widgets);
         QVERIFY(filled);
         QCOMPARE(filled->layout.size(), widgets.size());
         int cells = 0;
         for (const NotchWidget widget : widgets) {
-            QVERIFY(offers(widget, filled->sizes.value(widget)));
+            QVERIFY(noAgents.includes(widget, filled->sizes.value(widget)));
             cells += cellCount(filled->sizes.value(widget));
         }
         QCOMPARE(cells, 12);
@@ -314,7 +306,7 @@ private Q_SLOTS:
         QFETCH(QString, seams);
         const PageText given = pageText(page);
         QStringList found;
-        for (const GridSeam& seam : PageGrid::seams(given.spots, given.sizes))
+        for (const GridSeam& seam : PageGrid::seams(noAgents, given.spots, given.sizes))
             found.append(QStringLiteral("%1|%2 %3/%4/%5")
                              .arg(toRaw(seam.left), toRaw(seam.right))
                              .arg(seam.boundary)
@@ -351,7 +343,7 @@ private Q_SLOTS:
         const PageText given = pageText(page);
         const GridSeam seam{widgetNamed(left), widgetNamed(right), 0, 0, rows};
         QStringList found;
-        for (const int stop : PageGrid::stops(seam, given.spots, given.sizes))
+        for (const int stop : PageGrid::stops(noAgents, seam, given.spots, given.sizes))
             found.append(QString::number(stop));
         QCOMPARE(found.join(QLatin1Char(' ')), stops);
     }
@@ -393,7 +385,7 @@ private Q_SLOTS:
         QFETCH(int, width);
         QFETCH(int, height);
         QFETCH(QString, size);
-        const auto found = PageGrid::footprintSize(widgetNamed(widget), width, height);
+        const auto found = PageGrid::footprintSize(noAgents, widgetNamed(widget), width, height);
         QCOMPARE(found ? toRaw(*found) : QString(), size);
     }
 

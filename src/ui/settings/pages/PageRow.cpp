@@ -21,16 +21,16 @@ constexpr int pageRowIconWidth = 20;
 constexpr int pageRowIconPixels = 16;
 constexpr int pageRowButtonPixels = 14;
 
-QString pageRowPageSymbol(const NotchPage& page, int index) {
+QString pageRowPageSymbol(const NotchPage& page, int index, const WidgetOffers& offers) {
     if (index == 0)
         return SymbolName("house.fill");
-    const QList<NotchWidget> widgets = page.readingOrder();
+    const QList<NotchWidget> widgets = page.readingOrder(offers);
     return widgets.isEmpty() ? SymbolName("square.dashed").toString() : symbol(widgets.first()).toString();
 }
 
-QString pageRowWidgets(const NotchPage& page) {
+QString pageRowWidgets(const NotchPage& page, const WidgetOffers& offers) {
     QStringList names;
-    for (const NotchWidget widget : page.readingOrder())
+    for (const NotchWidget widget : page.readingOrder(offers))
         names << label(widget);
     return names.isEmpty() ? L("leer") : names.join(QStringLiteral(" · "));
 }
@@ -39,9 +39,9 @@ QString pageRowWidgets(const NotchPage& page) {
 
 PageRow::PageRow(const NotchPage& page, int index, int count, NotchPages& store, QWidget* parent)
     : QWidget(parent),
-      m_symbol(pageRowPageSymbol(page, index)),
+      m_symbol(pageRowPageSymbol(page, index, store.offers())),
       m_title(index == 0 ? L("Start") : L("Seite %lld", qint64(index + 1))),
-      m_widgets(pageRowWidgets(page)) {
+      m_widgets(pageRowWidgets(page, store.offers())) {
     auto* title = new QLabel(m_title, this);
     title->setTextFormat(Qt::PlainText);
     auto* texts = new QVBoxLayout;

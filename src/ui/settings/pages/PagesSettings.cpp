@@ -89,7 +89,8 @@ QWidget* PagesSettings::makeResetSection() {
     auto* section = new FormSection(QString(), QString(), this);
     auto* reset = new QPushButton(L("Zurücksetzen"));
     reset->setObjectName(QStringLiteral("resetPages"));
-    connect(reset, &QPushButton::clicked, this, [this] { m_services.pages->replace(NotchPages::standard()); });
+    connect(reset, &QPushButton::clicked, this,
+            [this] { m_services.pages->replace(NotchPages::standard(m_services.pages->offers())); });
     section->addRow(new LabelledRow(L("Seiten auf den Standard"),
                                     L("Eine Seite mit Timer und Musik. Ablage, Zwischenablage und Chat behalten ihre "
                                       "Inhalte."),
