@@ -5,6 +5,7 @@
 #include <QMimeDatabase>
 
 #ifdef KELTO_HAVE_QTPDF
+#include <QPainter>
 #include <QPdfDocument>
 #endif
 
@@ -64,9 +65,18 @@ QImage ShelfThumbnail::pdfPage(const QString& path, QSize box) {
     if (page.isEmpty())
         return {};
     const QSize size = page.toSize().expandedTo(QSize(1, 1)).scaled(box, Qt::KeepAspectRatio);
-    QImage picture = document.render(0, size.expandedTo(QSize(1, 1)));
+    const QImage rendered = document.render(0, size.expandedTo(QSize(1, 1)));
     document.close();
-    return picture;
+    if (rendered.isNull())
+        return {};
+    // The renderer leaves unpainted parts of the page transparent; most
+    // documents paint no background, so the page is laid on white paper.
+    QImage paper(rendered.size(), QImage::Format_RGB32);
+    paper.fill(Qt::white);
+    QPainter painter(&paper);
+    painter.drawImage(0, 0, rendered);
+    painter.end();
+    return paper;
 #else
     Q_UNUSED(path)
     Q_UNUSED(box)

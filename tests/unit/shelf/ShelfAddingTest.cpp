@@ -453,6 +453,9 @@ private Q_SLOTS:
         const QImage thumbnail = m_shelf->state().thumbnails().value(m_shelf->items().at(0).id);
         QVERIFY(!thumbnail.isNull());
         QVERIFY(thumbnail.height() > thumbnail.width());
+        // The page is paper: what the document leaves blank shows white, not
+        // the tile behind it.
+        QCOMPARE(thumbnail.pixelColor(thumbnail.width() - 1, thumbnail.height() - 1), QColor(Qt::white));
     }
 
     void aThumbnailOfARemovedItemIsNotKept() {
