@@ -15,6 +15,8 @@ struct ApplicationWindow {
     bool minimized = false;
     // A plain window or a dialog, not a tool window, pop-up or tooltip.
     bool ordinary = false;
+    // A pop-up menu or list, which holds the keyboard while it is open.
+    bool popup = false;
 
     bool operator==(const ApplicationWindow&) const = default;
 };

@@ -18,10 +18,15 @@ NotchPanelFocus::NotchPanelFocus(NotchChrome& chrome, NotchPanelPins& pins, Notc
 // A focus change now would break a drag or a press under way.
 bool NotchPanelFocus::pointerBusy() const { return m_chrome.drag().inProgress() || m_surface.buttonHeld(); }
 
+bool NotchPanelFocus::popupOpen() const {
+    return std::ranges::any_of(m_ownWindows.windows(),
+                               [](const ApplicationWindow& window) { return window.popup && window.visible; });
+}
+
 void NotchPanelFocus::take() {
     if (m_pins.heldWithoutKeyboard() || m_hover.warmingUp() || m_chrome.card().presenting())
         return;
-    if (pointerBusy() || !m_surface.visible())
+    if (pointerBusy() || popupOpen() || !m_surface.visible())
         return;
     if (m_surface.hasKeyboard() && m_surface.applicationActive())
         return;
@@ -86,7 +91,7 @@ void NotchPanelFocus::forgetPrevious() {
 void NotchPanelFocus::applicationActivated() {
     if (!m_requested || !m_chrome.cardOpen())
         return;
-    if (m_chrome.card().presenting() || m_hover.warmingUp() || pointerBusy())
+    if (m_chrome.card().presenting() || m_hover.warmingUp() || pointerBusy() || popupOpen())
         return;
     activatePanel();
 }

@@ -18,7 +18,9 @@ class WindowFocus;
 // window (of this program) or the application (another program's window)
 // that had it, and gives it back there when the card closes. Never while a
 // drag or a press is under way, while the card warms up, presents something
-// or is held open without the keyboard.
+// or is held open without the keyboard, nor while one of the program's
+// pop-up menus is open: that menu has the keyboard, and taking it would
+// raise the panel over the menu.
 class NotchPanelFocus {
 public:
     NotchPanelFocus(NotchChrome& chrome, NotchPanelPins& pins, NotchPanelHover& hover, NotchPanelSurface& surface,
@@ -49,6 +51,7 @@ public:
 
 private:
     bool pointerBusy() const;
+    bool popupOpen() const;
     void rememberPrevious();
     void activatePanel();
 

@@ -5,53 +5,13 @@
 #include "model/shelf/OutputName.h"
 #include "platform/FileOperations.h"
 
-#include <QBuffer>
-#include <QImageReader>
 #include <QMap>
-#include <QPainter>
-#include <QPdfWriter>
 
 namespace kelto {
 
 namespace {
 
 using Cause = FileActionError::Cause;
-
-constexpr qreal pointsPerInch = 72;
-constexpr qreal metresPerInch = 0.0254;
-
-// The page size of an image: its pixels at its resolution, 72 per inch when
-// it names none.
-QSizeF pageSize(const QImage& image) {
-    const qreal dotsPerInchX = image.dotsPerMeterX() * metresPerInch;
-    const qreal dotsPerInchY = image.dotsPerMeterY() * metresPerInch;
-    const qreal scaleX = dotsPerInchX >= 1 ? pointsPerInch / dotsPerInchX : 1;
-    const qreal scaleY = dotsPerInchY >= 1 ? pointsPerInch / dotsPerInchY : 1;
-    return QSizeF(image.width() * scaleX, image.height() * scaleY);
-}
-
-// An image as a one-page PDF of the image's own size; empty when the image
-// cannot be read.
-QByteArray imagePage(const QString& path) {
-    QImageReader reader(path);
-    const QImage image = reader.read();
-    if (image.isNull())
-        return {};
-    QByteArray bytes;
-    {
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        QPdfWriter writer(&buffer);
-        writer.setResolution(int(pointsPerInch));
-        writer.setPageSize(QPageSize(pageSize(image), QPageSize::Point));
-        writer.setPageMargins(QMarginsF());
-        QPainter painter(&writer);
-        if (!painter.isActive())
-            return {};
-        painter.drawImage(QRectF(QPointF(), writer.pageLayout().fullRectPoints().size()), image);
-    }
-    return bytes;
-}
 
 }  // namespace
 
@@ -71,15 +31,8 @@ FileActionOutcome PdfJoin::make(FileOperations& operations, const QStringList& p
         }
         if (!namedAfter)
             namedAfter = path;
-        FileOperations::PdfPart part{path, {}};
-        if (kind != FileType::Kind::Pdf) {
-            part.bytes = imagePage(path);
-            if (part.bytes.isEmpty()) {
-                skips.insert(index, FileActionError::of(Cause::Unreadable));
-                continue;
-            }
-        }
-        parts << part;
+        // The backend reads the pictures: it knows formats Qt's readers do not, such as HEIC.
+        parts << FileOperations::PdfPart{path, {}, kind == FileType::Kind::Image};
         partOf << index;
     }
     const auto target = [&paths, &namedAfter, &folder](int pages) {

@@ -41,7 +41,8 @@ QList<ApplicationWindow> LinuxApplicationWindows::windows() const {
             list.append({.id = id,
                          .visible = window->isVisible(),
                          .minimized = window->windowState() == Qt::WindowMinimized,
-                         .ordinary = window->type() == Qt::Window || window->type() == Qt::Dialog});
+                         .ordinary = window->type() == Qt::Window || window->type() == Qt::Dialog,
+                         .popup = window->type() == Qt::Popup});
     }
     return list;
 }

@@ -148,6 +148,7 @@ private Q_SLOTS:
                                        << QStringList{"nicht lesbar"};
         QTest::newRow("image with a lying name") << QStringList{"fakepng", "pdf2"} << 2 << "a (2 Seiten).pdf"
                                                  << QStringList{"nicht lesbar"};
+        QTest::newRow("HEIC photo") << QStringList{"heic", "pdf2"} << 3 << "a (3 Seiten).pdf" << QStringList{};
     }
     void joinsPagesInOrder() {
         QFETCH(QStringList, kinds);
@@ -164,6 +165,13 @@ private Q_SLOTS:
                 paths << image(base + "." + kind);
             else if (kind == "text")
                 paths << file(base + ".txt");
+            else if (kind == "heic") {
+                if (!m_operations.canWrite(FileOperations::ImageFormat::Heic))
+                    QSKIP("no HEIF encoder here");
+                paths << m_home->path("in/" + base + ".heic");
+                QVERIFY(m_operations.convert(image(base + "-source.png"), FileOperations::ImageFormat::Heic, paths.last())
+                            .ok());
+            }
             else if (kind == "broken")
                 paths << file(base + ".pdf", "%PDF-1.4\nnothing here\n");
             else if (kind == "fakepng")

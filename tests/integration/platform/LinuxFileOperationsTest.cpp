@@ -171,8 +171,8 @@ private:
         return file;
     }
 
-    QString heicPhoto(const QString& name) {
-        const QString jpeg = photo(name + QStringLiteral(".jpg"), QSize(96, 64));
+    QString heicPhoto(const QString& name, QSize size = QSize(96, 64)) {
+        const QString jpeg = photo(name + QStringLiteral(".jpg"), size);
         const QString file = path(name);
         run(QStringLiteral("heif-enc"), {QStringLiteral("-q"), QStringLiteral("90"), jpeg, QStringLiteral("-o"), file});
         return file;
@@ -207,6 +207,8 @@ private Q_SLOTS:
         QTest::newRow("JPEG on its side to PNG") << QStringLiteral("side.jpg") << Format::Png << QSize(64, 96);
         QTest::newRow("JPEG to HEIC") << QStringLiteral("plain.jpg") << Format::Heic << QSize(96, 64);
         QTest::newRow("HEIC to JPEG") << QStringLiteral("photo.heic") << Format::Jpeg << QSize(96, 64);
+        // Its coded frame is padded up to whole coding blocks, beyond the size the file states.
+        QTest::newRow("small HEIC to JPEG") << QStringLiteral("small.heic") << Format::Jpeg << QSize(40, 30);
         QTest::newRow("JPEG to JPEG, encoded again") << QStringLiteral("plain.jpg") << Format::Jpeg << QSize(96, 64);
     }
 
@@ -218,6 +220,7 @@ private Q_SLOTS:
         photo(QStringLiteral("side.jpg"), QSize(96, 64), 6);
         photo(QStringLiteral("plain.jpg"), QSize(96, 64));
         heicPhoto(QStringLiteral("photo.heic"));
+        heicPhoto(QStringLiteral("small.heic"), QSize(40, 30));
         const QString target = path(QStringLiteral("converted"));
         QFile::remove(target);
 

@@ -180,7 +180,16 @@ private Q_SLOTS:
         test::finishWork(pool);
 
         QCOMPARE(shelf.items().size(), 1);
-        QCOMPARE(shelf.state().thumbnails().value(shelf.items().at(0).id).size(), QSize(205, 290));
+        const QImage thumbnail = shelf.state().thumbnails().value(shelf.items().at(0).id);
+        QCOMPARE(thumbnail.size(), QSize(205, 290));
+        // The page is paper: what the document leaves blank shows white, not
+        // the tile behind it; what it paints shows as painted.
+        QCOMPARE(thumbnail.pixelColor(thumbnail.width() - 1, thumbnail.height() - 1), QColor(Qt::white));
+        bool painted = false;
+        for (int y = 0; y < thumbnail.height() / 4 && !painted; ++y)
+            for (int x = 0; x < thumbnail.width() / 4 && !painted; ++x)
+                painted = thumbnail.pixelColor(x, y) == QColor(Qt::black);
+        QVERIFY(painted);
     }
 };
 

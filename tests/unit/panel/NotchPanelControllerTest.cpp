@@ -385,6 +385,28 @@ private Q_SLOTS:
         QCOMPARE(f.ownWindows().focusWindow(), other);
     }
 
+    // A menu the card opened holds the keyboard: a click's clean-up must
+    // not hand the keyboard back to the card, which would also raise the
+    // card over the menu.
+    void anOpenPopUpKeepsTheKeyboard() {
+        PanelFixture f;
+        f.controller().setPinned(true, true);
+        const quint64 menu = 0x7002;
+        f.ownWindows().place({.id = menu, .visible = true, .popup = true}, QRectF(0, 0, 100, 100));
+        f.ownWindows().setFocusWindow(menu);
+        const qsizetype before = f.ownWindows().activations().size();
+        f.press(f.triggerCentre());
+        f.release(f.triggerCentre());
+        QTest::qWait(300);
+        QCOMPARE(f.ownWindows().activations().size(), before);
+        QCOMPARE(f.ownWindows().focusWindow(), menu);
+        // Once the menu is gone, the card takes the keyboard again.
+        f.ownWindows().setVisible(menu, false);
+        f.press(f.triggerCentre());
+        f.release(f.triggerCentre());
+        QTRY_COMPARE(f.ownWindows().focusWindow(), f.window().windowId());
+    }
+
     void focusReturnSkipsUnusableWindows() {
         const ApplicationWindow panel{.id = 1, .visible = true, .ordinary = true};
         const ApplicationWindow hidden{.id = 2, .visible = false, .ordinary = true};

@@ -11,6 +11,10 @@ namespace kelto {
 
 namespace {
 
+// The largest block a frame is coded in (an AV1 superblock; HEVC's coding tree units
+// are at most 64 pixels): encoders pad a frame up to whole blocks.
+constexpr int largestCodingBlock = 128;
+
 QString messageOf(const heif_error& error) {
     return QString::fromUtf8(error.message ? error.message : "");
 }
@@ -120,9 +124,11 @@ bool HeifCodec::decode(QImage& image, QString& error) const {
     // A grid or overlay lays its tiles on a canvas of its own size, which the library takes from the
     // derivation's record, not from the size the limits were checked against. No side of the canvas
     // may outgrow the longest side the file states for its coded picture (before cropping and
-    // rotation), so a file cannot ask for gigabytes of pixels while it states a thumbnail.
+    // rotation), so a file cannot ask for gigabytes of pixels while it states a thumbnail. A coded
+    // frame is padded up to whole coding blocks, so that much more is allowed.
     const QSize coded = codedSize();
-    heif_context_set_maximum_image_size_limit(m_context, qMax(coded.width(), coded.height()) + 1);
+    heif_context_set_maximum_image_size_limit(m_context,
+                                              qMax(coded.width(), coded.height()) + largestCodingBlock + 1);
     const QSize stated = size();
     const bool alpha = heif_image_handle_has_alpha_channel(m_handle) != 0;
     heif_image* decoded = nullptr;

@@ -1,9 +1,13 @@
 #include "platform/linux/imaging/PdfJoiner.h"
 
 #include "platform/linux/imaging/FileOutcome.h"
+#include "platform/linux/imaging/ImageInput.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QUuid>
 
 // The joining uses qpdf's current interface only, none of its old pointer type.
@@ -27,6 +31,42 @@ using fileoutcome::failed;
 
 namespace {
 
+constexpr qreal pointsPerInch = 72;
+constexpr qreal metresPerInch = 0.0254;
+
+// The page size of an image: its pixels at its resolution, 72 per inch when
+// it names none.
+QSizeF pageSize(const QImage& image) {
+    const qreal dotsPerInchX = image.dotsPerMeterX() * metresPerInch;
+    const qreal dotsPerInchY = image.dotsPerMeterY() * metresPerInch;
+    const qreal scaleX = dotsPerInchX >= 1 ? pointsPerInch / dotsPerInchX : 1;
+    const qreal scaleY = dotsPerInchY >= 1 ? pointsPerInch / dotsPerInchY : 1;
+    return QSizeF(image.width() * scaleX, image.height() * scaleY);
+}
+
+// A picture file as a one-page PDF of the picture's own size, upright; empty
+// when the file cannot be read as a picture.
+QByteArray picturePage(const QString& path) {
+    ImageInput input;
+    QImage image;
+    if (!ImageInput::open(path, input).ok() || !input.decode(image).ok() || image.isNull())
+        return {};
+    QByteArray bytes;
+    {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&buffer);
+        writer.setResolution(int(pointsPerInch));
+        writer.setPageSize(QPageSize(pageSize(image), QPageSize::Point));
+        writer.setPageMargins(QMarginsF());
+        QPainter painter(&writer);
+        if (!painter.isActive())
+            return {};
+        painter.drawImage(QRectF(QPointF(), writer.pageLayout().fullRectPoints().size()), image);
+    }
+    return bytes;
+}
+
 std::unique_ptr<QPDF> strictPdf() {
     auto pdf = std::make_unique<QPDF>();
     pdf->setAttemptRecovery(false);
@@ -44,8 +84,11 @@ void readWhole(QPDF& pdf) {
 }
 
 // One part, open until the result is written, since its pages are copied
-// only then; an in-memory part's bytes are the caller's and outlive it.
+// only then; an in-memory part's bytes are the caller's and outlive it. A
+// picture part has been given its page's bytes before.
 std::unique_ptr<QPDF> openPart(const FileOperations::PdfPart& part) {
+    if (part.picture && part.bytes.isEmpty())
+        return nullptr;
     auto pdf = strictPdf();
     const QByteArray name = QFile::encodeName(part.path);
     try {
@@ -86,13 +129,18 @@ bool writeDocument(QPDF& document, const QString& target) {
 FileOperations::JoinedPdf PdfJoiner::join(const QList<FileOperations::PdfPart>& parts,
                                           const std::function<QString(int pages)>& target) {
     FileOperations::JoinedPdf joined;
+    // Kept until the result is written: the opened parts read from these bytes.
+    QList<FileOperations::PdfPart> readable = parts;
+    for (FileOperations::PdfPart& part : readable)
+        if (part.picture && part.bytes.isEmpty())
+            part.bytes = picturePage(part.path);
     QPDF document;
     document.emptyPDF();
     QPDFPageDocumentHelper pages(document);
     std::vector<std::unique_ptr<QPDF>> sources;
     int pageCount = 0;
     for (qsizetype index = 0; index < parts.size(); ++index) {
-        std::unique_ptr<QPDF> source = openPart(parts.at(index));
+        std::unique_ptr<QPDF> source = openPart(readable.at(index));
         bool whole = source != nullptr;
         try {
             // The page list is read before any page is taken, so a part whose
