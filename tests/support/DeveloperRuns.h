@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QSignalSpy>
 #include <QString>
 #include <QStringList>
@@ -24,6 +26,27 @@ void runToEnd(Run& run) {
     QSignalSpy finished(&run, &Run::finished);
     run.start();
     QVERIFY(finished.wait(60000));
+}
+
+// Runs the built program under X with `settings` added to this process's
+// environment and a script (`KELTO_SCRIPT` among them) that ends the program
+// when it is done; its exit code, or -1 when it crashed or ran four minutes.
+inline int runScriptedProgram(const QProcessEnvironment& settings) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "xcb");
+    environment.insert("KELTO_SCRIPT_DELAY", "0");
+    environment.insert("KELTO_SCRIPT_EXIT", "1");
+    environment.insert(settings);
+    QProcess kelto;
+    kelto.setProcessEnvironment(environment);
+    kelto.setProcessChannelMode(QProcess::ForwardedChannels);
+    kelto.start(qEnvironmentVariable("KELTO_BINARY_DIR") + QStringLiteral("/src/kelto"), {});
+    if (!kelto.waitForFinished(240000)) {
+        kelto.kill();
+        kelto.waitForFinished();
+        return -1;
+    }
+    return kelto.exitStatus() == QProcess::NormalExit ? kelto.exitCode() : -1;
 }
 
 }  // namespace kelto::test

@@ -1,4 +1,5 @@
 #include "support/DescribedPages.h"
+#include "support/DeveloperRuns.h"
 #include "support/PrivateBus.h"
 #include "support/TestHome.h"
 #include "support/TestRegistry.h"
@@ -32,24 +33,12 @@ class ScriptedSessionTest : public QObject {
     static int runScript(const test::TestHome& home, const QString& script, const QString& log) {
         home.writeFile(QDir(home.home()).relativeFilePath(home.configHome() + QStringLiteral("/kelto/defaults.json")),
                        R"({"keltoLaunchedBefore": true, "keltoOnboardingStarted": true, "keltoOnboardingDone": true})");
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("QT_QPA_PLATFORM", "xcb");
-        environment.insert("KELTO_PAGES", test::pagesJson(test::pagesFrom(
-                                              QStringLiteral("a: timer@0,0 music@2,0 | b: calendar@0,0 | c: notes@0,0"))));
-        environment.insert("KELTO_SCRIPT", script);
-        environment.insert("KELTO_SCRIPT_DELAY", "0");
-        environment.insert("KELTO_SCRIPT_EXIT", "1");
-        environment.insert("KELTO_DRAGLOG", log);
-        QProcess kelto;
-        kelto.setProcessEnvironment(environment);
-        kelto.setProcessChannelMode(QProcess::ForwardedChannels);
-        kelto.start(qEnvironmentVariable("KELTO_BINARY_DIR") + QStringLiteral("/src/kelto"), {});
-        if (!kelto.waitForFinished(240000)) {
-            kelto.kill();
-            kelto.waitForFinished();
-            return -1;
-        }
-        return kelto.exitStatus() == QProcess::NormalExit ? kelto.exitCode() : -1;
+        QProcessEnvironment settings;
+        settings.insert("KELTO_PAGES", test::pagesJson(test::pagesFrom(
+                                           QStringLiteral("a: timer@0,0 music@2,0 | b: calendar@0,0 | c: notes@0,0"))));
+        settings.insert("KELTO_SCRIPT", script);
+        settings.insert("KELTO_DRAGLOG", log);
+        return test::runScriptedProgram(settings);
     }
 
     static QByteArray read(const QString& path) {

@@ -1,3 +1,4 @@
+#include "support/DeveloperRuns.h"
 #include "support/PrivateBus.h"
 #include "support/TestHome.h"
 #include "support/TestRegistry.h"
@@ -55,23 +56,11 @@ class ShelfActionBarSessionTest : public QObject {
     }
 
     static int run(const QString& log) {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("QT_QPA_PLATFORM", "xcb");
-        environment.insert("KELTO_PAGES", R"([{"id":"start","widgets":["shelf"]}])");
-        environment.insert("KELTO_SCRIPT", QString::fromLatin1(shelfSession));
-        environment.insert("KELTO_SCRIPT_DELAY", "0");
-        environment.insert("KELTO_SCRIPT_EXIT", "1");
-        environment.insert("KELTO_DRAGLOG", log);
-        QProcess kelto;
-        kelto.setProcessEnvironment(environment);
-        kelto.setProcessChannelMode(QProcess::ForwardedChannels);
-        kelto.start(qEnvironmentVariable("KELTO_BINARY_DIR") + QStringLiteral("/src/kelto"), {});
-        if (!kelto.waitForFinished(240000)) {
-            kelto.kill();
-            kelto.waitForFinished();
-            return -1;
-        }
-        return kelto.exitStatus() == QProcess::NormalExit ? kelto.exitCode() : -1;
+        QProcessEnvironment settings;
+        settings.insert("KELTO_PAGES", R"([{"id":"start","widgets":["shelf"]}])");
+        settings.insert("KELTO_SCRIPT", QString::fromLatin1(shelfSession));
+        settings.insert("KELTO_DRAGLOG", log);
+        return test::runScriptedProgram(settings);
     }
 
     // The shelved file of that name, in any item folder.

@@ -1,12 +1,12 @@
 #include "platform/linux/imaging/PdfPageDrawing.h"
 
 #include "platform/FileOperations.h"
+#include "platform/linux/imaging/ImageEncoder.h"
 
 #include <algorithm>
 #include <cmath>
 
 #ifdef KELTO_HAVE_QTPDF
-#include <QPainter>
 #include <QPdfDocument>
 #endif
 
@@ -49,17 +49,9 @@ QImage PdfPageDrawing::firstPage(const QString& path, QSize box) {
     const QSize size = fitted(document.pagePointSize(0), box);
     if (size.isEmpty())
         return {};
-    const QImage rendered = document.render(0, size);
-    if (rendered.isNull())
-        return {};
     // The renderer leaves unpainted parts of the page transparent; most
     // documents paint no background, so the page is laid on white paper.
-    QImage paper(rendered.size(), QImage::Format_RGB32);
-    paper.fill(Qt::white);
-    QPainter painter(&paper);
-    painter.drawImage(0, 0, rendered);
-    painter.end();
-    return paper;
+    return ImageEncoder::onWhite(document.render(0, size));
 #else
     Q_UNUSED(path)
     Q_UNUSED(box)
