@@ -72,6 +72,10 @@ public:
     virtual QImage pdfFirstPage(const QString& source, QSize box) = 0;
     // Whether PDF pages can be drawn at all.
     virtual bool readsPdf() const = 0;
+    // The HEIF picture (which Qt's own reader cannot read) at `source`, upright and fitted into `box` (in pixels)
+    // with its aspect kept, never enlarged; a null image when it is not one, cannot be read, or has more pixels
+    // than maxPagePixels (refused before decoding).
+    virtual QImage heifPicture(const QString& source, QSize box) = 0;
 };
 
 }  // namespace kelto

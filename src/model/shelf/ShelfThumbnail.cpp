@@ -33,6 +33,9 @@ QImage ShelfThumbnail::make(const QString& path, QSize box) const {
     const QMimeType type = QMimeDatabase().mimeTypeForFile(info);
     if (type.inherits(QStringLiteral("application/pdf")))
         return m_operations ? m_operations->pdfFirstPage(path, box) : QImage();
+    // Qt reads no HEIF; the file operations do, with the same size limits.
+    if (type.inherits(QStringLiteral("image/heif")))
+        return m_operations ? m_operations->heifPicture(path, box) : QImage();
     return image(path, box);
 }
 

@@ -57,6 +57,15 @@ FileOperations::Outcome FakeFileOperations::writeZip(const QList<ZipEntry>& entr
     return run(QStringLiteral("writeZip"), file == entries.cend() ? QString() : file->source, target);
 }
 
+// A grey picture of 3:2, as a photo would be.
+QImage FakeFileOperations::heifPicture(const QString& source, QSize box) {
+    if (!record(QStringLiteral("heifPicture"), source, {}).ok() || box.isEmpty())
+        return {};
+    QImage picture(QSize(300, 200).scaled(box, Qt::KeepAspectRatio).expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+    picture.fill(Qt::gray);
+    return picture;
+}
+
 QImage FakeFileOperations::pdfFirstPage(const QString& source, QSize box) {
     if (!record(QStringLiteral("pdfFirstPage"), source, {}).ok() || box.isEmpty())
         return {};

@@ -21,7 +21,8 @@ namespace kelto {
 class FakeFileOperations : public FileOperations {
 public:
     struct Call {
-        // "convert", "shrink", "stripLocation", "cutout", "recognizeText", "joinPdf", "writeZip", "pdfFirstPage"
+        // "convert", "shrink", "stripLocation", "cutout", "recognizeText", "joinPdf", "writeZip", "pdfFirstPage",
+        // "heifPicture"
         QString operation;
         QString source;
         QString target;
@@ -38,6 +39,7 @@ public:
     Outcome writeZip(const QList<ZipEntry>& entries, const QString& target) override;
     QImage pdfFirstPage(const QString& source, QSize box) override;
     bool readsPdf() const override { return true; }
+    QImage heifPicture(const QString& source, QSize box) override;
 
     // What happens to files of this name.
     void fail(const QString& fileName, Failure failure, const QString& detail = {});

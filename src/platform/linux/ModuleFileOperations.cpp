@@ -71,6 +71,11 @@ QImage ModuleFileOperations::pdfFirstPage(const QString& source, QSize box) {
     return loaded ? loaded->pdfFirstPage(source, box) : QImage();
 }
 
+QImage ModuleFileOperations::heifPicture(const QString& source, QSize box) {
+    FileOperations* loaded = operations();
+    return loaded ? loaded->heifPicture(source, box) : QImage();
+}
+
 bool ModuleFileOperations::readsPdf() const {
     FileOperations* loaded = operations();
     return loaded && loaded->readsPdf();

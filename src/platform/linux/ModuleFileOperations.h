@@ -26,6 +26,7 @@ public:
     Outcome writeZip(const QList<ZipEntry>& entries, const QString& target) override;
     QImage pdfFirstPage(const QString& source, QSize box) override;
     bool readsPdf() const override;
+    QImage heifPicture(const QString& source, QSize box) override;
 
 private:
     // The module's operations, loaded on the first call from any thread;

@@ -393,6 +393,40 @@ private Q_SLOTS:
         QCOMPARE(m_operations.recognizeText(source, {QStringLiteral("de")}).failure, Failure::NoText);
     }
 
+    // The shelf's picture of a HEIF photo: fitted into the box, never
+    // enlarged; nothing for what is not a readable HEIF picture or would be
+    // too large to decode.
+    void heifPictureForTheShelf_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QSize>("box");
+        QTest::addColumn<QSize>("expected");
+
+        const QByteArray heic = readAll(heicPhoto(QStringLiteral("shelved.heic")));
+        QTest::newRow("fits as it is") << heic << QSize(280, 290) << QSize(96, 64);
+        QTest::newRow("made smaller") << heic << QSize(48, 48) << QSize(48, 32);
+        QTest::newRow("narrow box") << heic << QSize(24, 290) << QSize(24, 16);
+        QTest::newRow("empty box") << heic << QSize(0, 0) << QSize(0, 0);
+        QTest::newRow("JPEG") << encoded(discPicture(QSize(64, 48)), "jpeg") << QSize(280, 290) << QSize(0, 0);
+        QTest::newRow("truncated HEIC") << heic.left(heic.size() * 2 / 3) << QSize(280, 290) << QSize(0, 0);
+        QTest::newRow("HEIC of 40000 x 40000") << declaredHuge(heic) << QSize(280, 290) << QSize(0, 0);
+        QTest::newRow("HEIC grid with a canvas beyond its stated size")
+            << readAll(qEnvironmentVariable("KELTO_SOURCE_DIR") + "/tests/fixtures/heif-grid-canvas-beyond-stated-size.heic")
+            << QSize(280, 290) << QSize(0, 0);
+    }
+    void heifPictureForTheShelf() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QSize, box);
+        QFETCH(QSize, expected);
+        const QString source = path(QStringLiteral("thumbnail.heic"));
+        writeAll(source, bytes);
+
+        const QImage picture = m_operations.heifPicture(source, box);
+
+        QCOMPARE(picture.size(), expected);
+        if (!picture.isNull())
+            QVERIFY(picture.pixelColor(picture.width() / 2, picture.height() / 2) != picture.pixelColor(0, 0));
+    }
+
     void badInput_data() {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<Failure>("failure");

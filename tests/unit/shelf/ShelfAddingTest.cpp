@@ -432,14 +432,15 @@ private Q_SLOTS:
         QCOMPARE(thumbnail.size(), expected);
     }
 
-    // A PDF's thumbnail is its first page, drawn by the file operations on
-    // the work pool; without them a PDF gets none. Pictures never need them.
-    void aPdfIsDrawnByTheFileOperations_data() {
+    // A PDF's thumbnail is its first page and a HEIF photo's its picture,
+    // both drawn by the file operations on the work pool; without them those
+    // files get none. Pictures Qt reads never need them.
+    void pdfsAndHeifPicturesAreDrawnByTheFileOperations_data() {
         QTest::addColumn<bool>("withOperations");
         QTest::newRow("with file operations") << true;
         QTest::newRow("without") << false;
     }
-    void aPdfIsDrawnByTheFileOperations() {
+    void pdfsAndHeifPicturesAreDrawnByTheFileOperations() {
         QFETCH(bool, withOperations);
         FakeFileOperations operations;
         launch();
@@ -447,21 +448,28 @@ private Q_SLOTS:
         if (withOperations)
             m_shelf->setFileOperations(&operations);
 
-        addAndWait({outside("page.pdf", "%PDF-1.4\n%%EOF\n"), outside("wide.png", pngSized({600, 300}))});
+        addAndWait({outside("page.pdf", "%PDF-1.4\n%%EOF\n"), outside("wide.png", pngSized({600, 300})),
+                    outside("photo.heic", QByteArray("\0\0\0\x18" "ftypheic", 12))});
         test::finishWork(m_pool);
 
         const QHash<QUuid, QImage> thumbnails = m_shelf->state().thumbnails();
         const ShelfItem pdf = m_shelf->items().at(0);
+        const ShelfItem heif = m_shelf->items().at(2);
         QCOMPARE(pdf.fileName(), "page.pdf");
+        QCOMPARE(heif.fileName(), "photo.heic");
         QCOMPARE(thumbnails.value(pdf.id).isNull(), !withOperations);
         QCOMPARE(thumbnails.value(m_shelf->items().at(1).id).size(), QSize(280, 140));
-        const QList<FakeFileOperations::Call> calls = operations.calls();
-        QCOMPARE(calls.size(), withOperations ? 1 : 0);
-        for (const FakeFileOperations::Call& call : calls) {
-            QCOMPARE(call.operation, "pdfFirstPage");
-            QCOMPARE(call.source, pdf.path);
+        QCOMPARE(thumbnails.value(heif.id).size(), withOperations ? QSize(280, 186) : QSize(0, 0));
+        QMap<QString, QString> drawn;
+        for (const FakeFileOperations::Call& call : operations.calls()) {
+            drawn.insert(call.operation, call.source);
             QVERIFY(!call.onMainThread);
         }
+        QMap<QString, QString> expected;
+        if (withOperations)
+            expected = {{"pdfFirstPage", pdf.path}, {"heifPicture", heif.path}};
+        QCOMPARE(drawn, expected);
+        QCOMPARE(operations.calls().size(), drawn.size());
     }
 
     void aThumbnailOfARemovedItemIsNotKept() {

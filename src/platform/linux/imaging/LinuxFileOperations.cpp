@@ -191,4 +191,19 @@ bool LinuxFileOperations::readsPdf() const {
     return PdfPageDrawing::available();
 }
 
+QImage LinuxFileOperations::heifPicture(const QString& source, QSize box) {
+    ImageInput input;
+    if (box.isEmpty() || !ImageInput::open(source, input).ok() || !input.isHeif())
+        return {};
+    const QSize stored = input.storedSize();
+    if (qint64(stored.width()) * stored.height() > maxPagePixels)
+        return {};
+    QImage picture;
+    if (!input.decode(picture, std::max(box.width(), box.height())).ok())
+        return {};
+    if (picture.width() <= box.width() && picture.height() <= box.height())
+        return picture;
+    return picture.scaled(box, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+}
+
 }  // namespace kelto

@@ -20,6 +20,7 @@ public:
     Outcome writeZip(const QList<ZipEntry>& entries, const QString& target) override;
     QImage pdfFirstPage(const QString& source, QSize box) override;
     bool readsPdf() const override;
+    QImage heifPicture(const QString& source, QSize box) override;
 };
 
 // The entry point of the imaging module (libkelto-imaging.so), which carries
