@@ -329,6 +329,16 @@ void NotchShelf::makeThumbnail(const ShelfItem& item) {
         });
 }
 
+void NotchShelf::setFileOperations(FileOperations* operations) {
+    m_fileOperations = operations;
+    if (!operations)
+        return;
+    // The items loaded at start had their pictures asked for before.
+    for (const ShelfItem& item : std::as_const(m_items))
+        if (!m_state.thumbnails().contains(item.id) && ShelfThumbnail::drawnByOperations(item.path))
+            makeThumbnail(item);
+}
+
 void NotchShelf::forgetGoneThumbnails() {
     const QList<QUuid> ids = m_state.thumbnails().keys();
     for (const QUuid& id : ids)

@@ -103,9 +103,10 @@ public:
 
     // The box thumbnails are made for, in pixels.
     void setThumbnailBox(QSize box) { m_thumbnailBox = box; }
-    // What draws the thumbnails of PDFs, on the work pool; while unset PDFs
-    // get none. It must outlive the pool's work.
-    void setFileOperations(FileOperations* operations) { m_fileOperations = operations; }
+    // What draws the thumbnails of PDFs and HEIF photos, on the work pool;
+    // while unset those get none. Items already shelved are drawn once they
+    // arrive. It must outlive the pool's work.
+    void setFileOperations(FileOperations* operations);
 
     // --- Removal -----------------------------------------------------------
     // How a shelved copy is disposed of; the standard moves it to the Trash.

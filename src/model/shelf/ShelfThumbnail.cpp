@@ -20,6 +20,15 @@ bool tooLarge(QSize size) {
     return qint64(size.width()) * qint64(size.height()) > ShelfThumbnail::maxPixels;
 }
 
+bool isPdf(const QMimeType& type) {
+    return type.inherits(QStringLiteral("application/pdf"));
+}
+
+// Qt reads no HEIF; the file operations do, with the same size limits.
+bool isHeif(const QMimeType& type) {
+    return type.inherits(QStringLiteral("image/heif"));
+}
+
 }  // namespace
 
 bool ShelfThumbnail::readsPdf() const {
@@ -31,12 +40,16 @@ QImage ShelfThumbnail::make(const QString& path, QSize box) const {
     if (!info.isFile() || box.isEmpty())
         return {};
     const QMimeType type = QMimeDatabase().mimeTypeForFile(info);
-    if (type.inherits(QStringLiteral("application/pdf")))
+    if (isPdf(type))
         return m_operations ? m_operations->pdfFirstPage(path, box) : QImage();
-    // Qt reads no HEIF; the file operations do, with the same size limits.
-    if (type.inherits(QStringLiteral("image/heif")))
+    if (isHeif(type))
         return m_operations ? m_operations->heifPicture(path, box) : QImage();
     return image(path, box);
+}
+
+bool ShelfThumbnail::drawnByOperations(const QString& path) {
+    const QMimeType type = QMimeDatabase().mimeTypeForFile(path, QMimeDatabase::MatchExtension);
+    return isPdf(type) || isHeif(type);
 }
 
 QImage ShelfThumbnail::image(const QString& path, QSize box) {

@@ -28,6 +28,10 @@ public:
     // Whether PDF pages can be drawn.
     bool readsPdf() const;
 
+    // Whether the picture of the file at `path` is drawn by the file
+    // operations (told by its name alone; no file is read).
+    static bool drawnByOperations(const QString& path);
+
 private:
     static QImage image(const QString& path, QSize box);
 

@@ -472,6 +472,31 @@ private Q_SLOTS:
         QCOMPARE(operations.calls().size(), drawn.size());
     }
 
+    // The program hands the shelf its file operations after making it: the
+    // PDFs and HEIF photos it loaded are drawn then, and only they.
+    void loadedItemsAreDrawnOnceTheFileOperationsArrive() {
+        launch();
+        addAndWait({outside("page.pdf", "%PDF-1.4\n%%EOF\n"), outside("wide.png", pngSized({600, 300})),
+                    outside("photo.heic", QByteArray("\0\0\0\x18" "ftypheic", 12))});
+        test::finishWork(m_pool);
+
+        launch();
+        test::finishWork(m_pool);
+        FakeFileOperations operations;
+        m_shelf->setFileOperations(&operations);
+        test::finishWork(m_pool);
+
+        const QList<ShelfItem> items = m_shelf->items();
+        QCOMPARE(items.size(), 3);
+        for (const ShelfItem& item : items)
+            QVERIFY2(!m_shelf->state().thumbnails().value(item.id).isNull(), qPrintable(item.fileName()));
+        QStringList drawn;
+        for (const FakeFileOperations::Call& call : operations.calls())
+            drawn.append(QFileInfo(call.source).fileName());
+        drawn.sort();
+        QCOMPARE(drawn, QStringList({"page.pdf", "photo.heic"}));
+    }
+
     void aThumbnailOfARemovedItemIsNotKept() {
         launch();
         m_shelf->add({outside("late.png", pngSized({50, 50}))});
