@@ -36,12 +36,10 @@ public:
     // Whether the backend can write this format at all (HEIC needs an encoder).
     virtual bool canWrite(ImageFormat format) const = 0;
 
-    // One part of a joined PDF: the PDF file at `path`; with `picture`, the image file at `path` as one page of
-    // the image's own size; or, when `bytes` are set, the PDF in them (made from the file at `path`, which names
-    // it).
+    // One part of a joined PDF: the PDF file at `path`, or with `picture` the image file at `path` as one page of
+    // the image's own size.
     struct PdfPart {
         QString path;
-        QByteArray bytes;
         bool picture = false;
     };
     struct JoinedPdf {

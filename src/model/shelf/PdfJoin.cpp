@@ -32,7 +32,7 @@ FileActionOutcome PdfJoin::make(FileOperations& operations, const QStringList& p
         if (!namedAfter)
             namedAfter = path;
         // The backend reads the pictures: it knows formats Qt's readers do not, such as HEIC.
-        parts << FileOperations::PdfPart{path, {}, kind == FileType::Kind::Image};
+        parts << FileOperations::PdfPart{path, kind == FileType::Kind::Image};
         partOf << index;
     }
     const auto target = [&paths, &namedAfter, &folder](int pages) {

@@ -31,10 +31,6 @@ bool isHeif(const QMimeType& type) {
 
 }  // namespace
 
-bool ShelfThumbnail::readsPdf() const {
-    return m_operations && m_operations->readsPdf();
-}
-
 QImage ShelfThumbnail::make(const QString& path, QSize box) const {
     const QFileInfo info(path);
     if (!info.isFile() || box.isEmpty())

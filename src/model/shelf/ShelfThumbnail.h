@@ -25,9 +25,6 @@ public:
     // has no picture of its own or it cannot be read.
     QImage make(const QString& path, QSize box) const;
 
-    // Whether PDF pages can be drawn.
-    bool readsPdf() const;
-
     // Whether the picture of the file at `path` is drawn by the file
     // operations (told by its name alone; no file is read).
     static bool drawnByOperations(const QString& path);

@@ -59,19 +59,12 @@ FileOperations::Outcome FakeFileOperations::writeZip(const QList<ZipEntry>& entr
 
 // A grey picture of 3:2, as a photo would be.
 QImage FakeFileOperations::heifPicture(const QString& source, QSize box) {
-    if (!record(QStringLiteral("heifPicture"), source, {}).ok() || box.isEmpty())
-        return {};
-    QImage picture(QSize(300, 200).scaled(box, Qt::KeepAspectRatio).expandedTo(QSize(1, 1)), QImage::Format_RGB32);
-    picture.fill(Qt::gray);
-    return picture;
+    return drawn(QStringLiteral("heifPicture"), source, box, QSize(300, 200), Qt::gray);
 }
 
+// A white page of A4's shape.
 QImage FakeFileOperations::pdfFirstPage(const QString& source, QSize box) {
-    if (!record(QStringLiteral("pdfFirstPage"), source, {}).ok() || box.isEmpty())
-        return {};
-    QImage page(QSize(210, 297).scaled(box, Qt::KeepAspectRatio).expandedTo(QSize(1, 1)), QImage::Format_RGB32);
-    page.fill(Qt::white);
-    return page;
+    return drawn(QStringLiteral("pdfFirstPage"), source, box, QSize(210, 297), Qt::white);
 }
 
 void FakeFileOperations::fail(const QString& fileName, Failure failure, const QString& detail) {
@@ -113,6 +106,15 @@ FileOperations::Outcome FakeFileOperations::record(const QString& operation, con
     QMutexLocker lock(&m_mutex);
     m_calls.append({operation, source, target, onMain});
     return m_outcomes.value(QFileInfo(source).fileName());
+}
+
+QImage FakeFileOperations::drawn(const QString& operation, const QString& source, QSize box, QSize shape,
+                                 const QColor& colour) {
+    if (!record(operation, source, {}).ok() || box.isEmpty())
+        return {};
+    QImage picture(shape.scaled(box, Qt::KeepAspectRatio).expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+    picture.fill(colour);
+    return picture;
 }
 
 FileOperations::Outcome FakeFileOperations::run(const QString& operation, const QString& source,

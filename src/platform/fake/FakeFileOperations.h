@@ -2,6 +2,7 @@
 
 #include "platform/FileOperations.h"
 
+#include <QColor>
 #include <QHash>
 #include <QMutex>
 #include <QSemaphore>
@@ -60,6 +61,9 @@ private:
     // Records the call; returns the outcome set for the source's file name.
     Outcome record(const QString& operation, const QString& source, const QString& target);
     Outcome run(const QString& operation, const QString& source, const QString& target);
+    // Records the call; a picture of `shape` fitted into the box and filled with `colour`, none when the source's
+    // file name is set to fail.
+    QImage drawn(const QString& operation, const QString& source, QSize box, QSize shape, const QColor& colour);
 
     mutable QMutex m_mutex;
     QHash<QString, Outcome> m_outcomes;

@@ -2,7 +2,6 @@
 #include "core/Defaults.h"
 #include "core/WorkPool.h"
 #include "model/shelf/NotchShelf.h"
-#include "model/shelf/ShelfThumbnail.h"
 #include "platform/fake/FakePasteboard.h"
 #include "platform/linux/ModuleFileOperations.h"
 #include "platform/linux/imaging/LinuxFileOperations.h"
@@ -164,7 +163,7 @@ private Q_SLOTS:
     // load the imaging module, on its work pool.
     void theShelfDrawsAPdfThroughTheImagingModule() {
         ModuleFileOperations operations;
-        QVERIFY(ShelfThumbnail(&operations).readsPdf());
+        QVERIFY(operations.readsPdf());
         test::TestHome home;
         home.writeFile("Documents/page.pdf", a4Page());
         Defaults defaults(home.path("defaults.json"), test::plainCommandLine);

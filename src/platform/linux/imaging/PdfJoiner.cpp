@@ -84,19 +84,19 @@ void readWhole(QPDF& pdf) {
 }
 
 // One part, open until the result is written, since its pages are copied
-// only then; an in-memory part's bytes are the caller's and outlive it. A
-// picture part has been given its page's bytes before.
-std::unique_ptr<QPDF> openPart(const FileOperations::PdfPart& part) {
-    if (part.picture && part.bytes.isEmpty())
+// only then. A picture part reads from `page`, the one-page PDF made of it,
+// which the caller keeps as long.
+std::unique_ptr<QPDF> openPart(const FileOperations::PdfPart& part, const QByteArray& page) {
+    if (part.picture && page.isEmpty())
         return nullptr;
     auto pdf = strictPdf();
     const QByteArray name = QFile::encodeName(part.path);
     try {
-        if (part.bytes.isEmpty()) {
+        if (part.picture) {
+            pdf->processMemoryFile(name.constData(), page.constData(), size_t(page.size()));
+        } else {
             pdf->processFile(name.constData());
             readWhole(*pdf);
-        } else {
-            pdf->processMemoryFile(name.constData(), part.bytes.constData(), size_t(part.bytes.size()));
         }
     } catch (const std::exception&) {
         return nullptr;
@@ -129,18 +129,18 @@ bool writeDocument(QPDF& document, const QString& target) {
 FileOperations::JoinedPdf PdfJoiner::join(const QList<FileOperations::PdfPart>& parts,
                                           const std::function<QString(int pages)>& target) {
     FileOperations::JoinedPdf joined;
-    // Kept until the result is written: the opened parts read from these bytes.
-    QList<FileOperations::PdfPart> readable = parts;
-    for (FileOperations::PdfPart& part : readable)
-        if (part.picture && part.bytes.isEmpty())
-            part.bytes = picturePage(part.path);
+    // Kept until the result is written: the opened picture parts read from these pages.
+    QList<QByteArray> picturePages(parts.size());
+    for (qsizetype index = 0; index < parts.size(); ++index)
+        if (parts.at(index).picture)
+            picturePages[index] = picturePage(parts.at(index).path);
     QPDF document;
     document.emptyPDF();
     QPDFPageDocumentHelper pages(document);
     std::vector<std::unique_ptr<QPDF>> sources;
     int pageCount = 0;
     for (qsizetype index = 0; index < parts.size(); ++index) {
-        std::unique_ptr<QPDF> source = openPart(readable.at(index));
+        std::unique_ptr<QPDF> source = openPart(parts.at(index), picturePages.at(index));
         bool whole = source != nullptr;
         try {
             // The page list is read before any page is taken, so a part whose
