@@ -1,5 +1,5 @@
-// The pictures of shelved files: images of every format the program reads
-// and the first page of a PDF, from any bytes. The first byte picks the file
+// The pictures of shelved files: images of every format the program reads,
+// HEIF photos and the first page of a PDF, from any bytes. The first byte picks the file
 // name's extension. A picture always fits its box.
 
 #include "FuzzInput.h"
@@ -26,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QString name = QStringLiteral("shelved.") + QString::fromLatin1(extensions[data[0] % std::size(extensions)]);
     const QString path = fuzz::inputFile(fuzz::bytes(data + 1, size - 1), name);
     const QSize box(96, 72);
-    // The PDF pages are drawn by the imaging module's code, linked in here.
+    // PDF pages and HEIF photos are drawn by the imaging module's code, linked in here.
     static LinuxFileOperations operations;
     const QImage picture = ShelfThumbnail(&operations).make(path, box);
     fuzz::check(picture.isNull() || (picture.width() <= box.width() && picture.height() <= box.height()),
