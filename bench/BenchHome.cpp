@@ -17,6 +17,8 @@ BenchHome::Flags BenchHome::takeOwnFlags(int& argc, char** argv, qint64 defaultM
         const QString argument = QString::fromLocal8Bit(argv[i]);
         if (argument.startsWith(QLatin1String("--home="))) {
             flags.home = QDir(argument.mid(7)).absolutePath();
+        } else if (argument == QLatin1String("--keep")) {
+            flags.keep = true;
         } else if (argument.startsWith(QLatin1String("--corpus-size="))) {
             bool ok = false;
             flags.corpusMegabytes = argument.mid(14).toLongLong(&ok);
@@ -41,6 +43,7 @@ QString BenchHome::prepare(const Flags& flags, AgentCorpus::Options options, con
     m_generated.emplace(QDir::tempPath() + u'/' + tempName + QStringLiteral("-XXXXXX"));
     if (!m_generated->isValid())
         return QStringLiteral("cannot create a temporary folder: ") + m_generated->errorString();
+    m_generated->setAutoRemove(!flags.keep);
     m_path = m_generated->path();
     options.totalBytes = flags.corpusMegabytes << 20;
     std::printf("generating %lld MB into %s …\n", static_cast<long long>(flags.corpusMegabytes), qPrintable(m_path));
@@ -48,6 +51,8 @@ QString BenchHome::prepare(const Flags& flags, AgentCorpus::Options options, con
     QElapsedTimer timer;
     timer.start();
     const QString error = AgentCorpus(options).write(m_path);
+    if (error.isEmpty() && flags.keep)
+        std::printf("the corpus is kept: measure it again with --home=%s\n", qPrintable(m_path));
     if (error.isEmpty()) {
         const double seconds = double(timer.elapsed()) / 1000;
         std::printf("generated in %.1f s (%.0f MB/s)\n", seconds,

@@ -11,13 +11,16 @@ namespace kelto {
 
 // The home folder a benchmark program measures: one given with --home=DIR,
 // or a corpus it generates into a temporary folder (removed afterwards)
-// with --corpus-size=MB. Its own flags are taken out of argv before the
+// with --corpus-size=MB (kept with --keep). Its own flags are taken out of argv before the
 // benchmark library sees them.
 class BenchHome {
 public:
     struct Flags {
         QString home;
         qint64 corpusMegabytes = 1024;
+        // --keep: a generated corpus stays where it was made, to be measured
+        // again with --home.
+        bool keep = false;
         QString problem;
     };
 

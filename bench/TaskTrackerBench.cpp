@@ -19,6 +19,7 @@
 //   --corpus-size=MB   otherwise generate a corpus of this size (default
 //                      3072: 5,000 Claude Code and 5,000 Codex files, 20 of
 //                      them changed minutes ago) into a temporary folder
+//   --keep             keep the generated corpus for a later --home
 #include "BenchHome.h"
 
 #include "core/SessionFileIndex.h"

@@ -11,6 +11,7 @@
 //   --home=DIR         measure the session files of an existing home folder
 //   --corpus-size=MB   otherwise generate a corpus of this size (default 1024)
 //                      into a temporary folder, removed afterwards
+//   --keep             keep the generated corpus for a later --home
 #include "BenchHome.h"
 
 #include "core/Clock.h"

@@ -17,14 +17,19 @@ QByteArray atMost(QFile& file, qint64 maxBytes) {
     QByteArray bytes;
     if (maxBytes <= 0)
         return bytes;
-    bytes.reserve(qsizetype(std::clamp<qint64>(file.size() - file.pos(), 0, maxBytes)));
-    char buffer[readChunk];
-    while (bytes.size() < maxBytes) {
-        const qint64 count = file.read(buffer, std::min<qint64>(readChunk, maxBytes - bytes.size()));
+    // What the file holds by its size is read straight into the result;
+    // past that (a file that grew, or one without a size) a chunk at a time.
+    const qint64 expected = std::clamp<qint64>(file.size() - file.pos(), 0, maxBytes);
+    qint64 filled = 0;
+    while (filled < maxBytes) {
+        const qint64 room = filled < expected ? expected - filled : std::min(readChunk, maxBytes - filled);
+        bytes.resize(qsizetype(filled + room));
+        const qint64 count = file.read(bytes.data() + filled, room);
         if (count <= 0)
             break;
-        bytes.append(buffer, qsizetype(count));
+        filled += count;
     }
+    bytes.resize(qsizetype(filled));
     return bytes;
 }
 

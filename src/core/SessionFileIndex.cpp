@@ -88,16 +88,58 @@ SessionFileIndex::~SessionFileIndex() {
 
 QList<FileTreeWalk::File> SessionFileIndex::files(const FileTreeWalk& walk, const QByteArray& folder) const {
     const QByteArray wanted = withoutTrailingSlashes(folder);
-    if (walk.wanted() == &FileTreeWalk::isJsonLines) {
+    {
         std::lock_guard lock(m_mutex);
-        if (Root* root = rootHolding(wanted)) {
-            readEvents();
-            refresh(*root);
-            if (root->state == State::Watching && (wanted == root->path || root->folders.contains(wanted)))
-                return select(*root, walk, wanted);
+        if (const Root* root = watchedRootFor(walk, wanted)) {
+            QList<FileTreeWalk::File> found;
+            root->files.visitNewestFirst([&](const FileTreeWalk::File& file) {
+                if (isListed(file.path, walk, wanted))
+                    found.append(file);
+                return true;
+            });
+            return found;
         }
     }
     return walk.files(folder);
+}
+
+QList<FileTreeWalk::File> SessionFileIndex::newest(const FileTreeWalk& walk, const QByteArray& folder,
+                                                   qsizetype count, qint64 sinceMs) const {
+    const QByteArray wanted = withoutTrailingSlashes(folder);
+    QList<FileTreeWalk::File> found;
+    if (count <= 0)
+        return found;
+    {
+        std::lock_guard lock(m_mutex);
+        if (const Root* root = watchedRootFor(walk, wanted)) {
+            root->files.visitNewestFirst([&](const FileTreeWalk::File& file) {
+                if (file.modifiedMs() < sinceMs)
+                    return false;
+                if (isListed(file.path, walk, wanted))
+                    found.append(file);
+                return found.size() < count;
+            });
+            return found;
+        }
+    }
+    found = walk.files(folder);
+    found.removeIf([sinceMs](const FileTreeWalk::File& file) { return file.modifiedMs() < sinceMs; });
+    FileTreeWalk::sortNewestFirst(found);
+    if (found.size() > count)
+        found.resize(count);
+    return found;
+}
+
+SessionFileIndex::Root* SessionFileIndex::watchedRootFor(const FileTreeWalk& walk, const QByteArray& folder) const {
+    if (walk.wanted() != &FileTreeWalk::isJsonLines)
+        return nullptr;
+    Root* root = rootHolding(folder);
+    if (!root)
+        return nullptr;
+    readEvents();
+    refresh(*root);
+    const bool kept = root->state == State::Watching && (folder == root->path || root->folders.contains(folder));
+    return kept ? root : nullptr;
 }
 
 bool SessionFileIndex::isWatching(const QByteArray& root) const {
@@ -275,14 +317,14 @@ bool SessionFileIndex::addTree(Root& root, const QByteArray& folder) const {
             break;
         }
         if (type == DT_REG && wanted)
-            root.files.insert(path, status);
+            root.files.put(path, status);
     }
     closedir(directory);
     return watched;
 }
 
 void SessionFileIndex::dropTree(Root& root, const QByteArray& folder) const {
-    root.files.removeIf([&folder](const auto& file) { return isAtOrBelow(file.key(), folder); });
+    root.files.removeIf([&folder](const QByteArray& path) { return isAtOrBelow(path, folder); });
     root.stale.removeIf([&folder](const QByteArray& path) { return isAtOrBelow(path, folder); });
     for (auto it = root.folders.begin(); it != root.folders.end();) {
         if (!isAtOrBelow(it.key(), folder)) {
@@ -299,37 +341,32 @@ void SessionFileIndex::lookAgain(Root& root) const {
     for (const QByteArray& path : std::as_const(root.stale)) {
         struct stat status {};
         if (lstat(path.constData(), &status) == 0 && S_ISREG(status.st_mode))
-            root.files.insert(path, status);
+            root.files.put(path, status);
         else
             root.files.remove(path);
     }
     root.stale.clear();
 }
 
-QList<FileTreeWalk::File> SessionFileIndex::select(const Root& root, const FileTreeWalk& walk,
-                                                   const QByteArray& folder) {
-    QList<FileTreeWalk::File> found;
+// Whether a walk of `folder` would list the file at `path`: below the
+// folder, no deeper than the walk goes, and not in a hidden folder or a
+// hidden file unless the walk takes those.
+bool SessionFileIndex::isListed(const QByteArray& path, const FileTreeWalk& walk, const QByteArray& folder) {
     const qsizetype below = folder.size() + 1;
-    for (auto it = root.files.cbegin(); it != root.files.cend(); ++it) {
-        const QByteArray& path = it.key();
-        if (path.size() <= below || !isAtOrBelow(path, folder))
-            continue;
-        int depth = 0;
-        bool hidden = false;
-        bool nameStarts = true;
-        for (qsizetype i = below; i < path.size(); ++i) {
-            const char c = path[i];
-            if (c == '/')
-                ++depth;
-            else if (nameStarts && c == '.')
-                hidden = true;
-            nameStarts = c == '/';
-        }
-        if ((walk.levels() >= 0 && depth > walk.levels()) || (hidden && !walk.includesHidden()))
-            continue;
-        found.append({path, it.value()});
+    if (path.size() <= below || !isAtOrBelow(path, folder))
+        return false;
+    int depth = 0;
+    bool hidden = false;
+    bool nameStarts = true;
+    for (qsizetype i = below; i < path.size(); ++i) {
+        const char c = path[i];
+        if (c == '/')
+            ++depth;
+        else if (nameStarts && c == '.')
+            hidden = true;
+        nameStarts = c == '/';
     }
-    return found;
+    return (walk.levels() < 0 || depth <= walk.levels()) && (!hidden || walk.includesHidden());
 }
 
 }  // namespace kelto

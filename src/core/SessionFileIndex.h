@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/FileTreeWalk.h"
+#include "core/SessionFileSet.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -10,6 +11,7 @@
 
 #include <sys/types.h>
 
+#include <limits>
 #include <mutex>
 
 namespace kelto {
@@ -52,6 +54,12 @@ public:
     // a watched root or one of its folders; walked otherwise.
     QList<FileTreeWalk::File> files(const FileTreeWalk& walk, const QByteArray& folder) const;
 
+    // The newest `count` of those files, the newest first, leaving out any
+    // changed before `sinceMs` (milliseconds since 1970). A kept list hands
+    // them over without looking at older files.
+    QList<FileTreeWalk::File> newest(const FileTreeWalk& walk, const QByteArray& folder, qsizetype count,
+                                     qint64 sinceMs = std::numeric_limits<qint64>::min()) const;
+
     // Whether `root` is kept by watching right now (it was used at least
     // once, exists, and watching it works).
     bool isWatching(const QByteArray& root) const;
@@ -64,7 +72,7 @@ private:
         State state = State::Unbuilt;
         dev_t device = 0;
         ino_t inode = 0;
-        QHash<QByteArray, struct stat> files;
+        SessionFileSet files;
         // Files named by events since the last use, looked at on the next.
         QSet<QByteArray> stale;
         QHash<QByteArray, int> folders;
@@ -75,6 +83,9 @@ private:
         QByteArray folder;
     };
 
+    // The root that keeps `folder`'s files current, ready to be read, or
+    // none when they must be walked.
+    Root* watchedRootFor(const FileTreeWalk& walk, const QByteArray& folder) const;
     Root* rootHolding(const QByteArray& folder) const;
     void readEvents() const;
     void applyEvent(int descriptor, quint32 mask, const QByteArray& name) const;
@@ -86,7 +97,7 @@ private:
     bool addTree(Root& root, const QByteArray& folder) const;
     void dropTree(Root& root, const QByteArray& folder) const;
     void lookAgain(Root& root) const;
-    static QList<FileTreeWalk::File> select(const Root& root, const FileTreeWalk& walk, const QByteArray& folder);
+    static bool isListed(const QByteArray& path, const FileTreeWalk& walk, const QByteArray& folder);
 
     mutable std::mutex m_mutex;
     mutable int m_inotify = -1;

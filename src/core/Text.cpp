@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QTextBoundaryFinder>
 
+#include <simdjson.h>
+
 #include <cerrno>
 #include <cmath>
 #include <cstdarg>
@@ -165,6 +167,12 @@ QString formatC(const char* format, ...) {
     uselocale(previous);
     va_end(arguments);
     return QString::fromUtf8(out);
+}
+
+QByteArray validUtf8(QByteArray bytes) {
+    if (simdjson::validate_utf8(bytes.constData(), size_t(bytes.size())))
+        return bytes;
+    return QString::fromUtf8(bytes).toUtf8();
 }
 
 }  // namespace kelto::Text

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringView>
 
@@ -51,6 +52,11 @@ std::optional<qint64> parseInt64(QStringView text);
 // printf-style formatting in the C locale, so "%.1f" always writes a point.
 // "%s" arguments are UTF-8; the result is decoded as UTF-8.
 QString formatC(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+// `bytes` as valid UTF-8: the bytes themselves when they are, else decoded
+// and encoded again, so that each invalid sequence (a character cut at the
+// edge of a chunk of a file) becomes U+FFFD.
+QByteArray validUtf8(QByteArray bytes);
 
 }  // namespace Text
 }  // namespace kelto

@@ -24,15 +24,14 @@ constexpr qint64 chunkBytes = 96000;
 constexpr qsizetype titleLength = 80;
 
 // Every root folder is taken as a project folder; its own files (not those
-// of deeper folders) are the candidates. Files directly in the root are not.
-QList<FileTreeWalk::File> candidates(const SessionFileIndex& index, const ArchiveRoot& folder) {
-    const QByteArray root = QFile::encodeName(folder.path());
-    QList<FileTreeWalk::File> files =
-        index.files(FileTreeWalk(FileTreeWalk::isJsonLines).includingHidden(true).descending(1), root);
-    files.removeIf([&root](const FileTreeWalk::File& file) {
-        return file.status.st_size < 1 || file.path.lastIndexOf('/') == root.size();
-    });
-    return files;
+// of deeper folders) are the candidates. Files directly in the root are not,
+// nor are empty files.
+QList<FileTreeWalk::File> newestFiles(const SessionFileIndex& index, const QByteArray& root, qsizetype count) {
+    return index.newest(FileTreeWalk(FileTreeWalk::isJsonLines).includingHidden(true).descending(1), root, count);
+}
+
+bool isCandidate(const FileTreeWalk::File& file, const QByteArray& root) {
+    return file.status.st_size >= 1 && file.path.lastIndexOf('/') != root.size();
 }
 
 struct Head {
@@ -84,7 +83,7 @@ std::optional<QString> customTitle(JsonLineParser& parser, const QByteArray& utf
 
 std::optional<ArchiveSession> readSession(const QString& path, const QDateTime& updated) {
     JsonLineParser parser;
-    const Head head = scanHead(parser, ClaudeCodeArchiveTail::chunk(path, false, chunkBytes).toUtf8());
+    const Head head = scanHead(parser, ClaudeCodeArchiveTail::utf8(path, false, chunkBytes));
     if (!head.folder)
         return std::nullopt;
     ArchiveSession session;
@@ -92,7 +91,7 @@ std::optional<ArchiveSession> readSession(const QString& path, const QDateTime& 
     session.id = QFileInfo(path).completeBaseName();
     session.file = path;
     session.folder = *head.folder;
-    const QByteArray tail = ClaudeCodeArchiveTail::chunk(path, true, chunkBytes).toUtf8();
+    const QByteArray tail = ClaudeCodeArchiveTail::utf8(path, true, chunkBytes);
     if (std::optional<QString> custom = customTitle(parser, tail))
         session.title = *custom;
     else if (head.firstRequest)
@@ -107,10 +106,11 @@ std::optional<ArchiveSession> readSession(const QString& path, const QDateTime& 
 QList<ArchiveSession> sessions(int limit, const SessionFileIndex& files, const ArchiveRoot& root, Memo& memo) {
     if (limit <= 0)
         return {};
-    return ArchiveListing::newest(candidates(files, root), limit, memo,
-                                  [&memo](const QString& path, const QDateTime& updated) {
-                                      return session(path, updated, memo);
-                                  });
+    const QByteArray folder = QFile::encodeName(root.path());
+    return ArchiveListing::newest(
+        [&](qsizetype count) { return newestFiles(files, folder, count); },
+        [&folder](const FileTreeWalk::File& file) { return isCandidate(file, folder); }, limit, memo,
+        [&memo](const QString& path, const QDateTime& updated) { return session(path, updated, memo); });
 }
 
 std::optional<ArchiveSession> session(const QString& path, const QDateTime& updated, Memo& memo) {

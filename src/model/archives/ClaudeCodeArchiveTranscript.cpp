@@ -89,7 +89,7 @@ QList<ArchiveMessage> messages(JsonLineParser& parser, QByteArrayView raw) {
 QList<ArchiveMessage> transcript(const ArchiveSession& session, int limit) {
     if (limit <= 0)
         return {};
-    const QByteArray utf8 = ClaudeCodeArchiveTail::chunk(session.file, true, transcriptBytes).toUtf8();
+    const QByteArray utf8 = ClaudeCodeArchiveTail::utf8(session.file, true, transcriptBytes);
     const QList<QByteArrayView> lines = ArchiveLine::linesOfEnd(utf8, transcriptBytes);
     // Read from the end, parsing only the lines that hold the last messages.
     JsonLineParser parser;

@@ -23,7 +23,7 @@ constexpr qint64 headBytes = 400000;
 constexpr qsizetype titleLength = 80;
 
 std::optional<Head> readHead(const QString& path) {
-    const QByteArray utf8 = ClaudeCodeArchiveTail::chunk(path, false, headBytes).toUtf8();
+    const QByteArray utf8 = ClaudeCodeArchiveTail::utf8(path, false, headBytes);
     std::optional<QString> id;
     std::optional<QString> folder;
     bool fromApp = false;
@@ -55,9 +55,9 @@ std::optional<Head> readHead(const QString& path) {
     return Head{*id, *folder, fromApp, firstRequest};
 }
 
-QList<FileTreeWalk::File> candidates(const SessionFileIndex& index, const ArchiveRoot& root) {
-    return index.files(FileTreeWalk(FileTreeWalk::isJsonLines).includingHidden(true),
-                       QFile::encodeName(root.path() + QStringLiteral("/sessions")));
+QList<FileTreeWalk::File> newestFiles(const SessionFileIndex& index, const ArchiveRoot& root, qsizetype count) {
+    return index.newest(FileTreeWalk(FileTreeWalk::isJsonLines).includingHidden(true),
+                        QFile::encodeName(root.path() + QStringLiteral("/sessions")), count);
 }
 
 QHash<QString, QString> readThreadNames(const QString& path) {
@@ -66,8 +66,7 @@ QHash<QString, QString> readThreadNames(const QString& path) {
     if (!file.open(QIODevice::ReadOnly))
         return names;
     QByteArray utf8 = file.readAll();
-    if (!simdjson::validate_utf8(utf8.constData(), size_t(utf8.size())))
-        utf8 = QString::fromUtf8(utf8).toUtf8();
+    utf8 = Text::validUtf8(std::move(utf8));
     JsonLineParser parser;
     forEachLine(QByteArrayView(utf8), false, [&](QByteArrayView raw) {
         if (const std::optional<JsonLineParser::Object> line = parser.object(raw)) {
@@ -87,7 +86,8 @@ QList<ArchiveSession> sessions(int limit, const SessionFileIndex& files, const A
     if (limit <= 0)
         return {};
     const QHash<QString, QString> names = threadNames(root, memo);
-    return ArchiveListing::newest(candidates(files, root), limit, memo.heads,
+    return ArchiveListing::newest([&](qsizetype count) { return newestFiles(files, root, count); },
+                                  [](const FileTreeWalk::File&) { return true; }, limit, memo.heads,
                                   [&names, &memo](const QString& path, const QDateTime& updated) {
                                       return session(path, updated, names, memo);
                                   });

@@ -90,7 +90,7 @@ std::optional<ArchiveMessage> message(JsonLineParser& parser, QByteArrayView raw
 QList<ArchiveMessage> transcript(const ArchiveSession& session, int limit) {
     if (limit <= 0)
         return {};
-    const QByteArray utf8 = ClaudeCodeArchiveTail::read(session.file, transcriptBytes).toUtf8();
+    const QByteArray utf8 = ClaudeCodeArchiveTail::utf8(session.file, true, transcriptBytes);
     const QList<QByteArrayView> lines = ArchiveLine::linesOfEnd(utf8, transcriptBytes);
     // Read from the end, parsing only the lines that hold the last messages.
     JsonLineParser parser;

@@ -68,13 +68,11 @@ std::optional<double> transcriptAge(const QString& folder, const QString& projec
     if (folder.isEmpty())
         return std::nullopt;
     const QByteArray project = QFile::encodeName(projectsRoot + u'/' + projectDirectoryName(folder));
-    std::optional<qint64> newestMs;
     const FileTreeWalk ownFiles = FileTreeWalk(FileTreeWalk::isJsonLines).includingHidden(true).descending(0);
-    for (const FileTreeWalk::File& file : files.files(ownFiles, project))
-        newestMs = std::max(newestMs.value_or(file.modifiedMs()), file.modifiedMs());
-    if (!newestMs)
+    const QList<FileTreeWalk::File> newest = files.newest(ownFiles, project, 1);
+    if (newest.isEmpty())
         return std::nullopt;
-    return double(now.toMSecsSinceEpoch() - *newestMs) / 1000.0;
+    return double(now.toMSecsSinceEpoch() - newest.first().modifiedMs()) / 1000.0;
 }
 
 void sortNewestFirst(QList<AgentSession>& sessions) {

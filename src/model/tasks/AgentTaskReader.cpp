@@ -58,7 +58,7 @@ bool isBusy(const QDateTime& updated, const QDateTime& now) {
 }
 
 std::optional<AgentTask> task(const ArchiveSession& session, const QDateTime& now) {
-    const QString tail = ClaudeCodeArchiveTail::read(session.file, tailBytes);
+    const QByteArray tail = ClaudeCodeArchiveTail::utf8(session.file, true, tailBytes);
     const bool busy = isBusy(session.updated, now);
     const std::optional<Reading> reading =
         session.agent == ArchiveAgent::Claude ? claudeState(tail, busy) : codexState(tail, busy);
@@ -67,8 +67,7 @@ std::optional<AgentTask> task(const ArchiveSession& session, const QDateTime& no
     return AgentTask{session, reading->first, reading->second, std::nullopt};
 }
 
-std::optional<Reading> claudeState(const QString& tail, bool busy) {
-    const QByteArray bytes = tail.toUtf8();
+std::optional<Reading> claudeState(const QByteArray& bytes, bool busy) {
     JsonLineParser parser;
     std::optional<State> state;
     QString turn;
@@ -100,8 +99,7 @@ std::optional<Reading> claudeState(const QString& tail, bool busy) {
     return Reading{*state, turn};
 }
 
-std::optional<Reading> codexState(const QString& tail, bool busy) {
-    const QByteArray bytes = tail.toUtf8();
+std::optional<Reading> codexState(const QByteArray& bytes, bool busy) {
     JsonLineParser parser;
     std::optional<State> state;
     QString turn;

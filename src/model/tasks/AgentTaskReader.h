@@ -30,9 +30,9 @@ std::optional<AgentTask> task(const ArchiveSession& session, const QDateTime& no
 bool isBusy(const QDateTime& updated, const QDateTime& now);
 
 // The state and turn of a Claude Code session file's end.
-std::optional<Reading> claudeState(const QString& tail, bool busy);
+std::optional<Reading> claudeState(const QByteArray& tail, bool busy);
 // The same for a Codex session file.
-std::optional<Reading> codexState(const QString& tail, bool busy);
+std::optional<Reading> codexState(const QByteArray& tail, bool busy);
 
 }  // namespace AgentTaskReader
 }  // namespace kelto

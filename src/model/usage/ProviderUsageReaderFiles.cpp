@@ -2,10 +2,9 @@
 
 #include "core/BoundedRead.h"
 #include "core/SessionFileIndex.h"
+#include "core/Text.h"
 
 #include <QFile>
-
-#include <simdjson.h>
 
 namespace kelto::ProviderUsageReader {
 
@@ -20,12 +19,7 @@ QList<FileTreeWalk::File> recentFiles(const SessionFileIndex& files, const QStri
                                       int limit, const Clock& clock) {
     const qint64 cutoffMs = clock.now().toMSecsSinceEpoch() - qint64(maxAgeSeconds * 1000);
     // Hidden entries are left out: the agents keep no sessions there.
-    QList<FileTreeWalk::File> kept = files.files(FileTreeWalk(FileTreeWalk::isJsonLines), QFile::encodeName(folder));
-    kept.removeIf([cutoffMs](const FileTreeWalk::File& file) { return file.modifiedMs() < cutoffMs; });
-    FileTreeWalk::sortNewestFirst(kept);
-    if (kept.size() > limit)
-        kept.resize(limit);
-    return kept;
+    return files.newest(FileTreeWalk(FileTreeWalk::isJsonLines), QFile::encodeName(folder), limit, cutoffMs);
 }
 
 std::optional<QByteArray> tail(const QString& path) {
@@ -40,8 +34,7 @@ std::optional<QByteArray> tail(const QString& path) {
         return std::nullopt;
     // A file cut in the middle of a character, or one that holds invalid
     // bytes, is read with replacement characters, as text would be.
-    if (!simdjson::validate_utf8(bytes.constData(), size_t(bytes.size())))
-        bytes = QString::fromUtf8(bytes).toUtf8();
+    bytes = Text::validUtf8(std::move(bytes));
     if (size > tailBytes) {
         const qsizetype newline = bytes.indexOf('\n');
         if (newline >= 0)

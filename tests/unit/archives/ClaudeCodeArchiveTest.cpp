@@ -92,6 +92,19 @@ private Q_SLOTS:
         QVERIFY(ClaudeCodeArchive::sessions(0, home.sessionFiles(), root, memo).isEmpty());
     }
 
+    // When more files give no session than were asked for at first, the
+    // listing asks for more until it has its sessions or the files run out.
+    void looksPastManyFilesWithoutSessions() {
+        TestHome home;
+        ClaudeCodeArchive::Memo memo;
+        ArchiveRoot root(ClaudeCodeArchive::folderBelowHome);
+        for (int i = 0; i < 30; ++i)
+            writeSession(home, QStringLiteral("p/skipped%1.jsonl").arg(i), userLine(QStringLiteral("x")), base.addSecs(-i));
+        writeSession(home, "p/kept.jsonl", cwdLine(QStringLiteral("/home/me/work")), base.addSecs(-100));
+        QCOMPARE(ids(ClaudeCodeArchive::sessions(1, home.sessionFiles(), root, memo)), QStringList({"kept"}));
+        QCOMPARE(ids(ClaudeCodeArchive::sessions(5, home.sessionFiles(), root, memo)), QStringList({"kept"}));
+    }
+
     void readsTheSessionRecord() {
         TestHome home;
         const QString path = writeSession(home, "-home-me-work/abc-123.jsonl",
@@ -242,7 +255,7 @@ private Q_SLOTS:
         QFETCH(QString, expected);
         TestHome home;
         home.writeFile("f", "abcdefghij");
-        QCOMPARE(ClaudeCodeArchiveTail::chunk(home.path("f"), fromEnd, bytes), expected);
+        QCOMPARE(QString::fromUtf8(ClaudeCodeArchiveTail::utf8(home.path("f"), fromEnd, bytes)), expected);
     }
 
     void chunkEdgesInsideCharacters() {
@@ -250,9 +263,9 @@ private Q_SLOTS:
         // "é" is two bytes; the head cut and the tail start both split one.
         const QByteArray content = "ab\xC3\xA9" "cd\xC3\xA9" "ef";
         home.writeFile("f", content);
-        QCOMPARE(ClaudeCodeArchiveTail::chunk(home.path("f"), false, 3), QStringLiteral("ab\uFFFD"));
-        QCOMPARE(ClaudeCodeArchiveTail::read(home.path("f"), 7), QStringLiteral("\uFFFDcd\u00E9ef"));
-        QCOMPARE(ClaudeCodeArchiveTail::read(home.path("f"), 100), QString::fromUtf8(content));
+        QCOMPARE(ClaudeCodeArchiveTail::utf8(home.path("f"), false, 3), QStringLiteral("ab\uFFFD").toUtf8());
+        QCOMPARE(ClaudeCodeArchiveTail::utf8(home.path("f"), true, 7), QStringLiteral("\uFFFDcd\u00E9ef").toUtf8());
+        QCOMPARE(ClaudeCodeArchiveTail::utf8(home.path("f"), true, 100), content);
 
         // Invalid bytes inside a session line do not cost the line.
         const QString path = writeSession(home, "p/s.jsonl", cwdLine("/w") + userLine("x").replace("x", "\xFFx"), base);

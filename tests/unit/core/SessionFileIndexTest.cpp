@@ -1,6 +1,7 @@
 #include "core/SessionFileIndex.h"
 #include "support/TestRegistry.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -194,6 +195,47 @@ private Q_SLOTS:
                 return;
         }
         QCOMPARE(index.isWatching(root), wanted.watchingAtTheEnd);
+    }
+
+    // The newest files come first, as many as asked for and none changed
+    // before the time asked for, whether the index keeps the root or walks
+    // it (no folder may be watched).
+    void givesTheNewestFilesFirst_data() {
+        QTest::addColumn<int>("watchLimit");
+        QTest::newRow("kept") << -1;
+        QTest::newRow("walked") << 0;
+    }
+    void givesTheNewestFilesFirst() {
+        QFETCH(int, watchLimit);
+        const Folders folders;
+        const QList<std::pair<QString, qint64>> ages = {{QStringLiteral("a/old.jsonl"), 3000},
+                                                        {QStringLiteral("a/mid.jsonl"), 2000},
+                                                        {QStringLiteral("b/new.jsonl"), 1000},
+                                                        {QStringLiteral("b/.hidden.jsonl"), 10}};
+        for (const auto& [relative, secondsAgo] : ages) {
+            folders.write(relative);
+            folders.touch(relative, secondsAgo);
+        }
+        const QByteArray root = QFile::encodeName(folders.root);
+        const SessionFileIndex index({root}, SessionFileIndex::Limits{watchLimit});
+        const FileTreeWalk walk(FileTreeWalk::isJsonLines);
+        const auto names = [&](const QList<FileTreeWalk::File>& files) {
+            QStringList relative;
+            for (const FileTreeWalk::File& file : files)
+                relative.append(QFile::decodeName(file.path).mid(folders.root.size() + 1));
+            return relative.join(u' ');
+        };
+        const qint64 nowMs = QDateTime::currentMSecsSinceEpoch();
+        QCOMPARE(names(index.newest(walk, root, 10)), QStringLiteral("b/new.jsonl a/mid.jsonl a/old.jsonl"));
+        QCOMPARE(names(index.newest(walk, root, 2)), QStringLiteral("b/new.jsonl a/mid.jsonl"));
+        QCOMPARE(names(index.newest(walk, root, 10, nowMs - 2500 * 1000)), QStringLiteral("b/new.jsonl a/mid.jsonl"));
+        QCOMPARE(names(index.newest(walk, QFile::encodeName(folders.at(QStringLiteral("a"))), 10)),
+                 QStringLiteral("a/mid.jsonl a/old.jsonl"));
+        QVERIFY(index.newest(walk, root, 0).isEmpty());
+        // A file written again moves to the front.
+        folders.touch(QStringLiteral("a/old.jsonl"), 0);
+        QCOMPARE(names(index.newest(walk, root, 2)), QStringLiteral("a/old.jsonl b/new.jsonl"));
+        QCOMPARE(index.isWatching(root), watchLimit < 0);
     }
 
     // A project folder is answered from the index as a walk of that folder
