@@ -41,7 +41,7 @@ public:
     }
 };
 
-QAccessibleInterface* accessibleFor(const QString&, QObject* object) {
+QAccessibleInterface* accessibleWithRole(const QString&, QObject* object) {
     auto* widget = qobject_cast<QWidget*>(object);
     const std::optional<QAccessible::Role> role = widget ? AccessibleRole::of(*widget) : std::nullopt;
     if (!role)
@@ -55,7 +55,7 @@ QAccessibleInterface* accessibleFor(const QString&, QObject* object) {
 
 void AccessibleRole::set(QWidget& widget, QAccessible::Role role) {
     static const bool installed = [] {
-        QAccessible::installFactory(accessibleFor);
+        QAccessible::installFactory(accessibleWithRole);
         return true;
     }();
     Q_UNUSED(installed);

@@ -66,7 +66,7 @@ private:
     QString value() const { return combo()->isEditable() ? combo()->lineEdit()->text() : combo()->currentText(); }
 };
 
-QAccessibleInterface* accessibleFor(const QString&, QObject* object) {
+QAccessibleInterface* accessibleCombo(const QString&, QObject* object) {
     auto* combo = qobject_cast<QComboBox*>(object);
     return combo ? new LabelledComboAccessible(combo) : nullptr;
 }
@@ -75,7 +75,7 @@ QAccessibleInterface* accessibleFor(const QString&, QObject* object) {
 
 void ComboAccessible::install() {
     static const bool installed = [] {
-        QAccessible::installFactory(accessibleFor);
+        QAccessible::installFactory(accessibleCombo);
         return true;
     }();
     Q_UNUSED(installed);

@@ -17,7 +17,7 @@ namespace {
 // Claude Code may count as set up (its tool answers) while its login is in
 // neither place the usage is read from: the box then says what is missing
 // rather than that Claude Code is not signed in.
-QString answerText(const ClaudeUsageAPI::AccessAnswer& answer) {
+QString loginAnswerText(const ClaudeUsageAPI::AccessAnswer& answer) {
     if (answer.loginMissing)
         return L("Zugriff erlaubt, doch Claude Codes Anmeldung fehlt: kein Schlüsselbund-Eintrag „Claude "
                  "Code-credentials“ und keine Datei ~/.claude/.credentials.json. Ohne sie bleiben die exakten "
@@ -60,7 +60,7 @@ void ClaudeLoginPermission::request() {
     const QPointer<ProviderControl> providers(m_providers);
     m_usage->requestKeychainAccess([self, providers](const ClaudeUsageAPI::AccessAnswer& answer) {
         if (self) {
-            const QString text = answerText(answer);
+            const QString text = loginAnswerText(answer);
             self->m_result->setText(text);
             self->m_result->setVisible(!text.isEmpty());
             self->setBusy(false);

@@ -89,7 +89,7 @@ private:
     int m_row;
 };
 
-QAccessibleInterface* accessibleFor(const QString&, QObject* object) {
+QAccessibleInterface* accessibleSidebar(const QString&, QObject* object) {
     auto* sidebar = qobject_cast<SettingsSidebar*>(object);
     return sidebar ? new SidebarAccessible(sidebar) : nullptr;
 }
@@ -105,7 +105,7 @@ SidebarAccessible::~SidebarAccessible() {
 
 void SidebarAccessible::install() {
     static const bool installed = [] {
-        QAccessible::installFactory(accessibleFor);
+        QAccessible::installFactory(accessibleSidebar);
         return true;
     }();
     Q_UNUSED(installed);

@@ -1,3 +1,5 @@
+#include "model/providers/ProviderControl.h"
+#include "model/shell/OnboardingFlow.h"
 #include "support/SettingsPagesFixture.h"
 #include "support/TestRegistry.h"
 #include "ui/onboarding/OnboardingWindow.h"
@@ -11,6 +13,8 @@
 #include <QAbstractScrollArea>
 #include <QAccessible>
 #include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
 #include <QTest>
 
 #include <memory>
@@ -136,6 +140,17 @@ private Q_SLOTS:
         window.sidebar()->setFocus(Qt::TabFocusReason);
         QTRY_VERIFY(window.sidebar()->hasFocus());
         window.grab().save(folder + "/settings-sidebar-focus.png");
+
+        ProviderRoster roster = services.providers->providerRoster();
+        roster.set(ProviderKind::claude(), true);
+        services.providers->setProviderRoster(roster);
+        OnboardingWindow setup(services);
+        setup.show();
+        while (setup.flow().step() != OnboardingStep::ClaudeAccess)
+            setup.findChild<QPushButton*>("skip")->click();
+        setup.stepView()->findChild<QPushButton*>("allowClaudeLogin")->click();
+        QTRY_VERIFY(!setup.stepView()->findChild<QLabel*>("claudeLoginResult")->text().isEmpty());
+        setup.grab().save(folder + "/onboarding-claude.png");
     }
 
     // Of the designs and of the tints one is chosen: radio buttons, checked
