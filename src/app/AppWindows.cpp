@@ -45,12 +45,11 @@ namespace kelto {
 
 namespace {
 
-// A window that still counts as made and shown but has no window on the
-// desktop any more: nothing shown through it would reach the screen.
-bool lostOnTheDesktop(const QWidget& window) {
+// Whether a window that was asked to show is there on the desktop: shown,
+// with a window of the desktop's own behind it.
+bool shownOnTheDesktop(const QWidget& window) {
     const QWindow* handle = window.windowHandle();
-    const bool made = window.isVisible() || window.testAttribute(Qt::WA_WState_Created);
-    return made && (!handle || !handle->handle());
+    return window.isVisible() && handle && handle->handle();
 }
 
 // Asks the window manager, as a task bar would on the user's behalf, to
@@ -294,18 +293,26 @@ void AppWindows::showSettings(std::optional<SettingsPage> page) {
     m_services.model().forgetPanelFocus();
     if (page)
         setSettingsPage(page);
-    if (m_settingsWindow && lostOnTheDesktop(*m_settingsWindow)) {
+    makeSettingsWindow();
+    bringForward(*m_settingsWindow);
+    // A window whose desktop window was destroyed under it no longer shows:
+    // it is made anew.
+    if (!shownOnTheDesktop(*m_settingsWindow)) {
         qCWarning(logCore) << "the settings window was lost on the desktop; it is made again";
         delete m_settingsWindow;
-    }
-    if (!m_settingsWindow) {
-        m_settingsWindow = new SettingsWindow(settingsServices());
-        m_settingsWindow->showPage(m_settingsPage.value_or(SettingsPage::Accounts));
-        connect(m_settingsWindow, &SettingsWindow::pageChosen, this,
-                [this](SettingsPage chosen) { setSettingsPage(chosen); });
+        makeSettingsWindow();
+        bringForward(*m_settingsWindow);
     }
     qCInfo(logCore) << "settings shown at" << toRaw(m_settingsWindow->page());
-    bringForward(*m_settingsWindow);
+}
+
+void AppWindows::makeSettingsWindow() {
+    if (m_settingsWindow)
+        return;
+    m_settingsWindow = new SettingsWindow(settingsServices());
+    m_settingsWindow->showPage(m_settingsPage.value_or(SettingsPage::Accounts));
+    connect(m_settingsWindow, &SettingsWindow::pageChosen, this,
+            [this](SettingsPage chosen) { setSettingsPage(chosen); });
 }
 
 // Shown, out of the minimised state, on a screen, raised and given the

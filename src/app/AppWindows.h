@@ -60,6 +60,7 @@ private:
     // What the settings window and the onboarding draw from.
     SettingsServices settingsServices();
     void finishOnboarding();
+    void makeSettingsWindow();
     void bringForward(QWidget& window);
 
     AppServices& m_services;

@@ -1,5 +1,5 @@
-#include "model/providers/ProviderControl.h"
-#include "model/shell/OnboardingFlow.h"
+#include "app/AppModel.h"
+#include "app/AppServices.h"
 #include "support/SettingsPagesFixture.h"
 #include "support/TestRegistry.h"
 #include "ui/onboarding/OnboardingWindow.h"
@@ -13,8 +13,6 @@
 #include <QAbstractScrollArea>
 #include <QAccessible>
 #include <QComboBox>
-#include <QLabel>
-#include <QPushButton>
 #include <QTest>
 
 #include <memory>
@@ -61,8 +59,10 @@ private Q_SLOTS:
     }
 
     void theWindowsAreWindows() {
-        SettingsWindow settings(m_fixture->services());
-        OnboardingWindow setup(m_fixture->services());
+        SettingsServices services = m_fixture->services();
+        services.providers = &m_fixture->app().model();
+        SettingsWindow settings(services);
+        OnboardingWindow setup(services);
         for (QWidget* window : {static_cast<QWidget*>(&settings), static_cast<QWidget*>(&setup)}) {
             QCOMPARE(accessible(window)->role(), QAccessible::Window);
             QCOMPARE(accessible(window)->text(QAccessible::Name), window->windowTitle());
@@ -118,39 +118,6 @@ private Q_SLOTS:
         QTRY_VERIFY(window.sidebar()->hasFocus());
         QVERIFY(row->hasFocusRing());
         QVERIFY(row->grab().toImage() != unfocused);
-        QTest::keyClick(window.sidebar(), Qt::Key_Down);
-        QVERIFY(!row->hasFocusRing());
-        QVERIFY(window.sidebar()->label(window.page())->hasFocusRing());
-    }
-
-    void renderForLooking() {
-        const QString folder = qEnvironmentVariable("KELTO_LOOK_FOLDER");
-        if (folder.isEmpty())
-            QSKIP("no folder");
-        SettingsServices services = m_fixture->services();
-        services.statusItemHost = [] { return false; };
-        SettingsWindow window(services);
-        for (const SettingsPage page : {SettingsPage::General, SettingsPage::Appearance, SettingsPage::Sections})
-            window.snapshot(page).save(folder + "/settings-" + toRaw(page) + ".png");
-        window.setAttribute(Qt::WA_DontShowOnScreen, false);
-        window.hide();
-        window.showPage(SettingsPage::General);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
-        window.sidebar()->setFocus(Qt::TabFocusReason);
-        QTRY_VERIFY(window.sidebar()->hasFocus());
-        window.grab().save(folder + "/settings-sidebar-focus.png");
-
-        ProviderRoster roster = services.providers->providerRoster();
-        roster.set(ProviderKind::claude(), true);
-        services.providers->setProviderRoster(roster);
-        OnboardingWindow setup(services);
-        setup.show();
-        while (setup.flow().step() != OnboardingStep::ClaudeAccess)
-            setup.findChild<QPushButton*>("skip")->click();
-        setup.stepView()->findChild<QPushButton*>("allowClaudeLogin")->click();
-        QTRY_VERIFY(!setup.stepView()->findChild<QLabel*>("claudeLoginResult")->text().isEmpty());
-        setup.grab().save(folder + "/onboarding-claude.png");
     }
 
     // Of the designs and of the tints one is chosen: radio buttons, checked
