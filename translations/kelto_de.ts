@@ -4413,7 +4413,7 @@
     </message>
     <message id="Einstellungen → Notch">
         <source></source>
-        <translation>Einstellungen → Notch</translation>
+        <translation>Einstellungen → Zwischenablage</translation>
     </message>
     <message id="Geöffnete Notch">
         <source></source>
@@ -4833,7 +4833,7 @@
     </message>
     <message id="Oben nach unten ist in der Notch links nach rechts; die Nummer ist die ⌘-Ziffer. Welche Widgets auf einer Seite liegen, änderst du in der Notch selbst — mit dem Stift links neben der Leiste. Eine Seite bleibt immer.">
         <source></source>
-        <translation>Oben nach unten ist in der Notch links nach rechts; die Nummer ist die Strg-Ziffer. Welche Widgets auf einer Seite liegen, änderst du in der Notch selbst — mit dem Stift links neben der Leiste. Eine Seite bleibt immer.</translation>
+        <translation>Oben nach unten ist in der Notch links nach rechts; die Nummer ist die Strg-Ziffer. Welche Widgets auf einer Seite liegen, änderst du in der Notch selbst: im Kontextmenü der Seite mit „Widgets bearbeiten …“, auf einer leeren Seite mit „Widgets wählen“ oder mit der Aktion „Seite bearbeiten“ ihres Reiters für Bildschirmleser. Eine Seite bleibt immer.</translation>
     </message>
     <message id="Beim Öffnen">
         <source></source>
@@ -5787,6 +5787,18 @@
     <message id="Die Wochennutzung aus dem Kontomenü der Grok-Bot-App, über die Bedienungshilfen.">
         <source></source>
         <translation>Die Wochennutzung aus dem Kontomenü der Grok-Bot-App, über die Bedienungshilfen.</translation>
+    </message>
+    <message id="Zugriff erlaubt, doch Claude Codes Anmeldung fehlt: kein Schlüsselbund-Eintrag „Claude Code-credentials“ und keine Datei ~/.claude/.credentials.json. Ohne sie bleiben die exakten Claude-Limits nicht verfügbar.">
+        <source></source>
+        <translation>Zugriff erlaubt, doch Claude Codes Anmeldung fehlt: kein Schlüsselbund-Eintrag „Claude Code-credentials“ und keine Datei ~/.claude/.credentials.json. Ohne sie bleiben die exakten Claude-Limits nicht verfügbar.</translation>
+    </message>
+    <message id="Seite bearbeiten">
+        <source></source>
+        <translation>Seite bearbeiten</translation>
+    </message>
+    <message id="Diese Arbeitsumgebung hat keinen Infobereich, der das Symbol zeigt. Ist auch das Zahnrad aus, öffnet ein erneuter Start von kelto dieses Fenster.">
+        <source></source>
+        <translation>Diese Arbeitsumgebung hat keinen Infobereich, der das Symbol zeigt. Ist auch das Zahnrad aus, öffnet ein erneuter Start von kelto dieses Fenster.</translation>
     </message>
 </context>
 </TS>

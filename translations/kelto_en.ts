@@ -4047,7 +4047,7 @@
     </message>
     <message id="Einstellungen → Notch">
         <source></source>
-        <translation>Settings → Notch</translation>
+        <translation>Settings → Clipboard</translation>
     </message>
     <message id="Noch nichts kopiert">
         <source></source>
@@ -5020,7 +5020,7 @@
     </message>
     <message id="Oben nach unten ist in der Notch links nach rechts; die Nummer ist die ⌘-Ziffer. Welche Widgets auf einer Seite liegen, änderst du in der Notch selbst — mit dem Stift links neben der Leiste. Eine Seite bleibt immer.">
         <source></source>
-        <translation>Top to bottom here is left to right in the notch; the number is the Ctrl digit. Which widgets lie on a page you change in the notch itself — with the pencil left of the bar. One page always stays.</translation>
+        <translation>Top to bottom here is left to right in the notch; the number is the Ctrl digit. Which widgets lie on a page you change in the notch itself: with “Edit widgets …” in the page’s context menu, with “Choose widgets” on an empty page, or with its tab’s “Edit page” action for screen readers. One page always stays.</translation>
     </message>
     <message id="Beim Öffnen">
         <source></source>
@@ -5787,6 +5787,18 @@
     <message id="Die Wochennutzung aus dem Kontomenü der Grok-Bot-App, über die Bedienungshilfen.">
         <source></source>
         <translation>The weekly usage from the account menu of the Grok Bot app, through the accessibility interface.</translation>
+    </message>
+    <message id="Zugriff erlaubt, doch Claude Codes Anmeldung fehlt: kein Schlüsselbund-Eintrag „Claude Code-credentials“ und keine Datei ~/.claude/.credentials.json. Ohne sie bleiben die exakten Claude-Limits nicht verfügbar.">
+        <source></source>
+        <translation>Access allowed, but Claude Code’s login is missing: there is no keyring item “Claude Code-credentials” and no file ~/.claude/.credentials.json. Without it Claude’s exact limits stay unavailable.</translation>
+    </message>
+    <message id="Seite bearbeiten">
+        <source></source>
+        <translation>Edit page</translation>
+    </message>
+    <message id="Diese Arbeitsumgebung hat keinen Infobereich, der das Symbol zeigt. Ist auch das Zahnrad aus, öffnet ein erneuter Start von kelto dieses Fenster.">
+        <source></source>
+        <translation>This desktop has no system tray to show the icon. If the gear is off too, starting kelto again opens this window.</translation>
     </message>
 </context>
 </TS>

@@ -3266,7 +3266,7 @@
     </message>
     <message id="Einstellungen → Notch">
         <source></source>
-        <translation>Configuración → Notch</translation>
+        <translation>Configuración → Portapapeles</translation>
     </message>
     <message id="Damit Gesten in der geöffneten Notch ankommen.">
         <source></source>
@@ -4088,7 +4088,7 @@
     </message>
     <message id="Oben nach unten ist in der Notch links nach rechts; die Nummer ist die ⌘-Ziffer. Welche Widgets auf einer Seite liegen, änderst du in der Notch selbst — mit dem Stift links neben der Leiste. Eine Seite bleibt immer.">
         <source></source>
-        <translation>De arriba abajo aquí es de izquierda a derecha en el notch; el número es el dígito con Ctrl. Qué widgets hay en una página se cambia en el propio notch, con el lápiz a la izquierda de la barra. Siempre queda una página.</translation>
+        <translation>De arriba abajo aquí es de izquierda a derecha en el notch; el número es el dígito con Ctrl. Qué widgets hay en una página se cambia en el propio notch: con «Editar widgets…» en el menú contextual de la página, con «Elegir widgets» en una página vacía o con la acción «Editar página» de su pestaña para lectores de pantalla. Siempre queda una página.</translation>
     </message>
     <message id="Beim Öffnen">
         <source></source>
@@ -5787,6 +5787,18 @@
     <message id="Die Wochennutzung aus dem Kontomenü der Grok-Bot-App, über die Bedienungshilfen.">
         <source></source>
         <translation>El uso semanal del menú de la cuenta de la aplicación Grok Bot, mediante accesibilidad.</translation>
+    </message>
+    <message id="Zugriff erlaubt, doch Claude Codes Anmeldung fehlt: kein Schlüsselbund-Eintrag „Claude Code-credentials“ und keine Datei ~/.claude/.credentials.json. Ohne sie bleiben die exakten Claude-Limits nicht verfügbar.">
+        <source></source>
+        <translation>Acceso permitido, pero falta el inicio de sesión de Claude Code: no hay ninguna entrada del llavero «Claude Code-credentials» ni ningún archivo ~/.claude/.credentials.json. Sin él, los límites exactos de Claude no están disponibles.</translation>
+    </message>
+    <message id="Seite bearbeiten">
+        <source></source>
+        <translation>Editar página</translation>
+    </message>
+    <message id="Diese Arbeitsumgebung hat keinen Infobereich, der das Symbol zeigt. Ist auch das Zahnrad aus, öffnet ein erneuter Start von kelto dieses Fenster.">
+        <source></source>
+        <translation>Este escritorio no tiene una bandeja del sistema que muestre el icono. Si el engranaje también está desactivado, volver a iniciar kelto abre esta ventana.</translation>
     </message>
 </context>
 </TS>

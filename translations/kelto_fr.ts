@@ -3266,7 +3266,7 @@
     </message>
     <message id="Einstellungen → Notch">
         <source></source>
-        <translation>Paramètres → Encoche</translation>
+        <translation>Paramètres → Presse-papiers</translation>
     </message>
     <message id="Damit Gesten in der geöffneten Notch ankommen.">
         <source></source>
@@ -4088,7 +4088,7 @@
     </message>
     <message id="Oben nach unten ist in der Notch links nach rechts; die Nummer ist die ⌘-Ziffer. Welche Widgets auf einer Seite liegen, änderst du in der Notch selbst — mit dem Stift links neben der Leiste. Eine Seite bleibt immer.">
         <source></source>
-        <translation>De haut en bas ici correspond à de gauche à droite dans l’encoche&#xa0;; le numéro est le chiffre avec Ctrl. Les widgets d’une page se changent dans l’encoche elle-même — avec le crayon à gauche de la barre. Une page reste toujours.</translation>
+        <translation>De haut en bas ici correspond à de gauche à droite dans l’encoche&#xa0;; le numéro est le chiffre avec Ctrl. Les widgets d’une page se changent dans l’encoche elle-même&#xa0;: avec «&#xa0;Modifier les widgets…&#xa0;» dans le menu contextuel de la page, avec «&#xa0;Choisir les widgets&#xa0;» sur une page vide, ou avec l’action «&#xa0;Modifier la page&#xa0;» de son onglet pour les lecteurs d’écran. Une page reste toujours.</translation>
     </message>
     <message id="Beim Öffnen">
         <source></source>
@@ -5787,6 +5787,18 @@
     <message id="Die Wochennutzung aus dem Kontomenü der Grok-Bot-App, über die Bedienungshilfen.">
         <source></source>
         <translation>L’utilisation hebdomadaire tirée du menu du compte de l’application Grok Bot, via l’accessibilité.</translation>
+    </message>
+    <message id="Zugriff erlaubt, doch Claude Codes Anmeldung fehlt: kein Schlüsselbund-Eintrag „Claude Code-credentials“ und keine Datei ~/.claude/.credentials.json. Ohne sie bleiben die exakten Claude-Limits nicht verfügbar.">
+        <source></source>
+        <translation>Accès autorisé, mais la connexion de Claude Code est introuvable&#xa0;: ni élément de trousseau «&#xa0;Claude Code-credentials&#xa0;» ni fichier ~/.claude/.credentials.json. Sans elle, les limites exactes de Claude restent indisponibles.</translation>
+    </message>
+    <message id="Seite bearbeiten">
+        <source></source>
+        <translation>Modifier la page</translation>
+    </message>
+    <message id="Diese Arbeitsumgebung hat keinen Infobereich, der das Symbol zeigt. Ist auch das Zahnrad aus, öffnet ein erneuter Start von kelto dieses Fenster.">
+        <source></source>
+        <translation>Ce bureau n’a pas de zone de notification pour afficher l’icône. Si la roue dentée est aussi désactivée, relancer kelto ouvre cette fenêtre.</translation>
     </message>
 </context>
 </TS>

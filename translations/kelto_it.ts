@@ -3266,7 +3266,7 @@
     </message>
     <message id="Einstellungen → Notch">
         <source></source>
-        <translation>Impostazioni → Notch</translation>
+        <translation>Impostazioni → Appunti</translation>
     </message>
     <message id="Damit Gesten in der geöffneten Notch ankommen.">
         <source></source>
@@ -4088,7 +4088,7 @@
     </message>
     <message id="Oben nach unten ist in der Notch links nach rechts; die Nummer ist die ⌘-Ziffer. Welche Widgets auf einer Seite liegen, änderst du in der Notch selbst — mit dem Stift links neben der Leiste. Eine Seite bleibt immer.">
         <source></source>
-        <translation>Dall’alto in basso qui corrisponde a da sinistra a destra nella notch; il numero è la cifra con Ctrl. Quali widget stanno su una pagina lo cambi nella notch stessa — con la matita a sinistra della barra. Una pagina resta sempre.</translation>
+        <translation>Dall’alto in basso qui corrisponde a da sinistra a destra nella notch; il numero è la cifra con Ctrl. Quali widget stanno su una pagina lo cambi nella notch stessa: con «Modifica widget…» nel menu contestuale della pagina, con «Scegli i widget» su una pagina vuota o con l’azione «Modifica pagina» della sua scheda per i lettori di schermo. Una pagina resta sempre.</translation>
     </message>
     <message id="Beim Öffnen">
         <source></source>
@@ -5787,6 +5787,18 @@
     <message id="Die Wochennutzung aus dem Kontomenü der Grok-Bot-App, über die Bedienungshilfen.">
         <source></source>
         <translation>L’utilizzo settimanale dal menu dell’account dell’app Grok Bot, tramite l’accessibilità.</translation>
+    </message>
+    <message id="Zugriff erlaubt, doch Claude Codes Anmeldung fehlt: kein Schlüsselbund-Eintrag „Claude Code-credentials“ und keine Datei ~/.claude/.credentials.json. Ohne sie bleiben die exakten Claude-Limits nicht verfügbar.">
+        <source></source>
+        <translation>Accesso consentito, ma manca il login di Claude Code: nessuna voce del portachiavi «Claude Code-credentials» e nessun file ~/.claude/.credentials.json. Senza di esso i limiti esatti di Claude restano non disponibili.</translation>
+    </message>
+    <message id="Seite bearbeiten">
+        <source></source>
+        <translation>Modifica pagina</translation>
+    </message>
+    <message id="Diese Arbeitsumgebung hat keinen Infobereich, der das Symbol zeigt. Ist auch das Zahnrad aus, öffnet ein erneuter Start von kelto dieses Fenster.">
+        <source></source>
+        <translation>Questo desktop non ha un’area di notifica che mostri l’icona. Se anche l’ingranaggio è disattivato, avviare di nuovo kelto apre questa finestra.</translation>
     </message>
 </context>
 </TS>

@@ -3135,7 +3135,7 @@
     </message>
     <message id="Einstellungen → Notch">
         <source></source>
-        <translation>設定 → ノッチ</translation>
+        <translation>設定 → クリップボード</translation>
     </message>
     <message id="Damit Gesten in der geöffneten Notch ankommen.">
         <source></source>
@@ -3947,7 +3947,7 @@
     </message>
     <message id="Oben nach unten ist in der Notch links nach rechts; die Nummer ist die ⌘-Ziffer. Welche Widgets auf einer Seite liegen, änderst du in der Notch selbst — mit dem Stift links neben der Leiste. Eine Seite bleibt immer.">
         <source></source>
-        <translation>ここでの上から下が、ノッチでの左から右になります。番号は Ctrl+数字 に対応します。ページ上のウィジェットは、ノッチ自体でバーの左にある鉛筆から変更します。ページは常に1つ残ります。</translation>
+        <translation>ここでの上から下が、ノッチでの左から右になります。番号は Ctrl+数字 に対応します。ページ上のウィジェットはノッチ自体で変更します。ページのコンテキストメニューの「ウィジェットを編集…」、空のページの「ウィジェットを選択」、またはスクリーンリーダー向けのタブの操作「ページを編集」を使います。ページは常に1つ残ります。</translation>
     </message>
     <message id="Beim Öffnen">
         <source></source>
@@ -5596,6 +5596,18 @@
     <message id="Die Wochennutzung aus dem Kontomenü der Grok-Bot-App, über die Bedienungshilfen.">
         <source></source>
         <translation>Grok Bot アプリのアカウントメニューから、アクセシビリティ経由で読み取る週の使用量です。</translation>
+    </message>
+    <message id="Zugriff erlaubt, doch Claude Codes Anmeldung fehlt: kein Schlüsselbund-Eintrag „Claude Code-credentials“ und keine Datei ~/.claude/.credentials.json. Ohne sie bleiben die exakten Claude-Limits nicht verfügbar.">
+        <source></source>
+        <translation>アクセスを許可しましたが、Claude Code のログイン情報がありません。キーリング項目「Claude Code-credentials」もファイル ~/.claude/.credentials.json もありません。これがないと Claude の正確な上限は取得できません。</translation>
+    </message>
+    <message id="Seite bearbeiten">
+        <source></source>
+        <translation>ページを編集</translation>
+    </message>
+    <message id="Diese Arbeitsumgebung hat keinen Infobereich, der das Symbol zeigt. Ist auch das Zahnrad aus, öffnet ein erneuter Start von kelto dieses Fenster.">
+        <source></source>
+        <translation>このデスクトップにはアイコンを表示するシステムトレイがありません。歯車もオフの場合は、kelto をもう一度起動するとこのウィンドウが開きます。</translation>
     </message>
 </context>
 </TS>

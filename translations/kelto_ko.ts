@@ -3135,7 +3135,7 @@
     </message>
     <message id="Einstellungen → Notch">
         <source></source>
-        <translation>설정 → 노치</translation>
+        <translation>설정 → 클립보드</translation>
     </message>
     <message id="Damit Gesten in der geöffneten Notch ankommen.">
         <source></source>
@@ -3947,7 +3947,7 @@
     </message>
     <message id="Oben nach unten ist in der Notch links nach rechts; die Nummer ist die ⌘-Ziffer. Welche Widgets auf einer Seite liegen, änderst du in der Notch selbst — mit dem Stift links neben der Leiste. Eine Seite bleibt immer.">
         <source></source>
-        <translation>여기서 위에서 아래 순서가 노치에서는 왼쪽에서 오른쪽입니다. 번호는 Ctrl+숫자에 해당합니다. 페이지에 놓을 위젯은 노치에서 막대 왼쪽의 연필로 직접 변경합니다. 페이지는 항상 하나 이상 남습니다.</translation>
+        <translation>여기서 위에서 아래 순서가 노치에서는 왼쪽에서 오른쪽입니다. 번호는 Ctrl+숫자에 해당합니다. 페이지에 놓을 위젯은 노치에서 직접 변경합니다. 페이지의 컨텍스트 메뉴에서 ‘위젯 편집…’, 빈 페이지에서 ‘위젯 선택’, 또는 화면 낭독기용 탭 동작 ‘페이지 편집’을 사용하세요. 페이지는 항상 하나 이상 남습니다.</translation>
     </message>
     <message id="Beim Öffnen">
         <source></source>
@@ -5596,6 +5596,18 @@
     <message id="Die Wochennutzung aus dem Kontomenü der Grok-Bot-App, über die Bedienungshilfen.">
         <source></source>
         <translation>Grok Bot 앱의 계정 메뉴에서 접근성 기능을 통해 읽은 주간 사용량입니다.</translation>
+    </message>
+    <message id="Zugriff erlaubt, doch Claude Codes Anmeldung fehlt: kein Schlüsselbund-Eintrag „Claude Code-credentials“ und keine Datei ~/.claude/.credentials.json. Ohne sie bleiben die exakten Claude-Limits nicht verfügbar.">
+        <source></source>
+        <translation>접근을 허용했지만 Claude Code 로그인 정보가 없습니다. 키링 항목 ‘Claude Code-credentials’도, 파일 ~/.claude/.credentials.json도 없습니다. 이 정보가 없으면 Claude의 정확한 한도를 확인할 수 없습니다.</translation>
+    </message>
+    <message id="Seite bearbeiten">
+        <source></source>
+        <translation>페이지 편집</translation>
+    </message>
+    <message id="Diese Arbeitsumgebung hat keinen Infobereich, der das Symbol zeigt. Ist auch das Zahnrad aus, öffnet ein erneuter Start von kelto dieses Fenster.">
+        <source></source>
+        <translation>이 데스크톱에는 아이콘을 표시할 시스템 트레이가 없습니다. 톱니바퀴도 꺼져 있으면 kelto를 다시 실행해 이 창을 열 수 있습니다.</translation>
     </message>
 </context>
 </TS>

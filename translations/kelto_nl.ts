@@ -3266,7 +3266,7 @@
     </message>
     <message id="Einstellungen → Notch">
         <source></source>
-        <translation>Instellingen → Notch</translation>
+        <translation>Instellingen → Klembord</translation>
     </message>
     <message id="Damit Gesten in der geöffneten Notch ankommen.">
         <source></source>
@@ -4088,7 +4088,7 @@
     </message>
     <message id="Oben nach unten ist in der Notch links nach rechts; die Nummer ist die ⌘-Ziffer. Welche Widgets auf einer Seite liegen, änderst du in der Notch selbst — mit dem Stift links neben der Leiste. Eine Seite bleibt immer.">
         <source></source>
-        <translation>Van boven naar beneden is in de notch van links naar rechts; het nummer is het Ctrl-cijfer. Welke widgets op een pagina staan, wijzig je in de notch zelf — met het potlood links naast de balk. Eén pagina blijft altijd.</translation>
+        <translation>Van boven naar beneden is in de notch van links naar rechts; het nummer is het Ctrl-cijfer. Welke widgets op een pagina staan, wijzig je in de notch zelf: met ‘Widgets bewerken…’ in het contextmenu van de pagina, met ‘Widgets kiezen’ op een lege pagina of met de actie ‘Pagina bewerken’ van het tabblad voor schermlezers. Eén pagina blijft altijd.</translation>
     </message>
     <message id="Beim Öffnen">
         <source></source>
@@ -5787,6 +5787,18 @@
     <message id="Die Wochennutzung aus dem Kontomenü der Grok-Bot-App, über die Bedienungshilfen.">
         <source></source>
         <translation>Het weekgebruik uit het accountmenu van de Grok Bot-app, via toegankelijkheid.</translation>
+    </message>
+    <message id="Zugriff erlaubt, doch Claude Codes Anmeldung fehlt: kein Schlüsselbund-Eintrag „Claude Code-credentials“ und keine Datei ~/.claude/.credentials.json. Ohne sie bleiben die exakten Claude-Limits nicht verfügbar.">
+        <source></source>
+        <translation>Toegang toegestaan, maar de aanmelding van Claude Code ontbreekt: er is geen sleutelbositem ‘Claude Code-credentials’ en geen bestand ~/.claude/.credentials.json. Zonder aanmelding blijven de exacte limieten van Claude onbeschikbaar.</translation>
+    </message>
+    <message id="Seite bearbeiten">
+        <source></source>
+        <translation>Pagina bewerken</translation>
+    </message>
+    <message id="Diese Arbeitsumgebung hat keinen Infobereich, der das Symbol zeigt. Ist auch das Zahnrad aus, öffnet ein erneuter Start von kelto dieses Fenster.">
+        <source></source>
+        <translation>Dit bureaublad heeft geen systeemvak dat het pictogram toont. Staat het tandwiel ook uit, dan opent kelto opnieuw starten dit venster.</translation>
     </message>
 </context>
 </TS>

@@ -3397,7 +3397,7 @@
     </message>
     <message id="Einstellungen → Notch">
         <source></source>
-        <translation>Ustawienia → Notch</translation>
+        <translation>Ustawienia → Schowek</translation>
     </message>
     <message id="Damit Gesten in der geöffneten Notch ankommen.">
         <source></source>
@@ -4229,7 +4229,7 @@
     </message>
     <message id="Oben nach unten ist in der Notch links nach rechts; die Nummer ist die ⌘-Ziffer. Welche Widgets auf einer Seite liegen, änderst du in der Notch selbst — mit dem Stift links neben der Leiste. Eine Seite bleibt immer.">
         <source></source>
-        <translation>Kolejność z góry na dół odpowiada w notchu kolejności od lewej do prawej; numer to cyfra dla Ctrl. Które widżety leżą na stronie, zmieniasz w samym notchu — ołówkiem po lewej stronie paska. Jedna strona zawsze zostaje.</translation>
+        <translation>Kolejność z góry na dół odpowiada w notchu kolejności od lewej do prawej; numer to cyfra dla Ctrl. Które widżety leżą na stronie, zmieniasz w samym notchu: poleceniem „Edytuj widżety…” w menu kontekstowym strony, przyciskiem „Wybierz widżety” na pustej stronie albo akcją „Edytuj stronę” jej karty dla czytników ekranu. Jedna strona zawsze zostaje.</translation>
     </message>
     <message id="Beim Öffnen">
         <source></source>
@@ -5978,6 +5978,18 @@
     <message id="Die Wochennutzung aus dem Kontomenü der Grok-Bot-App, über die Bedienungshilfen.">
         <source></source>
         <translation>Użycie tygodniowe z menu konta aplikacji Grok Bot, przez ułatwienia dostępu.</translation>
+    </message>
+    <message id="Zugriff erlaubt, doch Claude Codes Anmeldung fehlt: kein Schlüsselbund-Eintrag „Claude Code-credentials“ und keine Datei ~/.claude/.credentials.json. Ohne sie bleiben die exakten Claude-Limits nicht verfügbar.">
+        <source></source>
+        <translation>Dostęp przyznany, ale brakuje logowania Claude Code: nie ma elementu pęku kluczy „Claude Code-credentials” ani pliku ~/.claude/.credentials.json. Bez niego dokładne limity Claude pozostają niedostępne.</translation>
+    </message>
+    <message id="Seite bearbeiten">
+        <source></source>
+        <translation>Edytuj stronę</translation>
+    </message>
+    <message id="Diese Arbeitsumgebung hat keinen Infobereich, der das Symbol zeigt. Ist auch das Zahnrad aus, öffnet ein erneuter Start von kelto dieses Fenster.">
+        <source></source>
+        <translation>To środowisko nie ma zasobnika systemowego, który pokazałby ikonę. Jeśli zębatka też jest wyłączona, ponowne uruchomienie kelto otworzy to okno.</translation>
     </message>
 </context>
 </TS>

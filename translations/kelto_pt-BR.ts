@@ -3266,7 +3266,7 @@
     </message>
     <message id="Einstellungen → Notch">
         <source></source>
-        <translation>Configurações → Notch</translation>
+        <translation>Configurações → Área de transferência</translation>
     </message>
     <message id="Damit Gesten in der geöffneten Notch ankommen.">
         <source></source>
@@ -4088,7 +4088,7 @@
     </message>
     <message id="Oben nach unten ist in der Notch links nach rechts; die Nummer ist die ⌘-Ziffer. Welche Widgets auf einer Seite liegen, änderst du in der Notch selbst — mit dem Stift links neben der Leiste. Eine Seite bleibt immer.">
         <source></source>
-        <translation>De cima para baixo aqui é da esquerda para a direita no notch; o número é o dígito com Ctrl. Quais widgets ficam em uma página você muda no próprio notch, com o lápis à esquerda da barra. Sempre fica uma página.</translation>
+        <translation>De cima para baixo aqui é da esquerda para a direita no notch; o número é o dígito com Ctrl. Quais widgets ficam em uma página você muda no próprio notch: com “Editar widgets…” no menu de contexto da página, com “Escolher widgets” em uma página vazia ou com a ação “Editar página” da aba para leitores de tela. Sempre fica uma página.</translation>
     </message>
     <message id="Beim Öffnen">
         <source></source>
@@ -5787,6 +5787,18 @@
     <message id="Die Wochennutzung aus dem Kontomenü der Grok-Bot-App, über die Bedienungshilfen.">
         <source></source>
         <translation>O uso semanal do menu da conta do app Grok Bot, via acessibilidade.</translation>
+    </message>
+    <message id="Zugriff erlaubt, doch Claude Codes Anmeldung fehlt: kein Schlüsselbund-Eintrag „Claude Code-credentials“ und keine Datei ~/.claude/.credentials.json. Ohne sie bleiben die exakten Claude-Limits nicht verfügbar.">
+        <source></source>
+        <translation>Acesso permitido, mas falta o login do Claude Code: não há item do chaveiro “Claude Code-credentials” nem o arquivo ~/.claude/.credentials.json. Sem ele, os limites exatos do Claude continuam indisponíveis.</translation>
+    </message>
+    <message id="Seite bearbeiten">
+        <source></source>
+        <translation>Editar página</translation>
+    </message>
+    <message id="Diese Arbeitsumgebung hat keinen Infobereich, der das Symbol zeigt. Ist auch das Zahnrad aus, öffnet ein erneuter Start von kelto dieses Fenster.">
+        <source></source>
+        <translation>Este ambiente de trabalho não tem uma bandeja do sistema para mostrar o ícone. Se a engrenagem também estiver desligada, abrir o kelto de novo abre esta janela.</translation>
     </message>
 </context>
 </TS>

@@ -3135,7 +3135,7 @@
     </message>
     <message id="Einstellungen → Notch">
         <source></source>
-        <translation>设置 → 刘海</translation>
+        <translation>设置 → 剪贴板</translation>
     </message>
     <message id="Damit Gesten in der geöffneten Notch ankommen.">
         <source></source>
@@ -3947,7 +3947,7 @@
     </message>
     <message id="Oben nach unten ist in der Notch links nach rechts; die Nummer ist die ⌘-Ziffer. Welche Widgets auf einer Seite liegen, änderst du in der Notch selbst — mit dem Stift links neben der Leiste. Eine Seite bleibt immer.">
         <source></source>
-        <translation>此处从上到下对应刘海中从左到右；编号即 Ctrl 数字键。页面上有哪些小组件，请直接在刘海中修改 — 使用栏左侧的铅笔。始终至少保留一个页面。</translation>
+        <translation>此处从上到下对应刘海中从左到右；编号即 Ctrl 数字键。页面上有哪些小组件，请直接在刘海中修改：使用页面右键菜单中的“编辑小组件…”、空白页面上的“选择小组件”，或供屏幕阅读器使用的标签操作“编辑页面”。始终至少保留一个页面。</translation>
     </message>
     <message id="Beim Öffnen">
         <source></source>
@@ -5596,6 +5596,18 @@
     <message id="Die Wochennutzung aus dem Kontomenü der Grok-Bot-App, über die Bedienungshilfen.">
         <source></source>
         <translation>通过辅助功能，从 Grok Bot 应用的账户菜单读取的每周用量。</translation>
+    </message>
+    <message id="Zugriff erlaubt, doch Claude Codes Anmeldung fehlt: kein Schlüsselbund-Eintrag „Claude Code-credentials“ und keine Datei ~/.claude/.credentials.json. Ohne sie bleiben die exakten Claude-Limits nicht verfügbar.">
+        <source></source>
+        <translation>已允许访问，但缺少 Claude Code 的登录信息：既没有密钥环项目“Claude Code-credentials”，也没有文件 ~/.claude/.credentials.json。没有它，就无法获取 Claude 的确切限额。</translation>
+    </message>
+    <message id="Seite bearbeiten">
+        <source></source>
+        <translation>编辑页面</translation>
+    </message>
+    <message id="Diese Arbeitsumgebung hat keinen Infobereich, der das Symbol zeigt. Ist auch das Zahnrad aus, öffnet ein erneuter Start von kelto dieses Fenster.">
+        <source></source>
+        <translation>此桌面没有可显示图标的系统托盘。如果齿轮也已关闭，再次启动 kelto 即可打开此窗口。</translation>
     </message>
 </context>
 </TS>

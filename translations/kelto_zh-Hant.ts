@@ -3135,7 +3135,7 @@
     </message>
     <message id="Einstellungen → Notch">
         <source></source>
-        <translation>設定 → 瀏海</translation>
+        <translation>設定 → 剪貼簿</translation>
     </message>
     <message id="Damit Gesten in der geöffneten Notch ankommen.">
         <source></source>
@@ -3947,7 +3947,7 @@
     </message>
     <message id="Oben nach unten ist in der Notch links nach rechts; die Nummer ist die ⌘-Ziffer. Welche Widgets auf einer Seite liegen, änderst du in der Notch selbst — mit dem Stift links neben der Leiste. Eine Seite bleibt immer.">
         <source></source>
-        <translation>此處從上到下對應瀏海中從左到右；編號即 Ctrl 數字鍵。頁面上有哪些小工具，請直接在瀏海中修改 — 使用欄左側的鉛筆。始終至少保留一個頁面。</translation>
+        <translation>此處從上到下對應瀏海中從左到右；編號即 Ctrl 數字鍵。頁面上有哪些小工具，請直接在瀏海中修改：使用頁面右鍵選單中的「編輯小工具…」、空白頁面上的「選擇小工具」，或供螢幕閱讀器使用的分頁操作「編輯頁面」。始終至少保留一個頁面。</translation>
     </message>
     <message id="Beim Öffnen">
         <source></source>
@@ -5596,6 +5596,18 @@
     <message id="Die Wochennutzung aus dem Kontomenü der Grok-Bot-App, über die Bedienungshilfen.">
         <source></source>
         <translation>透過無障礙功能，從 Grok Bot 應用程式的帳號選單讀取的每週用量。</translation>
+    </message>
+    <message id="Zugriff erlaubt, doch Claude Codes Anmeldung fehlt: kein Schlüsselbund-Eintrag „Claude Code-credentials“ und keine Datei ~/.claude/.credentials.json. Ohne sie bleiben die exakten Claude-Limits nicht verfügbar.">
+        <source></source>
+        <translation>已允許存取，但缺少 Claude Code 的登入資訊：既沒有鑰匙圈項目「Claude Code-credentials」，也沒有檔案 ~/.claude/.credentials.json。沒有它，就無法取得 Claude 的確切限額。</translation>
+    </message>
+    <message id="Seite bearbeiten">
+        <source></source>
+        <translation>編輯頁面</translation>
+    </message>
+    <message id="Diese Arbeitsumgebung hat keinen Infobereich, der das Symbol zeigt. Ist auch das Zahnrad aus, öffnet ein erneuter Start von kelto dieses Fenster.">
+        <source></source>
+        <translation>此桌面沒有可顯示圖示的系統匣。如果齒輪也已關閉，再次啟動 kelto 即可開啟此視窗。</translation>
     </message>
 </context>
 </TS>

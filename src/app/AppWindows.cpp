@@ -4,6 +4,7 @@
 #include "app/AppServices.h"
 #include "app/Relaunch.h"
 #include "core/Defaults.h"
+#include "core/Log.h"
 #include "core/settings/NotchSettings.h"
 #include "core/settings/ShellSettings.h"
 #include "model/pages/PageEditing.h"
@@ -14,11 +15,13 @@
 #include "model/panel/NotchPanelFocus.h"
 #include "model/usage/UsageRefresh.h"
 #include "platform/AppDirectory.h"
+#include "platform/WindowFocus.h"
 #include "model/clipboard/ClipboardAppIcons.h"
 #include "model/clipboard/NotchClipboard.h"
 #include "platform/DesktopMotion.h"
 #include "ui/chat/ChatFolderPicker.h"
 #include "ui/kit/Animator.h"
+#include "ui/kit/WindowPlacement.h"
 #include "ui/onboarding/ClaudeLoginPermission.h"
 #include "ui/onboarding/OnboardingWindow.h"
 #include "ui/panel/NotchEventFilter.h"
@@ -26,6 +29,7 @@
 #include "ui/sessions/SessionMirrorPane.h"
 #include "ui/settings/SettingsWindow.h"
 #include "ui/shell/AppearancePalette.h"
+#include "ui/shell/StatusItem.h"
 #include "ui/widgets/WidgetServices.h"
 #include "model/panel/NotchPanelSurface.h"
 #include "ui/widgets/SessionsWidget.h"
@@ -35,15 +39,42 @@
 
 #include <QCoreApplication>
 #include <QIcon>
+#include <QWindow>
 
 namespace kelto {
 
 namespace {
-void bringForward(QWidget& window) {
-    window.show();
-    window.raise();
-    window.activateWindow();
+
+// Whether a window that was asked to show is there on the desktop: shown,
+// with a window of the desktop's own behind it.
+bool shownOnTheDesktop(const QWidget& window) {
+    const QWindow* handle = window.windowHandle();
+    return window.isVisible() && handle && handle->handle();
 }
+
+// Asks the window manager, as a task bar would on the user's behalf, to
+// activate the window once the desktop shows it: an activation asked for by
+// the program alone may be refused by the window manager's guard against
+// windows that steal the focus, leaving the window behind others.
+class ActivationWhenShown : public QObject {
+public:
+    ActivationWhenShown(QWindow& window, WindowFocus& focus) : QObject(&window), m_focus(focus) {
+        window.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* window = qobject_cast<QWindow*>(watched);
+        if (window && event->type() == QEvent::Expose && window->isExposed()) {
+            m_focus.activate(window->winId());
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    WindowFocus& m_focus;
+};
 
 // The clipboard's source icons come from the desktop's icon themes; those of
 // the first entries are found before the card first opens.
@@ -133,13 +164,14 @@ WidgetServices widgetServices(AppServices& services, Animator& animator, NotchPa
 }
 
 // Starts the program again with this start's settings arguments and then
-// quits. A page edit in progress is saved, and the settings are on disk
-// before the new one reads them. When the new one cannot be started this one
-// runs on.
-bool relaunch(AppServices& services) {
+// quits; the new one opens its settings at `page`. A page edit in progress
+// is saved, and the settings are on disk before the new one reads them.
+// When the new one cannot be started this one runs on.
+bool relaunch(AppServices& services, SettingsPage page) {
     services.pageEditing().commit();
     services.defaults().flush();
-    if (!Relaunch::start(QCoreApplication::applicationFilePath(), Relaunch::arguments(QCoreApplication::arguments())))
+    if (!Relaunch::start(QCoreApplication::applicationFilePath(), Relaunch::arguments(QCoreApplication::arguments()),
+                         toRaw(page)))
         return false;
     QCoreApplication::quit();
     return true;
@@ -230,6 +262,7 @@ AppWindows::~AppWindows() {
     m_services.model().setSettingsImageMaker({});
     m_services.model().setWidgetSheetDrawingMaker({});
     m_services.model().setSyntheticInputMaker({});
+    delete m_settingsWindow;
 }
 
 SettingsPage AppWindows::initialSettingsPage(const Defaults& defaults, const std::optional<QString>& override) {
@@ -254,17 +287,47 @@ void AppWindows::setSettingsPage(std::optional<SettingsPage> page) {
         m_settingsWindow->showPage(*page);
 }
 
+SettingsWindow* AppWindows::settingsWindow() const { return m_settingsWindow; }
+
 void AppWindows::showSettings(std::optional<SettingsPage> page) {
     m_services.model().forgetPanelFocus();
     if (page)
         setSettingsPage(page);
-    if (!m_settingsWindow) {
-        m_settingsWindow = std::make_unique<SettingsWindow>(settingsServices());
-        m_settingsWindow->showPage(m_settingsPage.value_or(SettingsPage::Accounts));
-        connect(m_settingsWindow.get(), &SettingsWindow::pageChosen, this,
-                [this](SettingsPage chosen) { setSettingsPage(chosen); });
-    }
+    makeSettingsWindow();
     bringForward(*m_settingsWindow);
+    // A window whose desktop window was destroyed under it no longer shows:
+    // it is made anew.
+    if (!shownOnTheDesktop(*m_settingsWindow)) {
+        qCWarning(logCore) << "the settings window was lost on the desktop; it is made again";
+        delete m_settingsWindow;
+        makeSettingsWindow();
+        bringForward(*m_settingsWindow);
+    }
+    qCInfo(logCore) << "settings shown at" << toRaw(m_settingsWindow->page());
+}
+
+void AppWindows::makeSettingsWindow() {
+    if (m_settingsWindow)
+        return;
+    m_settingsWindow = new SettingsWindow(settingsServices());
+    m_settingsWindow->showPage(m_settingsPage.value_or(SettingsPage::Accounts));
+    connect(m_settingsWindow, &SettingsWindow::pageChosen, this,
+            [this](SettingsPage chosen) { setSettingsPage(chosen); });
+}
+
+// Shown, out of the minimised state, on a screen, raised and given the
+// keyboard.
+void AppWindows::bringForward(QWidget& window) {
+    window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
+    window.show();
+    WindowPlacement::keepOnScreen(window);
+    window.raise();
+    window.activateWindow();
+    WindowFocus& focus = *m_services.platform().windowFocus;
+    if (focus.exists(window.winId()))
+        focus.activate(window.winId());
+    else if (QWindow* handle = window.windowHandle())
+        new ActivationWhenShown(*handle, focus);
 }
 
 SettingsServices AppWindows::settingsServices() {
@@ -306,7 +369,8 @@ SettingsServices AppWindows::settingsServices() {
             .refreshUsage = [&services](std::function<void()> done) { services.model().usage().read(std::move(done)); },
             .applyHiddenFromCapture = [&services] { services.model().applyHiddenFromCapture(); },
             .quit = [] { QCoreApplication::quit(); },
-            .relaunch = [&services] { return relaunch(services); }};
+            .statusItemHost = [] { return StatusItem::hostAvailable(); },
+            .relaunch = [this] { return relaunch(m_services, m_settingsPage.value_or(SettingsPage::Language)); }};
 }
 
 void AppWindows::showOnboarding() {
@@ -334,7 +398,7 @@ void AppWindows::finishOnboarding() {
 }
 
 void AppWindows::reopen() {
-    if (m_onboardingWindow && m_onboardingWindow->isVisible()) {
+    if (m_onboardingWindow && WindowPlacement::seen(*m_onboardingWindow)) {
         m_services.model().forgetPanelFocus();
         bringForward(*m_onboardingWindow);
         return;

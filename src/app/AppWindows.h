@@ -4,9 +4,12 @@
 #include "ui/settings/SettingsServices.h"
 
 #include <QObject>
+#include <QPointer>
 
 #include <memory>
 #include <optional>
+
+class QWidget;
 
 namespace kelto {
 
@@ -34,14 +37,17 @@ public:
     // Setting a page also stores it under "settingsLastPage".
     void setSettingsPage(std::optional<SettingsPage> page);
 
-    // Opens or raises the settings window, at `page` when one is given.
+    // Opens or raises the settings window, at `page` when one is given; it
+    // comes up on a screen and in front. A settings window that was
+    // destroyed, or lost its place on the desktop, is made again.
     void showSettings(std::optional<SettingsPage> page);
     // Opens or raises the onboarding window at its first step.
     void showOnboarding();
-    // Raises a visible onboarding window, otherwise opens the settings.
+    // Raises the onboarding window when the user can see it (shown, not
+    // minimised, on a screen), otherwise opens the settings.
     void reopen();
 
-    SettingsWindow* settingsWindow() const { return m_settingsWindow.get(); }
+    SettingsWindow* settingsWindow() const;
     OnboardingWindow* onboardingWindow() const { return m_onboardingWindow.get(); }
 
     // The stored page, unless `override` (KELTO_SETTINGS_PAGE) names one.
@@ -54,13 +60,16 @@ private:
     // What the settings window and the onboarding draw from.
     SettingsServices settingsServices();
     void finishOnboarding();
+    void makeSettingsWindow();
+    void bringForward(QWidget& window);
 
     AppServices& m_services;
     // Every animation of the program's views, on the services' frame ticker.
     std::unique_ptr<Animator> m_animator;
     std::optional<SettingsPage> m_settingsPage;
     std::unique_ptr<NotchEventFilter> m_panelEvents;
-    std::unique_ptr<SettingsWindow> m_settingsWindow;
+    // Owned here; the pointer follows it should anything else destroy it.
+    QPointer<SettingsWindow> m_settingsWindow;
     std::unique_ptr<OnboardingWindow> m_onboardingWindow;
 };
 

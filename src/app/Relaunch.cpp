@@ -23,12 +23,15 @@ QStringList arguments(const QStringList& commandLine) {
     return kept;
 }
 
-bool start(const QString& program, const QStringList& arguments) {
+bool start(const QString& program, const QStringList& arguments, const QString& settingsPage) {
     QProcess process;
     process.setProgram(program);
     process.setArguments(arguments);
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QString::fromLatin1(successorVariable), QStringLiteral("1"));
+    environment.remove(QString::fromLatin1(settingsPageVariable));
+    if (!settingsPage.isEmpty())
+        environment.insert(QString::fromLatin1(settingsPageVariable), settingsPage);
     process.setProcessEnvironment(environment);
     process.setStandardInputFile(QProcess::nullDevice());
     if (!process.startDetached()) {
@@ -38,10 +41,14 @@ bool start(const QString& program, const QStringList& arguments) {
     return true;
 }
 
-bool takeSuccessorMark() {
-    const bool marked = qEnvironmentVariableIsSet(successorVariable);
+SuccessorMark takeSuccessorMark() {
+    SuccessorMark mark{qEnvironmentVariableIsSet(successorVariable), qEnvironmentVariable(settingsPageVariable)};
     qunsetenv(successorVariable);
-    return marked;
+    qunsetenv(settingsPageVariable);
+    // Only a relaunch asks for the settings this way.
+    if (!mark.relaunched)
+        mark.settingsPage.clear();
+    return mark;
 }
 
 }  // namespace kelto::Relaunch

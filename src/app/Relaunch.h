@@ -9,6 +9,9 @@ namespace kelto::Relaunch {
 // waits for this one to give up the session bus name instead of handing
 // itself over to it as a second start would.
 inline constexpr char successorVariable[] = "KELTO_RELAUNCHED";
+// Set beside it when the new program opens its settings window at once: the
+// raw name of the page to show.
+inline constexpr char settingsPageVariable[] = "KELTO_RELAUNCH_SETTINGS";
 
 // The arguments a new start of the program gets, from `commandLine` as
 // QCoreApplication::arguments() gives it (the program first): the same
@@ -18,11 +21,19 @@ inline constexpr char successorVariable[] = "KELTO_RELAUNCHED";
 QStringList arguments(const QStringList& commandLine);
 
 // Starts `program` with `arguments` on its own, without a shell, marked as
-// the successor of this process. False when it could not be started.
-bool start(const QString& program, const QStringList& arguments);
+// the successor of this process; with a `settingsPage` (its raw name) the
+// successor opens its settings window at that page. False when it could not
+// be started.
+bool start(const QString& program, const QStringList& arguments, const QString& settingsPage = {});
 
-// Whether this process was started by start(); the mark is taken out of the
-// environment, so programs this one starts do not inherit it.
-bool takeSuccessorMark();
+struct SuccessorMark {
+    bool relaunched = false;
+    QString settingsPage;  // empty: the settings window stays closed
+};
+
+// Whether this process was started by start(), and what it was asked to
+// show; the marks are taken out of the environment, so programs this one
+// starts do not inherit them.
+SuccessorMark takeSuccessorMark();
 
 }  // namespace kelto::Relaunch

@@ -10,6 +10,7 @@
 #include "core/Localization.h"
 #include "core/Log.h"
 #include "core/settings/ShellSettings.h"
+#include "model/settings/SettingsPage.h"
 #include "model/shell/AppLanguage.h"
 #include "platform/linux/LinuxPlatform.h"
 #include "ui/kit/SymbolFont.h"
@@ -88,8 +89,8 @@ int main(int argc, char** argv) {
     // quitting: it waits for that one to go rather than handing itself over.
     constexpr int predecessorQuitMs = 10000;
     kelto::KeltoBus bus(QDBusConnection::sessionBus());
-    const kelto::KeltoBus::Claim claim =
-        kelto::Relaunch::takeSuccessorMark() ? bus.claimOnceFree(predecessorQuitMs) : bus.claim();
+    const kelto::Relaunch::SuccessorMark successor = kelto::Relaunch::takeSuccessorMark();
+    const kelto::KeltoBus::Claim claim = successor.relaunched ? bus.claimOnceFree(predecessorQuitMs) : bus.claim();
     switch (claim) {
     case kelto::KeltoBus::Claim::Secondary:
         // One Kelto per user: hand the URLs (or a reopen) to the running one.
@@ -117,6 +118,9 @@ int main(int argc, char** argv) {
 
     delegate.willFinishLaunching();
     delegate.didFinishLaunching();
+    // A relaunch from the settings comes back to the page it was started from.
+    if (const auto page = kelto::fromRaw<kelto::SettingsPage>(successor.settingsPage))
+        windows.showSettings(*page);
     if (!urls.isEmpty())
         delegate.openUrls(urls);
     return app.exec();

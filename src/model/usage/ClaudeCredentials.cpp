@@ -109,7 +109,7 @@ Result token(bool consenting, Defaults& defaults, SecretStore& secrets, ClaudeUs
                 false};
     const StoredLogin login = storedLogin(secrets);
     if (!login.data)
-        return {std::nullopt, login.problem, false, login.signedOut};
+        return {std::nullopt, login.problem, false, login.signedOut, login.signedOut};
     const Result result = evaluate(*login.data, now);
     if (result.expired) {
         qCInfo(logClaudeUsage, "claude login expired; keeping the last reading");

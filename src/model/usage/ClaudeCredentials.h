@@ -38,6 +38,7 @@ struct Result {
     std::optional<QString> problem;  // localised, for the user
     bool expired = false;            // a token exists but its time has passed
     bool signedOut = false;          // Claude Code is not signed in, or its login expired
+    bool missing = false;            // neither a secret service item nor a login file was found
 
     bool operator==(const Result&) const = default;
 };

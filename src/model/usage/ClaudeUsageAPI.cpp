@@ -176,7 +176,7 @@ void ClaudeUsageAPI::useAccount(const std::optional<QString>& fingerprint) {
     m_signedOut = false;
 }
 
-void ClaudeUsageAPI::requestKeychainAccess(std::function<void(const QString&)> done) {
+void ClaudeUsageAPI::requestKeychainAccess(std::function<void(const AccessAnswer&)> done) {
     Defaults* defaults = &m_defaults;
     SecretStore* secrets = &m_secrets;
     ClaudeUsageLog* log = &m_log;
@@ -185,13 +185,12 @@ void ClaudeUsageAPI::requestKeychainAccess(std::function<void(const QString&)> d
              [this, done = std::move(done)](const Credentials& credentials) {
                  resetClocks();
                  if (credentials.token)
-                     done(L("Zugriff erlaubt. kelto kann Claudes Limits abrufen."));
+                     done({L("Zugriff erlaubt. kelto kann Claudes Limits abrufen.")});
                  else if (credentials.expired)
-                     done(
-                         L("Zugriff erlaubt. Deine Claude-Code-Anmeldung ist abgelaufen; melde dich beim Anbieter "
-                           "erneut an."));
+                     done({L("Zugriff erlaubt. Deine Claude-Code-Anmeldung ist abgelaufen; melde dich beim Anbieter "
+                             "erneut an.")});
                  else
-                     done(credentials.problem.value_or(QString()));
+                     done({credentials.problem.value_or(QString()), credentials.missing});
              });
 }
 

@@ -84,9 +84,14 @@ public:
     void useAccount(const std::optional<QString>& fingerprint);
     // Allows an attempt and a renewal at once.
     void resetClocks();
-    // Records the user's consent, reads the login once and hands `done` a
-    // text for the user.
-    void requestKeychainAccess(std::function<void(const QString&)> done);
+    // What a request for access to the login found.
+    struct AccessAnswer {
+        QString text;              // for the user
+        bool loginMissing = false;  // neither a secret service item nor a login file
+    };
+    // Records the user's consent, reads the login once and hands `done` what
+    // came of it.
+    void requestKeychainAccess(std::function<void(const AccessAnswer&)> done);
 
     std::optional<Reading> last() const { return m_last; }
     std::optional<QString> problem() const { return m_problem; }

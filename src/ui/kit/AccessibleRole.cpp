@@ -1,5 +1,7 @@
 #include "ui/kit/AccessibleRole.h"
 
+#include "ui/kit/NamedActions.h"
+
 #include <QAbstractButton>
 #include <QAccessibleWidget>
 #include <QVariant>
@@ -17,45 +19,57 @@ public:
     QAccessible::State state() const override {
         QAccessible::State state = QAccessibleWidget::state();
         const auto* button = static_cast<const QAbstractButton*>(widget());
-        state.selectable = button->isCheckable();
-        state.selected = button->isChecked();
+        if (role() == QAccessible::RadioButton || role() == QAccessible::CheckBox) {
+            state.checkable = true;
+            state.checked = button->isChecked();
+        } else {
+            state.selectable = button->isCheckable();
+            state.selected = button->isChecked();
+        }
         return state;
     }
 
     QStringList actionNames() const override {
-        return QStringList{pressAction()} + QAccessibleWidget::actionNames();
+        return QStringList{pressAction()} + NamedActions::names(*widget()) + QAccessibleWidget::actionNames();
     }
 
     void doAction(const QString& name) override {
         if (name == pressAction())
             static_cast<QAbstractButton*>(widget())->click();
-        else
+        else if (!NamedActions::run(*widget(), name))
             QAccessibleWidget::doAction(name);
     }
 };
 
-QAccessibleInterface* accessibleFor(const QString&, QObject* object) {
-    auto* button = qobject_cast<QAbstractButton*>(object);
-    if (!button)
+QAccessibleInterface* accessibleWithRole(const QString&, QObject* object) {
+    auto* widget = qobject_cast<QWidget*>(object);
+    const std::optional<QAccessible::Role> role = widget ? AccessibleRole::of(*widget) : std::nullopt;
+    if (!role)
         return nullptr;
-    const QVariant role = button->property(roleProperty);
-    return role.isValid() ? new RoleAccessible(button, QAccessible::Role(role.toInt())) : nullptr;
+    if (auto* button = qobject_cast<QAbstractButton*>(widget))
+        return new RoleAccessible(button, *role);
+    return new QAccessibleWidget(widget, *role);
 }
 
 }  // namespace
 
-void AccessibleRole::set(QAbstractButton& button, QAccessible::Role role) {
+void AccessibleRole::set(QWidget& widget, QAccessible::Role role) {
     static const bool installed = [] {
-        QAccessible::installFactory(accessibleFor);
+        QAccessible::installFactory(accessibleWithRole);
         return true;
     }();
     Q_UNUSED(installed);
-    button.setProperty(roleProperty, int(role));
+    widget.setProperty(roleProperty, int(role));
     // An interface made before would keep the old role: it is dropped, and
     // the next one asked for has the new one.
-    QAccessibleInterface* made = QAccessible::queryAccessibleInterface(&button);
+    QAccessibleInterface* made = QAccessible::queryAccessibleInterface(&widget);
     if (made && made->role() != role)
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+}
+
+std::optional<QAccessible::Role> AccessibleRole::of(const QWidget& widget) {
+    const QVariant role = widget.property(roleProperty);
+    return role.isValid() ? std::optional(QAccessible::Role(role.toInt())) : std::nullopt;
 }
 
 }  // namespace kelto

@@ -1,5 +1,7 @@
 #include "ui/kit/NamedActions.h"
 
+#include "ui/kit/AccessibleRole.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QHash>
@@ -29,9 +31,11 @@ public:
     }
 };
 
+// A widget given a role of its own is that role's, which offers the named
+// actions too.
 QAccessibleInterface* accessibleFor(const QString&, QObject* object) {
     auto* widget = qobject_cast<QWidget*>(object);
-    if (!widget || registry().value(widget).isEmpty())
+    if (!widget || registry().value(widget).isEmpty() || AccessibleRole::of(*widget))
         return nullptr;
     return new ActionsAccessible(widget);
 }
@@ -52,6 +56,8 @@ void NamedActions::set(QWidget& widget, QList<Action> actions) {
     // An interface made before (naming the widget makes one) would not know
     // whether the widget has actions now: it is dropped, and the next one
     // asked for does.
+    if (AccessibleRole::of(widget))
+        return;
     QAccessibleInterface* made = QAccessible::queryAccessibleInterface(&widget);
     if (made && (dynamic_cast<ActionsAccessible*>(made) != nullptr) != button)
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));

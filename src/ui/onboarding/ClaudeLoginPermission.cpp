@@ -12,6 +12,21 @@
 
 namespace kelto {
 
+namespace {
+
+// Claude Code may count as set up (its tool answers) while its login is in
+// neither place the usage is read from: the box then says what is missing
+// rather than that Claude Code is not signed in.
+QString loginAnswerText(const ClaudeUsageAPI::AccessAnswer& answer) {
+    if (answer.loginMissing)
+        return L("Zugriff erlaubt, doch Claude Codes Anmeldung fehlt: kein Schlüsselbund-Eintrag „Claude "
+                 "Code-credentials“ und keine Datei ~/.claude/.credentials.json. Ohne sie bleiben die exakten "
+                 "Claude-Limits nicht verfügbar.");
+    return answer.text;
+}
+
+}  // namespace
+
 ClaudeLoginPermission::ClaudeLoginPermission(ClaudeUsageAPI* usage, ProviderControl* providers, QWidget* parent)
     : PermissionBox(L("Claude · Schlüsselbund"), QStringLiteral("key.fill"), parent, 12),
       m_usage(usage),
@@ -43,10 +58,11 @@ void ClaudeLoginPermission::request() {
     setBusy(true);
     const QPointer<ClaudeLoginPermission> self(this);
     const QPointer<ProviderControl> providers(m_providers);
-    m_usage->requestKeychainAccess([self, providers](const QString& message) {
+    m_usage->requestKeychainAccess([self, providers](const ClaudeUsageAPI::AccessAnswer& answer) {
         if (self) {
-            self->m_result->setText(message);
-            self->m_result->setVisible(!message.isEmpty());
+            const QString text = loginAnswerText(answer);
+            self->m_result->setText(text);
+            self->m_result->setVisible(!text.isEmpty());
             self->setBusy(false);
         }
         if (providers)

@@ -18,6 +18,8 @@
 #include "ui/onboarding/SignInStep.h"
 #include "ui/onboarding/WelcomeStep.h"
 #include "ui/onboarding/WidgetsStep.h"
+#include "ui/kit/AccessibleRole.h"
+#include "ui/kit/WindowPlacement.h"
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -26,6 +28,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QShortcut>
+#include <QShowEvent>
 #include <QVBoxLayout>
 
 namespace kelto {
@@ -51,6 +54,7 @@ QPushButton* footerButton(const QString& title, const char* name, QWidget* paren
 OnboardingWindow::OnboardingWindow(const SettingsServices& services, QWidget* parent)
     : QWidget(parent, Qt::Window), m_services(services) {
     setWindowTitle(L("kelto einrichten"));
+    AccessibleRole::set(*this, QAccessible::Window);
     setFixedSize(580, 560);
     if (services.platform && services.platform->accessibility && services.pool)
         m_trust = new AccessibilityTrust(*services.platform->accessibility, *services.pool, this);
@@ -60,6 +64,7 @@ OnboardingWindow::OnboardingWindow(const SettingsServices& services, QWidget* pa
     m_scroll->setWidgetResizable(true);
     m_scroll->setFrameShape(QFrame::NoFrame);
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_scroll->setFocusPolicy(Qt::NoFocus);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -197,6 +202,14 @@ void OnboardingWindow::pressReturn() {
         focused->click();
     else
         m_next->click();
+}
+
+// Shown again after it was closed, it comes back in the middle of the
+// screen as it first did, not where the desktop last left it.
+void OnboardingWindow::showEvent(QShowEvent* event) {
+    if (!event->spontaneous())
+        WindowPlacement::centre(*this);
+    QWidget::showEvent(event);
 }
 
 void OnboardingWindow::closeEvent(QCloseEvent* event) {

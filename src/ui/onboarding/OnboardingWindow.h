@@ -19,7 +19,8 @@ class OnboardingHeader;
 // später", "Überspringen" and "Weiter" (Return). It ends by finishing ("Zur
 // Notch"), by putting the setup off ("Einrichtung später") or by closing
 // (its close button, Escape, Ctrl+W). The window is kept; each showing
-// starts again at the first step with the roster's providers checked.
+// starts again at the first step with the roster's providers checked, in
+// the middle of the screen.
 class OnboardingWindow : public QWidget {
     Q_OBJECT
 
@@ -42,6 +43,7 @@ Q_SIGNALS:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     QWidget* makeFooter();

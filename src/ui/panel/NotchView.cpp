@@ -114,7 +114,8 @@ NotchView::NotchView(NotchPanelController& controller, const NotchViewServices& 
                          {m_pages, m_section, chrome.pages(), chrome.keyboard(), controller.defaults(),
                           PillArrange::Sources{controller.pageEditing(), panel.arrangeDrag, panel.arrangeTargets}},
                          {[this](const QString& id) { m_following->select(id, true); },
-                          [this] { m_following->addPage(); }, services.showSettings},
+                          [this] { m_following->addPage(); }, services.showSettings,
+                          [this](const QString& id) { m_following->editPage(id); }},
                          this);
     connect(&m_pill->content().blob(), &PillBlob::drawnChanged, this, &NotchView::drawnBeyondInputChanged);
     // The alert bubble is the top layer: nothing laid out under the closed

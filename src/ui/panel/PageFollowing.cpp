@@ -128,6 +128,12 @@ void PageFollowing::addPage() {
     });
 }
 
+void PageFollowing::editPage(const QString& id) {
+    select(id, true);
+    if (const std::optional<NotchPage> page = m_pages.page(id))
+        m_controller.pageEditing().begin(*page, false);
+}
+
 QString PageFollowing::startPage() const {
     const Defaults& defaults = m_controller.defaults();
     StartPageChoice choice;

@@ -37,6 +37,8 @@ public:
     QString heading() const;
     // Appends an empty page and opens it in the page editor.
     void addPage();
+    // Selects the page `id` and opens it in the page editor.
+    void editPage(const QString& id);
 
     // The card opened: it shows its start page.
     void cardOpened();

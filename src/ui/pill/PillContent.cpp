@@ -11,6 +11,7 @@
 #include "model/panel/PageMotion.h"
 #include "ui/kit/AccessibleRole.h"
 #include "ui/kit/Ink.h"
+#include "ui/kit/NamedActions.h"
 #include "ui/kit/TileShape.h"
 #include "ui/pill/PillBlob.h"
 #include "ui/pill/TabIndicator.h"
@@ -153,6 +154,10 @@ TabItem* PillContent::makePageItem() {
     auto* item = new TabItem(m_animator, QString(), this);
     item->setCheckable(true);
     AccessibleRole::set(*item, QAccessible::PageTab);
+    NamedActions::set(*item, {{L("Seite bearbeiten"), [this, item] {
+                                   if (m_actions.editPage)
+                                       m_actions.editPage(pageId(item));
+                               }}});
     item->stackUnder(m_add);
     item->setVisible(true);
     connect(item, &TabItem::clicked, this, [this, item] {

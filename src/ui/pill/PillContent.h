@@ -49,6 +49,8 @@ public:
         std::function<void(const QString& pageId)> select;
         std::function<void()> addPage;
         std::function<void()> showSettings;
+        // A page's item offers a screen reader to open the page for editing.
+        std::function<void(const QString& pageId)> editPage = {};
     };
 
     PillContent(Animator& animator, Sources sources, Actions actions, PillPeek& peek, QWidget* parent = nullptr);

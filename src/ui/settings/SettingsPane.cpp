@@ -20,6 +20,9 @@ SettingsPane::SettingsPane(SettingsPage page, QWidget* content, QWidget* parent)
     setAccessibleName(title(page));
     setFrameShape(QFrame::NoFrame);
     setWidgetResizable(true);
+    // Tab goes to the page's controls; the page scrolls to the one that has
+    // the keyboard, and keys they leave scroll it.
+    setFocusPolicy(Qt::NoFocus);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
     auto* form = new QWidget(this);

@@ -106,6 +106,9 @@ struct SettingsServices {
     std::function<void()> applyHiddenFromCapture = {};
     // Ends the program.
     std::function<void()> quit = {};
+    // Whether the desktop has a place that shows the status item (a system
+    // tray or a status notifier host); unknown counts as shown.
+    std::function<bool()> statusItemHost = {};
     // Starts the program again with the arguments it was started with, then
     // ends this one. False, and this one runs on, when the new one could not
     // be started.

@@ -2,6 +2,7 @@
 
 #include "core/Localization.h"
 #include "ui/kit/TextRole.h"
+#include "ui/settings/SidebarAccessible.h"
 #include "ui/settings/SidebarLabel.h"
 
 #include <QEvent>
@@ -18,6 +19,7 @@ constexpr int sidebarGroupGap = 10;
 }  // namespace
 
 SettingsSidebar::SettingsSidebar(QWidget* parent) : QListWidget(parent) {
+    SidebarAccessible::install();
     setAccessibleName(L("Einstellungen"));
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -92,11 +94,25 @@ void SettingsSidebar::select(SettingsPage page) {
     markSelection();
 }
 
+// The rows draw over the list's own marks: they show the selection, and
+// where the keyboard is while the list has it.
 void SettingsSidebar::markSelection() {
     for (int row = 0; row < count(); ++row) {
-        if (auto* label = qobject_cast<SidebarLabel*>(itemWidget(item(row))))
+        if (auto* label = qobject_cast<SidebarLabel*>(itemWidget(item(row)))) {
             label->setSelected(item(row)->isSelected());
+            label->setFocusRing(hasFocus() && row == currentRow());
+        }
     }
+}
+
+void SettingsSidebar::focusInEvent(QFocusEvent* event) {
+    QListWidget::focusInEvent(event);
+    markSelection();
+}
+
+void SettingsSidebar::focusOutEvent(QFocusEvent* event) {
+    QListWidget::focusOutEvent(event);
+    markSelection();
 }
 
 }  // namespace kelto

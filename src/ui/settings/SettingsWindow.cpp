@@ -29,11 +29,14 @@
 #include "ui/settings/providers/ProvidersPage.h"
 #include "ui/settings/providers/setup/ProviderSetupSheet.h"
 #include "ui/settings/shelf/ShelfPage.h"
+#include "ui/kit/AccessibleRole.h"
+#include "ui/kit/ComboAccessible.h"
+#include "ui/kit/WindowPlacement.h"
 
 #include <QCoreApplication>
 #include <QFrame>
 #include <QHBoxLayout>
-#include <QScreen>
+#include <QShowEvent>
 #include <QShortcut>
 
 namespace kelto {
@@ -49,6 +52,8 @@ constexpr int windowSidebarWidth = 216;
 SettingsWindow::SettingsWindow(const SettingsServices& services, QWidget* parent)
     : QWidget(parent, Qt::Window), m_services(services) {
     setWindowTitle(L("kelto – Einstellungen"));
+    AccessibleRole::set(*this, QAccessible::Window);
+    ComboAccessible::install();
     setMinimumSize(windowMinimumSize);
     resize(windowSize);
 
@@ -198,11 +203,9 @@ void SettingsWindow::restoreFrame() {
 void SettingsWindow::showEvent(QShowEvent* event) {
     if (!m_framePlaced) {
         m_framePlaced = true;
-        if (const QScreen* screen = this->screen()) {
-            QRect frame(QPoint(), size());
-            frame.moveCenter(screen->availableGeometry().center());
-            move(frame.topLeft());
-        }
+        WindowPlacement::centre(*this);
+    } else if (!event->spontaneous()) {
+        WindowPlacement::keepOnScreen(*this);
     }
     QWidget::showEvent(event);
 }

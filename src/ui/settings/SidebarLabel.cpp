@@ -7,6 +7,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
 #include <QPixmap>
 
 namespace kelto {
@@ -18,6 +19,10 @@ constexpr int sidebarLabelBadgeSize = 15;
 // Between the title and the sign; the tile stands a little further off.
 constexpr int sidebarLabelSpacing = 6;
 constexpr int sidebarLabelTileSpacing = 8;
+// The keyboard's ring stands out from the selection's fill it lies on.
+constexpr qreal sidebarLabelRingWidth = 2;
+constexpr qreal sidebarLabelRingRadius = 6;
+constexpr int sidebarLabelRingLighter = 160;
 
 }  // namespace
 
@@ -46,6 +51,25 @@ void SidebarLabel::setBadge(const std::optional<QString>& text) {
 
 void SidebarLabel::setSelected(bool selected) {
     m_title->setForegroundRole(selected ? QPalette::HighlightedText : QPalette::WindowText);
+}
+
+void SidebarLabel::setFocusRing(bool shown) {
+    if (shown == m_focusRing)
+        return;
+    m_focusRing = shown;
+    update();
+}
+
+void SidebarLabel::paintEvent(QPaintEvent*) {
+    if (!m_focusRing)
+        return;
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(palette().color(QPalette::Highlight).lighter(sidebarLabelRingLighter), sidebarLabelRingWidth));
+    painter.setBrush(Qt::NoBrush);
+    const qreal inset = sidebarLabelRingWidth / 2 + 1;
+    painter.drawRoundedRect(QRectF(rect()).adjusted(inset, inset, -inset, -inset), sidebarLabelRingRadius,
+                            sidebarLabelRingRadius);
 }
 
 }  // namespace kelto

@@ -26,12 +26,19 @@ public:
     std::optional<QString> badge() const { return m_badgeText; }
     // The title takes the selection's text colour while the row is chosen.
     void setSelected(bool selected);
+    // A ring in the accent colour marks the row while the keyboard is on it.
+    void setFocusRing(bool shown);
+    bool hasFocusRing() const { return m_focusRing; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     SettingsPage m_page;
     QLabel* m_title;
     QLabel* m_badge;
     std::optional<QString> m_badgeText;
+    bool m_focusRing = false;
 };
 
 }  // namespace kelto

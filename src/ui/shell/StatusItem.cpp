@@ -50,6 +50,8 @@ void StatusItem::setShown(bool shown) {
 
 bool StatusItem::isShown() const { return m_tray->isVisible(); }
 
+bool StatusItem::hostAvailable() { return QSystemTrayIcon::isSystemTrayAvailable(); }
+
 QIcon StatusItem::icon() const { return m_tray->icon(); }
 
 }  // namespace kelto

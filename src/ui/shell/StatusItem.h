@@ -38,6 +38,10 @@ public:
     void setShown(bool shown);
     bool isShown() const;
 
+    // Whether the desktop has a place that shows status items: a system
+    // tray or a status notifier host.
+    static bool hostAvailable();
+
     QMenu* menu() const { return m_menu.get(); }
     QIcon icon() const;
     QAction* updateAction() const { return m_update; }

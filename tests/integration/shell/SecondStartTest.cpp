@@ -91,7 +91,8 @@ private Q_SLOTS:
 
     // A relaunch starts the new program while the old one still runs: the
     // new one waits for the old one to quit and then serves in its place,
-    // rather than handing a reopen to the program that is going away.
+    // rather than handing a reopen to the program that is going away. A
+    // relaunch from the settings opens them again at the page it came from.
     void relaunchedProgramTakesOverWhenTheOldOneQuits() {
         test::TestHome home;
         test::PrivateBus bus;
@@ -103,6 +104,7 @@ private Q_SLOTS:
         QProcess successor;
         QProcessEnvironment environment = keltoEnvironment();
         environment.insert("KELTO_RELAUNCHED", "1");
+        environment.insert("KELTO_RELAUNCH_SETTINGS", "language");
         successor.setProcessEnvironment(environment);
         successor.setProcessChannelMode(QProcess::MergedChannels);
         successor.start(keltoBinary(), {});
@@ -114,6 +116,8 @@ private Q_SLOTS:
         QVERIFY(old.waitForFinished(10000));
         QVERIFY(bus.waitForName("app.kelto.mac", 10000));
         QCOMPARE(successor.state(), QProcess::Running);
+        QTRY_VERIFY2_WITH_TIMEOUT((output += successor.readAll()).contains("settings shown at \"language\""),
+                                  output.constData(), 30000);
         QProcess another;
         QCOMPARE(runToEnd(another, {}), 0);
         QTRY_VERIFY_WITH_TIMEOUT((output += successor.readAll()).contains("reopen requested"), 10000);

@@ -492,17 +492,22 @@ private Q_SLOTS:
     void keychainAccessRequest_data() {
         QTest::addColumn<QByteArray>("login");
         QTest::addColumn<QString>("expected");
+        QTest::addColumn<bool>("loginMissing");
         QTest::newRow("usable") << loginFor(token, start.addSecs(60))
-                                << L("Zugriff erlaubt. kelto kann Claudes Limits abrufen.");
+                                << L("Zugriff erlaubt. kelto kann Claudes Limits abrufen.") << false;
         QTest::newRow("expired") << loginFor(token, start)
                                  << L("Zugriff erlaubt. Deine Claude-Code-Anmeldung ist abgelaufen; melde dich beim "
-                                      "Anbieter erneut an.");
-        QTest::newRow("no login") << QByteArray() << L("Claude Code ist nicht angemeldet");
+                                      "Anbieter erneut an.")
+                                 << false;
+        QTest::newRow("no token in the login") << QByteArray(R"({"claudeAiOauth":{}})")
+                                               << L("Claude Code ist nicht angemeldet") << false;
+        QTest::newRow("no login") << QByteArray() << L("Claude Code ist nicht angemeldet") << true;
     }
 
     void keychainAccessRequest() {
         QFETCH(QByteArray, login);
         QFETCH(QString, expected);
+        QFETCH(bool, loginMissing);
         RawDefaults(*m_defaults).remove(ProviderSettings::claudeLoginConsent.name());
         m_secrets->remove(ClaudeCredentials::secretService, "someone");
         if (!login.isEmpty())
@@ -511,10 +516,11 @@ private Q_SLOTS:
         QVERIFY(attempt());
         QCOMPARE(requestCount(), 0);
 
-        auto text = std::make_shared<std::optional<QString>>();
-        m_api->requestKeychainAccess([text](const QString& answer) { *text = answer; });
-        QVERIFY(QTest::qWaitFor([text] { return text->has_value(); }, 10000));
-        QCOMPARE(**text, expected);
+        auto answer = std::make_shared<std::optional<ClaudeUsageAPI::AccessAnswer>>();
+        m_api->requestKeychainAccess([answer](const ClaudeUsageAPI::AccessAnswer& given) { *answer = given; });
+        QVERIFY(QTest::qWaitFor([answer] { return answer->has_value(); }, 10000));
+        QCOMPARE((*answer)->text, expected);
+        QCOMPARE((*answer)->loginMissing, loginMissing);
         QVERIFY(RawDefaults(*m_defaults).boolean(ProviderSettings::claudeLoginConsent.name()));
         // The request allows an attempt at once.
         const int reads = m_secrets->readCount();

@@ -188,6 +188,20 @@ private Q_SLOTS:
         QCOMPARE(m_fixture->fakes().secretStore().readCount(), 1);
     }
 
+    // Claude may be set up while its login is in neither the keyring nor
+    // its file: the step names what is missing instead of saying Claude
+    // Code is not signed in.
+    void aMissingClaudeLoginIsNamed() {
+        enable(ProviderKind::claude());
+        goTo(OnboardingStep::ClaudeAccess);
+        step()->findChild<QPushButton*>("allowClaudeLogin")->click();
+        const auto* result = step()->findChild<QLabel*>("claudeLoginResult");
+        QTRY_VERIFY(!result->text().isEmpty());
+        QVERIFY2(result->text().contains("~/.claude/.credentials.json"), qPrintable(result->text()));
+        QVERIFY(result->text().contains(QStringLiteral("„Claude Code-credentials“")));
+        QVERIFY(!result->text().contains(QStringLiteral("nicht angemeldet")));
+    }
+
     // Showing the window again after it was closed starts at the first
     // step, with the roster's providers checked.
     void aNewShowingStartsAgain() {

@@ -197,6 +197,17 @@ private Q_SLOTS:
         QCOMPARE(f.pages.pages().size(), NotchPages::maxPages);
         QCOMPARE(f.section.current(), QStringLiteral("3"));
     }
+
+    // A screen reader's "edit page" on a tab goes to the page and opens it
+    // in the editor, as the page it is, not as a new one.
+    void editingAPageFromItsTab() {
+        Following f;
+        f.panel.controller().setPinned(true, true);
+        f.following->editPage(QStringLiteral("c"));
+        QCOMPARE(f.section.current(), QStringLiteral("c"));
+        QCOMPARE(f.panel.editing().pageId(), std::optional<QString>("c"));
+        QVERIFY(!f.panel.editing().isNew());
+    }
 };
 
 KELTO_TEST(PageFollowingTest)

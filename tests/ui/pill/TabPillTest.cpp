@@ -24,6 +24,7 @@
 #include "ui/pill/TabItem.h"
 #include "ui/pill/TabPill.h"
 
+#include <QAccessible>
 #include <QTest>
 
 using namespace kelto;
@@ -64,7 +65,7 @@ struct PillFixture {
     TabPill pill{motion.animator,
                  {pages, section, strip, keyboard, defaults, PillArrange::Sources{editing, drag, targets}},
                  {[this](const QString& id) { calls << "select " + id; }, [this] { calls << "add"; },
-                  [this] { calls << "settings"; }},
+                  [this] { calls << "settings"; }, [this](const QString& id) { calls << "edit " + id; }},
                  &parent};
 
     explicit PillFixture(const QList<NotchPage>& list = {NotchPage("start", {NotchWidget::Timer})}) {
@@ -179,6 +180,27 @@ private Q_SLOTS:
         QVERIFY(fixture.item(1).face().current);
         QVERIFY(fixture.item(1).isChecked());
         QVERIFY(!fixture.item(0).isChecked());
+    }
+
+    // A screen reader finds a page's item as the tab of a page, selected
+    // when shown, pressed to select it, and with an action that opens the
+    // page for editing; the items that follow a change of pages keep it.
+    void aPagesItemOffersToEditThePage() {
+        PillFixture fixture(twoPages());
+        fixture.setPages({NotchPage("start", {NotchWidget::Timer}), NotchPage("two", {NotchWidget::Music}),
+                          NotchPage("three", {})});
+        QAccessibleInterface* tab = QAccessible::queryAccessibleInterface(&fixture.item(2));
+        QCOMPARE(tab->role(), QAccessible::PageTab);
+        QCOMPARE(tab->text(QAccessible::Name), QStringLiteral("Seite 3"));
+        QAccessibleActionInterface* actions = tab->actionInterface();
+        QVERIFY(actions);
+        QVERIFY2(actions->actionNames().contains(QStringLiteral("Seite bearbeiten")),
+                 qPrintable(actions->actionNames().join(", ")));
+        actions->doAction(QStringLiteral("Seite bearbeiten"));
+        QCOMPARE(fixture.calls, QStringList{"edit three"});
+        actions->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(fixture.calls.last(), QStringLiteral("select three"));
+        QVERIFY(QAccessible::queryAccessibleInterface(&fixture.item(0))->state().selected);
     }
 
     void holdingCtrlShowsTheFirstNineNumbers() {

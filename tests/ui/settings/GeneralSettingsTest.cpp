@@ -45,10 +45,11 @@ private:
     std::unique_ptr<PlatformServices> m_platform;
     std::unique_ptr<SettingsBinder> m_binder;
 
-    std::unique_ptr<GeneralSettings> makePage() {
+    std::unique_ptr<GeneralSettings> makePage(std::function<bool()> statusItemHost = {}) {
         SettingsServices services;
         services.defaults = m_defaults.get();
         services.platform = m_platform.get();
+        services.statusItemHost = std::move(statusItemHost);
         auto page = std::make_unique<GeneralSettings>(services, *m_binder);
         page->show();
         return page;
@@ -75,6 +76,25 @@ private Q_SLOTS:
         m_platform.reset();
         m_defaults.reset();
         m_home.reset();
+    }
+
+    // Where the desktop shows no status item, the page says how to come
+    // back once the gear is off too.
+    void aDesktopWithoutStatusItemsIsNamed_data() {
+        QTest::addColumn<bool>("host");
+        QTest::newRow("status items shown") << true;
+        QTest::newRow("no place for them") << false;
+    }
+
+    void aDesktopWithoutStatusItemsIsNamed() {
+        QFETCH(bool, host);
+        const auto page = makePage([host] { return host; });
+        const auto* note = page->findChild<QLabel*>(QStringLiteral("noStatusItemHost"));
+        QCOMPARE(note != nullptr, !host);
+        if (note) {
+            QVERIFY(note->isVisible());
+            QVERIFY(note->text().contains(QStringLiteral("erneuter Start")));
+        }
     }
 
     void loginSwitchWritesAndRemovesTheAutostartEntry() {

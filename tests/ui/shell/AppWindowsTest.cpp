@@ -10,8 +10,11 @@
 #include "ui/settings/SettingsSidebar.h"
 #include "ui/settings/SettingsWindow.h"
 #include "ui/shell/AppearancePalette.h"
+#include "platform/fake/FakeWindowFocus.h"
 
 #include <QGuiApplication>
+#include <QScreen>
+#include <QWindow>
 #include <QPalette>
 #include <QPushButton>
 #include <QTest>
@@ -143,13 +146,93 @@ private Q_SLOTS:
         QCOMPARE(QGuiApplication::palette().color(QPalette::Window), system);
     }
 
-    void reopenPrefersAVisibleOnboarding() {
+    // A second start raises the setup window only where the user can see
+    // it; otherwise the settings come, so there is always a way in.
+    void reopenPrefersAnOnboardingTheUserSees_data() {
+        QTest::addColumn<QString>("onboarding");
+        QTest::addColumn<bool>("settingsShown");
+        QTest::newRow("shown") << "shown" << false;
+        QTest::newRow("closed") << "closed" << true;
+        QTest::newRow("minimised") << "minimised" << true;
+        QTest::newRow("off every screen") << "off screen" << true;
+    }
+
+    void reopenPrefersAnOnboardingTheUserSees() {
+        QFETCH(QString, onboarding);
+        QFETCH(bool, settingsShown);
         windows().showOnboarding();
+        OnboardingWindow* setup = windows().onboardingWindow();
+        if (onboarding == "closed")
+            setup->close();
+        else if (onboarding == "minimised")
+            setup->showMinimized();
+        else if (onboarding == "off screen")
+            setup->move(-20000, -20000);
         windows().reopen();
-        QVERIFY(!windows().settingsWindow());
-        windows().onboardingWindow()->close();
-        windows().reopen();
+        QCOMPARE(windows().settingsWindow() && windows().settingsWindow()->isVisible(), settingsShown);
+        if (!settingsShown)
+            QVERIFY(setup->isVisible());
+    }
+
+    // The intents and the status item's menu always open the settings,
+    // also while the setup window is shown.
+    void showingTheSettingsIgnoresTheOnboarding() {
+        windows().showOnboarding();
+        windows().showSettings(std::nullopt);
         QVERIFY(windows().settingsWindow() && windows().settingsWindow()->isVisible());
+    }
+
+    // A settings window destroyed behind the program's back, or one that
+    // lost its window on the desktop, is made again rather than "shown"
+    // where nothing reaches the screen.
+    void aDestroyedSettingsWindowIsMadeAgain_data() {
+        QTest::addColumn<bool>("deleted");
+        QTest::newRow("deleted") << true;
+        QTest::newRow("its desktop window destroyed") << false;
+    }
+
+    void aDestroyedSettingsWindowIsMadeAgain() {
+        QFETCH(bool, deleted);
+        windows().showSettings(SettingsPage::General);
+        SettingsWindow* first = windows().settingsWindow();
+        QVERIFY(first->windowHandle() && first->windowHandle()->handle());
+        if (deleted)
+            delete first;
+        else
+            first->windowHandle()->destroy();
+        windows().showSettings(std::nullopt);
+        SettingsWindow* again = windows().settingsWindow();
+        QVERIFY(again && again->isVisible());
+        QVERIFY(again->windowHandle() && again->windowHandle()->handle());
+        QCOMPARE(again->page(), SettingsPage::General);
+    }
+
+    // A window shown again comes back on a screen, even where the desktop
+    // left it off every screen, and the window manager is asked to bring
+    // it forward as a task bar would.
+    void theSettingsComeBackOnAScreenAndInFront() {
+        windows().showSettings(std::nullopt);
+        SettingsWindow* window = windows().settingsWindow();
+        window->close();
+        window->move(-20000, -20000);
+        FakeWindowFocus& focus = m_fixture->fakes().windowFocus();
+        focus.openWindow(window->winId());
+        windows().showSettings(std::nullopt);
+        QVERIFY(QGuiApplication::primaryScreen()->availableGeometry().contains(window->frameGeometry().center()));
+        QVERIFY(focus.activations().contains(window->winId()));
+    }
+
+    // The setup window opened again from the settings stands in the middle
+    // of the screen like the first time, not where it was left.
+    void aReopenedOnboardingIsCentred() {
+        windows().showOnboarding();
+        OnboardingWindow* setup = windows().onboardingWindow();
+        const QPoint centre = setup->frameGeometry().center();
+        QVERIFY(QGuiApplication::primaryScreen()->availableGeometry().contains(centre));
+        setup->close();
+        setup->move(centre + QPoint(300, 200));
+        windows().showOnboarding();
+        QCOMPARE(setup->frameGeometry().center(), centre);
     }
 };
 

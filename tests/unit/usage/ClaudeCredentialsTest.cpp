@@ -47,6 +47,13 @@ Result notSignedIn() {
     return problem(L("Claude Code ist nicht angemeldet"), true);
 }
 
+// Neither a secret service item nor a login file.
+Result missingLogin() {
+    Result result = notSignedIn();
+    result.missing = true;
+    return result;
+}
+
 Result expiredAt(const QDateTime& time) {
     return {std::nullopt, L("Claude-Code-Login abgelaufen seit %@", ClaudeCredentials::clockText(time)), true, true};
 }
@@ -196,8 +203,8 @@ private Q_SLOTS:
         QTest::newRow("item only") << item << true << QByteArray() << 0 << fromItem;
         QTest::newRow("file only") << QByteArray() << true << file << 0600 << fromFile;
         QTest::newRow("no secret service, file") << item << false << file << 0600 << fromFile;
-        QTest::newRow("neither") << QByteArray() << true << QByteArray() << 0 << notSignedIn();
-        QTest::newRow("no secret service, no file") << QByteArray() << false << QByteArray() << 0 << notSignedIn();
+        QTest::newRow("neither") << QByteArray() << true << QByteArray() << 0 << missingLogin();
+        QTest::newRow("no secret service, no file") << QByteArray() << false << QByteArray() << 0 << missingLogin();
         QTest::newRow("file readable by others")
             << QByteArray() << true << file << 0644
             << problem(L("Claude-Code-Anmeldedatei ist für andere zugänglich (chmod 600 ~/.claude/.credentials.json)"),

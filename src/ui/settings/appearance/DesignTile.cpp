@@ -2,6 +2,7 @@
 
 #include "core/Localization.h"
 #include "core/Symbols.h"
+#include "ui/kit/AccessibleRole.h"
 #include "ui/kit/Ink.h"
 #include "ui/kit/SymbolFont.h"
 #include "ui/kit/TextRole.h"
@@ -80,6 +81,8 @@ DesignTile::DesignTile(NotchDesign design, QWidget* parent) : QAbstractButton(pa
     setText(label(design));
     setAccessibleName(label(design));
     setAccessibleDescription(detail(design));
+    // One design of several, of which one is chosen.
+    AccessibleRole::set(*this, QAccessible::RadioButton);
     setToolTip(detail(design));
     // At most its full width; in a narrow window down to its preview's.
     QSizePolicy policy(QSizePolicy::Maximum, QSizePolicy::Preferred);

@@ -1,6 +1,7 @@
 #include "ui/settings/appearance/TintSwatch.h"
 
 #include "core/Symbols.h"
+#include "ui/kit/AccessibleRole.h"
 #include "ui/kit/Ink.h"
 #include "ui/kit/SymbolFont.h"
 
@@ -22,6 +23,8 @@ TintSwatch::TintSwatch(GlassTint tint, QWidget* parent) : QAbstractButton(parent
     setText(label(tint));
     setToolTip(label(tint));
     setAccessibleName(label(tint));
+    // One tint of several, of which one is chosen.
+    AccessibleRole::set(*this, QAccessible::RadioButton);
     // The page decides what is chosen; a click only asks for it.
     connect(this, &QAbstractButton::clicked, this, [this] { setChecked(!isChecked()); });
 }

@@ -7,6 +7,7 @@
 #include "platform/LoginItem.h"
 #include "platform/PlatformServices.h"
 #include "ui/settings/SettingsBinder.h"
+#include "ui/settings/Note.h"
 #include "ui/settings/StatusLabel.h"
 #include "ui/settings/general/FormSection.h"
 #include "ui/settings/general/LabelledRow.h"
@@ -85,6 +86,14 @@ QWidget* GeneralSettings::makeWaysSection(SettingsBinder& binder) {
     binder.bind(m_gear->box(), NotchSettings::showGear);
     section->addRow(m_statusItem);
     section->addRow(m_gear);
+    // Without a place for the status item the gear may be the last way
+    // in; the page says what is left when it is off too.
+    if (m_services.statusItemHost && !m_services.statusItemHost()) {
+        auto* noHost = new Note(L("Diese Arbeitsumgebung hat keinen Infobereich, der das Symbol zeigt. Ist auch das "
+                                  "Zahnrad aus, öffnet ein erneuter Start von kelto dieses Fenster."));
+        noHost->setObjectName(QStringLiteral("noStatusItemHost"));
+        section->addRow(noHost);
+    }
     ShellSettings::showStatusItem.watch(*m_services.defaults, this, [this] { keepOneWayOn(); });
     NotchSettings::showGear.watch(*m_services.defaults, this, [this] { keepOneWayOn(); });
     keepOneWayOn();
