@@ -112,8 +112,10 @@ private Q_SLOTS:
                 QVERIFY2(!(area->focusPolicy() & Qt::TabFocus), area->metaObject()->className());
         }
         SidebarLabel* row = window.sidebar()->label(SettingsPage::General);
+        // The window may hand the sidebar the keyboard when it opens.
+        window.sidebar()->clearFocus();
+        QTRY_VERIFY(!row->hasFocusRing());
         const QImage unfocused = row->grab().toImage();
-        QVERIFY(!row->hasFocusRing());
         window.sidebar()->setFocus(Qt::TabFocusReason);
         QTRY_VERIFY(window.sidebar()->hasFocus());
         QVERIFY(row->hasFocusRing());
