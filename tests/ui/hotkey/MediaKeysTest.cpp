@@ -1,12 +1,18 @@
 #include "core/Localization.h"
+#include "core/settings/NotchSettings.h"
 #include "model/controls/LevelBackend.h"
 #include "model/controls/MediaKeyHUD.h"
+#include "model/controls/SystemLevels.h"
+#include "platform/fake/FakeDisplayBrightness.h"
+#include "platform/linux/LinuxAudioOutputs.h"
 #include "platform/linux/LinuxMediaKeys.h"
 #include "support/AlertFixture.h"
+#include "support/PulseDaemon.h"
 #include "support/TestRegistry.h"
 #include "support/X11Client.h"
 
 #include <QKeyEvent>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWidget>
@@ -61,6 +67,18 @@ bool grabElsewhere(test::X11Client& other, xcb_keysym_t keysym) {
                                           XCB_GRAB_MODE_ASYNC));
     std::free(error);
     return keycode != 0 && !error;
+}
+
+// The percentages pactl gives for each channel of `sink`.
+QList<int> channelPercents(const test::PulseDaemon& daemon, const QString& sink) {
+    QByteArray listed;
+    if (!daemon.pactl({"get-sink-volume", sink}, &listed))
+        return {};
+    QList<int> percents;
+    static const QRegularExpression percent(QStringLiteral("(\\d+)%"));
+    for (const QRegularExpressionMatch& match : percent.globalMatch(QString::fromUtf8(listed).section(u'\n', 0, 0)))
+        percents.append(match.captured(1).toInt());
+    return percents;
 }
 
 }  // namespace
@@ -140,6 +158,34 @@ private Q_SLOTS:
         QVERIFY(fixture.alerts.current());
         QCOMPARE(fixture.alerts.current()->key, QStringLiteral("hud.volume"));
         QCOMPARE(fixture.alerts.current()->level, 1.0);
+        hud.stop();
+    }
+
+    // With the level display on, a volume-up key on a sound output at
+    // 80 %/40 % raises the loud channel a step and the quiet one with it,
+    // in proportion: the balance stays.
+    void aVolumeKeyKeepsTheBalance() {
+        if (!test::PulseDaemon::isInstalled())
+            QSKIP("pulseaudio and pactl are not installed");
+        test::AlertFixture fixture;
+        test::PulseDaemon daemon(fixture.home.runtimeDir());
+        QVERIFY2(daemon.start({{"speakers", "Desk Speakers"}}), qPrintable(daemon.log()));
+        QVERIFY(daemon.pactl({"set-sink-volume", "speakers", "80%", "40%"}));
+        LinuxMediaKeys keys;
+        LinuxAudioOutputs audio(daemon.server());
+        FakeDisplayBrightness brightness;
+        SystemLevels levels(audio, brightness);
+        MediaKeyHUD hud(keys, levels, fixture.alerts);
+        NotchSettings::mediaKeyHUD.set(fixture.defaults, true);
+        hud.follow(fixture.defaults);
+        QVERIFY(hud.isRunning());
+        QVERIFY(press({"XF86AudioRaiseVolume"}));
+        // A sixteenth up from the step nearest 80 %: 87.5 %, and 43.75 % for
+        // the quiet channel (shown rounded).
+        QTRY_COMPARE(channelPercents(daemon, QStringLiteral("speakers")), QList<int>({88, 44}));
+        QVERIFY(fixture.alerts.current());
+        QCOMPARE(fixture.alerts.current()->key, QStringLiteral("hud.volume"));
+        QCOMPARE(fixture.alerts.current()->level, 0.875);
         hud.stop();
     }
 };
