@@ -57,10 +57,10 @@ QString addWifiDevice(test::PrivateBus& bus) {
 
 // A wireless device unplugged, as NetworkManager reports it.
 bool removeDevice(test::PrivateBus& bus, const QString& device) {
-    QDBusMessage setDevices = QDBusMessage::createMethodCall(nm, nmPath, QStringLiteral("org.freedesktop.DBus.Properties"),
-                                                             QStringLiteral("Set"));
-    setDevices << nm << QStringLiteral("Devices") << QVariant::fromValue(QDBusVariant(QVariant::fromValue(
-                                                         QList<QDBusObjectPath>{}))));
+    QDBusMessage setDevices = QDBusMessage::createMethodCall(
+        nm, nmPath, QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Set"));
+    const QVariant none = QVariant::fromValue(QList<QDBusObjectPath>{});
+    setDevices << nm << QStringLiteral("Devices") << QVariant::fromValue(QDBusVariant(none));
     return bus.connection().call(setDevices).type() == QDBusMessage::ReplyMessage &&
            mockCall(bus.connection(), nm, nmMain, QStringLiteral("RemoveObject"), {device}).isNull() &&
            mockCall(bus.connection(), nm, nmPath, QStringLiteral("EmitSignal"),
