@@ -5,7 +5,6 @@
 #include "support/TestRegistry.h"
 
 #include <QProcess>
-#include <QRegularExpression>
 #include <QTest>
 
 #include <memory>
@@ -47,19 +46,6 @@ class LinuxAudioLevelTest : public QObject {
         outputs.writeOutputLevel(device, volume, muted, [&](bool ok) { result = ok; });
         static_cast<void>(QTest::qWaitFor([&] { return result.has_value(); }, 3000));
         return result;
-    }
-
-    // The percentages pactl gives for each channel of the sink "speakers".
-    QList<int> channelPercents() const {
-        QByteArray listed;
-        if (!m_daemon->pactl({"get-sink-volume", "speakers"}, &listed))
-            return {};
-        QList<int> percents;
-        static const QRegularExpression percent(QStringLiteral("(\\d+)%"));
-        const QString volumeLine = QString::fromUtf8(listed).section(u'\n', 0, 0);
-        for (const QRegularExpressionMatch& match : percent.globalMatch(volumeLine))
-            percents.append(match.captured(1).toInt());
-        return percents;
     }
 
     bool setChannelPercents(const QList<int>& percents) {
@@ -157,12 +143,12 @@ private Q_SLOTS:
         QFETCH(QList<int>, after);
         LinuxAudioOutputs outputs(m_daemon->server());
         QVERIFY(setChannelPercents(before));
-        QCOMPARE(channelPercents(), before);
+        QCOMPARE(m_daemon->channelPercents(QStringLiteral("speakers")), before);
         const MaybeLevel shown = level(outputs);
         QVERIFY(shown);
         QVERIFY2(qAbs(shown->volume - read) < 0.01, qPrintable(QString::number(shown->volume)));
         QCOMPARE(written(outputs, shown->device, asked, std::nullopt), true);
-        QCOMPARE(channelPercents(), after);
+        QCOMPARE(m_daemon->channelPercents(QStringLiteral("speakers")), after);
     }
 
     void seesARecordingButNotAMonitor() {

@@ -12,7 +12,6 @@
 #include "support/X11Client.h"
 
 #include <QKeyEvent>
-#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWidget>
@@ -67,18 +66,6 @@ bool grabElsewhere(test::X11Client& other, xcb_keysym_t keysym) {
                                           XCB_GRAB_MODE_ASYNC));
     std::free(error);
     return keycode != 0 && !error;
-}
-
-// The percentages pactl gives for each channel of `sink`.
-QList<int> channelPercents(const test::PulseDaemon& daemon, const QString& sink) {
-    QByteArray listed;
-    if (!daemon.pactl({"get-sink-volume", sink}, &listed))
-        return {};
-    QList<int> percents;
-    static const QRegularExpression percent(QStringLiteral("(\\d+)%"));
-    for (const QRegularExpressionMatch& match : percent.globalMatch(QString::fromUtf8(listed).section(u'\n', 0, 0)))
-        percents.append(match.captured(1).toInt());
-    return percents;
 }
 
 }  // namespace
@@ -182,7 +169,7 @@ private Q_SLOTS:
         QVERIFY(press({"XF86AudioRaiseVolume"}));
         // A sixteenth up from the step nearest 80 %: 87.5 %, and 43.75 % for
         // the quiet channel (shown rounded).
-        QTRY_COMPARE(channelPercents(daemon, QStringLiteral("speakers")), QList<int>({88, 44}));
+        QTRY_COMPARE(daemon.channelPercents(QStringLiteral("speakers")), QList<int>({88, 44}));
         QVERIFY(fixture.alerts.current());
         QCOMPARE(fixture.alerts.current()->key, QStringLiteral("hud.volume"));
         QCOMPARE(fixture.alerts.current()->level, 0.875);
