@@ -159,9 +159,9 @@ void LinuxSystemSwitches::readWifi(const std::shared_ptr<SwitchRead>& read) {
         }
         // Without a wireless device there is no Wi-Fi to switch, whatever
         // the radio switch says.
+        const QStringList devices = objectPaths(values.value(QStringLiteral("Devices")));
         const QStringList active = objectPaths(values.value(QStringLiteral("ActiveConnections")));
-        findWifiDevice(objectPaths(values.value(QStringLiteral("Devices"))), [this, read, on = enabled.toBool(),
-                                                                              active](bool found) {
+        findWifiDevice(devices, [this, read, on = enabled.toBool(), active](bool found) {
             if (!found) {
                 read->answer();
                 return;
