@@ -109,7 +109,7 @@ private Q_SLOTS:
         QTest::newRow("plain token session")
             << QByteArray(R"({"reply":"R","session":"Ab-1_2.3:4"})") << 0 << Role::Agent << "R"
             << OptionalText("Ab-1_2.3:4");
-        for (const QString session : {"a b", "../x", "-c", "--flag=x", "a\nb", "ä", "a;b", ""})
+        for (const QString session : {"a b", "../x", "-c", "--flag=x", "a\nb", "ä", "a;b", "", ".", ".."})
             QTest::newRow(qPrintable("session not a plain token: " + session))
                 << QJsonDocument(QJsonObject{{"reply", "R"}, {"session", session}}).toJson(QJsonDocument::Compact)
                 << 0 << Role::Agent << "R" << stored;

@@ -81,6 +81,41 @@ private Q_SLOTS:
         const QStringList turn = claudeTool.calls().last().arguments;
         QCOMPARE(turn.mid(turn.size() - 2), (QStringList{"--", "Hallo"}));
     }
+
+    // A session read back from the settings reaches the tool only as a
+    // plain token: one stored before ids were checked, or edited in, starts
+    // a new conversation instead of handing the tool an option or a path.
+    void aStoredSessionIsCheckedWhenItIsRead_data() {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<bool>("resumed");
+        QTest::newRow("plain token") << "c-0" << true;
+        QTest::newRow("an option") << "--evil" << false;
+        QTest::newRow("the parent folder") << ".." << false;
+        QTest::newRow("the folder itself") << "." << false;
+        QTest::newRow("a path") << "../x" << false;
+    }
+
+    void aStoredSessionIsCheckedWhenItIsRead() {
+        QFETCH(QString, stored);
+        QFETCH(bool, resumed);
+        ServicesFixture fixture;
+        FakeTool claudeTool(QStringLiteral("claude"));
+        claudeTool.setStdout(R"({"result":"Hallo zurück","session_id":"c-1","is_error":false})");
+        Defaults& defaults = fixture.defaults();
+        RawDefaults(defaults).set(QStringLiteral("notchAccountFingerprints"),
+                                  QVariantMap{{QStringLiteral("claude"), "ab12cd34"}});
+        RawDefaults(defaults).set(QStringLiteral("notchChatSession.claude.ab12cd34"), stored);
+        NotchChat& chat = fixture.services().notchChat();
+
+        chat.send(QStringLiteral("Hallo"));
+        QTRY_VERIFY_WITH_TIMEOUT(!chat.busy() && chat.lines().size() == 2, 20000);
+        QCOMPARE(chat.lines()[1].text, QStringLiteral("Hallo zurück"));
+        const QStringList turn = claudeTool.calls().last().arguments;
+        QCOMPARE(turn.contains(QStringLiteral("--resume")), resumed);
+        QCOMPARE(turn.contains(stored), resumed);
+        QCOMPARE(RawDefaults(defaults).string(QStringLiteral("notchChatSession.claude.ab12cd34")),
+                 QStringLiteral("c-1"));
+    }
 };
 
 KELTO_TEST(NotchChatWiringTest)
