@@ -5788,5 +5788,9 @@
         <source></source>
         <translation>Die Wochennutzung aus dem Kontomenü der Grok-Bot-App, über die Bedienungshilfen.</translation>
     </message>
+    <message id="Ältere Zeilen dieses Chats wurden nicht behalten, damit er nicht zu groß wird.">
+        <source></source>
+        <translation>Ältere Zeilen dieses Chats wurden nicht behalten, damit er nicht zu groß wird.</translation>
+    </message>
 </context>
 </TS>

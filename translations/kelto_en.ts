@@ -5788,5 +5788,9 @@
         <source></source>
         <translation>The weekly usage from the account menu of the Grok Bot app, through the accessibility interface.</translation>
     </message>
+    <message id="Ältere Zeilen dieses Chats wurden nicht behalten, damit er nicht zu groß wird.">
+        <source></source>
+        <translation>Older lines of this chat were not kept, so that it does not grow too large.</translation>
+    </message>
 </context>
 </TS>

@@ -5788,5 +5788,9 @@
         <source></source>
         <translation>El uso semanal del menú de la cuenta de la aplicación Grok Bot, mediante accesibilidad.</translation>
     </message>
+    <message id="Ältere Zeilen dieses Chats wurden nicht behalten, damit er nicht zu groß wird.">
+        <source></source>
+        <translation>Las líneas más antiguas de este chat no se conservaron para que no ocupe demasiado.</translation>
+    </message>
 </context>
 </TS>

@@ -5788,5 +5788,9 @@
         <source></source>
         <translation>L’utilisation hebdomadaire tirée du menu du compte de l’application Grok Bot, via l’accessibilité.</translation>
     </message>
+    <message id="Ältere Zeilen dieses Chats wurden nicht behalten, damit er nicht zu groß wird.">
+        <source></source>
+        <translation>Les lignes plus anciennes de ce chat n’ont pas été conservées, pour qu’il ne devienne pas trop volumineux.</translation>
+    </message>
 </context>
 </TS>

@@ -5788,5 +5788,9 @@
         <source></source>
         <translation>L’utilizzo settimanale dal menu dell’account dell’app Grok Bot, tramite l’accessibilità.</translation>
     </message>
+    <message id="Ältere Zeilen dieses Chats wurden nicht behalten, damit er nicht zu groß wird.">
+        <source></source>
+        <translation>Le righe più vecchie di questa chat non sono state conservate, perché non diventi troppo grande.</translation>
+    </message>
 </context>
 </TS>

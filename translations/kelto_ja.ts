@@ -5597,5 +5597,9 @@
         <source></source>
         <translation>Grok Bot アプリのアカウントメニューから、アクセシビリティ経由で読み取る週の使用量です。</translation>
     </message>
+    <message id="Ältere Zeilen dieses Chats wurden nicht behalten, damit er nicht zu groß wird.">
+        <source></source>
+        <translation>このチャットが大きくなりすぎないよう、古い行は保存されていません。</translation>
+    </message>
 </context>
 </TS>

@@ -5597,5 +5597,9 @@
         <source></source>
         <translation>Grok Bot 앱의 계정 메뉴에서 접근성 기능을 통해 읽은 주간 사용량입니다.</translation>
     </message>
+    <message id="Ältere Zeilen dieses Chats wurden nicht behalten, damit er nicht zu groß wird.">
+        <source></source>
+        <translation>이 채팅이 너무 커지지 않도록 이전 줄은 보관하지 않았습니다.</translation>
+    </message>
 </context>
 </TS>

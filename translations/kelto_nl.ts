@@ -5788,5 +5788,9 @@
         <source></source>
         <translation>Het weekgebruik uit het accountmenu van de Grok Bot-app, via toegankelijkheid.</translation>
     </message>
+    <message id="Ältere Zeilen dieses Chats wurden nicht behalten, damit er nicht zu groß wird.">
+        <source></source>
+        <translation>Oudere regels van deze chat zijn niet bewaard, zodat hij niet te groot wordt.</translation>
+    </message>
 </context>
 </TS>

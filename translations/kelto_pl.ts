@@ -5979,5 +5979,9 @@
         <source></source>
         <translation>Użycie tygodniowe z menu konta aplikacji Grok Bot, przez ułatwienia dostępu.</translation>
     </message>
+    <message id="Ältere Zeilen dieses Chats wurden nicht behalten, damit er nicht zu groß wird.">
+        <source></source>
+        <translation>Starsze wiersze tego czatu nie zostały zachowane, aby nie zajmował zbyt dużo miejsca.</translation>
+    </message>
 </context>
 </TS>

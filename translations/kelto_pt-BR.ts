@@ -5788,5 +5788,9 @@
         <source></source>
         <translation>O uso semanal do menu da conta do app Grok Bot, via acessibilidade.</translation>
     </message>
+    <message id="Ältere Zeilen dieses Chats wurden nicht behalten, damit er nicht zu groß wird.">
+        <source></source>
+        <translation>As linhas mais antigas deste chat não foram guardadas, para que ele não fique grande demais.</translation>
+    </message>
 </context>
 </TS>

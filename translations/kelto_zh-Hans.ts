@@ -5597,5 +5597,9 @@
         <source></source>
         <translation>通过辅助功能，从 Grok Bot 应用的账户菜单读取的每周用量。</translation>
     </message>
+    <message id="Ältere Zeilen dieses Chats wurden nicht behalten, damit er nicht zu groß wird.">
+        <source></source>
+        <translation>为避免此聊天内容过大，较早的行未被保留。</translation>
+    </message>
 </context>
 </TS>

@@ -5597,5 +5597,9 @@
         <source></source>
         <translation>透過無障礙功能，從 Grok Bot 應用程式的帳號選單讀取的每週用量。</translation>
     </message>
+    <message id="Ältere Zeilen dieses Chats wurden nicht behalten, damit er nicht zu groß wird.">
+        <source></source>
+        <translation>為避免此聊天內容過大，較早的行未被保留。</translation>
+    </message>
 </context>
 </TS>
