@@ -20,8 +20,9 @@ namespace kelto {
 // The program runs under kelto-supervisor (see SupervisorProgram), which
 // ends everything the program started when its run ends, also what left
 // its process group, and also when this process is killed. The child this
-// class starts, waits for and signals is the supervisor; it ends as the
-// program did.
+// class starts, waits for and signals is then the supervisor, which ends
+// as the program did; without the supervisor (not installed) it is the
+// program itself.
 class ChildProcess {
 public:
     struct Launch {
