@@ -5800,5 +5800,9 @@
         <source></source>
         <translation>Diese Arbeitsumgebung hat keinen Infobereich, der das Symbol zeigt. Ist auch das Zahnrad aus, öffnet ein erneuter Start von kelto dieses Fenster.</translation>
     </message>
+    <message id="Ältere Zeilen dieses Chats wurden nicht behalten, damit er nicht zu groß wird.">
+        <source></source>
+        <translation>Ältere Zeilen dieses Chats wurden nicht behalten, damit er nicht zu groß wird.</translation>
+    </message>
 </context>
 </TS>

@@ -5800,5 +5800,9 @@
         <source></source>
         <translation>This desktop has no system tray to show the icon. If the gear is off too, starting kelto again opens this window.</translation>
     </message>
+    <message id="Ältere Zeilen dieses Chats wurden nicht behalten, damit er nicht zu groß wird.">
+        <source></source>
+        <translation>Older lines of this chat were not kept, so that it does not grow too large.</translation>
+    </message>
 </context>
 </TS>

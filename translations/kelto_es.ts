@@ -5800,5 +5800,9 @@
         <source></source>
         <translation>Este escritorio no tiene una bandeja del sistema que muestre el icono. Si el engranaje también está desactivado, volver a iniciar kelto abre esta ventana.</translation>
     </message>
+    <message id="Ältere Zeilen dieses Chats wurden nicht behalten, damit er nicht zu groß wird.">
+        <source></source>
+        <translation>Las líneas más antiguas de este chat no se conservaron para que no ocupe demasiado.</translation>
+    </message>
 </context>
 </TS>

@@ -5800,5 +5800,9 @@
         <source></source>
         <translation>Ce bureau n’a pas de zone de notification pour afficher l’icône. Si la roue dentée est aussi désactivée, relancer kelto ouvre cette fenêtre.</translation>
     </message>
+    <message id="Ältere Zeilen dieses Chats wurden nicht behalten, damit er nicht zu groß wird.">
+        <source></source>
+        <translation>Les lignes plus anciennes de ce chat n’ont pas été conservées, pour qu’il ne devienne pas trop volumineux.</translation>
+    </message>
 </context>
 </TS>

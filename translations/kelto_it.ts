@@ -5800,5 +5800,9 @@
         <source></source>
         <translation>Questo desktop non ha un’area di notifica che mostri l’icona. Se anche l’ingranaggio è disattivato, avviare di nuovo kelto apre questa finestra.</translation>
     </message>
+    <message id="Ältere Zeilen dieses Chats wurden nicht behalten, damit er nicht zu groß wird.">
+        <source></source>
+        <translation>Le righe più vecchie di questa chat non sono state conservate, perché non diventi troppo grande.</translation>
+    </message>
 </context>
 </TS>

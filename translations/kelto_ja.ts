@@ -5609,5 +5609,9 @@
         <source></source>
         <translation>このデスクトップにはアイコンを表示するシステムトレイがありません。歯車もオフの場合は、kelto をもう一度起動するとこのウィンドウが開きます。</translation>
     </message>
+    <message id="Ältere Zeilen dieses Chats wurden nicht behalten, damit er nicht zu groß wird.">
+        <source></source>
+        <translation>このチャットが大きくなりすぎないよう、古い行は保存されていません。</translation>
+    </message>
 </context>
 </TS>

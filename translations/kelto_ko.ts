@@ -5609,5 +5609,9 @@
         <source></source>
         <translation>이 데스크톱에는 아이콘을 표시할 시스템 트레이가 없습니다. 톱니바퀴도 꺼져 있으면 kelto를 다시 실행해 이 창을 열 수 있습니다.</translation>
     </message>
+    <message id="Ältere Zeilen dieses Chats wurden nicht behalten, damit er nicht zu groß wird.">
+        <source></source>
+        <translation>이 채팅이 너무 커지지 않도록 이전 줄은 보관하지 않았습니다.</translation>
+    </message>
 </context>
 </TS>

@@ -5800,5 +5800,9 @@
         <source></source>
         <translation>Dit bureaublad heeft geen systeemvak dat het pictogram toont. Staat het tandwiel ook uit, dan opent kelto opnieuw starten dit venster.</translation>
     </message>
+    <message id="Ältere Zeilen dieses Chats wurden nicht behalten, damit er nicht zu groß wird.">
+        <source></source>
+        <translation>Oudere regels van deze chat zijn niet bewaard, zodat hij niet te groot wordt.</translation>
+    </message>
 </context>
 </TS>

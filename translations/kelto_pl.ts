@@ -5991,5 +5991,9 @@
         <source></source>
         <translation>To środowisko nie ma zasobnika systemowego, który pokazałby ikonę. Jeśli zębatka też jest wyłączona, ponowne uruchomienie kelto otworzy to okno.</translation>
     </message>
+    <message id="Ältere Zeilen dieses Chats wurden nicht behalten, damit er nicht zu groß wird.">
+        <source></source>
+        <translation>Starsze wiersze tego czatu nie zostały zachowane, aby nie zajmował zbyt dużo miejsca.</translation>
+    </message>
 </context>
 </TS>

@@ -5800,5 +5800,9 @@
         <source></source>
         <translation>Este ambiente de trabalho não tem uma bandeja do sistema para mostrar o ícone. Se a engrenagem também estiver desligada, abrir o kelto de novo abre esta janela.</translation>
     </message>
+    <message id="Ältere Zeilen dieses Chats wurden nicht behalten, damit er nicht zu groß wird.">
+        <source></source>
+        <translation>As linhas mais antigas deste chat não foram guardadas, para que ele não fique grande demais.</translation>
+    </message>
 </context>
 </TS>

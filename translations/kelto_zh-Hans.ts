@@ -5609,5 +5609,9 @@
         <source></source>
         <translation>此桌面没有可显示图标的系统托盘。如果齿轮也已关闭，再次启动 kelto 即可打开此窗口。</translation>
     </message>
+    <message id="Ältere Zeilen dieses Chats wurden nicht behalten, damit er nicht zu groß wird.">
+        <source></source>
+        <translation>为避免此聊天内容过大，较早的行未被保留。</translation>
+    </message>
 </context>
 </TS>

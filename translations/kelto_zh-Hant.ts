@@ -5609,5 +5609,9 @@
         <source></source>
         <translation>此桌面沒有可顯示圖示的系統匣。如果齒輪也已關閉，再次啟動 kelto 即可開啟此視窗。</translation>
     </message>
+    <message id="Ältere Zeilen dieses Chats wurden nicht behalten, damit er nicht zu groß wird.">
+        <source></source>
+        <translation>為避免此聊天內容過大，較早的行未被保留。</translation>
+    </message>
 </context>
 </TS>
