@@ -2,8 +2,6 @@
 
 #include "core/BoundedRead.h"
 
-#include <QFile>
-
 namespace kelto::ClaudeCodeArchiveTail {
 
 QString read(const QString& path, qint64 bytes) {
@@ -11,13 +9,10 @@ QString read(const QString& path, qint64 bytes) {
 }
 
 QString chunk(const QString& path, bool fromEnd, qint64 bytes) {
-    QFile file(path);
-    if (bytes <= 0 || !file.open(QIODevice::ReadOnly))
+    if (bytes <= 0)
         return {};
-    const qint64 size = std::max<qint64>(0, file.size());
-    if (fromEnd && bytes < size)
-        file.seek(size - bytes);
-    return QString::fromUtf8(BoundedRead::atMost(file, bytes));
+    const std::optional<BoundedRead::Part> part = fromEnd ? BoundedRead::tail(path, bytes) : BoundedRead::head(path, bytes);
+    return part ? QString::fromUtf8(part->bytes) : QString();
 }
 
 }  // namespace kelto::ClaudeCodeArchiveTail
