@@ -32,7 +32,10 @@ struct WatchFixture {
     std::optional<FrontApplication> front;
     FakeAppDirectory applications;
     FakePasteboard pasteboard;
+    QSemaphore poolGate;
     WorkPool pool{QStringLiteral("clipboard"), 1};
+
+    ~WatchFixture() { poolGate.release(1000); }
 
     std::unique_ptr<NotchClipboard> open() {
         auto store = std::make_unique<NotchClipboard>(home.dataHome() + "/kelto/Kopiert.json", defaults, clock,
@@ -43,6 +46,11 @@ struct WatchFixture {
     }
     // Lets the texts under way reach the history.
     void settle() { test::finishWork(pool); }
+    // Keeps the work pool busy until release().
+    void holdPool() {
+        pool.start([this] { poolGate.acquire(); });
+    }
+    void releasePool() { poolGate.release(); }
 };
 
 void copyToClipboard(Pasteboard& pasteboard, const QString& text, const QStringList& markers = {}) {
@@ -223,15 +231,14 @@ private Q_SLOTS:
         fixture.home.writeFile(".local/share/kelto/Kopiert.json", ClipboardDocument::encode(stored));
         RawDefaults(fixture.defaults).set("notchClipboardLimit", 100);
         auto store = fixture.open();
-        QSemaphore pool;
-        fixture.pool.start([&pool] { pool.acquire(); });
+        fixture.holdPool();
 
         copyToClipboard(fixture.pasteboard, copied);
         store->watch().poll();
         QCoreApplication::processEvents();
         QCOMPARE(store->entries(), stored);
 
-        pool.release();
+        fixture.releasePool();
         fixture.settle();
         QCOMPARE(store->entries().size(), 76);
         QCOMPARE(store->entries().first().text, copied);
@@ -243,21 +250,20 @@ private Q_SLOTS:
     void aTextOvertakenIsDropped() {
         WatchFixture fixture;
         auto store = fixture.open();
-        QSemaphore pool;
-        fixture.pool.start([&pool] { pool.acquire(); });
+        fixture.holdPool();
         copyToClipboard(fixture.pasteboard, QStringLiteral("older"));
         store->watch().poll();
         copyToClipboard(fixture.pasteboard, QStringLiteral("newer"));
         store->watch().poll();
-        pool.release();
+        fixture.releasePool();
         fixture.settle();
         QCOMPARE(entryTexts(store->entries()), QStringList{"newer"});
 
-        fixture.pool.start([&pool] { pool.acquire(); });
+        fixture.holdPool();
         copyToClipboard(fixture.pasteboard, QStringLiteral("before clearing"));
         store->watch().poll();
         store->clear();
-        pool.release();
+        fixture.releasePool();
         fixture.settle();
         QVERIFY(store->entries().isEmpty());
     }
