@@ -190,6 +190,8 @@ QWidget* ClipboardPage::makeExcludedRow(const QString& appId) {
     } else {
         auto* id = new QLabel(uninstalledName(apps, appId), row);
         id->setTextFormat(Qt::PlainText);
+        // An earlier list's entry may stand for several ids.
+        id->setWordWrap(true);
         id->setForegroundRole(QPalette::PlaceholderText);
         layout->addWidget(id);
     }
