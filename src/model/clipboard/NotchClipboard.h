@@ -30,16 +30,18 @@ struct ClipboardTextMatch;
 // While it is switched on ("notchClipboardEnabled"), its watch captures new
 // copies of the desktop's clipboard.
 //
-// Everything is called on the main thread and changes the list at once; the
-// files are written afterwards, in order, on a writer thread. File errors are
-// not reported: the list in memory stays authoritative and the next save
-// writes it again. An unreadable history file is moved aside under a name
-// of its own ("<name>.kaputt.json", then "<name>.kaputt-2.json", …), which
-// is logged, and the history starts empty; when it cannot be moved aside,
-// the history is not written over it. While a set-aside history lies beside
-// the history file, no save deletes an image: the entries naming them may
-// be in the part that could not be read, and the user can recover it whole.
-// Clearing the history deletes the set-aside histories with the images.
+// Everything is called on the main thread and changes the list at once,
+// except a copied text the watch hands over, which is checked on the work
+// pool first; the files are written afterwards, in order, on a writer
+// thread. File errors are not reported: the list in memory stays
+// authoritative and the next save writes it again. An unreadable history
+// file is moved aside under a name of its own ("<name>.kaputt.json", then
+// "<name>.kaputt-2.json", …), which is logged, and the history starts
+// empty; when it cannot be moved aside, the history is not written over it.
+// While a set-aside history lies beside the history file, no save deletes
+// an image: the entries naming them may be in the part that could not be
+// read, and the user can recover it whole. Clearing the history deletes the
+// set-aside histories with the images.
 class NotchClipboard : public QObject {
     Q_OBJECT
 
