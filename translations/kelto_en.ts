@@ -4297,6 +4297,10 @@
         <source></source>
         <translation>What you copy in these apps is not even read. Password managers are listed from the start.</translation>
     </message>
+    <message id="kelto erkennt die App am Prozess des aktiven Fensters. Fenster von Wayland-Apps und Apps aus Flatpak lassen sich so nicht zuordnen – ihre Kopien hält diese Liste nicht ab.">
+        <source></source>
+        <translation>kelto recognises the app by the process of the active window. Windows of Wayland apps and apps from Flatpak cannot be matched this way – this list does not hold back what is copied in them.</translation>
+    </message>
     <message id="App hinzufügen …">
         <source></source>
         <translation>Add app …</translation>

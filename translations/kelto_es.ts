@@ -3738,6 +3738,10 @@
         <source></source>
         <translation>Lo que copias en estas aplicaciones ni siquiera se lee. Los gestores de contraseñas están aquí desde el principio.</translation>
     </message>
+    <message id="kelto erkennt die App am Prozess des aktiven Fensters. Fenster von Wayland-Apps und Apps aus Flatpak lassen sich so nicht zuordnen – ihre Kopien hält diese Liste nicht ab.">
+        <source></source>
+        <translation>kelto reconoce la aplicación por el proceso de la ventana activa. Las ventanas de aplicaciones Wayland y las aplicaciones de Flatpak no se pueden identificar así: esta lista no detiene lo que se copia en ellas.</translation>
+    </message>
     <message id="App hinzufügen …">
         <source></source>
         <translation>Añadir aplicación…</translation>

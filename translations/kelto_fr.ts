@@ -3738,6 +3738,10 @@
         <source></source>
         <translation>Ce que vous copiez dans ces applications n’est même pas lu. Les gestionnaires de mots de passe y figurent d’emblée.</translation>
     </message>
+    <message id="kelto erkennt die App am Prozess des aktiven Fensters. Fenster von Wayland-Apps und Apps aus Flatpak lassen sich so nicht zuordnen – ihre Kopien hält diese Liste nicht ab.">
+        <source></source>
+        <translation>kelto reconnaît l’application au processus de la fenêtre active. Les fenêtres des applications Wayland et les applications Flatpak ne peuvent pas être identifiées ainsi – cette liste n’arrête pas ce qu’on y copie.</translation>
+    </message>
     <message id="App hinzufügen …">
         <source></source>
         <translation>Ajouter une application…</translation>

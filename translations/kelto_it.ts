@@ -3738,6 +3738,10 @@
         <source></source>
         <translation>Ciò che copi in queste app non viene nemmeno letto. I gestori di password sono qui fin dall’inizio.</translation>
     </message>
+    <message id="kelto erkennt die App am Prozess des aktiven Fensters. Fenster von Wayland-Apps und Apps aus Flatpak lassen sich so nicht zuordnen – ihre Kopien hält diese Liste nicht ab.">
+        <source></source>
+        <translation>kelto riconosce l’app dal processo della finestra attiva. Le finestre delle app Wayland e le app Flatpak non si possono riconoscere così: questa lista non blocca ciò che vi si copia.</translation>
+    </message>
     <message id="App hinzufügen …">
         <source></source>
         <translation>Aggiungi app…</translation>

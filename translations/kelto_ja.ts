@@ -3605,6 +3605,10 @@
         <source></source>
         <translation>これらのアプリでコピーしたものは読み取りもしません。パスワードマネージャーは最初から登録されています。</translation>
     </message>
+    <message id="kelto erkennt die App am Prozess des aktiven Fensters. Fenster von Wayland-Apps und Apps aus Flatpak lassen sich so nicht zuordnen – ihre Kopien hält diese Liste nicht ab.">
+        <source></source>
+        <translation>kelto はアクティブなウィンドウのプロセスからアプリを判別します。Wayland アプリのウィンドウや Flatpak のアプリはこの方法では判別できないため、そこでのコピーはこのリストでは防げません。</translation>
+    </message>
     <message id="App hinzufügen …">
         <source></source>
         <translation>アプリを追加…</translation>

@@ -3605,6 +3605,10 @@
         <source></source>
         <translation>이 앱에서 복사한 내용은 읽지도 않습니다. 암호 관리자는 처음부터 여기에 있습니다.</translation>
     </message>
+    <message id="kelto erkennt die App am Prozess des aktiven Fensters. Fenster von Wayland-Apps und Apps aus Flatpak lassen sich so nicht zuordnen – ihre Kopien hält diese Liste nicht ab.">
+        <source></source>
+        <translation>kelto는 활성 창의 프로세스로 앱을 알아봅니다. Wayland 앱의 창과 Flatpak 앱은 이 방법으로 알아볼 수 없으므로, 그 앱에서 복사한 내용은 이 목록으로 막을 수 없습니다.</translation>
+    </message>
     <message id="App hinzufügen …">
         <source></source>
         <translation>앱 추가…</translation>

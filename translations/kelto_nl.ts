@@ -3738,6 +3738,10 @@
         <source></source>
         <translation>Wat je in deze apps kopieert, wordt niet eens gelezen. Wachtwoordbeheerders staan hier vanaf het begin.</translation>
     </message>
+    <message id="kelto erkennt die App am Prozess des aktiven Fensters. Fenster von Wayland-Apps und Apps aus Flatpak lassen sich so nicht zuordnen – ihre Kopien hält diese Liste nicht ab.">
+        <source></source>
+        <translation>kelto herkent de app aan het proces van het actieve venster. Vensters van Wayland-apps en apps uit Flatpak zijn zo niet toe te wijzen – wat daarin wordt gekopieerd, houdt deze lijst niet tegen.</translation>
+    </message>
     <message id="App hinzufügen …">
         <source></source>
         <translation>App toevoegen…</translation>

@@ -3871,6 +3871,10 @@
         <source></source>
         <translation>To, co kopiujesz w tych aplikacjach, nie jest nawet odczytywane. Menedżery haseł są tu od początku.</translation>
     </message>
+    <message id="kelto erkennt die App am Prozess des aktiven Fensters. Fenster von Wayland-Apps und Apps aus Flatpak lassen sich so nicht zuordnen – ihre Kopien hält diese Liste nicht ab.">
+        <source></source>
+        <translation>kelto rozpoznaje aplikację po procesie aktywnego okna. Okien aplikacji Waylanda i aplikacji z Flatpaka nie da się tak przypisać – tego, co się w nich kopiuje, ta lista nie zatrzyma.</translation>
+    </message>
     <message id="App hinzufügen …">
         <source></source>
         <translation>Dodaj aplikację…</translation>

@@ -3738,6 +3738,10 @@
         <source></source>
         <translation>O que você copia nestes apps nem chega a ser lido. Os gerenciadores de senhas já estão aqui desde o início.</translation>
     </message>
+    <message id="kelto erkennt die App am Prozess des aktiven Fensters. Fenster von Wayland-Apps und Apps aus Flatpak lassen sich so nicht zuordnen – ihre Kopien hält diese Liste nicht ab.">
+        <source></source>
+        <translation>O kelto reconhece o app pelo processo da janela ativa. Janelas de apps Wayland e apps do Flatpak não podem ser identificadas assim – esta lista não impede o que é copiado neles.</translation>
+    </message>
     <message id="App hinzufügen …">
         <source></source>
         <translation>Adicionar app…</translation>

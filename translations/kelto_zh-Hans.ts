@@ -3605,6 +3605,10 @@
         <source></source>
         <translation>在这些应用中复制的内容根本不会被读取。密码管理器默认已在此列出。</translation>
     </message>
+    <message id="kelto erkennt die App am Prozess des aktiven Fensters. Fenster von Wayland-Apps und Apps aus Flatpak lassen sich so nicht zuordnen – ihre Kopien hält diese Liste nicht ab.">
+        <source></source>
+        <translation>kelto 通过活动窗口的进程识别应用。Wayland 应用的窗口和 Flatpak 应用无法以此方式识别，因此这份列表挡不住在其中复制的内容。</translation>
+    </message>
     <message id="App hinzufügen …">
         <source></source>
         <translation>添加应用…</translation>

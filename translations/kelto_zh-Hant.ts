@@ -3605,6 +3605,10 @@
         <source></source>
         <translation>在這些應用程式中複製的內容根本不會被讀取。密碼管理器預設已在此列出。</translation>
     </message>
+    <message id="kelto erkennt die App am Prozess des aktiven Fensters. Fenster von Wayland-Apps und Apps aus Flatpak lassen sich so nicht zuordnen – ihre Kopien hält diese Liste nicht ab.">
+        <source></source>
+        <translation>kelto 透過作用中視窗的程序辨識應用程式。Wayland 應用程式的視窗和 Flatpak 應用程式無法以此方式辨識，因此這份清單擋不住在其中複製的內容。</translation>
+    </message>
     <message id="App hinzufügen …">
         <source></source>
         <translation>新增應用程式…</translation>

@@ -209,7 +209,8 @@ AppServices::AppServices(std::unique_ptr<Defaults> defaults, PlatformServices pl
     if (p.fileOperations)
         m_shelfActions =
             std::make_unique<ShelfActionRunner>(*m_shelf, *p.fileOperations, *p.pasteboard, *m_generalPool);
-    m_clipboard = std::make_unique<NotchClipboard>(NotchClipboard::defaultStorePath(), settings, clock, *p.pasteboard);
+    m_clipboard = std::make_unique<NotchClipboard>(NotchClipboard::defaultStorePath(), settings, clock, *p.pasteboard,
+                                                   *m_generalPool);
     m_clipboardThumbnails = std::make_unique<ClipboardThumbnails>(*m_generalPool);
     m_clipboardIcons = std::make_unique<ClipboardAppIcons>(*p.appDirectory, *m_generalPool);
     wireClipboardPictures(*m_clipboard, *m_clipboardThumbnails, *m_clipboardIcons);

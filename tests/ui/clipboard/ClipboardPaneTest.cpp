@@ -2,6 +2,7 @@
 #include "core/settings/ClipboardSettings.h"
 #include "model/clipboard/ClipboardWatch.h"
 #include "model/clipboard/MinuteClock.h"
+#include "support/QueuedWork.h"
 #include "support/TestRegistry.h"
 #include "ui/clipboard/ClipboardCard.h"
 #include "ui/clipboard/ClipboardGrid.h"
@@ -131,6 +132,7 @@ private Q_SLOTS:
         QCOMPARE(rig.pane->flashed(), rig.pane->selected());
         QVERIFY(rig.pane->grid().card(*rig.pane->flashed())->showsCopied());
         rig.clipboard.watch().poll();
+        test::finishWork(rig.pool);
         QCOMPARE(rig.clipboard.entries(), before);
 
         rig.motion.clock.advance(0.5);
@@ -286,6 +288,7 @@ private Q_SLOTS:
         QCOMPARE(host.noticeTitle(), QStringLiteral("Noch nichts kopiert"));
         rig.pasteboard.copyText(QStringLiteral("first"));
         rig.clipboard.watch().poll();
+        test::finishWork(rig.pool);
         QCoreApplication::processEvents();
         QVERIFY(host.pane());
         QVERIFY(!host.notice());
