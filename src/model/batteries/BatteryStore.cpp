@@ -3,6 +3,7 @@
 #include "core/AppPaths.h"
 #include "core/AtomicFile.h"
 #include "core/Clock.h"
+#include "core/Localization.h"
 #include "core/Log.h"
 #include "core/SetAside.h"
 #include "core/WorkPool.h"
@@ -188,6 +189,14 @@ void BatteryStore::setEnabled(bool on) {
         m_powerSources->stopWatching();
         m_sleepWatch.stopWatching();
     }
+}
+
+QString BatteryStore::notice() const {
+    if (!m_ready)
+        return L("Ladestand wird gelesen …");
+    if (!m_devices.isEmpty())
+        return QString();
+    return m_readFailed ? L("Ladestand nicht verfügbar") : L("Keine Batterie erkannt");
 }
 
 void BatteryStore::setDate(const QDateTime& date) {
