@@ -154,12 +154,15 @@ private Q_SLOTS:
         FakePowerSources& power = m_fixture->fakes().powerSources();
         power.setSnapshot(snapshot);
         const auto page = makePage();
-        QCOMPARE(text(*page, "devicesNotice"), QStringLiteral("Ladestand wird gelesen …"));
+        const auto shownNotice = [&page] {
+            const QLabel* label = page->findChild<QLabel*>(QStringLiteral("devicesNotice"));
+            return label ? label->text() : QString();
+        };
+        QCOMPARE(shownNotice(), QStringLiteral("Ladestand wird gelesen …"));
         QTRY_VERIFY(power.pendingReads() > 0);
         power.answerReads();
         QCOMPARE(shownDevices(*page), devices);
-        const QLabel* shown = page->findChild<QLabel*>(QStringLiteral("devicesNotice"));
-        QCOMPARE(shown ? shown->text() : QString(), notice);
+        QCOMPARE(shownNotice(), notice);
     }
 
     // "Geräte vergessen" drops the phone's readings and their stored copy,
