@@ -3055,9 +3055,13 @@
         <source></source>
         <translation>Dymek, który wyskakuje z notcha przy powiadomieniu.</translation>
     </message>
-    <message id="Tastenkürzel, ⌘-Ziffern und Wischen.">
+    <message id="Tastenkürzel, %@-Ziffern und Wischen." numerus="yes">
         <source></source>
-        <translation>Skróty klawiszowe, Ctrl+cyfry i przesuwanie.</translation>
+        <translation>
+            <numerusform>Skróty klawiszowe, %@+cyfry i przesuwanie.</numerusform>
+            <numerusform>Skróty klawiszowe, %@+cyfry i przesuwanie.</numerusform>
+            <numerusform>Skróty klawiszowe, %@+cyfry i przesuwanie.</numerusform>
+        </translation>
     </message>
     <message id="Welche Limits die Notch zeigt, woher sie kommen und wie oft sie neu gelesen werden.">
         <source></source>
@@ -3927,10 +3931,6 @@
         <source></source>
         <translation>Kompilacja</translation>
     </message>
-    <message id="Bundle-ID">
-        <source></source>
-        <translation>Identyfikator pakietu</translation>
-    </message>
     <message id="Beim Anmelden starten">
         <source></source>
         <translation>Uruchamiaj po zalogowaniu</translation>
@@ -4051,13 +4051,21 @@
         <source></source>
         <translation>W otwartym notchu</translation>
     </message>
-    <message id="⌘ zeigt Nummern, ⌘1 … ⌘9 springt zur Seite">
+    <message id="%@ zeigt Nummern, %@ … %@ springt zur Seite" numerus="yes">
         <source></source>
-        <translation>Ctrl pokazuje numery, Ctrl+1 … Ctrl+9 przechodzi do strony</translation>
+        <translation>
+            <numerusform>%@ pokazuje numery, %@ … %@ przechodzi do strony</numerusform>
+            <numerusform>%@ pokazuje numery, %@ … %@ przechodzi do strony</numerusform>
+            <numerusform>%@ pokazuje numery, %@ … %@ przechodzi do strony</numerusform>
+        </translation>
     </message>
-    <message id="Solange ⌘ gehalten wird, nimmt die Notch die Tastatur, ohne die App davor zu verdrängen. Braucht die Bedienungshilfen.">
+    <message id="Solange %@ gehalten wird, nimmt die Notch die Tastatur, ohne die App davor zu verdrängen. Braucht die Bedienungshilfen." numerus="yes">
         <source></source>
-        <translation>Gdy trzymasz Ctrl, notch przejmuje klawiaturę, nie odsuwając aplikacji na pierwszym planie. Wymaga magistrali ułatwień dostępu.</translation>
+        <translation>
+            <numerusform>Gdy trzymasz %@, notch przejmuje klawiaturę, nie odsuwając aplikacji na pierwszym planie. Wymaga magistrali ułatwień dostępu.</numerusform>
+            <numerusform>Gdy trzymasz %@, notch przejmuje klawiaturę, nie odsuwając aplikacji na pierwszym planie. Wymaga magistrali ułatwień dostępu.</numerusform>
+            <numerusform>Gdy trzymasz %@, notch przejmuje klawiaturę, nie odsuwając aplikacji na pierwszym planie. Wymaga magistrali ułatwień dostępu.</numerusform>
+        </translation>
     </message>
     <message id="Trackpad und Maus">
         <source></source>
@@ -4187,14 +4195,6 @@
         <source></source>
         <translation>pusta</translation>
     </message>
-    <message id="⌘%lld" numerus="yes">
-        <source></source>
-        <translation>
-            <numerusform>Ctrl+%lld</numerusform>
-            <numerusform>Ctrl+%lld</numerusform>
-            <numerusform>Ctrl+%lld</numerusform>
-        </translation>
-    </message>
     <message id="Seite %lld nach links" numerus="yes">
         <source></source>
         <translation>
@@ -4231,9 +4231,13 @@
         <source></source>
         <translation>Strony</translation>
     </message>
-    <message id="Oben nach unten ist in der Notch links nach rechts; die Nummer ist die ⌘-Ziffer. Welche Widgets auf einer Seite liegen, änderst du in der Notch selbst — mit dem Stift links neben der Leiste. Eine Seite bleibt immer.">
+    <message id="Oben nach unten ist in der Notch links nach rechts; die Nummer ist die %@-Ziffer. Welche Widgets auf einer Seite liegen, änderst du in der Notch selbst — mit dem Stift links neben der Leiste. Eine Seite bleibt immer." numerus="yes">
         <source></source>
-        <translation>Kolejność z góry na dół odpowiada w notchu kolejności od lewej do prawej; numer to cyfra dla Ctrl. Które widżety leżą na stronie, zmieniasz w samym notchu: poleceniem „Edytuj widżety…” w menu kontekstowym strony, przyciskiem „Wybierz widżety” na pustej stronie albo akcją „Edytuj stronę” jej karty dla czytników ekranu. Jedna strona zawsze zostaje.</translation>
+        <translation>
+            <numerusform>Kolejność z góry na dół odpowiada w notchu kolejności od lewej do prawej; numer to cyfra dla %@. Które widżety leżą na stronie, zmieniasz w samym notchu: poleceniem „Edytuj widżety…” w menu kontekstowym strony, przyciskiem „Wybierz widżety” na pustej stronie albo akcją „Edytuj stronę” jej karty dla czytników ekranu. Jedna strona zawsze zostaje.</numerusform>
+            <numerusform>Kolejność z góry na dół odpowiada w notchu kolejności od lewej do prawej; numer to cyfra dla %@. Które widżety leżą na stronie, zmieniasz w samym notchu: poleceniem „Edytuj widżety…” w menu kontekstowym strony, przyciskiem „Wybierz widżety” na pustej stronie albo akcją „Edytuj stronę” jej karty dla czytników ekranu. Jedna strona zawsze zostaje.</numerusform>
+            <numerusform>Kolejność z góry na dół odpowiada w notchu kolejności od lewej do prawej; numer to cyfra dla %@. Które widżety leżą na stronie, zmieniasz w samym notchu: poleceniem „Edytuj widżety…” w menu kontekstowym strony, przyciskiem „Wybierz widżety” na pustej stronie albo akcją „Edytuj stronę” jej karty dla czytników ekranu. Jedna strona zawsze zostaje.</numerusform>
+        </translation>
     </message>
     <message id="Beim Öffnen">
         <source></source>
@@ -4315,9 +4319,13 @@
         <source></source>
         <translation>Włącz</translation>
     </message>
-    <message id="Der Bedienungshilfen-Bus des Desktops (AT-SPI): für die ⌘-Ziffern, Systemsteuerungen und das Lesen anderer Fenster.">
+    <message id="Der Bedienungshilfen-Bus des Desktops (AT-SPI): für die %@-Ziffern, Systemsteuerungen und das Lesen anderer Fenster." numerus="yes">
         <source></source>
-        <translation>Magistrala ułatwień dostępu pulpitu (AT-SPI): dla skrótów Ctrl+cyfra, sterowania systemem i odczytu innych okien.</translation>
+        <translation>
+            <numerusform>Magistrala ułatwień dostępu pulpitu (AT-SPI): dla skrótów %@+cyfra, sterowania systemem i odczytu innych okien.</numerusform>
+            <numerusform>Magistrala ułatwień dostępu pulpitu (AT-SPI): dla skrótów %@+cyfra, sterowania systemem i odczytu innych okien.</numerusform>
+            <numerusform>Magistrala ułatwień dostępu pulpitu (AT-SPI): dla skrótów %@+cyfra, sterowania systemem i odczytu innych okien.</numerusform>
+        </translation>
     </message>
     <message id="Kalender und Erinnerungen">
         <source></source>
@@ -4487,9 +4495,13 @@
         <source></source>
         <translation>Pokazuj zmiany Caps Lock</translation>
     </message>
-    <message id="Die Tasten zeigen ihren Stand als Balken in der Notch, in denselben 16 Schritten (mit ⇧⌥ feiner).">
+    <message id="Die Tasten zeigen ihren Stand als Balken in der Notch, in denselben 16 Schritten (mit %@ feiner)." numerus="yes">
         <source></source>
-        <translation>Klawisze pokazują swój poziom jako pasek w notchu, w tych samych 16 krokach.</translation>
+        <translation>
+            <numerusform>Klawisze pokazują swój poziom jako pasek w notchu, w tych samych 16 krokach (dokładniej z %@).</numerusform>
+            <numerusform>Klawisze pokazują swój poziom jako pasek w notchu, w tych samych 16 krokach (dokładniej z %@).</numerusform>
+            <numerusform>Klawisze pokazują swój poziom jako pasek w notchu, w tych samych 16 krokach (dokładniej z %@).</numerusform>
+        </translation>
     </message>
     <message id="Ein anderes Programm hält diese Tasten — es bleibt dessen Anzeige.">
         <source></source>
@@ -4895,9 +4907,13 @@
         <source></source>
         <translation>Pięć obok siebie.</translation>
     </message>
-    <message id="Zieh Dateien auf die Notch: Sie wächst schon beim Ziehen und öffnet die Ablage. Jede Datei wird hineinkopiert und behält ihren Namen. Heraus ziehst du sie als Kopie in jedes Fenster; die Karte bleibt danach offen, bis du woanders klickst. Klick wählt aus, ⌘ und ⇧ wählen mehr, Ziehen über freie Fläche zieht ein Lasso, Doppelklick öffnet.">
+    <message id="Zieh Dateien auf die Notch: Sie wächst schon beim Ziehen und öffnet die Ablage. Jede Datei wird hineinkopiert und behält ihren Namen. Heraus ziehst du sie als Kopie in jedes Fenster; die Karte bleibt danach offen, bis du woanders klickst. Klick wählt aus, %@ und %@ wählen mehr, Ziehen über freie Fläche zieht ein Lasso, Doppelklick öffnet." numerus="yes">
         <source></source>
-        <translation>Przeciągnij pliki na notch: rośnie już podczas przeciągania i otwiera półkę. Każdy plik jest kopiowany i zachowuje swoją nazwę. Wyciągasz je jako kopię do dowolnego okna; karta pozostaje potem otwarta, aż klikniesz gdzie indziej. Kliknięcie zaznacza, Ctrl i Shift zaznaczają więcej, przeciąganie po pustym miejscu rysuje lasso, dwuklik otwiera.</translation>
+        <translation>
+            <numerusform>Przeciągnij pliki na notch: rośnie już podczas przeciągania i otwiera półkę. Każdy plik jest kopiowany i zachowuje swoją nazwę. Wyciągasz je jako kopię do dowolnego okna; karta pozostaje potem otwarta, aż klikniesz gdzie indziej. Kliknięcie zaznacza, %@ i %@ zaznaczają więcej, przeciąganie po pustym miejscu rysuje lasso, dwuklik otwiera.</numerusform>
+            <numerusform>Przeciągnij pliki na notch: rośnie już podczas przeciągania i otwiera półkę. Każdy plik jest kopiowany i zachowuje swoją nazwę. Wyciągasz je jako kopię do dowolnego okna; karta pozostaje potem otwarta, aż klikniesz gdzie indziej. Kliknięcie zaznacza, %@ i %@ zaznaczają więcej, przeciąganie po pustym miejscu rysuje lasso, dwuklik otwiera.</numerusform>
+            <numerusform>Przeciągnij pliki na notch: rośnie już podczas przeciągania i otwiera półkę. Każdy plik jest kopiowany i zachowuje swoją nazwę. Wyciągasz je jako kopię do dowolnego okna; karta pozostaje potem otwarta, aż klikniesz gdzie indziej. Kliknięcie zaznacza, %@ i %@ zaznaczają więcej, przeciąganie po pustym miejscu rysuje lasso, dwuklik otwiera.</numerusform>
+        </translation>
     </message>
     <message id="Keine Dateien">
         <source></source>
@@ -5885,7 +5901,7 @@
     </message>
     <message id="AirPods stellen die Stände von linkem Hörer, rechtem Hörer und Case nicht über eine öffentliche Apple-Schnittstelle bereit. Sie erscheinen nur, wenn das Modell einen zugänglichen Batteriedienst anbietet. Für HomePod, AirTag und weiteres Zubehör werden keine Werte erfunden.">
         <source></source>
-        <translation>AirPods nie udostępniają poziomów lewej słuchawki, prawej słuchawki i etui przez publiczny interfejs. Pojawiają się tylko wtedy, gdy model oferuje dostępną usługę baterii. Dla HomePod, AirTag i innych akcesoriów żadne wartości nie są zmyślane.</translation>
+        <translation>Słuchawki bezprzewodowe często nie udostępniają poziomów lewej i prawej słuchawki ani etui ładującego przez publiczną usługę baterii Bluetooth. Pojawiają się tylko wtedy, gdy model oferuje tę usługę. Dla głośników, lokalizatorów i innych akcesoriów żadne wartości nie są zmyślane.</translation>
     </message>
     <message id="Zubehör mit einem öffentlichen Bluetooth-Batteriedienst kann seinen Ladestand direkt an Kelto melden.">
         <source></source>
@@ -5998,6 +6014,50 @@
     <message id="Ältere Zeilen dieses Chats wurden nicht behalten, damit er nicht zu groß wird.">
         <source></source>
         <translation>Starsze wiersze tego czatu nie zostały zachowane, aby nie zajmował zbyt dużo miejsca.</translation>
+    </message>
+    <message id="Notch öffnen">
+        <source></source>
+        <translation>Otwórz notch</translation>
+    </message>
+    <message id="Timer starten">
+        <source></source>
+        <translation>Uruchom minutnik</translation>
+    </message>
+    <message id="Strg">
+        <source></source>
+        <translation>Ctrl</translation>
+    </message>
+    <message id="Umschalt">
+        <source></source>
+        <translation>Shift</translation>
+    </message>
+    <message id="Eingabe">
+        <source></source>
+        <translation>Enter</translation>
+    </message>
+    <message id="Rücktaste">
+        <source></source>
+        <translation>Backspace</translation>
+    </message>
+    <message id="Dieser Rechner">
+        <source></source>
+        <translation>Ten komputer</translation>
+    </message>
+    <message id="Anwendungs-ID">
+        <source></source>
+        <translation>Identyfikator aplikacji</translation>
+    </message>
+    <message id="Nicht verfügbar: Dieser Desktop bietet Programmen kein haptisches Feedback.">
+        <source></source>
+        <translation>Niedostępne: ten pulpit nie udostępnia programom wibracji zwrotnych.</translation>
+    </message>
+    <message id="Nicht verfügbar: Kein Bildschirm hat eine Kameraaussparung.">
+        <source></source>
+        <translation>Niedostępne: żaden ekran nie ma wycięcia na kamerę.</translation>
+    </message>
+    <message id="Nicht verfügbar: Unter X11 kann sich kein Fenster aus Bildschirmfreigaben und Aufnahmen heraushalten.">
+        <source></source>
+        <translation>Niedostępne: w X11 żadne okno nie może ukryć się przed udostępnianiem ekranu i nagraniami.</translation>
     </message>
 </context>
 </TS>

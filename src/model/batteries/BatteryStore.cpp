@@ -4,6 +4,7 @@
 #include "core/AtomicFile.h"
 #include "core/BoundedRead.h"
 #include "core/Clock.h"
+#include "core/Localization.h"
 #include "core/Log.h"
 #include "core/SetAside.h"
 #include "core/WorkPool.h"
@@ -185,6 +186,14 @@ void BatteryStore::setEnabled(bool on) {
         m_powerSources->stopWatching();
         m_sleepWatch.stopWatching();
     }
+}
+
+QString BatteryStore::notice() const {
+    if (!m_ready)
+        return L("Ladestand wird gelesen …");
+    if (!m_devices.isEmpty())
+        return QString();
+    return m_readFailed ? L("Ladestand nicht verfügbar") : L("Keine Batterie erkannt");
 }
 
 void BatteryStore::setDate(const QDateTime& date) {
