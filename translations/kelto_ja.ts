@@ -2951,6 +2951,10 @@
         <source></source>
         <translation>読み取れるファイルがありません</translation>
     </message>
+    <message id="kein Speicherplatz frei">
+        <source></source>
+        <translation>ディスクの空き容量がありません</translation>
+    </message>
     <message id="Abgebrochen">
         <source></source>
         <translation>キャンセルしました</translation>

@@ -3075,6 +3075,10 @@
         <source></source>
         <translation>nenhum arquivo legível</translation>
     </message>
+    <message id="kein Speicherplatz frei">
+        <source></source>
+        <translation>sem espaço no disco</translation>
+    </message>
     <message id="Abgebrochen">
         <source></source>
         <translation>Cancelado</translation>
