@@ -4268,6 +4268,10 @@
         <source></source>
         <translation>keine Datei lesbar</translation>
     </message>
+    <message id="kein Speicherplatz frei">
+        <source></source>
+        <translation>kein Speicherplatz frei</translation>
+    </message>
     <message id="Abgebrochen">
         <source></source>
         <translation>Abgebrochen</translation>

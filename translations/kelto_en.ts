@@ -4853,6 +4853,10 @@
         <source></source>
         <translation>no file readable</translation>
     </message>
+    <message id="kein Speicherplatz frei">
+        <source></source>
+        <translation>no space left on the disk</translation>
+    </message>
     <message id="Format">
         <source></source>
         <translation>Format</translation>

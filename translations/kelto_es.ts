@@ -3078,6 +3078,10 @@
         <source></source>
         <translation>ningún archivo legible</translation>
     </message>
+    <message id="kein Speicherplatz frei">
+        <source></source>
+        <translation>no queda espacio en el disco</translation>
+    </message>
     <message id="Abgebrochen">
         <source></source>
         <translation>Cancelado</translation>

@@ -3078,6 +3078,10 @@
         <source></source>
         <translation>aucun fichier lisible</translation>
     </message>
+    <message id="kein Speicherplatz frei">
+        <source></source>
+        <translation>plus d’espace sur le disque</translation>
+    </message>
     <message id="Abgebrochen">
         <source></source>
         <translation>Annulé</translation>

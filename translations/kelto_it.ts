@@ -3078,6 +3078,10 @@
         <source></source>
         <translation>nessun file leggibile</translation>
     </message>
+    <message id="kein Speicherplatz frei">
+        <source></source>
+        <translation>spazio su disco esaurito</translation>
+    </message>
     <message id="Abgebrochen">
         <source></source>
         <translation>Annullato</translation>

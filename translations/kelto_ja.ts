@@ -2953,6 +2953,10 @@
         <source></source>
         <translation>読み取れるファイルがありません</translation>
     </message>
+    <message id="kein Speicherplatz frei">
+        <source></source>
+        <translation>ディスクの空き容量がありません</translation>
+    </message>
     <message id="Abgebrochen">
         <source></source>
         <translation>キャンセルしました</translation>

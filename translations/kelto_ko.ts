@@ -2953,6 +2953,10 @@
         <source></source>
         <translation>읽을 수 있는 파일 없음</translation>
     </message>
+    <message id="kein Speicherplatz frei">
+        <source></source>
+        <translation>디스크 공간 부족</translation>
+    </message>
     <message id="Abgebrochen">
         <source></source>
         <translation>취소됨</translation>

@@ -3078,6 +3078,10 @@
         <source></source>
         <translation>geen bestand leesbaar</translation>
     </message>
+    <message id="kein Speicherplatz frei">
+        <source></source>
+        <translation>geen schijfruimte meer</translation>
+    </message>
     <message id="Abgebrochen">
         <source></source>
         <translation>Afgebroken</translation>

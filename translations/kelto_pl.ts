@@ -3203,6 +3203,10 @@
         <source></source>
         <translation>żaden plik nie jest czytelny</translation>
     </message>
+    <message id="kein Speicherplatz frei">
+        <source></source>
+        <translation>brak miejsca na dysku</translation>
+    </message>
     <message id="Abgebrochen">
         <source></source>
         <translation>Anulowano</translation>

@@ -3078,6 +3078,10 @@
         <source></source>
         <translation>nenhum arquivo legível</translation>
     </message>
+    <message id="kein Speicherplatz frei">
+        <source></source>
+        <translation>sem espaço no disco</translation>
+    </message>
     <message id="Abgebrochen">
         <source></source>
         <translation>Cancelado</translation>

@@ -2953,6 +2953,10 @@
         <source></source>
         <translation>没有可读取的文件</translation>
     </message>
+    <message id="kein Speicherplatz frei">
+        <source></source>
+        <translation>磁盘空间不足</translation>
+    </message>
     <message id="Abgebrochen">
         <source></source>
         <translation>已取消</translation>

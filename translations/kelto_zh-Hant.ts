@@ -2953,6 +2953,10 @@
         <source></source>
         <translation>沒有可讀取的檔案</translation>
     </message>
+    <message id="kein Speicherplatz frei">
+        <source></source>
+        <translation>磁碟空間不足</translation>
+    </message>
     <message id="Abgebrochen">
         <source></source>
         <translation>已取消</translation>

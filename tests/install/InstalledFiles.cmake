@@ -2,8 +2,8 @@
 # plainly and once staged below DESTDIR, and checks what the desktop needs:
 # the D-Bus service file starts the program where this prefix put it, and
 # the icon the desktop file names is there, and the modules (calendar, sound,
-# secrets) and the supervisor of the tools' runs are where the program looks
-# for them.
+# secrets, imaging with its thumbnailer) and the supervisor of the tools'
+# runs are where the program looks for them.
 # Run with -DBUILD_DIR=<build folder> -DWORK_DIR=<scratch folder>.
 
 function(fail message)
@@ -62,6 +62,12 @@ function(check_installation root prefix)
   file(RELATIVE_PATH from_programs ${root}/bin ${supervisor_dir})
   if(NOT from_programs STREQUAL "../libexec/kelto")
     fail("kelto-supervisor is in ${supervisor_dir}, not in ../libexec/kelto beside the program")
+  endif()
+  # The thumbnailer, which the imaging module runs from its own folder.
+  file(GLOB imaging_module ${root}/lib*/kelto/libkelto-imaging.so)
+  get_filename_component(module_dir "${imaging_module}" DIRECTORY)
+  if(NOT EXISTS ${module_dir}/kelto-thumbnailer OR IS_DIRECTORY ${module_dir}/kelto-thumbnailer)
+    fail("no kelto-thumbnailer beside the imaging module in ${module_dir}")
   endif()
 endfunction()
 

@@ -1,6 +1,6 @@
 #include "model/providers/ProviderTools.h"
 
-#include "model/providers/ChildProcess.h"
+#include "core/ChildProcess.h"
 
 #include <QDeadlineTimer>
 #include <QDir>

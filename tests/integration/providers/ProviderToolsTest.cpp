@@ -1,4 +1,4 @@
-#include "model/providers/ChildProcess.h"
+#include "core/ChildProcess.h"
 #include "model/providers/ProviderTools.h"
 #include "support/FakeTool.h"
 #include "support/TestHome.h"

@@ -1,4 +1,4 @@
-#include "model/providers/SupervisorProgram.h"
+#include "core/SupervisorProgram.h"
 
 #include "core/Log.h"
 

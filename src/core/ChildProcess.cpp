@@ -1,6 +1,6 @@
-#include "model/providers/ChildProcess.h"
+#include "core/ChildProcess.h"
 
-#include "model/providers/SupervisorProgram.h"
+#include "core/SupervisorProgram.h"
 
 #include <QThread>
 
