@@ -114,7 +114,7 @@ private Q_SLOTS:
                }};
         QTest::newRow("a session file's head")
             << OutsideRead{below(".claude/projects/p/s.jsonl"), [](const test::TestHome& home) {
-                   return ClaudeCodeArchiveTail::chunk(home.path(".claude/projects/p/s.jsonl"), false, 1000).isEmpty();
+                   return ClaudeCodeArchiveTail::utf8(home.path(".claude/projects/p/s.jsonl"), false, 1000).isEmpty();
                }};
         QTest::newRow("a session file's end")
             << OutsideRead{below(".codex/sessions/s.jsonl"), [](const test::TestHome& home) {
