@@ -197,8 +197,15 @@ AgentsCompact::HalfParts AgentsCompact::halfParts(const QRectF& frame, const Pro
     const qreal right = parts.valueBeside ? frame.right() - valueWidth - kSpacing : frame.right();
     const qreal width = std::max<qreal>(right - left, 0);
     const qreal titleHeight = SizeInk::title.wrappedSize(status.label, width, *this, kHalfTitleLines).height();
-    const qreal wordsHeight = parts.valueBeside ? 0 : compactHalfTitleWords + compactHalfWords.lineHeight(*this);
-    const qreal top = frame.center().y() - (titleHeight + wordsHeight + compactHalfTitleBar + kBarHeight) / 2;
+    const auto rowHeight = [&](qreal words) { return titleHeight + words + compactHalfTitleBar + kBarHeight; };
+    qreal wordsHeight = 0;
+    if (!parts.valueBeside) {
+        // Two lines of words where the row has the height for them.
+        const qreal two = compactHalfWords.wrappedSize(figure.text(), width, *this, kHalfWordsLines).height();
+        parts.wordsLines = rowHeight(compactHalfTitleWords + two) <= frame.height() ? kHalfWordsLines : 1;
+        wordsHeight = compactHalfTitleWords + (parts.wordsLines > 1 ? two : compactHalfWords.lineHeight(*this));
+    }
+    const qreal top = frame.center().y() - rowHeight(wordsHeight) / 2;
     parts.title = QRectF(left, top, width, titleHeight);
     parts.bar = QRectF(left, parts.title.bottom() + wordsHeight + compactHalfTitleBar, width, kBarHeight);
     parts.value = parts.valueBeside
@@ -274,7 +281,8 @@ void AgentsCompact::placeHalf() {
     figure.setStyle(compactHalfValue);
     const HalfParts parts = halfParts(button.labelFrame(), m_statuses.first(), figure);
     figure.setStyle(parts.valueBeside ? compactHalfValue : compactHalfWords);
-    figure.setTextAlignment(parts.valueBeside ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignLeft | Qt::AlignVCenter);
+    figure.setLines(parts.wordsLines);
+    figure.setTextAlignment(parts.valueBeside ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignLeft | Qt::AlignTop);
     figure.setGeometry(parts.value.toAlignedRect());
 }
 

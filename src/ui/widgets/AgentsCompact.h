@@ -45,6 +45,7 @@ public:
     static constexpr qreal kHalfValueShare = 0.4;
     static constexpr qreal kHalfValueMinimumScale = 0.7;
     static constexpr int kHalfTitleLines = 2;
+    static constexpr int kHalfWordsLines = 2;
     static constexpr qreal kTallRing = 52;
     static constexpr qreal kSmallIcon = 20;
     static constexpr qreal kSmallRowHeight = 24;
@@ -91,6 +92,8 @@ private:
         QRectF bar;
         QRectF value;
         bool valueBeside = true;
+        // The lines a value of words under the name takes.
+        int wordsLines = 1;
     };
     HalfParts halfParts(const QRectF& frame, const ProviderStatus& status, const AllowanceFigure& figure) const;
     void placeHalf();

@@ -3,6 +3,7 @@
 #include "app/AppWindows.h"
 #include "app/WidgetSheetRun.h"
 #include "model/batteries/BatteryStore.h"
+#include "platform/fake/FakePowerSources.h"
 #include "model/widgetdata/SystemMonitor.h"
 #include "model/devtools/WidgetSheetDrawing.h"
 #include "support/ServicesFixture.h"
@@ -34,6 +35,8 @@ private Q_SLOTS:
 
         QTemporaryDir folder;
         const QDir out(folder.path() + QStringLiteral("/a/b"));
+        FakePowerSources& power = fixture.fakes().powerSources();
+        const int readsBefore = power.readCount();
         {
             const WidgetSheetRun::Stores stores{&services.weather(), &services.calendar(), &services.reminders(),
                                                 &services.systemMonitor(), &services.batteries()};
@@ -47,6 +50,8 @@ private Q_SLOTS:
         }
         QVERIFY(!services.systemMonitor().isRunning());
         // Nor would the battery widget ask for a reading.
+        QTRY_VERIFY(power.readCount() > readsBefore);
+        power.answerReads();
         QTRY_VERIFY(services.batteries().ready());
 
         QStringList written = out.entryList(QDir::Files);

@@ -142,7 +142,10 @@ private Q_SLOTS:
             QVERIFY(value.left() > compact.width() / 2);
         } else {
             QCOMPARE(value.left(), column);
-            QVERIFY(figure.idealWidth() <= value.width());
+            // Whole, on as many lines as it takes.
+            QCOMPARE(figure.style().wrappedSize(headline, value.width(), figure).height(),
+                     figure.style().wrappedSize(headline, value.width(), figure, figure.lines()).height());
+            QVERIFY(figure.style().wrappedSize(headline, value.width(), figure).height() <= value.height() + 1);
         }
     }
 
