@@ -35,7 +35,7 @@ constexpr TextStyle skyHighLow =
 constexpr TextStyle hourLabel = TextRole::label.withWeight(QFont::Medium).withMinimumScale(0.8);
 constexpr TextStyle hourDegrees =
     TextRole::body.withWeight(QFont::DemiBold).withMonospacedDigits().withMinimumScale(0.8);
-constexpr TextStyle dayLabel = TextRole::footnote.withWeight(QFont::DemiBold).withMinimumScale(0.8);
+constexpr TextStyle dayLabel = TextRole::footnote.withWeight(QFont::DemiBold);
 constexpr TextStyle dayLow = TextRole::footnote.withWeight(QFont::Medium).withMonospacedDigits();
 constexpr TextStyle dayHigh = TextRole::footnote.withWeight(QFont::DemiBold).withMonospacedDigits();
 
