@@ -1071,11 +1071,11 @@
     </message>
     <message id="Haupt-Agent %">
         <source></source>
-        <translation>メインエージェント %</translation>
+        <translation>主エージェント %</translation>
     </message>
     <message id="Haupt-Agent Ring">
         <source></source>
-        <translation>メインエージェントのリング</translation>
+        <translation>主エージェントのリング</translation>
     </message>
     <message id="Nächster Reset">
         <source></source>
@@ -2481,11 +2481,11 @@
     </message>
     <message id="Limit des Haupt-Agenten">
         <source></source>
-        <translation>メインエージェントの上限</translation>
+        <translation>主エージェントの上限</translation>
     </message>
     <message id="Haupt-Agent als Ring">
         <source></source>
-        <translation>メインエージェントをリングで</translation>
+        <translation>主エージェントをリングで</translation>
     </message>
     <message id="Wann das knappste Limit zurückgesetzt wird">
         <source></source>
