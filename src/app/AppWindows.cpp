@@ -255,7 +255,7 @@ void AppWindows::setSettingsPage(std::optional<SettingsPage> page) {
 }
 
 void AppWindows::showSettings(std::optional<SettingsPage> page) {
-    m_services.model().forgetPanelFocus();
+    m_services.model().makeWayForWindow();
     if (page)
         setSettingsPage(page);
     if (!m_settingsWindow) {
@@ -311,7 +311,7 @@ SettingsServices AppWindows::settingsServices() {
 
 void AppWindows::showOnboarding() {
     AppModel& model = m_services.model();
-    model.forgetPanelFocus();
+    model.makeWayForWindow();
     if (m_onboardingWindow && !m_onboardingWindow->isVisible())
         m_onboardingWindow->restart();
     if (!m_onboardingWindow) {
@@ -335,7 +335,7 @@ void AppWindows::finishOnboarding() {
 
 void AppWindows::reopen() {
     if (m_onboardingWindow && m_onboardingWindow->isVisible()) {
-        m_services.model().forgetPanelFocus();
+        m_services.model().makeWayForWindow();
         bringForward(*m_onboardingWindow);
         return;
     }
