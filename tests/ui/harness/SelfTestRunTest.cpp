@@ -149,6 +149,13 @@ private Q_SLOTS:
             QVERIFY2(scene.match(report.at(i)).hasMatch(), qPrintable(report.at(i)));
         QVERIFY2(report.at(3).startsWith(QStringLiteral("slow drag, pause, let go: page 0 → 1 (expected 1) OK")),
                  qPrintable(report.at(3)));
+        // The diagonal start that turns sideways goes on by one page,
+        // wherever the earlier scenes left the strip.
+        const QRegularExpressionMatch diagonal =
+            QRegularExpression(QStringLiteral("^diagonal start, then sideways: page (\\d) → (\\d) "))
+                .match(report.at(8));
+        QVERIFY2(diagonal.hasMatch(), qPrintable(report.at(8)));
+        QCOMPARE(diagonal.captured(2).toInt(), std::min(diagonal.captured(1).toInt() + 1, 4));
         QVERIFY(report.at(11).startsWith(QStringLiteral("5 h ↔ Woche turns: ")));
         QCOMPARE(report.at(12), QString());
         QVERIFY(report.at(13).endsWith(QStringLiteral("  start")) ||
