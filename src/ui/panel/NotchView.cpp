@@ -1,5 +1,6 @@
 #include "ui/panel/NotchView.h"
 
+#include "core/WorkLog.h"
 #include "core/settings/NotchSettings.h"
 #include "model/alerts/AlertCenter.h"
 #include "model/cards/SpotifyNow.h"
