@@ -22,6 +22,11 @@ ClipboardGrid::ClipboardGrid(const ClipboardViewServices& services, MinuteClock&
     viewport()->setAutoFillBackground(false);
     m_content->setAttribute(Qt::WA_TranslucentBackground);
     setWidget(m_content);
+    // setWidget() fills the content's background, which would count it as
+    // opaque: the card under the grid would then never be drawn there,
+    // and whatever was drawn before (another page, earlier cards) would
+    // show through the cards.
+    m_content->setAutoFillBackground(false);
     setWidgetResizable(false);
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &ClipboardGrid::build);
 }
