@@ -73,23 +73,37 @@ class CardRepaintTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    // The clipboard's cards are translucent: after the note's page the
-    // clipboard's page shows none of it behind them.
-    void aChangeOfPageLeavesNothingBehindTheClipboard() {
-        PlainCard card(QStringLiteral("a: agents@0,0 | b: clipboard@0,0 | c: notes@0,0"));
-        QVERIFY(card.warmedUp);
-        card.copy(6, QStringLiteral("Kopierter Text Nummer %1 mit etwas mehr Inhalt"));
-        card.showPage(3);
-        card.showPage(2);
-        QVERIFY2(card.stalePixels() < blinkPixels, qPrintable(QString::number(card.stalePixels())));
-    }
-
     // The notice of an empty history gives way to the first card without
     // staying beside it.
     void theEmptyNoticeGoesWhenTheFirstCardComes() {
         PlainCard card(QStringLiteral("a: clipboard@0,0"));
         QVERIFY(card.warmedUp);
         card.copy(1, QStringLiteral("Der erste Text %1"));
+        QVERIFY2(card.stalePixels() < blinkPixels, qPrintable(QString::number(card.stalePixels())));
+    }
+
+    // Every widget's page, shown after the note's, leaves none of the note
+    // on screen, and no view of the card counts as opaque while it paints
+    // no ground of its own.
+    void everyPageLeavesNothingBehind_data() {
+        QTest::addColumn<QString>("widget");
+        for (const NotchWidget widget : allCases<NotchWidget>()) {
+            if (widget != NotchWidget::Notes)
+                QTest::newRow(qPrintable(toRaw(widget))) << toRaw(widget);
+        }
+    }
+    void everyPageLeavesNothingBehind() {
+        QFETCH(QString, widget);
+        PlainCard card(QStringLiteral("a: notes@0,0 | b: %1@0,0").arg(widget));
+        QVERIFY(card.warmedUp);
+        card.copy(3, QStringLiteral("Kopierter Text Nummer %1 mit etwas mehr Inhalt"));
+        card.showPage(1);
+        card.showPage(2);
+        for (QWidget* view : card.view().findChildren<QWidget*>()) {
+            const bool filled = view->autoFillBackground() && view->palette().brush(view->backgroundRole()).isOpaque();
+            QVERIFY2(!view->isVisible() || !filled || !view->testAttribute(Qt::WA_NoSystemBackground),
+                     view->metaObject()->className());
+        }
         QVERIFY2(card.stalePixels() < blinkPixels, qPrintable(QString::number(card.stalePixels())));
     }
 
