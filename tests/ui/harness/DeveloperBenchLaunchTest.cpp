@@ -11,6 +11,8 @@
 #include <QMap>
 #include <QTest>
 
+#include <memory>
+
 using namespace kelto;
 
 // The real program on a private X display and session bus, started with
@@ -25,23 +27,33 @@ class DeveloperBenchLaunchTest : public QObject {
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
+    std::unique_ptr<test::TestHome> m_home;
+    std::unique_ptr<test::PrivateBus> m_bus;
+
     // A user past the onboarding, with these pages when they are given.
-    static void writeSettings(const test::TestHome& home, const QString& pages = {}) {
+    void writeSettings(const QString& pages = {}) const {
         QJsonObject stored{
             {"keltoLaunchedBefore", true}, {"keltoOnboardingStarted", true}, {"keltoOnboardingDone", true}};
         if (!pages.isEmpty())
             stored.insert("notchPages", test::pagesJson(test::pagesFrom(pages)));
-        home.writeFile(QDir(home.home()).relativeFilePath(home.configHome() + QStringLiteral("/kelto/defaults.json")),
-                       QJsonDocument(stored).toJson());
+        m_home->writeFile(QDir(m_home->home()).relativeFilePath(m_home->configHome() + "/kelto/defaults.json"),
+                          QJsonDocument(stored).toJson());
     }
 
 private Q_SLOTS:
+    void init() {
+        m_home = std::make_unique<test::TestHome>();
+        m_bus = std::make_unique<test::PrivateBus>();
+    }
+    void cleanup() {
+        m_bus.reset();
+        m_home.reset();
+    }
+
     void switchesStartTheBenchAndTheClicks() {
-        test::TestHome home;
-        test::PrivateBus bus;
-        writeSettings(home);
-        const QString report = home.path(QStringLiteral("swipe.txt"));
-        const QString log = home.path(QStringLiteral("drag.log"));
+        writeSettings();
+        const QString report = m_home->path(QStringLiteral("swipe.txt"));
+        const QString log = m_home->path(QStringLiteral("drag.log"));
         QProcessEnvironment settings;
         settings.insert("KELTO_SWIPEBENCH", report);
         settings.insert("KELTO_SENDCLICKS", "10,10;;20,abc,30");
@@ -60,10 +72,8 @@ private Q_SLOTS:
     // The click test's real clicks open the settings with the gear and
     // reach every page through the tab row.
     void theClickTestReachesEveryTab() {
-        test::TestHome home;
-        test::PrivateBus bus;
-        writeSettings(home, QStringLiteral("a: timer@0,0 | b: notes@0,0 | c: clipboard@0,0 | d: shelf@0,0"));
-        const QString report = home.path(QStringLiteral("clicks.txt"));
+        writeSettings(QStringLiteral("a: timer@0,0 | b: notes@0,0 | c: clipboard@0,0 | d: shelf@0,0"));
+        const QString report = m_home->path(QStringLiteral("clicks.txt"));
         QProcessEnvironment settings;
         settings.insert("KELTO_CLICKTEST", report);
         QVERIFY(test::runProgramUntil(settings, [&report] { return QFile::exists(report); }, 120000) >= 0);
@@ -75,10 +85,8 @@ private Q_SLOTS:
     // opening it, changing its page and closing it each lay the view out
     // anew, in the phase the change opens.
     void theWorkLogCountsTheRootView() {
-        test::TestHome home;
-        test::PrivateBus bus;
-        writeSettings(home, QStringLiteral("start: agents@0,0 | s: shelf@0,0 | c: clipboard@0,0"));
-        const QString log = home.path(QStringLiteral("work.log"));
+        writeSettings(QStringLiteral("start: agents@0,0 | s: shelf@0,0 | c: clipboard@0,0"));
+        const QString log = m_home->path(QStringLiteral("work.log"));
         QProcessEnvironment settings;
         settings.insert("KELTO_WORKLOG", log);
         settings.insert("KELTO_WORKLOG_SECONDS", "0.3");
