@@ -58,7 +58,7 @@
 #include "model/archives/ClaudeCodeArchive.h"
 #include "model/chat/NotchChatLine.h"
 #include "ui/widgets/WidgetContent.h"
-#include "ui/widgets/WidgetServices.h"
+#include "ui/widgets/common/WidgetServices.h"
 #include "ui/kit/Animator.h"
 #include "ui/panel/NotchView.h"
 #include "app/AppServices.h"

@@ -3,7 +3,7 @@
 #include "model/pages/WidgetSize.h"
 #include "model/usage/ProviderStatus.h"
 #include "ui/kit/TextStyle.h"
-#include "ui/widgets/WidgetServices.h"
+#include "ui/widgets/common/WidgetServices.h"
 
 #include <QColor>
 #include <QList>

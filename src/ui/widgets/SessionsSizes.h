@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/pages/WidgetSize.h"
-#include "ui/widgets/WidgetServices.h"
+#include "ui/widgets/common/WidgetServices.h"
 
 #include <QList>
 #include <QString>

@@ -4,7 +4,7 @@
 #include "model/panel/NotchKeyboardState.h"
 #include "model/sessions/AgentSession.h"
 #include "model/tasks/AgentTask.h"
-#include "ui/widgets/WidgetServices.h"
+#include "ui/widgets/common/WidgetServices.h"
 
 #include <QList>
 #include <QWidget>

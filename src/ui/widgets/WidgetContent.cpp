@@ -5,7 +5,7 @@
 #include "ui/widgets/AgentsWidget.h"
 #include "ui/widgets/MusicWidget.h"
 #include "ui/widgets/SessionsSizes.h"
-#include "ui/widgets/WidgetServices.h"
+#include "ui/widgets/common/WidgetServices.h"
 #include "ui/widgets/WidgetTile.h"
 #include "ui/widgets/batteries/BatteryWidget.h"
 #include "ui/widgets/calendar/CalendarSizes.h"

@@ -2,7 +2,7 @@
 
 #include "model/devtools/WidgetSheetDrawing.h"
 #include "model/pages/WidgetOffers.h"
-#include "ui/widgets/WidgetServices.h"
+#include "ui/widgets/common/WidgetServices.h"
 
 #include <memory>
 

@@ -3,7 +3,7 @@
 #include "model/pages/NotchWidget.h"
 #include "model/pages/WidgetOffers.h"
 #include "model/pages/WidgetSize.h"
-#include "ui/widgets/WidgetServices.h"
+#include "ui/widgets/common/WidgetServices.h"
 
 #include <QList>
 #include <QWidget>

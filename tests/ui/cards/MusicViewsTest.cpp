@@ -22,7 +22,7 @@
 #include "ui/widgets/MusicCompact.h"
 #include "ui/widgets/MusicWidget.h"
 #include "ui/widgets/WidgetContent.h"
-#include "ui/widgets/WidgetServices.h"
+#include "ui/widgets/common/WidgetServices.h"
 
 #include <QBuffer>
 #include <QPainter>

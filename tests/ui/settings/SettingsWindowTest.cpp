@@ -4,7 +4,7 @@
 #include "support/TestRegistry.h"
 #include "ui/settings/SettingsPane.h"
 #include "ui/settings/SettingsSidebar.h"
-#include "ui/settings/SettingsWindow.h"
+#include "ui/settings/window/SettingsWindow.h"
 #include "support/StubProviderControl.h"
 #include "ui/settings/SidebarLabel.h"
 

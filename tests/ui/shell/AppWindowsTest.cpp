@@ -8,7 +8,7 @@
 #include "ui/onboarding/OnboardingWindow.h"
 #include "ui/settings/SettingsPane.h"
 #include "ui/settings/SettingsSidebar.h"
-#include "ui/settings/SettingsWindow.h"
+#include "ui/settings/window/SettingsWindow.h"
 #include "ui/shell/AppearancePalette.h"
 #include "platform/fake/FakeWindowFocus.h"
 

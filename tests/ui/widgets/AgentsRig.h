@@ -8,7 +8,7 @@
 #include "platform/fake/FakeHaptics.h"
 #include "support/ManualMotion.h"
 #include "support/TestHome.h"
-#include "ui/widgets/WidgetServices.h"
+#include "ui/widgets/common/WidgetServices.h"
 
 #include <QImage>
 #include <QList>

@@ -9,7 +9,7 @@
 #include "support/TestRegistry.h"
 #include "ui/kit/PressableButton.h"
 #include "ui/widgets/WidgetContent.h"
-#include "ui/widgets/WidgetServices.h"
+#include "ui/widgets/common/WidgetServices.h"
 #include "ui/widgets/controls/ControlsWidget.h"
 #include "ui/widgets/controls/LevelPlate.h"
 #include "ui/widgets/controls/LevelSlider.h"

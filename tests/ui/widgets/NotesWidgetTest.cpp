@@ -13,7 +13,7 @@
 #include "support/TestRegistry.h"
 #include "ui/kit/KitPixels.h"
 #include "ui/widgets/WidgetContent.h"
-#include "ui/widgets/WidgetServices.h"
+#include "ui/widgets/common/WidgetServices.h"
 #include "ui/widgets/note/NoteEditor.h"
 #include "ui/widgets/note/NotesWidget.h"
 

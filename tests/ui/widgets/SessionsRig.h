@@ -15,7 +15,7 @@
 #include "platform/fake/FakeProcessTable.h"
 #include "support/ManualMotion.h"
 #include "support/TestHome.h"
-#include "ui/widgets/WidgetServices.h"
+#include "ui/widgets/common/WidgetServices.h"
 
 #include <QColor>
 #include <QImage>

@@ -11,7 +11,7 @@
 #include "ui/kit/PageActivity.h"
 #include "ui/kit/SizeInk.h"
 #include "ui/widgets/WidgetContent.h"
-#include "ui/widgets/WidgetServices.h"
+#include "ui/widgets/common/WidgetServices.h"
 #include "ui/widgets/system/LoadRing.h"
 #include "ui/widgets/system/SystemLoad.h"
 #include "ui/widgets/system/SystemSizes.h"

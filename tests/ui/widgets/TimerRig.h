@@ -11,7 +11,7 @@
 #include "platform/fake/FakeSleepWatch.h"
 #include "support/ManualMotion.h"
 #include "support/TestHome.h"
-#include "ui/widgets/WidgetServices.h"
+#include "ui/widgets/common/WidgetServices.h"
 
 namespace kelto::test {
 

@@ -10,7 +10,7 @@
 #include "ui/kit/KitPixels.h"
 #include "ui/kit/PageActivity.h"
 #include "ui/widgets/WidgetContent.h"
-#include "ui/widgets/WidgetServices.h"
+#include "ui/widgets/common/WidgetServices.h"
 #include "ui/widgets/weather/WeatherFaces.h"
 #include "ui/widgets/weather/WeatherInk.h"
 #include "ui/widgets/weather/WeatherRange.h"

@@ -5,7 +5,7 @@
 #include "ui/kit/TextRole.h"
 #include "ui/widgets/WidgetContent.h"
 #include "ui/widgets/WidgetSheetGrid.h"
-#include "ui/widgets/WidgetServices.h"
+#include "ui/widgets/common/WidgetServices.h"
 #include "ui/widgets/WidgetTile.h"
 
 #include <QTest>

@@ -3,7 +3,7 @@
 #include "model/pages/WidgetSize.h"
 #include "model/providers/ProviderKind.h"
 #include "model/usage/ProviderStatus.h"
-#include "ui/widgets/WidgetServices.h"
+#include "ui/widgets/common/WidgetServices.h"
 
 #include <QImage>
 #include <QList>

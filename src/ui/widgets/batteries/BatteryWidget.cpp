@@ -11,7 +11,7 @@
 #include "ui/kit/SymbolStyle.h"
 #include "ui/kit/TextRole.h"
 #include "ui/kit/WhileShowing.h"
-#include "ui/widgets/WidgetServices.h"
+#include "ui/widgets/common/WidgetServices.h"
 #include "ui/widgets/batteries/BatteryDayChart.h"
 #include "ui/widgets/batteries/BatteryLabels.h"
 #include "ui/widgets/batteries/BatteryPlace.h"

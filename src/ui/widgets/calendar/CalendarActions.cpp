@@ -3,7 +3,7 @@
 #include "platform/AppDirectory.h"
 #include "platform/Workspace.h"
 #include "ui/settings/SystemPane.h"
-#include "ui/widgets/WidgetServices.h"
+#include "ui/widgets/common/WidgetServices.h"
 
 namespace kelto::CalendarActions {
 

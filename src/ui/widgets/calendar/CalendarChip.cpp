@@ -8,7 +8,7 @@
 #include "ui/kit/SizeInk.h"
 #include "ui/kit/TextRole.h"
 #include "ui/kit/TileShape.h"
-#include "ui/widgets/WidgetServices.h"
+#include "ui/widgets/common/WidgetServices.h"
 #include "ui/widgets/calendar/CalendarActions.h"
 #include "ui/widgets/calendar/CalendarText.h"
 #include "ui/widgets/calendar/FocusOutline.h"

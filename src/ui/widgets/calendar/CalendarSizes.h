@@ -2,7 +2,7 @@
 
 #include "model/pages/WidgetSize.h"
 #include "model/widgetdata/NotchCalendar.h"
-#include "ui/widgets/WidgetServices.h"
+#include "ui/widgets/common/WidgetServices.h"
 
 #include <QList>
 #include <QWidget>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/widgets/WidgetServices.h"
+#include "ui/widgets/common/WidgetServices.h"
 
 #include <QList>
 #include <QWidget>

@@ -6,7 +6,7 @@
 #include "ui/kit/TileBackground.h"
 #include "ui/kit/TileShape.h"
 #include "ui/kit/TypingField.h"
-#include "ui/widgets/WidgetServices.h"
+#include "ui/widgets/common/WidgetServices.h"
 #include "ui/widgets/note/NoteEditor.h"
 #include "ui/widgets/note/NoteFullNotice.h"
 

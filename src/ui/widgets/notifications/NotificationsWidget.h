@@ -3,7 +3,7 @@
 #include "model/alerts/MirroredNotification.h"
 #include "model/alerts/NotificationMirror.h"
 #include "model/pages/WidgetSize.h"
-#include "ui/widgets/WidgetServices.h"
+#include "ui/widgets/common/WidgetServices.h"
 
 #include <QList>
 #include <QWidget>

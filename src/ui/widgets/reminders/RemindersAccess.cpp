@@ -2,7 +2,7 @@
 
 #include "model/widgetdata/NotchReminders.h"
 #include "ui/settings/SystemPane.h"
-#include "ui/widgets/WidgetServices.h"
+#include "ui/widgets/common/WidgetServices.h"
 
 namespace kelto::RemindersAccess {
 

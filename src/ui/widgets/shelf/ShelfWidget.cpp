@@ -6,7 +6,7 @@
 #include "model/shelf/NotchShelf.h"
 #include "ui/shelf/ShelfActions.h"
 #include "ui/shelf/ShelfPane.h"
-#include "ui/widgets/WidgetServices.h"
+#include "ui/widgets/common/WidgetServices.h"
 
 namespace kelto {
 

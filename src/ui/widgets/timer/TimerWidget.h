@@ -4,7 +4,7 @@
 #include "model/timer/FocusTimer.h"
 #include "model/timer/TimerLengths.h"
 #include "ui/kit/TextRole.h"
-#include "ui/widgets/WidgetServices.h"
+#include "ui/widgets/common/WidgetServices.h"
 
 #include <QList>
 #include <QPointer>

@@ -8,7 +8,7 @@
 #include "ui/kit/Ink.h"
 #include "ui/kit/PlainToolTip.h"
 #include "ui/kit/WhileShowing.h"
-#include "ui/widgets/WidgetServices.h"
+#include "ui/widgets/common/WidgetServices.h"
 #include "ui/widgets/weather/WeatherFaces.h"
 
 #include <QKeyEvent>

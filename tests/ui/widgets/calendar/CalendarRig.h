@@ -6,7 +6,7 @@
 #include "platform/fake/FakeWorkspace.h"
 #include "support/ManualMotion.h"
 #include "support/QueuedWork.h"
-#include "ui/widgets/WidgetServices.h"
+#include "ui/widgets/common/WidgetServices.h"
 
 #include <QColor>
 #include <QDateTime>

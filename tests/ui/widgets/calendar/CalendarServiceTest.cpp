@@ -6,7 +6,7 @@
 #include "support/TestRegistry.h"
 #include "ui/kit/PageActivity.h"
 #include "ui/kit/PressableButton.h"
-#include "ui/widgets/WidgetServices.h"
+#include "ui/widgets/common/WidgetServices.h"
 #include "ui/widgets/calendar/CalendarSizes.h"
 #include "ui/widgets/calendar/CalendarWidget.h"
 #include "ui/widgets/calendar/EventLine.h"

@@ -11,7 +11,7 @@
 #include "platform/fake/FakeWorkspace.h"
 #include "support/ManualMotion.h"
 #include "support/TestHome.h"
-#include "ui/widgets/WidgetServices.h"
+#include "ui/widgets/common/WidgetServices.h"
 
 #include <QCoreApplication>
 #include <QTimeZone>
