@@ -295,7 +295,7 @@ QList<ChatControls::Option> ChatControls::folderOptions() {
 
 void ChatControls::switchMode(ChatMode mode) {
     const NotchChatProvider provider = m_chat.provider();
-    m_options.set(rawValue(mode), ChatOptions::Field::Mode, provider);
+    m_options.set(toRaw(mode), ChatOptions::Field::Mode, provider);
     // A first switch to code starts in the most recent project; a folder
     // stored before, even an empty one, is kept.
     if (mode == ChatMode::Code && !m_options.folder(provider) && !m_projects.projects().isEmpty())

@@ -26,10 +26,10 @@ QLabel* headerLine(const QString& text, const TextStyle& style, QWidget* parent)
 }  // namespace
 
 PageHeader::PageHeader(SettingsPage page, QWidget* parent) : QWidget(parent) {
-    setAccessibleName(title(page));
+    setAccessibleName(label(page));
     setAccessibleDescription(subtitle(page));
 
-    QLabel* heading = headerLine(title(page), TextRole::title2.withWeight(QFont::DemiBold), this);
+    QLabel* heading = headerLine(label(page), TextRole::title2.withWeight(QFont::DemiBold), this);
     QLabel* about = headerLine(subtitle(page), TextRole::callout, this);
     about->setWordWrap(true);
     about->setForegroundRole(QPalette::PlaceholderText);

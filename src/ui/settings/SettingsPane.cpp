@@ -17,7 +17,7 @@ constexpr int paneSectionSpacing = 16;
 
 SettingsPane::SettingsPane(SettingsPage page, QWidget* content, QWidget* parent)
     : QScrollArea(parent), m_page(page), m_content(content) {
-    setAccessibleName(title(page));
+    setAccessibleName(label(page));
     setFrameShape(QFrame::NoFrame);
     setWidgetResizable(true);
     // Tab goes to the page's controls; the page scrolls to the one that has

@@ -51,12 +51,12 @@ void SettingsSidebar::addGroupTitle(const QString& title) {
 }
 
 void SettingsSidebar::addPage(SettingsPage page) {
-    auto* label = new SidebarLabel(page);
+    auto* pageLabel = new SidebarLabel(page);
     auto* item = new QListWidgetItem(this);
     item->setData(sidebarPageRole, toRaw(page));
-    item->setData(Qt::AccessibleTextRole, title(page));
-    item->setSizeHint(label->sizeHint());
-    setItemWidget(item, label);
+    item->setData(Qt::AccessibleTextRole, kelto::label(page));
+    item->setSizeHint(pageLabel->sizeHint());
+    setItemWidget(item, pageLabel);
 }
 
 // A list's rows are as wide as their contents asked for when they were

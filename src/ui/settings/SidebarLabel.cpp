@@ -27,7 +27,7 @@ constexpr int sidebarLabelRingLighter = 160;
 }  // namespace
 
 SidebarLabel::SidebarLabel(SettingsPage page, QWidget* parent)
-    : QWidget(parent), m_page(page), m_title(new QLabel(title(page), this)), m_badge(new QLabel(this)) {
+    : QWidget(parent), m_page(page), m_title(new QLabel(label(page), this)), m_badge(new QLabel(this)) {
     m_title->setTextFormat(Qt::PlainText);
     m_badge->setPixmap(QPixmap::fromImage(SymbolFont::image(SymbolName("exclamationmark.circle.fill"), sidebarLabelBadgeSize,
                                                             Ink::orange(), devicePixelRatioF())));

@@ -94,7 +94,7 @@ void DropTargets::follow() {
 void DropTargets::describe() {
     QStringList parts;
     for (const FileAction action : ShelfDropState::actions()) {
-        QString part = L("Ablegen und %@", title(action));
+        QString part = L("Ablegen und %@", label(action));
         if (!m_drop.usable().contains(action))
             part += QStringLiteral(": ") + L("passt nicht zu diesen Dateien");
         parts << part;
@@ -130,11 +130,11 @@ void DropTargets::paintTarget(QPainter& painter, FileAction action, const QRectF
     const QColor ink = Ink::white(inkOpacity(usable, lit));
     const qreal titleHeight = targetsTargetTitleStyle.lineHeight(*this);
     const qreal top = frame.center().y() - (targetsSymbolHeight + targetsTargetSpacing + titleHeight) / 2;
-    SymbolFont::draw(painter, QRectF(frame.left(), top, frame.width(), targetsSymbolHeight), symbolName(action), ink);
+    SymbolFont::draw(painter, QRectF(frame.left(), top, frame.width(), targetsSymbolHeight), symbol(action), ink);
     targetsTargetTitleStyle.drawLine(painter,
                               QRectF(frame.left() + 6, top + targetsSymbolHeight + targetsTargetSpacing, frame.width() - 12,
                                      titleHeight),
-                              title(action), ink);
+                              label(action), ink);
     painter.restore();
 }
 

@@ -24,7 +24,7 @@
 #include "ui/kit/PageActivity.h"
 #include "ui/kit/PressableButton.h"
 #include "ui/widgets/WidgetContent.h"
-#include "ui/widgets/WidgetServices.h"
+#include "ui/widgets/common/WidgetServices.h"
 #include "unit/chat/ChatRig.h"
 #include "model/pages/WidgetFrame.h"
 
@@ -126,7 +126,7 @@ struct CardRig {
     QStringList shownLines() const {
         QStringList texts;
         for (const ChatLine* line : card->lineList()->lineViews())
-            texts << NotchChatLine::rawValue(line->line().role) + u':' + line->line().text;
+            texts << toRaw(line->line().role) + u':' + line->line().text;
         return texts;
     }
     void answer(int call, const NotchChatLine& line) {

@@ -5,7 +5,7 @@
 #include "ui/onboarding/OnboardingWindow.h"
 #include "ui/settings/SettingsPane.h"
 #include "ui/settings/SettingsSidebar.h"
-#include "ui/settings/SettingsWindow.h"
+#include "ui/settings/window/SettingsWindow.h"
 #include "ui/settings/SidebarLabel.h"
 #include "ui/settings/appearance/DesignTile.h"
 #include "ui/settings/appearance/TintSwatch.h"
@@ -91,7 +91,7 @@ private Q_SLOTS:
         QCOMPARE(headings.first(), settingsPageGroups().first().title);
         QCOMPARE(items.size(), allCases<SettingsPage>().size());
         QAccessibleInterface* agents = list->child(window.sidebar()->rowOf(SettingsPage::Agents));
-        QCOMPARE(agents->text(QAccessible::Name), title(SettingsPage::Agents));
+        QCOMPARE(agents->text(QAccessible::Name), label(SettingsPage::Agents));
         QVERIFY(agents->state().selected);
         QAccessibleInterface* shelf = list->child(window.sidebar()->rowOf(SettingsPage::Shelf));
         QVERIFY(!shelf->state().selected);

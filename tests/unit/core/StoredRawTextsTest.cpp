@@ -30,6 +30,7 @@
 #include "model/tasks/AgentTask.h"
 #include "model/timer/FocusTimer.h"
 #include "model/usage/ProviderAccent.h"
+#include "support/Catalogues.h"
 #include "support/TestRegistry.h"
 
 #include <QTest>
@@ -43,10 +44,11 @@ using namespace kelto;
 namespace {
 
 // The texts settings files, scripts, notifications and peers hold: each
-// case's raw text, written out here so that a slip in a table fails.
-template <typename T, typename Writer, typename Reader>
-void addPinnedRow(const char* enumeration, std::initializer_list<std::pair<T, const char*>> cases, Writer write,
-                  Reader read) {
+// case's raw text, written out here so that a slip in a table fails. Retired
+// cases are still read but no longer offered.
+template <RawEnumeration T>
+void addPinnedRow(const char* enumeration, std::initializer_list<std::pair<T, const char*>> cases,
+                  const QStringList& retired = {}) {
     QStringList pinned;
     QStringList written;
     QStringList readBack;
@@ -54,24 +56,37 @@ void addPinnedRow(const char* enumeration, std::initializer_list<std::pair<T, co
     for (const auto& [value, raw] : cases) {
         const QString text = QString::fromUtf8(raw);
         pinned << text;
-        written << write(value);
-        readBack << (read(text) == std::optional<T>(value) ? text : QStringLiteral("(not read back)"));
-        // Raw texts match exactly: no other case, no blanks.
+        written << toRaw(value);
+        readBack << (fromRaw<T>(text) == std::optional<T>(value) ? text : QStringLiteral("(not read back)"));
+        // Raw texts match exactly: no other letter case, no blanks.
         for (const QString& stray : QStringList{text.toUpper(), text + u' ', u' ' + text})
-            if (stray != text && read(stray))
+            if (stray != text && fromRaw<T>(stray))
                 strayReadings << stray;
     }
-    QTest::newRow(enumeration) << pinned << written << readBack << strayReadings;
+    QStringList offered;
+    for (const T value : allCases<T>())
+        offered << toRaw(value);
+    QStringList expectedOffered = pinned;
+    for (const QString& raw : retired)
+        expectedOffered.removeAll(raw);
+    QTest::newRow(enumeration) << pinned << written << readBack << strayReadings << offered << expectedOffered;
 }
 
-template <typename T, typename Reader>
-void addPinnedRow(const char* enumeration, std::initializer_list<std::pair<T, const char*>> cases, Reader read) {
-    addPinnedRow(enumeration, cases, [](T value) { return toRaw(value); }, read);
+// The German source texts of the labels in the tables.
+template <RawEnumeration T>
+QStringList labelsOf() {
+    QStringList labels;
+    for (const RawCase<T>& entry : RawCases<T>::table)
+        if (entry.label)
+            labels << QString::fromUtf8(entry.label);
+    return labels;
 }
 
-template <typename T>
-void addPinnedRow(const char* enumeration, std::initializer_list<std::pair<T, const char*>> cases) {
-    addPinnedRow(enumeration, cases, [](QStringView raw) { return fromRaw<T>(raw); });
+template <RawEnumeration... T>
+QStringList labelsOfAll() {
+    QStringList labels;
+    (labels.append(labelsOf<T>()), ...);
+    return labels;
 }
 
 }  // namespace
@@ -85,6 +100,8 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("written");
         QTest::addColumn<QStringList>("readBack");
         QTest::addColumn<QStringList>("strayReadings");
+        QTest::addColumn<QStringList>("offered");
+        QTest::addColumn<QStringList>("expectedOffered");
         using enum NotchSlot;
         addPinnedRow<NotchSlot>(
             "NotchSlot",
@@ -101,6 +118,10 @@ private Q_SLOTS:
              {Uptime, "uptime"},       {InputSource, "inputSource"}, {CapsLock, "capsLock"},
              {Privacy, "privacy"},     {Shelf, "shelf"},             {Clipboard, "clipboard"},
              {HighAlert, "highAlert"}});
+        addPinnedRow<NotchSlotGroup>("NotchSlotGroup", {{NotchSlotGroup::Agents, "agents"},
+                                                        {NotchSlotGroup::Time, "time"},
+                                                        {NotchSlotGroup::Day, "day"},
+                                                        {NotchSlotGroup::Mac, "mac"}});
         addPinnedRow<NotchWidget>("NotchWidget", {{NotchWidget::Timer, "timer"},
                                                   {NotchWidget::Music, "music"},
                                                   {NotchWidget::Agents, "agents"},
@@ -156,7 +177,8 @@ private Q_SLOTS:
                                                   {NotchDesign::LiquidGlass, "liquidGlass"},
                                                   {NotchDesign::LiquidFade, "liquidFade"},
                                                   {NotchDesign::Smoke, "glass"},
-                                                  {NotchDesign::ClearSmoke, "clearGlass"}});
+                                                  {NotchDesign::ClearSmoke, "clearGlass"}},
+                                 {"clearGlass"});
         addPinnedRow<GlassTint>("GlassTint", {{GlassTint::None, "none"},
                                               {GlassTint::Blue, "blue"},
                                               {GlassTint::Violet, "violet"},
@@ -200,8 +222,7 @@ private Q_SLOTS:
                                              {AgentWindowPreference::FiveHours, "fiveHours"},
                                              {AgentWindowPreference::Week, "week"}});
         addPinnedRow<UpdateChannel>("UpdateChannel",
-                                    {{UpdateChannel::Preview, "preview"}, {UpdateChannel::Public, "public"}},
-                                    updateChannelFromRaw);
+                                    {{UpdateChannel::Preview, "preview"}, {UpdateChannel::Public, "public"}});
         addPinnedRow<SettingsPage>("SettingsPage", {{SettingsPage::Accounts, "accounts"},
                                                     {SettingsPage::General, "general"},
                                                     {SettingsPage::Language, "language"},
@@ -236,8 +257,7 @@ private Q_SLOTS:
                                  {{Capability::SignIn, "signIn"},
                                   {Capability::Usage, "usage"},
                                   {Capability::Chat, "chat"},
-                                  {Capability::Sessions, "sessions"}},
-                                 ProviderCatalog::capabilityFromRaw);
+                                  {Capability::Sessions, "sessions"}});
         addPinnedRow<CompanionBatteryKind>("CompanionBatteryKind", {{CompanionBatteryKind::Iphone, "iphone"},
                                                                     {CompanionBatteryKind::Watch, "watch"},
                                                                     {CompanionBatteryKind::Airpods, "airpods"},
@@ -254,24 +274,15 @@ private Q_SLOTS:
                                   {FileAction::Cutout, "cutout"},
                                   {FileAction::RecognizeText, "recognizeText"},
                                   {FileAction::Pdf, "pdf"},
-                                  {FileAction::Zip, "zip"}},
-                                 fileActionFromRaw);
+                                  {FileAction::Zip, "zip"}});
         addPinnedRow<ShelfTileSize>("ShelfTileSize",
-                                    {{ShelfTileSize::Normal, "normal"}, {ShelfTileSize::Large, "large"}},
-                                    shelfTileSizeFromRaw);
+                                    {{ShelfTileSize::Normal, "normal"}, {ShelfTileSize::Large, "large"}});
         addPinnedRow<ClipboardCardSize>("ClipboardCardSize",
-                                        {{ClipboardCardSize::Normal, "normal"}, {ClipboardCardSize::Large, "large"}},
-                                        ClipboardCardSizes::toRaw, ClipboardCardSizes::fromRaw);
-        addPinnedRow<ChatMode>("ChatMode", {{ChatMode::Chat, "chat"}, {ChatMode::Code, "code"}}, rawValue,
-                               [](QStringView raw) -> std::optional<ChatMode> {
-                                   const ChatMode mode = chatModeFromRaw(raw.toString());
-                                   return rawValue(mode) == raw ? std::optional(mode) : std::nullopt;
-                               });
-        addPinnedRow<NotchChatLine::Role>(
-            "NotchChatLine::Role",
-            {{NotchChatLine::Role::User, "user"}, {NotchChatLine::Role::Agent, "agent"},
-             {NotchChatLine::Role::Error, "error"}},
-            NotchChatLine::rawValue, [](QStringView raw) { return NotchChatLine::roleFromRaw(raw.toString()); });
+                                        {{ClipboardCardSize::Normal, "normal"}, {ClipboardCardSize::Large, "large"}});
+        addPinnedRow<ChatMode>("ChatMode", {{ChatMode::Chat, "chat"}, {ChatMode::Code, "code"}});
+        addPinnedRow<NotchChatLine::Role>("NotchChatLine::Role", {{NotchChatLine::Role::User, "user"},
+                                                                  {NotchChatLine::Role::Agent, "agent"},
+                                                                  {NotchChatLine::Role::Error, "error"}});
     }
 
     void everyCaseKeepsItsRawText() {
@@ -279,9 +290,29 @@ private Q_SLOTS:
         QFETCH(QStringList, written);
         QFETCH(QStringList, readBack);
         QFETCH(QStringList, strayReadings);
+        QFETCH(QStringList, offered);
+        QFETCH(QStringList, expectedOffered);
         QCOMPARE(written, pinned);
         QCOMPARE(readBack, pinned);
         QCOMPARE(strayReadings, QStringList());
+        QCOMPARE(offered, expectedOffered);
+    }
+
+    // The labels in the tables are marked for the catalogue update, which
+    // keeps only the texts it finds: each must still be translated.
+    void everyLabelIsInTheEnglishCatalogue() {
+        const QStringList labels =
+            labelsOfAll<NotchSlot, NotchSlotGroup, NotchWidget, NotchSlotPlace, WidgetSize, SideWidth, NotchAppearance, NotchPlacement,
+                        NotchDesign, GlassTint, BubbleSize, RezirBackground, MotionPreference, StartSection,
+                        SwipeSensitivity, AgentWindowPreference, SettingsPage, FocusTimer::Phase, AgentTask::State,
+                        ProviderCatalog::Capability, FileAction, ShelfTileSize, ClipboardCardSize, ChatMode>();
+        QVERIFY(!labels.isEmpty());
+        const QHash<QString, QString> english = test::catalogueTranslations(QStringLiteral("en"));
+        QStringList missing;
+        for (const QString& label : labels)
+            if (!english.contains(label))
+                missing << label;
+        QVERIFY2(missing.isEmpty(), qPrintable("run scripts/update-translations and translate: " + missing.join(" | ")));
     }
 };
 

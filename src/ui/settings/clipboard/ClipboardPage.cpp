@@ -136,8 +136,8 @@ QWidget* ClipboardPage::makeRetentionRow(SettingsBinder& binder) {
 QWidget* ClipboardPage::makeCardSizeRow(SettingsBinder& binder) {
     auto* picker = new SegmentedChoice;
     picker->setObjectName(QStringLiteral("cardSize"));
-    for (const ClipboardCardSize size : ClipboardCardSizes::all())
-        picker->addSegment(ClipboardCardSizes::label(size), ClipboardCardSizes::toRaw(size));
+    for (const ClipboardCardSize size : allCases<ClipboardCardSize>())
+        picker->addSegment(label(size), toRaw(size));
     binder.bind(picker, ClipboardSettings::cardSize);
     auto* row = new LabelledRow(L("Karten"), QString(), picker);
     row->setObjectName(QStringLiteral("cards"));
