@@ -79,6 +79,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <memory>
@@ -249,12 +250,23 @@ struct LiveScene {
         return frames;
     }
 
+    // Made when first asked for; the windows go before the application
+    // object does (end()).
     static LiveScene& shared(bool compositing) {
-        static std::unique_ptr<LiveScene> scenes[2];
-        std::unique_ptr<LiveScene>& scene = scenes[compositing ? 1 : 0];
+        std::unique_ptr<LiveScene>& scene = scenes()[compositing ? 1 : 0];
         if (!scene)
             scene = std::make_unique<LiveScene>(compositing);
         return *scene;
+    }
+    static void end() {
+        for (std::unique_ptr<LiveScene>& scene : scenes())
+            scene.reset();
+    }
+
+private:
+    static std::array<std::unique_ptr<LiveScene>, 2>& scenes() {
+        static std::array<std::unique_ptr<LiveScene>, 2> made;
+        return made;
     }
 };
 
@@ -746,6 +758,7 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     registerWidgetFrames();
     benchmark::RunSpecifiedBenchmarks();
+    LiveScene::end();
     benchmark::Shutdown();
     return 0;
 }
