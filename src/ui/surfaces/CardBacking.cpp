@@ -158,7 +158,7 @@ const QImage& CardBacking::shadowFor(const NotchShape& shape, qreal ratio) {
     const QRectF outline(kMargin, kMargin, side - 2 * kMargin, side - 2 * kMargin);
     // A shadow's radius is twice its blur's standard deviation.
     m_shadow = shadowPicture(open.path(outline), QSizeF(side, side), ratio, shadowRadius / 2);
-    m_inside = QColor(0, 0, 0, qAlpha(m_shadow.pixel(m_corner, m_corner)));
+    m_inside = Ink::black(qAlpha(m_shadow.pixel(m_corner, m_corner)) / 255.0);
     m_shadowKey = key;
     // The sides come from the new picture.
     m_strips = {};
