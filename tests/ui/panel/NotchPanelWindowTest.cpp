@@ -258,6 +258,37 @@ private Q_SLOTS:
         QTRY_VERIFY(!m_panel->window->mask().contains(centre));
     }
 
+    // The window system takes each shape as a whole new region, so the
+    // shape is set only when it changes, though the pill's bubble tells of
+    // its drawn frame on every frame while it moves.
+    void withoutACompositorTheShapeIsSetOnlyWhenItChanges() {
+        QVERIFY(!m_panel->controller->surface().compositing());
+        const int setBefore = m_panel->window->shapeSets();
+        int changes = 0;
+        QRegion last = m_panel->window->mask();
+        // Connected after the window's own followers, so these see the
+        // shape each change left.
+        const auto count = [&] {
+            if (m_panel->window->mask() != last)
+                ++changes;
+            last = m_panel->window->mask();
+        };
+        const QMetaObject::Connection beyond =
+            connect(&m_panel->window->notchView(), &NotchView::drawnBeyondInputChanged, this, count);
+        const QMetaObject::Connection input =
+            connect(&m_panel->controller->chrome(), &NotchChrome::inputPathChanged, this, count);
+        m_panel->controller->setPinned(true, true);
+        QTRY_VERIFY(m_panel->window->notchView().pill().content().blob().isShown());
+        QTRY_VERIFY(!m_panel->frames.isRunning());
+        m_panel->controller->setPinned(false, true);
+        QTRY_VERIFY(!m_panel->controller->chrome().cardOpen());
+        QTRY_VERIFY(!m_panel->frames.isRunning());
+        disconnect(beyond);
+        disconnect(input);
+        QVERIFY(changes >= 2);
+        QCOMPARE(m_panel->window->shapeSets() - setBefore, changes);
+    }
+
     // Another program drags a file onto the notch and lets go. It hears
     // that the file is taken, as a copy, only when the shelf keeps it;
     // otherwise it keeps its file. A move is never taken: the source would
