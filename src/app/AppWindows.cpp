@@ -3,6 +3,7 @@
 #include "app/AppModel.h"
 #include "app/AppServices.h"
 #include "app/Relaunch.h"
+#include "app/ViewContexts.h"
 #include "core/Defaults.h"
 #include "core/Log.h"
 #include "core/settings/NotchSettings.h"
@@ -19,20 +20,17 @@
 #include "model/clipboard/ClipboardAppIcons.h"
 #include "model/clipboard/NotchClipboard.h"
 #include "platform/DesktopMotion.h"
-#include "ui/chat/ChatFolderPicker.h"
 #include "ui/kit/Animator.h"
 #include "ui/kit/WindowPlacement.h"
 #include "ui/onboarding/ClaudeLoginPermission.h"
 #include "ui/onboarding/OnboardingWindow.h"
 #include "ui/panel/NotchEventFilter.h"
 #include "ui/panel/NotchPanelWindow.h"
-#include "ui/sessions/SessionMirrorPane.h"
 #include "ui/settings/SettingsWindow.h"
 #include "ui/shell/AppearancePalette.h"
 #include "ui/shell/StatusItem.h"
-#include "ui/widgets/WidgetServices.h"
+#include "ui/widgets/WidgetContexts.h"
 #include "model/panel/NotchPanelSurface.h"
-#include "ui/widgets/SessionsWidget.h"
 #include "ui/widgets/WidgetContent.h"
 #include "ui/widgets/WidgetSheetDrawer.h"
 #include "platform/linux/XTestInput.h"
@@ -90,77 +88,11 @@ void warmClipboardIcons(AppServices& services) {
     icons.warm(sources);
 }
 
-// The program's one instance of every store a widget view draws from.
-WidgetServices widgetServices(AppServices& services, Animator& animator, NotchPanelController& controller,
-                              std::function<void(std::optional<SettingsPage>)> showSettings) {
+// Every widget kind's context over `panel`'s view state; the clipboard's
+// source icons are warmed first.
+WidgetContexts widgetContexts(AppServices& services, NotchPanelController& panel, const ViewShell& shell) {
     warmClipboardIcons(services);
-    NotchChrome& chrome = controller.chrome();
-    AppModel& model = services.model();
-    WidgetServices widgets{.timer = &services.focusTimer(),
-            .shelf = &services.shelf(),
-            .clipboard = &services.clipboard(),
-            .clipboardThumbnails = &services.clipboardThumbnails(),
-            .clipboardIcons = &services.clipboardIcons(),
-            .calendar = &services.calendar(),
-            .reminders = &services.reminders(),
-            .note = &services.note(),
-            .weather = &services.weather(),
-            .highAlert = &services.highAlert(),
-            .controls = &services.systemControls(),
-            .sessions = &services.sessions(),
-            .sessionMirror = &services.sessionMirror(),
-            .taskTracker = &services.taskTracker(),
-            .notifications = &services.notificationMirror(),
-            .alerts = &services.alerts(),
-            .batteries = &services.batteries(),
-            .monitor = &services.systemMonitor(),
-            .status = &services.notchModel(),
-            .chat = &services.notchChat(),
-            .chatOptions = &services.chatOptions(),
-            .projects = &services.projects(),
-            .roster = [&model] { return std::optional<ProviderRoster>(model.providerRoster()); },
-            .agentWindow = &services.agentWindowChoice(),
-            .accounts = &services.accounts(),
-            .providerIcons = &services.providerIcons(),
-            .showSettings = [showSettings](SettingsPage page) { showSettings(page); },
-            .openSettings = [showSettings] { showSettings(std::nullopt); },
-            .chrome = &chrome,
-            .shelfDragMoved = [&controller](QPointF screenPoint) {
-                controller.fileDrags().shelfDragMoved(controller.displays().toYUp(screenPoint));
-            },
-            .releaseKeyboard = [&controller] { controller.focus().releaseKeyboard(); },
-            .handoff = TextHandoff::toDesktop(services.platform().workspace.get(), services.platform().pasteboard.get()),
-            .defaults = &services.defaults(),
-            .clock = &services.clock(),
-            .animator = &animator,
-            .spotify = &services.spotify(),
-            .artwork = &services.artwork(),
-            .workspace = services.platform().workspace.get(),
-            .applications = services.platform().appDirectory.get(),
-            .dragOut = &services.dragOut()};
-    widgets.makeMirrorPane = [widgets, &services, &model](QWidget* parent) -> QWidget* {
-        return new SessionMirrorPane(
-            {.mirror = services.sessionMirror(),
-             .sessions = services.sessions(),
-             .chat = services.notchChat(),
-             .projects = services.projects(),
-             .defaults = services.defaults(),
-             .animator = *widgets.animator,
-             .clock = services.clock(),
-             .chrome = widgets.chrome,
-             .icons = widgets.providerIcons,
-             .roster = widgets.roster,
-             .releaseKeyboard = widgets.releaseKeyboard,
-             .chooseFolder = [&services, parent](const NotchChatProvider& provider) {
-                 return ChatFolderPicker::chooseFolder(services.chatOptions(), provider, parent->window());
-             },
-             .makeLive = [widgets](QWidget* live) -> QWidget* {
-                 return new SessionsWidget(WidgetSize::WideLarge, widgets, live);
-             },
-             .handoff = widgets.handoff},
-            parent);
-    };
-    return widgets;
+    return ViewContexts::widgets(services, panel, shell);
 }
 
 // Starts the program again with this start's settings arguments and then
@@ -221,9 +153,8 @@ AppWindows::AppWindows(AppServices& services, QObject* parent)
                             .artwork = &services.artwork()},
             .sessions = &services.sessions(),
             .widgetViews =
-                [widgets = widgetServices(services, *m_animator, controller,
-                                          [this](std::optional<SettingsPage> page) { showSettings(page); })](
-                    NotchWidget kind, WidgetSize size, QWidget* host) {
+                [widgets = widgetContexts(services, controller, viewShell())](NotchWidget kind, WidgetSize size,
+                                                                               QWidget* host) {
                     return WidgetContent::make(kind, size, widgets, host);
                 },
             .showSettings = [this] { showSettings(std::nullopt); }};
@@ -241,9 +172,7 @@ AppWindows::AppWindows(AppServices& services, QObject* parent)
     });
     model.setWidgetSheetDrawingMaker([this, &services]() -> std::unique_ptr<WidgetSheetDrawing> {
         return std::make_unique<WidgetSheetDrawer>(
-            widgetServices(services, *m_animator, services.model().notchPanel(),
-                           [this](std::optional<SettingsPage> page) { showSettings(page); }),
-            services.widgetOffers());
+            widgetContexts(services, services.model().notchPanel(), viewShell()), services.widgetOffers());
     });
     model.setSyntheticInputMaker([] { return std::make_unique<XTestInput>(); });
     // The views follow the stored appearance, whoever changes it: the
@@ -330,6 +259,10 @@ void AppWindows::bringForward(QWidget& window) {
         new ActivationWhenShown(*handle, focus);
 }
 
+ViewShell AppWindows::viewShell() {
+    return {.animator = *m_animator, .showSettings = [this](std::optional<SettingsPage> page) { showSettings(page); }};
+}
+
 SettingsServices AppWindows::settingsServices() {
     AppServices& services = m_services;
     return {.defaults = &services.defaults(),
@@ -379,7 +312,7 @@ void AppWindows::showOnboarding() {
     if (m_onboardingWindow && !m_onboardingWindow->isVisible())
         m_onboardingWindow->restart();
     if (!m_onboardingWindow) {
-        m_onboardingWindow = std::make_unique<OnboardingWindow>(settingsServices());
+        m_onboardingWindow = std::make_unique<OnboardingWindow>(ViewContexts::onboarding(m_services));
         connect(m_onboardingWindow.get(), &OnboardingWindow::finished, this, [this, &model] {
             finishOnboarding();
             model.notchPanel().setPinned(true, true);

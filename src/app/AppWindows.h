@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/ViewContexts.h"
 #include "model/settings/SettingsPage.h"
 #include "ui/settings/SettingsServices.h"
 
@@ -57,6 +58,8 @@ Q_SIGNALS:
     void settingsPageChanged();
 
 private:
+    // What this shell adds to the services for the views.
+    ViewShell viewShell();
     // What the settings window and the onboarding draw from.
     SettingsServices settingsServices();
     void finishOnboarding();

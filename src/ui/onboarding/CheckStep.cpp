@@ -6,7 +6,7 @@
 #include "ui/kit/TextRole.h"
 #include "ui/onboarding/CheckRow.h"
 #include "ui/onboarding/OnboardingText.h"
-#include "ui/settings/SettingsServices.h"
+#include "ui/onboarding/OnboardingServices.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -31,9 +31,7 @@ CheckStep::CheckStep(const OnboardingContext& context, QWidget* parent) : QWidge
 
     auto* again = new QPushButton(L("Erneut prüfen"), this);
     again->setObjectName(QStringLiteral("checkAgain"));
-    AgentAccounts* accounts = context.services.accounts;
-    again->setEnabled(accounts != nullptr);
-    connect(again, &QPushButton::clicked, this, [accounts] { accounts->refresh(); });
+    connect(again, &QPushButton::clicked, this, [&accounts = context.services.accounts] { accounts.refresh(); });
     auto* row = new QHBoxLayout;
     row->addWidget(again);
     row->addStretch(1);

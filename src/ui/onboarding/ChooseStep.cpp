@@ -2,11 +2,10 @@
 
 #include "core/Localization.h"
 #include "model/shell/OnboardingFlow.h"
-#include "platform/PlatformServices.h"
 #include "ui/kit/TextRole.h"
 #include "ui/onboarding/CatalogEntryIcon.h"
 #include "ui/onboarding/OnboardingText.h"
-#include "ui/settings/SettingsServices.h"
+#include "ui/onboarding/OnboardingServices.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -17,14 +16,6 @@
 
 namespace kelto {
 
-namespace {
-
-const AppDirectory* appsOf(const SettingsServices& services) {
-    return services.platform ? services.platform->appDirectory.get() : nullptr;
-}
-
-}  // namespace
-
 ChooseStep::ChooseStep(const OnboardingContext& context, QWidget* parent) : QWidget(parent) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -34,7 +25,7 @@ ChooseStep::ChooseStep(const OnboardingContext& context, QWidget* parent) : QWid
         this));
 
     OnboardingFlow& flow = context.flow;
-    const AppDirectory* apps = appsOf(context.services);
+    const AppDirectory* apps = &context.services.applications;
     for (const ProviderCatalog::Entry& entry : OnboardingFlow::adapters()) {
         auto* box = new QCheckBox(entry.name, this);
         box->setObjectName(QStringLiteral("choose-") + entry.id);

@@ -6,7 +6,7 @@
 #include "ui/onboarding/ClaudeLoginPermission.h"
 #include "ui/onboarding/OnboardingText.h"
 #include "ui/onboarding/PermissionBox.h"
-#include "ui/settings/SettingsServices.h"
+#include "ui/onboarding/OnboardingServices.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -19,7 +19,7 @@ ClaudeAccessStep::ClaudeAccessStep(const OnboardingContext& context, QWidget* pa
     layout->setSpacing(16);
     if (context.flow.chosenKinds().contains(ProviderKind::claude())) {
         layout->addWidget(
-            new ClaudeLoginPermission(context.services.claudeUsage, context.services.providers, this));
+            new ClaudeLoginPermission(&context.services.claudeUsage, &context.services.providers, this));
     } else {
         layout->addWidget(OnboardingText::primary(
             L("Du hast Claude nicht ausgewählt. Für deine gewählten Anbieter ist dieser Schlüsselbund-Zugriff nicht "

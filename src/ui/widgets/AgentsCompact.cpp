@@ -52,11 +52,11 @@ QRectF ringValueFrame(const QRectF& ring) {
 
 }  // namespace
 
-AgentsCompact::AgentsCompact(WidgetSize size, const WidgetServices& services, QWidget* parent)
-    : QWidget(parent), m_size(size), m_services(services) {
-    connect(services.status, &NotchModel::providersChanged, this, &AgentsCompact::rebuild);
-    connect(services.status, &NotchModel::primaryChanged, this, &AgentsCompact::rebuild);
-    connect(services.agentWindow, &AgentWindowChoice::labelChanged, this, &AgentsCompact::rebuild);
+AgentsCompact::AgentsCompact(WidgetSize size, const AgentsContext& context, QWidget* parent)
+    : QWidget(parent), m_size(size), m_context(context) {
+    connect(&context.status, &NotchModel::providersChanged, this, &AgentsCompact::rebuild);
+    connect(&context.status, &NotchModel::primaryChanged, this, &AgentsCompact::rebuild);
+    connect(&context.window, &AgentWindowChoice::labelChanged, this, &AgentsCompact::rebuild);
     rebuild();
 }
 
@@ -66,7 +66,7 @@ QSize AgentsCompact::sizeHint() const {
 }
 
 AgentsCompact::Shown AgentsCompact::shown(const ProviderStatus& status) const {
-    if (const std::optional<UsageWindow> window = m_services.agentWindow->window(status))
+    if (const std::optional<UsageWindow> window = m_context.window.window(status))
         return {window->headline, window->fraction ? window->fraction : status.fraction};
     return {status.headline, status.fraction};
 }
@@ -81,7 +81,7 @@ QColor AgentsCompact::tint(const ProviderStatus& status) const {
 }
 
 std::optional<ProviderStatus> AgentsCompact::single() const {
-    const NotchModel& notch = *m_services.status;
+    const NotchModel& notch = m_context.status;
     if (notch.providers().isEmpty())
         return std::nullopt;
     for (const ProviderStatus& status : notch.providers())
@@ -117,16 +117,16 @@ void AgentsCompact::rebuild() {
 }
 
 PressableButton* AgentsCompact::addButton(const ProviderStatus& status) {
-    auto* button = new PressableButton(*m_services.animator, this);
-    const WidgetServices& services = m_services;
-    connect(button, &QAbstractButton::clicked, this, [services, status] { AgentsPage::open(services, status); });
+    auto* button = new PressableButton(m_context.animator, this);
+    const AgentsContext& context = m_context;
+    connect(button, &QAbstractButton::clicked, this, [context, status] { AgentsPage::open(context, status); });
     m_buttons << button;
     m_statuses << status;
     return button;
 }
 
 AllowanceFigure* AgentsCompact::addFigure(QWidget& host, const ProviderStatus& status, const TextStyle& style) {
-    auto* figure = new AllowanceFigure(*m_services.clock, style, &host);
+    auto* figure = new AllowanceFigure(m_context.clock, style, &host);
     figure->setAttribute(Qt::WA_TransparentForMouseEvents);
     figure->setStatus(status);
     figure->setNormal(shown(status).headline);
@@ -137,9 +137,9 @@ AllowanceFigure* AgentsCompact::addFigure(QWidget& host, const ProviderStatus& s
 }
 
 void AgentsCompact::buildEmpty() {
-    const WidgetServices& services = m_services;
+    const AgentsContext& context = m_context;
     auto* button = new SymbolButton(
-        *m_services.animator, L("Anbieter einrichten"), [services] { AgentsPage::showProviderSettings(services); },
+        m_context.animator, L("Anbieter einrichten"), [context] { AgentsPage::showProviderSettings(context); },
         [](QPainter& painter, const QRectF& frame) {
             SymbolStyle(20).draw(painter, frame, QStringLiteral("gauge.with.dots.needle.33percent"), Ink::white(0.5));
         },
@@ -149,10 +149,10 @@ void AgentsCompact::buildEmpty() {
 
 void AgentsCompact::buildIcon(const ProviderStatus& status) {
     const Shown values = shown(status);
-    const WidgetServices& services = m_services;
+    const AgentsContext& context = m_context;
     auto* button = new SymbolButton(
-        *m_services.animator, status.label + QStringLiteral(" · ") + values.headline,
-        [services, status] { AgentsPage::open(services, status); },
+        m_context.animator, status.label + QStringLiteral(" · ") + values.headline,
+        [context, status] { AgentsPage::open(context, status); },
         [this, status](QPainter& painter, const QRectF& frame) {
             painter.setOpacity(status.stale ? kStaleOpacity : 1);
             paintRing(painter, frame, status, compactIconRingLine);
@@ -233,7 +233,7 @@ void AgentsCompact::buildTall(const ProviderStatus& status) {
 }
 
 void AgentsCompact::buildSmall() {
-    const QList<ProviderStatus> providers = m_services.status->providers().mid(0, kSmallMostRows);
+    const QList<ProviderStatus> providers = m_context.status.providers().mid(0, kSmallMostRows);
     for (const ProviderStatus& status : providers) {
         PressableButton* button = addButton(status);
         const Shown values = shown(status);
@@ -312,7 +312,7 @@ void AgentsCompact::paintRing(QPainter& painter, const QRectF& frame, const Prov
 }
 
 void AgentsCompact::paintAppIcon(QPainter& painter, const QRectF& frame, const ProviderStatus& status) const {
-    if (const std::optional<QImage> icon = AgentsPage::icon(m_services, status.id); icon && !icon->isNull()) {
+    if (const std::optional<QImage> icon = AgentsPage::icon(m_context, status.id); icon && !icon->isNull()) {
         painter.save();
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         QSizeF fitted = icon->size().scaled(frame.size().toSize(), Qt::KeepAspectRatio);

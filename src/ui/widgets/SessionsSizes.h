@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/pages/WidgetSize.h"
-#include "ui/widgets/WidgetServices.h"
+#include "ui/widgets/SessionsContext.h"
 
 #include <QList>
 #include <QString>
@@ -23,9 +23,6 @@ struct AgentSession;
 // session's project (the first session's when none works) in the session
 // mirror; a row of the four-cell face opens its own. While its page is
 // shown the session watch rescans closely.
-//
-// Reads `sessions`, `animator` and `clock` of the services, which must be set (see
-// canDraw); `sessionMirror`, `defaults` and what the list reads when set.
 class SessionsSizes : public QWidget {
     Q_OBJECT
 
@@ -42,10 +39,8 @@ public:
     static constexpr qreal kRowGap = 7;
     static constexpr int kMostRows = 4;
 
-    SessionsSizes(WidgetSize size, const WidgetServices& services, QWidget* parent = nullptr);
+    SessionsSizes(WidgetSize size, const SessionsContext& context, QWidget* parent = nullptr);
     ~SessionsSizes() override;
-
-    static bool canDraw(const WidgetServices& services);
 
     // How many sessions are busy.
     int working() const;
@@ -79,7 +74,7 @@ private:
     QRectF tallSummaryFrame() const;
 
     const WidgetSize m_size;
-    const WidgetServices m_services;
+    const SessionsContext m_context;
     QWidget* m_list = nullptr;
     QList<PressableButton*> m_buttons;
     QObject* m_showing = nullptr;

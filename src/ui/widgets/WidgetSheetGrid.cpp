@@ -45,8 +45,8 @@ qreal wrappedHeight(const QString& text, qreal width, const QPaintDevice& device
 
 }  // namespace
 
-WidgetSheetGrid::WidgetSheetGrid(const WidgetServices& services, const WidgetOffers& offers, QWidget* parent)
-    : QWidget(parent), m_services(services), m_offers(offers) {
+WidgetSheetGrid::WidgetSheetGrid(const WidgetContexts& contexts, const WidgetOffers& offers, QWidget* parent)
+    : QWidget(parent), m_contexts(contexts), m_offers(offers) {
     layOut();
     resize(m_size);
 }
@@ -75,7 +75,7 @@ void WidgetSheetGrid::layOut() {
         m_rowNames.append({label(widget), QRectF(sheetPadding, top, m_nameWidth, rowHeight)});
         for (const WidgetSize size : allCases<WidgetSize>()) {
             const QRectF frame(QPointF(left, top), WidgetFrame::size(widget, size));
-            QWidget* view = WidgetContent::make(widget, size, m_services, this);
+            QWidget* view = WidgetContent::make(widget, size, m_contexts, this);
             view->hide();
             view->resize(frame.size().toSize());
             m_cells.append({widget, size, frame, view});

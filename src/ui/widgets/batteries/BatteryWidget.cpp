@@ -11,7 +11,7 @@
 #include "ui/kit/SymbolStyle.h"
 #include "ui/kit/TextRole.h"
 #include "ui/kit/WhileShowing.h"
-#include "ui/widgets/WidgetServices.h"
+#include "ui/widgets/batteries/BatteryContext.h"
 #include "ui/widgets/batteries/BatteryDayChart.h"
 #include "ui/widgets/batteries/BatteryLabels.h"
 #include "ui/widgets/batteries/BatteryPlace.h"
@@ -98,10 +98,8 @@ BatteryWidget::BatteryWidget(WidgetSize size, BatteryStore& store, const Clock& 
 
 BatteryWidget::~BatteryWidget() { m_whileShowing.reset(); }
 
-bool BatteryWidget::canDraw(const WidgetServices& services) { return services.batteries && services.clock; }
-
-BatteryWidget* BatteryWidget::make(WidgetSize size, const WidgetServices& services, QWidget* parent) {
-    return new BatteryWidget(size, *services.batteries, *services.clock, services.showSettings, parent);
+BatteryWidget* BatteryWidget::make(WidgetSize size, const BatteryContext& context, QWidget* parent) {
+    return new BatteryWidget(size, context.batteries, context.clock, context.showSettings, parent);
 }
 
 void BatteryWidget::makePlaces() {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/widgetdata/NotchCalendar.h"
-#include "ui/widgets/WidgetServices.h"
+#include "ui/widgets/calendar/CalendarContext.h"
 
 #include <QList>
 #include <QWidget>
@@ -22,9 +22,6 @@ class WhileShowing;
 // events as chips, five rows at most, tomorrow's under "MORGEN". Without
 // access to the calendars the agenda asks for it. It follows the clock by
 // the minute and reloads the calendar while its page is shown.
-//
-// Reads `calendar`, `animator` and `clock` of the services, which must be
-// set.
 class CalendarBoard : public QWidget {
     Q_OBJECT
 
@@ -50,7 +47,7 @@ public:
     // heading takes one.
     static Plan plan(const QList<NotchCalendar::Event>& events, const QDateTime& now, int room);
 
-    CalendarBoard(bool wide, const WidgetServices& services, QWidget* parent = nullptr);
+    CalendarBoard(bool wide, const CalendarContext& context, QWidget* parent = nullptr);
     ~CalendarBoard() override;
 
     bool isWide() const { return m_wide; }
@@ -79,7 +76,7 @@ private:
     QString accessText() const;
 
     const bool m_wide;
-    const WidgetServices m_services;
+    const CalendarContext m_context;
     NotchCalendar& m_calendar;
     CalendarToday* m_today = nullptr;
     CalendarMonth* m_month = nullptr;

@@ -7,7 +7,7 @@
 #include "ui/kit/SizeInk.h"
 #include "ui/kit/TextRole.h"
 #include "ui/kit/TileShape.h"
-#include "ui/widgets/WidgetServices.h"
+#include "ui/widgets/calendar/CalendarContext.h"
 #include "ui/widgets/calendar/CalendarActions.h"
 #include "ui/widgets/calendar/CalendarText.h"
 #include "ui/widgets/calendar/FocusOutline.h"
@@ -30,12 +30,12 @@ constexpr TextStyle monthTodayStyle = TextRole::badge.withWeight(QFont::Bold).wi
 
 }  // namespace
 
-CalendarMonth::CalendarMonth(const WidgetServices& services, QDate today, QWidget* parent)
+CalendarMonth::CalendarMonth(const CalendarContext& context, QDate today, QWidget* parent)
     : QAbstractButton(parent), m_today(today) {
     FullKeyboardAccess::follow(*this);
     setToolTip(plainToolTip(L("Kalender öffnen")));
     connect(this, &QAbstractButton::clicked, this,
-            [services] { CalendarActions::openCalendarApplication(services); });
+            [context] { CalendarActions::openCalendarApplication(context); });
     follow();
 }
 

@@ -9,7 +9,7 @@ class QLocale;
 
 namespace kelto {
 
-struct WidgetServices;
+struct CalendarContext;
 
 // The month that holds a day as a small grid: the month's name, a row of
 // one-letter weekday names from the locale's first day of the week, and a
@@ -25,7 +25,7 @@ public:
     static constexpr qreal kTallCell = 15.5;
     static constexpr qreal kShortCell = 13;
 
-    CalendarMonth(const WidgetServices& services, QDate today, QWidget* parent = nullptr);
+    CalendarMonth(const CalendarContext& context, QDate today, QWidget* parent = nullptr);
 
     void setToday(QDate today);
     QDate today() const { return m_today; }

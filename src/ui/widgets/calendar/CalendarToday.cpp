@@ -5,7 +5,7 @@
 #include "ui/kit/SizeInk.h"
 #include "ui/kit/TextRole.h"
 #include "ui/kit/TileShape.h"
-#include "ui/widgets/WidgetServices.h"
+#include "ui/widgets/calendar/CalendarContext.h"
 #include "ui/widgets/calendar/CalendarActions.h"
 #include "ui/widgets/calendar/CalendarText.h"
 #include "ui/widgets/calendar/FocusOutline.h"
@@ -30,11 +30,11 @@ constexpr TextStyle todayMonthStyle = SizeInk::detail.withMinimumScale(0.8);
 
 }  // namespace
 
-CalendarToday::CalendarToday(const WidgetServices& services, QDate date, QWidget* parent)
+CalendarToday::CalendarToday(const CalendarContext& context, QDate date, QWidget* parent)
     : QAbstractButton(parent), m_date(date) {
     FullKeyboardAccess::follow(*this);
     connect(this, &QAbstractButton::clicked, this,
-            [services] { CalendarActions::openCalendarApplication(services); });
+            [context] { CalendarActions::openCalendarApplication(context); });
     follow();
 }
 

@@ -5,7 +5,7 @@
 
 namespace kelto {
 
-struct WidgetServices;
+struct CalendarContext;
 
 // One day as a block of text: the weekday in red capitals, the large day
 // number with the ISO week beside it, and the month with the year. A click
@@ -17,7 +17,7 @@ public:
     static constexpr qreal kTopPadding = 4;
     static constexpr qreal kDaySpacing = 5;
 
-    CalendarToday(const WidgetServices& services, QDate date, QWidget* parent = nullptr);
+    CalendarToday(const CalendarContext& context, QDate date, QWidget* parent = nullptr);
 
     void setDate(QDate date);
     QDate date() const { return m_date; }

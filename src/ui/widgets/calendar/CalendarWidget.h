@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/widgets/WidgetServices.h"
+#include "ui/widgets/calendar/CalendarContext.h"
 
 #include <QList>
 #include <QWidget>
@@ -18,8 +18,6 @@ class WhileShowing;
 // row each; a free-day notice when there are none; and, without access to
 // the calendars, a notice that asks for it. Reloads the calendar while its
 // page is shown; it has no timer of its own.
-//
-// Reads `calendar` and `animator` of the services, which must be set.
 class CalendarWidget : public QWidget {
     Q_OBJECT
 
@@ -31,7 +29,7 @@ public:
 
     enum class State { NotAsked, Refused, Events, Free };
 
-    CalendarWidget(const WidgetServices& services, QWidget* parent = nullptr);
+    CalendarWidget(const CalendarContext& context, QWidget* parent = nullptr);
     ~CalendarWidget() override;
 
     State state() const { return m_state; }
@@ -48,7 +46,7 @@ private:
     void follow();
     void place();
 
-    const WidgetServices m_services;
+    const CalendarContext m_context;
     NotchCalendar& m_calendar;
     State m_state = State::Free;
     bool m_built = false;

@@ -4,16 +4,12 @@
 
 #include <QWidget>
 
-#include <functional>
-
 namespace kelto {
 
-class Animator;
-class NotchChrome;
 class NotchNote;
 class NoteEditor;
 class NoteFullNotice;
-struct WidgetServices;
+struct NotesContext;
 
 // The quick-note widget: one editor that fills its cell at every size, on
 // a rounded tile that brightens while the editor has the keyboard. Every
@@ -29,14 +25,8 @@ public:
     static constexpr qreal kTileRadius = 18;
     static constexpr qreal kPadding = 8;
 
-    // `chrome` may be null (a test, a sheet): the editor then only drops
-    // its focus on Escape.
-    NotesWidget(NotchNote& note, Animator& animator, NotchChrome* chrome, std::function<void()> releaseKeyboard,
-                QWidget* parent = nullptr);
+    explicit NotesWidget(const NotesContext& context, QWidget* parent = nullptr);
     ~NotesWidget() override;
-
-    static bool canDraw(const WidgetServices& services);
-    static NotesWidget* make(const WidgetServices& services, QWidget* parent);
 
     NoteEditor& editor() const { return *m_editor; }
     bool isShowingFullNotice() const;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/widgets/WidgetServices.h"
+#include "ui/widgets/reminders/RemindersContext.h"
 
 #include <QList>
 #include <QWidget>
@@ -18,10 +18,6 @@ class TodoLine;
 // what stands in the way and the one step that may clear it; until the
 // task lists first answer it shows nothing. It reloads the reminders each
 // time its page comes on show.
-//
-// Reads `reminders`, `clock` and `animator` of the services, which must be
-// set (see canDraw); `chrome`, `releaseKeyboard` and `workspace` when
-// set.
 class RemindersWidget : public QWidget {
     Q_OBJECT
 
@@ -36,10 +32,9 @@ public:
     static constexpr qreal kDoneSymbolPoints = 24;
     static constexpr qreal kDoneSymbolOpacity = 0.45;
 
-    RemindersWidget(const WidgetServices& services, QWidget* parent = nullptr);
+    RemindersWidget(const RemindersContext& context, QWidget* parent = nullptr);
     ~RemindersWidget() override;
 
-    static bool canDraw(const WidgetServices& services);
 
     State state() const;
     // The add field; none without access.
@@ -63,7 +58,7 @@ private:
     void place();
     QRectF belowField() const;
 
-    const WidgetServices m_services;
+    const RemindersContext m_context;
     NotchReminders& m_reminders;
     std::optional<State> m_shown;
     bool m_accessKnown;
