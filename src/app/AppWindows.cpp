@@ -52,6 +52,19 @@ bool shownOnTheDesktop(const QWidget& window) {
     return window.isVisible() && handle && handle->handle();
 }
 
+// Whether the desktop has lost a window the program counts as shown: its
+// native window was destroyed or taken off the screen by another program,
+// or by the window manager, as some do with the windows of a workspace the
+// user left. Qt still counts such a window as shown, so showing, raising and
+// activating it again would reach nothing on the screen. A minimised window
+// is not lost, and a desktop whose windows cannot be asked about loses none.
+bool lostOnTheDesktop(const QWidget& window, const WindowFocus& focus) {
+    if (!window.isVisible() || window.isMinimized() || !focus.isAvailable())
+        return false;
+    const QWindow* handle = window.windowHandle();
+    return !handle || !handle->handle() || !focus.exists(window.winId());
+}
+
 // Asks the window manager, as a task bar would on the user's behalf, to
 // activate the window once the desktop shows it: an activation asked for by
 // the program alone may be refused by the window manager's guard against
@@ -316,14 +329,21 @@ void AppWindows::makeSettingsWindow() {
 }
 
 // Shown, out of the minimised state, on a screen, raised and given the
-// keyboard.
+// keyboard. A window the desktop lost is shown in a new native window, which
+// the window manager puts on the current workspace like any new window.
 void AppWindows::bringForward(QWidget& window) {
+    WindowFocus& focus = *m_services.platform().windowFocus;
+    if (lostOnTheDesktop(window, focus)) {
+        qCWarning(logCore) << "the desktop lost the window" << window.windowTitle() << "- it is shown anew";
+        window.hide();
+        if (QWindow* handle = window.windowHandle())
+            handle->destroy();
+    }
     window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
     window.show();
     WindowPlacement::keepOnScreen(window);
     window.raise();
     window.activateWindow();
-    WindowFocus& focus = *m_services.platform().windowFocus;
     if (focus.exists(window.winId()))
         focus.activate(window.winId());
     else if (QWindow* handle = window.windowHandle())

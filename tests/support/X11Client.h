@@ -35,6 +35,10 @@ public:
     // A 1x1 window at the top-left corner, mapped or not.
     xcb_window_t createWindow(bool mapped);
     void destroyWindow(xcb_window_t window);
+    // Takes `window` off the screen, as a program other than its owner may.
+    void unmapWindow(xcb_window_t window);
+    // Whether `window` exists and is shown on the screen.
+    bool isViewable(xcb_window_t window) const;
     // Watches the root window as a window manager does, without taking
     // over the mapping of windows.
     void watchRootWindow();
@@ -58,6 +62,10 @@ public:
     void sync() const;
     // Hands every event that has arrived to `handle`.
     void drainEvents(const std::function<void(const xcb_generic_event_t&)>& handle);
+    // The client messages of type `type` in 32-bit format that have arrived,
+    // such as the requests a window manager receives on the root window;
+    // other events that have arrived are dropped.
+    QList<xcb_client_message_event_t> takeClientMessages(xcb_atom_t type);
 
 private:
     xcb_connection_t* m_connection;
