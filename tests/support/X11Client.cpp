@@ -79,6 +79,20 @@ void X11Client::watchRootWindow() {
     sync();
 }
 
+bool X11Client::manageWindows() {
+    const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+    xcb_generic_error_t* error = xcb_request_check(
+        m_connection, xcb_change_window_attributes_checked(m_connection, m_root, XCB_CW_EVENT_MASK, &mask));
+    const bool managed = error == nullptr;
+    std::free(error);
+    return managed;
+}
+
+void X11Client::mapWindow(xcb_window_t window) {
+    xcb_map_window(m_connection, window);
+    sync();
+}
+
 void X11Client::setProperty(xcb_window_t window, xcb_atom_t property, xcb_atom_t type,
                             const QList<uint32_t>& values) {
     xcb_change_property(m_connection, XCB_PROP_MODE_REPLACE, window, property, type, 32, uint32_t(values.size()),

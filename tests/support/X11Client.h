@@ -42,6 +42,12 @@ public:
     // Watches the root window as a window manager does, without taking
     // over the mapping of windows.
     void watchRootWindow();
+    // Takes over the mapping of windows as a window manager does: the map
+    // requests of top-level windows come here, and a window is on the
+    // screen only once mapWindow() puts it there. False when another
+    // client already manages the windows.
+    bool manageWindows();
+    void mapWindow(xcb_window_t window);
 
     void setProperty(xcb_window_t window, xcb_atom_t property, xcb_atom_t type, const QList<uint32_t>& values);
     void deleteProperty(xcb_window_t window, xcb_atom_t property);

@@ -32,6 +32,14 @@ class AppWindowsDesktopTest : public QObject {
         return *m_windows;
     }
 
+    // Whether the window manager was asked to activate `window`; the
+    // requests that have arrived are added to `requests`.
+    static bool activationRequested(X11Client& manager, QList<xcb_window_t>& requests, xcb_window_t window) {
+        for (const xcb_client_message_event_t& message : manager.takeClientMessages(manager.atom("_NET_ACTIVE_WINDOW")))
+            requests << message.window;
+        return requests.contains(window);
+    }
+
 private Q_SLOTS:
     void init() { m_fixture = std::make_unique<test::ServicesFixture>(); }
 
@@ -90,14 +98,29 @@ private Q_SLOTS:
         QWidget* back = window == "settings" ? static_cast<QWidget*>(windows.settingsWindow()) : shown;
         QVERIFY(back && back->isVisible());
         QTRY_VERIFY(other.isViewable(xcb_window_t(back->winId())));
-        const xcb_atom_t activation = other.atom("_NET_ACTIVE_WINDOW");
         QList<xcb_window_t> requests;
-        const auto requested = [&](xcb_window_t id) {
-            for (const xcb_client_message_event_t& message : other.takeClientMessages(activation))
-                requests << message.window;
-            return requests.contains(id);
-        };
-        QTRY_VERIFY(requested(xcb_window_t(back->winId())));
+        QTRY_VERIFY(activationRequested(other, requests, xcb_window_t(back->winId())));
+    }
+
+    // A window asked for again, by any route, while the window manager has
+    // yet to put it on the screen is not taken for lost: it keeps its native
+    // window and is activated once it shows.
+    void aWindowTheWindowManagerHasYetToMapIsKept() {
+        X11Client manager;
+        QVERIFY(manager.manageWindows());
+        AppWindows& windows = this->windows();
+        windows.showSettings(SettingsPage::General);
+        SettingsWindow* window = windows.settingsWindow();
+        const auto shown = xcb_window_t(window->winId());
+        QVERIFY(!manager.isViewable(shown));
+
+        windows.showSettings(std::nullopt);
+        windows.reopen();
+        QCOMPARE(windows.settingsWindow(), window);
+        QCOMPARE(xcb_window_t(window->winId()), shown);
+        manager.mapWindow(shown);
+        QList<xcb_window_t> requests;
+        QTRY_VERIFY(activationRequested(manager, requests, shown));
     }
 };
 
