@@ -84,7 +84,7 @@ void runTool(benchmark::State& state, const QString& program, const QStringList&
 
 // The program's own writers of PDF and zip files, as the shelf reaches them.
 FileOperations& operations() {
-    static LinuxFileOperations operations;
+    static LinuxFileOperations operations{QString()};
     return operations;
 }
 

@@ -1,9 +1,12 @@
 // How long the shelf's image actions take on a 12-megapixel photo (with a
 // location written into its Exif block) and on a page of text, beside the
 // libraries' own command-line tools where there is one: heif-enc for HEIC,
-// exiv2 for metadata, tesseract for text. Each figure is the median of a few
-// runs of the whole action (reading the file, the work, writing the output);
-// the ratio is ours divided by the tool's.
+// exiv2 and exiftool for metadata, tesseract for text. Each figure is the
+// median of a few runs of the whole action (reading the file, the work,
+// writing the output); the ratio is ours divided by the tool's. Then the
+// shelf's thumbnails of a PDF page and of the HEIC photo, drawn by the
+// thumbnailer (as the program draws them) beside the same drawing in this
+// process.
 #include "platform/linux/imaging/LinuxFileOperations.h"
 
 #include <QElapsedTimer>
@@ -11,6 +14,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -124,6 +128,26 @@ void report(const char* action, double ours, double theirs = 0, const char* tool
     std::fflush(stdout);
 }
 
+void expectDrawn(const QImage& thumbnail) {
+    if (thumbnail.isNull())
+        std::fprintf(stderr, "no thumbnail\n");
+}
+
+// A page of a letter: text and a few shapes, as an office program writes it.
+void writePdf(const QString& path) {
+    QPdfWriter writer(path);
+    writer.setPageSize(QPageSize(QPageSize::A4));
+    QPainter painter(&writer);
+    QFont font(QStringLiteral("DejaVu Serif"));
+    font.setPointSize(11);
+    painter.setFont(font);
+    for (int line = 0; line < 40; ++line)
+        painter.drawText(600, 800 + line * 220,
+                         QStringLiteral("Zeile %1: Die Lieferung erfolgt voraussichtlich am Donnerstag.").arg(line));
+    painter.setBrush(QColor(70, 120, 200));
+    painter.drawEllipse(QPoint(7000, 600), 400, 400);
+}
+
 void expectOk(const FileOperations::Outcome& outcome, const char* action) {
     if (!outcome.ok())
         std::fprintf(stderr, "%s failed: %d %s\n", action, int(outcome.failure), qPrintable(outcome.detail));
@@ -143,7 +167,8 @@ int main(int argc, char** argv) {
     page().save(text, "png");
     std::printf("12-megapixel photo: %lld bytes; median of %d runs\n\n", QFile(source).size(), runs);
 
-    LinuxFileOperations operations;
+    // The actions themselves; thumbnails drawn in this process.
+    LinuxFileOperations operations{QString()};
     const auto out = [&dir](const char* name) { return dir.filePath(QString::fromLatin1(name)); };
 
     const double heic = medianMilliseconds([&] {
@@ -173,9 +198,15 @@ int main(int argc, char** argv) {
                     QFile::copy(source, copy);
                 }),
            "exiv2 -d a");
+    const QString toolHeic = out("tool (ohne Ort).heic");
     report("remove location (HEIC)", medianMilliseconds([&] {
                expectOk(operations.stripLocation(out("ours.heic"), out("ours (ohne Ort).heic")), "HEIC location");
-           }));
+           }),
+           tool(QStringLiteral("exiftool"),
+                {QStringLiteral("-config"), QString(), QStringLiteral("-gps:all="), QStringLiteral("-o"), toolHeic,
+                 out("ours.heic")},
+                [&] { QFile::remove(toolHeic); }),
+           "exiftool");
     report("cut out the subject", medianMilliseconds([&] {
                expectOk(operations.cutout(source, out("ours (freigestellt).png")), "cutout");
            }));
@@ -185,5 +216,16 @@ int main(int argc, char** argv) {
            tool(QStringLiteral("tesseract"),
                 {text, QStringLiteral("-"), QStringLiteral("-l"), QStringLiteral("deu+eng")}),
            "tesseract");
+
+    const QString pdf = out("page.pdf");
+    writePdf(pdf);
+    const QSize box(280, 290);
+    LinuxFileOperations drawnByTheThumbnailer{QStringLiteral(KELTO_THUMBNAILER)};
+    report("PDF thumbnail", medianMilliseconds([&] { expectDrawn(drawnByTheThumbnailer.pdfFirstPage(pdf, box)); }),
+           medianMilliseconds([&] { expectDrawn(operations.pdfFirstPage(pdf, box)); }), "in process");
+    report("HEIC thumbnail", medianMilliseconds([&] {
+               expectDrawn(drawnByTheThumbnailer.heifPicture(out("ours.heic"), box));
+           }),
+           medianMilliseconds([&] { expectDrawn(operations.heifPicture(out("ours.heic"), box)); }), "in process");
     return 0;
 }

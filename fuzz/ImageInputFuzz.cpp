@@ -41,10 +41,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     metadata.removeLocation();
     fuzz::check(!metadata.hasLocation(), "no location survives its removal");
 
-    // The action checks what it wrote; whatever it reports written holds no location.
+    // The action checks what it wrote; whatever it reports written holds no location. HEIF files go to ExifTool,
+    // a program of its own, whose start would take most of the time meant for the decoders above.
+    if (input.isHeif())
+        return 0;
     const QString stripped = fuzz::scratchFolder() + QStringLiteral("/stripped.") + extension;
     QFile::remove(stripped);
-    if (LinuxFileOperations().stripLocation(source, stripped).ok()) {
+    if (LinuxFileOperations(QString()).stripLocation(source, stripped).ok()) {
         ImageInput written;
         fuzz::check(ImageInput::open(stripped, written).ok(), "a file written without its location opens");
         fuzz::check(!written.metadata().hasLocation(), "a file written without its location has none");

@@ -26,8 +26,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QString name = QStringLiteral("shelved.") + QString::fromLatin1(extensions[data[0] % std::size(extensions)]);
     const QString path = fuzz::inputFile(fuzz::bytes(data + 1, size - 1), name);
     const QSize box(96, 72);
-    // PDF pages and HEIF photos are drawn by the imaging module's code, linked in here.
-    static LinuxFileOperations operations;
+    // PDF pages and HEIF photos are drawn by the imaging module's code, linked in here and run in this process
+    // (the program runs it in its thumbnailer).
+    static LinuxFileOperations operations{QString()};
     const QImage picture = ShelfThumbnail(&operations).make(path, box);
     fuzz::check(picture.isNull() || (picture.width() <= box.width() && picture.height() <= box.height()),
                 "a picture fits its box");

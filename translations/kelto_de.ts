@@ -206,10 +206,6 @@
         <source></source>
         <translation>Build</translation>
     </message>
-    <message id="Bundle-ID">
-        <source></source>
-        <translation>Bundle-ID</translation>
-    </message>
     <message id="kelto beenden">
         <source></source>
         <translation>kelto beenden</translation>
@@ -2629,9 +2625,12 @@
         <source></source>
         <translation>Die Blase, die bei einer Mitteilung aus der Notch ploppt.</translation>
     </message>
-    <message id="Tastenkürzel, ⌘-Ziffern und Wischen.">
+    <message id="Tastenkürzel, %@-Ziffern und Wischen." numerus="yes">
         <source></source>
-        <translation>Tastenkürzel, Strg-Ziffern und Wischen.</translation>
+        <translation>
+            <numerusform>Tastenkürzel, %@-Ziffern und Wischen.</numerusform>
+            <numerusform>Tastenkürzel, %@-Ziffern und Wischen.</numerusform>
+        </translation>
     </message>
     <message id="Welche Limits die Notch zeigt, woher sie kommen und wie oft sie neu gelesen werden.">
         <source></source>
@@ -4269,6 +4268,10 @@
         <source></source>
         <translation>keine Datei lesbar</translation>
     </message>
+    <message id="kein Speicherplatz frei">
+        <source></source>
+        <translation>kein Speicherplatz frei</translation>
+    </message>
     <message id="Abgebrochen">
         <source></source>
         <translation>Abgebrochen</translation>
@@ -4590,6 +4593,10 @@
         <source></source>
         <translation>Was du in diesen Apps kopierst, wird nicht einmal gelesen. Passwortverwaltungen stehen von Anfang an hier.</translation>
     </message>
+    <message id="kelto erkennt die App am Prozess des aktiven Fensters. Fenster von Wayland-Apps und Apps aus Flatpak lassen sich so nicht zuordnen – ihre Kopien hält diese Liste nicht ab.">
+        <source></source>
+        <translation>kelto erkennt die App am Prozess des aktiven Fensters. Fenster von Wayland-Apps und Apps aus Flatpak lassen sich so nicht zuordnen – ihre Kopien hält diese Liste nicht ab.</translation>
+    </message>
     <message id="App hinzufügen …">
         <source></source>
         <translation>App hinzufügen …</translation>
@@ -4656,13 +4663,19 @@
         <source></source>
         <translation>In der geöffneten Notch</translation>
     </message>
-    <message id="⌘ zeigt Nummern, ⌘1 … ⌘9 springt zur Seite">
+    <message id="%@ zeigt Nummern, %@ … %@ springt zur Seite" numerus="yes">
         <source></source>
-        <translation>Strg zeigt Nummern, Strg+1 … Strg+9 springt zur Seite</translation>
+        <translation>
+            <numerusform>%@ zeigt Nummern, %@ … %@ springt zur Seite</numerusform>
+            <numerusform>%@ zeigt Nummern, %@ … %@ springt zur Seite</numerusform>
+        </translation>
     </message>
-    <message id="Solange ⌘ gehalten wird, nimmt die Notch die Tastatur, ohne die App davor zu verdrängen. Braucht die Bedienungshilfen.">
+    <message id="Solange %@ gehalten wird, nimmt die Notch die Tastatur, ohne die App davor zu verdrängen. Braucht die Bedienungshilfen." numerus="yes">
         <source></source>
-        <translation>Solange Strg gehalten wird, nimmt die Notch die Tastatur, ohne das Programm davor zu verdrängen. Braucht den Bedienungshilfen-Bus.</translation>
+        <translation>
+            <numerusform>Solange %@ gehalten wird, nimmt die Notch die Tastatur, ohne das Programm davor zu verdrängen. Braucht den Bedienungshilfen-Bus.</numerusform>
+            <numerusform>Solange %@ gehalten wird, nimmt die Notch die Tastatur, ohne das Programm davor zu verdrängen. Braucht den Bedienungshilfen-Bus.</numerusform>
+        </translation>
     </message>
     <message id="Trackpad und Maus">
         <source></source>
@@ -4791,13 +4804,6 @@
         <source></source>
         <translation>leer</translation>
     </message>
-    <message id="⌘%lld" numerus="yes">
-        <source></source>
-        <translation>
-            <numerusform>Strg+%lld</numerusform>
-            <numerusform>Strg+%lld</numerusform>
-        </translation>
-    </message>
     <message id="Seite %lld nach links" numerus="yes">
         <source></source>
         <translation>
@@ -4831,9 +4837,12 @@
         <source></source>
         <translation>Seiten</translation>
     </message>
-    <message id="Oben nach unten ist in der Notch links nach rechts; die Nummer ist die ⌘-Ziffer. Welche Widgets auf einer Seite liegen, änderst du in der Notch selbst — mit dem Stift links neben der Leiste. Eine Seite bleibt immer.">
+    <message id="Oben nach unten ist in der Notch links nach rechts; die Nummer ist die %@-Ziffer. Welche Widgets auf einer Seite liegen, änderst du in der Notch selbst — mit dem Stift links neben der Leiste. Eine Seite bleibt immer." numerus="yes">
         <source></source>
-        <translation>Oben nach unten ist in der Notch links nach rechts; die Nummer ist die Strg-Ziffer. Welche Widgets auf einer Seite liegen, änderst du in der Notch selbst: im Kontextmenü der Seite mit „Widgets bearbeiten …“, auf einer leeren Seite mit „Widgets wählen“ oder mit der Aktion „Seite bearbeiten“ ihres Reiters für Bildschirmleser. Eine Seite bleibt immer.</translation>
+        <translation>
+            <numerusform>Oben nach unten ist in der Notch links nach rechts; die Nummer ist die %@-Ziffer. Welche Widgets auf einer Seite liegen, änderst du in der Notch selbst: im Kontextmenü der Seite mit „Widgets bearbeiten …“, auf einer leeren Seite mit „Widgets wählen“ oder mit der Aktion „Seite bearbeiten“ ihres Reiters für Bildschirmleser. Eine Seite bleibt immer.</numerusform>
+            <numerusform>Oben nach unten ist in der Notch links nach rechts; die Nummer ist die %@-Ziffer. Welche Widgets auf einer Seite liegen, änderst du in der Notch selbst: im Kontextmenü der Seite mit „Widgets bearbeiten …“, auf einer leeren Seite mit „Widgets wählen“ oder mit der Aktion „Seite bearbeiten“ ihres Reiters für Bildschirmleser. Eine Seite bleibt immer.</numerusform>
+        </translation>
     </message>
     <message id="Beim Öffnen">
         <source></source>
@@ -4910,9 +4919,12 @@
         <source></source>
         <translation>Einschalten</translation>
     </message>
-    <message id="Der Bedienungshilfen-Bus des Desktops (AT-SPI): für die ⌘-Ziffern, Systemsteuerungen und das Lesen anderer Fenster.">
+    <message id="Der Bedienungshilfen-Bus des Desktops (AT-SPI): für die %@-Ziffern, Systemsteuerungen und das Lesen anderer Fenster." numerus="yes">
         <source></source>
-        <translation>Der Bedienungshilfen-Bus des Desktops (AT-SPI): für die Strg-Ziffern, Systemsteuerungen und das Lesen anderer Fenster.</translation>
+        <translation>
+            <numerusform>Der Bedienungshilfen-Bus des Desktops (AT-SPI): für die %@-Ziffern, Systemsteuerungen und das Lesen anderer Fenster.</numerusform>
+            <numerusform>Der Bedienungshilfen-Bus des Desktops (AT-SPI): für die %@-Ziffern, Systemsteuerungen und das Lesen anderer Fenster.</numerusform>
+        </translation>
     </message>
     <message id="Kalender und Erinnerungen">
         <source></source>
@@ -5032,7 +5044,7 @@
     </message>
     <message id="Ein leichtes Klicken im Force-Touch-Trackpad beim Aufklappen, Blättern und Einrasten.">
         <source></source>
-        <translation>Ein leichtes Klicken im Force-Touch-Trackpad beim Aufklappen, Blättern und Einrasten.</translation>
+        <translation>Ein leichtes Klicken im Touchpad beim Aufklappen, Blättern und Einrasten, wo das Touchpad es kann.</translation>
     </message>
     <message id="Öffnen nach">
         <source></source>
@@ -5078,9 +5090,12 @@
         <source></source>
         <translation>Feststelltasten-Wechsel zeigen</translation>
     </message>
-    <message id="Die Tasten zeigen ihren Stand als Balken in der Notch, in denselben 16 Schritten (mit ⇧⌥ feiner).">
+    <message id="Die Tasten zeigen ihren Stand als Balken in der Notch, in denselben 16 Schritten (mit %@ feiner)." numerus="yes">
         <source></source>
-        <translation>Die Tasten zeigen ihren Stand als Balken in der Notch, in denselben 16 Schritten.</translation>
+        <translation>
+            <numerusform>Die Tasten zeigen ihren Stand als Balken in der Notch, in denselben 16 Schritten (mit %@ feiner).</numerusform>
+            <numerusform>Die Tasten zeigen ihren Stand als Balken in der Notch, in denselben 16 Schritten (mit %@ feiner).</numerusform>
+        </translation>
     </message>
     <message id="Ein anderes Programm hält diese Tasten — es bleibt dessen Anzeige.">
         <source></source>
@@ -5207,7 +5222,7 @@
     </message>
     <message id="App (Bundle-ID, optional)">
         <source></source>
-        <translation>App (Bundle-ID, optional)</translation>
+        <translation>App (Anwendungs-ID, optional)</translation>
     </message>
     <message id="z. B. com.example.agent">
         <source></source>
@@ -5273,9 +5288,12 @@
         <source></source>
         <translation>Fünf nebeneinander.</translation>
     </message>
-    <message id="Zieh Dateien auf die Notch: Sie wächst schon beim Ziehen und öffnet die Ablage. Jede Datei wird hineinkopiert und behält ihren Namen. Heraus ziehst du sie als Kopie in jedes Fenster; die Karte bleibt danach offen, bis du woanders klickst. Klick wählt aus, ⌘ und ⇧ wählen mehr, Ziehen über freie Fläche zieht ein Lasso, Doppelklick öffnet.">
+    <message id="Zieh Dateien auf die Notch: Sie wächst schon beim Ziehen und öffnet die Ablage. Jede Datei wird hineinkopiert und behält ihren Namen. Heraus ziehst du sie als Kopie in jedes Fenster; die Karte bleibt danach offen, bis du woanders klickst. Klick wählt aus, %@ und %@ wählen mehr, Ziehen über freie Fläche zieht ein Lasso, Doppelklick öffnet." numerus="yes">
         <source></source>
-        <translation>Zieh Dateien auf die Notch: Sie wächst schon beim Ziehen und öffnet die Ablage. Jede Datei wird hineinkopiert und behält ihren Namen. Heraus ziehst du sie als Kopie in jedes Fenster; die Karte bleibt danach offen, bis du woanders klickst. Klick wählt aus, Strg und Umschalt wählen mehr, Ziehen über freie Fläche zieht ein Lasso, Doppelklick öffnet.</translation>
+        <translation>
+            <numerusform>Zieh Dateien auf die Notch: Sie wächst schon beim Ziehen und öffnet die Ablage. Jede Datei wird hineinkopiert und behält ihren Namen. Heraus ziehst du sie als Kopie in jedes Fenster; die Karte bleibt danach offen, bis du woanders klickst. Klick wählt aus, %@ und %@ wählen mehr, Ziehen über freie Fläche zieht ein Lasso, Doppelklick öffnet.</numerusform>
+            <numerusform>Zieh Dateien auf die Notch: Sie wächst schon beim Ziehen und öffnet die Ablage. Jede Datei wird hineinkopiert und behält ihren Namen. Heraus ziehst du sie als Kopie in jedes Fenster; die Karte bleibt danach offen, bis du woanders klickst. Klick wählt aus, %@ und %@ wählen mehr, Ziehen über freie Fläche zieht ein Lasso, Doppelklick öffnet.</numerusform>
+        </translation>
     </message>
     <message id="Keine Dateien">
         <source></source>
@@ -5690,7 +5708,7 @@
     </message>
     <message id="AirPods stellen die Stände von linkem Hörer, rechtem Hörer und Case nicht über eine öffentliche Apple-Schnittstelle bereit. Sie erscheinen nur, wenn das Modell einen zugänglichen Batteriedienst anbietet. Für HomePod, AirTag und weiteres Zubehör werden keine Werte erfunden.">
         <source></source>
-        <translation>AirPods stellen die Stände von linkem Hörer, rechtem Hörer und Case nicht über eine öffentliche Apple-Schnittstelle bereit. Sie erscheinen nur, wenn das Modell einen zugänglichen Batteriedienst anbietet. Für HomePod, AirTag und weiteres Zubehör werden keine Werte erfunden.</translation>
+        <translation>Kabellose Ohrhörer melden die Stände von linkem und rechtem Hörer und vom Ladeetui oft nicht über den öffentlichen Bluetooth-Batteriedienst. Sie erscheinen nur, wenn das Modell diesen Dienst anbietet. Für Lautsprecher, Ortungsanhänger und weiteres Zubehör werden keine Werte erfunden.</translation>
     </message>
     <message id="Zubehör mit einem öffentlichen Bluetooth-Batteriedienst kann seinen Ladestand direkt an Kelto melden.">
         <source></source>
@@ -5799,6 +5817,54 @@
     <message id="Diese Arbeitsumgebung hat keinen Infobereich, der das Symbol zeigt. Ist auch das Zahnrad aus, öffnet ein erneuter Start von kelto dieses Fenster.">
         <source></source>
         <translation>Diese Arbeitsumgebung hat keinen Infobereich, der das Symbol zeigt. Ist auch das Zahnrad aus, öffnet ein erneuter Start von kelto dieses Fenster.</translation>
+    </message>
+    <message id="Ältere Zeilen dieses Chats wurden nicht behalten, damit er nicht zu groß wird.">
+        <source></source>
+        <translation>Ältere Zeilen dieses Chats wurden nicht behalten, damit er nicht zu groß wird.</translation>
+    </message>
+    <message id="Notch öffnen">
+        <source></source>
+        <translation>Notch öffnen</translation>
+    </message>
+    <message id="Timer starten">
+        <source></source>
+        <translation>Timer starten</translation>
+    </message>
+    <message id="Strg">
+        <source></source>
+        <translation>Strg</translation>
+    </message>
+    <message id="Umschalt">
+        <source></source>
+        <translation>Umschalt</translation>
+    </message>
+    <message id="Eingabe">
+        <source></source>
+        <translation>Eingabe</translation>
+    </message>
+    <message id="Rücktaste">
+        <source></source>
+        <translation>Rücktaste</translation>
+    </message>
+    <message id="Dieser Rechner">
+        <source></source>
+        <translation>Dieser Rechner</translation>
+    </message>
+    <message id="Anwendungs-ID">
+        <source></source>
+        <translation>Anwendungs-ID</translation>
+    </message>
+    <message id="Nicht verfügbar: Dieser Desktop bietet Programmen kein haptisches Feedback.">
+        <source></source>
+        <translation>Nicht verfügbar: Dieser Desktop bietet Programmen kein haptisches Feedback.</translation>
+    </message>
+    <message id="Nicht verfügbar: Kein Bildschirm hat eine Kameraaussparung.">
+        <source></source>
+        <translation>Nicht verfügbar: Kein Bildschirm hat eine Kameraaussparung.</translation>
+    </message>
+    <message id="Nicht verfügbar: Unter X11 kann sich kein Fenster aus Bildschirmfreigaben und Aufnahmen heraushalten.">
+        <source></source>
+        <translation>Nicht verfügbar: Unter X11 kann sich kein Fenster aus Bildschirmfreigaben und Aufnahmen heraushalten.</translation>
     </message>
 </context>
 </TS>

@@ -206,10 +206,6 @@
         <source></source>
         <translation>Build</translation>
     </message>
-    <message id="Bundle-ID">
-        <source></source>
-        <translation>Bundle ID</translation>
-    </message>
     <message id="kelto beenden">
         <source></source>
         <translation>Quit kelto</translation>
@@ -2878,9 +2874,12 @@
         <source></source>
         <translation>The bubble that pops out of the notch when a notification arrives.</translation>
     </message>
-    <message id="Tastenkürzel, ⌘-Ziffern und Wischen.">
+    <message id="Tastenkürzel, %@-Ziffern und Wischen." numerus="yes">
         <source></source>
-        <translation>Shortcuts, Ctrl-digits and swiping.</translation>
+        <translation>
+            <numerusform>Shortcuts, %@-digits and swiping.</numerusform>
+            <numerusform>Shortcuts, %@-digits and swiping.</numerusform>
+        </translation>
     </message>
     <message id="Welche Limits die Notch zeigt, woher sie kommen und wie oft sie neu gelesen werden.">
         <source></source>
@@ -4179,9 +4178,12 @@
         <source></source>
         <translation>Five side by side.</translation>
     </message>
-    <message id="Zieh Dateien auf die Notch: Sie wächst schon beim Ziehen und öffnet die Ablage. Jede Datei wird hineinkopiert und behält ihren Namen. Heraus ziehst du sie als Kopie in jedes Fenster; die Karte bleibt danach offen, bis du woanders klickst. Klick wählt aus, ⌘ und ⇧ wählen mehr, Ziehen über freie Fläche zieht ein Lasso, Doppelklick öffnet.">
+    <message id="Zieh Dateien auf die Notch: Sie wächst schon beim Ziehen und öffnet die Ablage. Jede Datei wird hineinkopiert und behält ihren Namen. Heraus ziehst du sie als Kopie in jedes Fenster; die Karte bleibt danach offen, bis du woanders klickst. Klick wählt aus, %@ und %@ wählen mehr, Ziehen über freie Fläche zieht ein Lasso, Doppelklick öffnet." numerus="yes">
         <source></source>
-        <translation>Drag files onto the notch: it grows while you drag and opens the shelf. Each file is copied in and keeps its name. Drag them out as a copy into any window; the card then stays open until you click elsewhere. Click selects, Ctrl and Shift select more, dragging over empty space draws a lasso, double-click opens.</translation>
+        <translation>
+            <numerusform>Drag files onto the notch: it grows while you drag and opens the shelf. Each file is copied in and keeps its name. Drag them out as a copy into any window; the card then stays open until you click elsewhere. Click selects, %@ and %@ select more, dragging over empty space draws a lasso, double-click opens.</numerusform>
+            <numerusform>Drag files onto the notch: it grows while you drag and opens the shelf. Each file is copied in and keeps its name. Drag them out as a copy into any window; the card then stays open until you click elsewhere. Click selects, %@ and %@ select more, dragging over empty space draws a lasso, double-click opens.</numerusform>
+        </translation>
     </message>
     <message id="Keine Dateien">
         <source></source>
@@ -4296,6 +4298,10 @@
     <message id="Was du in diesen Apps kopierst, wird nicht einmal gelesen. Passwortverwaltungen stehen von Anfang an hier.">
         <source></source>
         <translation>What you copy in these apps is not even read. Password managers are listed from the start.</translation>
+    </message>
+    <message id="kelto erkennt die App am Prozess des aktiven Fensters. Fenster von Wayland-Apps und Apps aus Flatpak lassen sich so nicht zuordnen – ihre Kopien hält diese Liste nicht ab.">
+        <source></source>
+        <translation>kelto recognises the app by the process of the active window. Windows of Wayland apps and apps from Flatpak cannot be matched this way – this list does not hold back what is copied in them.</translation>
     </message>
     <message id="App hinzufügen …">
         <source></source>
@@ -4458,13 +4464,19 @@
         <source></source>
         <translation>In the open notch</translation>
     </message>
-    <message id="⌘ zeigt Nummern, ⌘1 … ⌘9 springt zur Seite">
+    <message id="%@ zeigt Nummern, %@ … %@ springt zur Seite" numerus="yes">
         <source></source>
-        <translation>Ctrl shows numbers, Ctrl+1 … Ctrl+9 jumps to the page</translation>
+        <translation>
+            <numerusform>%@ shows numbers, %@ … %@ jumps to the page</numerusform>
+            <numerusform>%@ shows numbers, %@ … %@ jumps to the page</numerusform>
+        </translation>
     </message>
-    <message id="Solange ⌘ gehalten wird, nimmt die Notch die Tastatur, ohne die App davor zu verdrängen. Braucht die Bedienungshilfen.">
+    <message id="Solange %@ gehalten wird, nimmt die Notch die Tastatur, ohne die App davor zu verdrängen. Braucht die Bedienungshilfen." numerus="yes">
         <source></source>
-        <translation>While Ctrl is held, the notch takes the keyboard without pushing the app in front aside. Needs the accessibility bus.</translation>
+        <translation>
+            <numerusform>While %@ is held, the notch takes the keyboard without pushing the app in front aside. Needs the accessibility bus.</numerusform>
+            <numerusform>While %@ is held, the notch takes the keyboard without pushing the app in front aside. Needs the accessibility bus.</numerusform>
+        </translation>
     </message>
     <message id="Trackpad und Maus">
         <source></source>
@@ -4524,7 +4536,7 @@
     </message>
     <message id="„Wie das System“ folgt der Einstellung des Desktops, Animationen zu verringern.">
         <source></source>
-        <translation>“Like the system” follows the desktop&apos;s setting to reduce animations.</translation>
+        <translation>“Same as the system” follows the desktop&apos;s setting to reduce animations.</translation>
     </message>
     <message id="Schatten unter der Karte">
         <source></source>
@@ -4548,7 +4560,7 @@
     </message>
     <message id="„Wie das System“ folgt dem hellen oder dunklen Stil des Desktops.">
         <source></source>
-        <translation>“Like the system” follows the desktop&apos;s light or dark style.</translation>
+        <translation>“Same as the system” follows the desktop&apos;s light or dark style.</translation>
     </message>
     <message id="Dieses Fenster">
         <source></source>
@@ -4566,9 +4578,12 @@
         <source></source>
         <translation>The Linux desktop has no permissions for these as other systems do: a service runs and is switched on, or it is not. kelto only asks when a feature needs it.</translation>
     </message>
-    <message id="Der Bedienungshilfen-Bus des Desktops (AT-SPI): für die ⌘-Ziffern, Systemsteuerungen und das Lesen anderer Fenster.">
+    <message id="Der Bedienungshilfen-Bus des Desktops (AT-SPI): für die %@-Ziffern, Systemsteuerungen und das Lesen anderer Fenster." numerus="yes">
         <source></source>
-        <translation>The desktop&apos;s accessibility bus (AT-SPI): for the Ctrl digits, system controls and reading other windows.</translation>
+        <translation>
+            <numerusform>The desktop&apos;s accessibility bus (AT-SPI): for the %@ digits, system controls and reading other windows.</numerusform>
+            <numerusform>The desktop&apos;s accessibility bus (AT-SPI): for the %@ digits, system controls and reading other windows.</numerusform>
+        </translation>
     </message>
     <message id="Einschalten">
         <source></source>
@@ -4838,6 +4853,10 @@
         <source></source>
         <translation>no file readable</translation>
     </message>
+    <message id="kein Speicherplatz frei">
+        <source></source>
+        <translation>no space left on the disk</translation>
+    </message>
     <message id="Format">
         <source></source>
         <translation>Format</translation>
@@ -4978,13 +4997,6 @@
         <source></source>
         <translation>empty</translation>
     </message>
-    <message id="⌘%lld" numerus="yes">
-        <source></source>
-        <translation>
-            <numerusform>Ctrl+%lld</numerusform>
-            <numerusform>Ctrl+%lld</numerusform>
-        </translation>
-    </message>
     <message id="Seite %lld nach links" numerus="yes">
         <source></source>
         <translation>
@@ -5018,9 +5030,12 @@
         <source></source>
         <translation>Pages</translation>
     </message>
-    <message id="Oben nach unten ist in der Notch links nach rechts; die Nummer ist die ⌘-Ziffer. Welche Widgets auf einer Seite liegen, änderst du in der Notch selbst — mit dem Stift links neben der Leiste. Eine Seite bleibt immer.">
+    <message id="Oben nach unten ist in der Notch links nach rechts; die Nummer ist die %@-Ziffer. Welche Widgets auf einer Seite liegen, änderst du in der Notch selbst — mit dem Stift links neben der Leiste. Eine Seite bleibt immer." numerus="yes">
         <source></source>
-        <translation>Top to bottom here is left to right in the notch; the number is the Ctrl digit. Which widgets lie on a page you change in the notch itself: with “Edit widgets …” in the page’s context menu, with “Choose widgets” on an empty page, or with its tab’s “Edit page” action for screen readers. One page always stays.</translation>
+        <translation>
+            <numerusform>Top to bottom here is left to right in the notch; the number is the %@ digit. Which widgets lie on a page you change in the notch itself: with “Edit widgets …” in the page’s context menu, with “Choose widgets” on an empty page, or with its tab’s “Edit page” action for screen readers. One page always stays.</numerusform>
+            <numerusform>Top to bottom here is left to right in the notch; the number is the %@ digit. Which widgets lie on a page you change in the notch itself: with “Edit widgets …” in the page’s context menu, with “Choose widgets” on an empty page, or with its tab’s “Edit page” action for screen readers. One page always stays.</numerusform>
+        </translation>
     </message>
     <message id="Beim Öffnen">
         <source></source>
@@ -5153,9 +5168,12 @@
         <source></source>
         <translation>Show caps lock changes</translation>
     </message>
-    <message id="Die Tasten zeigen ihren Stand als Balken in der Notch, in denselben 16 Schritten (mit ⇧⌥ feiner).">
+    <message id="Die Tasten zeigen ihren Stand als Balken in der Notch, in denselben 16 Schritten (mit %@ feiner)." numerus="yes">
         <source></source>
-        <translation>The keys show their level as a bar in the notch, in the same 16 steps.</translation>
+        <translation>
+            <numerusform>The keys show their level as a bar in the notch, in the same 16 steps (finer with %@).</numerusform>
+            <numerusform>The keys show their level as a bar in the notch, in the same 16 steps (finer with %@).</numerusform>
+        </translation>
     </message>
     <message id="Privatsphäre">
         <source></source>
@@ -5686,7 +5704,7 @@
     </message>
     <message id="AirPods stellen die Stände von linkem Hörer, rechtem Hörer und Case nicht über eine öffentliche Apple-Schnittstelle bereit. Sie erscheinen nur, wenn das Modell einen zugänglichen Batteriedienst anbietet. Für HomePod, AirTag und weiteres Zubehör werden keine Werte erfunden.">
         <source></source>
-        <translation>AirPods do not provide the levels of the left bud, the right bud and the case through a public interface. They appear only when the model offers an accessible battery service. No values are made up for HomePod, AirTag and other accessories.</translation>
+        <translation>Wireless earbuds often do not report the levels of the left and right bud and of the charging case through the public Bluetooth battery service. They appear only when the model offers that service. No values are made up for speakers, tracking tags and other accessories.</translation>
     </message>
     <message id="Zubehör mit einem öffentlichen Bluetooth-Batteriedienst kann seinen Ladestand direkt an Kelto melden.">
         <source></source>
@@ -5799,6 +5817,54 @@
     <message id="Diese Arbeitsumgebung hat keinen Infobereich, der das Symbol zeigt. Ist auch das Zahnrad aus, öffnet ein erneuter Start von kelto dieses Fenster.">
         <source></source>
         <translation>This desktop has no system tray to show the icon. If the gear is off too, starting kelto again opens this window.</translation>
+    </message>
+    <message id="Ältere Zeilen dieses Chats wurden nicht behalten, damit er nicht zu groß wird.">
+        <source></source>
+        <translation>Older lines of this chat were not kept, so that it does not grow too large.</translation>
+    </message>
+    <message id="Notch öffnen">
+        <source></source>
+        <translation>Open notch</translation>
+    </message>
+    <message id="Timer starten">
+        <source></source>
+        <translation>Start timer</translation>
+    </message>
+    <message id="Strg">
+        <source></source>
+        <translation>Ctrl</translation>
+    </message>
+    <message id="Umschalt">
+        <source></source>
+        <translation>Shift</translation>
+    </message>
+    <message id="Eingabe">
+        <source></source>
+        <translation>Return</translation>
+    </message>
+    <message id="Rücktaste">
+        <source></source>
+        <translation>Backspace</translation>
+    </message>
+    <message id="Dieser Rechner">
+        <source></source>
+        <translation>This computer</translation>
+    </message>
+    <message id="Anwendungs-ID">
+        <source></source>
+        <translation>Application ID</translation>
+    </message>
+    <message id="Nicht verfügbar: Dieser Desktop bietet Programmen kein haptisches Feedback.">
+        <source></source>
+        <translation>Unavailable: this desktop offers programs no haptic feedback.</translation>
+    </message>
+    <message id="Nicht verfügbar: Kein Bildschirm hat eine Kameraaussparung.">
+        <source></source>
+        <translation>Unavailable: no display has a camera housing.</translation>
+    </message>
+    <message id="Nicht verfügbar: Unter X11 kann sich kein Fenster aus Bildschirmfreigaben und Aufnahmen heraushalten.">
+        <source></source>
+        <translation>Unavailable: under X11 no window can keep itself out of screen sharing and recordings.</translation>
     </message>
 </context>
 </TS>

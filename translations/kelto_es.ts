@@ -2933,9 +2933,12 @@
         <source></source>
         <translation>La burbuja que sale del notch cuando llega una notificación.</translation>
     </message>
-    <message id="Tastenkürzel, ⌘-Ziffern und Wischen.">
+    <message id="Tastenkürzel, %@-Ziffern und Wischen." numerus="yes">
         <source></source>
-        <translation>Atajos, Ctrl + números y deslizar.</translation>
+        <translation>
+            <numerusform>Atajos, %@ + números y deslizar.</numerusform>
+            <numerusform>Atajos, %@ + números y deslizar.</numerusform>
+        </translation>
     </message>
     <message id="Welche Limits die Notch zeigt, woher sie kommen und wie oft sie neu gelesen werden.">
         <source></source>
@@ -3074,6 +3077,10 @@
     <message id="keine Datei lesbar">
         <source></source>
         <translation>ningún archivo legible</translation>
+    </message>
+    <message id="kein Speicherplatz frei">
+        <source></source>
+        <translation>no queda espacio en el disco</translation>
     </message>
     <message id="Abgebrochen">
         <source></source>
@@ -3738,6 +3745,10 @@
         <source></source>
         <translation>Lo que copias en estas aplicaciones ni siquiera se lee. Los gestores de contraseñas están aquí desde el principio.</translation>
     </message>
+    <message id="kelto erkennt die App am Prozess des aktiven Fensters. Fenster von Wayland-Apps und Apps aus Flatpak lassen sich so nicht zuordnen – ihre Kopien hält diese Liste nicht ab.">
+        <source></source>
+        <translation>kelto reconoce la aplicación por el proceso de la ventana activa. Las ventanas de aplicaciones Wayland y las aplicaciones de Flatpak no se pueden identificar así: esta lista no detiene lo que se copia en ellas.</translation>
+    </message>
     <message id="App hinzufügen …">
         <source></source>
         <translation>Añadir aplicación…</translation>
@@ -3788,10 +3799,6 @@
     <message id="Build">
         <source></source>
         <translation>Compilación</translation>
-    </message>
-    <message id="Bundle-ID">
-        <source></source>
-        <translation>ID del paquete</translation>
     </message>
     <message id="Beim Anmelden starten">
         <source></source>
@@ -3911,13 +3918,19 @@
         <source></source>
         <translation>En el notch abierto</translation>
     </message>
-    <message id="⌘ zeigt Nummern, ⌘1 … ⌘9 springt zur Seite">
+    <message id="%@ zeigt Nummern, %@ … %@ springt zur Seite" numerus="yes">
         <source></source>
-        <translation>Ctrl muestra números, Ctrl+1 … Ctrl+9 salta a la página</translation>
+        <translation>
+            <numerusform>%@ muestra números, %@ … %@ salta a la página</numerusform>
+            <numerusform>%@ muestra números, %@ … %@ salta a la página</numerusform>
+        </translation>
     </message>
-    <message id="Solange ⌘ gehalten wird, nimmt die Notch die Tastatur, ohne die App davor zu verdrängen. Braucht die Bedienungshilfen.">
+    <message id="Solange %@ gehalten wird, nimmt die Notch die Tastatur, ohne die App davor zu verdrängen. Braucht die Bedienungshilfen." numerus="yes">
         <source></source>
-        <translation>Mientras mantienes Ctrl, el notch toma el teclado sin apartar la aplicación de delante. Necesita el bus de accesibilidad.</translation>
+        <translation>
+            <numerusform>Mientras mantienes %@, el notch toma el teclado sin apartar la aplicación de delante. Necesita el bus de accesibilidad.</numerusform>
+            <numerusform>Mientras mantienes %@, el notch toma el teclado sin apartar la aplicación de delante. Necesita el bus de accesibilidad.</numerusform>
+        </translation>
     </message>
     <message id="Trackpad und Maus">
         <source></source>
@@ -4046,13 +4059,6 @@
         <source></source>
         <translation>vacío</translation>
     </message>
-    <message id="⌘%lld" numerus="yes">
-        <source></source>
-        <translation>
-            <numerusform>Ctrl+%lld</numerusform>
-            <numerusform>Ctrl+%lld</numerusform>
-        </translation>
-    </message>
     <message id="Seite %lld nach links" numerus="yes">
         <source></source>
         <translation>
@@ -4086,9 +4092,12 @@
         <source></source>
         <translation>Páginas</translation>
     </message>
-    <message id="Oben nach unten ist in der Notch links nach rechts; die Nummer ist die ⌘-Ziffer. Welche Widgets auf einer Seite liegen, änderst du in der Notch selbst — mit dem Stift links neben der Leiste. Eine Seite bleibt immer.">
+    <message id="Oben nach unten ist in der Notch links nach rechts; die Nummer ist die %@-Ziffer. Welche Widgets auf einer Seite liegen, änderst du in der Notch selbst — mit dem Stift links neben der Leiste. Eine Seite bleibt immer." numerus="yes">
         <source></source>
-        <translation>De arriba abajo aquí es de izquierda a derecha en el notch; el número es el dígito con Ctrl. Qué widgets hay en una página se cambia en el propio notch: con «Editar widgets…» en el menú contextual de la página, con «Elegir widgets» en una página vacía o con la acción «Editar página» de su pestaña para lectores de pantalla. Siempre queda una página.</translation>
+        <translation>
+            <numerusform>De arriba abajo aquí es de izquierda a derecha en el notch; el número es el dígito con %@. Qué widgets hay en una página se cambia en el propio notch: con «Editar widgets…» en el menú contextual de la página, con «Elegir widgets» en una página vacía o con la acción «Editar página» de su pestaña para lectores de pantalla. Siempre queda una página.</numerusform>
+            <numerusform>De arriba abajo aquí es de izquierda a derecha en el notch; el número es el dígito con %@. Qué widgets hay en una página se cambia en el propio notch: con «Editar widgets…» en el menú contextual de la página, con «Elegir widgets» en una página vacía o con la acción «Editar página» de su pestaña para lectores de pantalla. Siempre queda una página.</numerusform>
+        </translation>
     </message>
     <message id="Beim Öffnen">
         <source></source>
@@ -4169,9 +4178,12 @@
         <source></source>
         <translation>Activar</translation>
     </message>
-    <message id="Der Bedienungshilfen-Bus des Desktops (AT-SPI): für die ⌘-Ziffern, Systemsteuerungen und das Lesen anderer Fenster.">
+    <message id="Der Bedienungshilfen-Bus des Desktops (AT-SPI): für die %@-Ziffern, Systemsteuerungen und das Lesen anderer Fenster." numerus="yes">
         <source></source>
-        <translation>El bus de accesibilidad del escritorio (AT-SPI): para los dígitos con Ctrl, los controles del sistema y la lectura de otras ventanas.</translation>
+        <translation>
+            <numerusform>El bus de accesibilidad del escritorio (AT-SPI): para los dígitos con %@, los controles del sistema y la lectura de otras ventanas.</numerusform>
+            <numerusform>El bus de accesibilidad del escritorio (AT-SPI): para los dígitos con %@, los controles del sistema y la lectura de otras ventanas.</numerusform>
+        </translation>
     </message>
     <message id="Kalender und Erinnerungen">
         <source></source>
@@ -4341,9 +4353,12 @@
         <source></source>
         <translation>Mostrar los cambios de Bloq Mayús</translation>
     </message>
-    <message id="Die Tasten zeigen ihren Stand als Balken in der Notch, in denselben 16 Schritten (mit ⇧⌥ feiner).">
+    <message id="Die Tasten zeigen ihren Stand als Balken in der Notch, in denselben 16 Schritten (mit %@ feiner)." numerus="yes">
         <source></source>
-        <translation>Las teclas muestran su nivel como barra en el notch, en los mismos 16 pasos.</translation>
+        <translation>
+            <numerusform>Las teclas muestran su nivel como barra en el notch, en los mismos 16 pasos (más finos con %@).</numerusform>
+            <numerusform>Las teclas muestran su nivel como barra en el notch, en los mismos 16 pasos (más finos con %@).</numerusform>
+        </translation>
     </message>
     <message id="Ein anderes Programm hält diese Tasten — es bleibt dessen Anzeige.">
         <source></source>
@@ -4742,9 +4757,12 @@
         <source></source>
         <translation>Cinco, uno al lado del otro.</translation>
     </message>
-    <message id="Zieh Dateien auf die Notch: Sie wächst schon beim Ziehen und öffnet die Ablage. Jede Datei wird hineinkopiert und behält ihren Namen. Heraus ziehst du sie als Kopie in jedes Fenster; die Karte bleibt danach offen, bis du woanders klickst. Klick wählt aus, ⌘ und ⇧ wählen mehr, Ziehen über freie Fläche zieht ein Lasso, Doppelklick öffnet.">
+    <message id="Zieh Dateien auf die Notch: Sie wächst schon beim Ziehen und öffnet die Ablage. Jede Datei wird hineinkopiert und behält ihren Namen. Heraus ziehst du sie als Kopie in jedes Fenster; die Karte bleibt danach offen, bis du woanders klickst. Klick wählt aus, %@ und %@ wählen mehr, Ziehen über freie Fläche zieht ein Lasso, Doppelklick öffnet." numerus="yes">
         <source></source>
-        <translation>Arrastra archivos al notch: crece mientras arrastras y abre el estante. Cada archivo se copia dentro y conserva su nombre. Sácalos arrastrándolos como copia a cualquier ventana; después, la tarjeta sigue abierta hasta que hagas clic en otro sitio. Clic selecciona, Ctrl y Mayús seleccionan más, arrastrar sobre un espacio vacío traza un lazo, doble clic abre.</translation>
+        <translation>
+            <numerusform>Arrastra archivos al notch: crece mientras arrastras y abre el estante. Cada archivo se copia dentro y conserva su nombre. Sácalos arrastrándolos como copia a cualquier ventana; después, la tarjeta sigue abierta hasta que hagas clic en otro sitio. Clic selecciona, %@ y %@ seleccionan más, arrastrar sobre un espacio vacío traza un lazo, doble clic abre.</numerusform>
+            <numerusform>Arrastra archivos al notch: crece mientras arrastras y abre el estante. Cada archivo se copia dentro y conserva su nombre. Sácalos arrastrándolos como copia a cualquier ventana; después, la tarjeta sigue abierta hasta que hagas clic en otro sitio. Clic selecciona, %@ y %@ seleccionan más, arrastrar sobre un espacio vacío traza un lazo, doble clic abre.</numerusform>
+        </translation>
     </message>
     <message id="Keine Dateien">
         <source></source>
@@ -5690,7 +5708,7 @@
     </message>
     <message id="AirPods stellen die Stände von linkem Hörer, rechtem Hörer und Case nicht über eine öffentliche Apple-Schnittstelle bereit. Sie erscheinen nur, wenn das Modell einen zugänglichen Batteriedienst anbietet. Für HomePod, AirTag und weiteres Zubehör werden keine Werte erfunden.">
         <source></source>
-        <translation>Los AirPods no ofrecen los niveles del auricular izquierdo, del derecho y del estuche a través de una interfaz pública. Solo aparecen si el modelo ofrece un servicio de batería accesible. No se inventan valores para HomePod, AirTag ni otros accesorios.</translation>
+        <translation>Los auriculares inalámbricos a menudo no informan de los niveles del auricular izquierdo, del derecho y del estuche de carga mediante el servicio público de batería Bluetooth. Solo aparecen si el modelo ofrece ese servicio. No se inventan valores para altavoces, localizadores y otros accesorios.</translation>
     </message>
     <message id="Zubehör mit einem öffentlichen Bluetooth-Batteriedienst kann seinen Ladestand direkt an Kelto melden.">
         <source></source>
@@ -5799,6 +5817,54 @@
     <message id="Diese Arbeitsumgebung hat keinen Infobereich, der das Symbol zeigt. Ist auch das Zahnrad aus, öffnet ein erneuter Start von kelto dieses Fenster.">
         <source></source>
         <translation>Este escritorio no tiene una bandeja del sistema que muestre el icono. Si el engranaje también está desactivado, volver a iniciar kelto abre esta ventana.</translation>
+    </message>
+    <message id="Ältere Zeilen dieses Chats wurden nicht behalten, damit er nicht zu groß wird.">
+        <source></source>
+        <translation>Las líneas más antiguas de este chat no se conservaron para que no ocupe demasiado.</translation>
+    </message>
+    <message id="Notch öffnen">
+        <source></source>
+        <translation>Abrir el notch</translation>
+    </message>
+    <message id="Timer starten">
+        <source></source>
+        <translation>Iniciar temporizador</translation>
+    </message>
+    <message id="Strg">
+        <source></source>
+        <translation>Ctrl</translation>
+    </message>
+    <message id="Umschalt">
+        <source></source>
+        <translation>Mayús</translation>
+    </message>
+    <message id="Eingabe">
+        <source></source>
+        <translation>Intro</translation>
+    </message>
+    <message id="Rücktaste">
+        <source></source>
+        <translation>Retroceso</translation>
+    </message>
+    <message id="Dieser Rechner">
+        <source></source>
+        <translation>Este equipo</translation>
+    </message>
+    <message id="Anwendungs-ID">
+        <source></source>
+        <translation>ID de la aplicación</translation>
+    </message>
+    <message id="Nicht verfügbar: Dieser Desktop bietet Programmen kein haptisches Feedback.">
+        <source></source>
+        <translation>No disponible: este escritorio no ofrece respuesta háptica a los programas.</translation>
+    </message>
+    <message id="Nicht verfügbar: Kein Bildschirm hat eine Kameraaussparung.">
+        <source></source>
+        <translation>No disponible: ninguna pantalla tiene hueco de cámara.</translation>
+    </message>
+    <message id="Nicht verfügbar: Unter X11 kann sich kein Fenster aus Bildschirmfreigaben und Aufnahmen heraushalten.">
+        <source></source>
+        <translation>No disponible: en X11 ninguna ventana puede quedar fuera de las pantallas compartidas y las grabaciones.</translation>
     </message>
 </context>
 </TS>

@@ -2933,9 +2933,12 @@
         <source></source>
         <translation>La bulle qui sort de l’encoche à l’arrivée d’une notification.</translation>
     </message>
-    <message id="Tastenkürzel, ⌘-Ziffern und Wischen.">
+    <message id="Tastenkürzel, %@-Ziffern und Wischen." numerus="yes">
         <source></source>
-        <translation>Raccourcis, Ctrl + chiffres et balayage.</translation>
+        <translation>
+            <numerusform>Raccourcis, %@ + chiffres et balayage.</numerusform>
+            <numerusform>Raccourcis, %@ + chiffres et balayage.</numerusform>
+        </translation>
     </message>
     <message id="Welche Limits die Notch zeigt, woher sie kommen und wie oft sie neu gelesen werden.">
         <source></source>
@@ -3074,6 +3077,10 @@
     <message id="keine Datei lesbar">
         <source></source>
         <translation>aucun fichier lisible</translation>
+    </message>
+    <message id="kein Speicherplatz frei">
+        <source></source>
+        <translation>plus d’espace sur le disque</translation>
     </message>
     <message id="Abgebrochen">
         <source></source>
@@ -3738,6 +3745,10 @@
         <source></source>
         <translation>Ce que vous copiez dans ces applications n’est même pas lu. Les gestionnaires de mots de passe y figurent d’emblée.</translation>
     </message>
+    <message id="kelto erkennt die App am Prozess des aktiven Fensters. Fenster von Wayland-Apps und Apps aus Flatpak lassen sich so nicht zuordnen – ihre Kopien hält diese Liste nicht ab.">
+        <source></source>
+        <translation>kelto reconnaît l’application au processus de la fenêtre active. Les fenêtres des applications Wayland et les applications Flatpak ne peuvent pas être identifiées ainsi – cette liste n’arrête pas ce qu’on y copie.</translation>
+    </message>
     <message id="App hinzufügen …">
         <source></source>
         <translation>Ajouter une application…</translation>
@@ -3788,10 +3799,6 @@
     <message id="Build">
         <source></source>
         <translation>Build</translation>
-    </message>
-    <message id="Bundle-ID">
-        <source></source>
-        <translation>ID d’application</translation>
     </message>
     <message id="Beim Anmelden starten">
         <source></source>
@@ -3911,13 +3918,19 @@
         <source></source>
         <translation>Dans l’encoche ouverte</translation>
     </message>
-    <message id="⌘ zeigt Nummern, ⌘1 … ⌘9 springt zur Seite">
+    <message id="%@ zeigt Nummern, %@ … %@ springt zur Seite" numerus="yes">
         <source></source>
-        <translation>Super affiche des numéros, Super+1 … Super+9 va à la page</translation>
+        <translation>
+            <numerusform>%@ affiche des numéros, %@ … %@ va à la page</numerusform>
+            <numerusform>%@ affiche des numéros, %@ … %@ va à la page</numerusform>
+        </translation>
     </message>
-    <message id="Solange ⌘ gehalten wird, nimmt die Notch die Tastatur, ohne die App davor zu verdrängen. Braucht die Bedienungshilfen.">
+    <message id="Solange %@ gehalten wird, nimmt die Notch die Tastatur, ohne die App davor zu verdrängen. Braucht die Bedienungshilfen." numerus="yes">
         <source></source>
-        <translation>Tant que Super est maintenue, l’encoche prend le clavier sans écarter l’application au premier plan. Nécessite le bus d’accessibilité.</translation>
+        <translation>
+            <numerusform>Tant que %@ est maintenue, l’encoche prend le clavier sans écarter l’application au premier plan. Nécessite le bus d’accessibilité.</numerusform>
+            <numerusform>Tant que %@ est maintenue, l’encoche prend le clavier sans écarter l’application au premier plan. Nécessite le bus d’accessibilité.</numerusform>
+        </translation>
     </message>
     <message id="Trackpad und Maus">
         <source></source>
@@ -4046,13 +4059,6 @@
         <source></source>
         <translation>vide</translation>
     </message>
-    <message id="⌘%lld" numerus="yes">
-        <source></source>
-        <translation>
-            <numerusform>Ctrl+%lld</numerusform>
-            <numerusform>Ctrl+%lld</numerusform>
-        </translation>
-    </message>
     <message id="Seite %lld nach links" numerus="yes">
         <source></source>
         <translation>
@@ -4086,9 +4092,12 @@
         <source></source>
         <translation>Pages</translation>
     </message>
-    <message id="Oben nach unten ist in der Notch links nach rechts; die Nummer ist die ⌘-Ziffer. Welche Widgets auf einer Seite liegen, änderst du in der Notch selbst — mit dem Stift links neben der Leiste. Eine Seite bleibt immer.">
+    <message id="Oben nach unten ist in der Notch links nach rechts; die Nummer ist die %@-Ziffer. Welche Widgets auf einer Seite liegen, änderst du in der Notch selbst — mit dem Stift links neben der Leiste. Eine Seite bleibt immer." numerus="yes">
         <source></source>
-        <translation>De haut en bas ici correspond à de gauche à droite dans l’encoche&#xa0;; le numéro est le chiffre avec Ctrl. Les widgets d’une page se changent dans l’encoche elle-même&#xa0;: avec «&#xa0;Modifier les widgets…&#xa0;» dans le menu contextuel de la page, avec «&#xa0;Choisir les widgets&#xa0;» sur une page vide, ou avec l’action «&#xa0;Modifier la page&#xa0;» de son onglet pour les lecteurs d’écran. Une page reste toujours.</translation>
+        <translation>
+            <numerusform>De haut en bas ici correspond à de gauche à droite dans l’encoche&#xa0;; le numéro est le chiffre avec %@. Les widgets d’une page se changent dans l’encoche elle-même&#xa0;: avec «&#xa0;Modifier les widgets…&#xa0;» dans le menu contextuel de la page, avec «&#xa0;Choisir les widgets&#xa0;» sur une page vide, ou avec l’action «&#xa0;Modifier la page&#xa0;» de son onglet pour les lecteurs d’écran. Une page reste toujours.</numerusform>
+            <numerusform>De haut en bas ici correspond à de gauche à droite dans l’encoche&#xa0;; le numéro est le chiffre avec %@. Les widgets d’une page se changent dans l’encoche elle-même&#xa0;: avec «&#xa0;Modifier les widgets…&#xa0;» dans le menu contextuel de la page, avec «&#xa0;Choisir les widgets&#xa0;» sur une page vide, ou avec l’action «&#xa0;Modifier la page&#xa0;» de son onglet pour les lecteurs d’écran. Une page reste toujours.</numerusform>
+        </translation>
     </message>
     <message id="Beim Öffnen">
         <source></source>
@@ -4169,9 +4178,12 @@
         <source></source>
         <translation>Activer</translation>
     </message>
-    <message id="Der Bedienungshilfen-Bus des Desktops (AT-SPI): für die ⌘-Ziffern, Systemsteuerungen und das Lesen anderer Fenster.">
+    <message id="Der Bedienungshilfen-Bus des Desktops (AT-SPI): für die %@-Ziffern, Systemsteuerungen und das Lesen anderer Fenster." numerus="yes">
         <source></source>
-        <translation>Le bus d’accessibilité du bureau (AT-SPI)&#xa0;: pour les chiffres avec Super, les contrôles système et la lecture d’autres fenêtres.</translation>
+        <translation>
+            <numerusform>Le bus d’accessibilité du bureau (AT-SPI)&#xa0;: pour les chiffres avec %@, les contrôles système et la lecture d’autres fenêtres.</numerusform>
+            <numerusform>Le bus d’accessibilité du bureau (AT-SPI)&#xa0;: pour les chiffres avec %@, les contrôles système et la lecture d’autres fenêtres.</numerusform>
+        </translation>
     </message>
     <message id="Kalender und Erinnerungen">
         <source></source>
@@ -4341,9 +4353,12 @@
         <source></source>
         <translation>Afficher les changements de Verr. Maj</translation>
     </message>
-    <message id="Die Tasten zeigen ihren Stand als Balken in der Notch, in denselben 16 Schritten (mit ⇧⌥ feiner).">
+    <message id="Die Tasten zeigen ihren Stand als Balken in der Notch, in denselben 16 Schritten (mit %@ feiner)." numerus="yes">
         <source></source>
-        <translation>Les touches montrent leur niveau sous forme de barre dans l’encoche, avec les mêmes 16 paliers.</translation>
+        <translation>
+            <numerusform>Les touches montrent leur niveau sous forme de barre dans l’encoche, avec les mêmes 16 paliers (plus fins avec %@).</numerusform>
+            <numerusform>Les touches montrent leur niveau sous forme de barre dans l’encoche, avec les mêmes 16 paliers (plus fins avec %@).</numerusform>
+        </translation>
     </message>
     <message id="Ein anderes Programm hält diese Tasten — es bleibt dessen Anzeige.">
         <source></source>
@@ -4742,9 +4757,12 @@
         <source></source>
         <translation>Cinq côte à côte.</translation>
     </message>
-    <message id="Zieh Dateien auf die Notch: Sie wächst schon beim Ziehen und öffnet die Ablage. Jede Datei wird hineinkopiert und behält ihren Namen. Heraus ziehst du sie als Kopie in jedes Fenster; die Karte bleibt danach offen, bis du woanders klickst. Klick wählt aus, ⌘ und ⇧ wählen mehr, Ziehen über freie Fläche zieht ein Lasso, Doppelklick öffnet.">
+    <message id="Zieh Dateien auf die Notch: Sie wächst schon beim Ziehen und öffnet die Ablage. Jede Datei wird hineinkopiert und behält ihren Namen. Heraus ziehst du sie als Kopie in jedes Fenster; die Karte bleibt danach offen, bis du woanders klickst. Klick wählt aus, %@ und %@ wählen mehr, Ziehen über freie Fläche zieht ein Lasso, Doppelklick öffnet." numerus="yes">
         <source></source>
-        <translation>Glissez des fichiers sur l’encoche&#xa0;: elle grandit dès le glisser et ouvre l’étagère. Chaque fichier y est copié et garde son nom. Faites-les glisser vers n’importe quelle fenêtre pour en obtenir une copie&#xa0;; la carte reste ensuite ouverte jusqu’à ce que vous cliquiez ailleurs. Un clic sélectionne, Super et Maj étendent la sélection, glisser sur une zone vide trace un lasso, un double-clic ouvre.</translation>
+        <translation>
+            <numerusform>Glissez des fichiers sur l’encoche&#xa0;: elle grandit dès le glisser et ouvre l’étagère. Chaque fichier y est copié et garde son nom. Faites-les glisser vers n’importe quelle fenêtre pour en obtenir une copie&#xa0;; la carte reste ensuite ouverte jusqu’à ce que vous cliquiez ailleurs. Un clic sélectionne, %@ et %@ étendent la sélection, glisser sur une zone vide trace un lasso, un double-clic ouvre.</numerusform>
+            <numerusform>Glissez des fichiers sur l’encoche&#xa0;: elle grandit dès le glisser et ouvre l’étagère. Chaque fichier y est copié et garde son nom. Faites-les glisser vers n’importe quelle fenêtre pour en obtenir une copie&#xa0;; la carte reste ensuite ouverte jusqu’à ce que vous cliquiez ailleurs. Un clic sélectionne, %@ et %@ étendent la sélection, glisser sur une zone vide trace un lasso, un double-clic ouvre.</numerusform>
+        </translation>
     </message>
     <message id="Keine Dateien">
         <source></source>
@@ -5690,7 +5708,7 @@
     </message>
     <message id="AirPods stellen die Stände von linkem Hörer, rechtem Hörer und Case nicht über eine öffentliche Apple-Schnittstelle bereit. Sie erscheinen nur, wenn das Modell einen zugänglichen Batteriedienst anbietet. Für HomePod, AirTag und weiteres Zubehör werden keine Werte erfunden.">
         <source></source>
-        <translation>Les AirPods ne fournissent pas les niveaux de l’écouteur gauche, de l’écouteur droit et du boîtier via une interface publique. Ils n’apparaissent que si le modèle propose un service de batterie accessible. Aucune valeur n’est inventée pour HomePod, AirTag et les autres accessoires.</translation>
+        <translation>Les écouteurs sans fil ne communiquent souvent pas les niveaux de l’écouteur gauche, de l’écouteur droit et du boîtier de charge via le service de batterie Bluetooth public. Ils n’apparaissent que si le modèle propose ce service. Aucune valeur n’est inventée pour les enceintes, les balises de localisation et les autres accessoires.</translation>
     </message>
     <message id="Zubehör mit einem öffentlichen Bluetooth-Batteriedienst kann seinen Ladestand direkt an Kelto melden.">
         <source></source>
@@ -5799,6 +5817,54 @@
     <message id="Diese Arbeitsumgebung hat keinen Infobereich, der das Symbol zeigt. Ist auch das Zahnrad aus, öffnet ein erneuter Start von kelto dieses Fenster.">
         <source></source>
         <translation>Ce bureau n’a pas de zone de notification pour afficher l’icône. Si la roue dentée est aussi désactivée, relancer kelto ouvre cette fenêtre.</translation>
+    </message>
+    <message id="Ältere Zeilen dieses Chats wurden nicht behalten, damit er nicht zu groß wird.">
+        <source></source>
+        <translation>Les lignes plus anciennes de ce chat n’ont pas été conservées, pour qu’il ne devienne pas trop volumineux.</translation>
+    </message>
+    <message id="Notch öffnen">
+        <source></source>
+        <translation>Ouvrir l’encoche</translation>
+    </message>
+    <message id="Timer starten">
+        <source></source>
+        <translation>Démarrer le minuteur</translation>
+    </message>
+    <message id="Strg">
+        <source></source>
+        <translation>Ctrl</translation>
+    </message>
+    <message id="Umschalt">
+        <source></source>
+        <translation>Maj</translation>
+    </message>
+    <message id="Eingabe">
+        <source></source>
+        <translation>Entrée</translation>
+    </message>
+    <message id="Rücktaste">
+        <source></source>
+        <translation>Retour arrière</translation>
+    </message>
+    <message id="Dieser Rechner">
+        <source></source>
+        <translation>Cet ordinateur</translation>
+    </message>
+    <message id="Anwendungs-ID">
+        <source></source>
+        <translation>ID de l’application</translation>
+    </message>
+    <message id="Nicht verfügbar: Dieser Desktop bietet Programmen kein haptisches Feedback.">
+        <source></source>
+        <translation>Indisponible : ce bureau n’offre pas de retour haptique aux programmes.</translation>
+    </message>
+    <message id="Nicht verfügbar: Kein Bildschirm hat eine Kameraaussparung.">
+        <source></source>
+        <translation>Indisponible : aucun écran n’a de logement de caméra.</translation>
+    </message>
+    <message id="Nicht verfügbar: Unter X11 kann sich kein Fenster aus Bildschirmfreigaben und Aufnahmen heraushalten.">
+        <source></source>
+        <translation>Indisponible : sous X11, aucune fenêtre ne peut se soustraire aux partages d’écran et aux enregistrements.</translation>
     </message>
 </context>
 </TS>

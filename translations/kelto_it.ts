@@ -2933,9 +2933,12 @@
         <source></source>
         <translation>La bolla che spunta dalla notch quando arriva una notifica.</translation>
     </message>
-    <message id="Tastenkürzel, ⌘-Ziffern und Wischen.">
+    <message id="Tastenkürzel, %@-Ziffern und Wischen." numerus="yes">
         <source></source>
-        <translation>Scorciatoie, Ctrl + cifre e scorrimento.</translation>
+        <translation>
+            <numerusform>Scorciatoie, %@ + cifre e scorrimento.</numerusform>
+            <numerusform>Scorciatoie, %@ + cifre e scorrimento.</numerusform>
+        </translation>
     </message>
     <message id="Welche Limits die Notch zeigt, woher sie kommen und wie oft sie neu gelesen werden.">
         <source></source>
@@ -3074,6 +3077,10 @@
     <message id="keine Datei lesbar">
         <source></source>
         <translation>nessun file leggibile</translation>
+    </message>
+    <message id="kein Speicherplatz frei">
+        <source></source>
+        <translation>spazio su disco esaurito</translation>
     </message>
     <message id="Abgebrochen">
         <source></source>
@@ -3738,6 +3745,10 @@
         <source></source>
         <translation>Ciò che copi in queste app non viene nemmeno letto. I gestori di password sono qui fin dall’inizio.</translation>
     </message>
+    <message id="kelto erkennt die App am Prozess des aktiven Fensters. Fenster von Wayland-Apps und Apps aus Flatpak lassen sich so nicht zuordnen – ihre Kopien hält diese Liste nicht ab.">
+        <source></source>
+        <translation>kelto riconosce l’app dal processo della finestra attiva. Le finestre delle app Wayland e le app Flatpak non si possono riconoscere così: questa lista non blocca ciò che vi si copia.</translation>
+    </message>
     <message id="App hinzufügen …">
         <source></source>
         <translation>Aggiungi app…</translation>
@@ -3788,10 +3799,6 @@
     <message id="Build">
         <source></source>
         <translation>Build</translation>
-    </message>
-    <message id="Bundle-ID">
-        <source></source>
-        <translation>ID applicazione</translation>
     </message>
     <message id="Beim Anmelden starten">
         <source></source>
@@ -3911,13 +3918,19 @@
         <source></source>
         <translation>Nella notch aperta</translation>
     </message>
-    <message id="⌘ zeigt Nummern, ⌘1 … ⌘9 springt zur Seite">
+    <message id="%@ zeigt Nummern, %@ … %@ springt zur Seite" numerus="yes">
         <source></source>
-        <translation>Super mostra i numeri, Super+1 … Super+9 salta alla pagina</translation>
+        <translation>
+            <numerusform>%@ mostra i numeri, %@ … %@ salta alla pagina</numerusform>
+            <numerusform>%@ mostra i numeri, %@ … %@ salta alla pagina</numerusform>
+        </translation>
     </message>
-    <message id="Solange ⌘ gehalten wird, nimmt die Notch die Tastatur, ohne die App davor zu verdrängen. Braucht die Bedienungshilfen.">
+    <message id="Solange %@ gehalten wird, nimmt die Notch die Tastatur, ohne die App davor zu verdrängen. Braucht die Bedienungshilfen." numerus="yes">
         <source></source>
-        <translation>Finché tieni premuto Super, la notch prende la tastiera senza spostare l’app in primo piano. Richiede il bus di accessibilità.</translation>
+        <translation>
+            <numerusform>Finché tieni premuto %@, la notch prende la tastiera senza spostare l’app in primo piano. Richiede il bus di accessibilità.</numerusform>
+            <numerusform>Finché tieni premuto %@, la notch prende la tastiera senza spostare l’app in primo piano. Richiede il bus di accessibilità.</numerusform>
+        </translation>
     </message>
     <message id="Trackpad und Maus">
         <source></source>
@@ -4046,13 +4059,6 @@
         <source></source>
         <translation>vuoto</translation>
     </message>
-    <message id="⌘%lld" numerus="yes">
-        <source></source>
-        <translation>
-            <numerusform>Ctrl+%lld</numerusform>
-            <numerusform>Ctrl+%lld</numerusform>
-        </translation>
-    </message>
     <message id="Seite %lld nach links" numerus="yes">
         <source></source>
         <translation>
@@ -4086,9 +4092,12 @@
         <source></source>
         <translation>Pagine</translation>
     </message>
-    <message id="Oben nach unten ist in der Notch links nach rechts; die Nummer ist die ⌘-Ziffer. Welche Widgets auf einer Seite liegen, änderst du in der Notch selbst — mit dem Stift links neben der Leiste. Eine Seite bleibt immer.">
+    <message id="Oben nach unten ist in der Notch links nach rechts; die Nummer ist die %@-Ziffer. Welche Widgets auf einer Seite liegen, änderst du in der Notch selbst — mit dem Stift links neben der Leiste. Eine Seite bleibt immer." numerus="yes">
         <source></source>
-        <translation>Dall’alto in basso qui corrisponde a da sinistra a destra nella notch; il numero è la cifra con Ctrl. Quali widget stanno su una pagina lo cambi nella notch stessa: con «Modifica widget…» nel menu contestuale della pagina, con «Scegli i widget» su una pagina vuota o con l’azione «Modifica pagina» della sua scheda per i lettori di schermo. Una pagina resta sempre.</translation>
+        <translation>
+            <numerusform>Dall’alto in basso qui corrisponde a da sinistra a destra nella notch; il numero è la cifra con %@. Quali widget stanno su una pagina lo cambi nella notch stessa: con «Modifica widget…» nel menu contestuale della pagina, con «Scegli i widget» su una pagina vuota o con l’azione «Modifica pagina» della sua scheda per i lettori di schermo. Una pagina resta sempre.</numerusform>
+            <numerusform>Dall’alto in basso qui corrisponde a da sinistra a destra nella notch; il numero è la cifra con %@. Quali widget stanno su una pagina lo cambi nella notch stessa: con «Modifica widget…» nel menu contestuale della pagina, con «Scegli i widget» su una pagina vuota o con l’azione «Modifica pagina» della sua scheda per i lettori di schermo. Una pagina resta sempre.</numerusform>
+        </translation>
     </message>
     <message id="Beim Öffnen">
         <source></source>
@@ -4169,9 +4178,12 @@
         <source></source>
         <translation>Attiva</translation>
     </message>
-    <message id="Der Bedienungshilfen-Bus des Desktops (AT-SPI): für die ⌘-Ziffern, Systemsteuerungen und das Lesen anderer Fenster.">
+    <message id="Der Bedienungshilfen-Bus des Desktops (AT-SPI): für die %@-Ziffern, Systemsteuerungen und das Lesen anderer Fenster." numerus="yes">
         <source></source>
-        <translation>Il bus di accessibilità del desktop (AT-SPI): per le cifre con Super, i controlli di sistema e la lettura di altre finestre.</translation>
+        <translation>
+            <numerusform>Il bus di accessibilità del desktop (AT-SPI): per le cifre con %@, i controlli di sistema e la lettura di altre finestre.</numerusform>
+            <numerusform>Il bus di accessibilità del desktop (AT-SPI): per le cifre con %@, i controlli di sistema e la lettura di altre finestre.</numerusform>
+        </translation>
     </message>
     <message id="Kalender und Erinnerungen">
         <source></source>
@@ -4341,9 +4353,12 @@
         <source></source>
         <translation>Mostra i cambi di Bloc Maiusc</translation>
     </message>
-    <message id="Die Tasten zeigen ihren Stand als Balken in der Notch, in denselben 16 Schritten (mit ⇧⌥ feiner).">
+    <message id="Die Tasten zeigen ihren Stand als Balken in der Notch, in denselben 16 Schritten (mit %@ feiner)." numerus="yes">
         <source></source>
-        <translation>I tasti mostrano il loro livello come barra nella notch, negli stessi 16 passi.</translation>
+        <translation>
+            <numerusform>I tasti mostrano il loro livello come barra nella notch, negli stessi 16 passi (più fini con %@).</numerusform>
+            <numerusform>I tasti mostrano il loro livello come barra nella notch, negli stessi 16 passi (più fini con %@).</numerusform>
+        </translation>
     </message>
     <message id="Ein anderes Programm hält diese Tasten — es bleibt dessen Anzeige.">
         <source></source>
@@ -4742,9 +4757,12 @@
         <source></source>
         <translation>Cinque affiancati.</translation>
     </message>
-    <message id="Zieh Dateien auf die Notch: Sie wächst schon beim Ziehen und öffnet die Ablage. Jede Datei wird hineinkopiert und behält ihren Namen. Heraus ziehst du sie als Kopie in jedes Fenster; die Karte bleibt danach offen, bis du woanders klickst. Klick wählt aus, ⌘ und ⇧ wählen mehr, Ziehen über freie Fläche zieht ein Lasso, Doppelklick öffnet.">
+    <message id="Zieh Dateien auf die Notch: Sie wächst schon beim Ziehen und öffnet die Ablage. Jede Datei wird hineinkopiert und behält ihren Namen. Heraus ziehst du sie als Kopie in jedes Fenster; die Karte bleibt danach offen, bis du woanders klickst. Klick wählt aus, %@ und %@ wählen mehr, Ziehen über freie Fläche zieht ein Lasso, Doppelklick öffnet." numerus="yes">
         <source></source>
-        <translation>Trascina i file sulla notch: si allarga già durante il trascinamento e apre il ripiano. Ogni file viene copiato e mantiene il suo nome. Trascinali fuori come copia in qualsiasi finestra; la scheda resta poi aperta finché non fai clic altrove. Il clic seleziona, Super e Maiusc aggiungono alla selezione, trascinare su uno spazio vuoto disegna un lazo, il doppio clic apre.</translation>
+        <translation>
+            <numerusform>Trascina i file sulla notch: si allarga già durante il trascinamento e apre il ripiano. Ogni file viene copiato e mantiene il suo nome. Trascinali fuori come copia in qualsiasi finestra; la scheda resta poi aperta finché non fai clic altrove. Il clic seleziona, %@ e %@ aggiungono alla selezione, trascinare su uno spazio vuoto disegna un lazo, il doppio clic apre.</numerusform>
+            <numerusform>Trascina i file sulla notch: si allarga già durante il trascinamento e apre il ripiano. Ogni file viene copiato e mantiene il suo nome. Trascinali fuori come copia in qualsiasi finestra; la scheda resta poi aperta finché non fai clic altrove. Il clic seleziona, %@ e %@ aggiungono alla selezione, trascinare su uno spazio vuoto disegna un lazo, il doppio clic apre.</numerusform>
+        </translation>
     </message>
     <message id="Keine Dateien">
         <source></source>
@@ -5690,7 +5708,7 @@
     </message>
     <message id="AirPods stellen die Stände von linkem Hörer, rechtem Hörer und Case nicht über eine öffentliche Apple-Schnittstelle bereit. Sie erscheinen nur, wenn das Modell einen zugänglichen Batteriedienst anbietet. Für HomePod, AirTag und weiteres Zubehör werden keine Werte erfunden.">
         <source></source>
-        <translation>Gli AirPods non forniscono i livelli dell’auricolare sinistro, di quello destro e della custodia tramite un’interfaccia pubblica. Compaiono solo se il modello offre un servizio batteria accessibile. Per HomePod, AirTag e altri accessori non vengono inventati valori.</translation>
+        <translation>Gli auricolari wireless spesso non comunicano i livelli dell’auricolare sinistro, di quello destro e della custodia di ricarica tramite il servizio batteria Bluetooth pubblico. Compaiono solo se il modello offre questo servizio. Per altoparlanti, localizzatori e altri accessori non vengono inventati valori.</translation>
     </message>
     <message id="Zubehör mit einem öffentlichen Bluetooth-Batteriedienst kann seinen Ladestand direkt an Kelto melden.">
         <source></source>
@@ -5799,6 +5817,54 @@
     <message id="Diese Arbeitsumgebung hat keinen Infobereich, der das Symbol zeigt. Ist auch das Zahnrad aus, öffnet ein erneuter Start von kelto dieses Fenster.">
         <source></source>
         <translation>Questo desktop non ha un’area di notifica che mostri l’icona. Se anche l’ingranaggio è disattivato, avviare di nuovo kelto apre questa finestra.</translation>
+    </message>
+    <message id="Ältere Zeilen dieses Chats wurden nicht behalten, damit er nicht zu groß wird.">
+        <source></source>
+        <translation>Le righe più vecchie di questa chat non sono state conservate, perché non diventi troppo grande.</translation>
+    </message>
+    <message id="Notch öffnen">
+        <source></source>
+        <translation>Apri la notch</translation>
+    </message>
+    <message id="Timer starten">
+        <source></source>
+        <translation>Avvia timer</translation>
+    </message>
+    <message id="Strg">
+        <source></source>
+        <translation>Ctrl</translation>
+    </message>
+    <message id="Umschalt">
+        <source></source>
+        <translation>Maiusc</translation>
+    </message>
+    <message id="Eingabe">
+        <source></source>
+        <translation>Invio</translation>
+    </message>
+    <message id="Rücktaste">
+        <source></source>
+        <translation>Backspace</translation>
+    </message>
+    <message id="Dieser Rechner">
+        <source></source>
+        <translation>Questo computer</translation>
+    </message>
+    <message id="Anwendungs-ID">
+        <source></source>
+        <translation>ID applicazione</translation>
+    </message>
+    <message id="Nicht verfügbar: Dieser Desktop bietet Programmen kein haptisches Feedback.">
+        <source></source>
+        <translation>Non disponibile: questo desktop non offre feedback aptico ai programmi.</translation>
+    </message>
+    <message id="Nicht verfügbar: Kein Bildschirm hat eine Kameraaussparung.">
+        <source></source>
+        <translation>Non disponibile: nessuno schermo ha un alloggiamento della fotocamera.</translation>
+    </message>
+    <message id="Nicht verfügbar: Unter X11 kann sich kein Fenster aus Bildschirmfreigaben und Aufnahmen heraushalten.">
+        <source></source>
+        <translation>Non disponibile: con X11 nessuna finestra può restare fuori dalle condivisioni dello schermo e dalle registrazioni.</translation>
     </message>
 </context>
 </TS>

@@ -1071,11 +1071,11 @@
     </message>
     <message id="Haupt-Agent %">
         <source></source>
-        <translation>メインエージェント %</translation>
+        <translation>主エージェント %</translation>
     </message>
     <message id="Haupt-Agent Ring">
         <source></source>
-        <translation>メインエージェントのリング</translation>
+        <translation>主エージェントのリング</translation>
     </message>
     <message id="Nächster Reset">
         <source></source>
@@ -2481,11 +2481,11 @@
     </message>
     <message id="Limit des Haupt-Agenten">
         <source></source>
-        <translation>メインエージェントの上限</translation>
+        <translation>主エージェントの上限</translation>
     </message>
     <message id="Haupt-Agent als Ring">
         <source></source>
-        <translation>メインエージェントをリングで</translation>
+        <translation>主エージェントをリングで</translation>
     </message>
     <message id="Wann das knappste Limit zurückgesetzt wird">
         <source></source>
@@ -2811,9 +2811,11 @@
         <source></source>
         <translation>通知が届いたときにノッチから飛び出す吹き出し。</translation>
     </message>
-    <message id="Tastenkürzel, ⌘-Ziffern und Wischen.">
+    <message id="Tastenkürzel, %@-Ziffern und Wischen." numerus="yes">
         <source></source>
-        <translation>キーボードショートカット、Ctrl+数字、スワイプ。</translation>
+        <translation>
+            <numerusform>キーボードショートカット、%@+数字、スワイプ。</numerusform>
+        </translation>
     </message>
     <message id="Welche Limits die Notch zeigt, woher sie kommen und wie oft sie neu gelesen werden.">
         <source></source>
@@ -2950,6 +2952,10 @@
     <message id="keine Datei lesbar">
         <source></source>
         <translation>読み取れるファイルがありません</translation>
+    </message>
+    <message id="kein Speicherplatz frei">
+        <source></source>
+        <translation>ディスクの空き容量がありません</translation>
     </message>
     <message id="Abgebrochen">
         <source></source>
@@ -3605,6 +3611,10 @@
         <source></source>
         <translation>これらのアプリでコピーしたものは読み取りもしません。パスワードマネージャーは最初から登録されています。</translation>
     </message>
+    <message id="kelto erkennt die App am Prozess des aktiven Fensters. Fenster von Wayland-Apps und Apps aus Flatpak lassen sich so nicht zuordnen – ihre Kopien hält diese Liste nicht ab.">
+        <source></source>
+        <translation>kelto はアクティブなウィンドウのプロセスからアプリを判別します。Wayland アプリのウィンドウや Flatpak のアプリはこの方法では判別できないため、そこでのコピーはこのリストでは防げません。</translation>
+    </message>
     <message id="App hinzufügen …">
         <source></source>
         <translation>アプリを追加…</translation>
@@ -3654,10 +3664,6 @@
     <message id="Build">
         <source></source>
         <translation>ビルド</translation>
-    </message>
-    <message id="Bundle-ID">
-        <source></source>
-        <translation>アプリケーション ID</translation>
     </message>
     <message id="Beim Anmelden starten">
         <source></source>
@@ -3775,13 +3781,17 @@
         <source></source>
         <translation>開いたノッチで</translation>
     </message>
-    <message id="⌘ zeigt Nummern, ⌘1 … ⌘9 springt zur Seite">
+    <message id="%@ zeigt Nummern, %@ … %@ springt zur Seite" numerus="yes">
         <source></source>
-        <translation>Ctrl で番号を表示、Ctrl+1 … Ctrl+9 でページへ移動</translation>
+        <translation>
+            <numerusform>%@ で番号を表示、%@ … %@ でページへ移動</numerusform>
+        </translation>
     </message>
-    <message id="Solange ⌘ gehalten wird, nimmt die Notch die Tastatur, ohne die App davor zu verdrängen. Braucht die Bedienungshilfen.">
+    <message id="Solange %@ gehalten wird, nimmt die Notch die Tastatur, ohne die App davor zu verdrängen. Braucht die Bedienungshilfen." numerus="yes">
         <source></source>
-        <translation>Ctrl を押している間、前面のアプリを押しのけずにノッチがキーボード入力を受け取ります。アクセシビリティバスが必要です。</translation>
+        <translation>
+            <numerusform>%@ を押している間、前面のアプリを押しのけずにノッチがキーボード入力を受け取ります。アクセシビリティバスが必要です。</numerusform>
+        </translation>
     </message>
     <message id="Trackpad und Maus">
         <source></source>
@@ -3909,12 +3919,6 @@
         <source></source>
         <translation>空</translation>
     </message>
-    <message id="⌘%lld" numerus="yes">
-        <source></source>
-        <translation>
-            <numerusform>Ctrl+%lld</numerusform>
-        </translation>
-    </message>
     <message id="Seite %lld nach links" numerus="yes">
         <source></source>
         <translation>
@@ -3945,9 +3949,11 @@
         <source></source>
         <translation>ページ</translation>
     </message>
-    <message id="Oben nach unten ist in der Notch links nach rechts; die Nummer ist die ⌘-Ziffer. Welche Widgets auf einer Seite liegen, änderst du in der Notch selbst — mit dem Stift links neben der Leiste. Eine Seite bleibt immer.">
+    <message id="Oben nach unten ist in der Notch links nach rechts; die Nummer ist die %@-Ziffer. Welche Widgets auf einer Seite liegen, änderst du in der Notch selbst — mit dem Stift links neben der Leiste. Eine Seite bleibt immer." numerus="yes">
         <source></source>
-        <translation>ここでの上から下が、ノッチでの左から右になります。番号は Ctrl+数字 に対応します。ページ上のウィジェットはノッチ自体で変更します。ページのコンテキストメニューの「ウィジェットを編集…」、空のページの「ウィジェットを選択」、またはスクリーンリーダー向けのタブの操作「ページを編集」を使います。ページは常に1つ残ります。</translation>
+        <translation>
+            <numerusform>ここでの上から下が、ノッチでの左から右になります。番号は %@+数字 に対応します。ページ上のウィジェットはノッチ自体で変更します。ページのコンテキストメニューの「ウィジェットを編集…」、空のページの「ウィジェットを選択」、またはスクリーンリーダー向けのタブの操作「ページを編集」を使います。ページは常に1つ残ります。</numerusform>
+        </translation>
     </message>
     <message id="Beim Öffnen">
         <source></source>
@@ -4027,9 +4033,11 @@
         <source></source>
         <translation>オンにする</translation>
     </message>
-    <message id="Der Bedienungshilfen-Bus des Desktops (AT-SPI): für die ⌘-Ziffern, Systemsteuerungen und das Lesen anderer Fenster.">
+    <message id="Der Bedienungshilfen-Bus des Desktops (AT-SPI): für die %@-Ziffern, Systemsteuerungen und das Lesen anderer Fenster." numerus="yes">
         <source></source>
-        <translation>デスクトップのアクセシビリティバス（AT-SPI）: Ctrl+数字、システムコントロール、他のウィンドウの読み取りに使用します。</translation>
+        <translation>
+            <numerusform>デスクトップのアクセシビリティバス（AT-SPI）: %@+数字、システムコントロール、他のウィンドウの読み取りに使用します。</numerusform>
+        </translation>
     </message>
     <message id="Kalender und Erinnerungen">
         <source></source>
@@ -4199,9 +4207,11 @@
         <source></source>
         <translation>Caps Lock の切り替えを表示</translation>
     </message>
-    <message id="Die Tasten zeigen ihren Stand als Balken in der Notch, in denselben 16 Schritten (mit ⇧⌥ feiner).">
+    <message id="Die Tasten zeigen ihren Stand als Balken in der Notch, in denselben 16 Schritten (mit %@ feiner)." numerus="yes">
         <source></source>
-        <translation>キーのレベルを、同じ16段階のバーとしてノッチに表示します。</translation>
+        <translation>
+            <numerusform>キーのレベルを、同じ16段階のバーとしてノッチに表示します（%@ を押しながらでより細かく）。</numerusform>
+        </translation>
     </message>
     <message id="Ein anderes Programm hält diese Tasten — es bleibt dessen Anzeige.">
         <source></source>
@@ -4593,9 +4603,11 @@
         <source></source>
         <translation>5つを横に並べる。</translation>
     </message>
-    <message id="Zieh Dateien auf die Notch: Sie wächst schon beim Ziehen und öffnet die Ablage. Jede Datei wird hineinkopiert und behält ihren Namen. Heraus ziehst du sie als Kopie in jedes Fenster; die Karte bleibt danach offen, bis du woanders klickst. Klick wählt aus, ⌘ und ⇧ wählen mehr, Ziehen über freie Fläche zieht ein Lasso, Doppelklick öffnet.">
+    <message id="Zieh Dateien auf die Notch: Sie wächst schon beim Ziehen und öffnet die Ablage. Jede Datei wird hineinkopiert und behält ihren Namen. Heraus ziehst du sie als Kopie in jedes Fenster; die Karte bleibt danach offen, bis du woanders klickst. Klick wählt aus, %@ und %@ wählen mehr, Ziehen über freie Fläche zieht ein Lasso, Doppelklick öffnet." numerus="yes">
         <source></source>
-        <translation>ファイルをノッチにドラッグすると、ドラッグ中に広がってシェルフが開きます。各ファイルはコピーされ、名前はそのままです。外へドラッグすると任意のウィンドウにコピーでき、その後カードは別の場所をクリックするまで開いたままです。クリックで選択、Ctrl と Shift で複数選択、空白部分のドラッグで範囲選択、ダブルクリックで開きます。</translation>
+        <translation>
+            <numerusform>ファイルをノッチにドラッグすると、ドラッグ中に広がってシェルフが開きます。各ファイルはコピーされ、名前はそのままです。外へドラッグすると任意のウィンドウにコピーでき、その後カードは別の場所をクリックするまで開いたままです。クリックで選択、%@ と %@ で複数選択、空白部分のドラッグで範囲選択、ダブルクリックで開きます。</numerusform>
+        </translation>
     </message>
     <message id="Keine Dateien">
         <source></source>
@@ -5499,7 +5511,7 @@
     </message>
     <message id="AirPods stellen die Stände von linkem Hörer, rechtem Hörer und Case nicht über eine öffentliche Apple-Schnittstelle bereit. Sie erscheinen nur, wenn das Modell einen zugänglichen Batteriedienst anbietet. Für HomePod, AirTag und weiteres Zubehör werden keine Werte erfunden.">
         <source></source>
-        <translation>AirPods は、左右のイヤホンとケースの残量を公開インターフェイスで提供していません。モデルがアクセス可能なバッテリーサービスを提供している場合にのみ表示されます。HomePod、AirTag、その他のアクセサリーの値を作り出すことはありません。</translation>
+        <translation>ワイヤレスイヤホンの多くは、左右のイヤホンと充電ケースの残量を公開の Bluetooth バッテリーサービスで提供していません。モデルがこのサービスを提供している場合にのみ表示されます。スピーカー、紛失防止タグ、その他のアクセサリーの値を作り出すことはありません。</translation>
     </message>
     <message id="Zubehör mit einem öffentlichen Bluetooth-Batteriedienst kann seinen Ladestand direkt an Kelto melden.">
         <source></source>
@@ -5608,6 +5620,54 @@
     <message id="Diese Arbeitsumgebung hat keinen Infobereich, der das Symbol zeigt. Ist auch das Zahnrad aus, öffnet ein erneuter Start von kelto dieses Fenster.">
         <source></source>
         <translation>このデスクトップにはアイコンを表示するシステムトレイがありません。歯車もオフの場合は、kelto をもう一度起動するとこのウィンドウが開きます。</translation>
+    </message>
+    <message id="Ältere Zeilen dieses Chats wurden nicht behalten, damit er nicht zu groß wird.">
+        <source></source>
+        <translation>このチャットが大きくなりすぎないよう、古い行は保存されていません。</translation>
+    </message>
+    <message id="Notch öffnen">
+        <source></source>
+        <translation>ノッチを開く</translation>
+    </message>
+    <message id="Timer starten">
+        <source></source>
+        <translation>タイマーを開始</translation>
+    </message>
+    <message id="Strg">
+        <source></source>
+        <translation>Ctrl</translation>
+    </message>
+    <message id="Umschalt">
+        <source></source>
+        <translation>Shift</translation>
+    </message>
+    <message id="Eingabe">
+        <source></source>
+        <translation>Enter</translation>
+    </message>
+    <message id="Rücktaste">
+        <source></source>
+        <translation>BackSpace</translation>
+    </message>
+    <message id="Dieser Rechner">
+        <source></source>
+        <translation>このコンピューター</translation>
+    </message>
+    <message id="Anwendungs-ID">
+        <source></source>
+        <translation>アプリケーション ID</translation>
+    </message>
+    <message id="Nicht verfügbar: Dieser Desktop bietet Programmen kein haptisches Feedback.">
+        <source></source>
+        <translation>利用不可: このデスクトップはプログラムに触覚フィードバックを提供しません。</translation>
+    </message>
+    <message id="Nicht verfügbar: Kein Bildschirm hat eine Kameraaussparung.">
+        <source></source>
+        <translation>利用不可: カメラの切り欠きがあるディスプレイがありません。</translation>
+    </message>
+    <message id="Nicht verfügbar: Unter X11 kann sich kein Fenster aus Bildschirmfreigaben und Aufnahmen heraushalten.">
+        <source></source>
+        <translation>利用不可: X11 では、画面共有や録画からウインドウを除外できません。</translation>
     </message>
 </context>
 </TS>

@@ -2811,9 +2811,11 @@
         <source></source>
         <translation>알림이 오면 노치에서 튀어나오는 말풍선.</translation>
     </message>
-    <message id="Tastenkürzel, ⌘-Ziffern und Wischen.">
+    <message id="Tastenkürzel, %@-Ziffern und Wischen." numerus="yes">
         <source></source>
-        <translation>키보드 단축키, Ctrl+숫자, 스와이프.</translation>
+        <translation>
+            <numerusform>키보드 단축키, %@+숫자, 스와이프.</numerusform>
+        </translation>
     </message>
     <message id="Welche Limits die Notch zeigt, woher sie kommen und wie oft sie neu gelesen werden.">
         <source></source>
@@ -2950,6 +2952,10 @@
     <message id="keine Datei lesbar">
         <source></source>
         <translation>읽을 수 있는 파일 없음</translation>
+    </message>
+    <message id="kein Speicherplatz frei">
+        <source></source>
+        <translation>디스크 공간 부족</translation>
     </message>
     <message id="Abgebrochen">
         <source></source>
@@ -3605,6 +3611,10 @@
         <source></source>
         <translation>이 앱에서 복사한 내용은 읽지도 않습니다. 암호 관리자는 처음부터 여기에 있습니다.</translation>
     </message>
+    <message id="kelto erkennt die App am Prozess des aktiven Fensters. Fenster von Wayland-Apps und Apps aus Flatpak lassen sich so nicht zuordnen – ihre Kopien hält diese Liste nicht ab.">
+        <source></source>
+        <translation>kelto는 활성 창의 프로세스로 앱을 알아봅니다. Wayland 앱의 창과 Flatpak 앱은 이 방법으로 알아볼 수 없으므로, 그 앱에서 복사한 내용은 이 목록으로 막을 수 없습니다.</translation>
+    </message>
     <message id="App hinzufügen …">
         <source></source>
         <translation>앱 추가…</translation>
@@ -3654,10 +3664,6 @@
     <message id="Build">
         <source></source>
         <translation>빌드</translation>
-    </message>
-    <message id="Bundle-ID">
-        <source></source>
-        <translation>응용 프로그램 ID</translation>
     </message>
     <message id="Beim Anmelden starten">
         <source></source>
@@ -3775,13 +3781,17 @@
         <source></source>
         <translation>열린 노치에서</translation>
     </message>
-    <message id="⌘ zeigt Nummern, ⌘1 … ⌘9 springt zur Seite">
+    <message id="%@ zeigt Nummern, %@ … %@ springt zur Seite" numerus="yes">
         <source></source>
-        <translation>Ctrl로 번호 표시, Ctrl+1 … Ctrl+9로 페이지 이동</translation>
+        <translation>
+            <numerusform>%@로 번호 표시, %@ … %@로 페이지 이동</numerusform>
+        </translation>
     </message>
-    <message id="Solange ⌘ gehalten wird, nimmt die Notch die Tastatur, ohne die App davor zu verdrängen. Braucht die Bedienungshilfen.">
+    <message id="Solange %@ gehalten wird, nimmt die Notch die Tastatur, ohne die App davor zu verdrängen. Braucht die Bedienungshilfen." numerus="yes">
         <source></source>
-        <translation>Ctrl을 누르고 있는 동안 앞에 있는 앱을 밀어내지 않고 노치가 키보드 입력을 받습니다. 접근성 버스가 필요합니다.</translation>
+        <translation>
+            <numerusform>%@을 누르고 있는 동안 앞에 있는 앱을 밀어내지 않고 노치가 키보드 입력을 받습니다. 접근성 버스가 필요합니다.</numerusform>
+        </translation>
     </message>
     <message id="Trackpad und Maus">
         <source></source>
@@ -3909,12 +3919,6 @@
         <source></source>
         <translation>비어 있음</translation>
     </message>
-    <message id="⌘%lld" numerus="yes">
-        <source></source>
-        <translation>
-            <numerusform>Ctrl+%lld</numerusform>
-        </translation>
-    </message>
     <message id="Seite %lld nach links" numerus="yes">
         <source></source>
         <translation>
@@ -3945,9 +3949,11 @@
         <source></source>
         <translation>페이지</translation>
     </message>
-    <message id="Oben nach unten ist in der Notch links nach rechts; die Nummer ist die ⌘-Ziffer. Welche Widgets auf einer Seite liegen, änderst du in der Notch selbst — mit dem Stift links neben der Leiste. Eine Seite bleibt immer.">
+    <message id="Oben nach unten ist in der Notch links nach rechts; die Nummer ist die %@-Ziffer. Welche Widgets auf einer Seite liegen, änderst du in der Notch selbst — mit dem Stift links neben der Leiste. Eine Seite bleibt immer." numerus="yes">
         <source></source>
-        <translation>여기서 위에서 아래 순서가 노치에서는 왼쪽에서 오른쪽입니다. 번호는 Ctrl+숫자에 해당합니다. 페이지에 놓을 위젯은 노치에서 직접 변경합니다. 페이지의 컨텍스트 메뉴에서 ‘위젯 편집…’, 빈 페이지에서 ‘위젯 선택’, 또는 화면 낭독기용 탭 동작 ‘페이지 편집’을 사용하세요. 페이지는 항상 하나 이상 남습니다.</translation>
+        <translation>
+            <numerusform>여기서 위에서 아래 순서가 노치에서는 왼쪽에서 오른쪽입니다. 번호는 %@+숫자에 해당합니다. 페이지에 놓을 위젯은 노치에서 직접 변경합니다. 페이지의 컨텍스트 메뉴에서 ‘위젯 편집…’, 빈 페이지에서 ‘위젯 선택’, 또는 화면 낭독기용 탭 동작 ‘페이지 편집’을 사용하세요. 페이지는 항상 하나 이상 남습니다.</numerusform>
+        </translation>
     </message>
     <message id="Beim Öffnen">
         <source></source>
@@ -4027,9 +4033,11 @@
         <source></source>
         <translation>켜기</translation>
     </message>
-    <message id="Der Bedienungshilfen-Bus des Desktops (AT-SPI): für die ⌘-Ziffern, Systemsteuerungen und das Lesen anderer Fenster.">
+    <message id="Der Bedienungshilfen-Bus des Desktops (AT-SPI): für die %@-Ziffern, Systemsteuerungen und das Lesen anderer Fenster." numerus="yes">
         <source></source>
-        <translation>데스크톱의 접근성 버스(AT-SPI): Ctrl+숫자, 시스템 제어, 다른 창 읽기에 사용합니다.</translation>
+        <translation>
+            <numerusform>데스크톱의 접근성 버스(AT-SPI): %@+숫자, 시스템 제어, 다른 창 읽기에 사용합니다.</numerusform>
+        </translation>
     </message>
     <message id="Kalender und Erinnerungen">
         <source></source>
@@ -4199,9 +4207,11 @@
         <source></source>
         <translation>Caps Lock 전환 표시</translation>
     </message>
-    <message id="Die Tasten zeigen ihren Stand als Balken in der Notch, in denselben 16 Schritten (mit ⇧⌥ feiner).">
+    <message id="Die Tasten zeigen ihren Stand als Balken in der Notch, in denselben 16 Schritten (mit %@ feiner)." numerus="yes">
         <source></source>
-        <translation>키의 단계를 같은 16단계의 막대로 노치에 표시합니다.</translation>
+        <translation>
+            <numerusform>키의 단계를 같은 16단계의 막대로 노치에 표시합니다(%@와 함께 누르면 더 세밀하게).</numerusform>
+        </translation>
     </message>
     <message id="Ein anderes Programm hält diese Tasten — es bleibt dessen Anzeige.">
         <source></source>
@@ -4593,9 +4603,11 @@
         <source></source>
         <translation>5개 나란히.</translation>
     </message>
-    <message id="Zieh Dateien auf die Notch: Sie wächst schon beim Ziehen und öffnet die Ablage. Jede Datei wird hineinkopiert und behält ihren Namen. Heraus ziehst du sie als Kopie in jedes Fenster; die Karte bleibt danach offen, bis du woanders klickst. Klick wählt aus, ⌘ und ⇧ wählen mehr, Ziehen über freie Fläche zieht ein Lasso, Doppelklick öffnet.">
+    <message id="Zieh Dateien auf die Notch: Sie wächst schon beim Ziehen und öffnet die Ablage. Jede Datei wird hineinkopiert und behält ihren Namen. Heraus ziehst du sie als Kopie in jedes Fenster; die Karte bleibt danach offen, bis du woanders klickst. Klick wählt aus, %@ und %@ wählen mehr, Ziehen über freie Fläche zieht ein Lasso, Doppelklick öffnet." numerus="yes">
         <source></source>
-        <translation>파일을 노치로 끌어 오세요. 끄는 동안 노치가 커지며 보관함이 열립니다. 각 파일은 복사되어 들어가고 이름은 그대로 유지됩니다. 밖으로 끌어내면 어느 창에든 복사본으로 놓을 수 있으며, 그 후 다른 곳을 클릭할 때까지 카드가 열려 있습니다. 클릭으로 선택, Ctrl과 Shift로 여러 개 선택, 빈 곳을 끌면 올가미 선택, 두 번 클릭하면 열립니다.</translation>
+        <translation>
+            <numerusform>파일을 노치로 끌어 오세요. 끄는 동안 노치가 커지며 보관함이 열립니다. 각 파일은 복사되어 들어가고 이름은 그대로 유지됩니다. 밖으로 끌어내면 어느 창에든 복사본으로 놓을 수 있으며, 그 후 다른 곳을 클릭할 때까지 카드가 열려 있습니다. 클릭으로 선택, %@과 %@로 여러 개 선택, 빈 곳을 끌면 올가미 선택, 두 번 클릭하면 열립니다.</numerusform>
+        </translation>
     </message>
     <message id="Keine Dateien">
         <source></source>
@@ -5499,7 +5511,7 @@
     </message>
     <message id="AirPods stellen die Stände von linkem Hörer, rechtem Hörer und Case nicht über eine öffentliche Apple-Schnittstelle bereit. Sie erscheinen nur, wenn das Modell einen zugänglichen Batteriedienst anbietet. Für HomePod, AirTag und weiteres Zubehör werden keine Werte erfunden.">
         <source></source>
-        <translation>AirPods는 왼쪽 이어버드, 오른쪽 이어버드, 케이스의 잔량을 공개 인터페이스로 제공하지 않습니다. 모델이 접근 가능한 배터리 서비스를 제공할 때만 표시됩니다. HomePod, AirTag 및 기타 액세서리의 값은 지어내지 않습니다.</translation>
+        <translation>무선 이어버드는 왼쪽·오른쪽 이어버드와 충전 케이스의 잔량을 공개 Bluetooth 배터리 서비스로 제공하지 않는 경우가 많습니다. 모델이 이 서비스를 제공할 때만 표시됩니다. 스피커, 위치 추적 태그 및 기타 액세서리의 값은 지어내지 않습니다.</translation>
     </message>
     <message id="Zubehör mit einem öffentlichen Bluetooth-Batteriedienst kann seinen Ladestand direkt an Kelto melden.">
         <source></source>
@@ -5608,6 +5620,54 @@
     <message id="Diese Arbeitsumgebung hat keinen Infobereich, der das Symbol zeigt. Ist auch das Zahnrad aus, öffnet ein erneuter Start von kelto dieses Fenster.">
         <source></source>
         <translation>이 데스크톱에는 아이콘을 표시할 시스템 트레이가 없습니다. 톱니바퀴도 꺼져 있으면 kelto를 다시 실행해 이 창을 열 수 있습니다.</translation>
+    </message>
+    <message id="Ältere Zeilen dieses Chats wurden nicht behalten, damit er nicht zu groß wird.">
+        <source></source>
+        <translation>이 채팅이 너무 커지지 않도록 이전 줄은 보관하지 않았습니다.</translation>
+    </message>
+    <message id="Notch öffnen">
+        <source></source>
+        <translation>노치 열기</translation>
+    </message>
+    <message id="Timer starten">
+        <source></source>
+        <translation>타이머 시작</translation>
+    </message>
+    <message id="Strg">
+        <source></source>
+        <translation>Ctrl</translation>
+    </message>
+    <message id="Umschalt">
+        <source></source>
+        <translation>Shift</translation>
+    </message>
+    <message id="Eingabe">
+        <source></source>
+        <translation>Enter</translation>
+    </message>
+    <message id="Rücktaste">
+        <source></source>
+        <translation>Backspace</translation>
+    </message>
+    <message id="Dieser Rechner">
+        <source></source>
+        <translation>이 컴퓨터</translation>
+    </message>
+    <message id="Anwendungs-ID">
+        <source></source>
+        <translation>응용 프로그램 ID</translation>
+    </message>
+    <message id="Nicht verfügbar: Dieser Desktop bietet Programmen kein haptisches Feedback.">
+        <source></source>
+        <translation>사용할 수 없음: 이 데스크톱은 프로그램에 햅틱 피드백을 제공하지 않습니다.</translation>
+    </message>
+    <message id="Nicht verfügbar: Kein Bildschirm hat eine Kameraaussparung.">
+        <source></source>
+        <translation>사용할 수 없음: 카메라 노치가 있는 디스플레이가 없습니다.</translation>
+    </message>
+    <message id="Nicht verfügbar: Unter X11 kann sich kein Fenster aus Bildschirmfreigaben und Aufnahmen heraushalten.">
+        <source></source>
+        <translation>사용할 수 없음: X11에서는 어떤 창도 화면 공유와 녹화에서 제외될 수 없습니다.</translation>
     </message>
 </context>
 </TS>

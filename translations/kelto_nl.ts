@@ -2933,9 +2933,12 @@
         <source></source>
         <translation>De ballon die bij een melding uit de notch springt.</translation>
     </message>
-    <message id="Tastenkürzel, ⌘-Ziffern und Wischen.">
+    <message id="Tastenkürzel, %@-Ziffern und Wischen." numerus="yes">
         <source></source>
-        <translation>Sneltoetsen, Ctrl-cijfers en vegen.</translation>
+        <translation>
+            <numerusform>Sneltoetsen, %@-cijfers en vegen.</numerusform>
+            <numerusform>Sneltoetsen, %@-cijfers en vegen.</numerusform>
+        </translation>
     </message>
     <message id="Welche Limits die Notch zeigt, woher sie kommen und wie oft sie neu gelesen werden.">
         <source></source>
@@ -3074,6 +3077,10 @@
     <message id="keine Datei lesbar">
         <source></source>
         <translation>geen bestand leesbaar</translation>
+    </message>
+    <message id="kein Speicherplatz frei">
+        <source></source>
+        <translation>geen schijfruimte meer</translation>
     </message>
     <message id="Abgebrochen">
         <source></source>
@@ -3738,6 +3745,10 @@
         <source></source>
         <translation>Wat je in deze apps kopieert, wordt niet eens gelezen. Wachtwoordbeheerders staan hier vanaf het begin.</translation>
     </message>
+    <message id="kelto erkennt die App am Prozess des aktiven Fensters. Fenster von Wayland-Apps und Apps aus Flatpak lassen sich so nicht zuordnen – ihre Kopien hält diese Liste nicht ab.">
+        <source></source>
+        <translation>kelto herkent de app aan het proces van het actieve venster. Vensters van Wayland-apps en apps uit Flatpak zijn zo niet toe te wijzen – wat daarin wordt gekopieerd, houdt deze lijst niet tegen.</translation>
+    </message>
     <message id="App hinzufügen …">
         <source></source>
         <translation>App toevoegen…</translation>
@@ -3788,10 +3799,6 @@
     <message id="Build">
         <source></source>
         <translation>Build</translation>
-    </message>
-    <message id="Bundle-ID">
-        <source></source>
-        <translation>App-ID</translation>
     </message>
     <message id="Beim Anmelden starten">
         <source></source>
@@ -3911,13 +3918,19 @@
         <source></source>
         <translation>In de geopende notch</translation>
     </message>
-    <message id="⌘ zeigt Nummern, ⌘1 … ⌘9 springt zur Seite">
+    <message id="%@ zeigt Nummern, %@ … %@ springt zur Seite" numerus="yes">
         <source></source>
-        <translation>Ctrl toont nummers, Ctrl+1 … Ctrl+9 springt naar de pagina</translation>
+        <translation>
+            <numerusform>%@ toont nummers, %@ … %@ springt naar de pagina</numerusform>
+            <numerusform>%@ toont nummers, %@ … %@ springt naar de pagina</numerusform>
+        </translation>
     </message>
-    <message id="Solange ⌘ gehalten wird, nimmt die Notch die Tastatur, ohne die App davor zu verdrängen. Braucht die Bedienungshilfen.">
+    <message id="Solange %@ gehalten wird, nimmt die Notch die Tastatur, ohne die App davor zu verdrängen. Braucht die Bedienungshilfen." numerus="yes">
         <source></source>
-        <translation>Zolang Ctrl ingedrukt is, neemt de notch het toetsenbord over zonder de app ervoor te verdringen. Heeft de toegankelijkheidsbus nodig.</translation>
+        <translation>
+            <numerusform>Zolang %@ ingedrukt is, neemt de notch het toetsenbord over zonder de app ervoor te verdringen. Heeft de toegankelijkheidsbus nodig.</numerusform>
+            <numerusform>Zolang %@ ingedrukt is, neemt de notch het toetsenbord over zonder de app ervoor te verdringen. Heeft de toegankelijkheidsbus nodig.</numerusform>
+        </translation>
     </message>
     <message id="Trackpad und Maus">
         <source></source>
@@ -4046,13 +4059,6 @@
         <source></source>
         <translation>leeg</translation>
     </message>
-    <message id="⌘%lld" numerus="yes">
-        <source></source>
-        <translation>
-            <numerusform>Ctrl+%lld</numerusform>
-            <numerusform>Ctrl+%lld</numerusform>
-        </translation>
-    </message>
     <message id="Seite %lld nach links" numerus="yes">
         <source></source>
         <translation>
@@ -4086,9 +4092,12 @@
         <source></source>
         <translation>Pagina&apos;s</translation>
     </message>
-    <message id="Oben nach unten ist in der Notch links nach rechts; die Nummer ist die ⌘-Ziffer. Welche Widgets auf einer Seite liegen, änderst du in der Notch selbst — mit dem Stift links neben der Leiste. Eine Seite bleibt immer.">
+    <message id="Oben nach unten ist in der Notch links nach rechts; die Nummer ist die %@-Ziffer. Welche Widgets auf einer Seite liegen, änderst du in der Notch selbst — mit dem Stift links neben der Leiste. Eine Seite bleibt immer." numerus="yes">
         <source></source>
-        <translation>Van boven naar beneden is in de notch van links naar rechts; het nummer is het Ctrl-cijfer. Welke widgets op een pagina staan, wijzig je in de notch zelf: met ‘Widgets bewerken…’ in het contextmenu van de pagina, met ‘Widgets kiezen’ op een lege pagina of met de actie ‘Pagina bewerken’ van het tabblad voor schermlezers. Eén pagina blijft altijd.</translation>
+        <translation>
+            <numerusform>Van boven naar beneden is in de notch van links naar rechts; het nummer is het %@-cijfer. Welke widgets op een pagina staan, wijzig je in de notch zelf: met ‘Widgets bewerken…’ in het contextmenu van de pagina, met ‘Widgets kiezen’ op een lege pagina of met de actie ‘Pagina bewerken’ van het tabblad voor schermlezers. Eén pagina blijft altijd.</numerusform>
+            <numerusform>Van boven naar beneden is in de notch van links naar rechts; het nummer is het %@-cijfer. Welke widgets op een pagina staan, wijzig je in de notch zelf: met ‘Widgets bewerken…’ in het contextmenu van de pagina, met ‘Widgets kiezen’ op een lege pagina of met de actie ‘Pagina bewerken’ van het tabblad voor schermlezers. Eén pagina blijft altijd.</numerusform>
+        </translation>
     </message>
     <message id="Beim Öffnen">
         <source></source>
@@ -4169,9 +4178,12 @@
         <source></source>
         <translation>Aanzetten</translation>
     </message>
-    <message id="Der Bedienungshilfen-Bus des Desktops (AT-SPI): für die ⌘-Ziffern, Systemsteuerungen und das Lesen anderer Fenster.">
+    <message id="Der Bedienungshilfen-Bus des Desktops (AT-SPI): für die %@-Ziffern, Systemsteuerungen und das Lesen anderer Fenster." numerus="yes">
         <source></source>
-        <translation>De toegankelijkheidsbus van de desktop (AT-SPI): voor de Ctrl-cijfers, systeembediening en het lezen van andere vensters.</translation>
+        <translation>
+            <numerusform>De toegankelijkheidsbus van de desktop (AT-SPI): voor de %@-cijfers, systeembediening en het lezen van andere vensters.</numerusform>
+            <numerusform>De toegankelijkheidsbus van de desktop (AT-SPI): voor de %@-cijfers, systeembediening en het lezen van andere vensters.</numerusform>
+        </translation>
     </message>
     <message id="Kalender und Erinnerungen">
         <source></source>
@@ -4341,9 +4353,12 @@
         <source></source>
         <translation>Wijzigingen van Caps Lock tonen</translation>
     </message>
-    <message id="Die Tasten zeigen ihren Stand als Balken in der Notch, in denselben 16 Schritten (mit ⇧⌥ feiner).">
+    <message id="Die Tasten zeigen ihren Stand als Balken in der Notch, in denselben 16 Schritten (mit %@ feiner)." numerus="yes">
         <source></source>
-        <translation>De toetsen tonen hun niveau als balk in de notch, in dezelfde 16 stappen.</translation>
+        <translation>
+            <numerusform>De toetsen tonen hun niveau als balk in de notch, in dezelfde 16 stappen (fijner met %@).</numerusform>
+            <numerusform>De toetsen tonen hun niveau als balk in de notch, in dezelfde 16 stappen (fijner met %@).</numerusform>
+        </translation>
     </message>
     <message id="Ein anderes Programm hält diese Tasten — es bleibt dessen Anzeige.">
         <source></source>
@@ -4742,9 +4757,12 @@
         <source></source>
         <translation>Vijf naast elkaar.</translation>
     </message>
-    <message id="Zieh Dateien auf die Notch: Sie wächst schon beim Ziehen und öffnet die Ablage. Jede Datei wird hineinkopiert und behält ihren Namen. Heraus ziehst du sie als Kopie in jedes Fenster; die Karte bleibt danach offen, bis du woanders klickst. Klick wählt aus, ⌘ und ⇧ wählen mehr, Ziehen über freie Fläche zieht ein Lasso, Doppelklick öffnet.">
+    <message id="Zieh Dateien auf die Notch: Sie wächst schon beim Ziehen und öffnet die Ablage. Jede Datei wird hineinkopiert und behält ihren Namen. Heraus ziehst du sie als Kopie in jedes Fenster; die Karte bleibt danach offen, bis du woanders klickst. Klick wählt aus, %@ und %@ wählen mehr, Ziehen über freie Fläche zieht ein Lasso, Doppelklick öffnet." numerus="yes">
         <source></source>
-        <translation>Sleep bestanden op de notch: hij groeit al tijdens het slepen en opent de plank. Elk bestand wordt erin gekopieerd en houdt zijn naam. Sleep ze eruit als kopie naar elk venster; de kaart blijft daarna open tot je ergens anders klikt. Klikken selecteert, Ctrl en Shift selecteren meer, slepen over een lege plek trekt een lasso, dubbelklikken opent.</translation>
+        <translation>
+            <numerusform>Sleep bestanden op de notch: hij groeit al tijdens het slepen en opent de plank. Elk bestand wordt erin gekopieerd en houdt zijn naam. Sleep ze eruit als kopie naar elk venster; de kaart blijft daarna open tot je ergens anders klikt. Klikken selecteert, %@ en %@ selecteren meer, slepen over een lege plek trekt een lasso, dubbelklikken opent.</numerusform>
+            <numerusform>Sleep bestanden op de notch: hij groeit al tijdens het slepen en opent de plank. Elk bestand wordt erin gekopieerd en houdt zijn naam. Sleep ze eruit als kopie naar elk venster; de kaart blijft daarna open tot je ergens anders klikt. Klikken selecteert, %@ en %@ selecteren meer, slepen over een lege plek trekt een lasso, dubbelklikken opent.</numerusform>
+        </translation>
     </message>
     <message id="Keine Dateien">
         <source></source>
@@ -5690,7 +5708,7 @@
     </message>
     <message id="AirPods stellen die Stände von linkem Hörer, rechtem Hörer und Case nicht über eine öffentliche Apple-Schnittstelle bereit. Sie erscheinen nur, wenn das Modell einen zugänglichen Batteriedienst anbietet. Für HomePod, AirTag und weiteres Zubehör werden keine Werte erfunden.">
         <source></source>
-        <translation>AirPods geven de niveaus van het linkeroordopje, het rechteroordopje en de case niet via een openbare interface door. Ze verschijnen alleen als het model een toegankelijke batterijdienst biedt. Voor HomePod, AirTag en andere accessoires worden geen waarden verzonnen.</translation>
+        <translation>Draadloze oordopjes geven de niveaus van het linker- en rechteroordopje en van de oplaadcase vaak niet via de openbare Bluetooth-batterijdienst door. Ze verschijnen alleen als het model die dienst biedt. Voor luidsprekers, trackers en andere accessoires worden geen waarden verzonnen.</translation>
     </message>
     <message id="Zubehör mit einem öffentlichen Bluetooth-Batteriedienst kann seinen Ladestand direkt an Kelto melden.">
         <source></source>
@@ -5799,6 +5817,54 @@
     <message id="Diese Arbeitsumgebung hat keinen Infobereich, der das Symbol zeigt. Ist auch das Zahnrad aus, öffnet ein erneuter Start von kelto dieses Fenster.">
         <source></source>
         <translation>Dit bureaublad heeft geen systeemvak dat het pictogram toont. Staat het tandwiel ook uit, dan opent kelto opnieuw starten dit venster.</translation>
+    </message>
+    <message id="Ältere Zeilen dieses Chats wurden nicht behalten, damit er nicht zu groß wird.">
+        <source></source>
+        <translation>Oudere regels van deze chat zijn niet bewaard, zodat hij niet te groot wordt.</translation>
+    </message>
+    <message id="Notch öffnen">
+        <source></source>
+        <translation>Notch openen</translation>
+    </message>
+    <message id="Timer starten">
+        <source></source>
+        <translation>Timer starten</translation>
+    </message>
+    <message id="Strg">
+        <source></source>
+        <translation>Ctrl</translation>
+    </message>
+    <message id="Umschalt">
+        <source></source>
+        <translation>Shift</translation>
+    </message>
+    <message id="Eingabe">
+        <source></source>
+        <translation>Enter</translation>
+    </message>
+    <message id="Rücktaste">
+        <source></source>
+        <translation>Backspace</translation>
+    </message>
+    <message id="Dieser Rechner">
+        <source></source>
+        <translation>Deze computer</translation>
+    </message>
+    <message id="Anwendungs-ID">
+        <source></source>
+        <translation>Toepassings-ID</translation>
+    </message>
+    <message id="Nicht verfügbar: Dieser Desktop bietet Programmen kein haptisches Feedback.">
+        <source></source>
+        <translation>Niet beschikbaar: deze desktop biedt programma’s geen haptische feedback.</translation>
+    </message>
+    <message id="Nicht verfügbar: Kein Bildschirm hat eine Kameraaussparung.">
+        <source></source>
+        <translation>Niet beschikbaar: geen enkel scherm heeft een camera-uitsparing.</translation>
+    </message>
+    <message id="Nicht verfügbar: Unter X11 kann sich kein Fenster aus Bildschirmfreigaben und Aufnahmen heraushalten.">
+        <source></source>
+        <translation>Niet beschikbaar: onder X11 kan geen venster zich buiten schermdelingen en opnames houden.</translation>
     </message>
 </context>
 </TS>

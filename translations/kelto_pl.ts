@@ -3055,9 +3055,13 @@
         <source></source>
         <translation>Dymek, który wyskakuje z notcha przy powiadomieniu.</translation>
     </message>
-    <message id="Tastenkürzel, ⌘-Ziffern und Wischen.">
+    <message id="Tastenkürzel, %@-Ziffern und Wischen." numerus="yes">
         <source></source>
-        <translation>Skróty klawiszowe, Ctrl+cyfry i przesuwanie.</translation>
+        <translation>
+            <numerusform>Skróty klawiszowe, %@+cyfry i przesuwanie.</numerusform>
+            <numerusform>Skróty klawiszowe, %@+cyfry i przesuwanie.</numerusform>
+            <numerusform>Skróty klawiszowe, %@+cyfry i przesuwanie.</numerusform>
+        </translation>
     </message>
     <message id="Welche Limits die Notch zeigt, woher sie kommen und wie oft sie neu gelesen werden.">
         <source></source>
@@ -3198,6 +3202,10 @@
     <message id="keine Datei lesbar">
         <source></source>
         <translation>żaden plik nie jest czytelny</translation>
+    </message>
+    <message id="kein Speicherplatz frei">
+        <source></source>
+        <translation>brak miejsca na dysku</translation>
     </message>
     <message id="Abgebrochen">
         <source></source>
@@ -3871,6 +3879,10 @@
         <source></source>
         <translation>To, co kopiujesz w tych aplikacjach, nie jest nawet odczytywane. Menedżery haseł są tu od początku.</translation>
     </message>
+    <message id="kelto erkennt die App am Prozess des aktiven Fensters. Fenster von Wayland-Apps und Apps aus Flatpak lassen sich so nicht zuordnen – ihre Kopien hält diese Liste nicht ab.">
+        <source></source>
+        <translation>kelto rozpoznaje aplikację po procesie aktywnego okna. Okien aplikacji Waylanda i aplikacji z Flatpaka nie da się tak przypisać – tego, co się w nich kopiuje, ta lista nie zatrzyma.</translation>
+    </message>
     <message id="App hinzufügen …">
         <source></source>
         <translation>Dodaj aplikację…</translation>
@@ -3922,10 +3934,6 @@
     <message id="Build">
         <source></source>
         <translation>Kompilacja</translation>
-    </message>
-    <message id="Bundle-ID">
-        <source></source>
-        <translation>Identyfikator pakietu</translation>
     </message>
     <message id="Beim Anmelden starten">
         <source></source>
@@ -4047,13 +4055,21 @@
         <source></source>
         <translation>W otwartym notchu</translation>
     </message>
-    <message id="⌘ zeigt Nummern, ⌘1 … ⌘9 springt zur Seite">
+    <message id="%@ zeigt Nummern, %@ … %@ springt zur Seite" numerus="yes">
         <source></source>
-        <translation>Ctrl pokazuje numery, Ctrl+1 … Ctrl+9 przechodzi do strony</translation>
+        <translation>
+            <numerusform>%@ pokazuje numery, %@ … %@ przechodzi do strony</numerusform>
+            <numerusform>%@ pokazuje numery, %@ … %@ przechodzi do strony</numerusform>
+            <numerusform>%@ pokazuje numery, %@ … %@ przechodzi do strony</numerusform>
+        </translation>
     </message>
-    <message id="Solange ⌘ gehalten wird, nimmt die Notch die Tastatur, ohne die App davor zu verdrängen. Braucht die Bedienungshilfen.">
+    <message id="Solange %@ gehalten wird, nimmt die Notch die Tastatur, ohne die App davor zu verdrängen. Braucht die Bedienungshilfen." numerus="yes">
         <source></source>
-        <translation>Gdy trzymasz Ctrl, notch przejmuje klawiaturę, nie odsuwając aplikacji na pierwszym planie. Wymaga magistrali ułatwień dostępu.</translation>
+        <translation>
+            <numerusform>Gdy trzymasz %@, notch przejmuje klawiaturę, nie odsuwając aplikacji na pierwszym planie. Wymaga magistrali ułatwień dostępu.</numerusform>
+            <numerusform>Gdy trzymasz %@, notch przejmuje klawiaturę, nie odsuwając aplikacji na pierwszym planie. Wymaga magistrali ułatwień dostępu.</numerusform>
+            <numerusform>Gdy trzymasz %@, notch przejmuje klawiaturę, nie odsuwając aplikacji na pierwszym planie. Wymaga magistrali ułatwień dostępu.</numerusform>
+        </translation>
     </message>
     <message id="Trackpad und Maus">
         <source></source>
@@ -4183,14 +4199,6 @@
         <source></source>
         <translation>pusta</translation>
     </message>
-    <message id="⌘%lld" numerus="yes">
-        <source></source>
-        <translation>
-            <numerusform>Ctrl+%lld</numerusform>
-            <numerusform>Ctrl+%lld</numerusform>
-            <numerusform>Ctrl+%lld</numerusform>
-        </translation>
-    </message>
     <message id="Seite %lld nach links" numerus="yes">
         <source></source>
         <translation>
@@ -4227,9 +4235,13 @@
         <source></source>
         <translation>Strony</translation>
     </message>
-    <message id="Oben nach unten ist in der Notch links nach rechts; die Nummer ist die ⌘-Ziffer. Welche Widgets auf einer Seite liegen, änderst du in der Notch selbst — mit dem Stift links neben der Leiste. Eine Seite bleibt immer.">
+    <message id="Oben nach unten ist in der Notch links nach rechts; die Nummer ist die %@-Ziffer. Welche Widgets auf einer Seite liegen, änderst du in der Notch selbst — mit dem Stift links neben der Leiste. Eine Seite bleibt immer." numerus="yes">
         <source></source>
-        <translation>Kolejność z góry na dół odpowiada w notchu kolejności od lewej do prawej; numer to cyfra dla Ctrl. Które widżety leżą na stronie, zmieniasz w samym notchu: poleceniem „Edytuj widżety…” w menu kontekstowym strony, przyciskiem „Wybierz widżety” na pustej stronie albo akcją „Edytuj stronę” jej karty dla czytników ekranu. Jedna strona zawsze zostaje.</translation>
+        <translation>
+            <numerusform>Kolejność z góry na dół odpowiada w notchu kolejności od lewej do prawej; numer to cyfra dla %@. Które widżety leżą na stronie, zmieniasz w samym notchu: poleceniem „Edytuj widżety…” w menu kontekstowym strony, przyciskiem „Wybierz widżety” na pustej stronie albo akcją „Edytuj stronę” jej karty dla czytników ekranu. Jedna strona zawsze zostaje.</numerusform>
+            <numerusform>Kolejność z góry na dół odpowiada w notchu kolejności od lewej do prawej; numer to cyfra dla %@. Które widżety leżą na stronie, zmieniasz w samym notchu: poleceniem „Edytuj widżety…” w menu kontekstowym strony, przyciskiem „Wybierz widżety” na pustej stronie albo akcją „Edytuj stronę” jej karty dla czytników ekranu. Jedna strona zawsze zostaje.</numerusform>
+            <numerusform>Kolejność z góry na dół odpowiada w notchu kolejności od lewej do prawej; numer to cyfra dla %@. Które widżety leżą na stronie, zmieniasz w samym notchu: poleceniem „Edytuj widżety…” w menu kontekstowym strony, przyciskiem „Wybierz widżety” na pustej stronie albo akcją „Edytuj stronę” jej karty dla czytników ekranu. Jedna strona zawsze zostaje.</numerusform>
+        </translation>
     </message>
     <message id="Beim Öffnen">
         <source></source>
@@ -4311,9 +4323,13 @@
         <source></source>
         <translation>Włącz</translation>
     </message>
-    <message id="Der Bedienungshilfen-Bus des Desktops (AT-SPI): für die ⌘-Ziffern, Systemsteuerungen und das Lesen anderer Fenster.">
+    <message id="Der Bedienungshilfen-Bus des Desktops (AT-SPI): für die %@-Ziffern, Systemsteuerungen und das Lesen anderer Fenster." numerus="yes">
         <source></source>
-        <translation>Magistrala ułatwień dostępu pulpitu (AT-SPI): dla skrótów Ctrl+cyfra, sterowania systemem i odczytu innych okien.</translation>
+        <translation>
+            <numerusform>Magistrala ułatwień dostępu pulpitu (AT-SPI): dla skrótów %@+cyfra, sterowania systemem i odczytu innych okien.</numerusform>
+            <numerusform>Magistrala ułatwień dostępu pulpitu (AT-SPI): dla skrótów %@+cyfra, sterowania systemem i odczytu innych okien.</numerusform>
+            <numerusform>Magistrala ułatwień dostępu pulpitu (AT-SPI): dla skrótów %@+cyfra, sterowania systemem i odczytu innych okien.</numerusform>
+        </translation>
     </message>
     <message id="Kalender und Erinnerungen">
         <source></source>
@@ -4483,9 +4499,13 @@
         <source></source>
         <translation>Pokazuj zmiany Caps Lock</translation>
     </message>
-    <message id="Die Tasten zeigen ihren Stand als Balken in der Notch, in denselben 16 Schritten (mit ⇧⌥ feiner).">
+    <message id="Die Tasten zeigen ihren Stand als Balken in der Notch, in denselben 16 Schritten (mit %@ feiner)." numerus="yes">
         <source></source>
-        <translation>Klawisze pokazują swój poziom jako pasek w notchu, w tych samych 16 krokach.</translation>
+        <translation>
+            <numerusform>Klawisze pokazują swój poziom jako pasek w notchu, w tych samych 16 krokach (dokładniej z %@).</numerusform>
+            <numerusform>Klawisze pokazują swój poziom jako pasek w notchu, w tych samych 16 krokach (dokładniej z %@).</numerusform>
+            <numerusform>Klawisze pokazują swój poziom jako pasek w notchu, w tych samych 16 krokach (dokładniej z %@).</numerusform>
+        </translation>
     </message>
     <message id="Ein anderes Programm hält diese Tasten — es bleibt dessen Anzeige.">
         <source></source>
@@ -4891,9 +4911,13 @@
         <source></source>
         <translation>Pięć obok siebie.</translation>
     </message>
-    <message id="Zieh Dateien auf die Notch: Sie wächst schon beim Ziehen und öffnet die Ablage. Jede Datei wird hineinkopiert und behält ihren Namen. Heraus ziehst du sie als Kopie in jedes Fenster; die Karte bleibt danach offen, bis du woanders klickst. Klick wählt aus, ⌘ und ⇧ wählen mehr, Ziehen über freie Fläche zieht ein Lasso, Doppelklick öffnet.">
+    <message id="Zieh Dateien auf die Notch: Sie wächst schon beim Ziehen und öffnet die Ablage. Jede Datei wird hineinkopiert und behält ihren Namen. Heraus ziehst du sie als Kopie in jedes Fenster; die Karte bleibt danach offen, bis du woanders klickst. Klick wählt aus, %@ und %@ wählen mehr, Ziehen über freie Fläche zieht ein Lasso, Doppelklick öffnet." numerus="yes">
         <source></source>
-        <translation>Przeciągnij pliki na notch: rośnie już podczas przeciągania i otwiera półkę. Każdy plik jest kopiowany i zachowuje swoją nazwę. Wyciągasz je jako kopię do dowolnego okna; karta pozostaje potem otwarta, aż klikniesz gdzie indziej. Kliknięcie zaznacza, Ctrl i Shift zaznaczają więcej, przeciąganie po pustym miejscu rysuje lasso, dwuklik otwiera.</translation>
+        <translation>
+            <numerusform>Przeciągnij pliki na notch: rośnie już podczas przeciągania i otwiera półkę. Każdy plik jest kopiowany i zachowuje swoją nazwę. Wyciągasz je jako kopię do dowolnego okna; karta pozostaje potem otwarta, aż klikniesz gdzie indziej. Kliknięcie zaznacza, %@ i %@ zaznaczają więcej, przeciąganie po pustym miejscu rysuje lasso, dwuklik otwiera.</numerusform>
+            <numerusform>Przeciągnij pliki na notch: rośnie już podczas przeciągania i otwiera półkę. Każdy plik jest kopiowany i zachowuje swoją nazwę. Wyciągasz je jako kopię do dowolnego okna; karta pozostaje potem otwarta, aż klikniesz gdzie indziej. Kliknięcie zaznacza, %@ i %@ zaznaczają więcej, przeciąganie po pustym miejscu rysuje lasso, dwuklik otwiera.</numerusform>
+            <numerusform>Przeciągnij pliki na notch: rośnie już podczas przeciągania i otwiera półkę. Każdy plik jest kopiowany i zachowuje swoją nazwę. Wyciągasz je jako kopię do dowolnego okna; karta pozostaje potem otwarta, aż klikniesz gdzie indziej. Kliknięcie zaznacza, %@ i %@ zaznaczają więcej, przeciąganie po pustym miejscu rysuje lasso, dwuklik otwiera.</numerusform>
+        </translation>
     </message>
     <message id="Keine Dateien">
         <source></source>
@@ -5881,7 +5905,7 @@
     </message>
     <message id="AirPods stellen die Stände von linkem Hörer, rechtem Hörer und Case nicht über eine öffentliche Apple-Schnittstelle bereit. Sie erscheinen nur, wenn das Modell einen zugänglichen Batteriedienst anbietet. Für HomePod, AirTag und weiteres Zubehör werden keine Werte erfunden.">
         <source></source>
-        <translation>AirPods nie udostępniają poziomów lewej słuchawki, prawej słuchawki i etui przez publiczny interfejs. Pojawiają się tylko wtedy, gdy model oferuje dostępną usługę baterii. Dla HomePod, AirTag i innych akcesoriów żadne wartości nie są zmyślane.</translation>
+        <translation>Słuchawki bezprzewodowe często nie udostępniają poziomów lewej i prawej słuchawki ani etui ładującego przez publiczną usługę baterii Bluetooth. Pojawiają się tylko wtedy, gdy model oferuje tę usługę. Dla głośników, lokalizatorów i innych akcesoriów żadne wartości nie są zmyślane.</translation>
     </message>
     <message id="Zubehör mit einem öffentlichen Bluetooth-Batteriedienst kann seinen Ladestand direkt an Kelto melden.">
         <source></source>
@@ -5990,6 +6014,54 @@
     <message id="Diese Arbeitsumgebung hat keinen Infobereich, der das Symbol zeigt. Ist auch das Zahnrad aus, öffnet ein erneuter Start von kelto dieses Fenster.">
         <source></source>
         <translation>To środowisko nie ma zasobnika systemowego, który pokazałby ikonę. Jeśli zębatka też jest wyłączona, ponowne uruchomienie kelto otworzy to okno.</translation>
+    </message>
+    <message id="Ältere Zeilen dieses Chats wurden nicht behalten, damit er nicht zu groß wird.">
+        <source></source>
+        <translation>Starsze wiersze tego czatu nie zostały zachowane, aby nie zajmował zbyt dużo miejsca.</translation>
+    </message>
+    <message id="Notch öffnen">
+        <source></source>
+        <translation>Otwórz notch</translation>
+    </message>
+    <message id="Timer starten">
+        <source></source>
+        <translation>Uruchom minutnik</translation>
+    </message>
+    <message id="Strg">
+        <source></source>
+        <translation>Ctrl</translation>
+    </message>
+    <message id="Umschalt">
+        <source></source>
+        <translation>Shift</translation>
+    </message>
+    <message id="Eingabe">
+        <source></source>
+        <translation>Enter</translation>
+    </message>
+    <message id="Rücktaste">
+        <source></source>
+        <translation>Backspace</translation>
+    </message>
+    <message id="Dieser Rechner">
+        <source></source>
+        <translation>Ten komputer</translation>
+    </message>
+    <message id="Anwendungs-ID">
+        <source></source>
+        <translation>Identyfikator aplikacji</translation>
+    </message>
+    <message id="Nicht verfügbar: Dieser Desktop bietet Programmen kein haptisches Feedback.">
+        <source></source>
+        <translation>Niedostępne: ten pulpit nie udostępnia programom wibracji zwrotnych.</translation>
+    </message>
+    <message id="Nicht verfügbar: Kein Bildschirm hat eine Kameraaussparung.">
+        <source></source>
+        <translation>Niedostępne: żaden ekran nie ma wycięcia na kamerę.</translation>
+    </message>
+    <message id="Nicht verfügbar: Unter X11 kann sich kein Fenster aus Bildschirmfreigaben und Aufnahmen heraushalten.">
+        <source></source>
+        <translation>Niedostępne: w X11 żadne okno nie może ukryć się przed udostępnianiem ekranu i nagraniami.</translation>
     </message>
 </context>
 </TS>

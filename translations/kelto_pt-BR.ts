@@ -2933,9 +2933,12 @@
         <source></source>
         <translation>O balão que sai do notch quando chega uma notificação.</translation>
     </message>
-    <message id="Tastenkürzel, ⌘-Ziffern und Wischen.">
+    <message id="Tastenkürzel, %@-Ziffern und Wischen." numerus="yes">
         <source></source>
-        <translation>Atalhos, Ctrl + números e deslizar.</translation>
+        <translation>
+            <numerusform>Atalhos, %@ + números e deslizar.</numerusform>
+            <numerusform>Atalhos, %@ + números e deslizar.</numerusform>
+        </translation>
     </message>
     <message id="Welche Limits die Notch zeigt, woher sie kommen und wie oft sie neu gelesen werden.">
         <source></source>
@@ -3074,6 +3077,10 @@
     <message id="keine Datei lesbar">
         <source></source>
         <translation>nenhum arquivo legível</translation>
+    </message>
+    <message id="kein Speicherplatz frei">
+        <source></source>
+        <translation>sem espaço no disco</translation>
     </message>
     <message id="Abgebrochen">
         <source></source>
@@ -3738,6 +3745,10 @@
         <source></source>
         <translation>O que você copia nestes apps nem chega a ser lido. Os gerenciadores de senhas já estão aqui desde o início.</translation>
     </message>
+    <message id="kelto erkennt die App am Prozess des aktiven Fensters. Fenster von Wayland-Apps und Apps aus Flatpak lassen sich so nicht zuordnen – ihre Kopien hält diese Liste nicht ab.">
+        <source></source>
+        <translation>O kelto reconhece o app pelo processo da janela ativa. Janelas de apps Wayland e apps do Flatpak não podem ser identificadas assim – esta lista não impede o que é copiado neles.</translation>
+    </message>
     <message id="App hinzufügen …">
         <source></source>
         <translation>Adicionar app…</translation>
@@ -3788,10 +3799,6 @@
     <message id="Build">
         <source></source>
         <translation>Compilação</translation>
-    </message>
-    <message id="Bundle-ID">
-        <source></source>
-        <translation>ID do pacote</translation>
     </message>
     <message id="Beim Anmelden starten">
         <source></source>
@@ -3911,13 +3918,19 @@
         <source></source>
         <translation>No notch aberto</translation>
     </message>
-    <message id="⌘ zeigt Nummern, ⌘1 … ⌘9 springt zur Seite">
+    <message id="%@ zeigt Nummern, %@ … %@ springt zur Seite" numerus="yes">
         <source></source>
-        <translation>Ctrl mostra números, Ctrl+1 … Ctrl+9 vai para a página</translation>
+        <translation>
+            <numerusform>%@ mostra números, %@ … %@ vai para a página</numerusform>
+            <numerusform>%@ mostra números, %@ … %@ vai para a página</numerusform>
+        </translation>
     </message>
-    <message id="Solange ⌘ gehalten wird, nimmt die Notch die Tastatur, ohne die App davor zu verdrängen. Braucht die Bedienungshilfen.">
+    <message id="Solange %@ gehalten wird, nimmt die Notch die Tastatur, ohne die App davor zu verdrängen. Braucht die Bedienungshilfen." numerus="yes">
         <source></source>
-        <translation>Enquanto Ctrl estiver pressionado, o notch recebe o teclado sem tirar o app da frente. Precisa do barramento de acessibilidade.</translation>
+        <translation>
+            <numerusform>Enquanto %@ estiver pressionado, o notch recebe o teclado sem tirar o app da frente. Precisa do barramento de acessibilidade.</numerusform>
+            <numerusform>Enquanto %@ estiver pressionado, o notch recebe o teclado sem tirar o app da frente. Precisa do barramento de acessibilidade.</numerusform>
+        </translation>
     </message>
     <message id="Trackpad und Maus">
         <source></source>
@@ -4046,13 +4059,6 @@
         <source></source>
         <translation>vazio</translation>
     </message>
-    <message id="⌘%lld" numerus="yes">
-        <source></source>
-        <translation>
-            <numerusform>Ctrl+%lld</numerusform>
-            <numerusform>Ctrl+%lld</numerusform>
-        </translation>
-    </message>
     <message id="Seite %lld nach links" numerus="yes">
         <source></source>
         <translation>
@@ -4086,9 +4092,12 @@
         <source></source>
         <translation>Páginas</translation>
     </message>
-    <message id="Oben nach unten ist in der Notch links nach rechts; die Nummer ist die ⌘-Ziffer. Welche Widgets auf einer Seite liegen, änderst du in der Notch selbst — mit dem Stift links neben der Leiste. Eine Seite bleibt immer.">
+    <message id="Oben nach unten ist in der Notch links nach rechts; die Nummer ist die %@-Ziffer. Welche Widgets auf einer Seite liegen, änderst du in der Notch selbst — mit dem Stift links neben der Leiste. Eine Seite bleibt immer." numerus="yes">
         <source></source>
-        <translation>De cima para baixo aqui é da esquerda para a direita no notch; o número é o dígito com Ctrl. Quais widgets ficam em uma página você muda no próprio notch: com “Editar widgets…” no menu de contexto da página, com “Escolher widgets” em uma página vazia ou com a ação “Editar página” da aba para leitores de tela. Sempre fica uma página.</translation>
+        <translation>
+            <numerusform>De cima para baixo aqui é da esquerda para a direita no notch; o número é o dígito com %@. Quais widgets ficam em uma página você muda no próprio notch: com “Editar widgets…” no menu de contexto da página, com “Escolher widgets” em uma página vazia ou com a ação “Editar página” da aba para leitores de tela. Sempre fica uma página.</numerusform>
+            <numerusform>De cima para baixo aqui é da esquerda para a direita no notch; o número é o dígito com %@. Quais widgets ficam em uma página você muda no próprio notch: com “Editar widgets…” no menu de contexto da página, com “Escolher widgets” em uma página vazia ou com a ação “Editar página” da aba para leitores de tela. Sempre fica uma página.</numerusform>
+        </translation>
     </message>
     <message id="Beim Öffnen">
         <source></source>
@@ -4169,9 +4178,12 @@
         <source></source>
         <translation>Ativar</translation>
     </message>
-    <message id="Der Bedienungshilfen-Bus des Desktops (AT-SPI): für die ⌘-Ziffern, Systemsteuerungen und das Lesen anderer Fenster.">
+    <message id="Der Bedienungshilfen-Bus des Desktops (AT-SPI): für die %@-Ziffern, Systemsteuerungen und das Lesen anderer Fenster." numerus="yes">
         <source></source>
-        <translation>O barramento de acessibilidade do desktop (AT-SPI): para os dígitos com Ctrl, os controles do sistema e a leitura de outras janelas.</translation>
+        <translation>
+            <numerusform>O barramento de acessibilidade do desktop (AT-SPI): para os dígitos com %@, os controles do sistema e a leitura de outras janelas.</numerusform>
+            <numerusform>O barramento de acessibilidade do desktop (AT-SPI): para os dígitos com %@, os controles do sistema e a leitura de outras janelas.</numerusform>
+        </translation>
     </message>
     <message id="Kalender und Erinnerungen">
         <source></source>
@@ -4341,9 +4353,12 @@
         <source></source>
         <translation>Mostrar mudanças do Caps Lock</translation>
     </message>
-    <message id="Die Tasten zeigen ihren Stand als Balken in der Notch, in denselben 16 Schritten (mit ⇧⌥ feiner).">
+    <message id="Die Tasten zeigen ihren Stand als Balken in der Notch, in denselben 16 Schritten (mit %@ feiner)." numerus="yes">
         <source></source>
-        <translation>As teclas mostram o nível como uma barra no notch, nos mesmos 16 passos.</translation>
+        <translation>
+            <numerusform>As teclas mostram o nível como uma barra no notch, nos mesmos 16 passos (mais finos com %@).</numerusform>
+            <numerusform>As teclas mostram o nível como uma barra no notch, nos mesmos 16 passos (mais finos com %@).</numerusform>
+        </translation>
     </message>
     <message id="Ein anderes Programm hält diese Tasten — es bleibt dessen Anzeige.">
         <source></source>
@@ -4742,9 +4757,12 @@
         <source></source>
         <translation>Cinco lado a lado.</translation>
     </message>
-    <message id="Zieh Dateien auf die Notch: Sie wächst schon beim Ziehen und öffnet die Ablage. Jede Datei wird hineinkopiert und behält ihren Namen. Heraus ziehst du sie als Kopie in jedes Fenster; die Karte bleibt danach offen, bis du woanders klickst. Klick wählt aus, ⌘ und ⇧ wählen mehr, Ziehen über freie Fläche zieht ein Lasso, Doppelklick öffnet.">
+    <message id="Zieh Dateien auf die Notch: Sie wächst schon beim Ziehen und öffnet die Ablage. Jede Datei wird hineinkopiert und behält ihren Namen. Heraus ziehst du sie als Kopie in jedes Fenster; die Karte bleibt danach offen, bis du woanders klickst. Klick wählt aus, %@ und %@ wählen mehr, Ziehen über freie Fläche zieht ein Lasso, Doppelklick öffnet." numerus="yes">
         <source></source>
-        <translation>Arraste arquivos para o notch: ele cresce enquanto você arrasta e abre a estante. Cada arquivo é copiado para dentro e mantém o nome. Arraste-os para fora como cópia para qualquer janela; depois o cartão continua aberto até você clicar em outro lugar. Clique seleciona, Ctrl e Shift selecionam mais, arrastar sobre um espaço vazio desenha um laço, clique duplo abre.</translation>
+        <translation>
+            <numerusform>Arraste arquivos para o notch: ele cresce enquanto você arrasta e abre a estante. Cada arquivo é copiado para dentro e mantém o nome. Arraste-os para fora como cópia para qualquer janela; depois o cartão continua aberto até você clicar em outro lugar. Clique seleciona, %@ e %@ selecionam mais, arrastar sobre um espaço vazio desenha um laço, clique duplo abre.</numerusform>
+            <numerusform>Arraste arquivos para o notch: ele cresce enquanto você arrasta e abre a estante. Cada arquivo é copiado para dentro e mantém o nome. Arraste-os para fora como cópia para qualquer janela; depois o cartão continua aberto até você clicar em outro lugar. Clique seleciona, %@ e %@ selecionam mais, arrastar sobre um espaço vazio desenha um laço, clique duplo abre.</numerusform>
+        </translation>
     </message>
     <message id="Keine Dateien">
         <source></source>
@@ -5690,7 +5708,7 @@
     </message>
     <message id="AirPods stellen die Stände von linkem Hörer, rechtem Hörer und Case nicht über eine öffentliche Apple-Schnittstelle bereit. Sie erscheinen nur, wenn das Modell einen zugänglichen Batteriedienst anbietet. Für HomePod, AirTag und weiteres Zubehör werden keine Werte erfunden.">
         <source></source>
-        <translation>Os AirPods não fornecem os níveis do fone esquerdo, do fone direito e do estojo por uma interface pública. Eles só aparecem quando o modelo oferece um serviço de bateria acessível. Nenhum valor é inventado para HomePod, AirTag e outros acessórios.</translation>
+        <translation>Fones sem fio muitas vezes não informam os níveis do fone esquerdo, do direito e do estojo de carga pelo serviço público de bateria Bluetooth. Eles só aparecem quando o modelo oferece esse serviço. Nenhum valor é inventado para caixas de som, rastreadores e outros acessórios.</translation>
     </message>
     <message id="Zubehör mit einem öffentlichen Bluetooth-Batteriedienst kann seinen Ladestand direkt an Kelto melden.">
         <source></source>
@@ -5799,6 +5817,54 @@
     <message id="Diese Arbeitsumgebung hat keinen Infobereich, der das Symbol zeigt. Ist auch das Zahnrad aus, öffnet ein erneuter Start von kelto dieses Fenster.">
         <source></source>
         <translation>Este ambiente de trabalho não tem uma bandeja do sistema para mostrar o ícone. Se a engrenagem também estiver desligada, abrir o kelto de novo abre esta janela.</translation>
+    </message>
+    <message id="Ältere Zeilen dieses Chats wurden nicht behalten, damit er nicht zu groß wird.">
+        <source></source>
+        <translation>As linhas mais antigas deste chat não foram guardadas, para que ele não fique grande demais.</translation>
+    </message>
+    <message id="Notch öffnen">
+        <source></source>
+        <translation>Abrir o notch</translation>
+    </message>
+    <message id="Timer starten">
+        <source></source>
+        <translation>Iniciar temporizador</translation>
+    </message>
+    <message id="Strg">
+        <source></source>
+        <translation>Ctrl</translation>
+    </message>
+    <message id="Umschalt">
+        <source></source>
+        <translation>Shift</translation>
+    </message>
+    <message id="Eingabe">
+        <source></source>
+        <translation>Enter</translation>
+    </message>
+    <message id="Rücktaste">
+        <source></source>
+        <translation>Backspace</translation>
+    </message>
+    <message id="Dieser Rechner">
+        <source></source>
+        <translation>Este computador</translation>
+    </message>
+    <message id="Anwendungs-ID">
+        <source></source>
+        <translation>ID do aplicativo</translation>
+    </message>
+    <message id="Nicht verfügbar: Dieser Desktop bietet Programmen kein haptisches Feedback.">
+        <source></source>
+        <translation>Indisponível: este desktop não oferece resposta tátil aos programas.</translation>
+    </message>
+    <message id="Nicht verfügbar: Kein Bildschirm hat eine Kameraaussparung.">
+        <source></source>
+        <translation>Indisponível: nenhuma tela tem recorte de câmera.</translation>
+    </message>
+    <message id="Nicht verfügbar: Unter X11 kann sich kein Fenster aus Bildschirmfreigaben und Aufnahmen heraushalten.">
+        <source></source>
+        <translation>Indisponível: no X11 nenhuma janela consegue ficar fora do compartilhamento de tela e das gravações.</translation>
     </message>
 </context>
 </TS>

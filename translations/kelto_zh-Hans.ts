@@ -2811,9 +2811,11 @@
         <source></source>
         <translation>收到通知时从刘海中弹出的气泡。</translation>
     </message>
-    <message id="Tastenkürzel, ⌘-Ziffern und Wischen.">
+    <message id="Tastenkürzel, %@-Ziffern und Wischen." numerus="yes">
         <source></source>
-        <translation>快捷键、Ctrl+数字键和滑动手势。</translation>
+        <translation>
+            <numerusform>快捷键、%@+数字键和滑动手势。</numerusform>
+        </translation>
     </message>
     <message id="Welche Limits die Notch zeigt, woher sie kommen und wie oft sie neu gelesen werden.">
         <source></source>
@@ -2950,6 +2952,10 @@
     <message id="keine Datei lesbar">
         <source></source>
         <translation>没有可读取的文件</translation>
+    </message>
+    <message id="kein Speicherplatz frei">
+        <source></source>
+        <translation>磁盘空间不足</translation>
     </message>
     <message id="Abgebrochen">
         <source></source>
@@ -3605,6 +3611,10 @@
         <source></source>
         <translation>在这些应用中复制的内容根本不会被读取。密码管理器默认已在此列出。</translation>
     </message>
+    <message id="kelto erkennt die App am Prozess des aktiven Fensters. Fenster von Wayland-Apps und Apps aus Flatpak lassen sich so nicht zuordnen – ihre Kopien hält diese Liste nicht ab.">
+        <source></source>
+        <translation>kelto 通过活动窗口的进程识别应用。Wayland 应用的窗口和 Flatpak 应用无法以此方式识别，因此这份列表挡不住在其中复制的内容。</translation>
+    </message>
     <message id="App hinzufügen …">
         <source></source>
         <translation>添加应用…</translation>
@@ -3654,10 +3664,6 @@
     <message id="Build">
         <source></source>
         <translation>构建</translation>
-    </message>
-    <message id="Bundle-ID">
-        <source></source>
-        <translation>Bundle ID</translation>
     </message>
     <message id="Beim Anmelden starten">
         <source></source>
@@ -3775,13 +3781,17 @@
         <source></source>
         <translation>在打开的刘海中</translation>
     </message>
-    <message id="⌘ zeigt Nummern, ⌘1 … ⌘9 springt zur Seite">
+    <message id="%@ zeigt Nummern, %@ … %@ springt zur Seite" numerus="yes">
         <source></source>
-        <translation>按住 Ctrl 显示编号，Ctrl+1 … Ctrl+9 切换到对应页面</translation>
+        <translation>
+            <numerusform>按住 %@ 显示编号，%@ … %@ 切换到对应页面</numerusform>
+        </translation>
     </message>
-    <message id="Solange ⌘ gehalten wird, nimmt die Notch die Tastatur, ohne die App davor zu verdrängen. Braucht die Bedienungshilfen.">
+    <message id="Solange %@ gehalten wird, nimmt die Notch die Tastatur, ohne die App davor zu verdrängen. Braucht die Bedienungshilfen." numerus="yes">
         <source></source>
-        <translation>按住 Ctrl 时，刘海接管键盘，而不会把前台应用挤到一边。需要辅助功能总线。</translation>
+        <translation>
+            <numerusform>按住 %@ 时，刘海接管键盘，而不会把前台应用挤到一边。需要辅助功能总线。</numerusform>
+        </translation>
     </message>
     <message id="Trackpad und Maus">
         <source></source>
@@ -3909,12 +3919,6 @@
         <source></source>
         <translation>空</translation>
     </message>
-    <message id="⌘%lld" numerus="yes">
-        <source></source>
-        <translation>
-            <numerusform>Ctrl+%lld</numerusform>
-        </translation>
-    </message>
     <message id="Seite %lld nach links" numerus="yes">
         <source></source>
         <translation>
@@ -3945,9 +3949,11 @@
         <source></source>
         <translation>页面</translation>
     </message>
-    <message id="Oben nach unten ist in der Notch links nach rechts; die Nummer ist die ⌘-Ziffer. Welche Widgets auf einer Seite liegen, änderst du in der Notch selbst — mit dem Stift links neben der Leiste. Eine Seite bleibt immer.">
+    <message id="Oben nach unten ist in der Notch links nach rechts; die Nummer ist die %@-Ziffer. Welche Widgets auf einer Seite liegen, änderst du in der Notch selbst — mit dem Stift links neben der Leiste. Eine Seite bleibt immer." numerus="yes">
         <source></source>
-        <translation>此处从上到下对应刘海中从左到右；编号即 Ctrl 数字键。页面上有哪些小组件，请直接在刘海中修改：使用页面右键菜单中的“编辑小组件…”、空白页面上的“选择小组件”，或供屏幕阅读器使用的标签操作“编辑页面”。始终至少保留一个页面。</translation>
+        <translation>
+            <numerusform>此处从上到下对应刘海中从左到右；编号即 %@ 数字键。页面上有哪些小组件，请直接在刘海中修改：使用页面右键菜单中的“编辑小组件…”、空白页面上的“选择小组件”，或供屏幕阅读器使用的标签操作“编辑页面”。始终至少保留一个页面。</numerusform>
+        </translation>
     </message>
     <message id="Beim Öffnen">
         <source></source>
@@ -4027,9 +4033,11 @@
         <source></source>
         <translation>开启</translation>
     </message>
-    <message id="Der Bedienungshilfen-Bus des Desktops (AT-SPI): für die ⌘-Ziffern, Systemsteuerungen und das Lesen anderer Fenster.">
+    <message id="Der Bedienungshilfen-Bus des Desktops (AT-SPI): für die %@-Ziffern, Systemsteuerungen und das Lesen anderer Fenster." numerus="yes">
         <source></source>
-        <translation>桌面的辅助功能总线（AT-SPI）：用于 Ctrl 数字键、系统控制和读取其他窗口。</translation>
+        <translation>
+            <numerusform>桌面的辅助功能总线（AT-SPI）：用于 %@ 数字键、系统控制和读取其他窗口。</numerusform>
+        </translation>
     </message>
     <message id="Kalender und Erinnerungen">
         <source></source>
@@ -4199,9 +4207,11 @@
         <source></source>
         <translation>显示大写锁定变化</translation>
     </message>
-    <message id="Die Tasten zeigen ihren Stand als Balken in der Notch, in denselben 16 Schritten (mit ⇧⌥ feiner).">
+    <message id="Die Tasten zeigen ihren Stand als Balken in der Notch, in denselben 16 Schritten (mit %@ feiner)." numerus="yes">
         <source></source>
-        <translation>这些按键会在刘海中以条形显示其级别，同样为 16 级。</translation>
+        <translation>
+            <numerusform>这些按键会在刘海中以条形显示其级别，同样为 16 级（按住 %@ 可更精细）。</numerusform>
+        </translation>
     </message>
     <message id="Ein anderes Programm hält diese Tasten — es bleibt dessen Anzeige.">
         <source></source>
@@ -4593,9 +4603,11 @@
         <source></source>
         <translation>五个并排。</translation>
     </message>
-    <message id="Zieh Dateien auf die Notch: Sie wächst schon beim Ziehen und öffnet die Ablage. Jede Datei wird hineinkopiert und behält ihren Namen. Heraus ziehst du sie als Kopie in jedes Fenster; die Karte bleibt danach offen, bis du woanders klickst. Klick wählt aus, ⌘ und ⇧ wählen mehr, Ziehen über freie Fläche zieht ein Lasso, Doppelklick öffnet.">
+    <message id="Zieh Dateien auf die Notch: Sie wächst schon beim Ziehen und öffnet die Ablage. Jede Datei wird hineinkopiert und behält ihren Namen. Heraus ziehst du sie als Kopie in jedes Fenster; die Karte bleibt danach offen, bis du woanders klickst. Klick wählt aus, %@ und %@ wählen mehr, Ziehen über freie Fläche zieht ein Lasso, Doppelklick öffnet." numerus="yes">
         <source></source>
-        <translation>将文件拖到刘海上：拖动时它就会展开并打开文件架。每个文件都会被复制进来并保留原名。将文件拖出即可复制到任意窗口；之后卡片保持打开，直到您点击别处。单击选择，按住 Ctrl 或 Shift 可多选，在空白处拖动可框选，双击打开。</translation>
+        <translation>
+            <numerusform>将文件拖到刘海上：拖动时它就会展开并打开文件架。每个文件都会被复制进来并保留原名。将文件拖出即可复制到任意窗口；之后卡片保持打开，直到您点击别处。单击选择，按住 %@ 或 %@ 可多选，在空白处拖动可框选，双击打开。</numerusform>
+        </translation>
     </message>
     <message id="Keine Dateien">
         <source></source>
@@ -5499,7 +5511,7 @@
     </message>
     <message id="AirPods stellen die Stände von linkem Hörer, rechtem Hörer und Case nicht über eine öffentliche Apple-Schnittstelle bereit. Sie erscheinen nur, wenn das Modell einen zugänglichen Batteriedienst anbietet. Für HomePod, AirTag und weiteres Zubehör werden keine Werte erfunden.">
         <source></source>
-        <translation>AirPods 不通过公开接口提供左耳机、右耳机和充电盒的电量。仅当该型号提供可访问的电池服务时才会显示。对于 HomePod、AirTag 及其他配件，不会编造任何数值。</translation>
+        <translation>无线耳机通常不会通过公开的蓝牙电池服务提供左耳机、右耳机和充电盒的电量。仅当该型号提供此服务时才会显示。对于音箱、定位标签及其他配件，不会编造任何数值。</translation>
     </message>
     <message id="Zubehör mit einem öffentlichen Bluetooth-Batteriedienst kann seinen Ladestand direkt an Kelto melden.">
         <source></source>
@@ -5608,6 +5620,54 @@
     <message id="Diese Arbeitsumgebung hat keinen Infobereich, der das Symbol zeigt. Ist auch das Zahnrad aus, öffnet ein erneuter Start von kelto dieses Fenster.">
         <source></source>
         <translation>此桌面没有可显示图标的系统托盘。如果齿轮也已关闭，再次启动 kelto 即可打开此窗口。</translation>
+    </message>
+    <message id="Ältere Zeilen dieses Chats wurden nicht behalten, damit er nicht zu groß wird.">
+        <source></source>
+        <translation>为避免此聊天内容过大，较早的行未被保留。</translation>
+    </message>
+    <message id="Notch öffnen">
+        <source></source>
+        <translation>打开刘海</translation>
+    </message>
+    <message id="Timer starten">
+        <source></source>
+        <translation>开始计时</translation>
+    </message>
+    <message id="Strg">
+        <source></source>
+        <translation>Ctrl</translation>
+    </message>
+    <message id="Umschalt">
+        <source></source>
+        <translation>Shift</translation>
+    </message>
+    <message id="Eingabe">
+        <source></source>
+        <translation>回车</translation>
+    </message>
+    <message id="Rücktaste">
+        <source></source>
+        <translation>退格</translation>
+    </message>
+    <message id="Dieser Rechner">
+        <source></source>
+        <translation>这台电脑</translation>
+    </message>
+    <message id="Anwendungs-ID">
+        <source></source>
+        <translation>应用程序 ID</translation>
+    </message>
+    <message id="Nicht verfügbar: Dieser Desktop bietet Programmen kein haptisches Feedback.">
+        <source></source>
+        <translation>不可用：此桌面不向程序提供触觉反馈。</translation>
+    </message>
+    <message id="Nicht verfügbar: Kein Bildschirm hat eine Kameraaussparung.">
+        <source></source>
+        <translation>不可用：没有显示器带有摄像头开孔。</translation>
+    </message>
+    <message id="Nicht verfügbar: Unter X11 kann sich kein Fenster aus Bildschirmfreigaben und Aufnahmen heraushalten.">
+        <source></source>
+        <translation>不可用：在 X11 下，任何窗口都无法避开屏幕共享和录制。</translation>
     </message>
 </context>
 </TS>

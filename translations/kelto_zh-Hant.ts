@@ -2811,9 +2811,11 @@
         <source></source>
         <translation>收到通知時從瀏海中彈出的氣泡。</translation>
     </message>
-    <message id="Tastenkürzel, ⌘-Ziffern und Wischen.">
+    <message id="Tastenkürzel, %@-Ziffern und Wischen." numerus="yes">
         <source></source>
-        <translation>快速鍵、Ctrl+數字鍵和滑動手勢。</translation>
+        <translation>
+            <numerusform>快速鍵、%@+數字鍵和滑動手勢。</numerusform>
+        </translation>
     </message>
     <message id="Welche Limits die Notch zeigt, woher sie kommen und wie oft sie neu gelesen werden.">
         <source></source>
@@ -2950,6 +2952,10 @@
     <message id="keine Datei lesbar">
         <source></source>
         <translation>沒有可讀取的檔案</translation>
+    </message>
+    <message id="kein Speicherplatz frei">
+        <source></source>
+        <translation>磁碟空間不足</translation>
     </message>
     <message id="Abgebrochen">
         <source></source>
@@ -3605,6 +3611,10 @@
         <source></source>
         <translation>在這些應用程式中複製的內容根本不會被讀取。密碼管理器預設已在此列出。</translation>
     </message>
+    <message id="kelto erkennt die App am Prozess des aktiven Fensters. Fenster von Wayland-Apps und Apps aus Flatpak lassen sich so nicht zuordnen – ihre Kopien hält diese Liste nicht ab.">
+        <source></source>
+        <translation>kelto 透過作用中視窗的程序辨識應用程式。Wayland 應用程式的視窗和 Flatpak 應用程式無法以此方式辨識，因此這份清單擋不住在其中複製的內容。</translation>
+    </message>
     <message id="App hinzufügen …">
         <source></source>
         <translation>新增應用程式…</translation>
@@ -3654,10 +3664,6 @@
     <message id="Build">
         <source></source>
         <translation>組建</translation>
-    </message>
-    <message id="Bundle-ID">
-        <source></source>
-        <translation>Bundle ID</translation>
     </message>
     <message id="Beim Anmelden starten">
         <source></source>
@@ -3775,13 +3781,17 @@
         <source></source>
         <translation>在開啟的瀏海中</translation>
     </message>
-    <message id="⌘ zeigt Nummern, ⌘1 … ⌘9 springt zur Seite">
+    <message id="%@ zeigt Nummern, %@ … %@ springt zur Seite" numerus="yes">
         <source></source>
-        <translation>按住 Ctrl 顯示編號，Ctrl+1 … Ctrl+9 切換到對應頁面</translation>
+        <translation>
+            <numerusform>按住 %@ 顯示編號，%@ … %@ 切換到對應頁面</numerusform>
+        </translation>
     </message>
-    <message id="Solange ⌘ gehalten wird, nimmt die Notch die Tastatur, ohne die App davor zu verdrängen. Braucht die Bedienungshilfen.">
+    <message id="Solange %@ gehalten wird, nimmt die Notch die Tastatur, ohne die App davor zu verdrängen. Braucht die Bedienungshilfen." numerus="yes">
         <source></source>
-        <translation>按住 Ctrl 時，瀏海接管鍵盤，而不會把前台應用程式擠到一邊。需要無障礙功能匯流排。</translation>
+        <translation>
+            <numerusform>按住 %@ 時，瀏海接管鍵盤，而不會把前台應用程式擠到一邊。需要無障礙功能匯流排。</numerusform>
+        </translation>
     </message>
     <message id="Trackpad und Maus">
         <source></source>
@@ -3909,12 +3919,6 @@
         <source></source>
         <translation>空</translation>
     </message>
-    <message id="⌘%lld" numerus="yes">
-        <source></source>
-        <translation>
-            <numerusform>Ctrl+%lld</numerusform>
-        </translation>
-    </message>
     <message id="Seite %lld nach links" numerus="yes">
         <source></source>
         <translation>
@@ -3945,9 +3949,11 @@
         <source></source>
         <translation>頁面</translation>
     </message>
-    <message id="Oben nach unten ist in der Notch links nach rechts; die Nummer ist die ⌘-Ziffer. Welche Widgets auf einer Seite liegen, änderst du in der Notch selbst — mit dem Stift links neben der Leiste. Eine Seite bleibt immer.">
+    <message id="Oben nach unten ist in der Notch links nach rechts; die Nummer ist die %@-Ziffer. Welche Widgets auf einer Seite liegen, änderst du in der Notch selbst — mit dem Stift links neben der Leiste. Eine Seite bleibt immer." numerus="yes">
         <source></source>
-        <translation>此處從上到下對應瀏海中從左到右；編號即 Ctrl 數字鍵。頁面上有哪些小工具，請直接在瀏海中修改：使用頁面右鍵選單中的「編輯小工具…」、空白頁面上的「選擇小工具」，或供螢幕閱讀器使用的分頁操作「編輯頁面」。始終至少保留一個頁面。</translation>
+        <translation>
+            <numerusform>此處從上到下對應瀏海中從左到右；編號即 %@ 數字鍵。頁面上有哪些小工具，請直接在瀏海中修改：使用頁面右鍵選單中的「編輯小工具…」、空白頁面上的「選擇小工具」，或供螢幕閱讀器使用的分頁操作「編輯頁面」。始終至少保留一個頁面。</numerusform>
+        </translation>
     </message>
     <message id="Beim Öffnen">
         <source></source>
@@ -4027,9 +4033,11 @@
         <source></source>
         <translation>開啟</translation>
     </message>
-    <message id="Der Bedienungshilfen-Bus des Desktops (AT-SPI): für die ⌘-Ziffern, Systemsteuerungen und das Lesen anderer Fenster.">
+    <message id="Der Bedienungshilfen-Bus des Desktops (AT-SPI): für die %@-Ziffern, Systemsteuerungen und das Lesen anderer Fenster." numerus="yes">
         <source></source>
-        <translation>桌面的無障礙功能匯流排（AT-SPI）：用於 Ctrl 數字鍵、系統控制和讀取其他視窗。</translation>
+        <translation>
+            <numerusform>桌面的無障礙功能匯流排（AT-SPI）：用於 %@ 數字鍵、系統控制和讀取其他視窗。</numerusform>
+        </translation>
     </message>
     <message id="Kalender und Erinnerungen">
         <source></source>
@@ -4199,9 +4207,11 @@
         <source></source>
         <translation>顯示大寫鎖定變化</translation>
     </message>
-    <message id="Die Tasten zeigen ihren Stand als Balken in der Notch, in denselben 16 Schritten (mit ⇧⌥ feiner).">
+    <message id="Die Tasten zeigen ihren Stand als Balken in der Notch, in denselben 16 Schritten (mit %@ feiner)." numerus="yes">
         <source></source>
-        <translation>這些按鍵會在瀏海中以長條顯示其級別，同樣為 16 級。</translation>
+        <translation>
+            <numerusform>這些按鍵會在瀏海中以長條顯示其級別，同樣為 16 級（按住 %@ 可更精細）。</numerusform>
+        </translation>
     </message>
     <message id="Ein anderes Programm hält diese Tasten — es bleibt dessen Anzeige.">
         <source></source>
@@ -4593,9 +4603,11 @@
         <source></source>
         <translation>五個並排。</translation>
     </message>
-    <message id="Zieh Dateien auf die Notch: Sie wächst schon beim Ziehen und öffnet die Ablage. Jede Datei wird hineinkopiert und behält ihren Namen. Heraus ziehst du sie als Kopie in jedes Fenster; die Karte bleibt danach offen, bis du woanders klickst. Klick wählt aus, ⌘ und ⇧ wählen mehr, Ziehen über freie Fläche zieht ein Lasso, Doppelklick öffnet.">
+    <message id="Zieh Dateien auf die Notch: Sie wächst schon beim Ziehen und öffnet die Ablage. Jede Datei wird hineinkopiert und behält ihren Namen. Heraus ziehst du sie als Kopie in jedes Fenster; die Karte bleibt danach offen, bis du woanders klickst. Klick wählt aus, %@ und %@ wählen mehr, Ziehen über freie Fläche zieht ein Lasso, Doppelklick öffnet." numerus="yes">
         <source></source>
-        <translation>將檔案拖到瀏海上：拖曳時它就會展開並開啟檔案架。每個檔案都會被複製進來並保留原名。將檔案拖出即可複製到任意視窗；之後卡片保持開啟，直到您點選別處。按一下選擇，按住 Ctrl 或 Shift 可多選，在空白處拖曳可框選，按兩下開啟。</translation>
+        <translation>
+            <numerusform>將檔案拖到瀏海上：拖曳時它就會展開並開啟檔案架。每個檔案都會被複製進來並保留原名。將檔案拖出即可複製到任意視窗；之後卡片保持開啟，直到您點選別處。按一下選擇，按住 %@ 或 %@ 可多選，在空白處拖曳可框選，按兩下開啟。</numerusform>
+        </translation>
     </message>
     <message id="Keine Dateien">
         <source></source>
@@ -5499,7 +5511,7 @@
     </message>
     <message id="AirPods stellen die Stände von linkem Hörer, rechtem Hörer und Case nicht über eine öffentliche Apple-Schnittstelle bereit. Sie erscheinen nur, wenn das Modell einen zugänglichen Batteriedienst anbietet. Für HomePod, AirTag und weiteres Zubehör werden keine Werte erfunden.">
         <source></source>
-        <translation>AirPods 不會透過公開介面提供左耳機、右耳機和充電盒的電量。僅在該型號提供可存取的電池服務時才會顯示。對於 HomePod、AirTag 及其他配件，不會捏造任何數值。</translation>
+        <translation>無線耳機通常不會透過公開的藍牙電池服務提供左耳機、右耳機和充電盒的電量。僅在該型號提供此服務時才會顯示。對於喇叭、定位標籤及其他配件，不會捏造任何數值。</translation>
     </message>
     <message id="Zubehör mit einem öffentlichen Bluetooth-Batteriedienst kann seinen Ladestand direkt an Kelto melden.">
         <source></source>
@@ -5608,6 +5620,54 @@
     <message id="Diese Arbeitsumgebung hat keinen Infobereich, der das Symbol zeigt. Ist auch das Zahnrad aus, öffnet ein erneuter Start von kelto dieses Fenster.">
         <source></source>
         <translation>此桌面沒有可顯示圖示的系統匣。如果齒輪也已關閉，再次啟動 kelto 即可開啟此視窗。</translation>
+    </message>
+    <message id="Ältere Zeilen dieses Chats wurden nicht behalten, damit er nicht zu groß wird.">
+        <source></source>
+        <translation>為避免此聊天內容過大，較早的行未被保留。</translation>
+    </message>
+    <message id="Notch öffnen">
+        <source></source>
+        <translation>開啟瀏海</translation>
+    </message>
+    <message id="Timer starten">
+        <source></source>
+        <translation>開始計時</translation>
+    </message>
+    <message id="Strg">
+        <source></source>
+        <translation>Ctrl</translation>
+    </message>
+    <message id="Umschalt">
+        <source></source>
+        <translation>Shift</translation>
+    </message>
+    <message id="Eingabe">
+        <source></source>
+        <translation>Enter</translation>
+    </message>
+    <message id="Rücktaste">
+        <source></source>
+        <translation>Backspace</translation>
+    </message>
+    <message id="Dieser Rechner">
+        <source></source>
+        <translation>這台電腦</translation>
+    </message>
+    <message id="Anwendungs-ID">
+        <source></source>
+        <translation>應用程式 ID</translation>
+    </message>
+    <message id="Nicht verfügbar: Dieser Desktop bietet Programmen kein haptisches Feedback.">
+        <source></source>
+        <translation>不可用：此桌面不向程式提供觸覺回饋。</translation>
+    </message>
+    <message id="Nicht verfügbar: Kein Bildschirm hat eine Kameraaussparung.">
+        <source></source>
+        <translation>不可用：沒有顯示器帶有攝影機開孔。</translation>
+    </message>
+    <message id="Nicht verfügbar: Unter X11 kann sich kein Fenster aus Bildschirmfreigaben und Aufnahmen heraushalten.">
+        <source></source>
+        <translation>不可用：在 X11 下，任何視窗都無法避開螢幕分享和錄製。</translation>
     </message>
 </context>
 </TS>

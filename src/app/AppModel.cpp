@@ -507,9 +507,11 @@ void AppModel::applyHiddenFromCapture() {
         m_notchPanel->panel()->setHiddenFromCapture(NotchSettings::hideFromCapture.value(m_defaults));
 }
 
-void AppModel::forgetPanelFocus() {
-    if (m_notchPanel)
-        m_notchPanel->focus().forget();
+void AppModel::makeWayForWindow() {
+    if (!m_notchPanel)
+        return;
+    m_notchPanel->focus().forget();
+    m_notchPanel->setPinned(false, false);
 }
 
 void AppModel::registerHotKey() {

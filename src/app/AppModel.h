@@ -89,9 +89,10 @@ public:
     // display and hover zone.
     NotchPanelController& notchPanel();
     bool hasNotchPanel() const { return m_notchPanel != nullptr; }
-    // Windows of the program opened on purpose keep the keyboard: the panel
-    // must not hand it back elsewhere when its card closes.
-    void forgetPanelFocus();
+    // A window of the program opened on purpose comes up in front of the
+    // notch: an open card closes, and the window keeps the keyboard (the
+    // panel does not hand it back elsewhere).
+    void makeWayForWindow();
 
     // Which providers the notch shows and which is first. Setting it stores
     // it and recomposes the board, unless it is the same roster.

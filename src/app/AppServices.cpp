@@ -3,6 +3,7 @@
 #include "app/AppModel.h"
 #include "app/ShelfFixture.h"
 #include "core/AppPaths.h"
+#include "core/ChildProcess.h"
 #include "core/Clock.h"
 #include "core/Defaults.h"
 #include "core/FrameClock.h"
@@ -43,7 +44,6 @@
 #include "model/providers/AccountScope.h"
 #include "model/providers/AgentAccountChecker.h"
 #include "model/providers/AgentAccounts.h"
-#include "model/providers/ChildProcess.h"
 #include "model/providers/ProviderIcons.h"
 #include "model/providers/ProviderRegistry.h"
 #include "model/sessions/AgentProcessScanner.h"
@@ -209,7 +209,8 @@ AppServices::AppServices(std::unique_ptr<Defaults> defaults, PlatformServices pl
     if (p.fileOperations)
         m_shelfActions =
             std::make_unique<ShelfActionRunner>(*m_shelf, *p.fileOperations, *p.pasteboard, *m_generalPool);
-    m_clipboard = std::make_unique<NotchClipboard>(NotchClipboard::defaultStorePath(), settings, clock, *p.pasteboard);
+    m_clipboard = std::make_unique<NotchClipboard>(NotchClipboard::defaultStorePath(), settings, clock, *p.pasteboard,
+                                                   *m_generalPool);
     m_clipboardThumbnails = std::make_unique<ClipboardThumbnails>(*m_generalPool);
     m_clipboardIcons = std::make_unique<ClipboardAppIcons>(*p.appDirectory, *m_generalPool);
     wireClipboardPictures(*m_clipboard, *m_clipboardThumbnails, *m_clipboardIcons);

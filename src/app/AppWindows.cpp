@@ -315,7 +315,7 @@ void AppWindows::setSettingsPage(std::optional<SettingsPage> page) {
 SettingsWindow* AppWindows::settingsWindow() const { return m_settingsWindow; }
 
 void AppWindows::showSettings(std::optional<SettingsPage> page) {
-    m_services.model().forgetPanelFocus();
+    m_services.model().makeWayForWindow();
     if (page)
         setSettingsPage(page);
     makeSettingsWindow();
@@ -408,7 +408,7 @@ SettingsServices AppWindows::settingsServices() {
 
 void AppWindows::showOnboarding() {
     AppModel& model = m_services.model();
-    model.forgetPanelFocus();
+    model.makeWayForWindow();
     if (m_onboardingWindow && !m_onboardingWindow->isVisible())
         m_onboardingWindow->restart();
     if (!m_onboardingWindow) {
@@ -432,7 +432,7 @@ void AppWindows::finishOnboarding() {
 
 void AppWindows::reopen() {
     if (m_onboardingWindow && WindowPlacement::seen(*m_onboardingWindow)) {
-        m_services.model().forgetPanelFocus();
+        m_services.model().makeWayForWindow();
         bringForward(*m_onboardingWindow);
         return;
     }

@@ -92,15 +92,28 @@ void ClickTestRun::followPill() {
     m_points = onPill(m_points, m_panel.services().arrangeTargets, panel->frame().topLeft());
 }
 
-ClickTestRun::Points ClickTestRun::onPill(Points points, const ArrangeTargets& targets, QPointF windowOrigin) {
-    std::optional<double> row;
+std::optional<double> ClickTestRun::tabRow(const ArrangeTargets& targets, QPointF windowOrigin) {
     if (!targets.pages().isEmpty())
-        row = windowOrigin.y() + targets.pages().first().center().y();
-    if (const std::optional<QRectF>& gear = targets.gear()) {
-        points.gear = windowOrigin + gear->center();
-        row = row.value_or(points.gear.y());
-        points.gear.setY(*row);
+        return windowOrigin.y() + targets.pages().first().center().y();
+    if (const std::optional<QRectF>& gear = targets.gear())
+        return windowOrigin.y() + gear->center().y();
+    return std::nullopt;
+}
+
+ClickTestRun::Points ClickTestRun::onPill(Points points, const ArrangeTargets& targets, QPointF windowOrigin) {
+    const std::optional<double> row = tabRow(targets, windowOrigin);
+    if (!targets.pages().isEmpty()) {
+        // Beside the page tabs the row is no part of the panel: a click
+        // there lands on what lies under it and closes the pinned card,
+        // and the add item would add a page. Only the points over the
+        // page tabs are clicked.
+        QRectF tabs;
+        for (const QRectF& tab : targets.pages())
+            tabs |= tab.translated(windowOrigin);
+        points.tabs.removeIf([&tabs](QPointF point) { return point.x() < tabs.left() || point.x() >= tabs.right(); });
     }
+    if (const std::optional<QRectF>& gear = targets.gear())
+        points.gear = QPointF(windowOrigin.x() + gear->center().x(), *row);
     if (row) {
         for (QPointF& tab : points.tabs)
             tab.setY(*row);
@@ -145,6 +158,12 @@ void ClickTestRun::sweep(int index) {
         return;
     }
     m_previousSection = m_panel.chrome().section().name();
+    // The pill hangs under the card, whose height follows the page shown:
+    // the row is read again before each click.
+    if (const PanelWindow* panel = m_panel.panel()) {
+        if (const std::optional<double> row = tabRow(m_panel.services().arrangeTargets, panel->frame().topLeft()))
+            m_points.tabs[index].setY(*row);
+    }
     tap(m_points.tabs.at(index));
     m_steps.then(0, [this, index] {
         const QString section = m_panel.chrome().section().name();

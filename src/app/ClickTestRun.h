@@ -11,6 +11,8 @@
 #include <QString>
 #include <QWindow>
 
+#include <optional>
+
 namespace kelto {
 
 class ArrangeTargets;
@@ -41,8 +43,12 @@ public:
     };
     static Points points(const QRectF& qtCard);
     // The points moved onto the tab pill whose gear and page tabs the
-    // targets hold (in the panel window, whose top left is `windowOrigin`).
+    // targets hold (in the panel window, whose top left is `windowOrigin`);
+    // of the tab row only the points over the page tabs are kept.
     static Points onPill(Points points, const ArrangeTargets& targets, QPointF windowOrigin);
+    // The height of the pill's page tabs (or, without them, of its gear) in
+    // Qt's global coordinates; none while the pill reported neither.
+    static std::optional<double> tabRow(const ArrangeTargets& targets, QPointF windowOrigin);
 
 Q_SIGNALS:
     void finished();

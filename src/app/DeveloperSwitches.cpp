@@ -171,8 +171,8 @@ void writeWidgetSheet(AppServices& services, const QString& folder) {
         qCWarning(logDevtools, "KELTO_WIDGETSHEET is set, but nothing draws the widgets");
         return;
     }
-    const WidgetSheetRun::Stores stores{&services.weather(), &services.calendar(), &services.reminders(),
-                                        &services.systemMonitor(), &services.widgetOffers()};
+    const WidgetSheetRun::Stores stores{&services.weather(),       &services.calendar(), &services.reminders(),
+                                        &services.systemMonitor(), &services.batteries(), &services.widgetOffers()};
     auto* run = new WidgetSheetRun(stores, model.widgetSheetDrawingMaker()(), folder, 1.0, &model);
     QObject::connect(run, &WidgetSheetRun::finished, run, &QObject::deleteLater);
     run->start();

@@ -1,6 +1,8 @@
 #include "app/ShelfFixture.h"
 
+#include "core/AppPaths.h"
 #include "core/Defaults.h"
+#include "core/Log.h"
 #include "core/WorkPool.h"
 #include "model/devtools/DeveloperValue.h"
 #include "model/shelf/NotchShelf.h"
@@ -8,6 +10,7 @@
 #include <QColor>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QPainter>
 #include <QSaveFile>
@@ -15,7 +18,11 @@
 #include <algorithm>
 #include <limits>
 
+#include <sys/stat.h>
+
 namespace kelto {
+
+KELTO_LOG_CATEGORY(logShelfFixture, "devtools")
 
 namespace {
 
@@ -38,7 +45,21 @@ void writeNote(qint64 index, const QString& path) {
 }  // namespace
 
 QString ShelfFixture::root() {
-    return QDir::tempPath() + QStringLiteral("/kelto-shelf-fixture");
+    const std::optional<QString> runtime = AppPaths::runtimeFolder();
+    return runtime ? *runtime + QStringLiteral("/shelf-fixture") : QString();
+}
+
+// The fixture's folder made anew: one left by an earlier fixture of this
+// process is deleted first, never following a link in its place or in it.
+bool ShelfFixture::makeRoot(const QString& path) {
+    if (path.isEmpty())
+        return false;
+    const QFileInfo earlier(path);
+    if (earlier.isDir() && !earlier.isSymLink())
+        QDir(path).removeRecursively();
+    else if (earlier.exists() || earlier.isSymLink())
+        QFile::remove(path);
+    return ::mkdir(QFile::encodeName(path).constData(), 0700) == 0;
 }
 
 std::optional<qint64> ShelfFixture::count() {
@@ -58,8 +79,8 @@ ShelfFixture::Made ShelfFixture::makeShelf(std::optional<qint64> count, Defaults
         return made;
     }
     const qint64 n = *count;
-    QDir(root()).removeRecursively();
-    QDir().mkpath(root());
+    if (!makeRoot(root()))
+        qCWarning(logShelfFixture, "The shelf fixture's folder %s could not be made", qPrintable(root()));
     made.defaults = std::make_unique<Defaults>(root() + QStringLiteral("/defaults.json"), QStringList{});
     made.shelf = std::make_unique<NotchShelf>(root() + QStringLiteral("/Ablage"), *made.defaults, clock, pasteboard,
                                               pool);

@@ -15,10 +15,11 @@ class Pasteboard;
 class WorkPool;
 
 // Makes the program's shelf. With KELTO_SHELF_FIXTURE holding a whole number
-// N, it is a throw-away shelf instead: in the temporary folder, with settings
-// of its own, a capacity of N (at least 1), removal that deletes for good,
-// and N generated files (pictures and short notes) shelved in the
-// background. The user's shelf and settings are not touched then.
+// N, it is a throw-away shelf instead: in a folder of the program's private
+// runtime folder, with settings of its own, a capacity of N (at least 1),
+// removal that deletes for good, and N generated files (pictures and short
+// notes) shelved in the background. The user's shelf and settings are not
+// touched then.
 class ShelfFixture {
 public:
     struct Made {
@@ -33,13 +34,17 @@ public:
     // The value of KELTO_SHELF_FIXTURE when it is a whole number.
     static std::optional<qint64> count();
 
-    // The fixture's folder: everything it made lies below it.
+    // The fixture's folder: everything it made lies below it. Empty when the
+    // private runtime folder cannot be made.
     static QString root();
     // Writes the files of indexes 0 to n - 1 into `folder`; returns those
     // written (a note is listed even when its write failed).
     static QStringList write(qint64 n, const QString& folder);
     static QString fileName(qint64 index);
     static bool picture(qint64 index, const QString& path);
+
+private:
+    static bool makeRoot(const QString& path);
 };
 
 }  // namespace kelto

@@ -1,5 +1,6 @@
 #include "app/WidgetSheetRun.h"
 
+#include "model/batteries/BatteryStore.h"
 #include "model/devtools/WidgetSheetDrawing.h"
 #include "model/devtools/WidgetSheetReport.h"
 #include "model/weather/WeatherStore.h"
@@ -31,6 +32,8 @@ void WidgetSheetRun::start() {
         m_stores.calendar->reload();
     if (m_stores.reminders)
         m_stores.reminders->reload();
+    if (m_stores.batteries)
+        m_stores.batteries->refresh();
     if (m_stores.monitor && !m_sampling) {
         m_stores.monitor->start();
         m_sampling = true;

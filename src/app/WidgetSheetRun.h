@@ -9,6 +9,7 @@
 
 namespace kelto {
 
+class BatteryStore;
 class NotchCalendar;
 class NotchReminders;
 class SystemMonitor;
@@ -17,9 +18,10 @@ class WidgetOffers;
 class WidgetSheetDrawing;
 
 // The developer's sheet of how the widgets fit their sizes: asks the
-// weather to refresh, the calendar and the to-do list to read and the
-// system monitor to sample (the sheet's views are never on a shown page,
-// so they would not ask themselves), waits for the live stores to settle,
+// weather to refresh, the calendar and the to-do list to read, the
+// batteries to be read and the system monitor to sample (the sheet's views
+// are never on a shown page, so they would not ask themselves), waits for
+// the live stores to settle,
 // writes
 // "widgets.txt" (every kind at every size, its frame against its view's
 // need), then draws every kind at every size as one grid into
@@ -35,6 +37,7 @@ public:
         NotchCalendar* calendar = nullptr;
         NotchReminders* reminders = nullptr;
         SystemMonitor* monitor = nullptr;
+        BatteryStore* batteries = nullptr;
         // The sizes the widgets offer now; null counts as no agent provider
         // shown.
         const WidgetOffers* offers = nullptr;

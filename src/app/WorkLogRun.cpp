@@ -52,12 +52,14 @@ void WorkLogRun::start() {
     m_steps.start();
 }
 
-// A phase counts from its start: what was noted before is dropped.
+// A phase counts from its start: what was noted before is dropped. The
+// phase's action belongs to it: the views answer a change at once, so the
+// work the action causes is counted in the phase the action opens.
 void WorkLogRun::phase(const QString& name, double seconds, std::function<void()> before) {
     m_steps.then(0, [before = std::move(before)] {
+        WorkLog::takeCounts();
         if (before)
             before();
-        WorkLog::takeCounts();
     });
     m_steps.then(seconds, [this, name] { m_log.write(WorkLogLines::phase(name, WorkLog::takeCounts())); });
 }

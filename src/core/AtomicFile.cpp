@@ -29,8 +29,15 @@ mode_t modeOf(QFileDevice::Permissions permissions) {
     return mode;
 }
 
-AtomicFile::Result failure(const QString& path, const QString& reason) {
-    return {false, QStringLiteral("%1: %2").arg(path, reason)};
+AtomicFile::Result failure(const QString& path, const QString& reason, int errorNumber = 0) {
+    return {false, QStringLiteral("%1: %2").arg(path, reason), errorNumber};
+}
+
+// A write the system cut short often leaves Qt's device saying "Unknown error": the system's error number tells why.
+AtomicFile::Result shortWrite(const QString& path, const QSaveFile& file, int errorNumber) {
+    if (errorNumber == 0)
+        return failure(path, file.errorString());
+    return failure(path, qt_error_string(errorNumber), errorNumber);
 }
 
 }  // namespace
@@ -44,22 +51,28 @@ AtomicFile::Result AtomicFile::write(const QString& path, const QByteArray& cont
         return failure(path, QStringLiteral("cannot create the folder %1").arg(folder));
 
     QSaveFile file(path);
+    errno = 0;
     if (!file.open(QIODevice::WriteOnly))
-        return failure(path, file.errorString());
+        return failure(path, file.errorString(), errno);
     // Set the mode before any content is written, so the content is never
     // readable by more people than the caller allows.
     if (::fchmod(file.handle(), modeOf(permissions)) != 0) {
-        const QString reason = QStringLiteral("cannot set the file's permissions: ") + qt_error_string(errno);
+        const int errorNumber = errno;
         file.cancelWriting();
-        return failure(path, reason);
+        return failure(path, QStringLiteral("cannot set the file's permissions: ") + qt_error_string(errorNumber),
+                       errorNumber);
     }
-    if (file.write(content) != content.size()) {
-        const QString reason = file.errorString();
+    // The content goes out whole before the commit: a write the system refuses part of, or that fails only when
+    // its buffer goes out, would otherwise still be committed, cut short, over the earlier file.
+    errno = 0;
+    if (file.write(content) != content.size() || !file.flush()) {
+        const Result failed = shortWrite(path, file, errno);
         file.cancelWriting();
-        return failure(path, reason);
+        return failed;
     }
+    errno = 0;
     if (!file.commit())
-        return failure(path, file.errorString());
+        return failure(path, file.errorString(), errno);
     return {true, QString()};
 }
 

@@ -19,7 +19,8 @@ public:
 
     struct Result {
         bool ok = false;
-        QString error;  // why the write failed; empty on success
+        QString error;        // why the write failed; empty on success
+        int errorNumber = 0;  // the system's error number of the failure, when it gave one (ENOSPC: the disk is full)
         explicit operator bool() const { return ok; }
     };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -10,8 +11,90 @@
 namespace kelto::BoundedRead {
 
 namespace {
+
 constexpr qint64 readChunk = 16 * 1024;
+
+Failure openFailure(int error) {
+    return error == ENOENT || error == ENOTDIR ? Failure::Missing : Failure::Unreadable;
+}
+
 }  // namespace
+
+Failure open(QFile& file, const QString& path, Links links, QString* error) {
+    // O_NONBLOCK: opening a FIFO for reading would wait for a writer.
+    int flags = O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY;
+    if (links == Links::Refuse)
+        flags |= O_NOFOLLOW;
+    const int descriptor = ::open(QFile::encodeName(path).constData(), flags);
+    if (descriptor < 0) {
+        const int reason = errno;
+        if (error)
+            *error = QString::fromLocal8Bit(std::strerror(reason));
+        return openFailure(reason);
+    }
+    struct stat status {};
+    if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(descriptor);
+        return Failure::NotRegularFile;
+    }
+    if (!file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(descriptor);
+        if (error)
+            *error = file.errorString();
+        return Failure::Unreadable;
+    }
+    return Failure::None;
+}
+
+Content read(const QString& path, qint64 limit, Links links) {
+    Content content;
+    QFile opened;
+    content.failure = open(opened, path, links, &content.error);
+    if (content.failure != Failure::None)
+        return content;
+    if (opened.size() > limit) {
+        content.failure = Failure::TooLarge;
+        return content;
+    }
+    QByteArray bytes = atMost(opened, limit + 1);
+    if (opened.error() != QFileDevice::NoError) {
+        content.failure = Failure::Unreadable;
+        content.error = opened.errorString();
+    } else if (bytes.size() > limit) {
+        content.failure = Failure::TooLarge;
+    } else {
+        content.bytes = std::move(bytes);
+    }
+    return content;
+}
+
+std::optional<QByteArray> regularFile(const QString& path, qint64 limit) {
+    return read(path, limit).bytes;
+}
+
+std::optional<Part> head(const QString& path, qint64 bytes) {
+    QFile opened;
+    if (open(opened, path) != Failure::None)
+        return std::nullopt;
+    Part part{atMost(opened, bytes), false};
+    part.cut = !opened.atEnd();
+    return part;
+}
+
+std::optional<Part> tail(const QString& path, qint64 bytes) {
+    QFile opened;
+    if (open(opened, path) != Failure::None)
+        return std::nullopt;
+    const qint64 size = opened.size();
+    Part part;
+    if (size > bytes) {
+        part.cut = opened.seek(size - std::max<qint64>(bytes, 0));
+        if (!part.cut)
+            return std::nullopt;
+    }
+    part.bytes = atMost(opened, bytes);
+    return part;
+}
 
 QByteArray atMost(QFile& file, qint64 maxBytes) {
     QByteArray bytes;
@@ -47,18 +130,6 @@ std::optional<QByteArray> whole(int descriptor, qint64 limit) {
         data.append(buffer, qsizetype(count));
     }
     return std::nullopt;
-}
-
-std::optional<QByteArray> regularFile(const QString& path, qint64 limit) {
-    const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-    if (descriptor < 0)
-        return std::nullopt;
-    struct stat status {};
-    std::optional<QByteArray> data;
-    if (::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) && status.st_size <= limit)
-        data = whole(descriptor, limit);
-    ::close(descriptor);
-    return data;
 }
 
 }  // namespace kelto::BoundedRead

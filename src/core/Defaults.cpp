@@ -1,6 +1,7 @@
 #include "core/Defaults.h"
 
 #include "core/AtomicFile.h"
+#include "core/BoundedRead.h"
 #include "core/Json.h"
 #include "core/KeyNotifier.h"
 #include "core/SettingCodec.h"
@@ -23,6 +24,8 @@ namespace {
 
 // Changes within this time after the first one go into one write.
 constexpr int writeDelayMilliseconds = 300;
+// Far above what the settings hold; a file beyond it is no settings file.
+constexpr qint64 largestFileBytes = 256 * 1024 * 1024;
 const QString dataMarker = QStringLiteral("$data");
 
 // --- Values ------------------------------------------------------------------
@@ -311,16 +314,21 @@ Defaults::~Defaults() {
 }
 
 void Defaults::load() {
-    QFile file(m_filePath);
-    if (!file.exists())
+    const BoundedRead::Content content = BoundedRead::read(m_filePath, largestFileBytes);
+    switch (content.failure) {
+    case BoundedRead::Failure::None:
+        break;
+    case BoundedRead::Failure::Missing:
         return;
-    if (!file.open(QIODevice::ReadOnly))
-        return setAsideUnusableFile(file.errorString());
-    const QByteArray text = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return setAsideUnusableFile(file.errorString());
+    case BoundedRead::Failure::NotRegularFile:
+        return setAsideUnusableFile(QStringLiteral("not a regular file"));
+    case BoundedRead::Failure::TooLarge:
+        return setAsideUnusableFile(QStringLiteral("larger than %1 bytes").arg(largestFileBytes));
+    case BoundedRead::Failure::Unreadable:
+        return setAsideUnusableFile(content.error);
+    }
     QString error;
-    const std::optional<QVariant> document = Json::parseTyped(text, &error);
+    const std::optional<QVariant> document = Json::parseTyped(*content.bytes, &error);
     if (!document)
         return setAsideUnusableFile(error);
     if (document->typeId() != QMetaType::QVariantMap)

@@ -2,9 +2,9 @@
 
 #include "core/AppPaths.h"
 #include "core/AtomicFile.h"
+#include "core/BoundedRead.h"
 #include "core/Dates.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QStringList>
 
@@ -12,11 +12,18 @@ namespace kelto::RecentLinesLog {
 
 namespace {
 
+// Far more than the kept lines take; a file grown beyond it by other hands
+// is read from its end.
+constexpr qint64 readBytes = 1024 * 1024;
+
 QStringList linesOf(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    const std::optional<BoundedRead::Part> part = BoundedRead::tail(path, readBytes);
+    if (!part)
         return {};
-    return QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
+    QStringList lines = QString::fromUtf8(part->bytes).split(u'\n', Qt::SkipEmptyParts);
+    if (part->cut && !lines.isEmpty())
+        lines.removeFirst();
+    return lines;
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "core/SetAside.h"
 
 #include "core/AtomicFile.h"
+#include "core/BoundedRead.h"
 
 #include <QDir>
 #include <QFile>
@@ -57,8 +58,7 @@ std::optional<QString> move(const QString& path) {
 
 std::optional<QString> keep(const QString& folder, const QString& base, const QByteArray& content) {
     for (const QString& path : kept(folder, base)) {
-        QFile copy(path);
-        if (copy.size() == content.size() && copy.open(QIODevice::ReadOnly) && copy.readAll() == content)
+        if (BoundedRead::regularFile(path, content.size()) == content)
             return path;
     }
     const QString target = freePath(folder, base);

@@ -21,9 +21,9 @@ struct AudioOutput {
     bool operator==(const AudioOutput&) const = default;
 };
 
-// The default output device's level: its volume from 0 to 1 and whether it
-// is muted, and the device it was read from (to write it back to the same
-// device).
+// The default output device's level: its volume from 0 to 1 (that of its
+// loudest channel) and whether it is muted, and the device it was read from
+// (to write it back to the same device).
 struct AudioLevel {
     double volume = 0;
     bool muted = false;
@@ -56,7 +56,9 @@ public:
     using Written = std::function<void(bool ok)>;
     // Sets the volume (clamped to 0…1) and then the mute state of the
     // output `device` as a level read named it, each only when given;
-    // `done` tells whether every part was taken.
+    // `done` tells whether every part was taken. The loudest channel takes
+    // the volume and the others keep their balance to it; full volume asked
+    // of a device boosted beyond full leaves it as it is.
     virtual void writeOutputLevel(const QString& device, std::optional<double> volume, std::optional<bool> muted,
                                   Written done) = 0;
     // Opens the desktop's sound settings, where the user picks the output;

@@ -2,6 +2,7 @@
 
 #include "core/Defaults.h"
 #include "core/Json.h"
+#include "core/KeyNames.h"
 #include "core/Localization.h"
 #include "core/settings/NotchSettings.h"
 #include "platform/MacKeyCodes.h"
@@ -20,19 +21,6 @@ namespace {
 const QString keyCodeMember = QStringLiteral("keyCode");
 const QString modifiersMember = QStringLiteral("modifiers");
 const QString keyMember = QStringLiteral("key");
-
-struct ModifierSymbol {
-    quint64 flag;
-    char16_t symbol;
-};
-
-// The order in which the symbols are shown.
-constexpr std::array kModifierSymbols = std::to_array<ModifierSymbol>({
-    {MacKeyCodes::ControlFlag, u'⌃'},
-    {MacKeyCodes::OptionFlag, u'⌥'},
-    {MacKeyCodes::ShiftFlag, u'⇧'},
-    {MacKeyCodes::CommandFlag, u'⌘'},
-});
 
 struct CarbonModifier {
     quint64 flag;
@@ -77,12 +65,12 @@ QString charactersName(const QString& characters) {
 
 }  // namespace
 
+// The keys stored as a symbol are written as the desktop names them, in the
+// language shown now.
 QString HotKeyCombo::display() const {
-    QString text;
-    for (const ModifierSymbol& modifier : kModifierSymbols)
-        if (modifiers & modifier.flag)
-            text.append(QChar(modifier.symbol));
-    return text + key;
+    const std::optional<Qt::Key> qtKey = MacKeyCodes::qtKey(keyCode);
+    const std::optional<QString> word = qtKey ? KeyNames::word(*qtKey) : std::nullopt;
+    return KeyNames::combination(MacKeyCodes::qtModifiers(modifiers), word.value_or(key));
 }
 
 quint32 HotKeyCombo::carbonModifiers() const {

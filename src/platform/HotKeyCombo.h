@@ -26,8 +26,9 @@ struct HotKeyCombo {
 
     bool operator==(const HotKeyCombo&) const = default;
 
-    // The symbols of the modifiers present, always in the order ⌃⌥⇧⌘,
-    // followed directly by `key`.
+    // The combination as the desktop writes it: the modifiers present, then
+    // `key` ("Ctrl+Alt+K"). Return, tab, delete, escape and the space bar
+    // are named by their words whatever `key` holds.
     QString display() const;
     // The modifier bits of the Carbon hot-key interface (command 0x100,
     // shift 0x200, option 0x800, control 0x1000); other flags are ignored.

@@ -29,6 +29,8 @@ public:
     virtual void setBlurRegion(quint64 window, const QRegion& region) = 0;
     // Whether a compositing manager runs, so translucent drawing shows.
     virtual bool compositing() const = 0;
+    // Whether a window can be kept out of screen sharing and recordings.
+    virtual bool canHideFromCapture() const = 0;
 };
 
 }  // namespace kelto

@@ -27,8 +27,8 @@ class PowerSources : public WatchedService {
     Q_OBJECT
 
 public:
-    // None when the power information could not be read. A computer without
-    // a power-source service answers an empty snapshot: it has no battery.
+    // None when the power information could not be read, also when the
+    // session offers no power-source service at all.
     using ReadDone = std::function<void(std::optional<PowerSnapshot> snapshot)>;
 
     virtual void read(ReadDone done) = 0;

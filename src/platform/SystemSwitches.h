@@ -25,6 +25,9 @@ struct SwitchesReading {
     std::optional<QString> wifiName{};
     std::optional<bool> bluetooth{};
     std::optional<bool> dark{};
+    // Whether dark mode can be switched from here: only some desktops let
+    // another program change it.
+    bool darkSettable = false;
     std::optional<DoNotDisturb> doNotDisturb{};
 
     bool operator==(const SwitchesReading&) const = default;

@@ -2,7 +2,8 @@
 # plainly and once staged below DESTDIR, and checks what the desktop needs:
 # the D-Bus service file starts the program where this prefix put it, and
 # the icon the desktop file names is there, and the modules (calendar, sound,
-# secrets) are where the program looks for them.
+# secrets, imaging with its thumbnailer) and the supervisor of the tools'
+# runs are where the program looks for them.
 # Run with -DBUILD_DIR=<build folder> -DWORK_DIR=<scratch folder>.
 
 function(fail message)
@@ -52,6 +53,22 @@ function(check_installation root prefix)
       fail("the ${name} module is in ${module_dir}, not in ../<libdir>/kelto beside the program")
     endif()
   endforeach()
+  # The supervisor, below the libexec folder beside the program's own.
+  file(GLOB_RECURSE supervisor ${root}/*/kelto-supervisor)
+  if(NOT supervisor)
+    fail("no kelto-supervisor below ${root}")
+  endif()
+  get_filename_component(supervisor_dir ${supervisor} DIRECTORY)
+  file(RELATIVE_PATH from_programs ${root}/bin ${supervisor_dir})
+  if(NOT from_programs STREQUAL "../libexec/kelto")
+    fail("kelto-supervisor is in ${supervisor_dir}, not in ../libexec/kelto beside the program")
+  endif()
+  # The thumbnailer, which the imaging module runs from its own folder.
+  file(GLOB imaging_module ${root}/lib*/kelto/libkelto-imaging.so)
+  get_filename_component(module_dir "${imaging_module}" DIRECTORY)
+  if(NOT EXISTS ${module_dir}/kelto-thumbnailer OR IS_DIRECTORY ${module_dir}/kelto-thumbnailer)
+    fail("no kelto-thumbnailer beside the imaging module in ${module_dir}")
+  endif()
 endfunction()
 
 file(REMOVE_RECURSE ${WORK_DIR})

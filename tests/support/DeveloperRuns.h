@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -47,6 +48,35 @@ inline int runScriptedProgram(const QProcessEnvironment& settings) {
         return -1;
     }
     return kelto.exitStatus() == QProcess::NormalExit ? kelto.exitCode() : -1;
+}
+
+// Runs the built program under X with `settings` added to this process's
+// environment until `done` holds (looked at four times a second) or
+// `timeoutMs` pass, then stops it. How long it ran before `done` held, in
+// milliseconds, or -1 when it never did (or the program ended first).
+template <typename Done>
+qint64 runProgramUntil(const QProcessEnvironment& settings, Done done, int timeoutMs) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "xcb");
+    environment.insert(settings);
+    QProcess kelto;
+    kelto.setProcessEnvironment(environment);
+    kelto.setProcessChannelMode(QProcess::ForwardedChannels);
+    QElapsedTimer waited;
+    waited.start();
+    kelto.start(qEnvironmentVariable("KELTO_BINARY_DIR") + QStringLiteral("/src/kelto"), {});
+    if (!kelto.waitForStarted())
+        return -1;
+    bool held = false;
+    while (!(held = done()) && waited.elapsed() < timeoutMs && kelto.state() == QProcess::Running)
+        QTest::qWait(250);
+    const qint64 ran = waited.elapsed();
+    kelto.terminate();
+    if (!kelto.waitForFinished(10000)) {
+        kelto.kill();
+        kelto.waitForFinished();
+    }
+    return held ? ran : -1;
 }
 
 }  // namespace kelto::test

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTest>
 
@@ -70,6 +71,19 @@ bool PulseDaemon::pactl(const QStringList& arguments, QByteArray* output) const 
     if (output)
         *output = printed;
     return true;
+}
+
+QList<int> PulseDaemon::channelPercents(const QString& sink) const {
+    QByteArray listed;
+    if (!pactl({"get-sink-volume", sink}, &listed))
+        return {};
+    // "Volume: front-left: 52429 /  80% / -5.81 dB,   front-right: …", then
+    // the balance on a line of its own.
+    static const QRegularExpression percent(QStringLiteral("(\\d+)%"));
+    QList<int> percents;
+    for (const QRegularExpressionMatch& match : percent.globalMatch(QString::fromUtf8(listed).section(u'\n', 0, 0)))
+        percents.append(match.captured(1).toInt());
+    return percents;
 }
 
 QString PulseDaemon::log() const {

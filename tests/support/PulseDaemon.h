@@ -37,6 +37,9 @@ public:
     // Runs pactl against the server; true when it succeeded. What it printed
     // goes to `output` when given.
     bool pactl(const QStringList& arguments, QByteArray* output = nullptr) const;
+    // The volume of each channel of `sink` in percent, as pactl shows it;
+    // empty when it could not be read.
+    QList<int> channelPercents(const QString& sink) const;
     // What the server wrote about itself.
     QString log() const;
 

@@ -1,5 +1,6 @@
 #include "model/archives/CodexArchive.h"
 
+#include "core/BoundedRead.h"
 #include "core/Localization.h"
 #include "core/SessionFileIndex.h"
 #include "core/Text.h"
@@ -21,6 +22,8 @@ namespace {
 constexpr qint64 headBytes = 400000;
 // Characters of the first request that make a title.
 constexpr qsizetype titleLength = 80;
+// How much of the end of the index of session names is read.
+constexpr qint64 indexBytes = 16 * 1024 * 1024;
 
 std::optional<Head> readHead(const QString& path) {
     const QByteArray utf8 = ClaudeCodeArchiveTail::utf8(path, false, headBytes);
@@ -62,10 +65,14 @@ QList<FileTreeWalk::File> newestFiles(const SessionFileIndex& index, const Archi
 
 QHash<QString, QString> readThreadNames(const QString& path) {
     QHash<QString, QString> names;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    std::optional<BoundedRead::Part> index = BoundedRead::tail(path, indexBytes);
+    if (!index)
         return names;
-    QByteArray utf8 = file.readAll();
+    QByteArray& utf8 = index->bytes;
+    // A later line names a session anew, so the newest lines are read; the
+    // first of them may be cut.
+    if (index->cut)
+        utf8.remove(0, utf8.indexOf('\n') + 1);
     utf8 = Text::validUtf8(std::move(utf8));
     JsonLineParser parser;
     forEachLine(QByteArrayView(utf8), false, [&](QByteArrayView raw) {

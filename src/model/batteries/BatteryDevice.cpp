@@ -1,5 +1,6 @@
 #include "model/batteries/BatteryDevice.h"
 
+#include "core/Localization.h"
 #include "core/Symbols.h"
 
 #include <algorithm>
@@ -61,7 +62,7 @@ std::optional<BatteryDevice> BatteryDevice::decode(const PowerSource& source, in
     device.kind = CompanionBatteryKind::Accessory;
     if (source.type == PowerSourceType::InternalBattery) {
         device.id = QStringLiteral("mac");
-        device.name = QStringLiteral("Mac");
+        device.name = L("Dieser Rechner");
         device.isInternal = true;
     } else {
         device.name = source.name.isEmpty() ? QStringLiteral("UPS") : source.name;

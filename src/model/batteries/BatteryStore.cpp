@@ -2,7 +2,9 @@
 
 #include "core/AppPaths.h"
 #include "core/AtomicFile.h"
+#include "core/BoundedRead.h"
 #include "core/Clock.h"
+#include "core/Localization.h"
 #include "core/Log.h"
 #include "core/SetAside.h"
 #include "core/WorkPool.h"
@@ -12,7 +14,6 @@
 #include "platform/SleepWatch.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QFileInfo>
 #include <QUuid>
 
@@ -81,13 +82,10 @@ QString BatteryStore::defaultHistoryFile() {
 // Runs on a worker. None when the file was damaged and could not be moved
 // aside: it must then not be written over.
 std::optional<BatteryHistory> BatteryStore::loadHistory(const QString& path, const QDateTime& at) {
-    QFile file(path);
-    if (!file.exists() || !file.open(QIODevice::ReadOnly))
+    const BoundedRead::Content content = BoundedRead::read(path, maxHistoryFileBytes);
+    if (content.failure == BoundedRead::Failure::Missing || content.failure == BoundedRead::Failure::Unreadable)
         return BatteryHistory{};
-    std::optional<BatteryHistory> history;
-    if (file.size() <= maxHistoryFileBytes)
-        history = BatteryHistory::decode(file.read(maxHistoryFileBytes + 1));
-    file.close();
+    std::optional<BatteryHistory> history = content.bytes ? BatteryHistory::decode(*content.bytes) : std::nullopt;
     if (history) {
         history->prune(at);
         return history;
@@ -188,6 +186,14 @@ void BatteryStore::setEnabled(bool on) {
         m_powerSources->stopWatching();
         m_sleepWatch.stopWatching();
     }
+}
+
+QString BatteryStore::notice() const {
+    if (!m_ready)
+        return L("Ladestand wird gelesen …");
+    if (!m_devices.isEmpty())
+        return QString();
+    return m_readFailed ? L("Ladestand nicht verfügbar") : L("Keine Batterie erkannt");
 }
 
 void BatteryStore::setDate(const QDateTime& date) {

@@ -79,6 +79,10 @@ public:
     bool readFailed() const { return m_readFailed; }
     // The last attempt to write the history file failed.
     bool saveFailed() const { return m_saveFailed; }
+    // What a view shows in place of the batteries: that they are being read
+    // (before the first completed refresh), that they could not be read, or
+    // that there is none; empty once batteries are known.
+    QString notice() const;
     bool recording() const { return m_enabled; }
     bool refreshing() const { return m_refreshing; }
     QString session() const { return m_session; }

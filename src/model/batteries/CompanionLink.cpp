@@ -40,7 +40,7 @@ void CompanionLink::disconnect() {
     m_reading = false;
     m_readAgain = false;
     m_readings.clear();
-    setState(false, L("Nicht verbunden"));
+    setState(false, true, L("Nicht verbunden"));
     if (onReadings)
         onReadings({});
 }
@@ -69,16 +69,16 @@ void CompanionLink::read() {
 void CompanionLink::take(const std::optional<QList<PhoneBattery>>& phones) {
     if (!phones) {
         // The last good readings stay; the service may come back.
-        setState(false, L("Telefon-Verbindungsdienst nicht erreichbar"));
+        setState(false, false, L("Telefon-Verbindungsdienst nicht erreichbar"));
         return;
     }
     const auto phone = std::find_if(phones->cbegin(), phones->cend(),
                                     [](const PhoneBattery& battery) { return battery.type == QLatin1String("phone"); });
     if (phone == phones->cend()) {
-        setState(false, L("Verbindung getrennt. Zum Aktualisieren erneut koppeln."));
+        setState(false, true, L("Verbindung getrennt. Zum Aktualisieren erneut koppeln."));
         return;
     }
-    setState(true, L("Verbunden mit %@", phone->name));
+    setState(true, true, L("Verbunden mit %@", phone->name));
     // The reading travels in the same checked form as from any other
     // sender: a level outside 0 to 100 or an unfit name is dropped whole.
     const QDateTime now = m_clock.now();
@@ -93,10 +93,11 @@ void CompanionLink::take(const std::optional<QList<PhoneBattery>>& phones) {
         onReadings(m_readings);
 }
 
-void CompanionLink::setState(bool connected, const QString& status) {
-    if (connected == m_connected && status == m_status)
+void CompanionLink::setState(bool connected, bool reachable, const QString& status) {
+    if (connected == m_connected && reachable == m_reachable && status == m_status)
         return;
     m_connected = connected;
+    m_reachable = reachable;
     m_status = status;
     Q_EMIT changed();
 }

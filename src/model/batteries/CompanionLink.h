@@ -34,9 +34,13 @@ public:
     QString status() const { return m_status; }
     bool connected() const { return m_connected; }
     bool following() const { return m_following; }
+    // Following and waiting for a phone: not yet connected, and the service
+    // answered the last read (before its first answer it is taken to).
+    bool discovering() const { return m_following && !m_connected && m_reachable; }
     const QList<CompanionBatteryReading>& readings() const { return m_readings; }
 
-    // Follows the service from now on and reads at once.
+    // Follows the service from now on and reads at once; while it follows,
+    // asks the service again.
     void startPairing();
     // Stops following: no longer connected, readings empty, "Nicht verbunden".
     void disconnect();
@@ -47,13 +51,14 @@ Q_SIGNALS:
 private:
     void read();
     void take(const std::optional<QList<PhoneBattery>>& phones);
-    void setState(bool connected, const QString& status);
+    void setState(bool connected, bool reachable, const QString& status);
 
     QPointer<PhoneBatteries> m_phones;
     const Clock& m_clock;
     QString m_status;
     bool m_connected = false;
     bool m_following = false;
+    bool m_reachable = true;
     bool m_reading = false;
     bool m_readAgain = false;
     qint64 m_generation = 0;

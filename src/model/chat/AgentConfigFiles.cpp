@@ -4,8 +4,6 @@
 #include "model/chat/CodexModel.h"
 
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -18,16 +16,7 @@ constexpr qint64 agentConfigLimit = 1024 * 1024;
 constexpr qint64 codexModelCacheLimit = 8 * 1024 * 1024;
 
 std::optional<QByteArray> readAgentFile(const QString& relative, qint64 limit) {
-    const QString path = QDir::homePath() + QLatin1Char('/') + relative;
-    if (!QFileInfo(path).isFile())
-        return std::nullopt;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    QByteArray bytes = BoundedRead::atMost(file, limit + 1);
-    if (bytes.size() > limit)
-        return std::nullopt;
-    return bytes;
+    return BoundedRead::regularFile(QDir::homePath() + QLatin1Char('/') + relative, limit);
 }
 
 QString trimSpacesAndTabs(QStringView text) {

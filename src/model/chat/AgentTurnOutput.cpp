@@ -84,7 +84,8 @@ std::optional<ClaudeReply> claudeReply(const QByteArray& output) {
 }
 
 bool isPlainToken(const QString& text) {
-    if (text.isEmpty() || text.startsWith(u'-'))
+    // "." and ".." would name folders where a tool takes the id as a name.
+    if (text.isEmpty() || text.startsWith(u'-') || text == u"." || text == u"..")
         return false;
     return std::all_of(text.begin(), text.end(), [](QChar c) {
         return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') || c == u'-'

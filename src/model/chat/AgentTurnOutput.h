@@ -41,8 +41,9 @@ CodexEvents codexEvents(const QByteArray& output);
 std::optional<ClaudeReply> claudeReply(const QByteArray& output);
 // A session or thread id that a tool printed goes into the next command line
 // as an argument of its own: only a plain token is taken (ASCII letters,
-// digits, "-", "_", ".", ":", not starting with "-"), so a tool's output can
-// never hand the next run an option, a path or anything else.
+// digits, "-", "_", ".", ":", not starting with "-", neither "." nor ".."),
+// so a tool's output can never hand the next run an option, a path or
+// anything else.
 bool isPlainToken(const QString& text);
 // The German message for a failed Claude Code turn: the sign-in hint when the
 // text names a sign-in problem, the time-out, the text itself, or the exit

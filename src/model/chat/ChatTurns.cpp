@@ -2,8 +2,10 @@
 
 #include "core/Defaults.h"
 #include "core/Localization.h"
+#include "core/Log.h"
 #include "core/WorkPool.h"
 #include "core/settings/ChatSettings.h"
+#include "model/chat/AgentTurnOutput.h"
 #include "model/chat/ChatFolders.h"
 #include "model/chat/ClaudeChatTurn.h"
 #include "model/chat/CodexChatTurn.h"
@@ -14,8 +16,20 @@
 
 namespace kelto {
 
+Q_DECLARE_LOGGING_CATEGORY(logNotchChat)
+
 namespace {
 
+// A session id goes into the tool's command line as an argument of its own.
+// The one handed in was read from the settings, where it may have been put
+// before ids were checked, or by hand: only a plain token is resumed, else
+// the turn starts a new conversation.
+std::optional<QString> commandSession(const std::optional<QString>& stored) {
+    if (!stored || AgentTurnOutput::isPlainToken(*stored))
+        return stored;
+    qCWarning(logNotchChat) << "the stored chat session is no plain token; a new conversation starts";
+    return std::nullopt;
+}
 
 }  // namespace
 
@@ -29,7 +43,7 @@ ChatTurns::ChatTurns(Defaults& defaults, WorkPool& turnPool, SecretStore& secret
 void ChatTurns::run(const NotchChatProvider& provider, const QString& message, const std::optional<QString>& session,
                     const QString& conversation, const ChatRunOptions& options, Done done) {
     if (provider.isCodeAgent())
-        runAgent(provider, message, session, conversation, options, std::move(done));
+        runAgent(provider, message, commandSession(session), conversation, options, std::move(done));
     else
         runCustom(provider, message, session, conversation, std::move(done));
 }
@@ -63,11 +77,15 @@ void ChatTurns::runCustom(const NotchChatProvider& provider, const QString& mess
             NotchChatLine::error(L("Für %@ ist kein Chat beschrieben", provider.label())),
             std::move(done));
     const CustomProvider::Chat chat = *definition->chat;
+    // A route sends the session inside its JSON body, whatever it holds.
     if (chat.http)
         return sendOverRoute(provider.rawValue, *chat.http, message, session, conversation, std::move(done));
     const double timeout = m_limits.commandSeconds;
     m_pool.run(
-        this, [chat, message, session, timeout] { return CustomChatTurn(timeout).run(chat, message, session); },
+        this,
+        [chat, message, session = commandSession(session), timeout] {
+            return CustomChatTurn(timeout).run(chat, message, session);
+        },
         [this, conversation, done = std::move(done)](const ChatTurnResult& result) {
             finish(result, conversation, done);
         });

@@ -32,8 +32,10 @@ QStringList ClaudeChatTurn::commandLine(const QString& message, const std::optio
 
 ChatTurnResult ClaudeChatTurn::run(const QString& message, const std::optional<QString>& session,
                                    const ChatRunOptions& options) const {
+    // The reply is one JSON object, printed at the end of the turn.
     const RunResult result =
-        ProviderRegistry::run(commandLine(message, session, options), m_timeoutSeconds, options.folder);
+        ProviderRegistry::run(commandLine(message, session, options), m_timeoutSeconds, options.folder,
+                              [](const QByteArray& output) { return AgentTurnOutput::claudeReply(output).has_value(); });
     if (result.status == AgentTurnOutput::kNotStarted)
         return {NotchChatLine::error(L("Claude Code nicht gefunden")), std::nullopt};
 

@@ -54,16 +54,19 @@ ChatTurnResult CodexChatTurn::run(const QString& message, const std::optional<QS
     const std::unique_ptr<CodexReplyFile> replyFile = CodexReplyFile::create();
     if (!replyFile)
         return {NotchChatLine::error(L("Die Antwortdatei für Codex lässt sich nicht anlegen.")), session};
-    const RunResult result = ProviderRegistry::run(commandLine(message, session, options, replyFile->path()),
-                                                   m_timeoutSeconds, options.folder);
+    // The reply is complete once Codex has written it into the file.
+    const CodexReplyFile& reply = *replyFile;
+    const RunResult result =
+        ProviderRegistry::run(commandLine(message, session, options, replyFile->path()), m_timeoutSeconds,
+                              options.folder, [&reply](const QByteArray&) { return !reply.reply().isEmpty(); });
     if (result.status == AgentTurnOutput::kNotStarted)
         return {NotchChatLine::error(L("Codex-CLI nicht gefunden")), std::nullopt};
 
     const AgentTurnOutput::CodexEvents events = AgentTurnOutput::codexEvents(result.output);
-    const QString reply = replyFile->reply();
-    if (const std::optional<QString> problem = problemOf(result.status, events, reply))
+    const QString text = reply.reply();
+    if (const std::optional<QString> problem = problemOf(result.status, events, text))
         return {NotchChatLine::error(*problem), session ? session : events.thread};
-    return {NotchChatLine::agent(reply), events.thread ? events.thread : session};
+    return {NotchChatLine::agent(text), events.thread ? events.thread : session};
 }
 
 }  // namespace kelto

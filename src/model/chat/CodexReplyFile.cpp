@@ -8,7 +8,6 @@
 #include <QUuid>
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace kelto {
@@ -40,16 +39,9 @@ QByteArray wholeCharacters(QByteArray bytes) {
 // The file's bytes up to `limit`, or none when it cannot be opened as a
 // regular file.
 std::optional<QByteArray> readRegularFile(const QString& path, qint64 limit) {
-    const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-    if (descriptor < 0)
-        return std::nullopt;
-    struct stat info {};
     QFile file;
-    if (::fstat(descriptor, &info) != 0 || !S_ISREG(info.st_mode) ||
-        !file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(descriptor);
+    if (BoundedRead::open(file, path, BoundedRead::Links::Refuse) != BoundedRead::Failure::None)
         return std::nullopt;
-    }
     return BoundedRead::atMost(file, limit + 1);
 }
 

@@ -64,7 +64,9 @@ ChatTurnResult CustomChatTurn::run(const CustomProvider::Chat& chat, const QStri
     QStringList commandLine;
     for (const QString& element : *commandTemplate)
         commandLine << fill(element, message, session);
-    const RunResult result = ProviderRegistry::run(commandLine, m_timeoutSeconds);
+    // The whole output is the reply: complete once the output is closed.
+    const RunResult result =
+        ProviderRegistry::run(commandLine, m_timeoutSeconds, std::nullopt, [](const QByteArray&) { return true; });
     if (result.status == AgentTurnOutput::kNotStarted)
         return {NotchChatLine::error(L("%@ nicht gefunden", commandTemplate->first())), std::nullopt};
     return answer(result.output, result.status, session);

@@ -316,8 +316,28 @@ QList<NotchChat::Line> NotchChat::load(const QString& scope) {
 void NotchChat::save(const QList<Line>& lines, const QString& scope) {
     if (m_unsavable.contains(scope))
         return;
-    ChatSettings::lines.set(m_defaults, scope,
-                            Line::encode(lines.mid(std::max<qsizetype>(0, lines.size() - storedLineLimit))));
+    ChatSettings::lines.set(m_defaults, scope, Line::encode(storedCopy(lines)));
+}
+
+// Lines are weighed from the newest back, so a long conversation costs no
+// more than what is kept. Room for the note is set aside first.
+QList<NotchChat::Line> NotchChat::storedCopy(const QList<Line>& lines) {
+    const qsizetype oldest = std::max<qsizetype>(0, lines.size() - storedLineLimit);
+    const Line note = Line::error(L("Ältere Zeilen dieses Chats wurden nicht behalten, damit er nicht zu groß wird."));
+    const qsizetype room = storedByteLimit - Line::encode({note}).size();
+    qsizetype bytes = 0;
+    qsizetype kept = lines.size();
+    while (kept > oldest) {
+        // The line and the comma before it.
+        const qsizetype size = Line::encode({lines.at(kept - 1)}).size() - 1;
+        if (bytes + size > room)
+            break;
+        bytes += size;
+        --kept;
+    }
+    if (kept == oldest)
+        return lines.mid(oldest);
+    return QList<Line>{note} + lines.mid(kept);
 }
 
 // A stored conversation that cannot be read reads as empty, and the next save

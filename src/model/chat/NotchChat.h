@@ -52,8 +52,11 @@ public:
         ChatProjectTurns& projectTurns;
     };
 
-    // The stored copy of a conversation keeps its newest lines only.
+    // The stored copy of a conversation keeps its newest lines only: at
+    // most this many, of at most this many bytes of JSON together. When
+    // the bytes leave lines out, the copy starts with a line that says so.
     static constexpr qsizetype storedLineLimit = 100;
+    static constexpr qsizetype storedByteLimit = qsizetype(4) * 1024 * 1024;
 
     explicit NotchChat(Services services, QObject* parent = nullptr);
     ~NotchChat() override;
@@ -122,6 +125,7 @@ private:
     void append(const Line& line, const QString& scope);
     QList<Line> load(const QString& scope);
     void save(const QList<Line>& lines, const QString& scope);
+    static QList<Line> storedCopy(const QList<Line>& lines);
     void keepAside(const QString& scope, const QVariant& stored);
 
     Defaults& m_defaults;

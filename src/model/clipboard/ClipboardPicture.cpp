@@ -1,5 +1,7 @@
 #include "model/clipboard/ClipboardPicture.h"
 
+#include "core/BoundedRead.h"
+
 #include <QBuffer>
 #include <QFile>
 #include <QImageReader>
@@ -50,8 +52,8 @@ Decoded decode(QIODevice& device, int longestSide) {
 }
 
 Decoded decodeFile(const QString& path, int longestSide) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (BoundedRead::open(file, path) != BoundedRead::Failure::None)
         return {};
     return decode(file, longestSide);
 }

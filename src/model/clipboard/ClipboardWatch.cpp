@@ -21,6 +21,9 @@ namespace {
 
 constexpr int pollIntervalMs = 600;
 constexpr qsizetype longestKeptText = 8192;
+// The most UTF-8 bytes of a kept text: a card shows no more, and a long
+// text of combining marks stays within 8192 characters at any size.
+constexpr qsizetype largestKeptTextBytes = 256 * 1024;
 
 QString imageMimeType(const QString& fileExtension) {
     if (fileExtension == QLatin1String("jpg"))
@@ -32,17 +35,32 @@ QString imageMimeType(const QString& fileExtension) {
     return QStringLiteral("image/png");
 }
 
+// The text's length in UTF-8, counted without converting it; a lone
+// surrogate counts as the three bytes of its replacement.
+qsizetype utf8Length(QStringView text) {
+    qsizetype bytes = 0;
+    for (const QChar c : text) {
+        const char16_t unit = c.unicode();
+        bytes += unit < 0x80 ? 1 : unit < 0x800 ? 2 : c.isSurrogate() ? 2 : 3;
+    }
+    return bytes;
+}
+
+bool isTooLarge(const QString& text) {
+    // Each UTF-16 unit takes at least one byte.
+    return text.size() > largestKeptTextBytes || utf8Length(text) > largestKeptTextBytes;
+}
+
 }  // namespace
 
 const QStringList& ClipboardWatch::defaultExcludedApps() {
     static const QStringList apps{
-        QStringLiteral("com.apple.Passwords"),
-        QStringLiteral("com.apple.keychainaccess"),
-        QStringLiteral("com.1password.1password"),
-        QStringLiteral("com.agilebits.onepassword7"),
+        QStringLiteral("org.keepassxc.KeePassXC"),
         QStringLiteral("com.bitwarden.desktop"),
-        QStringLiteral("org.keepassxc.keepassxc"),
-        QStringLiteral("com.dashlane.dashlanephonefinal"),
+        QStringLiteral("1password"),
+        QStringLiteral("org.gnome.seahorse.Application"),
+        QStringLiteral("org.gnome.World.Secrets"),
+        QStringLiteral("org.kde.kwalletmanager5"),
     };
     return apps;
 }
@@ -50,8 +68,11 @@ const QStringList& ClipboardWatch::defaultExcludedApps() {
 std::optional<QString> ClipboardWatch::keepableText(const QMimeData& content) {
     if (Pasteboard::carriesPrivacyMarker(content) || !content.hasText())
         return std::nullopt;
-    QString text = content.text();
-    if (Text::trimBlanksAndNewlines(text).isEmpty())
+    return keepableText(content.text());
+}
+
+std::optional<QString> ClipboardWatch::keepableText(const QString& text) {
+    if (isTooLarge(text) || Text::trimBlanksAndNewlines(text).isEmpty())
         return std::nullopt;
     if (text.size() > longestKeptText && Text::graphemeCount(text) > longestKeptText)
         return std::nullopt;
@@ -136,8 +157,10 @@ void ClipboardWatch::capture(const QMimeData& content, const std::optional<Front
             return;
         }
     }
-    if (std::optional<QString> text = keepableText(content))
-        m_store.add(*text, app, bundle);
+    // The rules and the comparison with the history take long for a long
+    // text, so the store runs them off this thread.
+    if (content.hasText())
+        m_store.addInBackground(content.text(), app, bundle);
 }
 
 void ClipboardWatch::writeText(const QString& text) {

@@ -27,8 +27,8 @@ class Pasteboard;
 // switched on, and decides which copies may be remembered: nothing marked as
 // concealed, transient or generated, nothing copied while an excluded
 // application (a password manager) was in front, no empty text and no text of
-// more than 8192 characters. Every copy is looked at once, whether or not it
-// is kept. Main thread only.
+// more than 8192 characters or 256 KiB. Every copy is looked at once, whether
+// or not it is kept. Main thread only.
 class ClipboardWatch : public QObject {
     Q_OBJECT
 
@@ -49,12 +49,17 @@ public:
     using ImageReader = std::function<std::optional<Image>(const QMimeData&)>;
 
     // The applications whose copies are ignored while the user keeps no
-    // list of their own under "notchClipboardExcludedApps".
+    // list of their own under "notchClipboardExcludedApps", by their
+    // desktop-file ids without ".desktop": password managers and the
+    // desktops' keyring managers.
     static const QStringList& defaultExcludedApps();
 
     // The text of a copy that may be kept: no privacy marker, some visible
-    // character, at most 8192 characters; returned untrimmed.
+    // character, at most 8192 characters and 256 KiB in UTF-8; returned
+    // untrimmed.
     static std::optional<QString> keepableText(const QMimeData& content);
+    // The same rules for a text alone, without the marker. Safe on any thread.
+    static std::optional<QString> keepableText(const QString& text);
 
     // Captures go to `store`; "notchClipboardExcludedApps" is read from
     // `defaults`; copies are read from and written to `pasteboard`; the poll

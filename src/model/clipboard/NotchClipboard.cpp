@@ -2,14 +2,15 @@
 
 #include "core/AppPaths.h"
 #include "core/AtomicFile.h"
+#include "core/BoundedRead.h"
 #include "core/Clock.h"
 #include "core/Defaults.h"
 #include "core/Log.h"
 #include "core/SetAside.h"
-#include "core/Text.h"
 #include "core/WorkLog.h"
 #include "core/settings/ClipboardSettings.h"
 #include "model/clipboard/ClipboardDocument.h"
+#include "model/clipboard/ClipboardTextMatch.h"
 #include "model/clipboard/ClipboardWatch.h"
 #include "model/shelf/CopiedImage.h"
 
@@ -33,9 +34,18 @@ namespace {
 constexpr qint64 smallestLimit = 10;
 constexpr qsizetype largestImageBytes = 30'000'000;
 constexpr qint64 secondsPerDay = 86400;
+// Far more than a history within the limits takes; a larger file is set
+// aside unread.
+constexpr qint64 largestHistoryBytes = 256 * 1024 * 1024;
 
 QStringList imageFiles(const QString& folder) {
     return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+}
+
+// Whether a history that could not be read is kept beside `store`.
+bool setAsideHistoryKept(const QString& store) {
+    const QFileInfo info(store);
+    return !SetAside::kept(info.path(), info.completeBaseName()).isEmpty();
 }
 
 // Deletes every file in `folder` that no entry names. Folders in it, and the
@@ -51,11 +61,12 @@ void removeUnnamedImages(const QString& folder, const QSet<QString>& named) {
 }  // namespace
 
 NotchClipboard::NotchClipboard(QString storePath, Defaults& defaults, const Clock& clock, Pasteboard& pasteboard,
-                               QObject* parent)
+                               WorkPool& pool, QObject* parent)
     : QObject(parent),
       m_storePath(std::move(storePath)),
       m_defaults(defaults),
       m_clock(clock),
+      m_pool(pool),
       m_watch(new ClipboardWatch(*this, defaults, pasteboard, clock, this)),
       m_writer(QStringLiteral("app.kelto.mac.clipboard-store")) {
     m_watch->setImageReader([this](const QMimeData& content) -> std::optional<ClipboardWatch::Image> {
@@ -71,7 +82,6 @@ NotchClipboard::NotchClipboard(QString storePath, Defaults& defaults, const Cloc
         connect(application, &QCoreApplication::aboutToQuit, this, &NotchClipboard::waitForWrites);
     m_enabled = ClipboardSettings::enabled.value(m_defaults).value_or(false);
     m_entries = load();
-    m_setAsideImages = imagesNamedBySetAsideFiles();
     if (dropExpired(m_clock.now()))
         save();
     if (m_enabled)
@@ -112,19 +122,19 @@ void NotchClipboard::setEnabled(bool enabled) {
 // --- Loading -----------------------------------------------------------------
 
 QList<ClipboardEntry> NotchClipboard::load() {
-    if (!QFileInfo::exists(m_storePath))
+    const BoundedRead::Content content = BoundedRead::read(m_storePath, largestHistoryBytes);
+    if (content.failure == BoundedRead::Failure::Missing)
         return migrate();
-    QFile file(m_storePath);
-    if (file.open(QIODevice::ReadOnly)) {
-        if (std::optional<QList<ClipboardEntry>> entries = ClipboardDocument::decode(file.readAll()))
+    if (content.bytes) {
+        if (std::optional<QList<ClipboardEntry>> entries = ClipboardDocument::decode(*content.bytes))
             return *entries;
     }
     setAsideUnreadableFile();
     return {};
 }
 
-// Every unreadable history is kept under a name of its own, and so are the
-// images it names (imagesNamedBySetAsideFiles), for the user to recover.
+// Every unreadable history is kept under a name of its own, and the images
+// stay while it is kept (save), for the user to recover.
 void NotchClipboard::setAsideUnreadableFile() {
     const std::optional<QString> broken = SetAside::move(m_storePath);
     // Starting empty and saving would write over the only copy of the history.
@@ -135,28 +145,6 @@ void NotchClipboard::setAsideUnreadableFile() {
     else
         qCWarning(logClipboard, "The clipboard history %s could not be read nor moved aside; it is left as it is",
                   qPrintable(m_storePath));
-}
-
-// The images in the folder whose names a set-aside history holds. Such a
-// file cannot be read as a history, so its text is searched for the names.
-QSet<QString> NotchClipboard::imagesNamedBySetAsideFiles() const {
-    const QFileInfo store(m_storePath);
-    QStringList kept = SetAside::kept(store.path(), store.completeBaseName());
-    if (m_storeBlocked)
-        kept << m_storePath;
-    QSet<QString> named;
-    const QStringList images = imageFiles(imageFolder());
-    for (const QString& path : std::as_const(kept)) {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
-            continue;
-        const QByteArray text = file.readAll();
-        for (const QString& image : images) {
-            if (text.contains(image.toUtf8()))
-                named.insert(image);
-        }
-    }
-    return named;
 }
 
 // The history from its older homes in the settings, written to the history
@@ -218,14 +206,47 @@ bool NotchClipboard::dropExpired(const QDateTime& now) {
 // --- Adding ------------------------------------------------------------------
 
 void NotchClipboard::add(const QString& text, const std::optional<QString>& app, const std::optional<QString>& bundle) {
-    const bool pinned = pinnedAndRemoved([&](const ClipboardEntry& entry) { return Text::equalNfc(entry.text, text); });
-    insertNewest({QUuid::createUuid(), text, m_clock.now(), pinned, app, bundle, std::nullopt});
+    m_textCaptures.next();
+    record(ClipboardTextMatch::find(text, m_entries, m_composed), app, bundle);
+}
+
+void NotchClipboard::addInBackground(const QString& copied, const std::optional<QString>& app,
+                                     const std::optional<QString>& bundle) {
+    const quint64 capture = m_textCaptures.next();
+    m_pool.run(
+        this,
+        [copied, entries = m_entries, known = m_composed]() -> std::optional<ClipboardTextMatch> {
+            const std::optional<QString> text = ClipboardWatch::keepableText(copied);
+            if (!text)
+                return std::nullopt;
+            return ClipboardTextMatch::find(*text, entries, known);
+        },
+        [this, capture, app, bundle](const std::optional<ClipboardTextMatch>& match) {
+            // A newer copy or a cleared history may have changed the list
+            // this one was compared with.
+            if (match && m_textCaptures.isCurrent(capture))
+                record(*match, app, bundle);
+        });
+}
+
+// Puts the text at the front in place of the entries it matched; its pinned
+// flag stays.
+void NotchClipboard::record(const ClipboardTextMatch& match, const std::optional<QString>& app,
+                            const std::optional<QString>& bundle) {
+    const bool pinned =
+        pinnedAndRemoved([&](const ClipboardEntry& entry) { return match.equal.contains(entry.id); });
+    ClipboardEntry entry{QUuid::createUuid(), match.text, m_clock.now(), pinned, app, bundle, std::nullopt};
+    m_composed = match.composedForms;
+    m_composed.insert(entry.id, match.composed);
+    insertNewest(std::move(entry));
+    forgetComposedFormsOfRemovedEntries();
 }
 
 void NotchClipboard::addImage(const QByteArray& data, const QString& fileExtension, const QString& title,
                               const std::optional<QString>& app, const std::optional<QString>& bundle) {
     if (data.size() > largestImageBytes)
         return;
+    m_textCaptures.next();
     const QString fileName = ClipboardDocument::imageFileName(data, fileExtension);
     const bool pinned = pinnedAndRemoved([&](const ClipboardEntry& entry) { return entry.image == fileName; });
     // The image is queued before the save, whose clean-up then finds it named.
@@ -240,6 +261,13 @@ bool NotchClipboard::pinnedAndRemoved(const std::function<bool(const ClipboardEn
                                     [&](const ClipboardEntry& entry) { return entry.pinned && matches(entry); });
     m_entries.removeIf(matches);
     return pinned;
+}
+
+void NotchClipboard::forgetComposedFormsOfRemovedEntries() {
+    QSet<QUuid> present;
+    for (const ClipboardEntry& entry : std::as_const(m_entries))
+        present.insert(entry.id);
+    m_composed.removeIf([&present](const auto& form) { return !present.contains(form.key()); });
 }
 
 void NotchClipboard::insertNewest(ClipboardEntry entry) {
@@ -269,14 +297,17 @@ void NotchClipboard::save() {
     if (m_storeBlocked)
         return;
     const QByteArray document = ClipboardDocument::encode(m_entries);
-    QSet<QString> named = m_setAsideImages;
+    QSet<QString> named;
     for (const ClipboardEntry& entry : std::as_const(m_entries)) {
         if (entry.image)
             named.insert(*entry.image);
     }
     m_writer.run([path = m_storePath, folder = imageFolder(), document, named] {
         AtomicFile::write(path, document, AtomicFile::ownerReadWrite(), AtomicFile::Folders::Create);
-        removeUnnamedImages(folder, named);
+        // The entries that named an image may be in the part of a set-aside
+        // history that could not be read.
+        if (!setAsideHistoryKept(path))
+            removeUnnamedImages(folder, named);
     });
 }
 
@@ -298,14 +329,16 @@ void NotchClipboard::remove(const ClipboardEntry& entry) {
 
 void NotchClipboard::clear() {
     m_entries.clear();
+    m_composed.clear();
+    m_textCaptures.next();
     // Clearing on purpose also ends the protection of an unreadable file.
     m_storeBlocked = false;
-    m_writer.run([path = m_storePath, folder = imageFolder(), kept = m_setAsideImages] {
+    m_writer.run([path = m_storePath, folder = imageFolder()] {
         QFile::remove(path);
-        if (kept.isEmpty())
-            QDir(folder).removeRecursively();
-        else
-            removeUnnamedImages(folder, kept);
+        const QFileInfo store(path);
+        for (const QString& kept : SetAside::kept(store.path(), store.completeBaseName()))
+            QFile::remove(kept);
+        QDir(folder).removeRecursively();
     });
     Q_EMIT entriesChanged();
 }
@@ -322,10 +355,10 @@ void NotchClipboard::copy(const ClipboardEntry& entry) {
     const std::optional<QString> path = AppPaths::childPath(imageFolder(), *entry.image);
     if (!path)
         return;
-    QFile file(*path);
-    if (!file.open(QIODevice::ReadOnly))
+    const std::optional<QByteArray> data = BoundedRead::regularFile(*path, largestImageBytes);
+    if (!data)
         return;
-    m_watch->writeImage(file.readAll(), QFileInfo(*path).suffix());
+    m_watch->writeImage(*data, QFileInfo(*path).suffix());
 }
 
 void NotchClipboard::waitForWrites() {

@@ -33,6 +33,8 @@ struct ControlsReading {
     std::optional<bool> bluetooth{};
     BluetoothAccess bluetoothAccess = BluetoothAccess::AllowedAlways;
     bool dark = false;
+    // Whether the dark switch can change the desktop's appearance.
+    bool darkSettable = false;
     std::optional<FocusReading> focus{};
 
     bool operator==(const ControlsReading&) const = default;

@@ -25,6 +25,7 @@ HighAlert::HighAlert(IdleInhibitor& inhibitor, const Clock& clock, SleepWatch& s
     m_expiry->setPrecise(true);
     connect(m_expiry.get(), &ClockTimer::timeout, this, &HighAlert::expiryFired);
     connect(&m_sleepWatch, &SleepWatch::woke, this, &HighAlert::wokeFromSleep);
+    connect(&m_inhibitor, &IdleInhibitor::availabilityChanged, this, &HighAlert::changed);
 }
 
 HighAlert::~HighAlert() {

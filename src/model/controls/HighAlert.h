@@ -34,6 +34,9 @@ public:
     ~HighAlert() override;
 
     bool isActive() const { return m_active; }
+    // Whether the session offers a way to keep awake at all; without one
+    // keep-awake cannot be switched on.
+    bool isAvailable() const { return m_inhibitor.isAvailable(); }
     // When a timed keep-awake ends; none while off and while on without limit.
     std::optional<QDateTime> end() const { return m_end; }
     // The chosen length of the current timed keep-awake in seconds; 0 for
@@ -58,7 +61,7 @@ public:
 
 Q_SIGNALS:
     // After every switch on, re-arm and switch off (also one that changed
-    // nothing).
+    // nothing), and when the session gains or loses its way to keep awake.
     void changed();
 
 private:

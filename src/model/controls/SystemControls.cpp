@@ -171,6 +171,7 @@ void SystemControls::switchesRead(ControlsStamp started, int generation, const S
         next.bluetooth = read.bluetooth;
         next.bluetoothAccess = BluetoothAccess::AllowedAlways;
         next.dark = read.dark.value_or(false);
+        next.darkSettable = read.darkSettable;
         next.focus = read.doNotDisturb
                          ? std::optional(FocusReading{.active = read.doNotDisturb->active,
                                                       .name = read.doNotDisturb->name,
@@ -256,6 +257,8 @@ bool SystemControls::openSoundSettings() {
 }
 
 void SystemControls::toggleDark() {
+    if (!m_reading.darkSettable)
+        return;
     m_lastWrite = nextStamp();
     ControlsReading next = m_reading;
     next.dark = !next.dark;

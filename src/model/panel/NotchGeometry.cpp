@@ -257,13 +257,15 @@ QRectF cardFrame(const NotchDisplay* display, NotchPlacement placement, const De
     return panel.adjusted(edgePanelMargin, 0, -edgePanelMargin, 0);
 }
 
+bool hasHousing(const NotchDisplay& display) { return display.safeAreaTopInset > 0 && hasHousingAreas(display); }
+
 std::optional<QRectF> hardwareNotchRect(const NotchDisplay* display, NotchPlacement placement,
                                         const Defaults& defaults) {
     if (!display || placement != NotchPlacement::Center)
         return std::nullopt;
     if (currentNotchPresentation(defaults) == NotchPresentation::Island)
         return std::nullopt;
-    if (display->safeAreaTopInset <= 0 || !hasHousingAreas(*display))
+    if (!hasHousing(*display))
         return std::nullopt;
     const qreal left = maxX(*display->auxiliaryTopLeftArea);
     const qreal right = minX(*display->auxiliaryTopRightArea);

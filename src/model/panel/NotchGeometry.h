@@ -53,6 +53,9 @@ QRectF panelFrame(const NotchDisplay* display, NotchPlacement placement, NotchPr
 // The open card inside the panel.
 QRectF cardFrame(const NotchDisplay* display, NotchPlacement placement, const Defaults& defaults);
 
+// Whether `display` has a camera housing in its top edge.
+bool hasHousing(const NotchDisplay& display);
+
 // The camera housing, when the notch is attached to one at this placement.
 std::optional<QRectF> hardwareNotchRect(const NotchDisplay* display, NotchPlacement placement,
                                         const Defaults& defaults);

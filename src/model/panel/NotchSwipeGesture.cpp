@@ -10,8 +10,14 @@ using Action = NotchSwipeGesture::Action;
 
 // A gesture silent for this long is over.
 constexpr double staleGap = 0.35;
-// Deltas must sum to this length before the axis is chosen.
+// Deltas must sum to this length before the axis is chosen, and then one
+// axis must lead the other by this factor: a start that wavers between the
+// two (a diagonal first touch) waits until the fingers show their way.
 constexpr double axisLockDistance = 4;
+constexpr double axisLead = 2;
+// A gesture still undecided after this length goes to the larger axis, the
+// vertical one on a tie, so a list under the fingers keeps scrolling.
+constexpr double axisForceDistance = 16;
 // The release velocity is measured over about this window.
 constexpr double velocityWindow = 0.1;
 
@@ -127,9 +133,13 @@ NotchSwipeGesture::Result NotchSwipeGesture::finish(double dx, ScrollPhase phase
 
 NotchSwipeGesture::Result NotchSwipeGesture::decideAxis(double dx, double dy, double time, Result result) {
     lean += QPointF(dx, dy);
-    if (std::hypot(lean.x(), lean.y()) < axisLockDistance)
+    const double length = std::hypot(lean.x(), lean.y());
+    const double across = std::abs(lean.x());
+    const double down = std::abs(lean.y());
+    const bool leads = across >= axisLead * down || down >= axisLead * across;
+    if (length < axisLockDistance || (!leads && length < axisForceDistance))
         return result;
-    sideways = std::abs(lean.x()) > std::abs(lean.y());
+    sideways = across > down;
     if (*sideways) {
         swiping = true;
         travel = lean.x();

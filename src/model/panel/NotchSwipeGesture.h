@@ -13,8 +13,9 @@ namespace kelto {
 // Recognises a two-finger sideways swipe over the open card and turns it into
 // drag actions for the page strip: the strip follows the fingers, and the
 // release hands over a velocity so it lands on the previous, same or next
-// page. A gesture locks to one axis after its first 4 points; one locked
-// vertically is left alone until it ends.
+// page. A gesture locks to one axis once its deltas sum to 4 points and one
+// axis leads the other two to one (or, wavering, after 16 points, to the
+// larger one); one locked vertically is left alone until it ends.
 struct NotchSwipeGesture {
     struct Action {
         // Move: value is the swipe's total travel in points. End: value is the

@@ -1,5 +1,6 @@
 #include "model/providers/AccountScope.h"
 
+#include "core/BoundedRead.h"
 #include "core/Defaults.h"
 #include "core/Json.h"
 #include "core/Text.h"
@@ -7,10 +8,14 @@
 #include "core/settings/ProviderSettings.h"
 
 #include <QCryptographicHash>
-#include <QFile>
 #include <QJsonDocument>
 
 namespace kelto::AccountScope {
+
+namespace {
+// Codex's login file holds a few tokens.
+constexpr qint64 authFileLimit = 1024 * 1024;
+}  // namespace
 
 std::optional<QString> fingerprint(const std::optional<QString>& identity) {
     if (!identity)
@@ -56,10 +61,10 @@ void adopt(const QString& agent, const QString& fingerprint, Defaults& defaults)
 }
 
 std::optional<QString> codexIdentity(const QString& authFile) {
-    QFile file(authFile);
-    if (!file.open(QIODevice::ReadOnly))
+    const std::optional<QByteArray> content = BoundedRead::regularFile(authFile, authFileLimit);
+    if (!content)
         return std::nullopt;
-    const QJsonDocument document = QJsonDocument::fromJson(file.readAll());
+    const QJsonDocument document = QJsonDocument::fromJson(*content);
     if (!document.isObject())
         return std::nullopt;
     const auto tokens = Json::object(document.object(), QStringLiteral("tokens"));

@@ -1,6 +1,5 @@
 #include "model/providers/AgentSignInLinkFinder.h"
 
-
 namespace kelto {
 
 namespace {
@@ -61,20 +60,25 @@ std::optional<QUrl> AgentSignInLinkFinder::firstUrl(const QString& text) {
     return std::nullopt;
 }
 
+// Each piece is looked at once: what is pending is a run of URL characters
+// (the possible start of a link), so only the new text can end it.
 std::optional<QUrl> AgentSignInLinkFinder::feed(const QByteArray& chunk) {
-    m_pending += m_decoder.decode(chunk);
-    qsizetype complete = m_pending.size();
-    while (complete > 0 && isUrlCharacter(m_pending.at(complete - 1)))
-        --complete;
-    if (complete == 0 && m_pending.size() <= pendingLimit)
-        return std::nullopt;
-    if (complete == 0)
-        complete = m_pending.size();
-    const std::optional<QUrl> found = firstUrl(m_pending.left(complete));
-    m_pending.remove(0, complete);
-    if (m_pending.size() > pendingLimit)
-        m_pending.clear();
-    return found;
+    const QString text = m_decoder.decode(chunk);
+    qsizetype ended = text.size();
+    while (ended > 0 && isUrlCharacter(text.at(ended - 1)))
+        --ended;
+    std::optional<QUrl> found;
+    if (ended > 0) {
+        found = firstUrl(m_pending + QStringView(text).left(ended));
+        m_pending = text.mid(ended);
+    } else {
+        m_pending += text;
+    }
+    if (m_pending.size() <= pendingLimit)
+        return found;
+    const std::optional<QUrl> inLongRun = firstUrl(m_pending);
+    m_pending.clear();
+    return found ? found : inLongRun;
 }
 
 }  // namespace kelto

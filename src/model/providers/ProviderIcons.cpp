@@ -1,9 +1,11 @@
 #include "model/providers/ProviderIcons.h"
 
+#include "core/BoundedRead.h"
 #include "model/providers/ProviderRegistry.h"
 #include "model/providers/TildePath.h"
 #include "platform/AppDirectory.h"
 
+#include <QFile>
 #include <QImageReader>
 #include <QPixmap>
 
@@ -12,7 +14,10 @@ namespace kelto {
 namespace {
 
 std::optional<QIcon> imageFileIcon(const QString& path) {
-    QImageReader reader(TildePath::expand(path));
+    QFile file;
+    if (BoundedRead::open(file, TildePath::expand(path)) != BoundedRead::Failure::None)
+        return std::nullopt;
+    QImageReader reader(&file);
     const QImage image = reader.read();
     if (image.isNull())
         return std::nullopt;

@@ -10,12 +10,9 @@
 #include "model/providers/TildePath.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonParseError>
-
-#include <sys/stat.h>
 
 #include <algorithm>
 #include <memory>
@@ -84,11 +81,6 @@ QStringList documentNames(const QString& folderPath) {
     return names;
 }
 
-bool isRegularFile(const QString& path) {
-    struct stat info {};
-    return ::stat(QFile::encodeName(path).constData(), &info) == 0 && S_ISREG(info.st_mode);
-}
-
 // A document as read: the provider, or why it could not be decoded and on
 // which line (0: none).
 struct Decoded {
@@ -103,16 +95,21 @@ Decoded decodeFile(const QString& path, const QString& name) {
     const auto notJson = [&name](const QString& reason, int line = 0) {
         return Decoded{std::nullopt, L("%@: kein gültiges JSON (%@)", name, reason), line, {}, {}};
     };
-    // Only regular files are opened: a named pipe or a device would block or
+    // Only regular files are read: a named pipe or a device would block or
     // never end.
-    if (!isRegularFile(path))
+    const BoundedRead::Content content = BoundedRead::read(path, documentSizeLimit);
+    switch (content.failure) {
+    case BoundedRead::Failure::None:
+        break;
+    case BoundedRead::Failure::NotRegularFile:
         return notJson(L("keine gewöhnliche Datei"));
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return notJson(file.errorString());
-    const QByteArray bytes = BoundedRead::atMost(file, documentSizeLimit + 1);
-    if (bytes.size() > documentSizeLimit)
+    case BoundedRead::Failure::TooLarge:
         return Decoded{std::nullopt, L("%@: Die Datei ist zu groß", name), 0, {}, {}};
+    case BoundedRead::Failure::Missing:
+    case BoundedRead::Failure::Unreadable:
+        return notJson(content.error);
+    }
+    const QByteArray& bytes = *content.bytes;
     QJsonParseError parseError{};
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &parseError);
     if (parseError.error != QJsonParseError::NoError)

@@ -1,6 +1,6 @@
 #include "model/providers/ProviderTools.h"
 
-#include "model/providers/ChildProcess.h"
+#include "core/ChildProcess.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -132,7 +132,7 @@ std::optional<ChildProcess::Launch> launchFor(const QString& program, const QStr
 }
 
 RunResult runChild(const QStringList& commandLine, double timeoutSeconds, const std::optional<QString>& folder,
-                   bool mergeErrors);
+                   bool mergeErrors, const ReplyComplete& replyComplete);
 
 }  // namespace
 
@@ -163,17 +163,18 @@ QHash<QString, QString> environment() {
     return variables;
 }
 
-RunResult run(const QStringList& commandLine, double timeoutSeconds, const std::optional<QString>& folder) {
-    return runChild(commandLine, timeoutSeconds, folder, false);
+RunResult run(const QStringList& commandLine, double timeoutSeconds, const std::optional<QString>& folder,
+              const ReplyComplete& replyComplete) {
+    return runChild(commandLine, timeoutSeconds, folder, false, replyComplete);
 }
 
 RunResult runWithErrors(const QStringList& commandLine, double timeoutSeconds, const std::optional<QString>& folder) {
-    return runChild(commandLine, timeoutSeconds, folder, true);
+    return runChild(commandLine, timeoutSeconds, folder, true, {});
 }
 
 namespace {
 RunResult runChild(const QStringList& commandLine, double timeoutSeconds, const std::optional<QString>& folder,
-                   bool mergeErrors) {
+                   bool mergeErrors, const ReplyComplete& replyComplete) {
     if (commandLine.isEmpty())
         return {};
     const std::optional<QString> program = executable(commandLine.first());
@@ -187,13 +188,21 @@ RunResult runChild(const QStringList& commandLine, double timeoutSeconds, const 
     if (!child)
         return {};
     const QDeadlineTimer deadline = deadlineAfter(timeoutSeconds);
-    const std::optional<int> status =
-        child->readUntilEnd(deadline) ? child->waitForExit(deadline) : std::nullopt;
-    if (!status) {
+    if (!child->readUntilEnd(deadline)) {
         child->stop();
         return {-2, {}};
     }
-    return {*status, child->takeOutput()};
+    // Nothing more can come once the output is closed: a complete reply
+    // need not wait for the tool's exit.
+    const bool replied = replyComplete && replyComplete(child->output());
+    const std::optional<int> status =
+        child->waitForExit(replied ? std::min(deadline, QDeadlineTimer(replyGraceMs)) : deadline);
+    if (status)
+        return {*status, child->takeOutput()};
+    child->stop();
+    if (replied)
+        return {0, child->takeOutput()};
+    return {-2, {}};
 }
 
 }  // namespace

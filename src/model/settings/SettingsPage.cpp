@@ -1,5 +1,6 @@
 #include "model/settings/SettingsPage.h"
 
+#include "core/KeyNames.h"
 #include "core/Localization.h"
 #include "core/Symbols.h"
 
@@ -103,7 +104,8 @@ QString subtitle(SettingsPage page) {
     case SettingsPage::Sides: return L("Was links und rechts neben der Hardware-Notch steht, geschlossen und geöffnet.");
     case SettingsPage::Sections: return L("Welche Seiten die geöffnete Notch hat und was die Widgets darauf brauchen.");
     case SettingsPage::Notifications: return L("Die Blase, die bei einer Mitteilung aus der Notch ploppt.");
-    case SettingsPage::Keyboard: return L("Tastenkürzel, ⌘-Ziffern und Wischen.");
+    case SettingsPage::Keyboard:
+        return L("Tastenkürzel, %@-Ziffern und Wischen.", KeyNames::modifier(Qt::ControlModifier));
     case SettingsPage::Agents:
         return L("Welche Limits die Notch zeigt, woher sie kommen und wie oft sie neu gelesen werden.");
     case SettingsPage::Chat: return L("Mit welchem Agenten der Chat in der Notch spricht.");

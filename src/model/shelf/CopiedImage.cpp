@@ -6,6 +6,7 @@
 
 #include <QBuffer>
 #include <QImage>
+#include <QImageReader>
 #include <QLocale>
 #include <QMimeData>
 #include <QStringList>
@@ -19,14 +20,25 @@ namespace kelto {
 
 namespace {
 
-// Encoded image formats taken as they are, best first whatever their order
-// on the clipboard.
-const std::array<std::pair<QString, QString>, 4> preferredFormats = {{
-    {QStringLiteral("image/png"), QStringLiteral("png")},
-    {QStringLiteral("image/jpeg"), QStringLiteral("jpg")},
-    {QStringLiteral("image/heic"), QStringLiteral("heic")},
-    {QStringLiteral("image/gif"), QStringLiteral("gif")},
+// An encoded image format taken as it is: its type on the clipboard, the
+// extension of its files, and the name Qt's image readers know it by.
+struct PreferredFormat {
+    QString mimeType;
+    QString extension;
+    QByteArray readerFormat;
+};
+
+// Best first, whatever their order on the clipboard.
+const std::array<PreferredFormat, 4> preferredFormats = {{
+    {QStringLiteral("image/png"), QStringLiteral("png"), "png"},
+    {QStringLiteral("image/jpeg"), QStringLiteral("jpg"), "jpeg"},
+    {QStringLiteral("image/heic"), QStringLiteral("heic"), "heic"},
+    {QStringLiteral("image/gif"), QStringLiteral("gif"), "gif"},
 }};
+
+// HEIF files are ISO media files whose "ftyp" box names one of these brands.
+const std::array<QByteArrayView, 10> heifBrands = {"heic", "heix", "hevc", "hevx", "heim",
+                                                   "heis", "hevm", "hevs", "mif1", "msf1"};
 
 // Plain bitmap formats, stored as PNG when no preferred format is offered.
 const std::array<QString, 2> convertedFormats = {
@@ -56,6 +68,31 @@ bool isTextLike(const QString& format, const QMimeData& mime) {
     if (format == QLatin1String("text/uri-list"))
         return !DragPasteboard::localFilesFromUriList(mime.data(format)).isEmpty();
     return false;
+}
+
+bool isHeifHeader(const QByteArray& data) {
+    if (data.size() < 12 || data.mid(4, 4) != "ftyp")
+        return false;
+    const QByteArray brand = data.mid(8, 4);
+    return std::find(heifBrands.begin(), heifBrands.end(), brand) != heifBrands.end();
+}
+
+// Whether the header of `data` reads as a picture of `format`, with a size;
+// nothing beyond the header is decoded. Another program may put anything
+// under an image type, and the clipboard's owner may change between the
+// offer and the read.
+bool hasHeaderOf(const QByteArray& data, const QByteArray& format) {
+    // Qt reads no HEIF here: its header is checked by hand.
+    if (format == "heic" && !QImageReader::supportedImageFormats().contains(format))
+        return isHeifHeader(data);
+    QBuffer buffer;
+    buffer.setData(data);
+    if (!buffer.open(QIODevice::ReadOnly))
+        return false;
+    QImageReader reader(&buffer, format);
+    reader.setDecideFormatFromContent(false);
+    const QSize size = reader.canRead() ? reader.size() : QSize();
+    return size.isValid() && !size.isEmpty();
 }
 
 qsizetype firstIndex(const QStringList& formats, const auto& matches) {
@@ -88,12 +125,12 @@ std::optional<CopiedImage> CopiedImage::fromMimeData(const QMimeData* mime) {
 }
 
 std::optional<CopiedImage> CopiedImage::preferredImage(const QMimeData& mime) {
-    for (const auto& [format, extension] : preferredFormats) {
-        if (!mime.hasFormat(format))
+    for (const PreferredFormat& format : preferredFormats) {
+        if (!mime.hasFormat(format.mimeType))
             continue;
-        const QByteArray data = mime.data(format);
-        if (!data.isEmpty())
-            return CopiedImage{data, extension, std::nullopt};
+        const QByteArray data = mime.data(format.mimeType);
+        if (hasHeaderOf(data, format.readerFormat))
+            return CopiedImage{data, format.extension, std::nullopt};
     }
     return std::nullopt;
 }

@@ -23,7 +23,8 @@ struct CopiedImage {
 
     // The image on `mime`, or none when there is no usable one: nothing is
     // taken from a copy marked as concealed, transient or secret, nor from a
-    // copy that offers text, a document or files before its first image.
+    // copy that offers text, a document or files before its first image. An
+    // image is taken only when its header reads as the type it is offered as.
     static std::optional<CopiedImage> fromMimeData(const QMimeData* mime);
 
     // The name, without extension, of a copied image that has no name of its

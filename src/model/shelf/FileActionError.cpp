@@ -15,6 +15,7 @@ QString FileActionError::text() const {
     case Cause::NotForPdf: return L("weder Bild noch PDF");
     case Cause::NothingLeft: return L("keine Datei lesbar");
     case Cause::Library: return value;
+    case Cause::DiskFull: return L("kein Speicherplatz frei");
     }
     return {};
 }

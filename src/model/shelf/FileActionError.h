@@ -8,7 +8,7 @@ namespace kelto {
 // own causes, or the message of the library that failed.
 struct FileActionError {
     enum class Cause { CannotWrite, AlreadySmall, NotAPicture, NoSubject, NoText, Unreadable, NotForPdf, NothingLeft,
-                       Library };
+                       Library, DiskFull };
 
     Cause cause = Cause::Unreadable;
     QString value;  // the type's description (CannotWrite), the pixel limit (AlreadySmall), the message (Library)

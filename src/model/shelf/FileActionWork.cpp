@@ -46,6 +46,7 @@ std::optional<FileActionError> errorOf(const FileOperations::Outcome& outcome, c
     case Failure::Unreadable:
     case Failure::TooLarge:
         return told ? FileActionError::library(outcome.detail) : FileActionError::of(Cause::Unreadable);
+    case Failure::DiskFull: return FileActionError::of(Cause::DiskFull);
     }
     return FileActionError::of(Cause::Unreadable);
 }

@@ -1,5 +1,7 @@
 #include "model/shelf/ShelfFiles.h"
 
+#include "core/BoundedRead.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QMimeData>
@@ -38,9 +40,10 @@ bool ShelfFiles::sameFile(const QString& shelved, const QString& candidate) {
 }
 
 bool ShelfFiles::sameContent(const QString& first, const QString& second) {
-    QFile a(first);
-    QFile b(second);
-    if (!a.open(QIODevice::ReadOnly) || !b.open(QIODevice::ReadOnly))
+    QFile a;
+    QFile b;
+    if (BoundedRead::open(a, first) != BoundedRead::Failure::None ||
+        BoundedRead::open(b, second) != BoundedRead::Failure::None)
         return false;
     constexpr qint64 chunk = 256 * 1024;
     while (!a.atEnd() || !b.atEnd()) {

@@ -23,19 +23,14 @@ QList<FileTreeWalk::File> recentFiles(const SessionFileIndex& files, const QStri
 }
 
 std::optional<QByteArray> tail(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    std::optional<BoundedRead::Part> part = BoundedRead::tail(path, tailBytes);
+    if (!part || part->bytes.isEmpty())
         return std::nullopt;
-    const qint64 size = file.size();
-    if (size > tailBytes)
-        file.seek(size - tailBytes);
-    QByteArray bytes = BoundedRead::atMost(file, tailBytes);
-    if (bytes.isEmpty())
-        return std::nullopt;
+    QByteArray& bytes = part->bytes;
     // A file cut in the middle of a character, or one that holds invalid
     // bytes, is read with replacement characters, as text would be.
     bytes = Text::validUtf8(std::move(bytes));
-    if (size > tailBytes) {
+    if (part->cut) {
         const qsizetype newline = bytes.indexOf('\n');
         if (newline >= 0)
             bytes.remove(0, newline + 1);

@@ -1,7 +1,7 @@
 #include "model/usage/ProviderUsageReader.h"
 
-#include "core/AppPaths.h"
 #include "core/AtomicFile.h"
+#include "core/BoundedRead.h"
 #include "core/Dates.h"
 #include "core/Json.h"
 #include "core/Localization.h"
@@ -13,13 +13,15 @@
 #include "platform/AppDirectory.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
 
 namespace kelto::ProviderUsageReader {
 
 namespace {
+
+// A usage document holds a few windows.
+constexpr qint64 usageDocumentLimit = 1024 * 1024;
 
 ProviderStatus baseGrokCard() {
     ProviderStatus card;
@@ -63,8 +65,8 @@ void seedCache() {
     const QString queued = queuedDocumentPath();
     if (QFileInfo::exists(cache) || !QFileInfo::exists(queued))
         return;
-    AppPaths::ensureFolder(QFileInfo(cache).absolutePath());
-    QFile::copy(queued, cache);
+    if (const std::optional<QByteArray> reading = BoundedRead::regularFile(queued, usageDocumentLimit))
+        AtomicFile::write(cache, *reading, AtomicFile::ownerReadWrite(), AtomicFile::Folders::Create);
 }
 
 // A failed write leaves the previous cache as it was.
@@ -80,10 +82,10 @@ void writeCache(double percent, const Clock& clock) {
 
 // The cache as a usage document: an object whose "windows" is an array of objects.
 std::optional<QJsonObject> cachedDocument() {
-    QFile file(cachePath());
-    if (!file.open(QIODevice::ReadOnly))
+    const std::optional<QByteArray> cache = BoundedRead::regularFile(cachePath(), usageDocumentLimit);
+    if (!cache)
         return std::nullopt;
-    const QJsonDocument parsed = QJsonDocument::fromJson(file.readAll());
+    const QJsonDocument parsed = QJsonDocument::fromJson(*cache);
     if (!parsed.isObject())
         return std::nullopt;
     const std::optional<QJsonArray> windows = Json::array(parsed.object(), QStringLiteral("windows"));

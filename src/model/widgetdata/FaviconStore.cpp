@@ -1,6 +1,7 @@
 #include "model/widgetdata/FaviconStore.h"
 
 #include "core/AtomicFile.h"
+#include "core/BoundedRead.h"
 #include "core/Clock.h"
 #include "core/Log.h"
 #include "core/WorkPool.h"
@@ -8,7 +9,6 @@
 #include <QBuffer>
 #include <QCryptographicHash>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 
@@ -97,12 +97,10 @@ void FaviconStore::readCache(const QString& host) {
         this,
         [path, oldest]() -> std::optional<QImage> {
             const QFileInfo info(path);
-            if (!info.isFile() || info.lastModified() < oldest || info.size() > limits.maxBytes)
+            if (!info.isFile() || info.lastModified() < oldest)
                 return std::nullopt;
-            QFile file(path);
-            if (!file.open(QIODevice::ReadOnly))
-                return std::nullopt;
-            return decode(file.read(limits.maxBytes));
+            const std::optional<QByteArray> cached = BoundedRead::regularFile(path, limits.maxBytes);
+            return cached ? decode(*cached) : std::nullopt;
         },
         [this, host](const std::optional<QImage>& cached) {
             if (cached)

@@ -8,7 +8,6 @@
 #include "platform/ProcessTable.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
@@ -127,10 +126,10 @@ std::optional<QString> NotchProjects::cwdInNewestLog(const QString& folder) {
     }
     if (!newest)
         return std::nullopt;
-    QFile log(newest->filePath());
-    if (!log.open(QIODevice::ReadOnly))
+    const std::optional<BoundedRead::Part> log = BoundedRead::head(newest->filePath(), logHeadBytes);
+    if (!log)
         return std::nullopt;
-    const QString head = QString::fromUtf8(BoundedRead::atMost(log, logHeadBytes));
+    const QString head = QString::fromUtf8(log->bytes);
     static const QRegularExpression cwd(QStringLiteral("\"cwd\":\"([^\"]+)\""));
     const QRegularExpressionMatch match = cwd.match(head);
     if (!match.hasMatch())

@@ -18,6 +18,14 @@ public:
     void hold(const QString& reason, HoldDone done) override;
     void release(Hold hold) override;
 
+    bool isAvailable() const override { return m_available; }
+    // Whether the session offers an inhibitor; says so when it changes.
+    void setAvailable(bool available) {
+        if (available == m_available)
+            return;
+        m_available = available;
+        Q_EMIT availabilityChanged(available);
+    }
     void setRefusing(bool refusing) { m_refusing = refusing; }
     void setDeferred(bool deferred) { m_deferred = deferred; }
     // Answers every request that waits, in the order they came.
@@ -30,6 +38,7 @@ public:
 private:
     void answer(HoldDone done);
 
+    bool m_available = true;
     bool m_refusing = false;
     bool m_deferred = false;
     Hold m_next = 1;

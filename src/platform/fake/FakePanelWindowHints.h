@@ -10,15 +10,17 @@
 namespace kelto {
 
 // Records the hints, input and blur regions asked for, and answers whether a
-// compositing manager runs as the test says.
+// compositing manager runs and whether capture hiding works as the test says.
 class FakePanelWindowHints : public PanelWindowHints {
 public:
     void applyPanelHints(quint64 window) override { m_hinted.append(window); }
     void setInputRegion(quint64 window, const QRegion& region) override;
     void setBlurRegion(quint64 window, const QRegion& region) override { m_blurRegions.insert(window, region); }
     bool compositing() const override { return m_compositing; }
+    bool canHideFromCapture() const override { return m_canHideFromCapture; }
 
     void setCompositing(bool compositing) { m_compositing = compositing; }
+    void setCanHideFromCapture(bool can) { m_canHideFromCapture = can; }
     // One entry per call.
     QList<quint64> hintedWindows() const { return m_hinted; }
     // The latest region of `window`; none before the first call.
@@ -33,6 +35,7 @@ private:
     QHash<quint64, QRegion> m_blurRegions;
     int m_regionCount = 0;
     bool m_compositing = false;
+    bool m_canHideFromCapture = true;
 };
 
 }  // namespace kelto

@@ -15,10 +15,11 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Identifiers the program knows other applications by, and the desktop-file
-// ids of their Linux counterparts (distribution package, Flatpak, Snap).
-// Applications without a Linux build map to the desktop's own application
-// for the same purpose, or to nothing.
+// Identifiers the program knows other applications by (their names on
+// other systems, or the desktop-file id of one of their packagings), and the
+// desktop-file ids of their Linux counterparts (distribution package,
+// Flatpak, Snap). Applications without a Linux build map to the desktop's
+// own application for the same purpose, or to nothing.
 const QHash<QString, QStringList>& knownApplications() {
     static const QHash<QString, QStringList> table{
         {u"com.spotify.client"_s,
@@ -49,6 +50,9 @@ const QHash<QString, QStringList>& knownApplications() {
         {u"com.bitwarden.desktop"_s,
          {u"bitwarden.desktop"_s, u"com.bitwarden.desktop.desktop"_s, u"bitwarden_bitwarden.desktop"_s}},
         {u"org.keepassxc.keepassxc"_s, {u"org.keepassxc.KeePassXC.desktop"_s, u"keepassxc_keepassxc.desktop"_s}},
+        {u"org.keepassxc.KeePassXC"_s, {u"org.keepassxc.KeePassXC.desktop"_s, u"keepassxc_keepassxc.desktop"_s}},
+        {u"org.kde.kwalletmanager5"_s,
+         {u"org.kde.kwalletmanager5.desktop"_s, u"org.kde.kwalletmanager.desktop"_s}},
         {u"com.dashlane.dashlanephonefinal"_s, {}},
         {u"com.apple.notificationcenterui"_s, {}},
     };

@@ -1,14 +1,20 @@
 #include "platform/linux/LinuxDesktopEntry.h"
 
-#include <QFile>
+#include "core/BoundedRead.h"
 
 namespace kelto {
 
+namespace {
+// A desktop entry takes kilobytes; a large one with all its translations a
+// few hundred.
+constexpr qint64 largestEntryBytes = 4 * 1024 * 1024;
+}  // namespace
+
 std::optional<LinuxDesktopEntry> LinuxDesktopEntry::load(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    const std::optional<QByteArray> content = BoundedRead::regularFile(path, largestEntryBytes);
+    if (!content)
         return std::nullopt;
-    return parse(file.readAll(), path);
+    return parse(*content, path);
 }
 
 LinuxDesktopEntry LinuxDesktopEntry::parse(const QByteArray& content, const QString& path) {

@@ -9,7 +9,6 @@
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
-#include <QFile>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
 
@@ -195,15 +194,15 @@ void LinuxDesktopMotion::readKdeGlobals() {
     const QString path = m_configHome + kdeGlobalsName;
     if (m_kdeGlobalsWatch->files().contains(path))
         m_kdeGlobalsWatch->removePath(path);
-    QFile file(path);
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
+    const std::optional<BoundedRead::Part> head = BoundedRead::head(path, kMaxKdeGlobalsBytes);
+    if (!head) {
         if (m_source == Source::KdeGlobals)
             adopt(Source::None, false);
         return;
     }
     m_kdeGlobalsWatch->addPath(path);
     // Without the key KDE animates at its normal speed.
-    const double factor = kdeAnimationFactor(BoundedRead::atMost(file, kMaxKdeGlobalsBytes)).value_or(1.0);
+    const double factor = kdeAnimationFactor(head->bytes).value_or(1.0);
     adopt(Source::KdeGlobals, factor == 0);
 }
 

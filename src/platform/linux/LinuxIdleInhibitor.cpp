@@ -5,6 +5,7 @@
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
+#include <QDBusServiceWatcher>
 
 namespace kelto {
 
@@ -20,7 +21,45 @@ const QString idleInhibitorWho = QStringLiteral("Kelto");
 }  // namespace
 
 LinuxIdleInhibitor::LinuxIdleInhibitor(QDBusConnection systemBus, QDBusConnection sessionBus, int timeoutMs)
-    : m_systemBus(std::move(systemBus)), m_sessionBus(std::move(sessionBus)), m_timeoutMs(timeoutMs) {}
+    : m_systemBus(std::move(systemBus)), m_sessionBus(std::move(sessionBus)), m_timeoutMs(timeoutMs) {
+    followService(m_systemBus, idleLogindService, m_logindPresent);
+    followService(m_sessionBus, idleScreenSaverService, m_screenSaverPresent);
+}
+
+bool LinuxIdleInhibitor::isAvailable() const {
+    return (m_systemBus.isConnected() && m_logindPresent.value_or(true)) ||
+           (m_sessionBus.isConnected() && m_screenSaverPresent.value_or(true));
+}
+
+void LinuxIdleInhibitor::followService(QDBusConnection& bus, const QString& name, std::optional<bool>& present) {
+    if (!bus.isConnected())
+        return;
+    auto* owners = new QDBusServiceWatcher(name, bus, QDBusServiceWatcher::WatchForOwnerChange, this);
+    connect(owners, &QDBusServiceWatcher::serviceOwnerChanged, this,
+            [this, &present](const QString&, const QString&, const QString& owner) {
+                setPresent(present, !owner.isEmpty());
+            });
+    // Whether it is there already: asked without waiting.
+    QDBusMessage hasOwner = QDBusMessage::createMethodCall(
+        QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
+        QStringLiteral("org.freedesktop.DBus"), QStringLiteral("NameHasOwner"));
+    hasOwner << name;
+    auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(hasOwner, m_timeoutMs), this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, &present](QDBusPendingCallWatcher* finished) {
+        finished->deleteLater();
+        const QDBusPendingReply<bool> reply = *finished;
+        // An owner change seen meanwhile is newer than this answer.
+        if (!reply.isError() && !present)
+            setPresent(present, reply.value());
+    });
+}
+
+void LinuxIdleInhibitor::setPresent(std::optional<bool>& present, bool value) {
+    const bool wasAvailable = isAvailable();
+    present = value;
+    if (isAvailable() != wasAvailable)
+        Q_EMIT availabilityChanged(isAvailable());
+}
 
 void LinuxIdleInhibitor::hold(const QString& reason, HoldDone done) {
     if (!m_systemBus.isConnected()) {

@@ -9,19 +9,15 @@
 
 namespace kelto::LinuxModules {
 
-namespace {
-
 // Where the modules are: beside the build's programs while running from the
 // build folder, else below the installation's library folder.
-QString moduleFolder() {
+QString folder() {
     const QString programs = QCoreApplication::applicationDirPath();
     const QString buildFolder = QStringLiteral(KELTO_BUILD_DIR);
     return programs.startsWith(buildFolder + u'/') || programs == buildFolder
                ? QStringLiteral(KELTO_BUILD_MODULE_DIR)
                : programs + QStringLiteral("/../" KELTO_INSTALL_LIBDIR "/kelto");
 }
-
-}  // namespace
 
 QFunctionPointer entry(QStringView name, const char* symbol) {
     static QMutex mutex;
@@ -30,7 +26,7 @@ QFunctionPointer entry(QStringView name, const char* symbol) {
     const QMutexLocker locker(&mutex);
     QLibrary*& module = (*loaded)[name.toString()];
     if (!module) {
-        module = new QLibrary(moduleFolder() + QStringLiteral("/libkelto-") + name + QStringLiteral(".so"));
+        module = new QLibrary(folder() + QStringLiteral("/libkelto-") + name + QStringLiteral(".so"));
         if (!module->load())
             qCWarning(logPlatform, "cannot load the module %s: %s", qPrintable(name.toString()),
                       qPrintable(module->errorString()));

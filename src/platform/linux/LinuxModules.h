@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFunctionPointer>
+#include <QString>
 #include <QStringView>
 
 namespace kelto {
@@ -11,6 +12,10 @@ namespace kelto {
 // module stays loaded for the rest of the process once loaded, since the
 // objects it made run its code.
 namespace LinuxModules {
+
+// The folder of the modules, where the programs that a module runs are
+// installed beside it.
+QString folder();
 
 // The entry point `symbol` of the module `name`, loading the module on the
 // first call; null when the module cannot be loaded or lacks the symbol

@@ -27,6 +27,9 @@ public:
     void setInputRegion(quint64 window, const QRegion& region) override;
     void setBlurRegion(quint64 window, const QRegion& region) override;
     bool compositing() const override;
+    // X11 lets every client read every window's contents: no window can keep
+    // itself out of a capture.
+    bool canHideFromCapture() const override { return false; }
 
 private:
     struct Atoms {

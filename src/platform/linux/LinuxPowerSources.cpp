@@ -58,12 +58,6 @@ PowerSourceState upsState(std::optional<uint> state) {
         return PowerSourceState::Unknown;
     }
 }
-
-// A missing service means there is nothing to report, not a failed read.
-bool serviceMissing(const QDBusError& error) {
-    return error.type() == QDBusError::ServiceUnknown ||
-           error.name() == QLatin1String("org.freedesktop.DBus.Error.NameHasNoOwner");
-}
 }  // namespace
 
 struct LinuxPowerSources::ReadRound {
@@ -72,7 +66,6 @@ struct LinuxPowerSources::ReadRound {
     QList<std::optional<QVariantMap>> devices;  // in UPower's order; none when a device did not answer
     int pending = 0;
     bool failed = false;
-    bool missing = false;
 };
 
 LinuxPowerSources::LinuxPowerSources(QDBusConnection systemBus, int timeoutMs)
@@ -106,6 +99,11 @@ PowerSource LinuxPowerSources::sourceFromDevice(const QVariantMap& properties, b
 }
 
 void LinuxPowerSources::read(ReadDone done) {
+    // Without a system bus no call would ever be answered.
+    if (!m_bus.isConnected()) {
+        QMetaObject::invokeMethod(this, [done = std::move(done)] { done(std::nullopt); }, Qt::QueuedConnection);
+        return;
+    }
     auto round = std::make_shared<ReadRound>();
     round->done = std::move(done);
     round->pending = 2;
@@ -118,9 +116,7 @@ void LinuxPowerSources::read(ReadDone done) {
         call->deleteLater();
         const QDBusPendingReply<QDBusVariant> reply = *call;
         const QVariant value = reply.isError() ? QVariant() : reply.value().variant();
-        if (reply.isError() && serviceMissing(reply.error()))
-            round->missing = true;
-        else if (value.metaType().id() == QMetaType::Bool)
+        if (value.metaType().id() == QMetaType::Bool)
             round->onBattery = value.toBool();
         else
             round->failed = true;
@@ -136,10 +132,7 @@ void LinuxPowerSources::read(ReadDone done) {
         const QDBusPendingReply<QList<QDBusObjectPath>> reply = *call;
         --round->pending;
         if (reply.isError()) {
-            if (serviceMissing(reply.error()))
-                round->missing = true;
-            else
-                round->failed = true;
+            round->failed = true;
             finish(round);
             return;
         }
@@ -170,10 +163,6 @@ void LinuxPowerSources::finish(const std::shared_ptr<ReadRound>& round) {
     if (round->pending > 0 || !round->done)
         return;
     ReadDone done = std::exchange(round->done, {});
-    if (round->missing) {
-        done(PowerSnapshot{});
-        return;
-    }
     if (round->failed || !round->onBattery) {
         done(std::nullopt);
         return;

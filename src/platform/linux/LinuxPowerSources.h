@@ -10,8 +10,9 @@ namespace kelto {
 // The power sources as UPower (org.freedesktop.UPower on the system bus)
 // reports them: its devices and its OnBattery property, read with
 // asynchronous calls. Changes are UPower's PropertiesChanged, DeviceAdded and
-// DeviceRemoved signals, subscribed only while someone watches. When UPower
-// is not on the bus the computer counts as one without battery.
+// DeviceRemoved signals, subscribed only while someone watches. Without
+// UPower, or without a system bus, nothing can be known of the power
+// sources: the read fails.
 class LinuxPowerSources : public PowerSources {
     Q_OBJECT
 

@@ -3,6 +3,7 @@
 #include "platform/linux/PortalSettings.h"
 
 #include <QDBusArgument>
+#include <QDBusError>
 #include <QDBusMetaType>
 #include <QDBusObjectPath>
 #include <QDBusPendingCallWatcher>
@@ -17,6 +18,9 @@ namespace {
 const QString nmService = QStringLiteral("org.freedesktop.NetworkManager");
 const QString nmPath = QStringLiteral("/org/freedesktop/NetworkManager");
 const QString nmActive = QStringLiteral("org.freedesktop.NetworkManager.Connection.Active");
+const QString nmDevice = QStringLiteral("org.freedesktop.NetworkManager.Device");
+// NetworkManager's NM_DEVICE_TYPE_WIFI.
+constexpr uint nmDeviceTypeWifi = 2;
 const QString bluezService = QStringLiteral("org.bluez");
 const QString bluezAdapter = QStringLiteral("org.bluez.Adapter1");
 const QString portalService = QStringLiteral("org.freedesktop.portal.Desktop");
@@ -135,6 +139,7 @@ void LinuxSystemSwitches::call(QDBusConnection& bus, const QDBusMessage& message
 void LinuxSystemSwitches::readSwitches(SystemSwitches::Read done) {
     auto read = std::make_shared<SwitchRead>();
     read->done = std::move(done);
+    read->reading.darkSettable = !darkWriterProgram().isEmpty();
     readWifi(read);
     readBluetooth(read);
     readDark(read);
@@ -152,13 +157,40 @@ void LinuxSystemSwitches::readWifi(const std::shared_ptr<SwitchRead>& read) {
             read->answer();
             return;
         }
-        read->reading.wifi = enabled.toBool();
-        if (!enabled.toBool()) {
-            read->answer();
-            return;
-        }
-        readWifiName(read, objectPaths(values.value(QStringLiteral("ActiveConnections"))));
+        // Without a wireless device there is no Wi-Fi to switch, whatever
+        // the radio switch says.
+        const QStringList devices = objectPaths(values.value(QStringLiteral("Devices")));
+        const QStringList active = objectPaths(values.value(QStringLiteral("ActiveConnections")));
+        findWifiDevice(devices, [this, read, on = enabled.toBool(), active](bool found) {
+            if (!found) {
+                read->answer();
+                return;
+            }
+            read->reading.wifi = on;
+            if (on)
+                readWifiName(read, active);
+            else
+                read->answer();
+        });
     });
+}
+
+// Whether one of `devices` is a wireless one, asking them in turn.
+void LinuxSystemSwitches::findWifiDevice(QStringList devices, std::function<void(bool found)> done) {
+    if (devices.isEmpty()) {
+        done(false);
+        return;
+    }
+    const QString device = devices.takeFirst();
+    call(m_system, propertyGet(nmService, device, nmDevice, QStringLiteral("DeviceType")),
+         [this, devices, done = std::move(done)](const QDBusMessage& reply) mutable {
+             bool isNumber = false;
+             const uint type = answered(reply) ? firstValue(reply).toUInt(&isNumber) : 0;
+             if (isNumber && type == nmDeviceTypeWifi)
+                 done(true);
+             else
+                 findWifiDevice(std::move(devices), std::move(done));
+         });
 }
 
 // The first active wireless connection's name: NetworkManager names a
@@ -214,30 +246,43 @@ void LinuxSystemSwitches::readBluetooth(const std::shared_ptr<SwitchRead>& read)
     });
 }
 
+// ReadOne, or Read on a portal older than ReadOne; once the portal has
+// said it lacks ReadOne, Read only (newer portals keep it).
+void LinuxSystemSwitches::readSetting(const QString& nameSpace, const QString& key,
+                                      std::function<void(const QVariant& value)> done) {
+    const bool legacyRead = m_portalLacksReadOne;
+    call(m_session, PortalSettings::readCall(nameSpace, key, legacyRead),
+         [this, nameSpace, key, legacyRead, done = std::move(done)](const QDBusMessage& reply) {
+             if (!legacyRead && reply.type() == QDBusMessage::ErrorMessage &&
+                 PortalSettings::readOneUnknown(QDBusError(reply))) {
+                 m_portalLacksReadOne = true;
+                 readSetting(nameSpace, key, done);
+                 return;
+             }
+             done(answered(reply) ? firstValue(reply) : QVariant());
+         });
+}
+
 void LinuxSystemSwitches::readDark(const std::shared_ptr<SwitchRead>& read) {
-    call(m_session, PortalSettings::readCall(appearance, colorScheme, false), [read](const QDBusMessage& reply) {
+    readSetting(appearance, colorScheme, [read](const QVariant& value) {
         // 1 asks for dark, 2 for light, 0 leaves it to the program.
-        if (answered(reply)) {
-            bool isNumber = false;
-            const uint scheme = firstValue(reply).toUInt(&isNumber);
-            if (isNumber)
-                read->reading.dark = scheme == 1;
-        }
+        bool isNumber = false;
+        const uint scheme = value.toUInt(&isNumber);
+        if (isNumber)
+            read->reading.dark = scheme == 1;
         read->answer();
     });
 }
 
 void LinuxSystemSwitches::readDoNotDisturb(const std::shared_ptr<SwitchRead>& read) {
-    call(m_session, PortalSettings::readCall(notifications, showBanners, false),
-         [this, read](const QDBusMessage& reply) {
-             const QVariant banners = answered(reply) ? firstValue(reply) : QVariant();
-             if (banners.metaType() == QMetaType::fromType<bool>()) {
-                 read->reading.doNotDisturb = DoNotDisturb{.active = !banners.toBool()};
-                 read->answer();
-                 return;
-             }
-             readInhibited(read);
-         });
+    readSetting(notifications, showBanners, [this, read](const QVariant& banners) {
+        if (banners.metaType() == QMetaType::fromType<bool>()) {
+            read->reading.doNotDisturb = DoNotDisturb{.active = !banners.toBool()};
+            read->answer();
+            return;
+        }
+        readInhibited(read);
+    });
 }
 
 void LinuxSystemSwitches::readInhibited(const std::shared_ptr<SwitchRead>& read) {
@@ -276,12 +321,19 @@ void LinuxSystemSwitches::writeBluetooth(bool on, Written done) {
 }
 
 // Only GNOME and KDE Plasma have a writer every program may use; elsewhere
-// the desktop's own settings are the place to change it.
+// the desktop's own settings are the place to change it. Empty where there
+// is none, or its program is not installed.
+QString LinuxSystemSwitches::darkWriterProgram() const {
+    const QString name = darkCommand(m_options.darkWriter.value_or(DarkWriter::None), true).first;
+    if (name.isEmpty())
+        return {};
+    return m_options.darkProgram.isEmpty() ? QStandardPaths::findExecutable(name) : m_options.darkProgram;
+}
+
 void LinuxSystemSwitches::writeDark(bool dark, Written done) {
-    const auto [name, arguments] = darkCommand(m_options.darkWriter.value_or(DarkWriter::None), dark);
-    const QString program = name.isEmpty() || !m_options.darkProgram.isEmpty()
-                                ? m_options.darkProgram : QStandardPaths::findExecutable(name);
-    if (name.isEmpty() || program.isEmpty()) {
+    const QStringList arguments = darkCommand(m_options.darkWriter.value_or(DarkWriter::None), dark).second;
+    const QString program = darkWriterProgram();
+    if (program.isEmpty()) {
         if (done)
             done(false);
         return;

@@ -16,12 +16,14 @@ namespace kelto {
 // The system switches through the session's services, every call
 // asynchronous with a time-out:
 // - Wi-Fi: NetworkManager (system bus) `WirelessEnabled`, and the network
-//   name of the active wireless connection;
+//   name of the active wireless connection; absent without a wireless
+//   device;
 // - Bluetooth: the first BlueZ adapter's `Powered` (system bus);
 // - dark mode: read from the desktop portal's `color-scheme`; written as
 //   GNOME's `color-scheme` setting through `gsettings` where GNOME runs, and
 //   as Plasma's Breeze colour scheme, dark or light, through
-//   `plasma-apply-colorscheme` where KDE Plasma runs;
+//   `plasma-apply-colorscheme` where KDE Plasma runs; elsewhere it cannot
+//   be switched from here;
 // - do not disturb: GNOME's `show-banners` through the portal, else the
 //   notification server's `Inhibited` property; read only.
 // A service that is missing or fails reads as absent. While watched, the
@@ -65,11 +67,14 @@ private:
 
     void call(QDBusConnection& bus, const QDBusMessage& message, Reply reply);
     void readWifi(const std::shared_ptr<SwitchRead>& read);
+    void findWifiDevice(QStringList devices, std::function<void(bool found)> done);
     void readWifiName(const std::shared_ptr<SwitchRead>& read, const QStringList& active);
     void readBluetooth(const std::shared_ptr<SwitchRead>& read);
+    void readSetting(const QString& nameSpace, const QString& key, std::function<void(const QVariant& value)> done);
     void readDark(const std::shared_ptr<SwitchRead>& read);
     void readDoNotDisturb(const std::shared_ptr<SwitchRead>& read);
     void readInhibited(const std::shared_ptr<SwitchRead>& read);
+    QString darkWriterProgram() const;
     void findAdapter(std::function<void(const QString& path, std::optional<bool> powered)> done);
     void followSignals(bool follow);
 
@@ -78,6 +83,7 @@ private:
     Options m_options;
     QDBusServiceWatcher* m_systemNames = nullptr;
     QDBusServiceWatcher* m_sessionNames = nullptr;
+    bool m_portalLacksReadOne = false;
 };
 
 }  // namespace kelto

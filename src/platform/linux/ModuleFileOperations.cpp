@@ -3,6 +3,7 @@
 #include "core/Localization.h"
 #include "platform/linux/LinuxModules.h"
 #include "platform/linux/imaging/LinuxFileOperations.h"
+#include "platform/linux/imaging/ThumbnailChild.h"
 
 namespace kelto {
 
@@ -12,9 +13,13 @@ ModuleFileOperations::~ModuleFileOperations() = default;
 FileOperations* ModuleFileOperations::operations() const {
     std::call_once(m_loaded, [this] {
         if (const auto make = LinuxModules::entry<MakeFileOperations>(u"imaging", makeFileOperationsSymbol))
-            m_operations.reset(make());
+            m_operations.reset(make(thumbnailer()));
     });
     return m_operations.get();
+}
+
+QString ModuleFileOperations::thumbnailer() {
+    return LinuxModules::folder() + u'/' + QLatin1String(ThumbnailChild::program);
 }
 
 FileOperations::Outcome ModuleFileOperations::missing() {

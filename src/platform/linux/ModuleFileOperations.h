@@ -2,6 +2,8 @@
 
 #include "platform/FileOperations.h"
 
+#include <QString>
+
 #include <memory>
 #include <mutex>
 
@@ -10,7 +12,9 @@ namespace kelto {
 // The shelf's file operations, from the imaging module: its libraries
 // (HEIF, metadata, OpenCV, Tesseract, qpdf, libzip, QtPdf) load on the first
 // file action or PDF thumbnail, never at start. Without the module every
-// operation fails and says why, and no PDF page is drawn.
+// operation fails and says why, and no PDF page is drawn. The thumbnails of
+// PDFs and HEIF photos are drawn by the module's thumbnailer, a program of its
+// own, within a memory and time limit.
 class ModuleFileOperations : public FileOperations {
 public:
     ModuleFileOperations();
@@ -27,6 +31,9 @@ public:
     QImage pdfFirstPage(const QString& source, QSize box) override;
     bool readsPdf() const override;
     QImage heifPicture(const QString& source, QSize box) override;
+
+    // The program that draws the thumbnails of PDFs and HEIF photos, beside the module.
+    static QString thumbnailer();
 
 private:
     // The module's operations, loaded on the first call from any thread;

@@ -23,6 +23,11 @@ ClipboardGrid::ClipboardGrid(const ClipboardViewServices& services, MinuteClock&
     m_content->setAttribute(Qt::WA_TranslucentBackground);
     setWidget(m_content);
     setWidgetResizable(false);
+    // setWidget() gives the content a filled background, which then counts
+    // as opaque: the card would not be drawn behind it, and the gaps between
+    // the cards would show whatever lay there before (the desktop, on a
+    // translucent window).
+    m_content->setAutoFillBackground(false);
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &ClipboardGrid::build);
 }
 

@@ -16,6 +16,7 @@
 #include "ui/kit/Ink.h"
 #include "ui/kit/PressableButton.h"
 #include "ui/kit/SymbolStyle.h"
+#include "ui/kit/TextFieldStyle.h"
 #include "ui/kit/TextRole.h"
 #include "ui/kit/TypingField.h"
 #include "ui/kit/WhileShowing.h"
@@ -66,11 +67,11 @@ ClipboardPane::ClipboardPane(const ClipboardViewServices& services, std::functio
     m_field->setPlaceholderText(L("Text oder App suchen"));
     m_field->setAccessibleName(L("Kopiertes durchsuchen"));
     m_field->setAttribute(Qt::WA_MacShowFocusRect, false);
-    m_field->setStyleSheet(QStringLiteral("QLineEdit { background: transparent; color: %1; }")
-                               .arg(Ink::primary(1).name(QColor::HexArgb)));
-    QPalette palette = m_field->palette();
-    palette.setColor(QPalette::PlaceholderText, Ink::primary(0.5));
-    m_field->setPalette(palette);
+    TextFieldStyle::apply(*m_field, {.ground = Qt::transparent,
+                                     .text = Ink::primary(1),
+                                     .prompt = Ink::primary(0.5),
+                                     .selection = Ink::white(0.3),
+                                     .selectedText = Ink::primary(1)});
     m_field->installEventFilter(this);
     connect(m_field, &QLineEdit::textChanged, this, &ClipboardPane::queryChanged);
 

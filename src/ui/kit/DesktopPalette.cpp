@@ -39,6 +39,11 @@ QPalette light() {
     palette.setColor(QPalette::ButtonText, Qt::black);
     palette.setColor(QPalette::Highlight, QColor(0x30, 0x8c, 0xc6));
     palette.setColor(QPalette::HighlightedText, Qt::white);
+    // A greyed control reads greyed, as on the dark palette.
+    const QColor disabled(0x8e, 0x8e, 0x8e);
+    palette.setColor(QPalette::Disabled, QPalette::Text, disabled);
+    palette.setColor(QPalette::Disabled, QPalette::ButtonText, disabled);
+    palette.setColor(QPalette::Disabled, QPalette::WindowText, disabled);
     return palette;
 }
 

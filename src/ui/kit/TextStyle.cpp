@@ -4,11 +4,12 @@
 #include <QFontMetricsF>
 #include <QPaintDevice>
 #include <QPainter>
-#include <QRegularExpression>
 #include <QTextBoundaryFinder>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace kelto {
 
@@ -18,9 +19,8 @@ const QString kEllipsis = QStringLiteral("…");
 // Fonts do not scale quite linearly (hinting, rounding of sizes): a scale
 // found by proportion is checked and lowered in these steps until it fits.
 constexpr qreal kScaleStep = 0.02;
-constexpr int kWrapFlags = Qt::TextWordWrap;
-// How far a word longer than its frame may shrink when a text is wrapped.
-constexpr qreal kLongestWordScale = 0.75;
+// How far a wrapped line may reach past its frame, by a glyph's overhang.
+constexpr qreal kWrapTolerance = 1;
 
 bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
 
@@ -180,32 +180,91 @@ void TextStyle::drawLine(QPainter& painter, const QRectF& frame, const QString& 
     painter.restore();
 }
 
-qreal TextStyle::wrappingScale(const QString& text, qreal width, const QPaintDevice& device) const {
-    static const QRegularExpression spaces(QStringLiteral("\\s+"));
-    const QFontMetricsF metrics(font(device), &device);
+qreal TextStyle::longestWordWidth(const QString& text, const QPaintDevice& device, qreal scale) const {
+    const QFontMetricsF metrics(font(device, scale), &device);
     qreal longest = 0;
-    for (const QString& word : text.split(spaces, Qt::SkipEmptyParts))
-        longest = std::max(longest, metrics.horizontalAdvance(word));
+    // The pieces between the places where a line may break: words, parts
+    // of a hyphenated word, single characters of Chinese or Japanese.
+    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
+    qsizetype start = 0;
+    while (breaks.toNextBoundary() > 0) {
+        const QString piece = text.mid(start, breaks.position() - start).trimmed();
+        longest = std::max(longest, metrics.horizontalAdvance(piece));
+        start = breaks.position();
+    }
+    return longest;
+}
+
+qreal TextStyle::wrappingScale(const QString& text, qreal width, const QPaintDevice& device) const {
+    const qreal longest = longestWordWidth(text, device, 1.0);
     if (longest <= width)
         return 1.0;
-    // A word cannot be cut like a line can, so it may shrink a little further.
-    const qreal minimum = std::clamp(std::min(m_minimumScale, kLongestWordScale), 0.01, 1.0);
+    const qreal minimum = std::clamp(m_minimumScale, 0.01, 1.0);
     return std::clamp(width / longest, minimum, 1.0);
 }
 
-QSizeF TextStyle::wrappedSize(const QString& text, qreal width, const QPaintDevice& device) const {
-    const QFontMetricsF metrics(font(device, wrappingScale(text, width, device)), &device);
-    return metrics.boundingRect(QRectF(0, 0, width, 1e6), int(kWrapFlags), text).size();
+QSizeF TextStyle::wrappedSize(const QString& text, qreal width, const QPaintDevice& device, int maxLines) const {
+    QSizeF size;
+    wrappedLayout(text, width, Qt::AlignLeft, device, maxLines, size);
+    return size;
 }
 
 void TextStyle::drawWrapped(QPainter& painter, const QRectF& frame, const QString& text, const QColor& color,
-                            Qt::Alignment alignment) const {
+                            Qt::Alignment alignment, int maxLines) const {
+    QSizeF size;
+    const std::unique_ptr<QTextLayout> layout =
+        wrappedLayout(text, frame.width(), alignment, *painter.device(), maxLines, size);
+    qreal top = frame.top();
+    if (alignment & Qt::AlignVCenter)
+        top = frame.center().y() - size.height() / 2;
+    else if (alignment & Qt::AlignBottom)
+        top = frame.bottom() - size.height();
     painter.save();
-    painter.setFont(font(*painter.device(), wrappingScale(text, frame.width(), *painter.device())));
     painter.setPen(color);
-    // drawText with a string never reads markup: the text stays plain.
-    painter.drawText(frame, int(alignment) | int(kWrapFlags), text);
+    layout->draw(&painter, QPointF(frame.left(), top));
     painter.restore();
+}
+
+// Words are kept whole while they fit; one wider than the frame is broken
+// where it reaches the edge rather than left to run out of it. Past the
+// last line allowed, the text is cut at the end of that line. A layout never
+// reads markup: the text stays plain.
+std::unique_ptr<QTextLayout> TextStyle::wrappedLayout(const QString& text, qreal width, Qt::Alignment alignment,
+                                                     const QPaintDevice& device, int maxLines, QSizeF& size) const {
+    const QFont shown = font(device, wrappingScale(text, width, device));
+    QTextOption option(alignment & Qt::AlignHorizontal_Mask);
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    const auto layOut = [&](const QString& lines) {
+        auto layout = std::make_unique<QTextLayout>(lines, shown, &device);
+        layout->setTextOption(option);
+        qreal height = 0;
+        qreal widest = 0;
+        layout->beginLayout();
+        for (QTextLine line = layout->createLine(); line.isValid(); line = layout->createLine()) {
+            // A glyph's overhang past its advance would otherwise push a line
+            // that fits by its width onto two.
+            line.setLineWidth(width + kWrapTolerance);
+            // One line too many shows that the text goes on; it takes no room.
+            if (maxLines > 0 && layout->lineCount() > maxLines)
+                break;
+            line.setPosition(QPointF(0, height));
+            height += line.height();
+            widest = std::max(widest, line.naturalTextWidth());
+        }
+        layout->endLayout();
+        size = QSizeF(std::min(widest, width), height);
+        return layout;
+    };
+    QString lines = text;
+    lines.replace(u'\n', QChar::LineSeparator);
+    std::unique_ptr<QTextLayout> layout = layOut(lines);
+    if (maxLines <= 0 || layout->lineCount() <= maxLines)
+        return layout;
+    // The last line kept takes the rest of the text, cut at its end.
+    const int lastStart = layout->lineAt(maxLines - 1).textStart();
+    const LineMetrics metrics(shown, device, m_monospacedDigits);
+    const QString rest = asOneLine(lines.mid(lastStart).replace(QChar::LineSeparator, u' ')).trimmed();
+    return layOut(lines.left(lastStart) + elided(rest, width, metrics));
 }
 
 }  // namespace kelto

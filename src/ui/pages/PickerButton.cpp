@@ -5,6 +5,7 @@
 
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 namespace kelto {
@@ -26,6 +27,18 @@ void PickerButton::describe(const QString& help, const QString& name, const QStr
     setToolTip(plainToolTip(help));
     setAccessibleName(name);
     setAccessibleDescription(hint);
+}
+
+qreal PickerButton::widthFor(const QString& label, qreal least, const QPaintDevice& device) {
+    return std::clamp(std::ceil(kLabelStyle.lineWidth(label, device)), least, std::max(least, kWidestLabel));
+}
+
+qreal PickerButton::labelHeight(const QString& label, qreal width, const QPaintDevice& device) {
+    return kLabelStyle.wrappedSize(label, width, device, kLabelLines).height();
+}
+
+void PickerButton::paintLabel(QPainter& painter, const QRectF& frame, const QString& label, const QColor& color) {
+    kLabelStyle.drawWrapped(painter, frame, label, color, Qt::AlignHCenter | Qt::AlignTop, kLabelLines);
 }
 
 void PickerButton::paintPlate(QPainter& painter, const QRectF& frame, qreal radius, qreal fillOpacity, bool ringed) {

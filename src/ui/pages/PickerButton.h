@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/kit/PressableButton.h"
+#include "ui/kit/TextRole.h"
 
 namespace kelto {
 
@@ -14,6 +15,12 @@ class PickerButton : public PressableButton {
 public:
     // The plate under every choice's symbol.
     static constexpr qreal kPlateSide = 40;
+    // The label under the plate: centred; a choice grows wider than its own
+    // width, up to this, for a longer label, which beyond it takes a second
+    // line.
+    static constexpr TextStyle kLabelStyle = TextRole::label.withWeight(QFont::Medium);
+    static constexpr int kLabelLines = 2;
+    static constexpr qreal kWidestLabel = 112;
     // The ring drawn inside a chosen plate.
     static constexpr qreal kRingWidth = 1.5;
     static constexpr qreal kRingOpacity = 0.9;
@@ -25,6 +32,13 @@ public:
     bool isChosen() const { return isChecked(); }
     // The tooltip, and the name and hint a screen reader gives.
     void describe(const QString& help, const QString& name, const QString& hint = {});
+
+    // The width of a choice at least `least` wide whose label is `label`.
+    static qreal widthFor(const QString& label, qreal least, const QPaintDevice& device);
+    // The height of `label` under the plate of a choice `width` wide.
+    static qreal labelHeight(const QString& label, qreal width, const QPaintDevice& device);
+    // Draws `label` from the top of `frame`, as wide as the choice.
+    static void paintLabel(QPainter& painter, const QRectF& frame, const QString& label, const QColor& color);
 
     // A plate filled white at `fillOpacity`, with the ring inside it when
     // `ringed`.

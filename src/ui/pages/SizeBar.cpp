@@ -11,29 +11,31 @@
 #include <QHBoxLayout>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 namespace kelto {
 
 namespace {
-// The column is narrow for the desktop's wider face: lines shrink a little before
-// they are cut.
-constexpr TextStyle kSizeBarTitle = TextRole::headline.withWeight(QFont::DemiBold).withMinimumScale(0.8);
-constexpr TextStyle kSizeBarNote = TextRole::footnote.withMinimumScale(0.8);
+constexpr TextStyle kSizeBarTitle = TextRole::headline.withWeight(QFont::DemiBold);
+constexpr TextStyle kSizeBarNote = TextRole::footnote;
 }  // namespace
 
 SizeBar::SizeBar(NotchWidget widget, PageEditing& editing, Animator& animator, QWidget* parent)
     : QWidget(parent), m_widget(widget), m_editing(editing), m_row(new FadingScrollRow(kSpacing, kTrailingPadding)) {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(int(kTitleWidth + kSpacing), 0, 0, 0);
-    layout->addWidget(m_row, 1, Qt::AlignTop);
     for (const WidgetSize size : editing.offers().sizes(widget)) {
         auto* option = new SizeOption(animator, widget, size);
         connect(option, &QAbstractButton::clicked, this, [this, size] { choose(size); });
         m_row->row().addWidget(option, 0, Qt::AlignTop);
         m_options.append(option);
     }
+    const qreal longestWord =
+        std::max(kSizeBarTitle.longestWordWidth(label(widget), *this), kSizeBarNote.longestWordWidth(note(), *this));
+    m_titleWidth = std::clamp(std::ceil(longestWord), kTitleWidth, kWidestTitle);
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(int(std::ceil(m_titleWidth + kSpacing)), 0, 0, 0);
+    layout->addWidget(m_row, 1, Qt::AlignTop);
     for (auto change : {&PageEditing::draftChanged, &PageEditing::draftSizesChanged, &PageEditing::draftSpotsChanged})
         connect(&m_editing, change, this, &SizeBar::refresh);
     refresh();
@@ -67,21 +69,26 @@ void SizeBar::choose(WidgetSize size) {
     m_editing.resize(m_widget, size);
 }
 
+QRectF SizeBar::titleFrame() const {
+    return {0, kTitleTop, m_titleWidth, kSizeBarTitle.wrappedSize(label(m_widget), m_titleWidth, *this, kTitleLines).height()};
+}
+
+QRectF SizeBar::noteFrame() const {
+    const qreal top = titleFrame().bottom() + kTitleSpacing;
+    return {0, top, m_titleWidth, kSizeBarNote.wrappedSize(note(), m_titleWidth, *this, kTitleLines).height()};
+}
+
 QSize SizeBar::sizeHint() const {
-    const qreal titleHeight =
-        kTitleTop + kSizeBarTitle.lineHeight(*this) + kTitleSpacing + kSizeBarNote.lineHeight(*this);
-    const int height = std::max(int(std::ceil(titleHeight)), m_row->sizeHint().height());
-    return QSize(int(kTitleWidth + kSpacing) + m_row->sizeHint().width(), height);
+    const int height = std::max(int(std::ceil(noteFrame().bottom())), m_row->sizeHint().height());
+    return QSize(int(std::ceil(m_titleWidth + kSpacing)) + m_row->sizeHint().width(), height);
 }
 
 void SizeBar::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const qreal titleHeight = kSizeBarTitle.lineHeight(*this);
-    const QRectF title(0, kTitleTop, kTitleWidth, titleHeight);
-    kSizeBarTitle.drawLine(painter, title, label(m_widget), Ink::white(0.95), Qt::AlignLeft | Qt::AlignVCenter);
-    const QRectF note(0, title.bottom() + kTitleSpacing, kTitleWidth, kSizeBarNote.lineHeight(*this));
-    kSizeBarNote.drawLine(painter, note, this->note(), Ink::white(0.6), Qt::AlignLeft | Qt::AlignVCenter);
+    const Qt::Alignment leading = Qt::AlignLeft | Qt::AlignTop;
+    kSizeBarTitle.drawWrapped(painter, titleFrame(), label(m_widget), Ink::white(0.95), leading, kTitleLines);
+    kSizeBarNote.drawWrapped(painter, noteFrame(), note(), Ink::white(0.6), leading, kTitleLines);
 }
 
 }  // namespace kelto

@@ -15,14 +15,18 @@ class PageEditing;
 class SizeOption;
 
 // The sizes of the widget selected on the page under edit: its name and a
-// note on the left, one option per offered size in a row that scrolls
-// sideways. A press on a size with room resizes the widget in the draft.
+// note on the left, each on up to two lines in a column widened for a long
+// word, one option per offered size in a row that scrolls sideways. A press
+// on a size with room resizes the widget in the draft.
 class SizeBar : public QWidget {
     Q_OBJECT
 
 public:
     static constexpr qreal kSpacing = 6;
+    // The title column's least and greatest width.
     static constexpr qreal kTitleWidth = 84;
+    static constexpr qreal kWidestTitle = 112;
+    static constexpr int kTitleLines = 2;
     static constexpr qreal kTitleTop = 4;
     static constexpr qreal kTitleSpacing = 2;
     static constexpr qreal kTrailingPadding = 8;
@@ -33,6 +37,7 @@ public:
     const QList<SizeOption*>& options() const { return m_options; }
     // "Größe wählen", or "Nur diese Größe" for a widget of one size.
     QString note() const;
+    qreal titleWidth() const { return m_titleWidth; }
 
     // The footprint drawn for a size, in points: six points a column with
     // two between, nine high for one row and twenty for two. The widest
@@ -47,11 +52,14 @@ protected:
 private:
     void refresh();
     void choose(WidgetSize size);
+    QRectF titleFrame() const;
+    QRectF noteFrame() const;
 
     NotchWidget m_widget;
     PageEditing& m_editing;
     FadingScrollRow* m_row;
     QList<SizeOption*> m_options;
+    qreal m_titleWidth = kTitleWidth;
 };
 
 }  // namespace kelto

@@ -2,8 +2,6 @@
 
 #include "core/Localization.h"
 #include "ui/kit/Ink.h"
-#include "ui/kit/TextRole.h"
-#include "ui/kit/TextStyle.h"
 #include "ui/pages/SizeBar.h"
 
 #include <QPainter>
@@ -13,13 +11,9 @@
 
 namespace kelto {
 
-namespace {
-constexpr TextStyle kSizeOptionLabel = TextRole::label.withWeight(QFont::Medium);
-constexpr int kSizeOptionMaxLines = 2;
-}  // namespace
-
 SizeOption::SizeOption(Animator& animator, NotchWidget widget, WidgetSize size, QWidget* parent)
     : PickerButton(animator, kWidth, parent), m_widget(widget), m_size(size) {
+    setFixedWidth(int(std::ceil(widthFor(label(size), kWidth, *this))));
     setLabel([this](QPainter& painter, const QRectF& frame) { paintOption(painter, frame); });
     setAccessibleName(L("Größe %@", label(size)));
     setState(false, false);
@@ -42,14 +36,12 @@ void SizeOption::setState(bool current, bool allowed) {
 
 QRectF SizeOption::labelFrame(const QRectF& frame) const {
     const qreal top = frame.top() + kPlateSize.height() + kSpacing;
-    const qreal lineHeight = kSizeOptionLabel.lineHeight(*this);
-    const qreal wrapped = kSizeOptionLabel.wrappedSize(label(m_size), kWidth, *this).height();
-    return QRectF(frame.left(), top, frame.width(), std::min(wrapped, kSizeOptionMaxLines * lineHeight));
+    return QRectF(frame.left(), top, frame.width(), labelHeight(label(m_size), width(), *this));
 }
 
 QSize SizeOption::sizeHint() const {
-    const QRectF label = labelFrame(QRectF(0, 0, kWidth, 0));
-    return QSize(int(kWidth), int(std::ceil(label.bottom())));
+    const QRectF label = labelFrame(QRectF(0, 0, width(), 0));
+    return QSize(width(), int(std::ceil(label.bottom())));
 }
 
 void SizeOption::paintOption(QPainter& painter, const QRectF& frame) const {
@@ -63,11 +55,7 @@ void SizeOption::paintOption(QPainter& painter, const QRectF& frame) const {
     painter.setBrush(Ink::white(m_allowed || current ? 0.85 : 0.25));
     painter.drawPath(TileShape::rounded(kFootprintRadius).path(footprint));
     const qreal labelOpacity = current ? 0.95 : m_allowed ? 0.7 : 0.3;
-    painter.save();
-    painter.setClipRect(labelFrame(frame));
-    kSizeOptionLabel.drawWrapped(painter, labelFrame(frame), label(m_size), Ink::white(labelOpacity),
-                                 Qt::AlignHCenter | Qt::AlignTop);
-    painter.restore();
+    paintLabel(painter, labelFrame(frame), label(m_size), Ink::white(labelOpacity));
 }
 
 }  // namespace kelto

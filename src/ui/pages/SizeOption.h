@@ -7,12 +7,14 @@
 namespace kelto {
 
 // One size a selected widget offers: the size's footprint on a plate above
-// its name. The current size is ringed; a size without room in the page is
+// its name (the option widened for a long name, which beyond that takes two
+// lines). The current size is ringed; a size without room in the page is
 // dimmed and ignores presses (the bar decides what a press does).
 class SizeOption : public PickerButton {
     Q_OBJECT
 
 public:
+    // The least width of an option.
     static constexpr qreal kWidth = 58;
     static constexpr QSizeF kPlateSize{48, 40};
     static constexpr qreal kPlateRadius = 10;

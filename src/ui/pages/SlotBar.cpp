@@ -17,13 +17,15 @@
 #include <QPainter>
 #include <QToolTip>
 
+#include <algorithm>
 #include <cmath>
 
 namespace kelto {
 
 namespace {
-// Place names shrink a little in the narrow column before they are cut.
-constexpr TextStyle kSlotBarTitle = TextRole::headline.withWeight(QFont::DemiBold).withMinimumScale(0.8);
+// A place's name takes a second line where the column is too narrow for it.
+constexpr TextStyle kSlotBarTitle = TextRole::headline.withWeight(QFont::DemiBold);
+constexpr int kSlotBarTitleLines = 2;
 constexpr TextStyle kSlotBarAutomatic = TextRole::footnote;
 
 QString automaticHelp() {
@@ -35,8 +37,12 @@ SlotBar::SlotBar(NotchSlotPlace place, Defaults& defaults, Animator& animator, Q
     : QWidget(parent), m_place(place), m_defaults(defaults),
       m_row(new FadingScrollRow(kOptionSpacing, kTrailingPadding)), m_switch(new MiniSwitch(animator, this)) {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    // The column grows, within bounds, for a longer word of the place's name
+    // or a longer "Automatisch" beside its switch.
+    const qreal longest = std::max(kSlotBarTitle.longestWordWidth(label(place), *this), automaticRowWidth());
+    m_titleWidth = std::clamp(std::ceil(longest), kTitleWidth, kWidestTitle);
     auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(int(kTitleWidth + kSpacing), 0, 0, 0);
+    layout->setContentsMargins(int(std::ceil(m_titleWidth + kSpacing)), 0, 0, 0);
     layout->addWidget(m_row, 1, Qt::AlignTop);
     for (const NotchSlot kind : allCases<NotchSlot>()) {
         auto* option = new SlotOption(animator, kind);
@@ -73,17 +79,24 @@ void SlotBar::refresh() {
     m_switch->setChecked(automatic());
 }
 
+QRectF SlotBar::titleFrame() const {
+    return {0, kTitleTop, m_titleWidth,
+            kSlotBarTitle.wrappedSize(label(m_place), m_titleWidth, *this, kSlotBarTitleLines).height()};
+}
+
+qreal SlotBar::automaticRowWidth() const {
+    return kSlotBarAutomatic.lineWidth(L("Automatisch"), *this) + kSwitchSpacing + MiniSwitch::kSize.width();
+}
+
 QRectF SlotBar::automaticRow() const {
-    const qreal top = kTitleTop + kSlotBarTitle.lineHeight(*this) + kTitleSpacing;
+    const qreal top = titleFrame().bottom() + kTitleSpacing;
     const qreal height = std::max(kSlotBarAutomatic.lineHeight(*this), MiniSwitch::kSize.height());
-    const qreal width =
-        kSlotBarAutomatic.lineWidth(L("Automatisch"), *this) + kSwitchSpacing + MiniSwitch::kSize.width();
-    return QRectF(0, top, std::min(width, kTitleWidth), height);
+    return QRectF(0, top, std::min(std::ceil(automaticRowWidth()), m_titleWidth), height);
 }
 
 QSize SlotBar::sizeHint() const {
     const int height = std::max(int(std::ceil(automaticRow().bottom())), m_row->sizeHint().height());
-    return QSize(int(kTitleWidth + kSpacing) + m_row->sizeHint().width(), height);
+    return QSize(int(std::ceil(m_titleWidth + kSpacing)) + m_row->sizeHint().width(), height);
 }
 
 bool SlotBar::event(QEvent* event) {
@@ -101,8 +114,8 @@ bool SlotBar::event(QEvent* event) {
 void SlotBar::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF title(0, kTitleTop, kTitleWidth, kSlotBarTitle.lineHeight(*this));
-    kSlotBarTitle.drawLine(painter, title, label(m_place), Ink::white(0.95), Qt::AlignLeft | Qt::AlignVCenter);
+    kSlotBarTitle.drawWrapped(painter, titleFrame(), label(m_place), Ink::white(0.95), Qt::AlignLeft | Qt::AlignTop,
+                              kSlotBarTitleLines);
     const QRectF row = automaticRow();
     const QRectF text(row.left(), row.top(), row.width() - kSwitchSpacing - MiniSwitch::kSize.width(), row.height());
     kSlotBarAutomatic.drawLine(painter, text, L("Automatisch"), Ink::white(0.6), Qt::AlignLeft | Qt::AlignVCenter);

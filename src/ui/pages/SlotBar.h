@@ -25,7 +25,9 @@ class SlotBar : public QWidget {
 
 public:
     static constexpr qreal kSpacing = 6;
+    // The title column's least and greatest width.
     static constexpr qreal kTitleWidth = 104;
+    static constexpr qreal kWidestTitle = 124;
     static constexpr qreal kTitleTop = 4;
     static constexpr qreal kTitleSpacing = 2;
     static constexpr qreal kSwitchSpacing = 6;
@@ -54,6 +56,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    QRectF titleFrame() const;
+    qreal automaticRowWidth() const;
     QRectF automaticRow() const;
     void refresh();
     void centreChosenOnce();
@@ -62,6 +66,7 @@ private:
     Defaults& m_defaults;
     FadingScrollRow* m_row;
     MiniSwitch* m_switch;
+    qreal m_titleWidth = kTitleWidth;
     QList<SlotOption*> m_options;
     bool m_centred = false;
 };

@@ -2,8 +2,6 @@
 
 #include "ui/kit/Ink.h"
 #include "ui/kit/SymbolStyle.h"
-#include "ui/kit/TextRole.h"
-#include "ui/kit/TextStyle.h"
 
 #include <QPainter>
 
@@ -13,7 +11,6 @@ namespace kelto {
 
 namespace {
 constexpr SymbolStyle kSlotOptionSymbol(15);
-constexpr TextStyle kSlotOptionLabel = TextRole::label.withWeight(QFont::Medium);
 
 // The empty place is shown as a dashed circle, not as its own symbol.
 QString optionSymbol(NotchSlot kind) {
@@ -23,13 +20,14 @@ QString optionSymbol(NotchSlot kind) {
 
 SlotOption::SlotOption(Animator& animator, NotchSlot kind, QWidget* parent)
     : PickerButton(animator, kWidth, parent), m_kind(kind) {
+    setFixedWidth(int(std::ceil(widthFor(label(kind), kWidth, *this))));
     setLabel([this](QPainter& painter, const QRectF& frame) { paintOption(painter, frame); });
     describe(label(kind), label(kind));
 }
 
 QSize SlotOption::sizeHint() const {
-    const qreal height = kPlateSide + kSpacing + kSlotOptionLabel.lineHeight(*this);
-    return QSize(int(kWidth), int(std::ceil(height)));
+    const qreal height = kPlateSide + kSpacing + labelHeight(label(m_kind), width(), *this);
+    return QSize(width(), int(std::ceil(height)));
 }
 
 void SlotOption::paintOption(QPainter& painter, const QRectF& frame) const {
@@ -38,8 +36,8 @@ void SlotOption::paintOption(QPainter& painter, const QRectF& frame) const {
     paintPlate(painter, plate, kPlateRadius, chosen ? 0.22 : 0.09, chosen);
     kSlotOptionSymbol.draw(painter, plate, optionSymbol(m_kind), SymbolName("circle.dashed"),
                            Ink::white(chosen ? 0.95 : 0.75));
-    const QRectF line(frame.left(), plate.bottom() + kSpacing, kWidth, kSlotOptionLabel.lineHeight(*this));
-    kSlotOptionLabel.drawLine(painter, line, label(m_kind), Ink::white(chosen ? 0.95 : 0.65));
+    paintLabel(painter, QRectF(frame.left(), plate.bottom() + kSpacing, frame.width(), frame.height()), label(m_kind),
+               Ink::white(chosen ? 0.95 : 0.65));
 }
 
 }  // namespace kelto

@@ -5,12 +5,14 @@
 
 namespace kelto {
 
-// One kind a side place can show: its symbol on a plate above its name,
+// One kind a side place can show: its symbol on a plate above its name
+// (the option widened for a long name, which beyond that takes two lines),
 // ringed while it is the place's chosen kind.
 class SlotOption : public PickerButton {
     Q_OBJECT
 
 public:
+    // The least width of an option.
     static constexpr qreal kWidth = 56;
     static constexpr qreal kPlateRadius = 12;
     static constexpr qreal kSpacing = 4;

@@ -3,8 +3,6 @@
 #include "core/Localization.h"
 #include "ui/kit/Ink.h"
 #include "ui/kit/SymbolStyle.h"
-#include "ui/kit/TextRole.h"
-#include "ui/kit/TextStyle.h"
 
 #include <QPainter>
 
@@ -15,11 +13,12 @@ namespace kelto {
 
 namespace {
 constexpr SymbolStyle kWidgetChoiceSymbol(17);
-constexpr TextStyle kWidgetChoiceLabel = TextRole::label.withWeight(QFont::Medium);
 }  // namespace
 
 WidgetChoice::WidgetChoice(Animator& animator, NotchWidget widget, QWidget* parent)
     : PickerButton(animator, kWidth + kRowGap, parent), m_widget(widget), m_presence(animator, 1) {
+    m_width = widthFor(label(widget), kWidth, *this);
+    setFixedWidth(int(std::lround(m_width + kRowGap)));
     setLabel([this](QPainter& painter, const QRectF& frame) { paintTile(painter, frame); });
     m_fits = false;
     setFits(true);
@@ -43,7 +42,7 @@ void WidgetChoice::leave(const Motion& motion) {
 }
 
 void WidgetChoice::followPresence(qreal presence) {
-    setFixedWidth(int(std::lround((kWidth + kRowGap) * std::clamp(presence, 0.0, 1.0))));
+    setFixedWidth(int(std::lround((m_width + kRowGap) * std::clamp(presence, 0.0, 1.0))));
     update();
 }
 
@@ -61,7 +60,7 @@ void WidgetChoice::setFits(bool fits) {
 }
 
 QSize WidgetChoice::sizeHint() const {
-    const qreal height = kPlateSide + kSpacing + kWidgetChoiceLabel.lineHeight(*this);
+    const qreal height = kPlateSide + kSpacing + labelHeight(label(m_widget), m_width, *this);
     return QSize(width(), int(std::ceil(height)));
 }
 
@@ -69,7 +68,7 @@ QSize WidgetChoice::sizeHint() const {
 // slot, so a closing slot draws in the tile toward its middle.
 void WidgetChoice::paintTile(QPainter& painter, const QRectF& area) const {
     const qreal presence = std::clamp(m_presence.value(), 0.0, 1.0);
-    const QRectF frame((area.width() - kRowGap * presence - kWidth) / 2, area.top(), kWidth, area.height());
+    const QRectF frame((area.width() - kRowGap * presence - m_width) / 2, area.top(), m_width, area.height());
     painter.setOpacity(presence);
     const qreal scale = kHiddenScale + (1 - kHiddenScale) * presence;
     painter.translate(frame.center());
@@ -82,7 +81,7 @@ void WidgetChoice::paintTile(QPainter& painter, const QRectF& area) const {
 // next to it is, a rocking widget's label above the strip among them, and
 // its texts are the costly part.
 const QPixmap& WidgetChoice::picture(qreal ratio, qreal height) const {
-    const QSize size = (QSizeF(kWidth, height) * ratio).toSize();
+    const QSize size = (QSizeF(m_width, height) * ratio).toSize();
     if (m_picture.size() == size && m_picture.devicePixelRatio() == ratio && m_pictureFits == m_fits)
         return m_picture;
     m_picture = QPixmap(size);
@@ -91,11 +90,11 @@ const QPixmap& WidgetChoice::picture(qreal ratio, qreal height) const {
     m_pictureFits = m_fits;
     QPainter painter(&m_picture);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF plate((kWidth - kPlateSide) / 2, 0, kPlateSide, kPlateSide);
+    const QRectF plate((m_width - kPlateSide) / 2, 0, kPlateSide, kPlateSide);
     paintPlate(painter, plate, kPlateRadius, kPlateOpacity, false);
     kWidgetChoiceSymbol.draw(painter, plate, symbol(m_widget), Ink::white(m_fits ? 0.9 : 0.3));
-    const QRectF line(0, plate.bottom() + kSpacing, kWidth, kWidgetChoiceLabel.lineHeight(*this));
-    kWidgetChoiceLabel.drawLine(painter, line, label(m_widget), Ink::white(m_fits ? 0.7 : 0.3));
+    paintLabel(painter, QRectF(0, plate.bottom() + kSpacing, m_width, height - plate.bottom() - kSpacing),
+               label(m_widget), Ink::white(m_fits ? 0.7 : 0.3));
     return m_picture;
 }
 

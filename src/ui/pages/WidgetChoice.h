@@ -9,12 +9,14 @@
 namespace kelto {
 
 // One widget kind offered for the page under edit: its symbol on a plate
-// above its name, dimmed while the page has no room for it. A press hands
+// above its name (the tile widened for a long name, which beyond that takes
+// two lines), dimmed while the page has no room for it. A press hands
 // the kind to the edit session, room or not; the session decides.
 class WidgetChoice : public PickerButton {
     Q_OBJECT
 
 public:
+    // The least width of a tile.
     static constexpr qreal kWidth = 48;
     static constexpr qreal kSpacing = 4;
     static constexpr qreal kPlateRadius = 12;
@@ -31,6 +33,8 @@ public:
     bool fits() const { return m_fits; }
     void setFits(bool fits);
 
+    qreal tileWidth() const { return m_width; }
+
     // The tile opens its slot and fades in over `motion`.
     void appear(const Motion& motion);
     // The tile takes no more presses, closes its slot, fades out and is then
@@ -46,6 +50,8 @@ private:
     void followPresence(qreal presence);
 
     NotchWidget m_widget;
+    // The tile's width, from its label.
+    qreal m_width = kWidth;
     bool m_fits = true;
     bool m_leaving = false;
     MotionValue m_presence;

@@ -284,7 +284,9 @@ bool NotchEventFilter::eventFilter(QObject* watched, QEvent* event) {
             m_controller.pointerLeftPanel();
         break;
     case QEvent::KeyPress: {
-        if (!onPanel(watched))
+        // A pop-up of the card (a menu, the timer's editor) takes its keys
+        // first: Escape closes the pop-up, not the card under it.
+        if (!onPanelItself(watched) || QApplication::activePopupWidget())
             break;
         const auto* key = static_cast<QKeyEvent*>(event);
         m_tabbing = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;

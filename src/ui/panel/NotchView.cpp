@@ -1,5 +1,6 @@
 #include "ui/panel/NotchView.h"
 
+#include "core/WorkLog.h"
 #include "core/settings/NotchSettings.h"
 #include "model/alerts/AlertCenter.h"
 #include "model/cards/SpotifyNow.h"
@@ -163,12 +164,16 @@ NotchView::NotchView(NotchPanelController& controller, const NotchViewServices& 
     followDesign();
 }
 
-NotchView::~NotchView() = default;
+// The pages go with this view's base, after its own members: a page that
+// tells the card something on its way out (a pop-up it closes) must not
+// reach this view any more.
+NotchView::~NotchView() { disconnect(&m_controller.chrome().card(), nullptr, this, nullptr); }
 
 // What every change of the notch's state is followed by: the card opens on
 // its page or remembers it, the outline moves, the alert bubble comes or
 // goes, the hit area is reported anew and the notch repainted.
 void NotchView::follow() {
+    WorkLog::note(QStringLiteral("NotchView: Wurzel neu berechnet"));
     followOpening();
     followPageActivity();
     const NotchLayout notch = layout();

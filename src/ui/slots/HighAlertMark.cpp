@@ -17,6 +17,8 @@ namespace {
 constexpr qreal highAlertTrackOnOpacity = 0.28;
 constexpr qreal highAlertTrackOffOpacity = 0.14;
 constexpr qreal highAlertCupOffOpacity = 0.45;
+// The whole mark where the session cannot keep awake.
+constexpr qreal highAlertUnavailableOpacity = 0.45;
 constexpr qreal highAlertCupShare = 0.42;
 constexpr qint64 highAlertMinuteMs = 60'000;
 }  // namespace
@@ -73,6 +75,8 @@ void HighAlertMark::paintEvent(QPaintEvent*) {
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF frame = markFrame();
     const bool on = m_alert.isActive();
+    if (!on && !m_alert.isAvailable())
+        painter.setOpacity(highAlertUnavailableOpacity);
     // The ring lies inside the frame: its line is inset by half its width.
     const QRectF ring = frame.adjusted(m_line / 2, m_line / 2, -m_line / 2, -m_line / 2);
     QColor track = accent();

@@ -17,7 +17,8 @@ class WhileShowing;
 // The keep-awake mark: a ring with a cup in its middle. While keep-awake is
 // on, an amber arc runs clockwise from the top over the share of the chosen
 // time still left (the whole ring without a limit); while it is off, a dim
-// ring and a dim white cup. It redraws when the store changes and, while a
+// ring and a dim white cup, dimmer still where the session offers no way
+// to keep awake. It redraws when the store changes and, while a
 // timed keep-awake runs and the view is shown, at every full minute. Beside
 // the notch it is at most 20 points across with a line of 2; the keep-awake
 // widget sizes it with setMark(). Takes no clicks.

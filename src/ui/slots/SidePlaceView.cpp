@@ -35,6 +35,7 @@ void SidePlaceView::showMark(const std::optional<QString>& symbol) {
     m_mark = symbol;
     if (m_content)
         m_content->setVisible(!m_mark);
+    placeContent();
     update();
 }
 
@@ -47,6 +48,8 @@ void SidePlaceView::placeContent() {
 }
 
 void SidePlaceView::resizeEvent(QResizeEvent*) { placeContent(); }
+
+void SidePlaceView::showEvent(QShowEvent*) { placeContent(); }
 
 // A reading that changed its size (a longer text) asks to be placed anew.
 bool SidePlaceView::event(QEvent* event) {

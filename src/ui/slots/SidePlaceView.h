@@ -16,6 +16,11 @@ class Animator;
 // One place beside the notch: it shows the reading of the kind it is given,
 // centred in its frame, and swaps readings with a short fade. While tappable
 // a click hands its kind on. A screen reader hears the kind's name.
+//
+// The reading is measured again whenever the place is shown and whenever
+// the reading asks: a reading that changed while a hidden row held the
+// place (the card open, the start's warm-up) asked nobody, since a hidden
+// widget's parent hears no layout request.
 class SidePlaceView : public QWidget {
     Q_OBJECT
 
@@ -36,6 +41,7 @@ public:
 protected:
     bool event(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 

@@ -28,8 +28,16 @@ namespace {
 
 constexpr TextStyle compactRingValue =
     TextRole::label.withWeight(QFont::DemiBold).withMonospacedDigits().withMinimumScale(0.5);
-constexpr TextStyle compactHalfValue =
-    TextRole::mediumFigure.withWeight(QFont::DemiBold).withMonospacedDigits().withMinimumScale(0.7);
+constexpr TextStyle compactHalfValue = TextRole::mediumFigure.withWeight(QFont::DemiBold)
+                                          .withMonospacedDigits()
+                                          .withMinimumScale(AgentsCompact::kHalfValueMinimumScale);
+// A value of words under the name: the value's size at its smallest, cut at
+// its end.
+constexpr TextStyle compactHalfWords =
+    TextStyle(TextRole::mediumFigure.points() * AgentsCompact::kHalfValueMinimumScale, QFont::DemiBold)
+        .withMonospacedDigits();
+constexpr qreal compactHalfTitleBar = 5;
+constexpr qreal compactHalfTitleWords = 2;
 constexpr TextStyle compactSmallValue =
     TextRole::body.withWeight(QFont::DemiBold).withMonospacedDigits().withMinimumScale(0.7);
 constexpr qreal compactIconRingLine = 3.5;
@@ -166,16 +174,44 @@ void AgentsCompact::buildHalf(const ProviderStatus& status) {
     figure->setInk(tinted == AllowanceBars::color(status.id) ? SizeInk::primary() : tinted);
     button->setLabel([this, status, figure](QPainter& painter, const QRectF& frame) {
         painter.setOpacity(status.stale ? kStaleOpacity : 1);
-        const QRectF icon(frame.left(), frame.center().y() - kHalfIcon / 2, kHalfIcon, kHalfIcon);
-        paintAppIcon(painter, icon, status);
-        const qreal left = icon.right() + kSpacing;
-        const qreal width = std::max<qreal>(figure->geometry().left() - kSpacing - left, 0);
-        const qreal titleHeight = SizeInk::title.lineHeight(*this);
-        const qreal top = frame.center().y() - (titleHeight + 5 + kBarHeight) / 2;
-        SizeInk::title.drawLine(painter, QRectF(left, top, width, titleHeight), status.label, SizeInk::primary(),
-                                Qt::AlignLeft | Qt::AlignVCenter);
-        paintBar(painter, QRectF(left, top + titleHeight + 5, width, kBarHeight), status);
+        const HalfParts parts = halfParts(frame, status, *figure);
+        paintAppIcon(painter, parts.icon, status);
+        SizeInk::title.drawWrapped(painter, parts.title, status.label, SizeInk::primary(),
+                                   Qt::AlignLeft | Qt::AlignTop, kHalfTitleLines);
+        paintBar(painter, parts.bar, status);
     });
+}
+
+// The icon, then the name over the bar, then the value, which may shrink to
+// fit its share of the row. A value that does not fit even so is words (a
+// state, not a figure): it stands between the name and the bar instead,
+// across the column, at its smallest size.
+AgentsCompact::HalfParts AgentsCompact::halfParts(const QRectF& frame, const ProviderStatus& status,
+                                                  const AllowanceFigure& figure) const {
+    HalfParts parts;
+    parts.icon = QRectF(frame.left(), frame.center().y() - kHalfIcon / 2, kHalfIcon, kHalfIcon);
+    const qreal left = parts.icon.right() + kSpacing;
+    const qreal valueRoom = std::floor(frame.width() * kHalfValueShare);
+    parts.valueBeside = figure.idealWidth() * kHalfValueMinimumScale <= valueRoom;
+    const qreal valueWidth = parts.valueBeside ? std::min(std::ceil(figure.idealWidth()), valueRoom) : 0;
+    const qreal right = parts.valueBeside ? frame.right() - valueWidth - kSpacing : frame.right();
+    const qreal width = std::max<qreal>(right - left, 0);
+    const qreal titleHeight = SizeInk::title.wrappedSize(status.label, width, *this, kHalfTitleLines).height();
+    const auto rowHeight = [&](qreal words) { return titleHeight + words + compactHalfTitleBar + kBarHeight; };
+    qreal wordsHeight = 0;
+    if (!parts.valueBeside) {
+        // Two lines of words where the row has the height for them.
+        const qreal two = compactHalfWords.wrappedSize(figure.text(), width, *this, kHalfWordsLines).height();
+        parts.wordsLines = rowHeight(compactHalfTitleWords + two) <= frame.height() ? kHalfWordsLines : 1;
+        wordsHeight = compactHalfTitleWords + (parts.wordsLines > 1 ? two : compactHalfWords.lineHeight(*this));
+    }
+    const qreal top = frame.center().y() - rowHeight(wordsHeight) / 2;
+    parts.title = QRectF(left, top, width, titleHeight);
+    parts.bar = QRectF(left, parts.title.bottom() + wordsHeight + compactHalfTitleBar, width, kBarHeight);
+    parts.value = parts.valueBeside
+                      ? QRectF(frame.right() - valueWidth, frame.top(), valueWidth, frame.height())
+                      : QRectF(left, parts.title.bottom() + compactHalfTitleWords, width, wordsHeight - compactHalfTitleWords);
+    return parts;
 }
 
 void AgentsCompact::buildTall(const ProviderStatus& status) {
@@ -237,10 +273,17 @@ void AgentsCompact::place() {
 }
 
 void AgentsCompact::placeHalf() {
-    m_buttons.first()->setGeometry(rect());
-    AllowanceFigure* figure = m_figures.first();
-    const qreal width = std::min(std::ceil(figure->idealWidth()), std::floor(this->width() * 0.4));
-    figure->setGeometry(QRectF(this->width() - width, 0, width, height()).toAlignedRect());
+    PressableButton& button = *m_buttons.first();
+    button.setGeometry(rect());
+    AllowanceFigure& figure = *m_figures.first();
+    // The figure is laid out at its own size first: the parts depend on its
+    // width at that size.
+    figure.setStyle(compactHalfValue);
+    const HalfParts parts = halfParts(button.labelFrame(), m_statuses.first(), figure);
+    figure.setStyle(parts.valueBeside ? compactHalfValue : compactHalfWords);
+    figure.setLines(parts.wordsLines);
+    figure.setTextAlignment(parts.valueBeside ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignLeft | Qt::AlignTop);
+    figure.setGeometry(parts.value.toAlignedRect());
 }
 
 void AgentsCompact::placeTall() {

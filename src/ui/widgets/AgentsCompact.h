@@ -21,7 +21,9 @@ class PressableButton;
 
 // The agents widget at the smaller sizes: a ring with the live value (one
 // cell), icon, name, bar and value on one row, a ring over the name (two
-// cells stacked), or up to three rows of icon, bar and value. The single
+// cells stacked), or up to three rows of icon, bar and value. On the row,
+// a name too long for one line takes a second, and a value that is words
+// rather than a figure, too wide beside the name, stands under it. The single
 // provider forms show the primary provider, or the first when it is not
 // among the cards. Every form shows the usage window chosen in the agent
 // window choice; a click opens the agent or starts its sign-in. With no
@@ -38,6 +40,12 @@ public:
     static constexpr qreal kShortestFill = 4;
     static constexpr qreal kSpacing = 8;
     static constexpr qreal kHalfIcon = 26;
+    // On the row: the value's share of the width beside the name, the
+    // smallest it may shrink to there, and the lines the name may take.
+    static constexpr qreal kHalfValueShare = 0.4;
+    static constexpr qreal kHalfValueMinimumScale = 0.7;
+    static constexpr int kHalfTitleLines = 2;
+    static constexpr int kHalfWordsLines = 2;
     static constexpr qreal kTallRing = 52;
     static constexpr qreal kSmallIcon = 20;
     static constexpr qreal kSmallRowHeight = 24;
@@ -77,6 +85,17 @@ private:
     void buildHalf(const ProviderStatus& status);
     void buildTall(const ProviderStatus& status);
     void buildSmall();
+    // Where the row's parts go within `frame`, the row's button.
+    struct HalfParts {
+        QRectF icon;
+        QRectF title;
+        QRectF bar;
+        QRectF value;
+        bool valueBeside = true;
+        // The lines a value of words under the name takes.
+        int wordsLines = 1;
+    };
+    HalfParts halfParts(const QRectF& frame, const ProviderStatus& status, const AllowanceFigure& figure) const;
     void placeHalf();
     void placeTall();
     void placeSmall();

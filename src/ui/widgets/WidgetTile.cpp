@@ -61,7 +61,7 @@ void WidgetTile::paintTile(QPainter& painter) const {
 // The symbol, then the name, centred together as one line.
 void WidgetTile::paintSideBySide(QPainter& painter, const QRectF& inner) const {
     const SymbolStyle symbolStyle(15);
-    const TextStyle nameStyle = TextRole::headline.withWeight(QFont::DemiBold).withMinimumScale(0.8);
+    const TextStyle nameStyle = TextRole::headline.withWeight(QFont::DemiBold);
     const QString name = label(m_kind);
     const qreal room = inner.width() - symbolStyle.side() - widgetTileSpacing;
     const qreal nameWidth = std::min(nameStyle.lineWidth(name, *this), room);
@@ -76,7 +76,7 @@ void WidgetTile::paintSideBySide(QPainter& painter, const QRectF& inner) const {
 // The symbol over the name, centred together.
 void WidgetTile::paintStacked(QPainter& painter, const QRectF& inner) const {
     const SymbolStyle symbolStyle(22);
-    const TextStyle nameStyle = TextRole::body.withWeight(QFont::DemiBold).withMinimumScale(0.7);
+    const TextStyle nameStyle = TextRole::body.withWeight(QFont::DemiBold);
     const qreal lineHeight = nameStyle.lineHeight(*this);
     const qreal top = inner.center().y() - (symbolStyle.side() + widgetTileSpacing + lineHeight) / 2;
     symbolStyle.draw(painter, QRectF(inner.left(), top, inner.width(), symbolStyle.side()), symbol(m_kind),

@@ -6,10 +6,15 @@
 #include "model/chat/CodexChatTurn.h"
 #include "model/chat/CodexReplyFile.h"
 #include "support/FakeTool.h"
+#include "support/ProviderDocuments.h"
 #include "support/TestRegistry.h"
+#include "support/ToolScript.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -46,6 +51,9 @@ class AgentChatTurnsTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    // A user-defined provider a test wrote goes with the test's home.
+    void cleanup() { ProviderRegistry::reload(); }
+
     void claudeCommandLines_data() {
         QTest::addColumn<OptionalText>("session");
         QTest::addColumn<QString>("model");
@@ -352,6 +360,38 @@ private Q_SLOTS:
         QCOMPARE(result.line.text, QString("Keine Antwort nach 10 Minuten"));
         QCOMPARE(result.session, OptionalText("old"));
         QCOMPARE(replyFilesLeft(), QStringList());
+    }
+
+    // A tool that closes its output with its reply complete and runs on: the
+    // turn answers after a short grace, not when the tool ends.
+    void aReplyDoesNotWaitForTheToolsExit_data() {
+        QTest::addColumn<QString>("provider");
+        QTest::addColumn<QString>("tool");
+        QTest::addColumn<QByteArray>("script");
+        const QByteArray runOn = "exec 1>&-\nexec sleep 40\n";
+        QTest::newRow("claude") << "claude" << "claude" << "printf '{\"result\":\"fertig\"}'\n" + runOn;
+        QTest::newRow("codex") << "codex" << "codex"
+                               << "while [ \"$1\" != -o ]; do shift; done\nprintf fertig > \"$2\"\n" + runOn;
+        QTest::newRow("command of a user-defined provider") << "eigen" << "eigen-chat" << "printf fertig\n" + runOn;
+    }
+
+    void aReplyDoesNotWaitForTheToolsExit() {
+        QFETCH(QString, provider);
+        QFETCH(QString, tool);
+        QFETCH(QByteArray, script);
+        ChatTurnsRig rig;
+        test::writeToolScript(rig.home.path(".local/bin/" + tool), script);
+        const QJsonObject chat{{"command", QJsonArray{"eigen-chat", "{message}"}}};
+        test::writeProviderDocument(
+            "eigen.json", QJsonDocument(QJsonObject{{"id", "eigen"}, {"name", "Eigener"}, {"chat", chat}}).toJson());
+        ProviderRegistry::reload();
+
+        QElapsedTimer elapsed;
+        elapsed.start();
+        const ChatTurnsRig::Answer answer = rig.run(provider, "Hi", std::nullopt, "k", rig.options());
+        QCOMPARE(answer.line.value_or(NotchChatLine()).text, QString("fertig"));
+        QCOMPARE(answer.line.value_or(NotchChatLine()).role, Role::Agent);
+        QVERIFY2(elapsed.elapsed() < 10000, qPrintable(QString::number(elapsed.elapsed())));
     }
 
     // Output beyond what the runner keeps, and a reply file beyond its cap,

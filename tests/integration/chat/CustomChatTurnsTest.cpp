@@ -8,6 +8,7 @@
 #include "support/LoopbackHttpServer.h"
 #include "support/ProviderDocuments.h"
 #include "support/TestRegistry.h"
+#include "support/VariableGuard.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -109,7 +110,7 @@ private Q_SLOTS:
         QTest::newRow("plain token session")
             << QByteArray(R"({"reply":"R","session":"Ab-1_2.3:4"})") << 0 << Role::Agent << "R"
             << OptionalText("Ab-1_2.3:4");
-        for (const QString session : {"a b", "../x", "-c", "--flag=x", "a\nb", "ä", "a;b", ""})
+        for (const QString session : {"a b", "../x", "-c", "--flag=x", "a\nb", "ä", "a;b", "", ".", ".."})
             QTest::newRow(qPrintable("session not a plain token: " + session))
                 << QJsonDocument(QJsonObject{{"reply", "R"}, {"session", session}}).toJson(QJsonDocument::Compact)
                 << 0 << Role::Agent << "R" << stored;
@@ -307,6 +308,55 @@ private Q_SLOTS:
         QCOMPARE(rig.run("eigen", "Hi", std::nullopt, "k", rig.options()).line.value_or(NotchChatLine()).text,
                  QString("Antwort 302"));
         QCOMPARE(server.requests().size(), 1);
+    }
+
+    // Where a token may go: over https anywhere, over plain http only to
+    // this computer, by a loopback address or by the name "localhost".
+    void tokenAddresses_data() {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<bool>("allowed");
+        QTest::newRow("https") << "https://example.org/chat" << true;
+        QTest::newRow("https to a private network") << "https://192.168.1.2/chat" << true;
+        QTest::newRow("127.0.0.1") << "http://127.0.0.1:8080/chat" << true;
+        QTest::newRow("elsewhere in 127/8") << "http://127.45.6.7/chat" << true;
+        QTest::newRow("::1") << "http://[::1]:9000/chat" << true;
+        QTest::newRow("localhost, any case") << "http://LocalHost/chat" << true;
+        QTest::newRow("a public name") << "http://example.org/chat" << false;
+        QTest::newRow("a private network") << "http://192.168.1.2/chat" << false;
+        QTest::newRow("any address") << "http://0.0.0.0/chat" << false;
+        QTest::newRow("a name starting like loopback") << "http://127.0.0.1.example.org/chat" << false;
+        QTest::newRow("localhost as a subdomain") << "http://localhost.example.org/chat" << false;
+        QTest::newRow("loopback as the user name") << "http://127.0.0.1@example.org/chat" << false;
+        QTest::newRow("loopback after the fragment") << "http://example.org#@127.0.0.1/chat" << false;
+    }
+
+    void tokenAddresses() {
+        QFETCH(QString, address);
+        QFETCH(bool, allowed);
+        QCOMPARE(CustomChatRoute::mayCarryToken(QUrl(address, QUrl::StrictMode)), allowed);
+    }
+
+    // A proxy named in the environment is passed by for this computer: the
+    // token goes straight to the route, not in the clear to a proxy that
+    // may be anywhere.
+    void tokenToThisComputerPassesByAProxy() {
+        ChatTurnsRig rig;
+        LoopbackHttpServer server;
+        LoopbackHttpServer proxy;
+        server.respond(routePath, json(200, R"({"reply":"ok"})"));
+        const QByteArray proxyAddress = proxy.url().toEncoded();
+        const test::VariableGuard httpProxy("http_proxy", proxyAddress);
+        const test::VariableGuard allProxy("all_proxy", proxyAddress);
+        for (const QString host : {"127.0.0.1", "localhost"}) {
+            server.clearRequests();
+            QUrl address = server.url(routePath);
+            address.setHost(host);
+            defineRoute({{"token", "geheim"}}, address);
+            QCOMPARE(rig.run("eigen", "Hi", std::nullopt, "k", rig.options()).line.value_or(NotchChatLine()).text,
+                     QString("ok"));
+            QCOMPARE(sentAuthorization(server), QByteArray("Bearer geheim"));
+        }
+        QCOMPARE(proxy.requests().size(), 0);
     }
 
     void routeReplies_data() {

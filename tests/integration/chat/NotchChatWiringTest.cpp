@@ -8,9 +8,39 @@
 #include "support/FakeTool.h"
 #include "support/ServicesFixture.h"
 #include "support/TestRegistry.h"
+#include "support/ToolScript.h"
 
+#include <QFile>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
+
+#include <algorithm>
+#include <csignal>
+#include <memory>
+
+namespace {
+
+// The process id noted in `path`; 0 while there is none.
+pid_t notedPid(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? pid_t(file.readAll().trimmed().toInt()) : 0;
+}
+
+// Gone, or a zombie left for a parent other than this process to reap.
+bool goneSoon(pid_t pid) {
+    return QTest::qWaitFor(
+        [pid] {
+            QFile stat(QString("/proc/%1/stat").arg(pid));
+            if (!stat.open(QIODevice::ReadOnly))
+                return true;
+            const QByteArray line = stat.readAll();
+            return line.mid(line.lastIndexOf(')') + 2, 1) == "Z";
+        },
+        3000);
+}
+
+}  // namespace
 
 using namespace kelto;
 using namespace kelto::test;
@@ -80,6 +110,73 @@ private Q_SLOTS:
         // The account check runs the tool too; the turn is the last run.
         const QStringList turn = claudeTool.calls().last().arguments;
         QCOMPARE(turn.mid(turn.size() - 2), (QStringList{"--", "Hallo"}));
+    }
+
+    // A session read back from the settings reaches the tool only as a
+    // plain token: one stored before ids were checked, or edited in, starts
+    // a new conversation instead of handing the tool an option or a path.
+    void aStoredSessionIsCheckedWhenItIsRead_data() {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<bool>("resumed");
+        QTest::newRow("plain token") << "c-0" << true;
+        QTest::newRow("an option") << "--evil" << false;
+        QTest::newRow("the parent folder") << ".." << false;
+        QTest::newRow("the folder itself") << "." << false;
+        QTest::newRow("a path") << "../x" << false;
+    }
+
+    void aStoredSessionIsCheckedWhenItIsRead() {
+        QFETCH(QString, stored);
+        QFETCH(bool, resumed);
+        ServicesFixture fixture;
+        FakeTool claudeTool(QStringLiteral("claude"));
+        claudeTool.setStdout(R"({"result":"Hallo zurück","session_id":"c-1","is_error":false})");
+        Defaults& defaults = fixture.defaults();
+        RawDefaults(defaults).set(QStringLiteral("notchAccountFingerprints"),
+                                  QVariantMap{{QStringLiteral("claude"), "ab12cd34"}});
+        RawDefaults(defaults).set(QStringLiteral("notchChatSession.claude.ab12cd34"), stored);
+        NotchChat& chat = fixture.services().notchChat();
+
+        chat.send(QStringLiteral("Hallo"));
+        QTRY_VERIFY_WITH_TIMEOUT(!chat.busy() && chat.lines().size() == 2, 20000);
+        QCOMPARE(chat.lines()[1].text, QStringLiteral("Hallo zurück"));
+        const QStringList turn = claudeTool.calls().last().arguments;
+        QCOMPARE(turn.contains(QStringLiteral("--resume")), resumed);
+        QCOMPARE(turn.contains(stored), resumed);
+        QCOMPARE(RawDefaults(defaults).string(QStringLiteral("notchChatSession.claude.ab12cd34")),
+                 QStringLiteral("c-1"));
+    }
+
+    // Quitting in the middle of a turn leaves nothing of it running: not the
+    // agent's tool, nor what it started, also what ignores the request to
+    // terminate or left the tool's session. The tool notes the ids.
+    void quittingDuringATurnLeavesNothingRunning() {
+        QTemporaryDir notes;
+        auto fixture = std::make_unique<ServicesFixture>();
+        const QByteArray folder = notes.path().toUtf8();
+        test::writeToolScript(fixture->home().path(QStringLiteral(".local/bin/claude")),
+                              "[ \"$1\" = -p ] || exit 1\n"
+                              "echo $$ > " + folder + "/tool\n"
+                              "(trap '' TERM; exec sleep 30) &\necho $! > " + folder + "/group\n"
+                              "setsid sh -c 'trap \"\" TERM; echo $$ > " + folder + "/session; exec sleep 30' &\n"
+                              "trap '' TERM\nexec sleep 30\n");
+        NotchChat& chat = fixture->services().notchChat();
+        chat.send(QStringLiteral("Hallo"));
+        const QStringList names{"tool", "group", "session"};
+        QTRY_VERIFY_WITH_TIMEOUT(std::all_of(names.begin(), names.end(),
+                                             [&](const QString& name) { return notedPid(notes.filePath(name)) > 0; }),
+                                 20000);
+
+        fixture.reset();
+        QStringList survivors;
+        for (const QString& name : names) {
+            const pid_t pid = notedPid(notes.filePath(name));
+            if (!goneSoon(pid)) {
+                ::kill(pid, SIGKILL);
+                survivors << name;
+            }
+        }
+        QCOMPARE(survivors, QStringList());
     }
 };
 

@@ -48,6 +48,13 @@ class LinuxAudioLevelTest : public QObject {
         return result;
     }
 
+    bool setChannelPercents(const QList<int>& percents) {
+        QStringList arguments{"set-sink-volume", "speakers"};
+        for (int percent : percents)
+            arguments.append(QString::number(percent) + u'%');
+        return m_daemon->pactl(arguments);
+    }
+
     // A program recording from `device` until the test ends it.
     std::unique_ptr<QProcess> record(const QString& device) {
         auto process = std::make_unique<QProcess>();
@@ -110,6 +117,38 @@ private Q_SLOTS:
         QCOMPARE(written(outputs, QStringLiteral("no-such-sink"), 0.5, true), false);
         LinuxAudioOutputs absent("unix:" + m_home->runtimeDir() + "/no-such-server");
         QCOMPARE(written(absent, before->device, 0.5, true), false);
+    }
+
+    // The loudest channel is the level: a write scales every channel so
+    // that it takes the new level and the balance stays. Full volume asked
+    // of a boosted output leaves it boosted.
+    void keepsTheBalance_data() {
+        QTest::addColumn<QList<int>>("before");
+        QTest::addColumn<double>("read");
+        QTest::addColumn<double>("asked");
+        QTest::addColumn<QList<int>>("after");
+        QTest::newRow("lowered") << QList<int>{80, 40} << 0.8 << 0.5 << QList<int>{50, 25};
+        QTest::newRow("raised a step") << QList<int>{80, 40} << 0.8 << 0.875 << QList<int>{88, 44};
+        QTest::newRow("raised past full") << QList<int>{80, 40} << 0.8 << 1.7 << QList<int>{100, 50};
+        QTest::newRow("the quiet channel louder") << QList<int>{30, 60} << 0.6 << 0.9 << QList<int>{45, 90};
+        QTest::newRow("full stays full") << QList<int>{100, 50} << 1.0 << 1.0 << QList<int>{100, 50};
+        QTest::newRow("boosted stays boosted") << QList<int>{120, 60} << 1.0 << 1.0 << QList<int>{120, 60};
+        QTest::newRow("boosted, lowered") << QList<int>{120, 60} << 1.0 << 0.6 << QList<int>{60, 30};
+        QTest::newRow("from silence") << QList<int>{0, 0} << 0.0 << 0.5 << QList<int>{50, 50};
+    }
+    void keepsTheBalance() {
+        QFETCH(QList<int>, before);
+        QFETCH(double, read);
+        QFETCH(double, asked);
+        QFETCH(QList<int>, after);
+        LinuxAudioOutputs outputs(m_daemon->server());
+        QVERIFY(setChannelPercents(before));
+        QCOMPARE(m_daemon->channelPercents(QStringLiteral("speakers")), before);
+        const MaybeLevel shown = level(outputs);
+        QVERIFY(shown);
+        QVERIFY2(qAbs(shown->volume - read) < 0.01, qPrintable(QString::number(shown->volume)));
+        QCOMPARE(written(outputs, shown->device, asked, std::nullopt), true);
+        QCOMPARE(m_daemon->channelPercents(QStringLiteral("speakers")), after);
     }
 
     void seesARecordingButNotAMonitor() {

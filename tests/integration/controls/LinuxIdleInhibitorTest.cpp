@@ -4,6 +4,7 @@
 
 #include <QDBusArgument>
 #include <QDBusMessage>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <memory>
@@ -79,6 +80,7 @@ private Q_SLOTS:
         QVERIFY(m_bus->startTemplate("logind"));
         QVERIFY(startScreenSaver());
         LinuxIdleInhibitor inhibitor(m_bus->connection(), m_bus->connection());
+        QSignalSpy availability(&inhibitor, &PlatformService::availabilityChanged);
         const std::optional<IdleInhibitor::Hold> first = takeHold(inhibitor, "Stay awake");
         QVERIFY(first);
         QVERIFY(*first != 0);
@@ -95,6 +97,8 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(logindInhibitors(), QStringList(), 5000);
         // With logind at hand the screen saver is never asked.
         QVERIFY(m_bus->calls("org.freedesktop.ScreenSaver", "/org/freedesktop/ScreenSaver").isEmpty());
+        QVERIFY(inhibitor.isAvailable());
+        QCOMPARE(availability.size(), 0);
     }
 
     void theScreenSaverStandsInWithoutLogind() {
@@ -107,9 +111,21 @@ private Q_SLOTS:
                                   (QStringList{"Inhibit Kelto Stay awake", "UnInhibit 7"}), 5000);
     }
 
+    // Without logind and a screen saver the inhibitor says it is not
+    // available, once the buses have answered, and is again as soon as one
+    // of them comes.
     void noHoldWhereNobodyGivesOne() {
         LinuxIdleInhibitor onEmptyBus(m_bus->connection(), m_bus->connection());
+        QSignalSpy availability(&onEmptyBus, &PlatformService::availabilityChanged);
+        QTRY_VERIFY_WITH_TIMEOUT(!onEmptyBus.isAvailable(), 5000);
         QCOMPARE(takeHold(onEmptyBus, "Stay awake"), std::nullopt);
+        QVERIFY(startScreenSaver());
+        QTRY_VERIFY_WITH_TIMEOUT(onEmptyBus.isAvailable(), 5000);
+        QCOMPARE(availability.size(), 2);
+        QCOMPARE(availability.at(0).at(0).toBool(), false);
+        QCOMPARE(availability.at(1).at(0).toBool(), true);
+        QVERIFY(takeHold(onEmptyBus, "Stay awake"));
+
         LinuxIdleInhibitor withoutBuses(QDBusConnection("kelto-no-such-connection"),
                                         QDBusConnection("kelto-no-such-connection"));
         QVERIFY(!withoutBuses.isAvailable());

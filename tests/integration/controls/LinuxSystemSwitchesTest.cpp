@@ -4,11 +4,13 @@
 #include "support/PrivateBus.h"
 #include "support/TestHome.h"
 #include "support/TestRegistry.h"
+#include "support/VariableGuard.h"
 
 #include <QDBusMessage>
 #include <QDBusObjectPath>
 #include <QDBusVariant>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -47,11 +49,29 @@ QVariant mockCall(QDBusConnection bus, const QString& service, const QString& pa
     return reply.arguments().value(0);
 }
 
+QString addWifiDevice(test::PrivateBus& bus) {
+    return mockCall(bus.connection(), nm, nmMain, QStringLiteral("AddWiFiDevice"),
+                    {QStringLiteral("wlan0"), QStringLiteral("wlan0"), 100})
+        .toString();
+}
+
+// A wireless device unplugged, as NetworkManager reports it.
+bool removeDevice(test::PrivateBus& bus, const QString& device) {
+    QDBusMessage setDevices = QDBusMessage::createMethodCall(
+        nm, nmPath, QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Set"));
+    const QVariant none = QVariant::fromValue(QList<QDBusObjectPath>{});
+    setDevices << nm << QStringLiteral("Devices") << QVariant::fromValue(QDBusVariant(none));
+    return bus.connection().call(setDevices).type() == QDBusMessage::ReplyMessage &&
+           mockCall(bus.connection(), nm, nmMain, QStringLiteral("RemoveObject"), {device}).isNull() &&
+           mockCall(bus.connection(), nm, nmPath, QStringLiteral("EmitSignal"),
+                    {nm, QStringLiteral("DeviceRemoved"), QStringLiteral("o"),
+                     QVariant(QVariantList{QVariant::fromValue(QDBusObjectPath(device))})})
+               .isNull();
+}
+
 // A joined wireless network named "Home".
 bool joinHome(test::PrivateBus& bus) {
-    const QString device = mockCall(bus.connection(), nm, nmMain, QStringLiteral("AddWiFiDevice"),
-                                    {QStringLiteral("wlan0"), QStringLiteral("wlan0"), 100})
-                               .toString();
+    const QString device = addWifiDevice(bus);
     const QString point = mockCall(bus.connection(), nm, nmMain, QStringLiteral("AddAccessPoint"),
                                    {device, QStringLiteral("ap0"), QStringLiteral("Home"),
                                     QStringLiteral("00:11:22:33:44:55"), 2u, 2412u, 54000u,
@@ -107,6 +127,7 @@ private Q_SLOTS:
         QCOMPARE(first->wifiName, QStringLiteral("Home"));
         QCOMPARE(first->bluetooth, true);
         QCOMPARE(first->dark, true);
+        QCOMPARE(first->darkSettable, false);
         QCOMPARE(first->doNotDisturb, DoNotDisturb{.active = true});
 
         QVERIFY(written([&](auto done) { switches.writeWifi(false, done); }));
@@ -118,6 +139,99 @@ private Q_SLOTS:
         QCOMPARE(after->wifi, false);
         QCOMPARE(after->wifiName, std::nullopt);
         QCOMPARE(after->bluetooth, false);
+    }
+
+    // A portal older than ReadOne answers through Read, one variant deeper;
+    // dark mode and do-not-disturb read the same from every version.
+    void readsThePortalOfEveryVersion_data() {
+        QTest::addColumn<QStringList>("methods");
+        QTest::newRow("ReadOne") << QStringList{"ReadOne"};
+        QTest::newRow("Read only") << QStringList{"Read"};
+        QTest::newRow("both") << QStringList{"ReadOne", "Read"};
+    }
+    void readsThePortalOfEveryVersion() {
+        QFETCH(QStringList, methods);
+        test::MockSettingsPortal portal(*m_bus);
+        QVERIFY(portal.start(methods));
+        QVERIFY(portal.store(QStringLiteral("org.freedesktop.appearance"), QStringLiteral("color-scheme"), 1u));
+        QVERIFY(portal.store(QStringLiteral("org.gnome.desktop.notifications"), QStringLiteral("show-banners"),
+                             false));
+        LinuxSystemSwitches switches(m_bus->connection(), m_bus->connection(), options());
+        for (int round = 0; round < 2; ++round) {
+            const std::optional<SwitchesReading> reading = read(switches);
+            QVERIFY(reading);
+            QCOMPARE(reading->dark, true);
+            QCOMPARE(reading->doNotDisturb, DoNotDisturb{.active = true});
+        }
+    }
+
+    // Wi-Fi is there only with a wireless device: without one (or with a
+    // wired one only) it is absent, whatever the radio switch says. A
+    // device plugged in or taken out while watched is reported.
+    void wifiNeedsAWirelessDevice_data() {
+        QTest::addColumn<QString>("devices");
+        QTest::addColumn<bool>("enabled");
+        QTest::addColumn<std::optional<bool>>("wifi");
+        QTest::newRow("no device") << "" << true << std::optional<bool>();
+        QTest::newRow("wired only") << "wired" << true << std::optional<bool>();
+        QTest::newRow("wired and wireless, on") << "wired wireless" << true << std::optional(true);
+        QTest::newRow("wireless, off") << "wireless" << false << std::optional(false);
+    }
+    void wifiNeedsAWirelessDevice() {
+        QFETCH(QString, devices);
+        QFETCH(bool, enabled);
+        QFETCH(std::optional<bool>, wifi);
+        QVERIFY(m_bus->startTemplate("networkmanager", {{"WirelessEnabled", enabled}}));
+        if (devices.contains(QLatin1String("wired")))
+            QVERIFY(!mockCall(m_bus->connection(), nm, nmMain, QStringLiteral("AddEthernetDevice"),
+                              {QStringLiteral("eth0"), QStringLiteral("eth0"), 100})
+                         .toString()
+                         .isEmpty());
+        if (devices.contains(QLatin1String("wireless")))
+            QVERIFY(!addWifiDevice(*m_bus).isEmpty());
+        LinuxSystemSwitches switches(m_bus->connection(), m_bus->connection(), options());
+        QCOMPARE(read(switches)->wifi, wifi);
+    }
+    void followsAWirelessDeviceComingAndGoing() {
+        QVERIFY(m_bus->startTemplate("networkmanager"));
+        LinuxSystemSwitches switches(m_bus->connection(), m_bus->connection(), options());
+        switches.startWatching();
+        QCOMPARE(read(switches)->wifi, std::nullopt);
+        QSignalSpy changed(&switches, &SystemSwitches::switchesChanged);
+        const QString device = addWifiDevice(*m_bus);
+        QVERIFY(!device.isEmpty());
+        QVERIFY(changed.wait(3000) || !changed.isEmpty());
+        QCOMPARE(read(switches)->wifi, true);
+        changed.clear();
+        QVERIFY(removeDevice(*m_bus, device));
+        QVERIFY(changed.wait(3000) || !changed.isEmpty());
+        QCOMPARE(read(switches)->wifi, std::nullopt);
+        switches.stopWatching();
+    }
+
+    // The dark switch can act only where the desktop has a writer and its
+    // program is installed.
+    void darkIsSettableOnlyWithAWriter_data() {
+        using Writer = LinuxSystemSwitches::DarkWriter;
+        QTest::addColumn<Writer>("writer");
+        QTest::addColumn<bool>("installed");
+        QTest::addColumn<bool>("settable");
+        QTest::newRow("GNOME") << Writer::Gnome << true << true;
+        QTest::newRow("Plasma") << Writer::Plasma << true << true;
+        QTest::newRow("GNOME without gsettings") << Writer::Gnome << false << false;
+        QTest::newRow("another desktop") << Writer::None << true << false;
+    }
+    void darkIsSettableOnlyWithAWriter() {
+        QFETCH(LinuxSystemSwitches::DarkWriter, writer);
+        QFETCH(bool, installed);
+        QFETCH(bool, settable);
+        test::TestHome home;
+        test::FakeTool tool(installed ? QStringLiteral("gsettings") : QStringLiteral("something-else"));
+        test::FakeTool plasma(QStringLiteral("plasma-apply-colorscheme"));
+        const test::VariableGuard path("PATH", QFileInfo(tool.path()).absolutePath().toUtf8());
+        LinuxSystemSwitches switches(m_bus->connection(), m_bus->connection(),
+                                     {.timeoutMs = 2000, .darkWriter = writer, .darkProgram = {}});
+        QCOMPARE(read(switches)->darkSettable, settable);
     }
 
     // Dark mode goes to the running desktop's own setting, as one program
@@ -201,6 +315,7 @@ private Q_SLOTS:
         switches.startWatching();
         QVERIFY(m_bus->startTemplate("networkmanager"));
         QVERIFY(changed.wait(3000) || !changed.isEmpty());
+        QVERIFY(!addWifiDevice(*m_bus).isEmpty());
         QCOMPARE(read(switches)->wifi, true);
         switches.stopWatching();
     }

@@ -1,8 +1,11 @@
+#include "model/shelf/FileActionWork.h"
 #include "model/shelf/PdfJoin.h"
 #include "model/shelf/ZipPack.h"
 #include "platform/linux/imaging/LinuxFileOperations.h"
+#include "support/SmallVolume.h"
 #include "support/TestHome.h"
 #include "support/TestRegistry.h"
+#include "support/UmaskGuard.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -11,12 +14,16 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QTest>
+
+#include <memory>
+#include <vector>
 
 #include <zip.h>
 
 #include <fcntl.h>
-#include <sys/mount.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace kelto;
@@ -57,6 +64,28 @@ QByteArray zipEntry(const QString& path, const QString& name) {
     return bytes;
 }
 
+// Each entry's type and permission bits as the archive stores them for Unix.
+QHash<QString, int> zipModes(const QString& path) {
+    int error = 0;
+    zip_t* archive = zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY, &error);
+    QHash<QString, int> modes;
+    for (zip_int64_t index = 0; archive && index < zip_get_num_entries(archive, 0); ++index) {
+        zip_uint8_t system = 0;
+        zip_uint32_t attributes = 0;
+        zip_file_get_external_attributes(archive, zip_uint64_t(index), 0, &system, &attributes);
+        const QString name = QString::fromUtf8(zip_get_name(archive, zip_uint64_t(index), ZIP_FL_ENC_GUESS));
+        modes.insert(name, system == ZIP_OPSYS_UNIX ? int(attributes >> 16) : -1);
+    }
+    if (archive)
+        zip_close(archive);
+    return modes;
+}
+
+int modeOf(const QString& path) {
+    struct stat status {};
+    return ::lstat(QFile::encodeName(path).constData(), &status) == 0 ? int(status.st_mode) : -1;
+}
+
 }  // namespace documents
 
 using namespace documents;
@@ -69,9 +98,9 @@ class DocumentFixture : public QObject {
 
 protected:
     std::unique_ptr<test::TestHome> m_home;
-    LinuxFileOperations m_operations;
+    LinuxFileOperations m_operations{QString()};
     QList<FileActionFailure> m_skipped;
-    QStringList m_mounts;
+    std::vector<std::unique_ptr<test::SmallVolume>> m_volumes;
 
     QString work() const { return m_home->path("work"); }
 
@@ -93,6 +122,18 @@ protected:
         picture.save(path);
         return path;
     }
+    // A picture of noise, which no encoder makes small.
+    QString noise(const QString& name, QSize size) {
+        const QString path = m_home->path("in/" + name);
+        QDir().mkpath(QFileInfo(path).path());
+        QImage picture(size, QImage::Format_RGB32);
+        QRandomGenerator random(7);
+        for (int y = 0; y < size.height(); ++y)
+            for (int x = 0; x < size.width(); ++x)
+                picture.setPixel(x, y, random.generate() | 0xFF000000u);
+        picture.save(path, nullptr, 100);
+        return path;
+    }
     QString file(const QString& name, const QByteArray& content = "text") {
         m_home->writeFile("in/" + name, content);
         return m_home->path("in/" + name);
@@ -103,12 +144,8 @@ protected:
     }
     // A small file system of its own at `relative`, or none where mounting is not allowed.
     bool mountSmall(const QString& relative, const char* options) {
-        const QString path = m_home->path(relative);
-        QDir().mkpath(path);
-        if (::mount("tmpfs", QFile::encodeName(path).constData(), "tmpfs", 0, options) != 0)
-            return false;
-        m_mounts << path;
-        return true;
+        m_volumes.push_back(std::make_unique<test::SmallVolume>(m_home->path(relative), options));
+        return m_volumes.back()->isMounted();
     }
 
 protected Q_SLOTS:
@@ -118,9 +155,7 @@ protected Q_SLOTS:
         m_skipped.clear();
     }
     void cleanup() {
-        for (const QString& mounted : std::as_const(m_mounts))
-            ::umount(QFile::encodeName(mounted).constData());
-        m_mounts.clear();
+        m_volumes.clear();
         m_home.reset();
     }
 };
@@ -238,6 +273,15 @@ private Q_SLOTS:
         }
         QVERIFY(!packed.ok());
         QVERIFY(!packed.error->text().isEmpty());
+        // A file of another volume is copied in to be packed: a full disk is said as such, not as a file that
+        // cannot be read; so is a picture that does not fit.
+        const FileActionResult converted =
+            FileActionWork(m_operations).perform(FileAction::Png, {noise("c.jpg", {300, 300})}, folder, false);
+        QCOMPARE(converted.failures.size(), 1);
+        if (!options.startsWith("ro")) {
+            QCOMPARE(packed.error->text(), "kein Speicherplatz frei");
+            QCOMPARE(converted.failures.first().reason, "kein Speicherplatz frei");
+        }
         QStringList left = QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
         if (joined.ok())
             left.removeOne(QFileInfo(joined.output).fileName());
@@ -287,6 +331,58 @@ private Q_SLOTS:
         QCOMPARE(leftInWork(), QStringList{archive});
         for (const QString& path : paths)
             QVERIFY(QFileInfo::exists(path));
+    }
+
+    // A shelved folder is the archive's top folder, under its own name. Each folder and file keeps its own
+    // permission bits, and no more: unpacked as people do, under the usual mask, the folders are not open to
+    // everyone and no set-user-id or set-group-id bit comes back.
+    void aFolderIsPackedWithItsPermissions() {
+        const QString project = m_home->path("in/proj.v2");
+        QVERIFY(QDir().mkpath(project + "/sub"));
+        file("proj.v2/a.txt");
+        file("proj.v2/run.sh", "#!/bin/sh\n");
+        file("proj.v2/sub/b.txt");
+        const QList<std::pair<QString, int>> modes{{"", 02750}, {"/a.txt", 0640}, {"/run.sh", 04755},
+                                                   {"/sub", 0700}, {"/sub/b.txt", 0600}};
+        for (const auto& [name, mode] : modes)
+            QCOMPARE(::chmod(QFile::encodeName(project + name).constData(), mode_t(mode)), 0);
+
+        const FileActionOutcome outcome = ZipPack::make(m_operations, {project}, work(), m_skipped);
+
+        QVERIFY(outcome.ok());
+        QCOMPARE(QFileInfo(outcome.output).fileName(), "proj.zip");
+        const QHash<QString, int> stored = zipModes(outcome.output);
+        const QHash<QString, int> expected{{"proj.v2/", S_IFDIR | 0750}, {"proj.v2/a.txt", S_IFREG | 0640},
+                                           {"proj.v2/run.sh", S_IFREG | 0755}, {"proj.v2/sub/", S_IFDIR | 0700},
+                                           {"proj.v2/sub/b.txt", S_IFREG | 0600}};
+        QCOMPARE(stored, expected);
+        const QString unpacked = m_home->path("unpacked");
+        QVERIFY(QDir().mkpath(unpacked));
+        {
+            const test::UmaskGuard mask(022);
+            QCOMPARE(QProcess::execute("unzip", {"-q", outcome.output, "-d", unpacked}), 0);
+        }
+        for (auto entry = expected.cbegin(); entry != expected.cend(); ++entry)
+            QCOMPARE(modeOf(unpacked + '/' + entry.key()), entry.value());
+    }
+
+    // The longest name a folder can have still makes an archive: its top folder keeps the name, the archive's
+    // name is cut short at a character's end.
+    void aFolderOfTheLongestNameIsPacked() {
+        const QString name = QString(127, u'ä') + 'a';
+        QCOMPARE(QFile::encodeName(name).size(), 255);
+        const QString folder = m_home->path("in/" + name);
+        QVERIFY(QDir().mkpath(folder));
+        file(name + "/a.txt", "inside");
+
+        const FileActionOutcome outcome = ZipPack::make(m_operations, {folder}, work(), m_skipped);
+
+        QVERIFY2(outcome.ok(), qPrintable(outcome.error ? outcome.error->text() : QString()));
+        QCOMPARE(QFileInfo(outcome.output).fileName(), QString(122, u'ä') + ".zip");
+        QCOMPARE(zipEntries(outcome.output), (QStringList{name + '/', name + "/a.txt"}));
+        QCOMPARE(zipEntry(outcome.output, name + "/a.txt"), "inside");
+        QCOMPARE(ZipPack::make(m_operations, {folder}, work(), m_skipped).output,
+                 work() + '/' + QString(121, u'ä') + " 2.zip");
     }
 
     void secondArchiveOfTheNameIsNumbered() {
@@ -351,10 +447,10 @@ private Q_SLOTS:
         const FileActionOutcome outcome = ZipPack::make(m_operations, {folder}, work(), m_skipped);
         QVERIFY(outcome.ok());
         const QStringList entries = zipEntries(outcome.output);
-        QCOMPARE(entries.size(), 10004);
-        QVERIFY(entries.contains("Fotos/Fotos/Unterordner/9999.txt"));
-        QCOMPARE(zipEntry(outcome.output, "Fotos/Fotos/Unterordner/9999.txt"), "9999");
-        QCOMPARE(zipEntry(outcome.output, "Fotos/Fotos/Verweis"), "Unterordner/1.txt");
+        QCOMPARE(entries.size(), 10003);
+        QVERIFY(entries.contains("Fotos/Unterordner/9999.txt"));
+        QCOMPARE(zipEntry(outcome.output, "Fotos/Unterordner/9999.txt"), "9999");
+        QCOMPARE(zipEntry(outcome.output, "Fotos/Verweis"), "Unterordner/1.txt");
         QCOMPARE(leftInWork(), QStringList{"Fotos.zip"});
     }
 };

@@ -1,7 +1,9 @@
+#include "platform/linux/ModuleFileOperations.h"
 #include "platform/linux/imaging/HeifCodec.h"
 #include "platform/linux/imaging/LinuxFileOperations.h"
 #include "support/PngHeader.h"
 #include "support/TestRegistry.h"
+#include "support/VariableGuard.h"
 
 #include <QBuffer>
 #include <QCryptographicHash>
@@ -19,6 +21,7 @@
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace kelto;
@@ -157,7 +160,7 @@ class LinuxFileOperationsTest : public QObject {
 
 private:
     QTemporaryDir m_dir;
-    LinuxFileOperations m_operations;
+    LinuxFileOperations m_operations{ModuleFileOperations::thumbnailer()};
 
     QString path(const QString& name) const { return m_dir.filePath(name); }
 
@@ -175,6 +178,20 @@ private:
         const QString jpeg = photo(name + QStringLiteral(".jpg"), size);
         const QString file = path(name);
         run(QStringLiteral("heif-enc"), {QStringLiteral("-q"), QStringLiteral("90"), jpeg, QStringLiteral("-o"), file});
+        return file;
+    }
+
+    // The photo with the place names of the IPTC and XMP schemas as well, written by ExifTool's own program.
+    QString heicWithPlaces(const QString& name) {
+        const QString file = heicPhoto(name);
+        run(QStringLiteral("exiftool"), {QStringLiteral("-q"), QStringLiteral("-overwrite_original"),
+                                         QStringLiteral("-XMP-iptcCore:Location=Hof"),
+                                         QStringLiteral("-XMP-iptcCore:CountryCode=DE"),
+                                         QStringLiteral("-XMP-iptcExt:LocationCreatedCity=Berlin"),
+                                         QStringLiteral("-XMP-iptcExt:LocationShownSublocation=Mitte"),
+                                         QStringLiteral("-XMP-photoshop:State=Berlin"),
+                                         QStringLiteral("-XMP-photoshop:Country=Deutschland"),
+                                         QStringLiteral("-XMP-xmp:Label=Kelto"), file});
         return file;
     }
 
@@ -325,12 +342,58 @@ private Q_SLOTS:
         QVERIFY2(metadata.contains(QLatin1String("Kelto")), qPrintable(metadata));
         for (const char* place : {"GPS", "City", "Berlin"})
             QVERIFY2(!metadata.contains(QLatin1String(place)), qPrintable(metadata));
-        if (format == QLatin1String("heic")) {
-            QVERIFY(near(decoded(target).pixelColor(48, 32), subject));
-        } else {
+        if (format != QLatin1String("heic"))
             QVERIFY(metadata.contains(QLatin1String("Hof")));
-            QCOMPARE(decoded(target), decoded(source));
-        }
+        // Nothing is encoded again: the picture is the source's, pixel for pixel.
+        QCOMPARE(decoded(target), decoded(source));
+    }
+
+    // ExifTool reads format codes in the name it writes, options in names that start with a dash, and a file's
+    // type from its extension: it sees names of the action's own, so a HEIF photo of any name loses its places of
+    // every schema and nothing else; the copy is the user's alone, and nothing of the work stays beside it.
+    void stripLocation_heifOfAnyName_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("plain") << "Foto.heic";
+        QTest::newRow("format codes") << "50%d %f%%.heic";
+        QTest::newRow("like an option") << "-o.heic";
+        QTest::newRow("no extension") << "Foto";
+        QTest::newRow("named like a JPEG") << "Foto.jpg";
+    }
+    void stripLocation_heifOfAnyName() {
+        QFETCH(QString, name);
+        QTemporaryDir folder;
+        const QString source = folder.filePath(name);
+        QVERIFY(QFile::copy(heicWithPlaces(QStringLiteral("places.heic")), source));
+        QDir().mkpath(folder.filePath(QStringLiteral("work")));
+        const QString target = folder.filePath(QStringLiteral("work/Foto (ohne Ort).heic"));
+
+        const FileOperations::Outcome outcome = m_operations.stripLocation(source, target);
+
+        QVERIFY2(outcome.ok(), qPrintable(outcome.detail));
+        const QString metadata = metadataOf(target);
+        for (const char* kept : {"Kelto", "Label"})
+            QVERIFY2(metadata.contains(QLatin1String(kept)), qPrintable(metadata));
+        for (const char* place : {"GPS", "City", "State", "Country", "Location", "Berlin", "Mitte", "Deutschland"})
+            QVERIFY2(!metadata.contains(QLatin1String(place)), qPrintable(metadata));
+        QCOMPARE(decoded(target), decoded(source));
+        struct stat written {};
+        QCOMPARE(::stat(QFile::encodeName(target).constData(), &written), 0);
+        QCOMPARE(written.st_mode & 0777, 0600u);
+        QCOMPARE(entriesIn(folder.filePath(QStringLiteral("work"))),
+                 QStringList{QStringLiteral("Foto (ohne Ort).heic")});
+    }
+
+    // Without ExifTool a HEIF photo's location cannot be removed: the action says it cannot write the copy.
+    void stripLocation_heifWithoutExifTool() {
+        const QString source = heicPhoto(QStringLiteral("unstripped.heic"));
+        QTemporaryDir output;
+        const test::VariableGuard path("PATH", QByteArray("/nonexistent"));
+
+        const FileOperations::Outcome outcome =
+            m_operations.stripLocation(source, output.filePath(QStringLiteral("unstripped (ohne Ort).heic")));
+
+        QCOMPARE(outcome.failure, Failure::CannotWrite);
+        QCOMPARE(entriesIn(output.path()), QStringList());
     }
 
     void cutout_data() {

@@ -96,11 +96,17 @@ private Q_SLOTS:
         QCOMPARE(BatteryDevice::fromPowerSources(onAdapter->sources).value(0).externalPower, true);
     }
 
-    // A desktop without UPower has no battery; that is no failed read.
-    void withoutUPowerThereIsNoBattery() {
-        const std::optional<PowerSnapshot> snapshot = read();
-        QVERIFY(snapshot);
-        QVERIFY(snapshot->sources.isEmpty());
+    // Without UPower, or without a system bus at all, nothing is known of
+    // the batteries: the read fails, and it does answer.
+    void withoutUPowerTheReadFails() { QVERIFY(!read()); }
+
+    void withoutASystemBusTheReadFails() {
+        const QDBusConnection none =
+            QDBusConnection::connectToBus(QStringLiteral("unix:path=/nonexistent/bus"), QStringLiteral("no-bus"));
+        QVERIFY(!none.isConnected());
+        m_sources = std::make_unique<LinuxPowerSources>(none, 5000);
+        QVERIFY(!read());
+        QDBusConnection::disconnectFromBus(QStringLiteral("no-bus"));
     }
 
     void reportsChangesOnlyWhileWatched() {

@@ -6,6 +6,7 @@
 #include "platform/linux/ModuleFileOperations.h"
 #include "platform/linux/imaging/LinuxFileOperations.h"
 #include "platform/linux/imaging/PdfPageDrawing.h"
+#include "platform/linux/imaging/ThumbnailChild.h"
 #include "support/QueuedWork.h"
 #include "support/TestHome.h"
 #include "support/TestRegistry.h"
@@ -21,21 +22,15 @@
 
 #include <limits>
 
+#include <sys/resource.h>
+#include <zlib.h>
+
 using namespace kelto;
 
 namespace pdfthumbnail {
 
-// A PDF whose pages have these media boxes, written by hand: sizes and
-// shapes no PDF writer makes.
-QByteArray pdfOfPages(const QList<QByteArray>& mediaBoxes) {
-    QByteArray kids;
-    for (qsizetype index = 0; index < mediaBoxes.size(); ++index)
-        kids += QByteArray::number(3 + index) + " 0 R ";
-    QList<QByteArray> objects{"<< /Type /Catalog /Pages 2 0 R >>",
-                              "<< /Type /Pages /Kids [" + kids + "] /Count " +
-                                  QByteArray::number(mediaBoxes.size()) + " >>"};
-    for (const QByteArray& box : mediaBoxes)
-        objects << "<< /Type /Page /Parent 2 0 R /MediaBox [" + box + "] >>";
+// A PDF of these objects, numbered from 1, with its cross-reference table.
+QByteArray pdfOf(const QList<QByteArray>& objects) {
     QByteArray pdf = "%PDF-1.4\n";
     QList<qsizetype> offsets;
     for (qsizetype index = 0; index < objects.size(); ++index) {
@@ -49,6 +44,20 @@ QByteArray pdfOfPages(const QList<QByteArray>& mediaBoxes) {
         pdf += QByteArray::number(offset).rightJustified(10, '0') + " 00000 n \n";
     pdf += "trailer\n<< /Size " + count + " /Root 1 0 R >>\nstartxref\n" + QByteArray::number(table) + "\n%%EOF\n";
     return pdf;
+}
+
+// A PDF whose pages have these media boxes, written by hand: sizes and
+// shapes no PDF writer makes.
+QByteArray pdfOfPages(const QList<QByteArray>& mediaBoxes) {
+    QByteArray kids;
+    for (qsizetype index = 0; index < mediaBoxes.size(); ++index)
+        kids += QByteArray::number(3 + index) + " 0 R ";
+    QList<QByteArray> objects{"<< /Type /Catalog /Pages 2 0 R >>",
+                              "<< /Type /Pages /Kids [" + kids + "] /Count " +
+                                  QByteArray::number(mediaBoxes.size()) + " >>"};
+    for (const QByteArray& box : mediaBoxes)
+        objects << "<< /Type /Page /Parent 2 0 R /MediaBox [" + box + "] >>";
+    return pdfOf(objects);
 }
 
 // One A4 page, as Qt's PDF writer makes it.
@@ -80,17 +89,61 @@ QByteArray lockedPage() {
     return result.open(QIODevice::ReadOnly) ? result.readAll() : QByteArray();
 }
 
+// One page whose content stream inflates from about a mebibyte to `mebibytes` MiB of blanks. A full flush makes
+// each compressed mebibyte stand alone, so one of them repeated is the whole stream; its checksum is worked out
+// without the blanks ever being held.
+QByteArray inflatingPage(int mebibytes) {
+    const QByteArray blanks(1024 * 1024, ' ');
+    z_stream stream{};
+    deflateInit(&stream, Z_BEST_COMPRESSION);
+    const auto deflated = [&stream](const QByteArray& input, int flush) {
+        QByteArray output(int(deflateBound(&stream, uLong(input.size()))) + 64, '\0');
+        stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(input.constData()));
+        stream.avail_in = uInt(input.size());
+        stream.next_out = reinterpret_cast<Bytef*>(output.data());
+        stream.avail_out = uInt(output.size());
+        deflate(&stream, flush);
+        output.truncate(output.size() - qsizetype(stream.avail_out));
+        return output;
+    };
+    const QByteArray first = deflated(blanks, Z_FULL_FLUSH);
+    const QByteArray next = deflated(blanks, Z_FULL_FLUSH);
+    QByteArray end = deflated({}, Z_FINISH);
+    deflateEnd(&stream);
+    const uLong blanksSum = adler32(adler32(0, nullptr, 0), reinterpret_cast<const Bytef*>(blanks.constData()),
+                                    uInt(blanks.size()));
+    uLong sum = blanksSum;
+    for (int count = 1; count < mebibytes; ++count)
+        sum = adler32_combine(sum, blanksSum, z_off_t(blanks.size()));
+    end.chop(4);
+    for (int shift = 24; shift >= 0; shift -= 8)
+        end += char((sum >> shift) & 0xFF);
+    const QByteArray content = first + next.repeated(mebibytes - 1) + end;
+
+    return pdfOf({"<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+                  "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 595 842] /Contents 4 0 R >>",
+                  "<< /Length " + QByteArray::number(content.size()) + " /Filter /FlateDecode >>\nstream\n" + content +
+                      "\nendstream"});
+}
+
+// The largest resident size this process, or the largest of its ended children, reached (in bytes).
+qint64 peakResident(int who) {
+    rusage usage{};
+    getrusage(who, &usage);
+    return qint64(usage.ru_maxrss) * 1024;
+}
+
 }  // namespace pdfthumbnail
 
 using namespace pdfthumbnail;
 
 // The shelf's thumbnails of PDFs: the first page drawn by the imaging
-// module's QtPdf, fitted into the box; nothing for what cannot or should not
-// be drawn.
+// module's QtPdf in its thumbnailer, fitted into the box; nothing for what
+// cannot or should not be drawn.
 class PdfThumbnailTest : public QObject {
     Q_OBJECT
 
-    LinuxFileOperations m_operations;
+    LinuxFileOperations m_operations{ModuleFileOperations::thumbnailer()};
 
 private Q_SLOTS:
     void initTestCase() {
@@ -129,6 +182,41 @@ private Q_SLOTS:
         QCOMPARE(page.isNull(), !expected.isValid());
         if (expected.isValid())
             QCOMPARE(page.size(), expected);
+    }
+
+    // A content stream of a gibibyte in a file of one mebibyte: drawn here it would take more than a gibibyte of
+    // this process. The thumbnailer breaks its memory limit long before, and the file gets no picture.
+    void aDecompressionBombIsNotDrawn() {
+        const QByteArray bomb = inflatingPage(1024);
+        QVERIFY(bomb.size() < 2 * 1024 * 1024);
+        QTemporaryDir dir;
+        QFile file(dir.filePath("bomb.pdf"));
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bomb) == bomb.size());
+        file.close();
+
+        const QImage page = m_operations.pdfFirstPage(file.fileName(), {280, 290});
+
+        QVERIFY(page.isNull());
+        const qint64 allowed = ThumbnailChild::dataBudget + 256 * 1024 * 1024;
+        QVERIFY2(peakResident(RUSAGE_CHILDREN) < allowed, qPrintable(QString::number(peakResident(RUSAGE_CHILDREN))));
+        QVERIFY2(peakResident(RUSAGE_SELF) < allowed, qPrintable(QString::number(peakResident(RUSAGE_SELF))));
+    }
+
+    // A thumbnailer that is missing, or sends anything but a picture that fits the box, draws nothing.
+    void whatTheThumbnailerSendsIsChecked_data() {
+        QTest::addColumn<QString>("thumbnailer");
+        QTest::newRow("missing") << "/nonexistent/kelto-thumbnailer";
+        QTest::newRow("not a thumbnailer") << "/bin/echo";
+        QTest::newRow("says nothing") << "/bin/true";
+    }
+    void whatTheThumbnailerSendsIsChecked() {
+        QFETCH(QString, thumbnailer);
+        QTemporaryDir dir;
+        QFile file(dir.filePath("page.pdf"));
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(a4Page()) > 0);
+        file.close();
+
+        QVERIFY(LinuxFileOperations(thumbnailer).pdfFirstPage(file.fileName(), {280, 290}).isNull());
     }
 
     // Sizes a file may state but no file made here reaches: the engine

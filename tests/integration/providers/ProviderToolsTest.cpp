@@ -1,4 +1,4 @@
-#include "model/providers/ChildProcess.h"
+#include "core/ChildProcess.h"
 #include "model/providers/ProviderTools.h"
 #include "support/FakeTool.h"
 #include "support/TestHome.h"
@@ -9,9 +9,11 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTest>
 #include <QThread>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <optional>
@@ -448,17 +450,22 @@ private Q_SLOTS:
 
     // The tool exits while a process it left behind holds its output open,
     // in its group or in a session of its own: the answer is what the tool
-    // wrote, at once. Each script notes the leftover's id in "$1".
-    void leftoversDoNotHoldTheAnswer_data() {
+    // wrote, at once, and the leftover ends with the run, also when it
+    // ignores the request to terminate. Each script notes the leftover's id
+    // in "$1".
+    void leftoversDoNotHoldTheAnswerAndEndWithIt_data() {
         QTest::addColumn<QByteArray>("script");
         QTest::newRow("in the tool's group")
             << QByteArray("printf early\n(trap '' TERM; exec sleep 30) &\necho $! > \"$1\"\nexit 3\n");
         QTest::newRow("in a session of its own")
             << QByteArray("printf early\nsetsid sh -c 'echo $$ > \"$1\"; exec sleep 30' sh \"$1\" &\n"
                           "while [ ! -s \"$1\" ]; do sleep 0.01; done\nexit 3\n");
+        QTest::newRow("in a session of its own, ignoring the request")
+            << QByteArray("printf early\nsetsid sh -c 'trap \"\" TERM; echo $$ > \"$1\"; exec sleep 30' sh \"$1\" &\n"
+                          "while [ ! -s \"$1\" ]; do sleep 0.01; done\nexit 3\n");
     }
 
-    void leftoversDoNotHoldTheAnswer() {
+    void leftoversDoNotHoldTheAnswerAndEndWithIt() {
         QFETCH(QByteArray, script);
         test::TestHome home;
         writeScript(home.path(".local/bin/kelto-leaver"), script);
@@ -466,10 +473,13 @@ private Q_SLOTS:
 
         const RunResult result = ProviderRegistry::run({"kelto-leaver", pidFile}, 30);
         const pid_t leftover = pid_t(readPid(pidFile));
-        if (leftover > 0)
+        QVERIFY(leftover > 0);
+        const bool gone = processGoneSoon(leftover);
+        if (!gone)
             ::kill(leftover, SIGKILL);
         QCOMPARE(result.status, 3);
         QCOMPARE(result.output, QByteArray("early"));
+        QVERIFY(gone);
         QVERIFY(noChildLeft());
     }
 
@@ -483,6 +493,9 @@ private Q_SLOTS:
             << QByteArray("printf early\ntrap '' TERM\necho $$ > \"$1\"\nexec sleep 30\n");
         QTest::newRow("its leftover ignores the request")
             << QByteArray("printf early\n(trap '' TERM; exec sleep 30) &\necho $! > \"$1\"\nexec sleep 30\n");
+        QTest::newRow("what left its session ignores the request")
+            << QByteArray("printf early\nsetsid sh -c 'trap \"\" TERM; echo $$ > \"$1\"; exec sleep 30' sh \"$1\" &\n"
+                          "exec sleep 30\n");
     }
 
     void stoppingAllEndsRunsAfterAShortGrace() {
@@ -501,6 +514,76 @@ private Q_SLOTS:
         QVERIFY(gone);
         QVERIFY2(result.status != -2, qPrintable(QString::number(result.status)));
         QCOMPARE(result.output, QByteArray("early"));
+        QVERIFY(noChildLeft());
+    }
+
+    // The program may be killed in the middle of a run, with no chance to
+    // stop anything: the tool goes all the same, and so does what it
+    // started, also what ignores the request to terminate or left the
+    // tool's session. The script notes the ids in "$1.tool", "$1.group" and
+    // "$1.session".
+    void killingTheProgramEndsItsRun() {
+        test::TestHome home;
+        writeScript(home.path(".local/bin/kelto-lasting"),
+                    "echo $$ > \"$1.tool\"\n"
+                    "(trap '' TERM; exec sleep 30) &\necho $! > \"$1.group\"\n"
+                    "setsid sh -c 'trap \"\" TERM; echo $$ > \"$1.session\"; exec sleep 30' sh \"$1\" &\n"
+                    "exec sleep 30\n");
+        const QString pidFile = home.path("pids");
+        QProcess program;
+        program.start(qEnvironmentVariable("KELTO_BINARY_DIR") + "/tests/kelto_fixture_tool_run",
+                      {"kelto-lasting", pidFile});
+        QVERIFY2(program.waitForStarted(), qPrintable(program.errorString()));
+        const QStringList notes{".tool", ".group", ".session"};
+        QTRY_VERIFY_WITH_TIMEOUT(std::all_of(notes.begin(), notes.end(),
+                                             [&](const QString& note) { return readPid(pidFile + note) > 0; }),
+                                 10000);
+
+        program.kill();
+        QVERIFY(program.waitForFinished());
+        QStringList survivors;
+        for (const QString& note : notes) {
+            const pid_t pid = pid_t(readPid(pidFile + note));
+            if (!processGoneSoon(pid)) {
+                ::kill(pid, SIGKILL);
+                survivors << note;
+            }
+        }
+        QCOMPARE(survivors, QStringList());
+    }
+
+    // A tool that closes its output and runs on: once its reply is
+    // complete it is ended after a short grace, and the run counts as done;
+    // an incomplete reply waits for the exit. "{}" is complete.
+    void aCompleteReplyDoesNotWaitForTheExit_data() {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("output");
+        QTest::addColumn<int>("atLeastMs");
+        QTest::addColumn<int>("belowMs");
+        const int ended = ProviderRegistry::replyGraceMs + 2000;
+        QTest::newRow("complete, runs on") << "echo '{}'; exec 1>&-; sleep 30" << 0 << QByteArray("{}\n") << 0 << ended;
+        QTest::newRow("complete, exits within the grace")
+            << "echo '{}'; exec 1>&-; sleep 0.2; exit 5" << 5 << QByteArray("{}\n") << 200 << ended;
+        QTest::newRow("incomplete, exits later")
+            << "echo '{'; exec 1>&-; sleep 3; exit 4" << 4 << QByteArray("{\n") << 3000 << 3000 + ended;
+    }
+
+    void aCompleteReplyDoesNotWaitForTheExit() {
+        QFETCH(QString, script);
+        QFETCH(int, status);
+        QFETCH(QByteArray, output);
+        QFETCH(int, atLeastMs);
+        QFETCH(int, belowMs);
+        QElapsedTimer elapsed;
+        elapsed.start();
+        const RunResult result = ProviderRegistry::run({"sh", "-c", script}, 60, std::nullopt,
+                                                       [](const QByteArray& written) { return written == "{}\n"; });
+        const qint64 tookMs = elapsed.elapsed();
+
+        QCOMPARE(result.status, status);
+        QCOMPARE(result.output, output);
+        QVERIFY2(tookMs >= atLeastMs && tookMs < belowMs, qPrintable(QString::number(tookMs)));
         QVERIFY(noChildLeft());
     }
 

@@ -1,6 +1,7 @@
 #include "ClipboardRig.h"
 #include "model/clipboard/ClipboardWatch.h"
 #include "model/clipboard/MinuteClock.h"
+#include "support/QueuedWork.h"
 #include "support/TestRegistry.h"
 #include "ui/clipboard/ClearChip.h"
 #include "ui/clipboard/ClipboardCard.h"
@@ -61,6 +62,7 @@ private Q_SLOTS:
         const ClipboardEntry entry = rig.stored(QStringLiteral("hello"));
         rig.pasteboard.copyText(QStringLiteral("something else"));
         rig.clipboard.watch().poll();
+        test::finishWork(rig.pool);
         const qsizetype count = rig.clipboard.entries().size();
         auto card = rig.card(entry);
         QTest::mouseClick(card.get(), Qt::LeftButton, {}, card->rect().center());
@@ -71,6 +73,7 @@ private Q_SLOTS:
         rig.motion.clock.advance(0.7);
         QVERIFY(!card->showsCopied());
         rig.clipboard.watch().poll();
+        test::finishWork(rig.pool);
         QCOMPARE(rig.clipboard.entries().size(), count);
         card->setFlashed(true);
         QVERIFY(card->showsCopied());

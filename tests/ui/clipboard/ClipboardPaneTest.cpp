@@ -1,7 +1,9 @@
 #include "ClipboardRig.h"
 #include "core/settings/ClipboardSettings.h"
+#include "model/clipboard/ClipboardCardSize.h"
 #include "model/clipboard/ClipboardWatch.h"
 #include "model/clipboard/MinuteClock.h"
+#include "support/QueuedWork.h"
 #include "support/TestRegistry.h"
 #include "ui/clipboard/ClipboardCard.h"
 #include "ui/clipboard/ClipboardGrid.h"
@@ -14,6 +16,7 @@
 
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPainter>
 #include <QScrollBar>
 #include <QTest>
 
@@ -23,7 +26,8 @@ using namespace kelto;
 
 namespace {
 
-// The card's page, which counts the keys that reach it.
+// The card's page, which counts the keys that reach it and lays the card's
+// dark ground under what it holds.
 class Page : public QWidget {
 public:
     int keys = 0;
@@ -33,6 +37,7 @@ protected:
         ++keys;
         event->accept();
     }
+    void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), Qt::black); }
 };
 
 struct PaneRig : test::ClipboardRig {
@@ -131,6 +136,7 @@ private Q_SLOTS:
         QCOMPARE(rig.pane->flashed(), rig.pane->selected());
         QVERIFY(rig.pane->grid().card(*rig.pane->flashed())->showsCopied());
         rig.clipboard.watch().poll();
+        test::finishWork(rig.pool);
         QCOMPARE(rig.clipboard.entries(), before);
 
         rig.motion.clock.advance(0.5);
@@ -245,6 +251,24 @@ private Q_SLOTS:
         QCOMPARE(first.height(), 196.0);
     }
 
+    // The card's ground shows between the cards: on a translucent window
+    // whatever is not drawn there is a hole to the desktop.
+    void theGroundShowsBetweenTheCards() {
+        PaneRig rig(numbered(7));
+        QImage picture(rig.page.size(), QImage::Format_ARGB32_Premultiplied);
+        picture.fill(Qt::transparent);
+        rig.page.render(&picture, QPoint(), QRegion(), QWidget::DrawChildren);
+        const ClipboardGrid& grid = rig.pane->grid();
+        const QRectF first = grid.cardFrame(0);
+        const QRectF below = grid.cardFrame(ClipboardCardSizes::columns(rig.pane->cardSize()));
+        for (const QPointF gap : {QPointF(first.right() + ClipboardGrid::kSpacing / 2, first.center().y()),
+                                  QPointF(first.center().x(), (first.bottom() + below.top()) / 2)}) {
+            const QPoint at = grid.widget()->mapTo(&rig.page, gap.toPoint());
+            QVERIFY2(rig.page.rect().contains(at), "the gap lies outside the page");
+            QCOMPARE(qAlpha(picture.pixel(at)), 255);
+        }
+    }
+
     void developerReading_data() {
         QTest::addColumn<QString>("value");
         QTest::addColumn<int>("index");  // -1 for none
@@ -286,6 +310,7 @@ private Q_SLOTS:
         QCOMPARE(host.noticeTitle(), QStringLiteral("Noch nichts kopiert"));
         rig.pasteboard.copyText(QStringLiteral("first"));
         rig.clipboard.watch().poll();
+        test::finishWork(rig.pool);
         QCoreApplication::processEvents();
         QVERIFY(host.pane());
         QVERIFY(!host.notice());

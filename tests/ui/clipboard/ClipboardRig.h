@@ -2,6 +2,7 @@
 
 #include "core/AtomicFile.h"
 #include "core/Defaults.h"
+#include "core/WorkPool.h"
 #include "model/clipboard/ClipboardDocument.h"
 #include "core/settings/ClipboardSettings.h"
 #include "model/clipboard/NotchClipboard.h"
@@ -25,7 +26,8 @@ struct ClipboardRig {
     // The history the store finds when it is made.
     const QList<ClipboardEntry> stored;
     const bool storedWritten = writeStored();
-    NotchClipboard clipboard{storePath(), defaults, motion.clock, pasteboard};
+    WorkPool pool{QStringLiteral("clipboard"), 1};
+    NotchClipboard clipboard{storePath(), defaults, motion.clock, pasteboard, pool};
     QList<QUrl> opened;
 
     explicit ClipboardRig(QList<ClipboardEntry> found = {}) : stored(std::move(found)) {

@@ -61,6 +61,7 @@ class ClipboardRoundTripTest : public QObject {
 private:
     test::TestHome m_home;
     test::ManualMotion m_motion;
+    WorkPool m_pool{QStringLiteral("clipboard"), 1};
 
 private Q_SLOTS:
     void initTestCase() {
@@ -73,7 +74,7 @@ private Q_SLOTS:
         LinuxPasteboard pasteboard;
         QVERIFY(pasteboard.isAvailable());
         NotchClipboard clipboard(m_home.dataHome() + "/kelto/text/Kopiert.json", defaults, m_motion.clock,
-                                 pasteboard);
+                                 pasteboard, m_pool);
         clipboard.setEnabled(true);
 
         QSignalSpy changed(&pasteboard, &Pasteboard::changed);
@@ -89,7 +90,7 @@ private Q_SLOTS:
         xclip({"-i"}, "  copied elsewhere\n");
         QTRY_VERIFY(changed.size() >= 3);
         clipboard.watch().poll();
-        QCOMPARE(clipboard.entries().size(), 2);
+        QTRY_COMPARE(clipboard.entries().size(), 2);
 
         QWidget page;
         PageActivity::set(page, true);
@@ -115,7 +116,7 @@ private Q_SLOTS:
         Defaults defaults(m_home.configHome() + "/kelto/image.json", {QStringLiteral("kelto")});
         LinuxPasteboard pasteboard;
         NotchClipboard clipboard(m_home.dataHome() + "/kelto/image/Kopiert.json", defaults, m_motion.clock,
-                                 pasteboard);
+                                 pasteboard, m_pool);
         clipboard.setEnabled(true);
         const QByteArray bytes = png();
         QSignalSpy changed(&pasteboard, &Pasteboard::changed);

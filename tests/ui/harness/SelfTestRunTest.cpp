@@ -84,9 +84,11 @@ private Q_SLOTS:
         QVERIFY(!fixture.card().pinned());
     }
 
-    // The pill reported under the card moves the gear and the whole tab
-    // row onto it; nothing reported leaves the fixed points; a hidden gear
-    // keeps its point but the row still follows the page tabs.
+    // The pill reported under the card moves the gear and the tab row onto
+    // it, the row cut to the points over the page tabs (a click beside them
+    // would land outside the panel and close the card); nothing reported
+    // leaves the fixed points; a hidden gear keeps its point but the row
+    // still follows the page tabs.
     void clickTestFollowsTheTabPill() {
         const QRectF card(100, 0, 600, 400);
         const ClickTestRun::Points fixed = ClickTestRun::points(card);
@@ -98,12 +100,14 @@ private Q_SLOTS:
         QCOMPARE(unmoved.tabs, fixed.tabs);
 
         ArrangeTargets pill;
-        pill.setPage(QStringLiteral("a"), QRectF(300, 408, 28, 28));
+        // The strip's points lie 8 pt apart from x 156; the tabs span 348 to
+        // 388, where the item that adds a page begins.
+        pill.setPage(QStringLiteral("a"), QRectF(298, 408, 30, 28));
+        pill.setPage(QStringLiteral("b"), QRectF(328, 408, 10, 28));
         pill.setGear(QRectF(420, 408, 40, 28));
         const ClickTestRun::Points moved = ClickTestRun::onPill(fixed, pill, window);
+        QCOMPARE(moved.tabs, (QList<QPointF>{{348, 442}, {356, 442}, {364, 442}, {372, 442}, {380, 442}}));
         QCOMPARE(moved.gear, QPointF(50 + 440, 20 + 422));
-        QCOMPARE(moved.tabs.size(), fixed.tabs.size());
-        QCOMPARE(moved.tabs.first(), QPointF(fixed.tabs.first().x(), 20 + 422));
 
         pill.setGear(std::nullopt);
         const ClickTestRun::Points gearless = ClickTestRun::onPill(fixed, pill, window);
@@ -149,6 +153,13 @@ private Q_SLOTS:
             QVERIFY2(scene.match(report.at(i)).hasMatch(), qPrintable(report.at(i)));
         QVERIFY2(report.at(3).startsWith(QStringLiteral("slow drag, pause, let go: page 0 → 1 (expected 1) OK")),
                  qPrintable(report.at(3)));
+        // The diagonal start that turns sideways goes on by one page,
+        // wherever the earlier scenes left the strip.
+        const QRegularExpressionMatch diagonal =
+            QRegularExpression(QStringLiteral("^diagonal start, then sideways: page (\\d) → (\\d) "))
+                .match(report.at(8));
+        QVERIFY2(diagonal.hasMatch(), qPrintable(report.at(8)));
+        QCOMPARE(diagonal.captured(2).toInt(), std::min(diagonal.captured(1).toInt() + 1, 4));
         QVERIFY(report.at(11).startsWith(QStringLiteral("5 h ↔ Woche turns: ")));
         QCOMPARE(report.at(12), QString());
         QVERIFY(report.at(13).endsWith(QStringLiteral("  start")) ||

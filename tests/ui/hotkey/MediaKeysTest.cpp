@@ -1,8 +1,13 @@
 #include "core/Localization.h"
+#include "core/settings/NotchSettings.h"
 #include "model/controls/LevelBackend.h"
 #include "model/controls/MediaKeyHUD.h"
+#include "model/controls/SystemLevels.h"
+#include "platform/fake/FakeDisplayBrightness.h"
+#include "platform/linux/LinuxAudioOutputs.h"
 #include "platform/linux/LinuxMediaKeys.h"
 #include "support/AlertFixture.h"
+#include "support/PulseDaemon.h"
 #include "support/TestRegistry.h"
 #include "support/X11Client.h"
 
@@ -140,6 +145,34 @@ private Q_SLOTS:
         QVERIFY(fixture.alerts.current());
         QCOMPARE(fixture.alerts.current()->key, QStringLiteral("hud.volume"));
         QCOMPARE(fixture.alerts.current()->level, 1.0);
+        hud.stop();
+    }
+
+    // With the level display on, a volume-up key on a sound output at
+    // 80 %/40 % raises the loud channel a step and the quiet one with it,
+    // in proportion: the balance stays.
+    void aVolumeKeyKeepsTheBalance() {
+        if (!test::PulseDaemon::isInstalled())
+            QSKIP("pulseaudio and pactl are not installed");
+        test::AlertFixture fixture;
+        test::PulseDaemon daemon(fixture.home.runtimeDir());
+        QVERIFY2(daemon.start({{"speakers", "Desk Speakers"}}), qPrintable(daemon.log()));
+        QVERIFY(daemon.pactl({"set-sink-volume", "speakers", "80%", "40%"}));
+        LinuxMediaKeys keys;
+        LinuxAudioOutputs audio(daemon.server());
+        FakeDisplayBrightness brightness;
+        SystemLevels levels(audio, brightness);
+        MediaKeyHUD hud(keys, levels, fixture.alerts);
+        NotchSettings::mediaKeyHUD.set(fixture.defaults, true);
+        hud.follow(fixture.defaults);
+        QVERIFY(hud.isRunning());
+        QVERIFY(press({"XF86AudioRaiseVolume"}));
+        // A sixteenth up from the step nearest 80 %: 87.5 %, and 43.75 % for
+        // the quiet channel (shown rounded).
+        QTRY_COMPARE(daemon.channelPercents(QStringLiteral("speakers")), QList<int>({88, 44}));
+        QVERIFY(fixture.alerts.current());
+        QCOMPARE(fixture.alerts.current()->key, QStringLiteral("hud.volume"));
+        QCOMPARE(fixture.alerts.current()->level, 0.875);
         hud.stop();
     }
 };

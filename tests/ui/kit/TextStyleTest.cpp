@@ -67,6 +67,68 @@ private Q_SLOTS:
         }
     }
 
+    // Unless a view lets it shrink, a line keeps its size and is cut at its
+    // end, so the rows of one list share one size.
+    void aLineKeepsItsSizeUnlessAllowedToShrink() {
+        const QImage device = imageAtDpi(96);
+        const TextStyle style(12);
+        const QString title = QStringLiteral("Steuererklärung abgeben");
+        const qreal width = style.lineWidth(title, device) * 0.9;
+        QCOMPARE(style.fittingScale(title, width, device), 1.0);
+        const QString shown = style.fittedText(title, width, device);
+        QVERIFY(shown.endsWith(QStringLiteral("…")));
+        QVERIFY(title.startsWith(shown.chopped(1)));
+        QVERIFY(style.lineWidth(shown, device) <= width);
+        QVERIFY(style.withMinimumScale(0.8).fittingScale(title, width, device) < 1);
+    }
+
+    // Wrapped text keeps its size too: a word wider than the frame is broken
+    // at its edge instead of running out of it; with a line limit the text
+    // is cut at the end of the last line.
+    void wrappedTextKeepsItsSizeAndItsFrame() {
+        const QImage device = imageAtDpi(96);
+        const TextStyle style(12);
+        const QString word = QStringLiteral("Donaudampfschifffahrtsgesellschaft");
+        const qreal width = style.lineWidth(word, device) / 2.5;
+        QCOMPARE(style.wrappingScale(word, width, device), 1.0);
+        const QSizeF size = style.wrappedSize(word, width, device);
+        QVERIFY(size.width() <= width);
+        QVERIFY(size.height() >= 3 * style.lineHeight(device));
+
+        const QString sentence = QStringLiteral("eins zwei drei vier fünf sechs sieben acht neun zehn");
+        const qreal narrow = style.lineWidth(QStringLiteral("eins zwei"), device);
+        QVERIFY(style.wrappedSize(sentence, narrow, device).height() > 2 * style.lineHeight(device) + 1);
+        QCOMPARE(style.wrappedSize(sentence, narrow, device, 2).height(),
+                 style.wrappedSize(QStringLiteral("eins zwei drei"), narrow, device).height());
+
+        const QRectF frame(10, 4, narrow, 2 * style.lineHeight(device));
+        const QImage image = test::paintedOnBlack(QSize(int(narrow) + 40, 60), [&](QPainter& painter) {
+            style.drawWrapped(painter, frame, sentence + QStringLiteral(" ") + word, Qt::white,
+                              Qt::AlignLeft | Qt::AlignTop, 2);
+        });
+        const QRect ink = test::brightArea(image, 60);
+        QVERIFY(!ink.isEmpty());
+        QVERIFY2(frame.adjusted(-1, -1, 1, 1).contains(QRectF(ink)), "the text spills out of its frame");
+    }
+
+    // The widest piece a line cannot break: a word, each half of a
+    // hyphenated word, one character of Japanese.
+    void theLongestWordIsWhatALineCannotBreak_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("piece");
+        QTest::newRow("words") << "Chats & Sitzungen" << "Sitzungen";
+        QTest::newRow("hyphenated") << "Netzwerk-Tempo" << "Netzwerk-";
+        QTest::newRow("japanese") << QStringLiteral("メインエージェント") << QStringLiteral("メ");
+    }
+    void theLongestWordIsWhatALineCannotBreak() {
+        QFETCH(QString, text);
+        QFETCH(QString, piece);
+        const QImage device = imageAtDpi(96);
+        const TextStyle style(10);
+        QVERIFY(style.longestWordWidth(text, device) < style.lineWidth(text, device));
+        QVERIFY(style.longestWordWidth(text, device) >= style.lineWidth(piece, device));
+    }
+
     void aCutKeepsWholeCharacters() {
         const QImage device = imageAtDpi(96);
         const TextStyle style(12);

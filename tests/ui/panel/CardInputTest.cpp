@@ -5,6 +5,7 @@
 #include "model/panel/NotchCardState.h"
 #include "model/panel/NotchChrome.h"
 #include "model/panel/NotchPanelScrolling.h"
+#include "model/panel/NotchPanelSurface.h"
 #include "model/panel/NotchScrollInput.h"
 #include "model/sessions/SessionMirror.h"
 #include "support/DescribedPages.h"
@@ -13,9 +14,16 @@
 #include "ui/cards/ChatCard.h"
 #include "ui/kit/ComposeBox.h"
 #include "ui/panel/TaggedWheelEvent.h"
+#include "ui/pill/PillContent.h"
+#include "ui/pill/TabItem.h"
+#include "ui/pill/TabPill.h"
+#include "ui/settings/SettingsWindow.h"
+#include "ui/widgets/timer/TimerDurationEditor.h"
+#include "ui/widgets/timer/TimerWidget.h"
 
 #include <QApplication>
 #include <QLabel>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -120,6 +128,87 @@ private Q_SLOTS:
         QVERIFY(QApplication::focusWidget() != input.field());
         card.type(QStringLiteral("x"));
         QCOMPARE(input.text(), QStringLiteral("Hallo du!"));
+    }
+
+    // A pop-up of the card takes Escape first: the pop-up closes (the
+    // timer's editor cancelling), the card stays open under it; the next
+    // Escape closes the card.
+    void aPopUpOfTheCardTakesEscapeFirst_data() {
+        QTest::addColumn<bool>("menu");
+        QTest::newRow("the timer's duration editor") << false;
+        QTest::newRow("a menu") << true;
+    }
+    void aPopUpOfTheCardTakesEscapeFirst() {
+        QFETCH(bool, menu);
+        OpenCard card(QStringLiteral("a: timer@0,0"));
+        QVERIFY(card.warmedUp);
+        auto* timer = card.view().findChild<TimerWidget*>();
+        QVERIFY(timer && timer->isVisible());
+        QPointer<QWidget> popUp;
+        if (menu) {
+            auto* options = new QMenu(timer);
+            options->addAction(QStringLiteral("Eins"));
+            options->popup(timer->mapToGlobal(QPoint(10, 10)));
+            popUp = options;
+        } else {
+            timer->editTime();
+            popUp = timer->editor();
+        }
+        QTRY_VERIFY(popUp && popUp->isVisible() && popUp->windowHandle());
+        QCOMPARE(QApplication::activePopupWidget(), popUp.data());
+
+        QTest::keyClick(popUp->windowHandle(), Qt::Key_Escape);
+        QTRY_VERIFY(!popUp || !popUp->isVisible());
+        if (!menu)
+            QVERIFY(!timer->editor());
+        card.frames(10);
+        QVERIFY(card.panel.chrome().cardOpen());
+
+        QTest::keyClick(card.window().windowHandle(), Qt::Key_Escape);
+        card.frames(10);
+        QVERIFY(!card.panel.chrome().cardOpen());
+    }
+
+    // The panel's window goes (the program quits) while the timer's editor
+    // is open: the editor closes with it, and nothing reaches the views
+    // already gone.
+    void theWindowGoesWithAPopUpOpen() {
+        OpenCard card(QStringLiteral("a: timer@0,0"));
+        QVERIFY(card.warmedUp);
+        auto* timer = card.view().findChild<TimerWidget*>();
+        QVERIFY(timer);
+        timer->editTime();
+        QPointer<TimerDurationEditor> editor = timer->editor();
+        QVERIFY(editor && editor->isVisible());
+        card.panel.surface().destroyWindow();
+        QTRY_VERIFY(!editor);
+        QVERIFY(!card.panel.chrome().card().presenting());
+    }
+
+    // A window opened from the card, pinned or hovered open, comes up in
+    // front of it, and the card closes.
+    void aWindowOpenedFromTheCardClosesIt_data() {
+        QTest::addColumn<bool>("pinned");
+        QTest::newRow("pinned") << true;
+        QTest::newRow("hovered") << false;
+    }
+    void aWindowOpenedFromTheCardClosesIt() {
+        QFETCH(bool, pinned);
+        OpenCard card(QStringLiteral("a: timer@0,0 | b: clipboard@0,0"));
+        QVERIFY(card.warmedUp);
+        if (!pinned) {
+            card.panel.setPinned(false, false);
+            card.panel.chrome().card().setHovering(true);
+            card.frames(60);
+        }
+        QVERIFY(card.panel.chrome().cardOpen());
+        TabItem& gear = card.view().pill().content().gearItem();
+        QVERIFY(gear.isVisible());
+        QTest::mouseClick(&gear, Qt::LeftButton, {}, gear.rect().center());
+        SettingsWindow* settings = card.windows.settingsWindow();
+        QVERIFY(settings && settings->isVisible());
+        QVERIFY(!card.panel.chrome().cardOpen());
+        QVERIFY(!card.panel.chrome().card().pinned() && !card.panel.chrome().card().hovering());
     }
 };
 

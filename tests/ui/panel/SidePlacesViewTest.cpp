@@ -1,7 +1,9 @@
 #include "support/NotchWindowsFixture.h"
 #include "support/TestRegistry.h"
 
+#include "core/settings/ProviderSettings.h"
 #include "core/settings/SlotSettings.h"
+#include "model/chat/NotchModel.h"
 #include "model/notchview/SectionState.h"
 #include "model/pages/NotchPages.h"
 #include "model/panel/NotchChrome.h"
@@ -42,6 +44,43 @@ private Q_SLOTS:
         QCOMPARE(f.view().section().current(), QStringLiteral("a"));
         QTest::mouseClick(&band.place(NotchSlotPlace::OpenRight), Qt::LeftButton);
         QCOMPARE(f.view().section().current(), QStringLiteral("b"));
+    }
+
+    // The usage read while the start's warm-up hides the closed row is drawn
+    // at its measure once the row shows: the place measures its reading
+    // when it is shown, not only when the reading asks while visible.
+    void usageReadDuringTheWarmUpShowsOnTheClosedBand() {
+        test::ServicesFixture fixture;
+        ProviderSettings::enabled.set(fixture.defaults(), {QStringLiteral("codex")});
+        ProviderSettings::primary.set(fixture.defaults(), QStringLiteral("codex"));
+        AppServices& services = fixture.services();
+        AppWindows windows(services);
+        std::function<void(const QList<ProviderStatus>&)> deliver;
+        services.model().setUsageRound(
+            [&deliver](qint64, std::function<void(const QList<ProviderStatus>&)> done) { deliver = std::move(done); });
+        NotchPanelController& panel = services.model().notchPanel();
+        services.model().start();
+        QTRY_VERIFY(deliver);
+        QVERIFY(panel.hover().warmingUp());
+        ProviderStatus codex;
+        codex.id = QStringLiteral("codex");
+        codex.label = QStringLiteral("Codex");
+        codex.headline = QStringLiteral("34 %");
+        codex.fraction = 0.34;
+        deliver({codex});
+        QTRY_VERIFY(!services.notchModel().providers().isEmpty());
+        QVERIFY(panel.hover().warmingUp());
+
+        QTRY_VERIFY_WITH_TIMEOUT(!panel.hover().warmingUp(), 10000);
+        SidePlaceView& place = dynamic_cast<NotchPanelWindow&>(*panel.panel())
+                                   .notchView()
+                                   .sideBand()
+                                   .place(NotchSlotPlace::ClosedLeft);
+        QCOMPARE(place.kind(), std::optional(NotchSlot::PrimaryPercent));
+        QTRY_VERIFY(place.isVisible());
+        const QSize ideal = place.content()->sizeHint();
+        QVERIFY(!ideal.isEmpty());
+        QTRY_COMPARE(place.content()->size(), ideal.boundedTo(place.size()));
     }
 
     // A running timer takes the closed place that fills itself.

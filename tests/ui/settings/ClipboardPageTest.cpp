@@ -3,6 +3,7 @@
 #include "core/settings/ClipboardSettings.h"
 #include "model/clipboard/ClipboardWatch.h"
 #include "model/clipboard/NotchClipboard.h"
+#include "platform/fake/FakeAppDirectory.h"
 #include "platform/fake/FakePlatform.h"
 #include "support/SettingsPagesFixture.h"
 #include "support/TestRegistry.h"
@@ -83,7 +84,7 @@ private Q_SLOTS:
     // an application is listed once.
     void excludedAppsAreWrittenWhole() {
         Defaults& defaults = m_fixture->defaults();
-        m_fixture->fakes().appDirectory().install(QStringLiteral("org.keepassxc.keepassxc"),
+        m_fixture->fakes().appDirectory().install(QStringLiteral("org.keepassxc.KeePassXC"),
                                                   {QStringLiteral("KeePassXC"), {}, {}});
         SettingsBinder binder(defaults);
         const auto page = makePage(binder);
@@ -98,11 +99,11 @@ private Q_SLOTS:
                     found << label->text();
             return found;
         };
-        QCOMPARE(texts(QStringLiteral("org.keepassxc.keepassxc")), QStringList{QStringLiteral("KeePassXC")});
+        QCOMPARE(texts(QStringLiteral("org.keepassxc.KeePassXC")), QStringList{QStringLiteral("KeePassXC")});
         QCOMPARE(texts(QStringLiteral("com.bitwarden.desktop")), QStringList{QStringLiteral("com.bitwarden.desktop")});
 
         page->addApps({QStringLiteral("/usr/share/applications/org.gnome.Terminal.desktop"),
-                       QStringLiteral("/usr/share/applications/org.keepassxc.keepassxc.desktop"),
+                       QStringLiteral("/usr/share/applications/org.keepassxc.KeePassXC.desktop"),
                        QStringLiteral("/tmp/notes.txt"),
                        QStringLiteral("/usr/share/applications/org.gnome.Terminal.desktop")});
         QStringList expected = ClipboardWatch::defaultExcludedApps();
@@ -114,6 +115,32 @@ private Q_SLOTS:
             page->removeApp(app);
         QCOMPARE(ClipboardSettings::excludedApps.value(defaults), std::optional(QStringList()));
         QVERIFY(page->excludedApps().isEmpty());
+    }
+
+    // A list stored earlier may hold other systems' identifiers; each shows
+    // as the applications it stands for here, and the list stays as stored.
+    void anEarlierListShowsWhatItStandsForHere() {
+        Defaults& defaults = m_fixture->defaults();
+        FakeAppDirectory& apps = m_fixture->fakes().appDirectory();
+        apps.mapDesktopIds(QStringLiteral("com.apple.Passwords"),
+                           {QStringLiteral("org.gnome.seahorse.Application.desktop"),
+                            QStringLiteral("org.kde.kwalletmanager5.desktop")});
+        apps.mapDesktopIds(QStringLiteral("com.dashlane.dashlanephonefinal"), {});
+        const QStringList stored{QStringLiteral("com.apple.Passwords"),
+                                 QStringLiteral("com.dashlane.dashlanephonefinal"), QStringLiteral("org.gnome.Terminal")};
+        ClipboardSettings::excludedApps.set(defaults, stored);
+        SettingsBinder binder(defaults);
+        const auto page = makePage(binder);
+        QWidget* rows = page->findChild<QWidget*>(QStringLiteral("excludedApps"));
+        const auto text = [rows](const QString& appId) {
+            return rows->findChild<QWidget*>(appId)->findChild<QLabel*>()->text();
+        };
+        QCOMPARE(text(QStringLiteral("com.apple.Passwords")),
+                 QStringLiteral("org.gnome.seahorse.Application, org.kde.kwalletmanager5"));
+        QCOMPARE(text(QStringLiteral("com.dashlane.dashlanephonefinal")),
+                 QStringLiteral("com.dashlane.dashlanephonefinal"));
+        QCOMPARE(text(QStringLiteral("org.gnome.Terminal")), QStringLiteral("org.gnome.Terminal"));
+        QCOMPARE(ClipboardSettings::excludedApps.value(defaults), std::optional(stored));
     }
 
     // Lowering the limit drops the oldest unpinned entries at once.

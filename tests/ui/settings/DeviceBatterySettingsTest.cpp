@@ -6,6 +6,8 @@
 #include "model/batteries/BatteryStore.h"
 #include "model/batteries/DeviceBatteryBridge.h"
 #include "platform/fake/FakePlatform.h"
+#include "platform/fake/FakePhoneBatteries.h"
+#include "platform/fake/FakePowerSources.h"
 #include "support/SettingsPagesFixture.h"
 #include "support/TestRegistry.h"
 #include "ui/settings/batteries/BatteryDeviceRow.h"
@@ -18,6 +20,8 @@
 #include <memory>
 
 using namespace kelto;
+
+Q_DECLARE_METATYPE(std::optional<kelto::PowerSnapshot>)
 
 namespace {
 
@@ -105,6 +109,60 @@ private Q_SLOTS:
         QVERIFY(button(*page, "pair")->isEnabled());
         QVERIFY(!button(*page, "disconnect")->isVisible());
         QCOMPARE(shownDevices(*page).contains(QStringLiteral("companion-") + batteryPhoneId), state == 2);
+    }
+
+    // While the phone-link service does not answer nothing is being paired:
+    // the button offers to pair, which asks the service again.
+    void anUnreachableServiceIsAskedAgain() {
+        const auto page = makePage();
+        FakePhoneBatteries& phones = m_fixture->fakes().phoneBatteries();
+        phones.setAnswer(std::nullopt);
+        button(*page, "pair")->click();
+        phones.answerReads();
+        QCOMPARE(text(*page, "linkStatus"), QStringLiteral("Telefon-Verbindungsdienst nicht erreichbar"));
+        QCOMPARE(button(*page, "pair")->text(), QStringLiteral("Telefon koppeln"));
+        QVERIFY(button(*page, "pair")->isEnabled());
+
+        phones.setAnswer(QList<PhoneBattery>{});
+        button(*page, "pair")->click();
+        QCOMPARE(phones.pendingReads(), 1);
+        phones.answerReads();
+        QVERIFY(link().following());
+        QCOMPARE(button(*page, "pair")->text(), QStringLiteral("Kopplung abbrechen"));
+    }
+
+    // Showing the page reads this computer's batteries; until one is known
+    // the box says why it is empty.
+    void theBatteriesBoxSaysWhyItIsEmpty_data() {
+        QTest::addColumn<std::optional<PowerSnapshot>>("snapshot");
+        QTest::addColumn<QString>("notice");
+        QTest::addColumn<QStringList>("devices");
+        PowerSnapshot battery;
+        battery.sources = {PowerSource{.type = PowerSourceType::InternalBattery,
+                                       .state = PowerSourceState::BatteryPower,
+                                       .percentage = 80}};
+        QTest::newRow("a battery") << std::optional(battery) << QString() << QStringList{"mac"};
+        QTest::newRow("none") << std::optional(PowerSnapshot{}) << "Keine Batterie erkannt" << QStringList{};
+        QTest::newRow("unreadable") << std::optional<PowerSnapshot>() << "Ladestand nicht verfügbar"
+                                    << QStringList{};
+    }
+
+    void theBatteriesBoxSaysWhyItIsEmpty() {
+        QFETCH(std::optional<PowerSnapshot>, snapshot);
+        QFETCH(QString, notice);
+        QFETCH(QStringList, devices);
+        FakePowerSources& power = m_fixture->fakes().powerSources();
+        power.setSnapshot(snapshot);
+        const auto page = makePage();
+        const auto shownNotice = [&page] {
+            const QLabel* label = page->findChild<QLabel*>(QStringLiteral("devicesNotice"));
+            return label ? label->text() : QString();
+        };
+        QCOMPARE(shownNotice(), QStringLiteral("Ladestand wird gelesen …"));
+        QTRY_VERIFY(power.pendingReads() > 0);
+        power.answerReads();
+        QCOMPARE(shownDevices(*page), devices);
+        QCOMPARE(shownNotice(), notice);
     }
 
     // "Geräte vergessen" drops the phone's readings and their stored copy,

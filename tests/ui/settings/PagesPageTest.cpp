@@ -10,6 +10,7 @@
 
 #include <QCheckBox>
 #include <QDateTimeEdit>
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
@@ -93,6 +94,11 @@ private Q_SLOTS:
         Rig rig(text.join(QStringLiteral(" | ")));
         QCOMPARE(rig.page.rows().size(), 9);
         QVERIFY(!rig.page.addButton()->isEnabled());
+        for (int index = 0; index < NotchPages::maxPages; ++index) {
+            const QLabel* digit = rig.page.rows().at(index)->findChild<QLabel*>(QStringLiteral("digit"));
+            QVERIFY(digit);
+            QCOMPARE(digit->text(), QStringLiteral("Strg+%1").arg(index + 1));
+        }
     }
 
     // Opening on the shelf needs the shelf on a page; a stored choice stays

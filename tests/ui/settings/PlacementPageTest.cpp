@@ -1,4 +1,5 @@
 #include "core/Defaults.h"
+#include "core/Localization.h"
 #include "core/settings/NotchSettings.h"
 #include "model/controls/LevelBackend.h"
 #include "model/controls/MediaKeyHUD.h"
@@ -7,7 +8,9 @@
 #include "model/shell/Prefs.h"
 #include "platform/PlatformServices.h"
 #include "platform/fake/FakeDisplayList.h"
+#include "platform/fake/FakeHaptics.h"
 #include "platform/fake/FakeMediaKeys.h"
+#include "platform/fake/FakePanelWindowHints.h"
 #include "support/AlertFixture.h"
 #include "support/ManualMotion.h"
 #include "support/TestHome.h"
@@ -52,6 +55,15 @@ NotchDisplay housingDisplay() {
     display.auxiliaryTopLeftArea = QRectF(0, 944, 660, 38);
     display.auxiliaryTopRightArea = QRectF(852, 944, 660, 38);
     display.id = 22;
+    return display;
+}
+
+// A monitor without one.
+NotchDisplay plainDisplay() {
+    NotchDisplay display;
+    display.frame = QRectF(0, 0, 1920, 1080);
+    display.visibleFrame = QRectF(0, 0, 1920, 1050);
+    display.id = 23;
     return display;
 }
 
@@ -106,6 +118,7 @@ private Q_SLOTS:
     }
 
     void cleanup() {
+        Localization::install({}, QStringLiteral("/nonexistent/kelto_"));
         m_binder.reset();
         m_mediaKeys.reset();
         m_levels.reset();
@@ -135,6 +148,55 @@ private Q_SLOTS:
         QCOMPARE(presentation->currentText(), QStringLiteral("Automatisch"));
         Q_EMIT presentation->activated(2);
         QCOMPARE(m_placement->presentation(), NotchPresentation::Island);
+    }
+
+    // "Notch" and "Dynamic Island" are names; "Automatisch" is a word and
+    // reads in the interface language.
+    void presentationsReadInTheInterfaceLanguage_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("choices");
+        QTest::newRow("English") << "en" << QStringList{"Automatic", "Notch", "Dynamic Island"};
+        QTest::newRow("Japanese") << "ja" << QStringList{"自動", "Notch", "Dynamic Island"};
+    }
+    void presentationsReadInTheInterfaceLanguage() {
+        QFETCH(QString, language);
+        QFETCH(QStringList, choices);
+        QCOMPARE(Localization::install({language}), language);
+        const auto page = makePage();
+        const QComboBox* presentation = page->findChild<QComboBox*>(QStringLiteral("presentation"));
+        QStringList shown;
+        for (int index = 0; index < presentation->count(); ++index)
+            shown << presentation->itemText(index);
+        QCOMPARE(shown, choices);
+    }
+
+    // A switch this desktop cannot act on is greyed and says why in its
+    // line; the pointer is led past a camera housing only where a display
+    // has one, and the switch follows the displays.
+    void switchesThatCannotActSaySo_data() {
+        QTest::addColumn<bool>("able");
+        QTest::newRow("able") << true;
+        QTest::newRow("not able") << false;
+    }
+    void switchesThatCannotActSaySo() {
+        QFETCH(bool, able);
+        auto haptics = std::make_unique<FakeHaptics>();
+        haptics->setAvailable(able);
+        m_platform->haptics = std::move(haptics);
+        auto window = std::make_unique<FakePanelWindowHints>();
+        window->setCanHideFromCapture(able);
+        m_platform->panelWindowHints = std::move(window);
+        if (!able)
+            m_displays->setFixed({plainDisplay()}, QRectF(0, 0, 1920, 1080));
+        const auto page = makePage();
+        for (const char* name : {"haptics", "passThrough", "hideFromCapture"}) {
+            const auto* row = page->findChild<SubLineSwitch*>(QString::fromLatin1(name));
+            QVERIFY2(row, name);
+            QVERIFY2(row->isEnabled() == able, name);
+            QVERIFY2(row->subLine().startsWith(QStringLiteral("Nicht verfügbar")) != able, name);
+        }
+        m_displays->setFixed({plainDisplay(), housingDisplay()}, QRectF(0, 0, 1920, 1080));
+        QVERIFY(page->findChild<SubLineSwitch*>(QStringLiteral("passThrough"))->isEnabled());
     }
 
     // With the camera housing in use the whole drawn notch opens it and no

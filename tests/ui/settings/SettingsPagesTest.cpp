@@ -5,6 +5,8 @@
 #include "core/settings/ShelfSettings.h"
 #include "model/notchview/BubbleSize.h"
 #include "model/notchview/GlassTint.h"
+#include "platform/HotKeyCombo.h"
+#include "platform/MacKeyCodes.h"
 #include "support/SettingsPagesFixture.h"
 #include "support/TestRegistry.h"
 #include "ui/settings/ConfirmQuestion.h"
@@ -16,7 +18,9 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <memory>
@@ -61,6 +65,36 @@ private Q_SLOTS:
             QCOMPARE(window.page(), page);
             QCOMPARE(window.pane()->page(), page);
         }
+    }
+
+    // Keys and combinations read as the desktop writes them on every page:
+    // no label, button, tooltip or description shows another system's key
+    // symbols, the recorded combination included.
+    void everyPageWritesKeysAsTheDesktopDoes() {
+        m_fixture->services().setHotKey(HotKeyCombo{40, MacKeyCodes::ControlFlag | MacKeyCodes::OptionFlag, "K"});
+        static const QRegularExpression keySymbols(QStringLiteral("[⌘⌥⇧⌃]"));
+        SettingsWindow window(m_fixture->services());
+        QStringList found;
+        for (const SettingsPage page : allCases<SettingsPage>()) {
+            window.sidebar()->setCurrentRow(window.sidebar()->rowOf(page));
+            if (page == SettingsPage::Keyboard) {
+                const QPushButton* record = window.findChild<QPushButton*>(QStringLiteral("record"));
+                QVERIFY(record);
+                QCOMPARE(record->text(), QStringLiteral("Strg+Alt+K"));
+            }
+            for (const QWidget* widget : window.findChildren<QWidget*>()) {
+                QStringList texts{widget->toolTip(), widget->accessibleName(), widget->accessibleDescription()};
+                if (const auto* label = qobject_cast<const QLabel*>(widget))
+                    texts << label->text();
+                if (const auto* button = qobject_cast<const QAbstractButton*>(widget))
+                    texts << button->text();
+                for (const QString& text : std::as_const(texts))
+                    if (text.contains(keySymbols))
+                        found << text;
+            }
+        }
+        found.removeDuplicates();
+        QVERIFY2(found.isEmpty(), qPrintable(found.join(" | ")));
     }
 
     void aControlOfEachPageReachesTheNotch_data() {

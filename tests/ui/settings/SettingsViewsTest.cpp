@@ -63,6 +63,19 @@ private Q_SLOTS:
         QVERIFY(edgePixel(DesktopPalette::dark()).lightness() > 10);
     }
 
+    // A greyed control reads greyed in either appearance: its texts are not
+    // drawn in the colours of an active one.
+    void greyedTextsInBothAppearances_data() {
+        QTest::addColumn<QPalette>("palette");
+        QTest::newRow("light") << DesktopPalette::light();
+        QTest::newRow("dark") << DesktopPalette::dark();
+    }
+    void greyedTextsInBothAppearances() {
+        QFETCH(QPalette, palette);
+        for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+            QVERIFY(palette.color(QPalette::Disabled, role) != palette.color(QPalette::Active, role));
+    }
+
     // The tile and the icon only decorate the text beside them: a screen
     // reader passes over them.
     void decorationsAreHiddenFromScreenReaders() {

@@ -185,7 +185,7 @@ private Q_SLOTS:
         fakes.pasteboard().copyText("plain");
         m_fixture->services().clipboard().watch().poll();
         m_fixture->services().shelf().checkClipboardNow();
-        QCOMPARE(m_fixture->services().clipboard().entries().size(), 1);
+        QTRY_COMPARE(m_fixture->services().clipboard().entries().size(), 1);
         QVERIFY(shelfAsked);
     }
 

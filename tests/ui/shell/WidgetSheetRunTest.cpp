@@ -2,6 +2,8 @@
 #include "app/AppServices.h"
 #include "app/AppWindows.h"
 #include "app/WidgetSheetRun.h"
+#include "model/batteries/BatteryStore.h"
+#include "platform/fake/FakePowerSources.h"
 #include "model/widgetdata/SystemMonitor.h"
 #include "model/devtools/WidgetSheetDrawing.h"
 #include "support/ServicesFixture.h"
@@ -33,9 +35,11 @@ private Q_SLOTS:
 
         QTemporaryDir folder;
         const QDir out(folder.path() + QStringLiteral("/a/b"));
+        FakePowerSources& power = fixture.fakes().powerSources();
+        const int readsBefore = power.readCount();
         {
             const WidgetSheetRun::Stores stores{&services.weather(), &services.calendar(), &services.reminders(),
-                                                &services.systemMonitor()};
+                                                &services.systemMonitor(), &services.batteries()};
             WidgetSheetRun run(stores, model.widgetSheetDrawingMaker()(), out.path(), 0.01);
             QSignalSpy finished(&run, &WidgetSheetRun::finished);
             run.start();
@@ -45,6 +49,10 @@ private Q_SLOTS:
             QVERIFY(finished.wait(20000));
         }
         QVERIFY(!services.systemMonitor().isRunning());
+        // Nor would the battery widget ask for a reading.
+        QTRY_VERIFY(power.readCount() > readsBefore);
+        power.answerReads();
+        QTRY_VERIFY(services.batteries().ready());
 
         QStringList written = out.entryList(QDir::Files);
         written.sort();

@@ -110,6 +110,45 @@ private Q_SLOTS:
                  tint == AllowanceBars::color(QStringLiteral("codex")) ? SizeInk::primary() : tint);
     }
 
+    // On the row a figure stands beside the name; a value of words too
+    // wide for that stands under the name, whole, across the column.
+    void theRowFindsRoomForItsValue_data() {
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("headline");
+        QTest::addColumn<bool>("beside");
+        QTest::newRow("a figure") << "Codex" << "42 %" << true;
+        QTest::newRow("a short word") << "Codex" << "voll" << true;
+        QTest::newRow("words") << "Anthropic Claude" << "nicht verbunden" << false;
+        QTest::newRow("more words") << "Codex" << "noch keine Nutzung gelesen" << false;
+    }
+    void theRowFindsRoomForItsValue() {
+        QFETCH(QString, label);
+        QFETCH(QString, headline);
+        QFETCH(bool, beside);
+        ProviderStatus status = AgentsRig::card("codex", std::nullopt);
+        status.label = label;
+        status.headline = headline;
+        m_rig->publish({status}, QStringLiteral("codex"));
+        AgentsCompact compact(WidgetSize::HalfSmall, m_rig->services());
+        compact.resize(compact.sizeHint());
+        compact.show();
+        const AllowanceFigure& figure = *compact.figures().first();
+        QCOMPARE(figure.text(), headline);
+        const QRect value = figure.geometry();
+        QVERIFY(compact.rect().contains(value));
+        const int column = int(AgentsCompact::kHalfIcon + AgentsCompact::kSpacing);
+        if (beside) {
+            QCOMPARE(value.right(), compact.width() - 1);
+            QVERIFY(value.left() > compact.width() / 2);
+        } else {
+            QCOMPARE(value.left(), column);
+            // Whole, on as many lines as it takes.
+            QCOMPARE(figure.style().wrappedSize(headline, value.width(), figure).height(),
+                     figure.style().wrappedSize(headline, value.width(), figure, figure.lines()).height());
+            QVERIFY(figure.style().wrappedSize(headline, value.width(), figure).height() <= value.height() + 1);
+        }
+    }
+
     // Changing the chosen window redraws the value at once.
     void theChosenWindowRedraws() {
         m_rig->publish(

@@ -141,6 +141,34 @@ private Q_SLOTS:
         QCOMPARE(rig.controls.reading().wifi, !*reading.wifi);
     }
 
+    // The dark switch shows the desktop's appearance and switches it where
+    // the desktop lets it; elsewhere it reads as unavailable and takes no
+    // click.
+    void darkSwitch_data() {
+        QTest::addColumn<bool>("dark");
+        QTest::addColumn<bool>("settable");
+        QTest::addColumn<QString>("detail");
+        QTest::newRow("dark") << true << true << L("Ein");
+        QTest::newRow("light") << false << true << L("Aus");
+        QTest::newRow("dark, no writer") << true << false << L("Nicht verfügbar");
+        QTest::newRow("light, no writer") << false << false << L("Nicht verfügbar");
+    }
+    void darkSwitch() {
+        QFETCH(bool, dark);
+        QFETCH(bool, settable);
+        QFETCH(QString, detail);
+        ControlsRig rig(SwitchesReading{.dark = dark, .darkSettable = settable});
+        QWidget parent;
+        ControlsWidget* view = rig.widget(WidgetSize::WideLarge, parent);
+        QVERIFY(view);
+        RoundSwitch* darkSwitch = view->switches().at(2);
+        QCOMPARE(darkSwitch->state().detail, detail);
+        QCOMPARE(darkSwitch->isEnabled(), settable);
+        QTest::mouseClick(darkSwitch, Qt::LeftButton, {}, darkSwitch->labelFrame().center().toPoint());
+        QCOMPARE(rig.switches.waitingWrites(), settable ? 1 : 0);
+        QCOMPARE(rig.controls.reading().dark, settable ? !dark : dark);
+    }
+
     // A drag writes every value and shows the level only on release; a new
     // reading does not move the knob while it is held.
     void dragCommitsOnceOnRelease() {

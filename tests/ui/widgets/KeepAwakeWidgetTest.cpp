@@ -161,6 +161,47 @@ private Q_SLOTS:
         QVERIFY(!view->isTicking());
     }
 
+    // Without a way to keep awake the switch says so, dims and takes no
+    // click, nor do the durations; it comes back with the service. One left
+    // on when the service went can still be switched off.
+    void withoutAnInhibitorTheSwitchIsUnavailable_data() {
+        QTest::addColumn<WidgetSize>("size");
+        QTest::addColumn<QString>("off");
+        QTest::newRow("icon") << WidgetSize::Icon << QString();
+        QTest::newRow("half small") << WidgetSize::HalfSmall << L("aus");
+        QTest::newRow("small") << WidgetSize::Small << L("Wach bleiben");
+    }
+    void withoutAnInhibitorTheSwitchIsUnavailable() {
+        QFETCH(WidgetSize, size);
+        QFETCH(QString, off);
+        KeepAwakeRig rig;
+        const auto view = rig.widget(size);
+        const QImage offered = test::renderedOnBlack(*view);
+        rig.inhibitor.setAvailable(false);
+        QCOMPARE(view->stateLine(), size == WidgetSize::Icon ? QString() : L("Nicht verfügbar"));
+        QCOMPARE(view->button().toolTip(), L("Auf diesem System nicht verfügbar."));
+        QCOMPARE(view->button().accessibleDescription(), L("Nicht verfügbar"));
+        QVERIFY(!view->button().isEnabled());
+        QVERIFY(test::renderedOnBlack(*view) != offered);
+        QTest::mouseClick(&view->button(), Qt::LeftButton, {}, view->button().rect().center());
+        QVERIFY(!rig.alert.isActive());
+        QMenu menu;
+        view->fillMenu(menu);
+        for (const QAction* action : menu.actions())
+            QVERIFY(!action->isEnabled());
+
+        rig.inhibitor.setAvailable(true);
+        QCOMPARE(view->stateLine(), off);
+        QVERIFY(view->button().isEnabled());
+        QCOMPARE(test::renderedOnBlack(*view), offered);
+        QTest::mouseClick(&view->button(), Qt::LeftButton, {}, view->button().rect().center());
+        QVERIFY(rig.alert.isActive());
+        rig.inhibitor.setAvailable(false);
+        QVERIFY(view->button().isEnabled());
+        QTest::mouseClick(&view->button(), Qt::LeftButton, {}, view->button().rect().center());
+        QVERIFY(!rig.alert.isActive());
+    }
+
     // The durations in order; "Ausschalten" after a divider only while on;
     // a duration chosen while on arms it anew.
     void theMenuOffersTheDurations() {

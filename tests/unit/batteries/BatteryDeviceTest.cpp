@@ -46,8 +46,12 @@ private Q_SLOTS:
         QTest::addColumn<std::optional<BatteryDevice>>("expected");
 
         const auto mac = [](int percent, bool charging, bool external) {
-            return std::optional(BatteryDevice{.id = "mac", .name = "Mac", .isInternal = true, .percent = percent,
-                                               .charging = charging, .externalPower = external});
+            return std::optional(BatteryDevice{.id = "mac",
+                                               .name = "Dieser Rechner",
+                                               .isInternal = true,
+                                               .percent = percent,
+                                               .charging = charging,
+                                               .externalPower = external});
         };
         const double nan = std::numeric_limits<double>::quiet_NaN();
         const double infinity = std::numeric_limits<double>::infinity();

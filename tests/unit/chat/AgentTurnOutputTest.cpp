@@ -114,6 +114,13 @@ private Q_SLOTS:
             << OptionalText() << OptionalText();
         QTest::newRow("a session id with a slash is dropped")
             << QByteArray("{\"session_id\":\"../x\"}") << true << QString() << OptionalText() << OptionalText();
+        QTest::newRow("a session id naming the parent folder is dropped")
+            << QByteArray("{\"session_id\":\"..\"}") << true << QString() << OptionalText() << OptionalText();
+        QTest::newRow("a session id naming the folder itself is dropped")
+            << QByteArray("{\"session_id\":\".\"}") << true << QString() << OptionalText() << OptionalText();
+        QTest::newRow("dots among other characters stay")
+            << QByteArray("{\"session_id\":\"..a.\"}") << true << QString() << OptionalText("..a.")
+            << OptionalText();
     }
     void claudeReplies() {
         QFETCH(QByteArray, output);

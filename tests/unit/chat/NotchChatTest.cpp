@@ -80,6 +80,35 @@ private Q_SLOTS:
         QCOMPARE(rig.shown(), newest);
     }
 
+    // Long lines of wide characters (three bytes each) fill the stored copy
+    // long before its line limit: the oldest give way, the copy says so at
+    // its top and stays within its size, and the chat on screen stays whole.
+    void theStoredCopyStaysWithinItsSize() {
+        ChatRig rig;
+        const QString wide(NotchChatLine::textLimit - 2, QChar(0x6F22));
+        QList<NotchChatLine> lines;
+        for (int index = 0; index < 8; ++index)
+            lines << NotchChatLine::agent(QString::number(index) + wide);
+        RawDefaults(*rig.defaults).set(kClaudeLines, NotchChatLine::encode(lines));
+        rig.relaunch();
+        rig.send(QStringLiteral("neu"));
+        rig.turns.calls[0].done(NotchChatLine::agent(QStringLiteral("Antwort")));
+
+        QCOMPARE(rig.chat->lines().size(), 10);
+        const QByteArray bytes = RawDefaults(*rig.defaults).data(kClaudeLines).value_or(QByteArray());
+        QVERIFY2(bytes.size() <= NotchChat::storedByteLimit, qPrintable(QString::number(bytes.size())));
+        const std::optional<QList<NotchChatLine>> stored = NotchChatLine::decode(bytes);
+        QVERIFY(stored);
+        const qsizetype kept = stored->size() - 1;
+        QVERIFY2(kept > 2 && kept < 10, qPrintable(QString::number(kept)));
+        QCOMPARE(stored->first().role, NotchChatLine::Role::Error);
+        QCOMPARE(stored->first().text,
+                 L("Ältere Zeilen dieses Chats wurden nicht behalten, damit er nicht zu groß wird."));
+        QCOMPARE(stored->mid(1), rig.chat->lines().mid(10 - kept));
+        rig.relaunch();
+        QCOMPARE(rig.chat->lines(), *stored);
+    }
+
     // A line longer than the limit is kept cut, with a note at its end, in
     // the chat and in the settings: the user's, a reply, and one stored
     // before; the agent still gets the whole message.

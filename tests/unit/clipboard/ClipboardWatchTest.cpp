@@ -1,16 +1,19 @@
 #include "core/Clock.h"
 #include "core/Defaults.h"
 #include "core/settings/RawDefaults.h"
+#include "model/clipboard/ClipboardDocument.h"
 #include "model/clipboard/ClipboardWatch.h"
 #include "model/clipboard/NotchClipboard.h"
 #include "platform/fake/FakeAppDirectory.h"
 #include "platform/fake/FakePasteboard.h"
+#include "support/QueuedWork.h"
 #include "support/TestHome.h"
 #include "support/TestRegistry.h"
 
 #include <QBuffer>
 #include <QImage>
 #include <QMimeData>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -29,14 +32,25 @@ struct WatchFixture {
     std::optional<FrontApplication> front;
     FakeAppDirectory applications;
     FakePasteboard pasteboard;
+    QSemaphore poolGate;
+    WorkPool pool{QStringLiteral("clipboard"), 1};
+
+    ~WatchFixture() { poolGate.release(1000); }
 
     std::unique_ptr<NotchClipboard> open() {
-        auto store =
-            std::make_unique<NotchClipboard>(home.dataHome() + "/kelto/Kopiert.json", defaults, clock, pasteboard);
+        auto store = std::make_unique<NotchClipboard>(home.dataHome() + "/kelto/Kopiert.json", defaults, clock,
+                                                      pasteboard, pool);
         store->watch().setFrontApplicationSource([this] { return front; });
         store->watch().setApplicationDirectory(&applications);
         return store;
     }
+    // Lets the texts under way reach the history.
+    void settle() { test::finishWork(pool); }
+    // Keeps the work pool busy until release().
+    void holdPool() {
+        pool.start([this] { poolGate.acquire(); });
+    }
+    void releasePool() { poolGate.release(); }
 };
 
 void copyToClipboard(Pasteboard& pasteboard, const QString& text, const QStringList& markers = {}) {
@@ -82,6 +96,12 @@ private Q_SLOTS:
         QTest::newRow("8193 characters") << QString(8193, 'a') << QStringList{} << false;
         QTest::newRow("8192 flags") << flag.repeated(8192) << QStringList{} << true;
         QTest::newRow("8193 flags") << flag.repeated(8193) << QStringList{} << false;
+        // Few characters, many bytes: "c" with a pile of accents is one.
+        const QString accents = QString(131071, QChar(0x0301));  // 262,142 bytes in UTF-8
+        QTest::newRow("256 KiB") << QStringLiteral("cc") + accents << QStringList{} << true;
+        QTest::newRow("256 KiB and a byte") << QStringLiteral("ccc") + accents << QStringList{} << false;
+        QTest::newRow("800 KB in 8000 characters")
+            << QString(u'c' + QString(50, QChar(0x0301))).repeated(8000) << QStringList{} << false;
         for (const QString& marker : Pasteboard::privacyMarkers())
             QTest::newRow(qPrintable(marker)) << "password" << QStringList{marker} << false;
     }
@@ -105,12 +125,15 @@ private Q_SLOTS:
         auto store = fixture.open();
         copyToClipboard(fixture.pasteboard, QStringLiteral("one"));
         store->watch().poll();
+        fixture.settle();
         store->remove(store->entries().first());
         store->watch().poll();
+        fixture.settle();
         QVERIFY(store->entries().isEmpty());
 
         copyToClipboard(fixture.pasteboard, QStringLiteral("two"));
         store->watch().poll();
+        fixture.settle();
         QCOMPARE(entryTexts(store->entries()), QStringList{"two"});
     }
 
@@ -130,6 +153,9 @@ private Q_SLOTS:
         QTest::newRow("other application") << terminal << QString() << QVariant() << true;
         QTest::newRow("stored empty list") << keepass << QString() << QVariant(QVariantList{}) << true;
         QTest::newRow("stored own list") << terminal << QString() << QVariant(QVariantList{terminal}) << false;
+        QTest::newRow("earlier list of other systems' ids")
+            << QStringLiteral("org.gnome.seahorse.Application") << QString()
+            << QVariant(QVariantList{QStringLiteral("com.apple.keychainaccess")}) << false;
     }
 
     void ignoresCopiesFromExcludedApplications() {
@@ -139,8 +165,10 @@ private Q_SLOTS:
         QFETCH(bool, kept);
         WatchFixture fixture;
         fixture.applications.mapDesktopIds(
-            QStringLiteral("org.keepassxc.keepassxc"),
+            QStringLiteral("org.keepassxc.KeePassXC"),
             {QStringLiteral("org.keepassxc.KeePassXC.desktop"), QStringLiteral("keepassxc_keepassxc.desktop")});
+        fixture.applications.mapDesktopIds(QStringLiteral("com.apple.keychainaccess"),
+                                           {QStringLiteral("org.gnome.seahorse.Application.desktop")});
         if (storedList.isValid())
             RawDefaults(fixture.defaults).set("notchClipboardExcludedApps", storedList);
         RawDefaults(fixture.defaults).set("notchClipboardEnabled", true);
@@ -151,6 +179,7 @@ private Q_SLOTS:
 
         copyToClipboard(fixture.pasteboard, QStringLiteral("copied"));
         store->watch().poll();
+        fixture.settle();
         QCOMPARE(store->entries().size(), kept ? 1 : 0);
         if (kept) {
             QCOMPARE(store->entries().first().app, QStringLiteral("Front"));
@@ -160,6 +189,7 @@ private Q_SLOTS:
         // The skipped copy counts as seen.
         fixture.front.reset();
         store->watch().poll();
+        fixture.settle();
         QCOMPARE(store->entries().size(), kept ? 1 : 0);
     }
 
@@ -184,6 +214,58 @@ private Q_SLOTS:
         store->watch().poll();
         QCOMPARE(store->entries().size(), 1);
         QVERIFY(store->entries().first().isImage());
+    }
+
+    // Checking a copied text and comparing it with the history take long
+    // for a long text of accents: the look at the clipboard hands that to
+    // the work pool and returns, and the text lands once it is done, in
+    // place of an equivalent stored entry whose pin it keeps.
+    void aCopiedTextIsWorkedOutOffTheMainThread() {
+        WatchFixture fixture;
+        const QString copied = QString(u'c' + QString(50, QChar(0x0301))).repeated(2500);  // 252,500 bytes
+        QList<ClipboardEntry> stored;
+        for (int i = 0; i < 75; ++i)
+            stored.append({QUuid::createUuid(), QStringLiteral("text %1").arg(i), fixture.clock.now()});
+        const QString composed = copied.normalized(QString::NormalizationForm_C);
+        stored.append({QUuid::createUuid(), composed, fixture.clock.now(), true});
+        fixture.home.writeFile(".local/share/kelto/Kopiert.json", ClipboardDocument::encode(stored));
+        RawDefaults(fixture.defaults).set("notchClipboardLimit", 100);
+        auto store = fixture.open();
+        fixture.holdPool();
+
+        copyToClipboard(fixture.pasteboard, copied);
+        store->watch().poll();
+        QCoreApplication::processEvents();
+        QCOMPARE(store->entries(), stored);
+
+        fixture.releasePool();
+        fixture.settle();
+        QCOMPARE(store->entries().size(), 76);
+        QCOMPARE(store->entries().first().text, copied);
+        QVERIFY(store->entries().first().pinned);
+    }
+
+    // A text still under way when a newer copy comes, or the history is
+    // cleared, is dropped: it never lands before what came after it.
+    void aTextOvertakenIsDropped() {
+        WatchFixture fixture;
+        auto store = fixture.open();
+        fixture.holdPool();
+        copyToClipboard(fixture.pasteboard, QStringLiteral("older"));
+        store->watch().poll();
+        copyToClipboard(fixture.pasteboard, QStringLiteral("newer"));
+        store->watch().poll();
+        fixture.releasePool();
+        fixture.settle();
+        QCOMPARE(entryTexts(store->entries()), QStringList{"newer"});
+
+        fixture.holdPool();
+        copyToClipboard(fixture.pasteboard, QStringLiteral("before clearing"));
+        store->watch().poll();
+        store->clear();
+        fixture.releasePool();
+        fixture.settle();
+        QVERIFY(store->entries().isEmpty());
     }
 
     void copyingBackIsNotCapturedAgain() {
@@ -220,6 +302,7 @@ private Q_SLOTS:
         store->setEnabled(true);
         QCOMPARE(RawDefaults(fixture.defaults).storedValue("notchClipboardEnabled"), QVariant(true));
         fixture.clock.advance(1);  // past the first poll, 0.6 s after switching on
+        fixture.settle();
         QCOMPARE(entryTexts(store->entries()), QStringList{"copied while off"});
     }
 
@@ -234,6 +317,7 @@ private Q_SLOTS:
 
         copyToClipboard(fixture.pasteboard, QStringLiteral("copied while off"));
         fixture.clock.advance(3 * 0.6);  // the watch polls on the store's clock
+        fixture.settle();
         QVERIFY(store->entries().isEmpty());
     }
 

@@ -29,11 +29,12 @@ struct Fixture {
     Defaults defaults{home.configHome() + "/kelto/defaults.json", {QStringLiteral("kelto")}};
     ManualClock clock;
     FakePasteboard pasteboard;
+    WorkPool pool{QStringLiteral("clipboard"), 1};
 
     QString storePath() const { return home.dataHome() + "/kelto/Kopiert.json"; }
     QString brokenPath() const { return home.dataHome() + "/kelto/Kopiert.kaputt.json"; }
     std::unique_ptr<NotchClipboard> open() {
-        return std::make_unique<NotchClipboard>(storePath(), defaults, clock, pasteboard);
+        return std::make_unique<NotchClipboard>(storePath(), defaults, clock, pasteboard, pool);
     }
 
     void writeStore(const QByteArray& content) const { home.writeFile(".local/share/kelto/Kopiert.json", content); }
@@ -223,7 +224,7 @@ private Q_SLOTS:
         fixture.home.writeFile(".local/share/kelto/" + QString(245, 'k') + ".json", "not a history");
 
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("could not be read nor moved aside"));
-        NotchClipboard store(storePath, fixture.defaults, fixture.clock, fixture.pasteboard);
+        NotchClipboard store(storePath, fixture.defaults, fixture.clock, fixture.pasteboard, fixture.pool);
         QVERIFY(store.entries().isEmpty());
         store.add(QStringLiteral("fresh"), std::nullopt, std::nullopt);
         store.waitForWrites();
@@ -231,19 +232,22 @@ private Q_SLOTS:
         QCOMPARE(store.entries().size(), 1);
     }
 
-    // A history damaged after it was written still names its images; they
-    // stay for the user to recover it, through later saves and a clear.
-    void imagesOfASetAsideHistoryAreKept() {
+    // A history cut short loses the entries that named most of its images.
+    // While it is kept aside, no save deletes an image, so the user can
+    // recover it whole; clearing the history deletes it with the images.
+    void imagesStayWhileASetAsideHistoryIsKept() {
         Fixture fixture;
-        const QString image = ClipboardDocument::imageFileName("picture", "png");
+        RawDefaults(fixture.defaults).set("notchClipboardLimit", 100);
         {
             auto store = fixture.open();
-            store->addImage("picture", QStringLiteral("png"), "picture", std::nullopt, std::nullopt);
+            for (int i = 0; i < 32; ++i)
+                store->addImage(QByteArray::number(i), QStringLiteral("png"), "picture", std::nullopt, std::nullopt);
             store->waitForWrites();
         }
-        const QByteArray written = fileContent(fixture.storePath());
-        QVERIFY(written.contains(image.toUtf8()));
-        fixture.writeStore(written.chopped(2));
+        const QStringList images = imageFiles(*fixture.open());
+        QCOMPARE(images.size(), 32);
+        const QByteArray cut = fileContent(fixture.storePath()).left(3000);
+        fixture.writeStore(cut);
 
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("could not be read; it was moved to"));
         auto store = fixture.open();
@@ -251,11 +255,19 @@ private Q_SLOTS:
         store->addImage("other", QStringLiteral("png"), "other", std::nullopt, std::nullopt);
         store->remove(store->entries().first());
         store->waitForWrites();
-        QCOMPARE(imageFiles(*store), QStringList{image});
+        QCOMPARE(imageFiles(*store).size(), 33);
+        QVERIFY(imageFiles(*store).contains(images.first()));
+        QCOMPARE(fileContent(fixture.brokenPath()), cut);
+
         store->clear();
         store->waitForWrites();
-        QCOMPARE(imageFiles(*store), QStringList{image});
-        QCOMPARE(fileContent(fixture.brokenPath()), written.chopped(2));
+        QVERIFY(!QFileInfo::exists(fixture.brokenPath()));
+        QVERIFY(!QFileInfo::exists(store->imageFolder()));
+        store->addImage("after", QStringLiteral("png"), "after", std::nullopt, std::nullopt);
+        store->add(QStringLiteral("next"), std::nullopt, std::nullopt);
+        store->remove(store->entries().last());
+        store->waitForWrites();
+        QVERIFY(imageFiles(*store).isEmpty());
     }
 
     void missingFileStartsEmptyAndWritesNothing() {

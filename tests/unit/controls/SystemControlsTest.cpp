@@ -187,8 +187,8 @@ private Q_SLOTS:
         QCOMPARE(m_audio->level()->muted, !shownMuted);
     }
 
-    // Nothing to write to: no target was ever read, or the switch is
-    // unknown.
+    // Nothing to write to: no target was ever read, the switch is unknown,
+    // or (dark mode) the desktop lets no other program switch it.
     void nothingToWriteToWritesNothing() {
         m_audio->setLevel(std::nullopt);
         m_audio->setOutput(std::nullopt);
@@ -200,6 +200,7 @@ private Q_SLOTS:
         controls().toggleMute();
         controls().toggleWifi();
         controls().toggleBluetooth();
+        controls().toggleDark();
         QCOMPARE(m_audio->writesMade(), 0);
         QCOMPARE(m_brightness->waitingWrites(), 0);
         QCOMPARE(m_switches->waitingWrites(), 0);

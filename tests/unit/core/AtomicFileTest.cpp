@@ -1,10 +1,14 @@
 #include "core/AtomicFile.h"
+#include "support/SmallVolume.h"
 #include "support/TestHome.h"
 #include "support/TestRegistry.h"
+#include "support/UmaskGuard.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTest>
+
+#include <cerrno>
 
 #include <sys/stat.h>
 
@@ -27,15 +31,6 @@ QByteArray fileContentOf(const QString& path) {
 QStringList entriesOf(const QString& folder) {
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
 }
-
-class UmaskGuard {
-public:
-    explicit UmaskGuard(mode_t mask) : m_previous(::umask(mask)) {}
-    ~UmaskGuard() { ::umask(m_previous); }
-
-private:
-    mode_t m_previous;
-};
 
 }  // namespace
 
@@ -64,7 +59,7 @@ private Q_SLOTS:
         QVERIFY(QDir().mkpath(home.path("out")));
         const QString path = home.path("out/file.txt");
         const QByteArray content("line one\nline two\0with a NUL", 28);
-        UmaskGuard mask{mode_t(umask)};
+        test::UmaskGuard mask{mode_t(umask)};
         const AtomicFile::Result result =
             permissions < 0 ? AtomicFile::write(path, content)
                             : AtomicFile::write(path, content, QFileDevice::Permissions::fromInt(permissions));
@@ -124,6 +119,32 @@ private Q_SLOTS:
         QCOMPARE(fileContentOf(home.path("plain")), QByteArray("keep me"));
         QCOMPARE(fileContentOf(home.path("folder/inside")), QByteArray("keep me too"));
         QCOMPARE(entriesOf(home.path("folder")), QStringList{"inside"});
+    }
+
+    // A content that fits the writer's buffer fails only as it goes out; a larger one is cut short at once. Either
+    // way the write fails, says the disk is full, and the earlier file stays whole.
+    void aFullDiskKeepsTheEarlierFile_data() {
+        QTest::addColumn<int>("size");
+        QTest::newRow("within the buffer") << 12 * 1024;
+        QTest::newRow("beyond the buffer") << 200 * 1024;
+    }
+    void aFullDiskKeepsTheEarlierFile() {
+        QFETCH(int, size);
+        test::TestHome home;
+        const test::SmallVolume volume(home.path("small"), "size=64k");
+        if (!volume.isMounted())
+            QSKIP("no small file system could be mounted here");
+        const QString path = home.path("small/file.txt");
+        QVERIFY(AtomicFile::write(path, "earlier"));
+        QVERIFY(volume.fillLeaving(8 * 1024));
+
+        const AtomicFile::Result result = AtomicFile::write(path, QByteArray(size, 'x'));
+
+        QVERIFY(!result.ok);
+        QCOMPARE(result.errorNumber, ENOSPC);
+        QVERIFY2(result.error.contains(qt_error_string(ENOSPC)), qPrintable(result.error));
+        QCOMPARE(fileContentOf(path), QByteArray("earlier"));
+        QCOMPARE(entriesOf(home.path("small")), (QStringList{".filler", "file.txt"}));
     }
 };
 

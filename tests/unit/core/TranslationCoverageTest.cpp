@@ -1,3 +1,4 @@
+#include "support/Catalogues.h"
 #include "support/TestRegistry.h"
 
 #include <QDirIterator>
@@ -6,7 +7,6 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QTest>
-#include <QXmlStreamReader>
 
 namespace {
 
@@ -34,29 +34,17 @@ QSet<QString> keysUsedInCode() {
     return keys;
 }
 
-// The finished translations of the English catalogue by id (the forms of a
-// plural message run together).
-QHash<QString, QString> englishTranslations() {
-    QFile file(sourceDir() + "/translations/kelto_en.ts");
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    QHash<QString, QString> translations;
-    QXmlStreamReader xml(&file);
-    QString id;
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (!xml.isStartElement())
-            continue;
-        if (xml.name() == u"message") {
-            id = xml.attributes().value("id").toString();
-        } else if (xml.name() == u"translation") {
-            const bool unfinished = xml.attributes().value("type") == u"unfinished";
-            const QString text = xml.readElementText(QXmlStreamReader::IncludeChildElements).trimmed();
-            if (!unfinished && !text.isEmpty())
-                translations.insert(id, text);
-        }
+QHash<QString, QString> englishTranslations() { return kelto::test::catalogueTranslations(QStringLiteral("en")); }
+
+// The translations in which `pattern` matches, sorted.
+QStringList textsMatching(const QHash<QString, QString>& translated, const QRegularExpression& pattern) {
+    QStringList found;
+    for (auto it = translated.cbegin(); it != translated.cend(); ++it) {
+        if (pattern.match(it.value()).hasMatch())
+            found << it.value();
     }
-    return translations;
+    found.sort();
+    return found;
 }
 
 }  // namespace
@@ -91,13 +79,34 @@ private Q_SLOTS:
             R"re(System (Settings|Preferences)|menu bar|Cmd)\b|⌘|⌥)re"));
         const QHash<QString, QString> translated = englishTranslations();
         QVERIFY(!translated.isEmpty());
-        QStringList found;
-        for (auto it = translated.cbegin(); it != translated.cend(); ++it) {
-            if (foreign.match(it.value()).hasMatch())
-                found << it.value();
-        }
-        found.sort();
+        const QStringList found = textsMatching(translated, foreign);
         QVERIFY2(found.isEmpty(), qPrintable(found.join(" | ")));
+    }
+
+    // Whatever the language, no text names another system's devices, its
+    // keys or its names for things: examples are ones a Linux user meets.
+    void noCatalogueSpeaksOfAnotherSystemsThings_data() { kelto::test::addCatalogueRows(); }
+    void noCatalogueSpeaksOfAnotherSystemsThings() {
+        QFETCH(QString, code);
+        static const QRegularExpression foreign(QStringLiteral(
+            R"re(\b(Mac|macOS|Apple|AirPods|HomePod|AirTag|iPhone|iPad|FaceTime|Force[- ]Touch|Bundle)\b|⌘|⌥|⇧|⌃)re"));
+        const QHash<QString, QString> translated = kelto::test::catalogueTranslations(code);
+        QVERIFY(!translated.isEmpty());
+        const QStringList found = textsMatching(translated, foreign);
+        QVERIFY2(found.isEmpty(), qPrintable(found.join(" | ")));
+    }
+
+    // A note that quotes a choice quotes it as the choice reads.
+    void notesQuoteChoicesAsTheyRead_data() { kelto::test::addCatalogueRows(); }
+    void notesQuoteChoicesAsTheyRead() {
+        QFETCH(QString, code);
+        const QHash<QString, QString> translated = kelto::test::catalogueTranslations(code);
+        const QString choice = translated.value(QStringLiteral("Wie das System"));
+        QVERIFY(!choice.isEmpty());
+        for (const QString& note : {QStringLiteral("„Wie das System“ folgt der Einstellung des Desktops, Animationen zu "
+                                                  "verringern."),
+                                   QStringLiteral("„Wie das System“ folgt dem hellen oder dunklen Stil des Desktops.")})
+            QVERIFY2(translated.value(note).contains(choice), qPrintable(translated.value(note)));
     }
 };
 

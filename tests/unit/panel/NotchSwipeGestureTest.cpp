@@ -78,9 +78,24 @@ private Q_SLOTS:
 
         const QStringList underway{"claim begin move 10", "claim move 20"};
 
-        QTest::newRow("a diagonal start locks sideways once the deltas sum to 4 pt")
-            << QList{fingers(2, 1, P::Began, 1), fingers(1.5, 1, P::Changed, 1.01), fingers(5, 0, P::Changed, 1.02)}
-            << QStringList{"pass", "claim begin move 3.5", "claim move 8.5"};
+        QTest::newRow("the axis waits for 4 pt and for one axis to lead two to one")
+            << QList{fingers(2, 1, P::Began, 1), fingers(1.5, 1, P::Changed, 1.01), fingers(5, 0, P::Changed, 1.02),
+                     fingers(5, 0, P::Changed, 1.03)}
+            << QStringList{"pass", "pass", "claim begin move 8.5", "claim move 13.5"};
+        QTest::newRow("a diagonal start that turns sideways swipes")
+            << QList{fingers(-1, 2, P::Began, 1), fingers(-2, 1, P::Changed, 1.01), fingers(-10, 1, P::Changed, 1.02),
+                     fingers(-30, 0, P::Changed, 1.03)}
+            << QStringList{"pass", "pass", "claim begin move -13", "claim move -43"};
+        QTest::newRow("a steep start locks vertically at once")
+            << QList{fingers(1, -6, P::Began, 1), fingers(-30, 0, P::Changed, 1.01)} << QStringList{"pass", "pass"};
+        QTest::newRow("a start wavering for 16 pt takes the larger axis")
+            << QList{fingers(4, 3, P::Began, 1), fingers(4, 3, P::Changed, 1.01), fingers(4, 3, P::Changed, 1.02),
+                     fingers(4, 3, P::Changed, 1.03)}
+            << QStringList{"pass", "pass", "pass", "claim begin move 16"};
+        QTest::newRow("a start wavering evenly for 16 pt scrolls on")
+            << QList{fingers(3, 3, P::Began, 1), fingers(3, 3, P::Changed, 1.01), fingers(3, 3, P::Changed, 1.02),
+                     fingers(3, 3, P::Changed, 1.03), fingers(-60, 0, P::Changed, 1.04)}
+            << QStringList{"pass", "pass", "pass", "pass", "pass"};
         QTest::newRow("a vertical lock never moves the strip and passes every event")
             << QList{fingers(1, 2, P::Began, 1), fingers(1, 2, P::Changed, 1.01), fingers(30, 0, P::Changed, 1.02),
                      fingers(0, 0, P::Ended, 1.03), coasting(-20, P::Began, 1.05)}

@@ -1,6 +1,7 @@
 #include "model/providers/AgentSignInLinkFinder.h"
 #include "support/TestRegistry.h"
 
+#include <QElapsedTimer>
 #include <QTest>
 
 using namespace kelto;
@@ -77,6 +78,37 @@ private Q_SLOTS:
             QVERIFY2(page == OptionalUrl(QUrl(codexPage)), qPrintable(QString("cut at %1").arg(cut)));
             QVERIFY2(!first || cut > pageStart + codexPage.size(), qPrintable(QString("cut at %1").arg(cut)));
         }
+    }
+
+    // Output that arrives a byte at a time is looked at once, not again with
+    // every byte: 64 KiB take a moment whatever they hold, and a page among
+    // them is still found.
+    void bytePiecesAreScannedOnce_data() {
+        QTest::addColumn<QByteArray>("output");
+        QTest::addColumn<OptionalUrl>("page");
+        const qsizetype size = 64 * 1024;
+        QTest::newRow("dots") << QByteArray(size, '.') << OptionalUrl();
+        QTest::newRow("one long word") << QByteArray(size, 'a') << OptionalUrl();
+        QTest::newRow("a long word, then the page")
+            << QByteArray(size - 4096, 'a') + " " + claudePage.toUtf8() + "\n" << OptionalUrl(QUrl(claudePage));
+    }
+
+    void bytePiecesAreScannedOnce() {
+        QFETCH(QByteArray, output);
+        QFETCH(OptionalUrl, page);
+        AgentSignInLinkFinder finder;
+        OptionalUrl found;
+        QElapsedTimer elapsed;
+        elapsed.start();
+        for (const char byte : std::as_const(output)) {
+            if (const OptionalUrl next = finder.feed(QByteArray(1, byte)))
+                found = next;
+        }
+        // A wide bound, so a loaded machine cannot trip it: scanned once, the
+        // pieces take milliseconds even in the sanitizer build; scanned again
+        // with every piece, they took minutes.
+        QVERIFY2(elapsed.elapsed() < 30000, qPrintable(QString::number(elapsed.elapsed())));
+        QCOMPARE(found, page);
     }
 
     void pageAtTheEndWaitsForWhatEndsIt() {

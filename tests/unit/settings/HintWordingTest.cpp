@@ -10,7 +10,7 @@ namespace {
 // The note of the pages' settings and the clipboard card's notice while the
 // clipboard is off, by their keys.
 const char* const pagesNote =
-    "Oben nach unten ist in der Notch links nach rechts; die Nummer ist die ⌘-Ziffer. Welche Widgets auf einer "
+    "Oben nach unten ist in der Notch links nach rechts; die Nummer ist die %@-Ziffer. Welche Widgets auf einer "
     "Seite liegen, änderst du in der Notch selbst — mit dem Stift links neben der Leiste. Eine Seite bleibt immer.";
 const char* const clipboardOffNotice = "Einstellungen → Notch";
 
@@ -35,7 +35,7 @@ private Q_SLOTS:
     void hintsNameTheirControls() {
         QFETCH(QString, code);
         QCOMPARE(Localization::install({code}), code);
-        const QString note = L(pagesNote);
+        const QString note = L(pagesNote, QStringLiteral("Ctrl"));
         for (const QString& way : {L("Widgets bearbeiten …"), L("Widgets wählen"), L("Seite bearbeiten")})
             QVERIFY2(note.contains(way), qPrintable(way + " | " + note));
         QVERIFY2(L(clipboardOffNotice).startsWith(L("Einstellungen")), qPrintable(L(clipboardOffNotice)));

@@ -29,6 +29,10 @@ QByteArray encoded(const char* format, QColor colour) {
 const QByteArray png = encoded("PNG", Qt::red);
 const QByteArray jpeg = encoded("JPEG", Qt::blue);
 const QByteArray bmp = encoded("BMP", Qt::green);
+// One transparent pixel; Qt writes no GIF.
+const QByteArray gif = QByteArray::fromBase64("R0lGODlhAQABAIAAAAAAAP///yH5BAEAAAAALAAAAAABAAEAAAIBRAA7");
+// The start of a HEIF photo: its "ftyp" box.
+const QByteArray heic("\0\0\0\x18" "ftypheic\0\0\0\0mif1heic", 24);
 
 }  // namespace
 
@@ -65,6 +69,15 @@ private Q_SLOTS:
             << Formats{{"image/png", png}, {"x-kde-passwordManagerHint", "secret"}} << "" << QByteArray();
         QTest::newRow("only an image kind outside the table") << Formats{{"image/webp", "RIFF"}} << "" << QByteArray();
         QTest::newRow("empty png") << Formats{{"image/png", ""}} << "" << QByteArray();
+        // What is offered as an image must read as one of that type.
+        QTest::newRow("text offered as png") << Formats{{"image/png", "a text that came in between"}} << ""
+                                             << QByteArray();
+        QTest::newRow("jpeg offered as png") << Formats{{"image/png", jpeg}} << "" << QByteArray();
+        QTest::newRow("a broken png leaves the jpeg")
+            << Formats{{"image/png", png.left(20)}, {"image/jpeg", jpeg}} << "jpg" << jpeg;
+        QTest::newRow("gif") << Formats{{"image/gif", gif}} << "gif" << gif;
+        QTest::newRow("heic") << Formats{{"image/heic", heic}} << "heic" << heic;
+        QTest::newRow("text offered as heic") << Formats{{"image/heic", "ftyp of nothing"}} << "" << QByteArray();
         QTest::newRow("nothing") << Formats{} << "" << QByteArray();
     }
 

@@ -7,6 +7,7 @@
 #include "support/TestRegistry.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTest>
 
 using namespace kelto;
@@ -97,6 +98,30 @@ private Q_SLOTS:
         QCOMPARE(FileType::extension(FileType::named("image/jpeg")), "jpeg");
         QCOMPARE(FileType::extension(FileType::named("image/heic")), "heic");
         QCOMPARE(FileType::extension(FileType::named("application/x-kelto-nothing")), "dat");
+    }
+
+    // A name of nearly the longest a file may have still fits with its suffix, number and extension, and with the
+    // writers' temporary files beside it: the source's base name is cut at a character's end, never the rest.
+    void longOutputNamesAreCutShort_data() {
+        QTest::addColumn<QString>("base");
+        QTest::addColumn<QString>("expected");
+        const QString accented = QStringLiteral("e\u0301");  // three bytes, one character
+        QTest::newRow("letters of one byte") << QString(251, u'x') << QString(232, u'x') + " (ohne Ort).jpeg";
+        QTest::newRow("letters of two bytes") << QString(126, u'ö') << QString(116, u'ö') + " (ohne Ort).jpeg";
+        QTest::newRow("an accent stays with its letter")
+            << accented.repeated(90) << accented.repeated(77) + " (ohne Ort).jpeg";
+        QTest::newRow("short enough") << QString(232, u'x') << QString(232, u'x') + " (ohne Ort).jpeg";
+    }
+    void longOutputNamesAreCutShort() {
+        QFETCH(QString, base);
+        QFETCH(QString, expected);
+        test::TestHome home;
+        const QString folder = home.path("work");
+
+        const QString written = OutputName::path("/a/" + base + ".jpg", QString("ohne Ort"), "jpeg", folder);
+
+        QCOMPARE(written, folder + '/' + expected);
+        QVERIFY(QFile::encodeName(QFileInfo(written).fileName()).size() <= OutputName::maxNameBytes);
     }
 
     void summaries_data() {

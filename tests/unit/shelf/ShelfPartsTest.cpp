@@ -240,8 +240,9 @@ private Q_SLOTS:
         QVERIFY(image.pixelColor(circleLeft - 20, 1000 - 500) != QColor(Qt::white));
     }
 
-    // A throw-away shelf of N generated files in the temporary folder,
-    // starting afresh each time; zero and below give an empty shelf of one.
+    // A throw-away shelf of N generated files in a private folder, starting
+    // afresh each time; zero and below give an empty shelf of one. A link
+    // planted in the fixture's place is removed, never followed.
     void theFixtureShelf_data() {
         QTest::addColumn<qint64>("count");
         QTest::addColumn<int>("capacity");
@@ -259,7 +260,8 @@ private Q_SLOTS:
         ManualClock clock;
         FakePasteboard pasteboard;
         WorkPool pool(QStringLiteral("fixture"), 1);
-        QDir().mkpath(ShelfFixture::root() + "/Ablage/left over");
+        m_home->writeFile("victim/keep.txt", "not the fixture's");
+        QVERIFY(QFile::link(m_home->path("victim"), ShelfFixture::root()));
 
         for (int start = 0; start < 2; ++start) {
             ShelfFixture::Made made = ShelfFixture::makeShelf(count, standard, clock, pasteboard, pool);
@@ -267,6 +269,8 @@ private Q_SLOTS:
             test::finishWork(pool);
 
             QVERIFY(made.defaults);
+            QVERIFY(!QFileInfo(ShelfFixture::root()).isSymLink());
+            QCOMPARE(QFileInfo(ShelfFixture::root()).permissions() & QFile::ReadOther, QFile::Permissions());
             QCOMPARE(made.shelf->capacity(), capacity);
             QCOMPARE(made.shelf->items().size(), items);
             QCOMPARE(made.shelf->folder(), ShelfFixture::root() + "/Ablage");
@@ -280,8 +284,10 @@ private Q_SLOTS:
             }
             made.shelf.reset();
             pool.drain();
+            QVERIFY(QDir().mkpath(ShelfFixture::root() + "/Ablage/left over"));
         }
         QVERIFY(!RawDefaults(standard).contains("notchShelfPaths"));
+        QCOMPARE(QDir(m_home->path("victim")).entryList(QDir::Files), QStringList{"keep.txt"});
     }
 };
 

@@ -43,6 +43,8 @@ class HotKeyComboTest : public QObject {
 
 private Q_SLOTS:
     void cleanupTestCase() { Localization::install({QStringLiteral("en")}); }
+    // Each test starts with no catalogue: the German source texts.
+    void cleanup() { Localization::install({}, QStringLiteral("/nonexistent/kelto_")); }
 
     // The stored form is the one the Mac program writes: the example of a
     // command-shift-space combination, member for member.
@@ -147,24 +149,55 @@ private Q_SLOTS:
         QCOMPARE(HotKeyCombo::load(defaults), std::optional<HotKeyCombo>());
     }
 
+    // Written as the desktop writes combinations, with the names of the
+    // interface language (the German source texts here): the modifiers in
+    // the fixed order Ctrl, Alt, Shift, Super, then the key.
     void display_data() {
+        QTest::addColumn<quint32>("keyCode");
         QTest::addColumn<quint64>("modifiers");
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("all four in fixed order") << (CommandFlag | ShiftFlag | OptionFlag | ControlFlag) << "K"
-                                                 << "⌃⌥⇧⌘K";
-        QTest::newRow("shift before command") << (CommandFlag | ShiftFlag) << L("Leertaste") << "⇧⌘" + L("Leertaste");
-        QTest::newRow("control before option") << (OptionFlag | ControlFlag) << "X" << "⌃⌥X";
-        QTest::newRow("option before command") << (CommandFlag | OptionFlag) << "←" << "⌥⌘←";
-        QTest::newRow("other bits show nothing") << (CommandFlag | CapsLockFlag | NumericPadFlag) << "1" << "⌘1";
-        QTest::newRow("no modifiers") << quint64(0) << "F" << "F";
-        QTest::newRow("key text as stored") << ControlFlag << "Leertaste" << "⌃Leertaste";
+        QTest::newRow("all four in fixed order") << quint32(40) << (CommandFlag | ShiftFlag | OptionFlag | ControlFlag)
+                                                 << "K" << "Strg+Alt+Umschalt+Super+K";
+        QTest::newRow("control before option") << quint32(7) << (OptionFlag | ControlFlag) << "X" << "Strg+Alt+X";
+        QTest::newRow("option before command") << LeftArrow << (CommandFlag | OptionFlag) << "←" << "Alt+Super+←";
+        QTest::newRow("other bits show nothing") << quint32(18) << (CommandFlag | CapsLockFlag | NumericPadFlag)
+                                                 << "1" << "Super+1";
+        QTest::newRow("no modifiers") << quint32(3) << quint64(0) << "F" << "F";
+        QTest::newRow("key text as stored") << quint32(0) << ControlFlag << "Q" << "Strg+Q";
+        // Keys stored as a symbol, or as the space bar's word of the language
+        // they were recorded in, are named by their words now.
+        QTest::newRow("return") << Return << ControlFlag << "↩" << "Strg+Eingabe";
+        QTest::newRow("tab") << Tab << OptionFlag << "⇥" << "Alt+Tab";
+        QTest::newRow("delete") << Delete << ShiftFlag << "⌫" << "Umschalt+Rücktaste";
+        QTest::newRow("escape") << Escape << CommandFlag << "⎋" << "Super+Esc";
+        QTest::newRow("space recorded in English") << Space << (CommandFlag | ShiftFlag) << "Space"
+                                                   << "Umschalt+Super+Leertaste";
     }
     void display() {
+        QFETCH(quint32, keyCode);
         QFETCH(quint64, modifiers);
         QFETCH(QString, key);
         QFETCH(QString, expected);
-        QCOMPARE((HotKeyCombo{0, modifiers, key}.display()), expected);
+        QCOMPARE((HotKeyCombo{keyCode, modifiers, key}.display()), expected);
+    }
+
+    // The names follow the interface language at the moment they are shown.
+    void displayIsWrittenInTheInterfaceLanguage_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("controlAltK");
+        QTest::addColumn<QString>("shiftReturn");
+        QTest::newRow("English") << "en" << "Ctrl+Alt+K" << "Shift+Return";
+        QTest::newRow("German") << "de" << "Strg+Alt+K" << "Umschalt+Eingabe";
+        QTest::newRow("French") << "fr" << "Ctrl+Alt+K" << "Maj+Entrée";
+    }
+    void displayIsWrittenInTheInterfaceLanguage() {
+        QFETCH(QString, language);
+        QFETCH(QString, controlAltK);
+        QFETCH(QString, shiftReturn);
+        QCOMPARE(Localization::install({language}), language);
+        QCOMPARE((HotKeyCombo{40, ControlFlag | OptionFlag, "K"}.display()), controlAltK);
+        QCOMPARE((HotKeyCombo{Return, ShiftFlag, "↩"}.display()), shiftReturn);
     }
 
     void nameForKeyCode_data() {

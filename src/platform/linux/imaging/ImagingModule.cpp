@@ -1,7 +1,8 @@
 #include "platform/linux/imaging/LinuxFileOperations.h"
 
+#include <QString>
 #include <QtGlobal>
 
-extern "C" Q_DECL_EXPORT kelto::FileOperations* keltoMakeFileOperations() {
-    return new kelto::LinuxFileOperations;
+extern "C" Q_DECL_EXPORT kelto::FileOperations* keltoMakeFileOperations(const QString& thumbnailer) {
+    return new kelto::LinuxFileOperations(thumbnailer);
 }

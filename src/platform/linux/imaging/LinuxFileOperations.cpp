@@ -1,6 +1,7 @@
 #include "platform/linux/imaging/LinuxFileOperations.h"
 
 #include "core/AtomicFile.h"
+#include "platform/linux/imaging/ExifTool.h"
 #include "platform/linux/imaging/FileOutcome.h"
 #include "platform/linux/imaging/ForegroundCutout.h"
 #include "platform/linux/imaging/HeifCodec.h"
@@ -11,9 +12,16 @@
 #include "platform/linux/imaging/PdfJoiner.h"
 #include "platform/linux/imaging/PdfPageDrawing.h"
 #include "platform/linux/imaging/TextRecognizer.h"
+#include "platform/linux/imaging/ThumbnailChild.h"
 #include "platform/linux/imaging/ZipWriter.h"
 
+#include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
+#include <QUuid>
+
+#include <cerrno>
+#include <cstdio>
 
 namespace kelto {
 
@@ -49,7 +57,11 @@ FileOperations::Outcome decodeSource(const QString& source, const QString& targe
 
 FileOperations::Outcome writeTarget(const QString& target, const QByteArray& bytes) {
     const AtomicFile::Result written = AtomicFile::write(target, bytes);
-    return written ? done() : failed(Failure::CannotWrite, written.error);
+    if (written)
+        return done();
+    if (FileOperations::meansDiskFull(written.errorNumber))
+        return failed(Failure::DiskFull);
+    return failed(Failure::CannotWrite, written.error);
 }
 
 FileOperations::Outcome encodeAndWrite(const QImage& image, const QByteArray& format, const ImageMetadata& metadata,
@@ -57,20 +69,6 @@ FileOperations::Outcome encodeAndWrite(const QImage& image, const QByteArray& fo
     QByteArray encoded;
     FileOperations::Outcome outcome = ImageEncoder::encode(image, format, metadata, encoded);
     return outcome.ok() ? writeTarget(target, encoded) : outcome;
-}
-
-// HEIF files cannot have their metadata rewritten in place: the picture is encoded again, nearly lossless, with
-// the remaining metadata.
-FileOperations::Outcome heifWithoutLocation(const ImageInput& input, QByteArray& result) {
-    QImage image;
-    if (FileOperations::Outcome decoded = input.decode(image); !decoded.ok())
-        return decoded;
-    ImageMetadata metadata = input.metadata();
-    metadata.removeLocation();
-    QString error;
-    if (!HeifCodec::encode(image, 97, {metadata.exifBlock(), metadata.xmpPacket()}, result, error))
-        return failed(Failure::CannotWrite, error);
-    return done();
 }
 
 // Checks the written bytes the way a reader of the file would see them.
@@ -91,7 +89,50 @@ bool isStillAPicture(const QByteArray& encoded) {
     return ImageInput::read(encoded, written).ok() && written.decode(check, verifiedSide).ok();
 }
 
+// ExifTool wants a file's type in its name, and reads format codes in the name it writes: it works on names of our
+// own beside the target, ending like it in a HEIF extension.
+QString heifExtension(const QString& target) {
+    const QString suffix = QFileInfo(target).suffix().toLower();
+    for (const char* extension : {"heic", "heif", "hif", "avif"})
+        if (suffix == QLatin1String(extension))
+            return suffix;
+    return QStringLiteral("heic");
+}
+
+FileOperations::Outcome moveInto(const QString& written, const QString& target) {
+    if (!QFile::setPermissions(written, AtomicFile::ownerReadWrite()) ||
+        ::rename(QFile::encodeName(written).constData(), QFile::encodeName(target).constData()) != 0)
+        return failed(Failure::CannotWrite, qt_error_string(errno));
+    return done();
+}
+
+// exiv2 cannot write HEIF files: ExifTool copies the bytes that were checked, with the location left out of their
+// metadata and the coded picture as it is. Its copy takes the target's name once it reads as a HEIF file free of
+// any location.
+FileOperations::Outcome heifWithoutLocation(const ImageInput& input, const QString& target) {
+    const QString folder = QFileInfo(target).absolutePath();
+    const QString stem = QStringLiteral(".kelto-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
+    const QString extension = heifExtension(target);
+    const QString source = stem + QStringLiteral("-source.") + extension;
+    const QString output = stem + QStringLiteral("-output.") + extension;
+    const auto cleanUp = qScopeGuard([&] {
+        QFile::remove(folder + u'/' + source);
+        QFile::remove(folder + u'/' + output);
+    });
+    if (FileOperations::Outcome staged = writeTarget(folder + u'/' + source, input.bytes()); !staged.ok())
+        return staged;
+    if (FileOperations::Outcome copied = ExifTool::writeWithoutLocation(folder, source, output); !copied.ok())
+        return copied;
+    ImageInput written;
+    if (!ImageInput::open(folder + u'/' + output, written).ok() || !written.isHeif() ||
+        !isFreeOfLocation(written.bytes(), true))
+        return failed(Failure::CannotWrite);
+    return moveInto(folder + u'/' + output, target);
+}
+
 }  // namespace
+
+LinuxFileOperations::LinuxFileOperations(const QString& thumbnailer) : m_thumbnailer(thumbnailer) {}
 
 FileOperations::Outcome LinuxFileOperations::convert(const QString& source, ImageFormat format,
                                                      const QString& target) {
@@ -124,29 +165,26 @@ FileOperations::Outcome LinuxFileOperations::stripLocation(const QString& source
     ImageInput input;
     if (Outcome opened = openSource(source, target, input); !opened.ok())
         return opened;
+    // The encoded picture is copied, not decoded again; a small decode still refuses a damaged one.
+    QImage check;
+    if (Outcome decoded = input.decode(check, verifiedSide); !decoded.ok())
+        return decoded;
+    if (input.isHeif())
+        return heifWithoutLocation(input, target);
     QByteArray result;
-    if (input.isHeif()) {
-        if (Outcome stripped = heifWithoutLocation(input, result); !stripped.ok())
-            return stripped;
+    QString error;
+    if (ImageMetadata::removeLocation(input.bytes(), result, error)) {
+        // exiv2 rewrites the file around its metadata: what it gives back must still be the picture.
+        // A JPEG whose picture segments came back unchanged is; anything else must decode again.
+        if (!JpegPicture::samePicture(input.bytes(), result) && !isStillAPicture(result))
+            return failed(Failure::CannotWrite);
     } else {
-        // The encoded picture is copied, not decoded again; a small decode still refuses a damaged one.
-        QImage check;
-        if (Outcome decoded = input.decode(check, verifiedSide); !decoded.ok())
-            return decoded;
-        QString error;
-        if (ImageMetadata::removeLocation(input.bytes(), result, error)) {
-            // exiv2 rewrites the file around its metadata: what it gives back must still be the picture.
-            // A JPEG whose picture segments came back unchanged is; anything else must decode again.
-            if (!JpegPicture::samePicture(input.bytes(), result) && !isStillAPicture(result))
-                return failed(Failure::CannotWrite);
-        } else {
-            // Formats whose metadata exiv2 cannot write can hold no location it would find either.
-            if (!input.metadata().isEmpty())
-                return failed(Failure::CannotWrite, error);
-            result = input.bytes();
-        }
+        // Formats whose metadata exiv2 cannot write can hold no location it would find either.
+        if (!input.metadata().isEmpty())
+            return failed(Failure::CannotWrite, error);
+        result = input.bytes();
     }
-    if (!isFreeOfLocation(result, input.isHeif()))
+    if (!isFreeOfLocation(result, false))
         return failed(Failure::CannotWrite);
     return writeTarget(target, result);
 }
@@ -184,7 +222,7 @@ FileOperations::Outcome LinuxFileOperations::writeZip(const QList<ZipEntry>& ent
 }
 
 QImage LinuxFileOperations::pdfFirstPage(const QString& source, QSize box) {
-    return PdfPageDrawing::firstPage(source, box);
+    return thumbnail(ThumbnailDrawing::Kind::PdfPage, source, box);
 }
 
 bool LinuxFileOperations::readsPdf() const {
@@ -192,18 +230,13 @@ bool LinuxFileOperations::readsPdf() const {
 }
 
 QImage LinuxFileOperations::heifPicture(const QString& source, QSize box) {
-    ImageInput input;
-    if (box.isEmpty() || !ImageInput::open(source, input).ok() || !input.isHeif())
-        return {};
-    const QSize stored = input.storedSize();
-    if (qint64(stored.width()) * stored.height() > maxPagePixels)
-        return {};
-    QImage picture;
-    if (!input.decode(picture, std::max(box.width(), box.height())).ok())
-        return {};
-    if (picture.width() <= box.width() && picture.height() <= box.height())
-        return picture;
-    return picture.scaled(box, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    return thumbnail(ThumbnailDrawing::Kind::HeifPicture, source, box);
+}
+
+QImage LinuxFileOperations::thumbnail(ThumbnailDrawing::Kind kind, const QString& source, QSize box) const {
+    if (m_thumbnailer.isEmpty())
+        return ThumbnailDrawing::draw(kind, source, box);
+    return ThumbnailChild::draw(m_thumbnailer, kind, source, box);
 }
 
 }  // namespace kelto

@@ -32,7 +32,7 @@ bool PdfPageDrawing::available() {
 // Worked out in floating point: a page's size is whatever the file states,
 // and rounding it to whole points first could overflow or reach zero.
 QSize PdfPageDrawing::fitted(QSizeF page, QSize box) {
-    if (!usable(page) || box.isEmpty() || qint64(box.width()) * box.height() > FileOperations::maxPagePixels)
+    if (!usable(page) || !FileOperations::isDrawableBox(box))
         return {};
     const double scale = std::min(box.width() / page.width(), box.height() / page.height());
     const auto side = [scale](double points, int limit) {

@@ -160,6 +160,17 @@ QHash<QString, QString> properties(const pa_proplist* list) {
     return result;
 }
 
+// A level from 0 to 1 as the server's volume of the loudest channel.
+pa_volume_t scaledLevel(double level) {
+    return pa_volume_t(std::lround(std::clamp(level, 0.0, 1.0) * double(PA_VOLUME_NORM)));
+}
+
+// A device boosted above its normal level reads as full, so full asked of
+// it is what it has already: it is not lowered to its normal level.
+bool leavesVolumeAsItIs(const pa_cvolume& current, double level) {
+    return scaledLevel(level) == PA_VOLUME_NORM && pa_cvolume_max(&current) >= PA_VOLUME_NORM;
+}
+
 void forget(pa_operation* operation) {
     if (operation)
         pa_operation_unref(operation);
@@ -387,8 +398,9 @@ void PulseSoundServerClient::sinkInfoReceived(Job* job, const pa_sink_info* info
         return;
     }
     if (info && job->kind == Job::Kind::Level) {
-        // Boosted above its normal level the device still reads as full.
-        const double volume = double(pa_cvolume_avg(&info->volume)) / double(PA_VOLUME_NORM);
+        // The loudest channel is the level, as the desktop's sound settings
+        // show it; boosted above its normal level the device reads as full.
+        const double volume = double(pa_cvolume_max(&info->volume)) / double(PA_VOLUME_NORM);
         job->level = AudioLevel{.volume = std::clamp(volume, 0.0, 1.0),
                                 .muted = info->mute != 0,
                                 .device = QString::fromUtf8(info->name ? info->name : "")};
@@ -421,10 +433,9 @@ void PulseSoundServerClient::sinkInfoReceived(Job* job, const pa_sink_info* info
 void PulseSoundServerClient::sinkListedForWrite(Job* job, const pa_sink_info* info, int eol) {
     if (info) {
         job->written = true;
-        if (job->volume) {
+        if (job->volume && !leavesVolumeAsItIs(info->volume, *job->volume)) {
             pa_cvolume volume = info->volume;
-            const double level = std::clamp(*job->volume, 0.0, 1.0);
-            pa_cvolume_set(&volume, volume.channels, pa_volume_t(std::lround(level * double(PA_VOLUME_NORM))));
+            pa_cvolume_scale(&volume, scaledLevel(*job->volume));
             startSetting(job, pa_context_set_sink_volume_by_name(m_context, job->device.constData(), &volume,
                                                                  &PulseSoundServerClient::onWritten, job));
         }

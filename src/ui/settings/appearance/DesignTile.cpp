@@ -108,8 +108,14 @@ QSize DesignTile::minimumSizeHint() const {
     return QSize(int(kPreviewWidth), heightForWidth(int(kPreviewWidth)));
 }
 
+// The name wraps where the tile is too narrow for it; it is measured in
+// its selected weight, so that choosing a tile never changes its height.
+qreal DesignTile::titleHeight(qreal width) const {
+    return TextRole::body.withWeight(QFont::DemiBold).wrappedSize(label(m_design), width, *this).height();
+}
+
 int DesignTile::heightForWidth(int width) const {
-    const qreal title = TextRole::body.lineHeight(*this);
+    const qreal title = titleHeight(width);
     const qreal detailHeight = TextRole::label.wrappedSize(detail(m_design), width, *this).height();
     return int(std::ceil(kPreviewHeight + designTileRowSpacing + title + designTileRowSpacing + detailHeight));
 }
@@ -146,11 +152,11 @@ void DesignTile::paintEvent(QPaintEvent*) {
     }
 
     const qreal titleTop = frame.bottom() + designTileRowSpacing;
-    const qreal titleHeight = TextRole::body.lineHeight(*this);
+    const qreal titleBottom = titleTop + titleHeight(width());
     TextRole::body.withWeight(selected ? QFont::DemiBold : QFont::Normal)
-        .drawLine(painter, QRectF(0, titleTop, width(), titleHeight), label(m_design),
-                  palette().color(QPalette::WindowText));
-    const qreal detailTop = titleTop + titleHeight + designTileRowSpacing;
+        .drawWrapped(painter, QRectF(0, titleTop, width(), titleBottom - titleTop), label(m_design),
+                     palette().color(QPalette::WindowText), Qt::AlignHCenter | Qt::AlignTop);
+    const qreal detailTop = titleBottom + designTileRowSpacing;
     TextRole::label.drawWrapped(painter, QRectF(0, detailTop, width(), height() - detailTop), detail(m_design),
                                 palette().color(QPalette::PlaceholderText), Qt::AlignHCenter | Qt::AlignTop);
 }

@@ -38,6 +38,7 @@ protected:
 
 private:
     QRectF previewRect() const;
+    qreal titleHeight(qreal width) const;
     void paintPreview(QPainter& painter, const QRectF& frame) const;
     void paintCard(QPainter& painter, const QRectF& card) const;
     void paintMark(QPainter& painter, const QRectF& frame) const;

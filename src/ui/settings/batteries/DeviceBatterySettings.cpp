@@ -61,13 +61,22 @@ DeviceBatterySettings::DeviceBatterySettings(DeviceBatteryBridge& bridge, Access
     layout->addStretch(1);
     connect(&bridge.link(), &CompanionLink::changed, this, &DeviceBatterySettings::showLink);
     connect(&accessories, &AccessoryBatteryMonitor::changed, this, &DeviceBatterySettings::showAccessories);
-    connect(&store, &BatteryStore::devicesChanged, this, &DeviceBatterySettings::showDevices);
+    for (const auto changed :
+         {&BatteryStore::devicesChanged, &BatteryStore::readyChanged, &BatteryStore::readFailedChanged})
+        connect(&store, changed, this, &DeviceBatterySettings::showDevices);
     showLink();
     showAccessories();
     showDevices();
 }
 
 DeviceBatterySettings::~DeviceBatterySettings() { endSearch(); }
+
+// This computer's own batteries are read whenever the page is shown, as
+// the battery widget reads them while its page is shown.
+void DeviceBatterySettings::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    m_store.refresh();
+}
 
 // Nothing searches for accessories unseen.
 void DeviceBatterySettings::hideEvent(QHideEvent* event) {
@@ -122,13 +131,13 @@ QWidget* DeviceBatterySettings::makePhoneSection() {
     return section;
 }
 
-// Waiting for a paired phone is what the pairing button ends; without a
-// link it starts following the phone-link service.
+// Waiting for a paired phone is what the pairing button ends; otherwise,
+// also while the phone-link service does not answer, it asks the service.
 void DeviceBatterySettings::pairOrStop() {
     if (!m_bridge)
         return;
     CompanionLink& link = m_bridge->link();
-    if (link.following())
+    if (link.discovering())
         link.disconnect();
     else
         link.startPairing();
@@ -139,7 +148,7 @@ void DeviceBatterySettings::showLink() {
         return;
     const CompanionLink& link = m_bridge->link();
     m_linkStatus->setText(link.status());
-    m_pair->setText(link.following() && !link.connected() ? L("Kopplung abbrechen") : L("Telefon koppeln"));
+    m_pair->setText(link.discovering() ? L("Kopplung abbrechen") : L("Telefon koppeln"));
     m_pair->setEnabled(!link.connected());
     m_disconnect->setVisible(link.connected());
 }
@@ -220,6 +229,13 @@ QWidget* DeviceBatterySettings::makeBatterySection() {
 
 void DeviceBatterySettings::showDevices() {
     batteryClear(m_devices);
+    if (m_store.devices().isEmpty()) {
+        QLabel* notice = batteryText(m_store.notice());
+        notice->setObjectName(QStringLiteral("devicesNotice"));
+        notice->setForegroundRole(QPalette::PlaceholderText);
+        m_devices->layout()->addWidget(notice);
+        return;
+    }
     const QDateTime now = m_clock.now();
     for (const BatteryDevice& device : m_store.devices()) {
         auto* row = new BatteryDeviceRow(device, now);

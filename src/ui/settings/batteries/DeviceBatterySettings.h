@@ -17,9 +17,10 @@ class FormSection;
 // The settings page of the batteries of other devices: the link to the
 // phone (paired in the desktop's phone-link service, which asks on both
 // devices), the Bluetooth accessories with a public battery service, and
-// every battery the program knows. The page keeps no state of its own: it
-// shows what the link, the accessory monitor and the battery store hold
-// and calls their operations. Leaving the page ends an accessory search.
+// every battery the program knows (or why none is listed). The page keeps
+// no state of its own: it shows what the link, the accessory monitor and
+// the battery store hold and calls their operations. Showing the page reads
+// the computer's own batteries; leaving it ends an accessory search.
 class DeviceBatterySettings : public QWidget {
     Q_OBJECT
 
@@ -29,6 +30,7 @@ public:
     ~DeviceBatterySettings() override;
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 
 private:

@@ -38,6 +38,19 @@ QString cardSizeSubLine(const Defaults& defaults) {
     return ClipboardCardSizes::detail(ClipboardCardSizes::stored(defaults)) + L(". Auch in der Notch, neben der Suche.");
 }
 
+// How a listed application that is not installed is named: by its
+// desktop-file id, or, for an identifier from another system (an older
+// stored list), by the desktop-file ids it stands for here.
+QString uninstalledName(const AppDirectory* apps, const QString& appId) {
+    const QStringList ids = apps ? apps->desktopIds(appId) : QStringList();
+    if (ids.isEmpty() || ids.contains(appId + QLatin1String(".desktop")))
+        return appId;
+    QStringList names;
+    for (const QString& id : ids)
+        names.append(AppDirectory::bareId(id));
+    return names.join(QLatin1String(", "));
+}
+
 }  // namespace
 
 ClipboardPage::ClipboardPage(const SettingsServices& services, NotchClipboard& clipboard, SettingsBinder& binder,
@@ -135,9 +148,15 @@ QWidget* ClipboardPage::makeCardSizeRow(SettingsBinder& binder) {
 }
 
 QWidget* ClipboardPage::makeExcludedSection() {
+    // The application is known by the process of the active window, which
+    // Wayland windows do not show and sandboxed applications name wrongly.
     auto* section = new FormSection(L("Nie merken aus"),
                                     L("Was du in diesen Apps kopierst, wird nicht einmal gelesen. "
-                                      "Passwortverwaltungen stehen von Anfang an hier."),
+                                      "Passwortverwaltungen stehen von Anfang an hier.") +
+                                        u' ' +
+                                        L("kelto erkennt die App am Prozess des aktiven Fensters. Fenster von "
+                                          "Wayland-Apps und Apps aus Flatpak lassen sich so nicht zuordnen – ihre "
+                                          "Kopien hält diese Liste nicht ab."),
                                     this);
     m_excludedRows = new QWidget;
     m_excludedRows->setObjectName(QStringLiteral("excludedApps"));
@@ -152,8 +171,8 @@ QWidget* ClipboardPage::makeExcludedSection() {
     return section;
 }
 
-// An installed application shows its icon and name; any other identifier
-// is shown as it is, greyed, and can be removed all the same.
+// An installed application shows its icon and name; any other is shown by
+// its identifier, greyed, and can be removed all the same.
 QWidget* ClipboardPage::makeExcludedRow(const QString& appId) {
     auto* row = new QWidget;
     row->setObjectName(appId);
@@ -169,8 +188,10 @@ QWidget* ClipboardPage::makeExcludedRow(const QString& appId) {
         name->setTextFormat(Qt::PlainText);
         layout->addWidget(name);
     } else {
-        auto* id = new QLabel(appId, row);
+        auto* id = new QLabel(uninstalledName(apps, appId), row);
         id->setTextFormat(Qt::PlainText);
+        // An earlier list's entry may stand for several ids.
+        id->setWordWrap(true);
         id->setForegroundRole(QPalette::PlaceholderText);
         layout->addWidget(id);
     }

@@ -1,5 +1,6 @@
 #include "ui/settings/general/AboutSettings.h"
 
+#include "core/BuildName.h"
 #include "core/Localization.h"
 #include "ui/kit/TextRole.h"
 #include "ui/settings/general/FormSection.h"
@@ -50,7 +51,8 @@ QString AboutSettings::version() {
 }
 
 QString AboutSettings::build() {
-    return kAboutNone;
+    const QString name = buildName();
+    return name.isEmpty() ? kAboutNone : name;
 }
 
 QString AboutSettings::applicationId() {
@@ -116,7 +118,7 @@ QWidget* AboutSettings::makeDetails() {
     addRow(L("Version"), version());
     addRow(L("Build"), build());
     addRow(L("System"), QSysInfo::prettyProductName());
-    addRow(L("Bundle-ID"), applicationId());
+    addRow(L("Anwendungs-ID"), applicationId());
     return section;
 }
 

@@ -16,7 +16,7 @@ public:
 
     // The program's version, "–" when it has none.
     static QString version();
-    // The build: this program's builds are named by their version alone.
+    // The build's name as the build system knew it, "–" when it knew none.
     static QString build();
     // The application's id, its desktop file's name; "–" when it has none.
     static QString applicationId();

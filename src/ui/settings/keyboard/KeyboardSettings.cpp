@@ -1,6 +1,7 @@
 #include "ui/settings/keyboard/KeyboardSettings.h"
 
 #include "core/Defaults.h"
+#include "core/KeyNames.h"
 #include "core/Localization.h"
 #include "core/settings/NotchSettings.h"
 #include "model/shell/SwipeSensitivity.h"
@@ -39,9 +40,13 @@ QWidget* KeyboardSettings::makeHotKeySection() {
 
 QWidget* KeyboardSettings::makeDigitsSection(SettingsBinder& binder) {
     auto* section = new FormSection(L("In der geöffneten Notch"), QString(), this);
-    auto* digits = new SubLineSwitch(L("⌘ zeigt Nummern, ⌘1 … ⌘9 springt zur Seite"),
-                                     L("Solange ⌘ gehalten wird, nimmt die Notch die Tastatur, ohne die App davor zu "
-                                       "verdrängen. Braucht die Bedienungshilfen."));
+    const QString control = KeyNames::modifier(Qt::ControlModifier);
+    auto* digits = new SubLineSwitch(L("%@ zeigt Nummern, %@ … %@ springt zur Seite", control,
+                                       KeyNames::combination(Qt::ControlModifier, QStringLiteral("1")),
+                                       KeyNames::combination(Qt::ControlModifier, QStringLiteral("9"))),
+                                     L("Solange %@ gehalten wird, nimmt die Notch die Tastatur, ohne die App davor zu "
+                                       "verdrängen. Braucht die Bedienungshilfen.",
+                                       control));
     digits->setObjectName(QStringLiteral("digits"));
     binder.bind(digits->box(), NotchSettings::commandDigits);
     section->addRow(digits);

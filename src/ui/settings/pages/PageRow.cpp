@@ -1,5 +1,6 @@
 #include "ui/settings/pages/PageRow.h"
 
+#include "core/KeyNames.h"
 #include "core/Localization.h"
 #include "core/Symbols.h"
 #include "model/pages/NotchPages.h"
@@ -54,7 +55,8 @@ PageRow::PageRow(const NotchPage& page, int index, int count, NotchPages& store,
     layout->setSpacing(10);
     layout->addLayout(texts);
     if (index < NotchPages::maxPages) {
-        auto* digit = new QLabel(L("⌘%lld", qint64(index + 1)), this);
+        auto* digit = new QLabel(KeyNames::combination(Qt::ControlModifier, QString::number(index + 1)), this);
+        digit->setObjectName(QStringLiteral("digit"));
         digit->setFont(TextRole::caption.withMonospacedDigits().font(*digit));
         digit->setForegroundRole(QPalette::PlaceholderText);
         layout->addWidget(digit);

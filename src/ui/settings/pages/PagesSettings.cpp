@@ -1,5 +1,6 @@
 #include "ui/settings/pages/PagesSettings.h"
 
+#include "core/KeyNames.h"
 #include "core/Localization.h"
 #include "core/Symbols.h"
 #include "core/settings/NotchSettings.h"
@@ -53,9 +54,10 @@ PagesSettings::PagesSettings(const SettingsServices& services, SettingsBinder& b
 
 QWidget* PagesSettings::makePagesSection() {
     auto* section = new FormSection(L("Seiten"),
-                                    L("Oben nach unten ist in der Notch links nach rechts; die Nummer ist die ⌘-Ziffer. "
+                                    L("Oben nach unten ist in der Notch links nach rechts; die Nummer ist die %@-Ziffer. "
                                       "Welche Widgets auf einer Seite liegen, änderst du in der Notch selbst — mit dem "
-                                      "Stift links neben der Leiste. Eine Seite bleibt immer."),
+                                      "Stift links neben der Leiste. Eine Seite bleibt immer.",
+                                      KeyNames::modifier(Qt::ControlModifier)),
                                     this);
     auto* list = new QWidget;
     m_rowList = new QVBoxLayout(list);

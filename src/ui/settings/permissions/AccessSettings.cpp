@@ -1,6 +1,7 @@
 #include "ui/settings/permissions/AccessSettings.h"
 
 #include "core/AppPaths.h"
+#include "core/KeyNames.h"
 #include "core/Localization.h"
 #include "core/WorkPool.h"
 #include "model/alerts/NotificationMirror.h"
@@ -87,8 +88,9 @@ QWidget* AccessSettings::makeServicesSection() {
         QTimer::singleShot(afterSwitchOnMs, this, &AccessSettings::readAccessibility);
     });
     section->addRow(makeServiceRow("accessibility", L("Bedienungshilfen"),
-                                   L("Der Bedienungshilfen-Bus des Desktops (AT-SPI): für die ⌘-Ziffern, "
-                                     "Systemsteuerungen und das Lesen anderer Fenster."),
+                                   L("Der Bedienungshilfen-Bus des Desktops (AT-SPI): für die %@-Ziffern, "
+                                     "Systemsteuerungen und das Lesen anderer Fenster.",
+                                     KeyNames::modifier(Qt::ControlModifier)),
                                    m_accessibility, m_switchOnAccessibility));
     section->addRow(makeServiceRow("calendar", L("Kalender und Erinnerungen"),
                                    L("Evolution Data Server: Termine und Aufgaben für die Widgets."), m_calendar));

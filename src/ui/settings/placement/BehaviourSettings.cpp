@@ -1,11 +1,14 @@
 #include "ui/settings/placement/BehaviourSettings.h"
 
 #include "core/Defaults.h"
+#include "core/KeyNames.h"
 #include "core/Localization.h"
 #include "core/settings/NotchSettings.h"
 #include "model/controls/AudioOutputWatcher.h"
 #include "model/controls/MediaKeyHUD.h"
 #include "model/controls/SystemEventWatcher.h"
+#include "model/panel/NotchDisplays.h"
+#include "model/panel/NotchGeometry.h"
 #include "platform/PlatformServices.h"
 #include "ui/kit/TextRole.h"
 #include "ui/settings/SettingsBinder.h"
@@ -23,6 +26,8 @@
 #include <QSlider>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace kelto {
 
 namespace {
@@ -31,6 +36,12 @@ constexpr double behaviourDelayStep = 0.02;
 constexpr int behaviourDelaySliderWidth = 140;
 constexpr int behaviourDelayTextWidth = 44;
 const QString behaviourAccessibilityPane = QStringLiteral("Privacy_Accessibility");
+
+// A switch that cannot act here is greyed, and its line says why instead.
+void behaviourShowAvailability(SubLineSwitch& row, bool available, const QString& subLine, const QString& reason) {
+    row.setEnabled(available);
+    row.setSubLine(available ? subLine : reason);
+}
 
 }  // namespace
 
@@ -61,14 +72,39 @@ QWidget* BehaviourSettings::makePointerSection(SettingsBinder& binder) {
     section->addRow(makeSwitch("sideEntry", L("Seitlich hineinfahren öffnet sofort"),
                                L("Kommt der Zeiger an der Kante entlang durch die Menüleiste, wartet die Notch nicht."),
                                NotchSettings::sideEntry, binder));
-    section->addRow(makeSwitch("passThrough", L("Zeiger läuft durch die Notch"),
-                               L("macOS lässt ihn über die Notch springen. kelto führt ihn unsichtbar hindurch — der "
-                                 "Bildschirm wirkt durchgängig."),
-                               NotchSettings::passThrough, binder));
-    section->addRow(makeSwitch("haptics", L("Haptisches Feedback"),
-                               L("Ein leichtes Klicken im Force-Touch-Trackpad beim Aufklappen, Blättern und Einrasten."),
-                               NotchSettings::haptics, binder));
+    m_passThrough = makeSwitch("passThrough", L("Zeiger läuft durch die Notch"), passThroughLine(),
+                               NotchSettings::passThrough, binder);
+    section->addRow(m_passThrough);
+    if (m_services.displays)
+        connect(m_services.displays, &NotchDisplays::changed, this, &BehaviourSettings::showPassThrough);
+    showPassThrough();
+
+    const QString hapticsLine =
+        L("Ein leichtes Klicken im Force-Touch-Trackpad beim Aufklappen, Blättern und Einrasten.");
+    auto* haptics = makeSwitch("haptics", L("Haptisches Feedback"), hapticsLine, NotchSettings::haptics, binder);
+    const Haptics* feedback = m_services.platform ? m_services.platform->haptics.get() : nullptr;
+    behaviourShowAvailability(*haptics, !feedback || feedback->isAvailable(), hapticsLine,
+                              L("Nicht verfügbar: Dieser Desktop bietet Programmen kein haptisches Feedback."));
+    section->addRow(haptics);
     return section;
+}
+
+QString BehaviourSettings::passThroughLine() {
+    return L("macOS lässt ihn über die Notch springen. kelto führt ihn unsichtbar hindurch — der Bildschirm wirkt "
+             "durchgängig.");
+}
+
+// The pointer is carried across a camera housing; without one, or without a
+// cursor the program may move, there is nothing to carry it across.
+void BehaviourSettings::showPassThrough() {
+    const CursorControl* cursor = m_services.platform ? m_services.platform->cursorControl.get() : nullptr;
+    bool available = !cursor || cursor->isAvailable();
+    if (m_services.displays) {
+        const QList<NotchDisplay>& displays = m_services.displays->list();
+        available = available && std::any_of(displays.cbegin(), displays.cend(), NotchGeometry::hasHousing);
+    }
+    behaviourShowAvailability(*m_passThrough, available, passThroughLine(),
+                              L("Nicht verfügbar: Kein Bildschirm hat eine Kameraaussparung."));
 }
 
 QWidget* BehaviourSettings::makeDelayRow(SettingsBinder& binder) {
@@ -174,8 +210,9 @@ void BehaviourSettings::showKeysBlocked() {
     // Why the display cannot take the keys: another program holds them, or
     // the session lets no program take keys at all (no X11).
     const bool heldElsewhere = m_services.mediaKeys && m_services.mediaKeys->anyHeldElsewhere();
-    QString line = L("Die Tasten zeigen ihren Stand als Balken in der Notch, in denselben 16 Schritten (mit ⇧⌥ "
-                     "feiner).");
+    QString line = L("Die Tasten zeigen ihren Stand als Balken in der Notch, in denselben 16 Schritten (mit %@ "
+                     "feiner).",
+                     KeyNames::held(Qt::AltModifier | Qt::ShiftModifier));
     if (m_keysBlocked && heldElsewhere)
         line = L("Ein anderes Programm hält diese Tasten — es bleibt dessen Anzeige.");
     else if (m_keysBlocked)
@@ -188,12 +225,17 @@ void BehaviourSettings::showKeysBlocked() {
 
 QWidget* BehaviourSettings::makePrivacySection(SettingsBinder& binder) {
     auto* section = new FormSection(L("Privatsphäre"), QString(), this);
-    section->addRow(makeSwitch("hideFromCapture", L("In Bildschirmfreigaben verbergen"),
-                               L("Bei Zoom, FaceTime, Teams und Aufnahmen sehen andere die Notch nicht."),
-                               NotchSettings::hideFromCapture, binder, [this](bool) {
-                                   if (m_services.applyHiddenFromCapture)
-                                       m_services.applyHiddenFromCapture();
-                               }));
+    const QString line = L("Bei Zoom, FaceTime, Teams und Aufnahmen sehen andere die Notch nicht.");
+    auto* hide = makeSwitch("hideFromCapture", L("In Bildschirmfreigaben verbergen"), line,
+                            NotchSettings::hideFromCapture, binder, [this](bool) {
+                                if (m_services.applyHiddenFromCapture)
+                                    m_services.applyHiddenFromCapture();
+                            });
+    const PanelWindowHints* window = m_services.platform ? m_services.platform->panelWindowHints.get() : nullptr;
+    behaviourShowAvailability(*hide, !window || window->canHideFromCapture(), line,
+                              L("Nicht verfügbar: Unter X11 kann sich kein Fenster aus Bildschirmfreigaben und "
+                                "Aufnahmen heraushalten."));
+    section->addRow(hide);
     return section;
 }
 

@@ -16,7 +16,8 @@ class SubLineSwitch;
 // The lower half of the page on the notch's behaviour: how the pointer
 // opens it, which events of the system it shows, and hiding it from screen
 // capture. A switch whose service must start or stop calls it when the user
-// changes it, never when the page is shown.
+// changes it, never when the page is shown. A switch this desktop cannot
+// act on is greyed and says why.
 class BehaviourSettings : public QWidget {
     Q_OBJECT
 
@@ -37,6 +38,8 @@ private:
                               const Setting<bool>& setting, SettingsBinder& binder,
                               std::function<void(bool on)> changed = {});
 
+    static QString passThroughLine();
+    void showPassThrough();
     void mediaKeysChanged(bool on);
     void showKeysBlocked();
     void showDelay();
@@ -45,6 +48,7 @@ private:
     bool m_keysBlocked = false;
     QSlider* m_delay = nullptr;
     QLabel* m_delayText = nullptr;
+    SubLineSwitch* m_passThrough = nullptr;
     SubLineSwitch* m_mediaKeys = nullptr;
     QWidget* m_blockedRow = nullptr;
 };

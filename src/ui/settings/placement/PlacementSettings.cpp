@@ -24,10 +24,11 @@ namespace kelto {
 
 namespace {
 
-// The presentations keep their names in every language.
+// "Notch" and "Dynamic Island" are names and stay as they are in every
+// language; "Automatisch" is a word and is translated.
 QString placementPresentationName(NotchPresentation presentation) {
     switch (presentation) {
-    case NotchPresentation::Automatic: return QStringLiteral("Automatisch");
+    case NotchPresentation::Automatic: return L("Automatisch");
     case NotchPresentation::Notch: return QStringLiteral("Notch");
     case NotchPresentation::Island: return QStringLiteral("Dynamic Island");
     }

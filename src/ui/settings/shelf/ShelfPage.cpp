@@ -1,6 +1,7 @@
 #include "ui/settings/shelf/ShelfPage.h"
 
 #include "core/Defaults.h"
+#include "core/KeyNames.h"
 #include "core/Localization.h"
 #include "core/settings/ShelfSettings.h"
 #include "model/shelf/NotchShelf.h"
@@ -39,8 +40,9 @@ ShelfPage::ShelfPage(const SettingsServices& services, NotchShelf& shelf, Settin
         QString(),
         L("Zieh Dateien auf die Notch: Sie wächst schon beim Ziehen und öffnet die Ablage. Jede Datei wird "
           "hineinkopiert und behält ihren Namen. Heraus ziehst du sie als Kopie in jedes Fenster; die Karte bleibt "
-          "danach offen, bis du woanders klickst. Klick wählt aus, ⌘ und ⇧ wählen mehr, Ziehen über freie Fläche "
-          "zieht ein Lasso, Doppelklick öffnet."),
+          "danach offen, bis du woanders klickst. Klick wählt aus, %@ und %@ wählen mehr, Ziehen über freie Fläche "
+          "zieht ein Lasso, Doppelklick öffnet.",
+          KeyNames::modifier(Qt::ControlModifier), KeyNames::modifier(Qt::ShiftModifier)),
         this);
     section->addRow(makeContentsRow());
     section->addRow(makeCapacityRow(binder));

@@ -8,6 +8,9 @@
 #include <QStyle>
 #include <QStyleOptionFocusRect>
 
+#include <algorithm>
+#include <cmath>
+
 namespace kelto {
 
 namespace {
@@ -17,6 +20,7 @@ constexpr qreal galleryTilePlateRadius = 9;
 constexpr qreal galleryTileSymbolPoints = 17;
 constexpr qreal galleryTileItemSpacing = 6;
 constexpr qreal galleryTileLabelHeight = 26;
+constexpr int galleryTileLabelLines = 2;
 constexpr qreal galleryTilePlateOpacity = 0.07;
 constexpr qreal galleryTileSymbolOpacity = 0.8;
 constexpr int galleryTileMinimumWidth = 88;
@@ -38,7 +42,16 @@ GalleryTile::GalleryTile(NotchSlot slot, QWidget* parent) : QAbstractButton(pare
     setCursor(Qt::PointingHandCursor);
 }
 
-QSize GalleryTile::sizeHint() const { return {galleryTileMinimumWidth, tileHeight}; }
+int GalleryTile::heightFor(int width) const {
+    return int(std::ceil(galleryTilePlateSize.height() + galleryTileItemSpacing + labelHeight(width)));
+}
+
+qreal GalleryTile::labelHeight(qreal width) const {
+    const TextStyle style = TextRole::caption.withWeight(QFont::DemiBold);
+    return std::max(galleryTileLabelHeight, style.wrappedSize(text(), width, *this, galleryTileLabelLines).height());
+}
+
+QSize GalleryTile::sizeHint() const { return {galleryTileMinimumWidth, heightFor(galleryTileMinimumWidth)}; }
 
 void GalleryTile::paintEvent(QPaintEvent*) {
     QPainter painter(this);
@@ -52,13 +65,10 @@ void GalleryTile::paintEvent(QPaintEvent*) {
     const qreal em = galleryTileSymbolPoints / (20.0 / 24.0);
     SymbolFont::draw(painter, QRectF(plate.center() - QPointF(em, em) / 2, QSizeF(em, em)), symbol(m_slot),
                      chosen ? palette().color(QPalette::HighlightedText) : galleryTileToned(ink, galleryTileSymbolOpacity));
-    const QRectF words(0, galleryTilePlateSize.height() + galleryTileItemSpacing, width(), galleryTileLabelHeight);
+    const QRectF words(0, galleryTilePlateSize.height() + galleryTileItemSpacing, width(), labelHeight(width()));
     const TextStyle textStyle = TextRole::caption.withWeight(chosen ? QFont::DemiBold : QFont::Normal);
-    painter.save();
-    painter.setClipRect(words);
     textStyle.drawWrapped(painter, words, text(), chosen ? ink : palette().color(QPalette::PlaceholderText),
-                      Qt::AlignHCenter | Qt::AlignTop);
-    painter.restore();
+                          Qt::AlignHCenter | Qt::AlignTop, galleryTileLabelLines);
     if (hasFocus()) {
         QStyleOptionFocusRect focus;
         focus.initFrom(this);

@@ -14,9 +14,13 @@ class GalleryTile : public QAbstractButton {
     Q_OBJECT
 
 public:
-    static constexpr int tileHeight = 36 + 6 + 26;
-
     explicit GalleryTile(NotchSlot slot, QWidget* parent = nullptr);
+
+    // The height the tile needs at `width`: the plate, then room for its
+    // name on up to two lines, at least the usual 26 points (more where the
+    // lines are taller, as those of Chinese and Japanese are). The gallery
+    // gives every tile the height the tallest needs.
+    int heightFor(int width) const;
 
     NotchSlot slot() const { return m_slot; }
     QSize sizeHint() const override;
@@ -25,6 +29,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    qreal labelHeight(qreal width) const;
+
     NotchSlot m_slot;
 };
 

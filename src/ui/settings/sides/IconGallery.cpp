@@ -70,6 +70,9 @@ void IconGallery::resizeEvent(QResizeEvent* event) {
 int IconGallery::arrange(int width, bool move) const {
     const int columns = std::max(1, (width + galleryColumnSpacing) / (galleryColumnMinimum + galleryColumnSpacing));
     const int tileWidth = std::min(galleryColumnMaximum, (width - galleryColumnSpacing * (columns - 1)) / columns);
+    int tileHeight = 0;
+    for (const GalleryTile* each : m_tiles)
+        tileHeight = std::max(tileHeight, each->heightFor(tileWidth));
     int y = galleryEdgeSpace;
     int tile = 0;
     for (int group = 0; group < m_titles.size(); ++group) {
@@ -87,11 +90,11 @@ int IconGallery::arrange(int width, bool move) const {
                 ++rows;
             if (move)
                 m_tiles[tile]->setGeometry(column * (tileWidth + galleryColumnSpacing),
-                                           y + (rows - 1) * (GalleryTile::tileHeight + galleryRowSpacing), tileWidth,
-                                           GalleryTile::tileHeight);
+                                           y + (rows - 1) * (tileHeight + galleryRowSpacing), tileWidth,
+                                           tileHeight);
             column = (column + 1) % columns;
         }
-        y += rows * GalleryTile::tileHeight + std::max(0, rows - 1) * galleryRowSpacing;
+        y += rows * tileHeight + std::max(0, rows - 1) * galleryRowSpacing;
     }
     return y + galleryEdgeSpace;
 }

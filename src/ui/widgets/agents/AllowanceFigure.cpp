@@ -33,6 +33,13 @@ void AllowanceFigure::setTextAlignment(Qt::Alignment alignment) {
     update();
 }
 
+void AllowanceFigure::setLines(int lines) {
+    if (lines == m_lines)
+        return;
+    m_lines = lines;
+    update();
+}
+
 void AllowanceFigure::setFade(qreal opacity) {
     if (opacity == m_fade)
         return;
@@ -46,7 +53,10 @@ void AllowanceFigure::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setOpacity(m_fade);
-    m_style.drawLine(painter, rect(), text(), m_ink, m_alignment);
+    if (m_lines > 1)
+        m_style.drawWrapped(painter, rect(), text(), m_ink, m_alignment, m_lines);
+    else
+        m_style.drawLine(painter, rect(), text(), m_ink, m_alignment);
 }
 
 }  // namespace kelto

@@ -120,15 +120,7 @@ BatteryWidget::Content BatteryWidget::content() const {
     return Content::Batteries;
 }
 
-QString BatteryWidget::noticeTitle() const {
-    switch (content()) {
-    case Content::Reading: return L("Ladestand wird gelesen …");
-    case Content::Unavailable: return L("Ladestand nicht verfügbar");
-    case Content::NoBattery: return L("Keine Batterie erkannt");
-    case Content::Batteries: break;
-    }
-    return {};
-}
+QString BatteryWidget::noticeTitle() const { return content() == Content::Batteries ? QString() : m_store.notice(); }
 
 bool BatteryWidget::isTicking() const { return m_minuteTick->isActive(); }
 

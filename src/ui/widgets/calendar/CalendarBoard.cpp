@@ -193,10 +193,9 @@ void CalendarBoard::paintEvent(QPaintEvent*) {
         return;
     }
     if (m_plan.today.isEmpty() && m_plan.tomorrow.isEmpty()) {
-        SizeInk::detail.drawLine(painter,
-                                 QRectF(agenda.left(), agenda.top() + boardFreePadding, agenda.width(),
-                                        SizeInk::detail.lineHeight(*this)),
-                                 L("Heute und morgen frei"), SizeInk::secondary(), Qt::AlignLeft | Qt::AlignVCenter);
+        SizeInk::detail.drawWrapped(painter,
+                                    agenda.adjusted(0, boardFreePadding, 0, 0).intersected(agenda),
+                                    L("Heute und morgen frei"), SizeInk::secondary(), Qt::AlignLeft | Qt::AlignTop);
         return;
     }
     if (m_plan.tomorrow.isEmpty())

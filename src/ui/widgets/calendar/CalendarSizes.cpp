@@ -309,14 +309,18 @@ void CalendarSizes::paintHalfFree(QPainter& painter) const {
     symbol.draw(painter, QRectF(area.left(), area.top(), symbol.side(), area.height()), QStringLiteral("calendar"),
                 Ink::white(0.5));
     const qreal left = area.left() + symbol.side() + kHalfSpacing;
-    const qreal titleLine = SizeInk::title.lineHeight(*this);
-    const qreal detailLine = SizeInk::detail.lineHeight(*this);
-    const qreal top = area.center().y() - (titleLine + detailLine) / 2;
     const qreal width = std::max<qreal>(area.right() - left, 0);
-    SizeInk::title.drawLine(painter, QRectF(left, top, width, titleLine), L("Kalender frei"), SizeInk::primary(),
-                            Qt::AlignLeft | Qt::AlignVCenter);
-    SizeInk::detail.drawLine(painter, QRectF(left, top + titleLine, width, detailLine), L("heute und morgen"),
-                             SizeInk::secondary(), Qt::AlignLeft | Qt::AlignVCenter);
+    // A line too long for the row takes a second one; the row has room.
+    const QString titleText = L("Kalender frei");
+    const QString detailText = L("heute und morgen");
+    const qreal titleHeight = SizeInk::title.wrappedSize(titleText, width, *this, kHalfFreeLines).height();
+    const qreal detailHeight = SizeInk::detail.wrappedSize(detailText, width, *this, kHalfFreeLines).height();
+    const qreal top = area.center().y() - (titleHeight + detailHeight) / 2;
+    const Qt::Alignment leading = Qt::AlignLeft | Qt::AlignTop;
+    SizeInk::title.drawWrapped(painter, QRectF(left, top, width, titleHeight), titleText, SizeInk::primary(), leading,
+                               kHalfFreeLines);
+    SizeInk::detail.drawWrapped(painter, QRectF(left, top + titleHeight, width, detailHeight), detailText,
+                                SizeInk::secondary(), leading, kHalfFreeLines);
 }
 
 void CalendarSizes::paintLine(QPainter& painter, const QRectF& frame, const NotchCalendar::Event& event,

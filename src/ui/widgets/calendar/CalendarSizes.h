@@ -37,6 +37,7 @@ public:
     static constexpr qreal kLineSpacing = 8;
     static constexpr QSizeF kLineBar{3.5, 26};
     static constexpr qreal kHalfSpacing = 8;
+    static constexpr int kHalfFreeLines = 2;
     static constexpr qreal kTallSpacing = 2;
     static constexpr qreal kTallStatusPadding = 4;
     static constexpr qreal kSmallSpacing = 6;

@@ -93,16 +93,20 @@ void CalendarWidget::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const SymbolStyle symbol(freeSymbolPoints);
-    const qreal title = WidgetInk::title.lineHeight(*this);
-    const qreal detail = WidgetInk::detail.lineHeight(*this);
+    // A line too long for the tile takes a second one.
+    const QString titleText = L("Kalender frei");
+    const QString detailText = L("Heute und morgen keine Termine");
+    const qreal title = WidgetInk::title.wrappedSize(titleText, width(), *this, kFreeLines).height();
+    const qreal detail = WidgetInk::detail.wrappedSize(detailText, width(), *this, kFreeLines).height();
     const qreal height = symbol.side() + kFreeSpacing + title + kFreeSpacing + detail;
     qreal top = (this->height() - height) / 2;
     symbol.draw(painter, QRectF(0, top, width(), symbol.side()), QStringLiteral("calendar"), Ink::white(0.45));
     top += symbol.side() + kFreeSpacing;
-    WidgetInk::title.drawLine(painter, QRectF(0, top, width(), title), L("Kalender frei"), WidgetInk::primary());
+    WidgetInk::title.drawWrapped(painter, QRectF(0, top, width(), title), titleText, WidgetInk::primary(),
+                                 Qt::AlignHCenter | Qt::AlignTop, kFreeLines);
     top += title + kFreeSpacing;
-    WidgetInk::detail.drawLine(painter, QRectF(0, top, width(), detail), L("Heute und morgen keine Termine"),
-                               WidgetInk::secondary());
+    WidgetInk::detail.drawWrapped(painter, QRectF(0, top, width(), detail), detailText, WidgetInk::secondary(),
+                                  Qt::AlignHCenter | Qt::AlignTop, kFreeLines);
 }
 
 }  // namespace kelto

@@ -27,6 +27,7 @@ public:
     static constexpr int kMostRows = 3;
     static constexpr qreal kRowSpacing = 6;
     static constexpr qreal kFreeSpacing = 6;
+    static constexpr int kFreeLines = 2;
 
     enum class State { NotAsked, Refused, Events, Free };
 

@@ -141,10 +141,13 @@ void ControlsWidget::follow() {
                            .tint = Ink::blue(),
                            .tappable = reading.bluetooth.has_value() ||
                                        reading.bluetoothAccess != BluetoothAccess::AllowedAlways});
+    // Where the desktop lets no other program switch its appearance, the
+    // switch is unavailable rather than a click that changes nothing.
+    const std::optional<bool> dark = reading.darkSettable ? std::optional(reading.dark) : std::nullopt;
     m_dark->setState({.symbol = QStringLiteral("circle.lefthalf.filled"),
                       .title = L("Dunkel"),
-                      .detail = reading.dark ? L("Ein") : L("Aus"),
-                      .on = reading.dark,
+                      .detail = wifiDetail(dark, std::nullopt),
+                      .on = dark,
                       .tint = Ink::black(),
                       .tappable = std::nullopt});
     m_focus->setVisible(reading.focus.has_value());

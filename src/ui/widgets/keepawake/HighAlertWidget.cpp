@@ -32,6 +32,7 @@ constexpr qreal highAlertRowPadding = 4;
 constexpr qreal highAlertTitleSpacing = 1;
 constexpr qreal highAlertColumnSpacing = 8;
 constexpr qint64 highAlertMinuteMs = 60'000;
+constexpr int highAlertStateLines = 2;
 
 struct MarkLook {
     qreal side;
@@ -94,6 +95,8 @@ QString HighAlertWidget::stateLine() const {
         return {};
     if (m_alert.isActive())
         return m_alert.remaining(m_clock.now()).value_or(L("an"));
+    if (!m_alert.isAvailable())
+        return L("Nicht verfügbar");
     return m_size == WidgetSize::HalfSmall ? L("aus") : L("Wach bleiben");
 }
 
@@ -101,7 +104,8 @@ void HighAlertWidget::fillMenu(QMenu& menu) {
     HighAlert* alert = &m_alert;
     for (const HighAlert::Duration& duration : HighAlert::durations()) {
         const std::optional<double> seconds = duration.seconds;
-        menu.addAction(duration.label, this, [alert, seconds] { alert->turnOn(seconds); });
+        menu.addAction(duration.label, this, [alert, seconds] { alert->turnOn(seconds); })
+            ->setEnabled(m_alert.isAvailable());
     }
     if (!m_alert.isActive())
         return;
@@ -117,12 +121,22 @@ void HighAlertWidget::contextMenuEvent(QContextMenuEvent* event) {
     menu.exec(event->globalPos());
 }
 
+// Where the session offers no way to keep awake, the switch says so and
+// takes no click; one that is on can still be switched off.
 void HighAlertWidget::follow() {
     const bool on = m_alert.isActive();
-    m_button->setToolTip(on ? L("Wach bleiben ausschalten") : L("Mac wach halten — Rechtsklick für eine Dauer"));
+    const bool available = m_alert.isAvailable();
+    m_button->setEnabled(on || available);
+    m_button->setToolTip(on          ? L("Wach bleiben ausschalten")
+                         : available ? L("Mac wach halten — Rechtsklick für eine Dauer")
+                                     : L("Auf diesem System nicht verfügbar."));
     m_button->setAccessibleName(L("Wach bleiben"));
-    m_button->setAccessibleDescription(on ? m_alert.remaining(m_clock.now()).value_or(L("an")) : L("aus"));
+    m_button->setAccessibleDescription(on          ? m_alert.remaining(m_clock.now()).value_or(L("an"))
+                                       : available ? L("aus")
+                                                   : L("Nicht verfügbar"));
     scheduleTick();
+    // The state line may now take another number of lines.
+    place();
     update();
 }
 
@@ -157,8 +171,7 @@ void HighAlertWidget::place() {
         frame = QRectF(highAlertRowPadding, (height() - side) / 2, side, side);
         break;
     default: {
-        const qreal line = highAlertStateStyle.lineHeight(*this);
-        const qreal top = (height() - (side + highAlertColumnSpacing + line)) / 2;
+        const qreal top = (height() - (side + highAlertColumnSpacing + stateHeight())) / 2;
         frame = QRectF((width() - side) / 2, top, side, side);
         break;
     }
@@ -182,7 +195,22 @@ QRectF HighAlertWidget::stateFrame() const {
         return {title.left(), title.bottom() + highAlertTitleSpacing, title.width(), line};
     }
     const QRect button = m_button->geometry();
-    return {0, button.bottom() + 1 + highAlertColumnSpacing, qreal(width()), line};
+    return {0, button.bottom() + 1 + highAlertColumnSpacing, qreal(width()), stateHeight()};
+}
+
+// Under the mark a state line too long for the column even at its smallest
+// takes a second line; the column has room for it.
+bool HighAlertWidget::stateWraps() const {
+    if (m_size == WidgetSize::Icon || m_size == WidgetSize::HalfSmall)
+        return false;
+    const QString line = stateLine();
+    return highAlertStateStyle.fittedText(line, width(), *this) != line;
+}
+
+qreal HighAlertWidget::stateHeight() const {
+    if (!stateWraps())
+        return highAlertStateStyle.lineHeight(*this);
+    return highAlertStateStyle.wrappedSize(stateLine(), width(), *this, highAlertStateLines).height();
 }
 
 void HighAlertWidget::paintEvent(QPaintEvent*) {
@@ -196,7 +224,11 @@ void HighAlertWidget::paintEvent(QPaintEvent*) {
         highAlertStateStyle.drawLine(painter, stateFrame(), stateLine(), ink, Qt::AlignLeft | Qt::AlignVCenter);
         return;
     }
-    highAlertStateStyle.drawLine(painter, stateFrame(), stateLine(), ink);
+    if (stateWraps())
+        highAlertStateStyle.drawWrapped(painter, stateFrame(), stateLine(), ink, Qt::AlignHCenter | Qt::AlignTop,
+                                        highAlertStateLines);
+    else
+        highAlertStateStyle.drawLine(painter, stateFrame(), stateLine(), ink);
 }
 
 }  // namespace kelto

@@ -24,7 +24,9 @@ class WhileShowing;
 // what is off. Its context menu offers the durations and, while on,
 // "Ausschalten". It draws the same switch as the mark beside the notch, so
 // both change together whoever switches. While a timed keep-awake runs and
-// the page is shown, the state line follows the minutes.
+// the page is shown, the state line follows the minutes. Where the session
+// offers no way to keep awake, the switch and the durations take no click
+// and the state line says it is not available.
 class HighAlertWidget : public QWidget {
     Q_OBJECT
 
@@ -57,6 +59,8 @@ private:
     void scheduleTick();
     QRectF titleFrame() const;
     QRectF stateFrame() const;
+    bool stateWraps() const;
+    qreal stateHeight() const;
     qreal markSide() const;
 
     const WidgetSize m_size;

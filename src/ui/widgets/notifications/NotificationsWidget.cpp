@@ -38,6 +38,7 @@ constexpr qreal notificationsRowGap = 7;
 constexpr qreal notificationsRowPadding = 4;
 constexpr qreal notificationsHeaderGap = 6;
 constexpr qreal notificationsEmptySpacing = 5;
+constexpr int notificationsEmptyTitleLines = 2;
 constexpr qreal notificationsTextButtonPadding = 3;
 
 // The horizontal stack of a symbol and the text column beside it: the
@@ -246,11 +247,18 @@ QRectF NotificationsWidget::bodyFrame() const {
     return QRectF(0, top, width(), std::max<qreal>(height() - top, 0));
 }
 
+// A title too long for one line in a narrow tile takes a second.
+qreal NotificationsWidget::emptyTitleHeight(qreal width) const {
+    return SizeInk::title
+        .wrappedSize(emptyTitle(enabled(), m_mirror.state()), width, *this, notificationsEmptyTitleLines)
+        .height();
+}
+
 // The empty state's stack: the bell, the title, at the large sizes the
 // explanation, and the settings button where it helps; centred in the body.
 QRectF NotificationsWidget::emptyFrame() const {
     const QRectF body = bodyFrame();
-    qreal height = notificationsEmptySymbol.side() + notificationsEmptySpacing + SizeInk::title.lineHeight(*this);
+    qreal height = notificationsEmptySymbol.side() + notificationsEmptySpacing + emptyTitleHeight(body.width());
     if (isLarge(m_size))
         height += notificationsEmptySpacing +
                   SizeInk::detail.wrappedSize(enabled() ? L("Neue Banner erscheinen hier. Die Liste bleibt nur bis zum Beenden.")
@@ -352,10 +360,11 @@ void NotificationsWidget::paintEmpty(QPainter& painter) const {
     notificationsEmptySymbol.draw(painter, QRectF(stack.center().x() - symbol / 2, y, symbol, symbol),
                                   QStringLiteral("bell"), SizeInk::secondary());
     y += symbol + notificationsEmptySpacing;
-    const qreal titleLine = SizeInk::title.lineHeight(*this);
-    SizeInk::title.drawLine(painter, QRectF(stack.left(), y, stack.width(), titleLine),
-                            emptyTitle(enabled(), m_mirror.state()), SizeInk::secondary());
-    y += titleLine + notificationsEmptySpacing;
+    const qreal titleHeight = emptyTitleHeight(stack.width());
+    SizeInk::title.drawWrapped(painter, QRectF(stack.left(), y, stack.width(), titleHeight),
+                               emptyTitle(enabled(), m_mirror.state()), SizeInk::secondary(),
+                               Qt::AlignHCenter | Qt::AlignTop, notificationsEmptyTitleLines);
+    y += titleHeight + notificationsEmptySpacing;
     if (!isLarge(m_size))
         return;
     const QString explanation = enabled() ? L("Neue Banner erscheinen hier. Die Liste bleibt nur bis zum Beenden.")

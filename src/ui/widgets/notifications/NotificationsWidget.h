@@ -80,6 +80,7 @@ private:
     void rebuildRows();
     void place();
     QRectF bodyFrame() const;
+    qreal emptyTitleHeight(qreal width) const;
     QRectF emptyFrame() const;
     bool offersSettings() const;
     PressableButton* textButton(const QString& text, std::function<void()> action);

@@ -7,6 +7,7 @@
 #include "model/widgetdata/NotchReminders.h"
 #include "ui/kit/Ink.h"
 #include "ui/kit/SizeInk.h"
+#include "ui/kit/TextFieldStyle.h"
 #include "ui/kit/TextRole.h"
 #include "ui/kit/TileShape.h"
 #include "ui/kit/TypingField.h"
@@ -35,13 +36,11 @@ ReminderAddField::ReminderAddField(NotchReminders& reminders, NotchChrome* chrom
     m_field->setPlaceholderText(L("Neue Erinnerung …"));
     m_field->setAccessibleName(L("Neue Erinnerung …"));
     m_field->setTextMargins(0, 0, 0, 0);
-    QPalette palette = m_field->palette();
-    palette.setColor(QPalette::Base, Qt::transparent);
-    palette.setColor(QPalette::Text, Ink::primary(1));
-    palette.setColor(QPalette::PlaceholderText, Ink::white(kPromptOpacity));
-    palette.setColor(QPalette::Highlight, Ink::white(0.3));
-    palette.setColor(QPalette::HighlightedText, Ink::primary(1));
-    m_field->setPalette(palette);
+    TextFieldStyle::apply(*m_field, {.ground = Qt::transparent,
+                                     .text = Ink::primary(1),
+                                     .prompt = Ink::white(kPromptOpacity),
+                                     .selection = Ink::white(0.3),
+                                     .selectedText = Ink::primary(1)});
     m_field->installEventFilter(this);
     m_typing = new TypingField(*m_field, chrome, std::move(releaseKeyboard), this);
     // Any change of the text, typed or emptied after an add, takes the

@@ -4,6 +4,7 @@
 #include "model/timer/TimerDuration.h"
 #include "ui/kit/Ink.h"
 #include "ui/kit/PressableButton.h"
+#include "ui/kit/TextFieldStyle.h"
 #include "ui/kit/TextRole.h"
 
 #include <QKeyEvent>
@@ -38,13 +39,11 @@ TimerDurationEditor::TimerDurationEditor(Animator& animator, const QString& text
     m_field->setAccessibleName(L("Genaue Timerdauer"));
     m_field->setFont(editorField.font(*m_field));
     m_field->setTextMargins(6, 0, 6, 0);
-    QPalette palette = m_field->palette();
-    palette.setColor(QPalette::Base, Ink::white(0.08));
-    palette.setColor(QPalette::Text, Ink::primary(0.95));
-    palette.setColor(QPalette::PlaceholderText, Ink::primary(0.35));
-    palette.setColor(QPalette::Highlight, Ink::white(0.3));
-    palette.setColor(QPalette::HighlightedText, Ink::primary(1));
-    m_field->setPalette(palette);
+    TextFieldStyle::apply(*m_field, {.ground = Ink::white(0.08),
+                                     .text = Ink::primary(0.95),
+                                     .prompt = Ink::primary(0.35),
+                                     .selection = Ink::white(0.3),
+                                     .selectedText = Ink::primary(1)});
     connect(m_field, &QLineEdit::textChanged, this, &TimerDurationEditor::refresh);
     connect(m_field, &QLineEdit::returnPressed, this, &TimerDurationEditor::confirm);
 

@@ -21,8 +21,9 @@ constexpr TextStyle compactIconDegrees =
 constexpr TextStyle compactRowDegrees =
     TextRole::figure.withWeight(QFont::DemiBold).withMonospacedDigits().withMinimumScale(0.8);
 constexpr TextStyle compactPlace = TextRole::footnote.withMinimumScale(0.8);
-constexpr TextStyle compactPlaceholder = TextRole::footnote.withMinimumScale(0.8);
-constexpr TextStyle missingPlaceholder = TextRole::label.withMinimumScale(0.8);
+constexpr TextStyle compactPlaceholder = TextRole::footnote;
+constexpr int compactPlaceholderLines = 2;
+constexpr TextStyle missingPlaceholder = TextRole::label;
 constexpr TextStyle tallDegrees =
     TextRole::hugeFigure.withWeight(QFont::Light).withMonospacedDigits().withMinimumScale(0.8);
 constexpr TextStyle tallHighLow =
@@ -34,7 +35,7 @@ constexpr TextStyle skyHighLow =
 constexpr TextStyle hourLabel = TextRole::label.withWeight(QFont::Medium).withMinimumScale(0.8);
 constexpr TextStyle hourDegrees =
     TextRole::body.withWeight(QFont::DemiBold).withMonospacedDigits().withMinimumScale(0.8);
-constexpr TextStyle dayLabel = TextRole::footnote.withWeight(QFont::DemiBold).withMinimumScale(0.8);
+constexpr TextStyle dayLabel = TextRole::footnote.withWeight(QFont::DemiBold);
 constexpr TextStyle dayLow = TextRole::footnote.withWeight(QFont::Medium).withMonospacedDigits();
 constexpr TextStyle dayHigh = TextRole::footnote.withWeight(QFont::DemiBold).withMonospacedDigits();
 
@@ -124,15 +125,18 @@ void Face::compact(bool icon, const std::optional<WeatherReading>& reading, cons
     if (!reading) {
         const qreal cloud = side(emptySymbol);
         const qreal room = std::max<qreal>(0, area.width() - cloud - compactRowSpacing);
-        const qreal textWidth = icon ? 0 : std::min(width(compactPlaceholder, placeholder), room);
+        const qreal textWidth = icon ? 0 : std::min(std::ceil(width(compactPlaceholder, placeholder)), room);
         const qreal rowWidth = icon ? cloud : cloud + compactRowSpacing + textWidth;
         const qreal left = area.left() + std::max<qreal>(0, (area.width() - rowWidth) / 2);
         m_marks << WeatherMark::symbol(QRectF(left, centre.y() - cloud / 2, cloud, cloud), SymbolName("cloud.sun"),
                                        emptySymbol, WeatherInk::faint());
         if (!icon) {
-            const qreal height = line(compactPlaceholder);
-            text(QRectF(left + cloud + compactRowSpacing, centre.y() - height / 2, textWidth, height), placeholder,
-                 compactPlaceholder, WeatherInk::secondary(), leading);
+            // A placeholder too long for the row takes a second line.
+            const qreal height =
+                compactPlaceholder.wrappedSize(placeholder, textWidth, m_device, compactPlaceholderLines).height();
+            m_marks << WeatherMark::wrapped(
+                QRectF(left + cloud + compactRowSpacing, centre.y() - height / 2, textWidth, height), placeholder,
+                compactPlaceholder, WeatherInk::secondary(), Qt::AlignLeft | Qt::AlignTop, compactPlaceholderLines);
         }
         return;
     }

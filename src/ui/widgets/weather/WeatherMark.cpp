@@ -14,6 +14,13 @@ WeatherMark WeatherMark::text(const QRectF& frame, const QString& text, const Te
     return {Kind::Text, frame, text, style, 0, color, alignment};
 }
 
+WeatherMark WeatherMark::wrapped(const QRectF& frame, const QString& text, const TextStyle& style, const QColor& color,
+                                 Qt::Alignment alignment, int lines) {
+    WeatherMark mark = WeatherMark::text(frame, text, style, color, alignment);
+    mark.lines = lines;
+    return mark;
+}
+
 WeatherMark WeatherMark::symbol(const QRectF& frame, const QString& name, qreal points, const QColor& color) {
     WeatherMark mark;
     mark.kind = Kind::Symbol;
@@ -42,7 +49,12 @@ WeatherMark WeatherMark::fill(const QRectF& frame, const QColor& color) {
 
 void WeatherMark::paint(QPainter& painter) const {
     switch (kind) {
-    case Kind::Text: style.drawLine(painter, frame, content, color, alignment); break;
+    case Kind::Text:
+        if (lines > 1)
+            style.drawWrapped(painter, frame, content, color, alignment, lines);
+        else
+            style.drawLine(painter, frame, content, color, alignment);
+        break;
     // A name the symbol table does not know draws a plain cloud.
     case Kind::Symbol: SymbolStyle(points).draw(painter, frame, content, SymbolName("cloud.fill"), color); break;
     case Kind::Capsule: {

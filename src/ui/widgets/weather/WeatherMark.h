@@ -11,8 +11,9 @@ class QPainter;
 
 namespace kelto {
 
-// One thing a weather face draws: a line of text, a symbol, a capsule or a
-// plain filled rectangle, with the frame it takes on the tile.
+// One thing a weather face draws: a text (one line, or wrapped onto a few),
+// a symbol, a capsule or a plain filled rectangle, with the frame it takes
+// on the tile.
 struct WeatherMark {
     enum class Kind { Text, Symbol, Capsule, Fill };
 
@@ -26,9 +27,13 @@ struct WeatherMark {
     qreal points = 0;
     QColor color;
     Qt::Alignment alignment = Qt::AlignCenter;
+    // The lines a text may take; beyond one it wraps.
+    int lines = 1;
 
     static WeatherMark text(const QRectF& frame, const QString& text, const TextStyle& style, const QColor& color,
                             Qt::Alignment alignment = Qt::AlignCenter);
+    static WeatherMark wrapped(const QRectF& frame, const QString& text, const TextStyle& style, const QColor& color,
+                               Qt::Alignment alignment, int lines);
     static WeatherMark symbol(const QRectF& frame, const QString& name, qreal points, const QColor& color);
     static WeatherMark capsule(const QRectF& frame, const QColor& color);
     static WeatherMark fill(const QRectF& frame, const QColor& color);

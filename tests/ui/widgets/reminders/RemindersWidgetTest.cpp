@@ -2,7 +2,9 @@
 #include "core/Localization.h"
 #include "support/TestRegistry.h"
 #include "ui/kit/EmptyNotice.h"
+#include "ui/kit/KitPixels.h"
 #include "ui/kit/NoticeChip.h"
+#include "ui/kit/PanelStyle.h"
 #include "ui/kit/SizeInk.h"
 #include "ui/kit/WidgetInk.h"
 #include "ui/widgets/reminders/ReminderAddField.h"
@@ -230,6 +232,29 @@ private Q_SLOTS:
         QTest::keyClick(&shown.field(), Qt::Key_Return);
         QTest::keyClick(&shown.field(), Qt::Key_Return);
         QCOMPARE(rig.store.heldCount(), 1);
+    }
+
+    // Under the notch window's style sheet the field keeps its inks: the
+    // prompt and what is typed stand light on the card, not on white.
+    void theFieldKeepsItsInksInTheNotchWindow() {
+        test::RemindersRig rig;
+        rig.load(0);
+        ShownWidget shown(rig);
+        PanelStyle::apply(shown.window);
+        QLineEdit& field = shown.field();
+        const QRect area(field.mapTo(&shown.window, QPoint()), field.size());
+        const auto lightShare = [&] {
+            const QImage image = test::renderedOnBlack(shown.window);
+            int light = 0;
+            for (int y = area.top(); y <= area.bottom(); ++y)
+                for (int x = area.left(); x <= area.right(); ++x)
+                    light += qGray(image.pixel(x, y)) > 200 ? 1 : 0;
+            return double(light) / (area.width() * area.height());
+        };
+        QCOMPARE(lightShare(), 0.0);
+        field.setText(QStringLiteral("Brot kaufen"));
+        QVERIFY(lightShare() > 0);
+        QVERIFY(lightShare() < 0.5);
     }
 
     // Focus takes the card's typing; Escape ends it and hands the keyboard

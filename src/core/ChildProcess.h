@@ -16,6 +16,13 @@ namespace kelto {
 // output, when asked) and standard output on a pipe
 // that its owner drains. Destroying it stops and reaps whatever is left, so no
 // child outlives its owner.
+//
+// The program runs under kelto-supervisor (see SupervisorProgram), which
+// ends everything the program started when its run ends, also what left
+// its process group, and also when this process is killed. The child this
+// class starts, waits for and signals is then the supervisor, which ends
+// as the program did; without the supervisor (not installed) it is the
+// program itself.
 class ChildProcess {
 public:
     struct Launch {
@@ -43,6 +50,7 @@ public:
     // behind may keep the output open. False when the deadline came first;
     // the output then stays incomplete.
     bool readUntilEnd(const QDeadlineTimer& deadline);
+    const QByteArray& output() const { return m_output; }
     QByteArray takeOutput();
 
     // Waits for the child to exit; its exit code, or the number of the
@@ -62,8 +70,10 @@ public:
     static void allowStarts();
 
 private:
-    ChildProcess(pid_t pid, int outputFd, int exitFd);
+    ChildProcess(pid_t pid, int outputFd, int exitFd, int lifeline);
 
+    // The supervisor's word that the program started.
+    bool programStarted();
     bool hasExited() const;
     void readWhatIsThere(std::vector<char>& buffer);
     void keep(const char* bytes, qsizetype count);
@@ -73,6 +83,7 @@ private:
     pid_t m_pid;
     int m_outputFd;
     int m_exitFd;  // readable once the program has exited; -1 when unavailable
+    int m_lifeline;  // the supervisor's socket; -1 when the program runs without one
     bool m_reaped = false;
     QByteArray m_output;
 };

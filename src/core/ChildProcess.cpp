@@ -1,4 +1,6 @@
-#include "model/providers/ChildProcess.h"
+#include "core/ChildProcess.h"
+
+#include "core/SupervisorProgram.h"
 
 #include <QThread>
 
@@ -13,6 +15,7 @@
 #include <poll.h>
 #include <spawn.h>
 #include <sys/ioctl.h>
+#include <sys/socket.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -24,6 +27,10 @@ namespace kelto {
 namespace {
 
 constexpr int stopGraceMs = 500;
+// A supervisor asked to stop ends its run within about 1.5 s (half a second
+// for its processes to terminate, a second to kill the rest); only one that
+// hangs is killed, and with it what it had not ended yet.
+constexpr int supervisedStopGraceMs = 2000;
 constexpr int exitPollMs = 10;
 // How often a reader without a process descriptor looks whether the tool
 // has exited.
@@ -50,6 +57,9 @@ public:
                                   0) &&
                posix_spawn_file_actions_addchdir_np(&m_actions, folder.constData()) == 0;
     }
+    // The descriptor `fd` (above the standard ones) reaches the child under
+    // its own number, although it is closed on exec everywhere else.
+    bool keep(int fd) { return m_ok && posix_spawn_file_actions_adddup2(&m_actions, fd, fd) == 0; }
     const posix_spawn_file_actions_t* get() const { return &m_actions; }
 
 private:
@@ -67,18 +77,17 @@ public:
     SpawnAttributes(const SpawnAttributes&) = delete;
     SpawnAttributes& operator=(const SpawnAttributes&) = delete;
 
-    // A group of its own, so a stop reaches whatever the tool starts; no
-    // blocked or ignored signals inherited from the calling thread.
-    bool prepare() {
-        sigset_t none;
+    // A group of its own, so a stop reaches whatever the tool starts; only
+    // the `blocked` signals blocked and none ignored, whatever the calling
+    // thread blocks or ignores.
+    bool prepare(const sigset_t& blocked) {
         sigset_t all;
-        sigemptyset(&none);
         sigfillset(&all);
         return m_ok &&
                posix_spawnattr_setflags(&m_attributes, POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGMASK |
                                                            POSIX_SPAWN_SETSIGDEF) == 0 &&
                posix_spawnattr_setpgroup(&m_attributes, 0) == 0 &&
-               posix_spawnattr_setsigmask(&m_attributes, &none) == 0 &&
+               posix_spawnattr_setsigmask(&m_attributes, &blocked) == 0 &&
                posix_spawnattr_setsigdefault(&m_attributes, &all) == 0;
     }
     const posix_spawnattr_t* get() const { return &m_attributes; }
@@ -121,6 +130,40 @@ bool exited(pid_t pid) {
     return ::waitid(P_PID, id_t(pid), &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid != 0;
 }
 
+// The signals the supervisor waits for start blocked, so none of them can
+// end it before it watches them; a tool starts with none blocked.
+sigset_t blockedAtStart(bool supervised) {
+    sigset_t signals;
+    sigemptyset(&signals);
+    if (supervised) {
+        for (const int signal : {SIGCHLD, SIGTERM, SIGINT, SIGHUP})
+            sigaddset(&signals, signal);
+    }
+    return signals;
+}
+
+// The supervisor's lifeline: [0] stays here, [1] (above the standard
+// descriptors) goes to the supervisor. Both close on exec, so no other
+// child inherits either.
+bool openLifeline(int (&ends)[2]) {
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0)
+        return false;
+    if (ends[1] > STDERR_FILENO)
+        return true;
+    const int moved = ::fcntl(ends[1], F_DUPFD_CLOEXEC, STDERR_FILENO + 1);
+    ::close(ends[1]);
+    ends[1] = moved;
+    if (moved >= 0)
+        return true;
+    ::close(ends[0]);
+    return false;
+}
+
+void closeIfOpen(int fd) {
+    if (fd >= 0)
+        ::close(fd);
+}
+
 int statusOf(int waitStatus) {
     // A signal's number stands for the status, as the tool's callers expect
     // from a child ended by an uncaught signal.
@@ -139,42 +182,75 @@ std::unique_ptr<ChildProcess> ChildProcess::start(const Launch& launch) {
         return nullptr;
     const int readFd = pipeFds[0];
     const int writeFd = pipeFds[1];
+    const std::optional<QByteArray>& supervisor = SupervisorProgram::path();
+    int lifeline[2] = {-1, -1};
+    if (supervisor && !openLifeline(lifeline)) {
+        ::close(readFd);
+        ::close(writeFd);
+        return nullptr;
+    }
 
     SpawnFileActions actions;
     SpawnAttributes attributes;
     QByteArrayList argumentTexts = QByteArrayList{launch.program} + launch.arguments;
+    if (supervisor)
+        argumentTexts = QByteArrayList{*supervisor, QByteArray::number(lifeline[1])} + argumentTexts;
     QByteArrayList environmentTexts = launch.environment;
     std::vector<char*> argv = pointerArray(argumentTexts);
     std::vector<char*> envp = pointerArray(environmentTexts);
 
-    RunningChildren& children = runningChildren();
-    const std::lock_guard lock(children.mutex);
     pid_t pid = -1;
-    const bool started = !children.stopping && actions.prepare(writeFd, launch.folder, launch.mergeErrors) &&
-                         attributes.prepare() &&
-                         posix_spawn(&pid, launch.program.constData(), actions.get(), attributes.get(),
-                                     argv.data(), envp.data()) == 0;
-    // glibc reports a failed chdir or exec from the child and reaps it itself.
+    bool started = false;
+    {
+        RunningChildren& children = runningChildren();
+        const std::lock_guard lock(children.mutex);
+        started = !children.stopping && actions.prepare(writeFd, launch.folder, launch.mergeErrors) &&
+                  (!supervisor || actions.keep(lifeline[1])) && attributes.prepare(blockedAtStart(bool(supervisor))) &&
+                  posix_spawn(&pid, argumentTexts.first().constData(), actions.get(), attributes.get(), argv.data(),
+                              envp.data()) == 0;
+        // glibc reports a failed chdir or exec from the child and reaps it itself.
+        if (started)
+            children.pids.insert(pid);
+    }
     ::close(writeFd);
+    closeIfOpen(lifeline[1]);
     if (!started) {
         ::close(readFd);
+        closeIfOpen(lifeline[0]);
         return nullptr;
     }
-    children.pids.insert(pid);
     // Not reaped yet, so the number is still this child's. Without the
     // descriptor (an older kernel) the reader looks for the exit now and then.
     const int exitFd = int(::syscall(SYS_pidfd_open, pid, 0));
-    return std::unique_ptr<ChildProcess>(new ChildProcess(pid, readFd, exitFd));
+    std::unique_ptr<ChildProcess> child(new ChildProcess(pid, readFd, exitFd, lifeline[0]));
+    if (!child->programStarted())
+        return nullptr;
+    return child;
 }
 
-ChildProcess::ChildProcess(pid_t pid, int outputFd, int exitFd) : m_pid(pid), m_outputFd(outputFd), m_exitFd(exitFd) {}
+ChildProcess::ChildProcess(pid_t pid, int outputFd, int exitFd, int lifeline)
+    : m_pid(pid), m_outputFd(outputFd), m_exitFd(exitFd), m_lifeline(lifeline) {}
+
+// The supervisor says at once whether the program started; one that could
+// not start it exits, and one that went without a word started nothing.
+bool ChildProcess::programStarted() {
+    if (m_lifeline < 0)
+        return true;
+    int error = -1;
+    ssize_t received;
+    do
+        received = ::recv(m_lifeline, &error, sizeof error, MSG_WAITALL);
+    while (received < 0 && errno == EINTR);
+    return received == ssize_t(sizeof error) && error == 0;
+}
 
 ChildProcess::~ChildProcess() {
     if (!m_reaped)
         stop();
     closeOutput();
-    if (m_exitFd >= 0)
-        ::close(m_exitFd);
+    closeIfOpen(m_exitFd);
+    // Only now: a supervisor whose lifeline closes ends its run.
+    closeIfOpen(m_lifeline);
 }
 
 // The output ends when its last writer closes it, or when the tool itself
@@ -251,7 +327,7 @@ void ChildProcess::stop() {
     ::kill(-m_pid, SIGTERM);
     // Until it is reaped the child keeps its pid, so the group id cannot be
     // handed to anyone else before the kill below.
-    const QDeadlineTimer grace(stopGraceMs);
+    const QDeadlineTimer grace(m_lifeline >= 0 ? supervisedStopGraceMs : stopGraceMs);
     while (!hasExited() && !grace.hasExpired())
         QThread::msleep(exitPollMs);
     ::kill(-m_pid, SIGKILL);
@@ -272,7 +348,7 @@ void ChildProcess::stopAll() {
     children.stopping = true;
     for (const pid_t pid : children.pids)
         ::kill(-pid, SIGTERM);
-    const QDeadlineTimer grace(stopGraceMs);
+    const QDeadlineTimer grace(SupervisorProgram::path() ? supervisedStopGraceMs : stopGraceMs);
     while (!grace.hasExpired() && !std::all_of(children.pids.begin(), children.pids.end(), exited))
         QThread::msleep(exitPollMs);
     // What ignored the request goes now, the tool's leftovers in its group
