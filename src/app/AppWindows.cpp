@@ -57,7 +57,14 @@ bool shownOnTheDesktop(const QWidget& window) {
 class ActivationWhenShown : public QObject {
 public:
     ActivationWhenShown(QWindow& window, WindowFocus& focus) : QObject(&window), m_focus(focus) {
+        setObjectName(QLatin1String(name));
         window.installEventFilter(this);
+    }
+
+    // Whether `window` was shown and the desktop has not put it on the
+    // screen yet: the window manager may take a moment to map a new window.
+    static bool pendingOn(const QWindow& window) {
+        return window.findChild<QObject*>(QLatin1String(name), Qt::FindDirectChildrenOnly) != nullptr;
     }
 
 protected:
@@ -65,14 +72,32 @@ protected:
         auto* window = qobject_cast<QWindow*>(watched);
         if (window && event->type() == QEvent::Expose && window->isExposed()) {
             m_focus.activate(window->winId());
+            setObjectName(QString());  // no longer pending, though deleted only later
             deleteLater();
         }
         return false;
     }
 
 private:
+    static constexpr const char* name = "activationWhenShown";
     WindowFocus& m_focus;
 };
+
+// Whether the desktop has lost a window the program counts as shown: its
+// native window was destroyed or taken off the screen by another program,
+// or by the window manager, as some do with the windows of a workspace the
+// user left. Qt still counts such a window as shown, so showing, raising and
+// activating it again would reach nothing on the screen. A minimised window
+// is not lost, nor one the window manager has yet to put on the screen, and
+// a desktop whose windows cannot be asked about loses none.
+bool lostOnTheDesktop(const QWidget& window, const WindowFocus& focus) {
+    if (!window.isVisible() || window.isMinimized() || !focus.isAvailable())
+        return false;
+    const QWindow* handle = window.windowHandle();
+    if (!handle || !handle->handle())
+        return true;
+    return !ActivationWhenShown::pendingOn(*handle) && !focus.exists(window.winId());
+}
 
 // The clipboard's source icons come from the desktop's icon themes; those of
 // the first entries are found before the card first opens.
@@ -245,17 +270,25 @@ void AppWindows::makeSettingsWindow() {
 }
 
 // Shown, out of the minimised state, on a screen, raised and given the
-// keyboard.
+// keyboard. A window the desktop lost is shown in a new native window, which
+// the window manager puts on the current workspace like any new window.
 void AppWindows::bringForward(QWidget& window) {
+    WindowFocus& focus = *m_services.platform().windowFocus;
+    if (lostOnTheDesktop(window, focus)) {
+        qCWarning(logCore) << "the desktop lost the window" << window.windowTitle() << "- it is shown anew";
+        window.hide();
+        if (QWindow* handle = window.windowHandle())
+            handle->destroy();
+    }
     window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
     window.show();
     WindowPlacement::keepOnScreen(window);
     window.raise();
     window.activateWindow();
-    WindowFocus& focus = *m_services.platform().windowFocus;
+    QWindow* handle = window.windowHandle();
     if (focus.exists(window.winId()))
         focus.activate(window.winId());
-    else if (QWindow* handle = window.windowHandle())
+    else if (handle && !ActivationWhenShown::pendingOn(*handle))
         new ActivationWhenShown(*handle, focus);
 }
 
