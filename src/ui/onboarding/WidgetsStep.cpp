@@ -6,6 +6,7 @@
 #include "model/widgetdata/NotchCalendar.h"
 #include "model/widgetdata/NotchReminders.h"
 #include "platform/PlatformServices.h"
+#include "ui/kit/Spacing.h"
 #include "ui/kit/TextRole.h"
 #include "ui/onboarding/EventAccessAction.h"
 #include "ui/onboarding/OnboardingText.h"
@@ -35,7 +36,7 @@ QLabel* missing(QWidget* parent) {
 WidgetsStep::WidgetsStep(const OnboardingContext& context, QWidget* parent) : QWidget(parent), m_context(context) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(14);
+    layout->setSpacing(Spacing::group);
     layout->addWidget(OnboardingText::secondary(
         L("Diese Zugriffe brauchst du nur für die jeweiligen Widgets. Du musst sie jetzt nicht einrichten."),
         TextRole::body, this));

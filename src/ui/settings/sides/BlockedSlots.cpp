@@ -5,6 +5,7 @@
 #include "core/Symbols.h"
 #include "core/settings/SlotSettings.h"
 #include "ui/kit/Ink.h"
+#include "ui/kit/Spacing.h"
 #include "ui/kit/SymbolFont.h"
 
 #include <QHBoxLayout>
@@ -20,7 +21,7 @@ constexpr int blockedSymbolPixels = 14;
 BlockedSlots::BlockedSlots(Defaults& defaults, QWidget* parent) : QWidget(parent), m_defaults(defaults) {
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(6);
+    layout->setSpacing(Spacing::medium);
     for (const NotchSlot slot : blockableSlots()) {
         auto* button = new QPushButton(label(slot), this);
         button->setObjectName(toRaw(slot));

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "ui/kit/MotionValue.h"
+#include "ui/kit/Radius.h"
+#include "ui/kit/Spacing.h"
 
 #include <QWidget>
 
@@ -26,8 +28,8 @@ class NotesWidget : public QWidget {
     Q_OBJECT
 
 public:
-    static constexpr qreal kTileRadius = 18;
-    static constexpr qreal kPadding = 8;
+    static constexpr qreal kTileRadius = Radius::largeTile;
+    static constexpr qreal kPadding = Spacing::large;
 
     // `chrome` may be null (a test, a sheet): the editor then only drops
     // its focus on Escape.
