@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""scripts/check-layers on small source trees: the colours and text sizes a view may not spell, and who
-may reach the settings by key name."""
+"""scripts/check-layers on small source trees: the colours, text and symbol sizes, spacings and radii a
+view may not spell, and who may reach the settings by key name."""
 import os
 import subprocess
 import sys
@@ -24,7 +24,7 @@ def check(files):
 
 
 class CheckLayersLiterals(unittest.TestCase):
-    def test_a_view_may_not_spell_a_colour_or_a_size(self):
+    def test_a_view_may_not_spell_a_colour_a_size_or_a_spacing(self):
         cases = [
             "QColor ink(255, 149, 0);",
             "painter.setBrush(QColor(0, 0, 0, 40));",
@@ -40,6 +40,16 @@ class CheckLayersLiterals(unittest.TestCase):
             "constexpr TextStyle title(13, QFont::DemiBold);",
             "static constexpr TextStyle kProse{12};",
             "const TextStyle s = TextStyle(11.5).withMonospacedDigits();",
+            "SymbolStyle(10).draw(painter, frame, name, ink);",
+            "constexpr SymbolStyle chip(8.5);",
+            "static constexpr SymbolStyle kMark{12};",
+            "return SymbolStyle(open ? 11 : 10);",
+            "layout->setSpacing(8);",
+            "box->addSpacing(4);",
+            "grid->setHorizontalSpacing(10);",
+            "layout->setContentsMargins(0, 6, 0, 6);",
+            "label->setContentsMargins(inset + 10, 0, 0, 0);",
+            "painter.drawPath(TileShape::rounded(12).path(rect(), 0));",
         ]
         for line in cases:
             with self.subTest(line=line):
@@ -56,6 +66,14 @@ class CheckLayersLiterals(unittest.TestCase):
                 "    const TextStyle t(points, QFont::DemiBold);",
                 "    painter.setBrush(Ink::black(0.45));",
                 "    font.setPointSizeF(points);",
+                "    SymbolRole::label.draw(painter, frame, name, ink);",
+                "    const SymbolStyle symbol(style.points() * scale);",
+                "    const SymbolStyle badge(open ? kOpenPoints : kClosedPoints);",
+                "    layout->setContentsMargins(0, 0, 0, 0);",
+                "    layout->setSpacing(0);",
+                "    row->setContentsMargins(Spacing::large, 0, Spacing::large, m_bottom2);",
+                "    box->addSpacing(Spacing::small);",
+                "    painter.drawPath(TileShape::rounded(Radius::xLarge).path(rect(), 0.5));",
                 "    // a comment may say QColor(255, 0, 0)",
                 "}",
             ]),

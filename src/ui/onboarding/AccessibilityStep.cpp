@@ -3,6 +3,7 @@
 #include "core/Localization.h"
 #include "model/shell/AccessibilityTrust.h"
 #include "platform/Accessibility.h"
+#include "ui/kit/Spacing.h"
 #include "ui/kit/SystemPane.h"
 #include "ui/kit/TextRole.h"
 #include "ui/onboarding/OnboardingText.h"
@@ -20,7 +21,7 @@ AccessibilityStep::AccessibilityStep(const OnboardingContext& context, QWidget* 
     : QWidget(parent), m_context(context) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(16);
+    layout->setSpacing(Spacing::section);
     layout->addWidget(OnboardingText::primary(L("Damit Gesten in der geöffneten Notch ankommen."),
                                               TextRole::headline.withWeight(QFont::DemiBold), this));
 

@@ -4,6 +4,7 @@
 #include "model/providers/AgentAccounts.h"
 #include "model/providers/ProviderControl.h"
 #include "model/shell/Onboarding.h"
+#include "ui/kit/Spacing.h"
 #include "ui/kit/TextRole.h"
 #include "ui/onboarding/CatalogEntryIcon.h"
 #include "ui/onboarding/OnboardingText.h"
@@ -37,7 +38,7 @@ CheckRow::CheckRow(const ProviderCatalog::Entry& entry, const OnboardingContext&
     setAccessibleName(entry.name);
     const OnboardingServices& services = context.services;
     auto* text = new QVBoxLayout;
-    text->setSpacing(2);
+    text->setSpacing(Spacing::tiny);
     text->addWidget(OnboardingText::primary(entry.name, TextRole::body, this));
     m_status = new StatusLabel(QString(), StatusLabel::Tone::Working, this);
     m_status->setFont(TextRole::caption.font(*m_status));
@@ -48,7 +49,7 @@ CheckRow::CheckRow(const ProviderCatalog::Entry& entry, const OnboardingContext&
 
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(10);
+    layout->setSpacing(Spacing::xLarge);
     layout->addWidget(
         new CatalogEntryIcon(entry, 26, &services.applications, this));
     layout->addLayout(text, 1);

@@ -3,6 +3,7 @@
 #include "core/Localization.h"
 #include "model/providers/AgentAccounts.h"
 #include "model/shell/OnboardingFlow.h"
+#include "ui/kit/Spacing.h"
 #include "ui/kit/TextRole.h"
 #include "ui/onboarding/CheckRow.h"
 #include "ui/onboarding/OnboardingText.h"
@@ -18,7 +19,7 @@ namespace kelto {
 CheckStep::CheckStep(const OnboardingContext& context, QWidget* parent) : QWidget(parent) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(12);
+    layout->setSpacing(Spacing::xxLarge);
     bool any = false;
     for (const ProviderCatalog::Entry& entry : OnboardingFlow::adapters()) {
         if (!context.flow.isChosen(entry.id))

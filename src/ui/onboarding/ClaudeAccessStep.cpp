@@ -2,6 +2,7 @@
 
 #include "core/Localization.h"
 #include "model/shell/OnboardingFlow.h"
+#include "ui/kit/Spacing.h"
 #include "ui/kit/TextRole.h"
 #include "ui/onboarding/ClaudeLoginPermission.h"
 #include "ui/onboarding/OnboardingText.h"
@@ -16,7 +17,7 @@ namespace kelto {
 ClaudeAccessStep::ClaudeAccessStep(const OnboardingContext& context, QWidget* parent) : QWidget(parent) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(16);
+    layout->setSpacing(Spacing::section);
     if (context.flow.chosenKinds().contains(ProviderKind::claude())) {
         layout->addWidget(
             new ClaudeLoginPermission(&context.services.claudeUsage, &context.services.providers, this));

@@ -4,6 +4,7 @@
 #include "core/Localization.h"
 #include "core/settings/TaskSettings.h"
 #include "model/tasks/AgentTaskTracker.h"
+#include "ui/kit/Spacing.h"
 #include "ui/kit/TextRole.h"
 #include "ui/onboarding/OnboardingText.h"
 #include "ui/onboarding/OnboardingServices.h"
@@ -21,7 +22,7 @@ NotificationsStep::NotificationsStep(const OnboardingContext& context, QWidget* 
     : QWidget(parent), m_context(context) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(12);
+    layout->setSpacing(Spacing::xxLarge);
     layout->addWidget(OnboardingText::secondary(
         L("Ist eine Aufgabe von Claude Code oder Codex fertig, schlägt sie fehl oder bricht ab, kann macOS dir das "
           "melden — auch wenn die Notch zu ist. Ein Klick öffnet sie in der Notch."),

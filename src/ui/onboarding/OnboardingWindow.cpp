@@ -18,6 +18,7 @@
 #include "ui/onboarding/WelcomeStep.h"
 #include "ui/onboarding/WidgetsStep.h"
 #include "ui/kit/AccessibleRole.h"
+#include "ui/kit/Spacing.h"
 #include "ui/kit/WindowPlacement.h"
 
 #include <QCloseEvent>
@@ -105,7 +106,7 @@ QWidget* OnboardingWindow::makeFooter() {
     m_next = footerButton(L("Weiter"), "next", footer);
     m_next->setDefault(true);
     auto* layout = new QHBoxLayout(footer);
-    layout->setContentsMargins(16, 16, 16, 16);
+    layout->setContentsMargins(Spacing::section, Spacing::section, Spacing::section, Spacing::section);
     layout->addWidget(m_back);
     layout->addStretch(1);
     layout->addWidget(m_later);
@@ -174,7 +175,7 @@ void OnboardingWindow::showStep(OnboardingStep step) {
     m_header->showStep(step);
     auto* page = new QWidget;
     auto* layout = new QVBoxLayout(page);
-    layout->setContentsMargins(24, 24, 24, 24);
+    layout->setContentsMargins(Spacing::page, Spacing::page, Spacing::page, Spacing::page);
     QWidget* content = makeStepView(step);
     content->setObjectName(QStringLiteral("step-%1").arg(int(step)));
     layout->addWidget(content);

@@ -4,6 +4,7 @@
 #include "model/providers/AgentAccounts.h"
 #include "model/providers/ProviderCatalog.h"
 #include "model/shell/Onboarding.h"
+#include "ui/kit/Spacing.h"
 #include "ui/kit/TextRole.h"
 #include "ui/onboarding/OnboardingText.h"
 #include "ui/settings/AgentIcon.h"
@@ -48,7 +49,7 @@ SignInRow::SignInRow(const ProviderKind& kind, const OnboardingContext& context,
     : QWidget(parent), m_kind(kind), m_context(context) {
     setAccessibleName(kind.label());
     auto* text = new QVBoxLayout;
-    text->setSpacing(2);
+    text->setSpacing(Spacing::tiny);
     text->addWidget(OnboardingText::primary(kind.label(), TextRole::body.withWeight(QFont::DemiBold), this));
     m_status = new StatusLabel(QString(), StatusLabel::Tone::Working, this);
     text->addWidget(m_status);
@@ -60,7 +61,7 @@ SignInRow::SignInRow(const ProviderKind& kind, const OnboardingContext& context,
 
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(10);
+    layout->setSpacing(Spacing::xLarge);
     layout->addWidget(new AgentIcon(kind, &context.services.providerIcons, 26, this));
     layout->addLayout(text, 1);
     layout->addWidget(m_loginPage);

@@ -5,6 +5,7 @@
 #include "model/clipboard/NotchClipboard.h"
 #include "model/widgetdata/NotchCalendar.h"
 #include "model/widgetdata/NotchReminders.h"
+#include "ui/kit/Spacing.h"
 #include "ui/kit/TextRole.h"
 #include "ui/onboarding/EventAccessAction.h"
 #include "ui/onboarding/OnboardingText.h"
@@ -21,7 +22,7 @@ namespace kelto {
 WidgetsStep::WidgetsStep(const OnboardingContext& context, QWidget* parent) : QWidget(parent), m_context(context) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(14);
+    layout->setSpacing(Spacing::group);
     layout->addWidget(OnboardingText::secondary(
         L("Diese Zugriffe brauchst du nur für die jeweiligen Widgets. Du musst sie jetzt nicht einrichten."),
         TextRole::body, this));

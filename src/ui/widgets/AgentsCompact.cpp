@@ -11,7 +11,9 @@
 #include "ui/kit/Ink.h"
 #include "ui/kit/PlainToolTip.h"
 #include "ui/kit/SizeInk.h"
+#include "ui/kit/Spacing.h"
 #include "ui/kit/SymbolButton.h"
+#include "ui/kit/SymbolRole.h"
 #include "ui/kit/SymbolStyle.h"
 #include "ui/kit/TextRole.h"
 #include "ui/kit/ValueRing.h"
@@ -28,13 +30,13 @@ namespace {
 
 constexpr TextStyle compactRingValue =
     TextRole::label.withWeight(QFont::DemiBold).withMonospacedDigits().withMinimumScale(0.5);
-constexpr TextStyle compactHalfValue = TextRole::mediumFigure.withWeight(QFont::DemiBold)
+constexpr TextStyle compactHalfValue = TextRole::halfAllowance.withWeight(QFont::DemiBold)
                                           .withMonospacedDigits()
                                           .withMinimumScale(AgentsCompact::kHalfValueMinimumScale);
 // A value of words under the name: the value's size at its smallest, cut at
 // its end.
 constexpr TextStyle compactHalfWords =
-    TextStyle(TextRole::mediumFigure.points() * AgentsCompact::kHalfValueMinimumScale, QFont::DemiBold)
+    TextStyle(TextRole::halfAllowance.points() * AgentsCompact::kHalfValueMinimumScale, QFont::DemiBold)
         .withMonospacedDigits();
 constexpr qreal compactHalfTitleBar = 5;
 constexpr qreal compactHalfTitleWords = 2;
@@ -42,7 +44,7 @@ constexpr TextStyle compactSmallValue =
     TextRole::body.withWeight(QFont::DemiBold).withMonospacedDigits().withMinimumScale(0.7);
 constexpr qreal compactIconRingLine = 3.5;
 constexpr qreal compactTallRingLine = 4;
-constexpr qreal compactRingValuePadding = 3;
+constexpr qreal compactRingValuePadding = Spacing::xSmall;
 
 // The icon form's ring and the tall form's ring carry the value over their
 // centre, 3 points in from either side.
@@ -141,7 +143,7 @@ void AgentsCompact::buildEmpty() {
     auto* button = new SymbolButton(
         m_context.animator, L("Anbieter einrichten"), [context] { AgentsPage::showProviderSettings(context); },
         [](QPainter& painter, const QRectF& frame) {
-            SymbolStyle(20).draw(painter, frame, QStringLiteral("gauge.with.dots.needle.33percent"), Ink::white(0.5));
+            SymbolRole::placeholder.draw(painter, frame, QStringLiteral("gauge.with.dots.needle.33percent"), Ink::white(0.5));
         },
         this);
     m_buttons << button;

@@ -2,6 +2,7 @@
 
 #include "model/pages/WidgetSize.h"
 #include "model/usage/ProviderStatus.h"
+#include "ui/kit/Spacing.h"
 #include "ui/kit/TextStyle.h"
 #include "ui/widgets/agents/AgentsContext.h"
 
@@ -35,7 +36,7 @@ public:
     static constexpr qreal kStaleOpacity = 0.6;
     static constexpr qreal kBarHeight = 5;
     static constexpr qreal kShortestFill = 4;
-    static constexpr qreal kSpacing = 8;
+    static constexpr qreal kSpacing = Spacing::large;
     static constexpr qreal kHalfIcon = 26;
     // On the row: the value's share of the width beside the name, the
     // smallest it may shrink to there, and the lines the name may take.

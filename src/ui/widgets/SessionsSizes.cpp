@@ -6,7 +6,9 @@
 #include "ui/kit/Ink.h"
 #include "ui/kit/PressableButton.h"
 #include "ui/kit/SizeInk.h"
+#include "ui/kit/Spacing.h"
 #include "ui/kit/SymbolButton.h"
+#include "ui/kit/SymbolRole.h"
 #include "ui/kit/SymbolStyle.h"
 #include "ui/kit/TextRole.h"
 #include "ui/kit/TextStyle.h"
@@ -25,11 +27,11 @@ namespace kelto {
 
 namespace {
 
-constexpr TextStyle sessionsCountStyle = TextRole::hugeFigure.withWeight(QFont::DemiBold).withMonospacedDigits();
+constexpr TextStyle sessionsCountStyle = TextRole::count.withWeight(QFont::DemiBold).withMonospacedDigits();
 constexpr TextStyle sessionsRowStyle = TextRole::callout.withWeight(QFont::DemiBold);
 constexpr TextStyle sessionsTallSummaryStyle = SizeInk::detail.withMinimumScale(0.75);
-constexpr TextStyle sessionsEmptySymbol = TextRole::largeFigure.withWeight(QFont::Light);
-constexpr qreal sessionsEmptySpacing = 6;
+constexpr SymbolStyle sessionsEmptySymbol = SymbolRole::feature;
+constexpr qreal sessionsEmptySpacing = Spacing::medium;
 
 }  // namespace
 
@@ -208,10 +210,10 @@ void SessionsSizes::paintRow(QPainter& painter, const QRectF& frame, const Agent
 }
 
 void SessionsSizes::paintEmptySmall(QPainter& painter) const {
-    const qreal symbol = SymbolStyle(sessionsEmptySymbol.points()).side();
+    const qreal symbol = sessionsEmptySymbol.side();
     const qreal title = SizeInk::title.lineHeight(*this);
     const qreal top = (height() - (symbol + sessionsEmptySpacing + title)) / 2;
-    SymbolStyle(sessionsEmptySymbol.points())
+    sessionsEmptySymbol
         .draw(painter, QRectF(0, top, width(), symbol), QStringLiteral("rectangle.stack"), Ink::white(0.45));
     SizeInk::title.drawLine(painter, QRectF(0, top + symbol + sessionsEmptySpacing, width(), title), L("Keine Sitzung"),
                             SizeInk::primary());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/pages/WidgetSize.h"
+#include "ui/kit/Spacing.h"
 #include "ui/widgets/SessionsContext.h"
 
 #include <QList>
@@ -29,14 +30,14 @@ class SessionsSizes : public QWidget {
 public:
     static constexpr qreal kIconLine = 3.5;
     static constexpr qreal kIconDot = 8;
-    static constexpr qreal kHalfSpacing = 10;
-    static constexpr qreal kHalfPadding = 4;
+    static constexpr qreal kHalfSpacing = Spacing::xLarge;
+    static constexpr qreal kHalfPadding = Spacing::small;
     static constexpr qreal kTallRing = 52;
-    static constexpr qreal kTallSpacing = 8;
+    static constexpr qreal kTallSpacing = Spacing::large;
     static constexpr qreal kRowHeight = 24;
-    static constexpr qreal kRowSpacing = 4;
+    static constexpr qreal kRowSpacing = Spacing::small;
     static constexpr qreal kRowDot = 7;
-    static constexpr qreal kRowGap = 7;
+    static constexpr qreal kRowGap = Spacing::mediumPlus;
     static constexpr int kMostRows = 4;
 
     SessionsSizes(WidgetSize size, const SessionsContext& context, QWidget* parent = nullptr);

@@ -4,6 +4,7 @@
 #include "model/panel/NotchKeyboardState.h"
 #include "model/sessions/AgentSession.h"
 #include "model/tasks/AgentTask.h"
+#include "ui/kit/Spacing.h"
 #include "ui/widgets/SessionsContext.h"
 
 #include <QList>
@@ -24,8 +25,8 @@ class SessionsWidget : public QWidget {
     Q_OBJECT
 
 public:
-    static constexpr qreal kColumnSpacing = 12;
-    static constexpr qreal kRowSpacing = 6;
+    static constexpr qreal kColumnSpacing = Spacing::xxLarge;
+    static constexpr qreal kRowSpacing = Spacing::medium;
     static constexpr qreal kRowHeight = 38;
 
     struct Grid {

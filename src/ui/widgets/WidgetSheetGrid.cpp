@@ -3,6 +3,8 @@
 #include "core/Localization.h"
 #include "model/pages/WidgetFrame.h"
 #include "ui/kit/Ink.h"
+#include "ui/kit/Radius.h"
+#include "ui/kit/Spacing.h"
 #include "ui/kit/TextRole.h"
 #include "ui/kit/TextStyle.h"
 #include "ui/kit/TileShape.h"
@@ -16,13 +18,13 @@ namespace kelto {
 
 namespace {
 
-constexpr qreal sheetPadding = 24;
-constexpr qreal sheetRowSpacing = 18;
-constexpr qreal sheetColumnSpacing = 24;
+constexpr qreal sheetPadding = Spacing::page;
+constexpr qreal sheetRowSpacing = Spacing::gridUnit;
+constexpr qreal sheetColumnSpacing = Spacing::page;
 // The least width of the names' column; it grows to the widest word.
 constexpr qreal sheetNameWidth = 90;
-constexpr qreal sheetCaptionSpacing = 4;
-constexpr qreal sheetFrameRadius = 6;
+constexpr qreal sheetCaptionSpacing = Spacing::small;
+constexpr qreal sheetFrameRadius = Radius::small;
 constexpr qreal sheetFadedOpacity = 0.35;
 constexpr TextStyle sheetNameStyle = TextRole::headline.withWeight(QFont::DemiBold);
 constexpr TextStyle sheetCaptionStyle = TextRole::footnote;

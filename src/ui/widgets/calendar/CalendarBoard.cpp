@@ -4,6 +4,7 @@
 #include "core/Localization.h"
 #include "ui/kit/NoticeChip.h"
 #include "ui/kit/SizeInk.h"
+#include "ui/kit/Spacing.h"
 #include "ui/kit/TextRole.h"
 #include "ui/kit/WhileShowing.h"
 #include "ui/widgets/calendar/CalendarAccessText.h"
@@ -25,8 +26,8 @@ namespace {
 
 constexpr TextStyle boardHeadingStyle = TextRole::caption.withWeight(QFont::DemiBold);
 constexpr qreal boardHeadingKerning = 0.6;
-constexpr qreal boardFreePadding = 4;
-constexpr qreal boardNoticeSpacing = 6;
+constexpr qreal boardFreePadding = Spacing::small;
+constexpr qreal boardNoticeSpacing = Spacing::medium;
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/widgetdata/NotchCalendar.h"
+#include "ui/kit/Spacing.h"
 #include "ui/widgets/calendar/CalendarContext.h"
 
 #include <QList>
@@ -30,11 +31,11 @@ public:
     static constexpr qreal kTodayWidth = 84;
     static constexpr qreal kMonthWidth = 150;
     static constexpr qreal kWideMonthWidth = 168;
-    static constexpr qreal kSpacing = 14;
-    static constexpr qreal kWideSpacing = 16;
-    static constexpr qreal kRowSpacing = 5;
+    static constexpr qreal kSpacing = Spacing::group;
+    static constexpr qreal kWideSpacing = Spacing::section;
+    static constexpr qreal kRowSpacing = Spacing::smallPlus;
     static constexpr qreal kHeadingHeight = 14;
-    static constexpr qreal kHeadingPadding = 8;
+    static constexpr qreal kHeadingPadding = Spacing::large;
 
     struct Plan {
         QList<NotchCalendar::Event> today;

@@ -3,6 +3,8 @@
 #include "model/widgetdata/NotchCalendar.h"
 #include "ui/widgets/calendar/CalendarContext.h"
 
+#include "ui/kit/Spacing.h"
+
 #include <QAbstractButton>
 
 namespace kelto {
@@ -20,8 +22,8 @@ class CalendarChip : public QAbstractButton {
 
 public:
     static constexpr qreal kHeight = 22;
-    static constexpr qreal kPadding = 9;
-    static constexpr qreal kSpacing = 6;
+    static constexpr qreal kPadding = Spacing::largePlus;
+    static constexpr qreal kSpacing = Spacing::medium;
     static constexpr qreal kDot = 8;
 
     CalendarChip(const CalendarContext& context, const NotchCalendar::Event& event, QWidget* parent = nullptr);

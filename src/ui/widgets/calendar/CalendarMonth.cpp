@@ -4,6 +4,7 @@
 #include "ui/kit/FullKeyboardAccess.h"
 #include "ui/kit/Ink.h"
 #include "ui/kit/PlainToolTip.h"
+#include "ui/kit/Radius.h"
 #include "ui/kit/SizeInk.h"
 #include "ui/kit/TextRole.h"
 #include "ui/kit/TileShape.h"
@@ -21,10 +22,10 @@ namespace kelto {
 
 namespace {
 
-constexpr qreal monthFocusRadius = 6;
+constexpr qreal monthFocusRadius = Radius::small;
 constexpr TextStyle monthTitleStyle = TextRole::footnote.withWeight(QFont::DemiBold);
 constexpr qreal monthTitleKerning = 0.8;
-constexpr TextStyle monthLetterStyle = TextRole::tiny.withWeight(QFont::DemiBold);
+constexpr TextStyle monthLetterStyle = TextRole::weekdayLetter.withWeight(QFont::DemiBold);
 constexpr TextStyle monthDayStyle = TextRole::badge.withWeight(QFont::Medium).withMonospacedDigits();
 constexpr TextStyle monthTodayStyle = TextRole::badge.withWeight(QFont::Bold).withMonospacedDigits();
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/kit/Spacing.h"
+
 #include <QAbstractButton>
 #include <QDate>
 #include <QList>
@@ -20,7 +22,7 @@ class CalendarMonth : public QAbstractButton {
 
 public:
     static constexpr qreal kTitleHeight = 18;
-    static constexpr qreal kTitlePadding = 3;
+    static constexpr qreal kTitlePadding = Spacing::xSmall;
     static constexpr qreal kLetterHeight = 13;
     static constexpr qreal kTallCell = 15.5;
     static constexpr qreal kShortCell = 13;

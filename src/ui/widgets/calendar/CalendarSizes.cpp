@@ -35,11 +35,12 @@ struct DayFace {
 };
 
 constexpr DayFace iconFace{TextRole::label.withWeight(QFont::Bold),
-                           TextRole::largeFigure.withWeight(QFont::Medium).withMonospacedDigits()};
+                           TextRole::dayNumber.withWeight(QFont::Medium).withMonospacedDigits()};
 constexpr DayFace tallFace{TextRole::footnote.withWeight(QFont::Bold),
-                           TextRole::displayFigure.withWeight(QFont::Medium).withMonospacedDigits()};
+                           TextRole::tallDayNumber.withWeight(QFont::Medium).withMonospacedDigits()};
 constexpr DayFace smallFace{TextRole::footnote.withWeight(QFont::Bold),
-                            TextRole::figure.withWeight(QFont::DemiBold).withMonospacedDigits()};
+                            TextRole::smallDayNumber.withWeight(QFont::DemiBold).withMonospacedDigits()};
+// The day number sits into the weekday's line on the icon face.
 constexpr qreal iconFaceSpacing = -2;
 constexpr TextStyle tallStatusStyle = SizeInk::detail.withMinimumScale(0.75);
 constexpr TextStyle smallLineTitle = TextRole::callout.withWeight(QFont::DemiBold);

@@ -2,6 +2,7 @@
 
 #include "model/pages/WidgetSize.h"
 #include "model/widgetdata/NotchCalendar.h"
+#include "ui/kit/Spacing.h"
 #include "ui/widgets/calendar/CalendarContext.h"
 
 #include <QList>
@@ -31,14 +32,14 @@ class CalendarSizes : public QWidget {
     Q_OBJECT
 
 public:
-    static constexpr qreal kLineSpacing = 8;
+    static constexpr qreal kLineSpacing = Spacing::large;
     static constexpr QSizeF kLineBar{3.5, 26};
-    static constexpr qreal kHalfSpacing = 8;
+    static constexpr qreal kHalfSpacing = Spacing::large;
     static constexpr int kHalfFreeLines = 2;
-    static constexpr qreal kTallSpacing = 2;
-    static constexpr qreal kTallStatusPadding = 4;
-    static constexpr qreal kSmallSpacing = 6;
-    static constexpr qreal kSmallDaySpacing = 5;
+    static constexpr qreal kTallSpacing = Spacing::tiny;
+    static constexpr qreal kTallStatusPadding = Spacing::small;
+    static constexpr qreal kSmallSpacing = Spacing::medium;
+    static constexpr qreal kSmallDaySpacing = Spacing::smallPlus;
     static constexpr int kSmallLines = 2;
 
     CalendarSizes(WidgetSize size, const CalendarContext& context, QWidget* parent = nullptr);

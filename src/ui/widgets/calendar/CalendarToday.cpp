@@ -2,6 +2,7 @@
 
 #include "core/Localization.h"
 #include "ui/kit/FullKeyboardAccess.h"
+#include "ui/kit/Radius.h"
 #include "ui/kit/SizeInk.h"
 #include "ui/kit/TextRole.h"
 #include "ui/kit/TileShape.h"
@@ -20,11 +21,11 @@ namespace kelto {
 
 namespace {
 
-constexpr qreal todayFocusRadius = 6;
+constexpr qreal todayFocusRadius = Radius::small;
 constexpr TextStyle todayWeekdayStyle = TextRole::footnote.withWeight(QFont::Bold).withMinimumScale(0.8);
 constexpr qreal todayWeekdayKerning = 0.4;
 constexpr TextStyle todayDayStyle =
-    TextRole::giantFigure.withWeight(QFont::DemiBold).withMonospacedDigits().withMinimumScale(0.7);
+    TextRole::todayDayNumber.withWeight(QFont::DemiBold).withMonospacedDigits().withMinimumScale(0.7);
 constexpr TextStyle todayWeekStyle = TextRole::footnote.withWeight(QFont::DemiBold).withMonospacedDigits();
 constexpr TextStyle todayMonthStyle = SizeInk::detail.withMinimumScale(0.8);
 

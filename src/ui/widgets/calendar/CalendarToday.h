@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/kit/Spacing.h"
+
 #include <QAbstractButton>
 #include <QDate>
 
@@ -14,8 +16,8 @@ class CalendarToday : public QAbstractButton {
     Q_OBJECT
 
 public:
-    static constexpr qreal kTopPadding = 4;
-    static constexpr qreal kDaySpacing = 5;
+    static constexpr qreal kTopPadding = Spacing::small;
+    static constexpr qreal kDaySpacing = Spacing::smallPlus;
 
     CalendarToday(const CalendarContext& context, QDate date, QWidget* parent = nullptr);
 

@@ -2,6 +2,8 @@
 
 #include "ui/widgets/calendar/CalendarContext.h"
 
+#include "ui/kit/Spacing.h"
+
 #include <QList>
 #include <QWidget>
 
@@ -23,8 +25,8 @@ class CalendarWidget : public QWidget {
 
 public:
     static constexpr int kMostRows = 3;
-    static constexpr qreal kRowSpacing = 6;
-    static constexpr qreal kFreeSpacing = 6;
+    static constexpr qreal kRowSpacing = Spacing::medium;
+    static constexpr qreal kFreeSpacing = Spacing::medium;
     static constexpr int kFreeLines = 2;
 
     enum class State { NotAsked, Refused, Events, Free };

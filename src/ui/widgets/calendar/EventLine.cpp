@@ -5,7 +5,9 @@
 #include "ui/kit/FullKeyboardAccess.h"
 #include "ui/kit/Ink.h"
 #include "ui/kit/PressableButton.h"
+#include "ui/kit/Radius.h"
 #include "ui/kit/RowPlate.h"
+#include "ui/kit/Spacing.h"
 #include "ui/kit/TextRole.h"
 #include "ui/kit/TileShape.h"
 #include "ui/kit/WidgetInk.h"
@@ -23,9 +25,9 @@ namespace kelto {
 
 namespace {
 
-constexpr qreal eventLineFocusRadius = 12;
+constexpr qreal eventLineFocusRadius = Radius::xLarge;
 constexpr TextStyle joinStyle = TextRole::detail.withWeight(QFont::DemiBold);
-constexpr qreal eventLineMinimumGap = 4;
+constexpr qreal eventLineMinimumGap = Spacing::small;
 
 }  // namespace
 

@@ -3,6 +3,8 @@
 #include "model/widgetdata/NotchCalendar.h"
 #include "ui/widgets/calendar/CalendarContext.h"
 
+#include "ui/kit/Spacing.h"
+
 #include <QAbstractButton>
 
 namespace kelto {
@@ -19,11 +21,11 @@ class EventLine : public QAbstractButton {
 
 public:
     static constexpr qreal kHeight = 38;
-    static constexpr qreal kSpacing = 10;
+    static constexpr qreal kSpacing = Spacing::xLarge;
     static constexpr QSizeF kBar{4, 32};
-    static constexpr qreal kLineGap = 1;
+    static constexpr qreal kLineGap = Spacing::hairline;
     static constexpr qreal kJoinHeight = 24;
-    static constexpr qreal kJoinPadding = 10;
+    static constexpr qreal kJoinPadding = Spacing::xLarge;
 
     EventLine(const CalendarContext& context, const NotchCalendar::Event& event, QWidget* parent = nullptr);
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "ui/kit/MotionValue.h"
+#include "ui/kit/Radius.h"
+#include "ui/kit/Spacing.h"
 
 #include <QWidget>
 
@@ -22,8 +24,8 @@ class NotesWidget : public QWidget {
     Q_OBJECT
 
 public:
-    static constexpr qreal kTileRadius = 18;
-    static constexpr qreal kPadding = 8;
+    static constexpr qreal kTileRadius = Radius::largeTile;
+    static constexpr qreal kPadding = Spacing::large;
 
     explicit NotesWidget(const NotesContext& context, QWidget* parent = nullptr);
     ~NotesWidget() override;

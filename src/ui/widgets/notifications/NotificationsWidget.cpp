@@ -7,6 +7,8 @@
 #include "ui/alerts/MirrorRow.h"
 #include "ui/kit/PressableButton.h"
 #include "ui/kit/SizeInk.h"
+#include "ui/kit/Spacing.h"
+#include "ui/kit/SymbolRole.h"
 #include "ui/kit/SymbolStyle.h"
 #include "ui/kit/TextRole.h"
 
@@ -22,24 +24,24 @@ namespace kelto {
 
 namespace {
 
-constexpr SymbolStyle notificationsCountSymbol(22);
-constexpr SymbolStyle notificationsLatestSymbol(17);
-constexpr SymbolStyle notificationsRowSymbol(13);
-constexpr SymbolStyle notificationsEmptySymbol(20);
+constexpr SymbolStyle notificationsCountSymbol = SymbolRole::feature;
+constexpr SymbolStyle notificationsLatestSymbol = SymbolRole::control;
+constexpr SymbolStyle notificationsRowSymbol = SymbolRole::headline;
+constexpr SymbolStyle notificationsEmptySymbol = SymbolRole::placeholder;
 constexpr TextStyle notificationsCountStyle = TextRole::body.withWeight(QFont::DemiBold).withMonospacedDigits();
 constexpr TextStyle notificationsAppStyle = TextRole::caption;
 constexpr TextStyle notificationsPreviewStyle = TextRole::body.withWeight(QFont::Medium);
 constexpr TextStyle notificationsHeaderCountStyle = SizeInk::detail.withMonospacedDigits();
-constexpr qreal notificationsCountSpacing = 5;
-constexpr qreal notificationsLatestSpacing = 8;
-constexpr qreal notificationsLineSpacing = 2;
+constexpr qreal notificationsCountSpacing = Spacing::smallPlus;
+constexpr qreal notificationsLatestSpacing = Spacing::large;
+constexpr qreal notificationsLineSpacing = Spacing::tiny;
 constexpr qreal notificationsRowSymbolWidth = 18;
-constexpr qreal notificationsRowGap = 7;
-constexpr qreal notificationsRowPadding = 4;
-constexpr qreal notificationsHeaderGap = 6;
-constexpr qreal notificationsEmptySpacing = 5;
+constexpr qreal notificationsRowGap = Spacing::mediumPlus;
+constexpr qreal notificationsRowPadding = Spacing::small;
+constexpr qreal notificationsHeaderGap = Spacing::medium;
+constexpr qreal notificationsEmptySpacing = Spacing::smallPlus;
 constexpr int notificationsEmptyTitleLines = 2;
-constexpr qreal notificationsTextButtonPadding = 3;
+constexpr qreal notificationsTextButtonPadding = Spacing::xSmall;
 
 // The horizontal stack of a symbol and the text column beside it: the
 // column's frame, the symbol drawn in `symbolWidth` at the leading edge.

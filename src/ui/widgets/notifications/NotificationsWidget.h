@@ -3,6 +3,7 @@
 #include "model/alerts/MirroredNotification.h"
 #include "model/alerts/NotificationMirror.h"
 #include "model/pages/WidgetSize.h"
+#include "ui/kit/Spacing.h"
 #include "ui/widgets/notifications/NotificationsContext.h"
 
 #include <QList>
@@ -30,8 +31,8 @@ class NotificationsWidget : public QWidget {
 
 public:
     static constexpr qreal kHeaderHeight = 22;
-    static constexpr qreal kListSpacing = 4;
-    static constexpr qreal kRowSpacing = 2;
+    static constexpr qreal kListSpacing = Spacing::small;
+    static constexpr qreal kRowSpacing = Spacing::tiny;
     static constexpr qreal kCompactRowHeight = 36;
 
     NotificationsWidget(WidgetSize size, const NotificationsContext& context, QWidget* parent = nullptr);

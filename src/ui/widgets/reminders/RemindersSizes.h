@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/pages/WidgetSize.h"
+#include "ui/kit/Spacing.h"
 #include "ui/widgets/reminders/RemindersContext.h"
 
 #include <QList>
@@ -35,10 +36,10 @@ public:
     static constexpr qreal kAccessPoints = 20;
     static constexpr qreal kAccessOpacity = 0.55;
     static constexpr qreal kTallRing = 52;
-    static constexpr qreal kTallSpacing = 8;
-    static constexpr qreal kRowSpacing = 2;
+    static constexpr qreal kTallSpacing = Spacing::large;
+    static constexpr qreal kRowSpacing = Spacing::tiny;
     static constexpr int kMostRows = 3;
-    static constexpr qreal kDoneSpacing = 8;
+    static constexpr qreal kDoneSpacing = Spacing::large;
     static constexpr qreal kDonePoints = 20;
     static constexpr qreal kDoneOpacity = 0.45;
     static constexpr qreal kDoneMinimumScale = 0.8;

@@ -2,6 +2,8 @@
 
 #include "ui/widgets/reminders/RemindersContext.h"
 
+#include "ui/kit/Spacing.h"
+
 #include <QList>
 #include <QWidget>
 
@@ -25,10 +27,10 @@ public:
     // Waiting: the task lists have not said yet whether they may be read.
     enum class State { Waiting, NotAsked, Refused, Open, AllDone };
 
-    static constexpr qreal kSpacing = 6;
-    static constexpr qreal kRowSpacing = 2;
+    static constexpr qreal kSpacing = Spacing::medium;
+    static constexpr qreal kRowSpacing = Spacing::tiny;
     static constexpr int kMostRows = 2;
-    static constexpr qreal kDoneSpacing = 4;
+    static constexpr qreal kDoneSpacing = Spacing::small;
     static constexpr qreal kDoneSymbolPoints = 24;
     static constexpr qreal kDoneSymbolOpacity = 0.45;
 

@@ -10,6 +10,7 @@
 #include "ui/kit/Ink.h"
 #include "ui/kit/PlainToolTip.h"
 #include "ui/kit/PressableButton.h"
+#include "ui/kit/Spacing.h"
 #include "ui/kit/SymbolStyle.h"
 #include "ui/kit/TextRole.h"
 #include "ui/kit/ValueRing.h"
@@ -33,19 +34,19 @@ namespace {
 constexpr qreal timerRingSide = 40;
 constexpr qreal timerTallScale = 1.25;
 constexpr qreal timerRingLine = 3;
-constexpr qreal timerRingPadding = 4;
+constexpr qreal timerRingPadding = Spacing::small;
 constexpr qreal timerRoundSide = 30;
-constexpr qreal timerRowSpacing = 6;
-constexpr qreal timerHalfPadding = 8;  // the face's 4 points and the tile's 4
-constexpr qreal timerHalfSpacing = 10;
-constexpr qreal timerTallSpacing = 8;
+constexpr qreal timerRowSpacing = Spacing::medium;
+constexpr qreal timerHalfPadding = Spacing::large;  // the face's 4 points and the tile's 4
+constexpr qreal timerHalfSpacing = Spacing::xLarge;
+constexpr qreal timerTallSpacing = Spacing::large;
 constexpr qreal timerTallStatusTop = 6;
 constexpr qreal timerControlsHeight = 32;
 constexpr qreal timerBarHeight = 5;
-constexpr qreal timerBarInset = 6;
+constexpr qreal timerBarInset = Spacing::medium;
 constexpr qreal timerBarShortest = 4;
-constexpr qreal timerProgressSpacing = 10;
-constexpr qreal timerPopupGap = 4;
+constexpr qreal timerProgressSpacing = Spacing::xLarge;
+constexpr qreal timerPopupGap = Spacing::small;
 constexpr qreal timerDisabledOpacity = 0.4;
 
 constexpr TextStyle timerRingText =
@@ -90,7 +91,7 @@ TimerWidget::TimerWidget(WidgetSize size, const TimerContext& context, QWidget* 
         break;
     case WidgetSize::HalfSmall:
         buildPlay();
-        buildTime(timeStyle(TextRole::figure), Qt::AlignLeft | Qt::AlignVCenter);
+        buildTime(timeStyle(TextRole::smallReadout), Qt::AlignLeft | Qt::AlignVCenter);
         buildStatus();
         break;
     case WidgetSize::Small:
@@ -99,7 +100,7 @@ TimerWidget::TimerWidget(WidgetSize size, const TimerContext& context, QWidget* 
         buildPlay();
         m_stop = addRound([] { return QStringLiteral("arrow.counterclockwise"); }, [] { return QColor(); },
                           [this] { stop(); });
-        buildTime(timeStyle(TextRole::largeFigure), Qt::AlignRight | Qt::AlignVCenter);
+        buildTime(timeStyle(TextRole::readout), Qt::AlignRight | Qt::AlignVCenter);
         break;
     default:
         buildPills(false);
@@ -110,7 +111,7 @@ TimerWidget::TimerWidget(WidgetSize size, const TimerContext& context, QWidget* 
             [this] { return m_lengths.sound() ? TimerInk::accent() : QColor(); }, [this] { toggleSound(); });
         m_stop = addRound([] { return QStringLiteral("arrow.counterclockwise"); }, [] { return QColor(); },
                           [this] { stop(); });
-        buildTime(timeStyle(TextRole::hugeFigure), Qt::AlignRight | Qt::AlignVCenter);
+        buildTime(timeStyle(TextRole::largeReadout), Qt::AlignRight | Qt::AlignVCenter);
         break;
     }
     for (auto signal : {&FocusTimer::endChanged, &FocusTimer::pausedChanged, &FocusTimer::lengthChanged,

@@ -7,6 +7,7 @@
 #include "ui/kit/FullKeyboardAccess.h"
 #include "ui/kit/Ink.h"
 #include "ui/kit/PlainToolTip.h"
+#include "ui/kit/Radius.h"
 #include "ui/kit/WhileShowing.h"
 #include "ui/widgets/weather/WeatherContext.h"
 #include "ui/widgets/weather/WeatherFaces.h"
@@ -20,7 +21,7 @@
 namespace kelto {
 
 namespace {
-constexpr qreal focusRadius = 6;
+constexpr qreal focusRadius = Radius::small;
 constexpr qreal focusOpacity = 0.5;
 }  // namespace
 
