@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""scripts/check-layers on small source trees: the colours and text sizes a view may not spell, who
-may reach the settings by key name, and folders that include each other."""
+"""scripts/check-layers on small source trees: the colours, text and symbol sizes, spacings and radii a
+view may not spell, who may reach the settings by key name, and folders that include each other."""
 import os
 import subprocess
 import sys
@@ -24,7 +24,7 @@ def check(files):
 
 
 class CheckLayersLiterals(unittest.TestCase):
-    def test_a_view_may_not_spell_a_colour_or_a_size(self):
+    def test_a_view_may_not_spell_a_colour_a_size_or_a_spacing(self):
         cases = [
             "QColor ink(255, 149, 0);",
             "painter.setBrush(QColor(0, 0, 0, 40));",
@@ -40,6 +40,16 @@ class CheckLayersLiterals(unittest.TestCase):
             "constexpr TextStyle title(13, QFont::DemiBold);",
             "static constexpr TextStyle kProse{12};",
             "const TextStyle s = TextStyle(11.5).withMonospacedDigits();",
+            "SymbolStyle(10).draw(painter, frame, name, ink);",
+            "constexpr SymbolStyle chip(8.5);",
+            "static constexpr SymbolStyle kMark{12};",
+            "return SymbolStyle(open ? 11 : 10);",
+            "layout->setSpacing(8);",
+            "box->addSpacing(4);",
+            "grid->setHorizontalSpacing(10);",
+            "layout->setContentsMargins(0, 6, 0, 6);",
+            "label->setContentsMargins(inset + 10, 0, 0, 0);",
+            "painter.drawPath(TileShape::rounded(12).path(rect(), 0));",
         ]
         for line in cases:
             with self.subTest(line=line):
@@ -56,6 +66,14 @@ class CheckLayersLiterals(unittest.TestCase):
                 "    const TextStyle t(points, QFont::DemiBold);",
                 "    painter.setBrush(Ink::black(0.45));",
                 "    font.setPointSizeF(points);",
+                "    SymbolRole::label.draw(painter, frame, name, ink);",
+                "    const SymbolStyle symbol(style.points() * scale);",
+                "    const SymbolStyle badge(open ? kOpenPoints : kClosedPoints);",
+                "    layout->setContentsMargins(0, 0, 0, 0);",
+                "    layout->setSpacing(0);",
+                "    row->setContentsMargins(Spacing::large, 0, Spacing::large, m_bottom2);",
+                "    box->addSpacing(Spacing::small);",
+                "    painter.drawPath(TileShape::rounded(Radius::xLarge).path(rect(), 0.5));",
                 "    // a comment may say QColor(255, 0, 0)",
                 "}",
             ]),
@@ -134,6 +152,33 @@ class CheckLayersFolderCycles(unittest.TestCase):
             "ui/settings/common/FormSection.cpp": including("ui/kit/Ink.h", "core/Localization.h"),
             "core/settings/NotchSettings.h": including("core/settings/Setting.h"),
             "model/tasks/Tracker.cpp": including("model/sessions/Sessions.h"),
+        })
+        self.assertEqual((code, out), (0, ""))
+
+
+class CheckLayersSettingsPlumbing(unittest.TestCase):
+    def test_a_page_binds_through_the_binder(self):
+        cases = [
+            "const QSignalBlocker quiet(m_box);",
+            "QSignalBlocker quiet{box};",
+            "ShellSettings::languages.watch(defaults, this, [this] { show(); });",
+            "family->watch(m_defaults, this, [this](const QString&) { show(); });",
+        ]
+        for line in cases:
+            with self.subTest(line=line):
+                code, out = check({"ui/settings/general/GeneralSettingsPage.cpp": f"void f() {{ {line} }}\n"})
+                self.assertEqual(code, 1)
+                self.assertIn("ui/settings/general/GeneralSettingsPage.cpp:1:", out)
+
+    def test_the_binder_and_control_classes_may(self):
+        code, out = check({
+            "ui/settings/SettingsBinder.cpp": "void f() { const QSignalBlocker quiet(c); key.watch(d, c, s); }\n",
+            "ui/settings/notch/FractionSlider.h":
+                "class FractionSlider { Q_PROPERTY(double fraction READ fraction NOTIFY moved USER true) };\n",
+            "ui/settings/notch/FractionSlider.cpp": "void f() { const QSignalBlocker quiet(m_slider); }\n",
+            "ui/settings/general/GeneralSettingsPage.cpp": "// no QSignalBlocker here\nvoid f() { binder.follow({&k}, this, s); }\n",
+            "ui/widgets/Card.cpp": "void f() { const QSignalBlocker quiet(m_box); }\n",
+            "ui/settings/window/SettingsWindow.cpp": "void f() { const QSignalBlocker quiet(m_list); }\n",
         })
         self.assertEqual((code, out), (0, ""))
 

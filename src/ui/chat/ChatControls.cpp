@@ -15,6 +15,7 @@
 #include "ui/chat/ChatOptionButton.h"
 #include "ui/kit/FadingScrollRow.h"
 #include "ui/kit/PlainToolTip.h"
+#include "ui/kit/Spacing.h"
 
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -26,9 +27,9 @@ namespace kelto {
 
 namespace {
 
-constexpr qreal kChatControlsRowSpacing = 5;
-constexpr qreal kChatControlsOptionSpacing = 4;
-constexpr int kChatControlsMinimumGap = 4;
+constexpr qreal kChatControlsRowSpacing = Spacing::smallPlus;
+constexpr qreal kChatControlsOptionSpacing = Spacing::small;
+constexpr int kChatControlsMinimumGap = Spacing::small;
 
 QString lastPathComponent(const QString& path) { return QFileInfo(path).fileName(); }
 

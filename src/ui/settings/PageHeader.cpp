@@ -1,5 +1,6 @@
 #include "ui/settings/PageHeader.h"
 
+#include "ui/kit/Spacing.h"
 #include "ui/kit/TextRole.h"
 #include "ui/settings/NotchTile.h"
 
@@ -12,9 +13,9 @@ namespace kelto {
 namespace {
 
 constexpr qreal headerTileSize = 40;
-constexpr int headerSpacing = 14;
-constexpr int headerLineSpacing = 3;
-constexpr int headerPadding = 4;
+constexpr int headerSpacing = Spacing::group;
+constexpr int headerLineSpacing = Spacing::xSmall;
+constexpr int headerPadding = Spacing::small;
 
 QLabel* headerLine(const QString& text, const TextStyle& style, QWidget* parent) {
     auto* label = new QLabel(text, parent);

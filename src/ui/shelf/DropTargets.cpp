@@ -5,6 +5,8 @@
 #include "ui/kit/Ink.h"
 #include "ui/kit/Animator.h"
 #include "ui/kit/PageActivity.h"
+#include "ui/kit/Radius.h"
+#include "ui/kit/Spacing.h"
 #include "ui/kit/SymbolFont.h"
 #include "ui/kit/TextRole.h"
 #include "ui/shelf/DropZone.h"
@@ -16,11 +18,11 @@ namespace kelto {
 
 namespace {
 
-constexpr qreal targetsSpacing = 8;
-constexpr qreal targetsPadding = 3;
-constexpr qreal targetsTargetRadius = 20;
+constexpr qreal targetsSpacing = Spacing::large;
+constexpr qreal targetsPadding = Spacing::xSmall;
+constexpr qreal targetsTargetRadius = Radius::card;
 constexpr qreal targetsSymbolHeight = 24;
-constexpr qreal targetsTargetSpacing = 6;
+constexpr qreal targetsTargetSpacing = Spacing::medium;
 constexpr qreal targetsRiseWhileHidden = 6;
 constexpr qreal targetsLitScale = 1.04;
 constexpr TextStyle targetsTargetTitleStyle = TextRole::footnote.withWeight(QFont::Medium).withMinimumScale(0.91);

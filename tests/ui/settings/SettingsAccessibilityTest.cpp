@@ -1,5 +1,6 @@
 #include "app/AppModel.h"
 #include "app/AppServices.h"
+#include "app/ViewContexts.h"
 #include "support/SettingsPagesFixture.h"
 #include "support/TestRegistry.h"
 #include "ui/onboarding/OnboardingWindow.h"
@@ -62,7 +63,7 @@ private Q_SLOTS:
         SettingsServices services = m_fixture->services();
         services.providers = &m_fixture->app().model();
         SettingsWindow settings(services);
-        OnboardingWindow setup(services);
+        OnboardingWindow setup(ViewContexts::onboarding(m_fixture->app()));
         for (QWidget* window : {static_cast<QWidget*>(&settings), static_cast<QWidget*>(&setup)}) {
             QCOMPARE(accessible(window)->role(), QAccessible::Window);
             QCOMPARE(accessible(window)->text(QAccessible::Name), window->windowTitle());
