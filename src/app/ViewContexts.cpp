@@ -204,7 +204,7 @@ ShelfContext shelf(const PanelLinks& links) {
             }};
 }
 
-GeneralSettingsContext general(AppServices& services) {
+GeneralSettingsContext generalSettings(AppServices& services) {
     return {.defaults = services.defaults(),
             .updater = services.updater(),
             .loginItem = *services.platform().loginItem,
@@ -230,7 +230,7 @@ NotchSettingsContext notchSettings(AppServices& services, Animator& animator) {
             .applyHiddenFromCapture = [&model] { model.applyHiddenFromCapture(); }};
 }
 
-KeyboardSettingsContext keyboard(AppServices& services) {
+KeyboardSettingsContext keyboardSettings(AppServices& services) {
     AppModel& model = services.model();
     return {.grabs = *services.platform().globalHotKey,
             .hotKey = [&model] { return model.hotKey(); },
@@ -245,7 +245,7 @@ AgentsSettingsContext agentsSettings(AppServices& services, const ViewShell& she
             .showSettings = [show = shell.showSettings](SettingsPage page) { show(page); }};
 }
 
-AccountsSettingsContext accounts(AppServices& services, const ViewShell& shell) {
+AccountsSettingsContext accountsSettings(AppServices& services, const ViewShell& shell) {
     PlatformServices& platform = services.platform();
     return {.setup = {.providers = services.model(), .secrets = *platform.secretStore, .pool = services.generalPool()},
             .accounts = services.accounts(),
@@ -255,7 +255,7 @@ AccountsSettingsContext accounts(AppServices& services, const ViewShell& shell) 
             .showOnboarding = shell.showOnboarding};
 }
 
-AccessSettingsContext access(AppServices& services, const ViewShell& shell) {
+AccessSettingsContext accessSettings(AppServices& services, const ViewShell& shell) {
     PlatformServices& platform = services.platform();
     AppModel& model = services.model();
     return {.accessibility = *platform.accessibility,
@@ -282,13 +282,13 @@ SettingsContexts settings(AppServices& services, const ViewShell& shell) {
     PlatformServices& platform = services.platform();
     const auto showSettings = [show = shell.showSettings](SettingsPage page) { show(page); };
     return {.defaults = services.defaults(),
-            .accounts = accounts(services, shell),
-            .general = general(services),
+            .accounts = accountsSettings(services, shell),
+            .general = generalSettings(services),
             .language = {.defaults = services.defaults(), .relaunch = shell.relaunch},
             .notch = notchSettings(services, shell.animator),
             .sections = {.pages = services.pages(), .weather = services.weather(), .clock = services.clock()},
             .notifications = {.tasks = services.taskTracker(), .mirror = services.notificationMirror()},
-            .keyboard = keyboard(services),
+            .keyboard = keyboardSettings(services),
             .agents = agentsSettings(services, shell),
             .chat = {.providers = services.model(), .showSettings = showSettings},
             .shelf = {.shelf = services.shelf(), .defaults = services.defaults(), .workspace = *platform.workspace},
@@ -299,7 +299,7 @@ SettingsContexts settings(AppServices& services, const ViewShell& shell) {
                           .accessories = services.accessoryBatteries(),
                           .store = services.batteries(),
                           .clock = services.clock()},
-            .access = access(services, shell)};
+            .access = accessSettings(services, shell)};
 }
 
 WidgetContexts widgets(AppServices& services, NotchPanelController& panel, const ViewShell& shell) {
