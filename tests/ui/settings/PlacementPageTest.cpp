@@ -1,4 +1,5 @@
 #include "core/Defaults.h"
+#include "core/LanguageCatalogues.h"
 #include "core/Localization.h"
 #include "core/settings/NotchSettings.h"
 #include "model/controls/LevelBackend.h"
@@ -77,6 +78,9 @@ DisplayScreen screenNamed(const QString& name) { return {name, QString(), QRect(
 class PlacementPageTest : public QObject {
     Q_OBJECT
 
+    // Texts are shown from these while the test runs.
+    LanguageCatalogues m_language;
+
     std::unique_ptr<test::TestHome> m_home;
     std::unique_ptr<Defaults> m_defaults;
     std::unique_ptr<FakeDisplayList> m_screens;
@@ -118,7 +122,7 @@ private Q_SLOTS:
     }
 
     void cleanup() {
-        Localization::install({}, QStringLiteral("/nonexistent/kelto_"));
+        m_language.remove();
         m_binder.reset();
         m_mediaKeys.reset();
         m_levels.reset();
@@ -161,7 +165,7 @@ private Q_SLOTS:
     void presentationsReadInTheInterfaceLanguage() {
         QFETCH(QString, language);
         QFETCH(QStringList, choices);
-        QCOMPARE(Localization::install({language}), language);
+        QCOMPARE(m_language.install({language}), language);
         const auto page = makePage();
         const QComboBox* presentation = page->findChild<QComboBox*>(QStringLiteral("presentation"));
         QStringList shown;
