@@ -24,6 +24,11 @@ NotchShape openShape(const NotchShape& shape) {
     return NotchShape::forState(true, metrics, shape.edge);
 }
 
+// The shadow's blur around the outline's frame, dropped a little.
+QRectF shadowArea(const QRectF& frame) {
+    return frame.adjusted(-kMargin, -kMargin + CardBacking::shadowDrop, kMargin, kMargin + CardBacking::shadowDrop);
+}
+
 // The four edges of a nine-piece layout along one axis: from `start`,
 // `length` long, with pieces of `corner` at both ends (less when the length
 // leaves no room for both).
@@ -35,6 +40,8 @@ std::array<qreal, 4> cuts(qreal start, qreal length, qreal corner) {
 // The strips are made a little longer than asked for, so a card that grows
 // frame by frame makes them a few times, not on every frame.
 constexpr int kStripStep = 256;
+// The lines of a side drawn at once.
+constexpr int kSideBand = 64;
 
 // `source`'s pixels in the rectangle (x, y, width, height) repeated to a
 // picture of `size`: a column repeated across, or a row repeated down.
@@ -67,6 +74,12 @@ qreal CardBacking::shadowStrength(const SurfaceInputs& in) {
     return shadowOpacity * std::clamp(in.open, 0.0, 1.0);
 }
 
+QRectF CardBacking::reach(const SurfaceInputs& in) {
+    if (bodyOpacity(in) <= 0 || shadowStrength(in) <= 0)
+        return in.frame;
+    return shadowArea(in.frame);
+}
+
 void CardBacking::paint(QPainter& painter, const SurfaceInputs& in) {
     const qreal body = bodyOpacity(in);
     if (body <= 0)
@@ -89,7 +102,7 @@ void CardBacking::paintShadow(QPainter& painter, const SurfaceInputs& in, qreal 
     const qreal ratio = std::max<qreal>(1, std::round(painter.deviceTransform().m11() * 4) / 4);
     const QImage& shadow = shadowFor(in.shape, ratio);
     const qreal corner = m_corner / ratio;
-    const QRectF area = in.frame.adjusted(-kMargin, -kMargin + shadowDrop, kMargin, kMargin + shadowDrop);
+    const QRectF area = shadowArea(in.frame);
     const std::array<qreal, 4> xs = cuts(area.left(), area.width(), corner);
     const std::array<qreal, 4> ys = cuts(area.top(), area.height(), corner);
     const int far = shadow.width() - m_corner;
@@ -115,15 +128,33 @@ void CardBacking::paintShadow(QPainter& painter, const SurfaceInputs& in, qreal 
                                       : row == 2 ? strips.bottom
                                       : column == 0 ? strips.left
                                                     : strips.right;
-                const QSizeF along = row == 1 ? QSizeF(source.width(), target.height() * ratio)
-                                              : QSizeF(target.width() * ratio, source.height());
-                painter.drawImage(target, strip, QRectF(QPointF(0, 0), along));
+                if (row == 1) {
+                    paintSide(painter, target, strip, ratio);
+                    continue;
+                }
+                painter.drawImage(target, strip, QRectF(0, 0, target.width() * ratio, source.height()));
                 continue;
             }
             painter.drawImage(target, shadow, source);
         }
     }
     painter.restore();
+}
+
+// A left or right side, the same on every line, drawn in bands of a few
+// dozen lines: the raster engine hands a blend of more lines than about a
+// hundred to a pool of threads, which would wake them on every frame. The
+// bands meet on whole pixels of the device, so no line is blended twice.
+void CardBacking::paintSide(QPainter& painter, const QRectF& target, const QImage& strip, qreal ratio) {
+    const QTransform device = painter.deviceTransform();
+    qreal deviceEdge = std::ceil(device.map(target.topLeft()).y());
+    for (qreal top = target.top(); top < target.bottom();) {
+        deviceEdge += kSideBand;
+        const qreal bottom = std::min(target.bottom(), (deviceEdge - device.dy()) / device.m22());
+        const QRectF piece(target.left(), top, target.width(), bottom - top);
+        painter.drawImage(piece, strip, QRectF(0, 0, strip.width(), piece.height() * ratio));
+        top = bottom;
+    }
 }
 
 // The sides at least `length` pixels long, made again only for a longer

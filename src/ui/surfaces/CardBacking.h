@@ -44,6 +44,9 @@ public:
     // The shadow's opacity before the body's: only while open, asked for
     // and shown by a compositing manager.
     static qreal shadowStrength(const SurfaceInputs& in);
+    // What the backing draws over: the outline's frame, with the shadow's
+    // blur and drop around it while a shadow shows.
+    static QRectF reach(const SurfaceInputs& in);
 
 private:
     struct ShadowKey {
@@ -62,6 +65,7 @@ private:
     void paintShadow(QPainter& painter, const SurfaceInputs& in, qreal opacity, bool insideCovered);
     const QImage& shadowFor(const NotchShape& shape, qreal ratio);
     const Strips& stripsFor(int length);
+    static void paintSide(QPainter& painter, const QRectF& target, const QImage& strip, qreal ratio);
 
     QImage m_shadow;
     // The size of the picture's corner pieces, in pixels.
