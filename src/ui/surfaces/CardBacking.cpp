@@ -40,8 +40,6 @@ std::array<qreal, 4> cuts(qreal start, qreal length, qreal corner) {
 // The strips are made a little longer than asked for, so a card that grows
 // frame by frame makes them a few times, not on every frame.
 constexpr int kStripStep = 256;
-// The lines of a side drawn at once.
-constexpr int kSideBand = 64;
 
 // `source`'s pixels in the rectangle (x, y, width, height) repeated to a
 // picture of `size`: a column repeated across, or a row repeated down.
@@ -128,33 +126,15 @@ void CardBacking::paintShadow(QPainter& painter, const SurfaceInputs& in, qreal 
                                       : row == 2 ? strips.bottom
                                       : column == 0 ? strips.left
                                                     : strips.right;
-                if (row == 1) {
-                    paintSide(painter, target, strip, ratio);
-                    continue;
-                }
-                painter.drawImage(target, strip, QRectF(0, 0, target.width() * ratio, source.height()));
+                const QSizeF along = row == 1 ? QSizeF(source.width(), target.height() * ratio)
+                                              : QSizeF(target.width() * ratio, source.height());
+                painter.drawImage(target, strip, QRectF(QPointF(0, 0), along));
                 continue;
             }
             painter.drawImage(target, shadow, source);
         }
     }
     painter.restore();
-}
-
-// A left or right side, the same on every line, drawn in bands of a few
-// dozen lines: the raster engine hands a blend of more lines than about a
-// hundred to a pool of threads, which would wake them on every frame. The
-// bands meet on whole pixels of the device, so no line is blended twice.
-void CardBacking::paintSide(QPainter& painter, const QRectF& target, const QImage& strip, qreal ratio) {
-    const QTransform device = painter.deviceTransform();
-    qreal deviceEdge = std::ceil(device.map(target.topLeft()).y());
-    for (qreal top = target.top(); top < target.bottom();) {
-        deviceEdge += kSideBand;
-        const qreal bottom = std::min(target.bottom(), (deviceEdge - device.dy()) / device.m22());
-        const QRectF piece(target.left(), top, target.width(), bottom - top);
-        painter.drawImage(piece, strip, QRectF(0, 0, strip.width(), piece.height() * ratio));
-        top = bottom;
-    }
 }
 
 // The sides at least `length` pixels long, made again only for a longer

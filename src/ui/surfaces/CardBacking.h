@@ -65,7 +65,6 @@ private:
     void paintShadow(QPainter& painter, const SurfaceInputs& in, qreal opacity, bool insideCovered);
     const QImage& shadowFor(const NotchShape& shape, qreal ratio);
     const Strips& stripsFor(int length);
-    static void paintSide(QPainter& painter, const QRectF& target, const QImage& strip, qreal ratio);
 
     QImage m_shadow;
     // The size of the picture's corner pieces, in pixels.
