@@ -82,8 +82,8 @@ NotchView::NotchView(NotchPanelController& controller, const NotchViewServices& 
       m_shake(m_animator),
       m_swell(m_animator) {
     for (MotionValue* value : {&m_along, &m_across, &m_openness, &m_shake, &m_swell})
-        connect(value, &MotionValue::changed, this, qOverload<>(&QWidget::update));
-    connect(&m_content, &Reveal::changed, this, qOverload<>(&QWidget::update));
+        connect(value, &MotionValue::changed, this, &NotchView::updateDrawn);
+    connect(&m_content, &Reveal::changed, this, &NotchView::updateDrawn);
     setAttribute(Qt::WA_TranslucentBackground);
     m_following = std::make_unique<PageFollowing>(controller, m_pages, services.shelf, m_animator, m_section, m_card);
     NotchChrome& chrome = controller.chrome();
@@ -424,28 +424,53 @@ void NotchView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const NotchLayout notch = layout();
+    m_painted = drawnArea(notch);
     paintNotch(painter, notch);
     followBlur(notch);
 }
 
-// The outline with what it holds, shaken by refused drops and swollen by
+// A frame of a motion repaints what the notch covers now and what it
+// covered when last painted, not the whole view: the band's places beside
+// it and the rest of the panel keep their pixels.
+void NotchView::updateDrawn() { update(QRegion(drawnArea(layout())) + m_painted); }
+
+// What the notch paints over, in this view's coordinates: what its backing
+// reaches, shaken and swollen as it is drawn, with two pixels for the rim
+// and the smoothed edges.
+QRect NotchView::drawnArea(const NotchLayout& notch) const {
+    const SurfaceInputs surface = surfaceInputs(notch);
+    return jolt(surface.frame).mapRect(CardBacking::reach(surface)).toAlignedRect().adjusted(-2, -2, 2, 2);
+}
+
+SurfaceInputs NotchView::surfaceInputs(const NotchLayout& notch) const {
+    return {.frame = drawnFrame(notch),
+            .shape = drawnShape(notch),
+            .open = std::clamp(m_openness.value(), 0.0, 1.0),
+            .band = notch.inputs().metrics.height,
+            .shadowOn = NotchSettings::shadow.value(m_controller.defaults()),
+            .look = m_look};
+}
+
+// The notch shaken sideways by refused drops and swollen from its top by
 // landing files.
-void NotchView::paintNotch(QPainter& painter, const NotchLayout& notch) {
-    painter.save();
-    const QRectF frame = drawnFrame(notch);
-    painter.translate(7 * std::sin(m_shake.value() * 6 * std::numbers::pi), 0);
+QTransform NotchView::jolt(const QRectF& frame) const {
+    QTransform transform;
+    transform.translate(7 * std::sin(m_shake.value() * 6 * std::numbers::pi), 0);
     if (const qreal swell = m_swell.value(); swell != 0) {
         const QPointF top(frame.center().x(), frame.top());
-        painter.translate(top);
-        painter.scale(1 + 0.07 * swell, 1 + 0.12 * swell);
-        painter.translate(-top);
+        transform.translate(top.x(), top.y());
+        transform.scale(1 + 0.07 * swell, 1 + 0.12 * swell);
+        transform.translate(-top.x(), -top.y());
     }
-    const SurfaceInputs surface{.frame = frame,
-                                .shape = drawnShape(notch),
-                                .open = std::clamp(m_openness.value(), 0.0, 1.0),
-                                .band = notch.inputs().metrics.height,
-                                .shadowOn = NotchSettings::shadow.value(m_controller.defaults()),
-                                .look = m_look};
+    return transform;
+}
+
+// The outline with what it holds.
+void NotchView::paintNotch(QPainter& painter, const NotchLayout& notch) {
+    painter.save();
+    const SurfaceInputs surface = surfaceInputs(notch);
+    const QRectF& frame = surface.frame;
+    painter.setTransform(jolt(frame), true);
     m_backing.paint(painter, surface);
     painter.save();
     painter.setClipPath(surface.outline(), Qt::IntersectClip);

@@ -13,6 +13,7 @@
 #include <QPainterPath>
 #include <QPixmap>
 #include <QRegion>
+#include <QTransform>
 #include <QWidget>
 
 #include <memory>
@@ -83,6 +84,10 @@ private:
     void applyLook();
     void followCompositing();
     void followBlur(const NotchLayout& notch);
+    void updateDrawn();
+    QRect drawnArea(const NotchLayout& notch) const;
+    SurfaceInputs surfaceInputs(const NotchLayout& notch) const;
+    QTransform jolt(const QRectF& frame) const;
     void paintNotch(QPainter& painter, const NotchLayout& notch);
     QRectF stripFrame(const NotchLayout& notch, const QRectF& frame) const;
     void followStrip(const NotchLayout& notch);
@@ -127,6 +132,8 @@ private:
     PeekHint* m_peek = nullptr;
     // The card's backing keeps its rendered shadow between frames.
     CardBacking m_backing;
+    // What the last paint covered, for the next frame to repaint too.
+    QRect m_painted;
     // The design values the surfaces are drawn with, worked out when the
     // design changes (whether a compositing manager runs: at each opening
     // and closing).

@@ -24,6 +24,11 @@ NotchShape openShape(const NotchShape& shape) {
     return NotchShape::forState(true, metrics, shape.edge);
 }
 
+// The shadow's blur around the outline's frame, dropped a little.
+QRectF shadowArea(const QRectF& frame) {
+    return frame.adjusted(-kMargin, -kMargin + CardBacking::shadowDrop, kMargin, kMargin + CardBacking::shadowDrop);
+}
+
 // The four edges of a nine-piece layout along one axis: from `start`,
 // `length` long, with pieces of `corner` at both ends (less when the length
 // leaves no room for both).
@@ -67,6 +72,12 @@ qreal CardBacking::shadowStrength(const SurfaceInputs& in) {
     return shadowOpacity * std::clamp(in.open, 0.0, 1.0);
 }
 
+QRectF CardBacking::reach(const SurfaceInputs& in) {
+    if (bodyOpacity(in) <= 0 || shadowStrength(in) <= 0)
+        return in.frame;
+    return shadowArea(in.frame);
+}
+
 void CardBacking::paint(QPainter& painter, const SurfaceInputs& in) {
     const qreal body = bodyOpacity(in);
     if (body <= 0)
@@ -89,7 +100,7 @@ void CardBacking::paintShadow(QPainter& painter, const SurfaceInputs& in, qreal 
     const qreal ratio = std::max<qreal>(1, std::round(painter.deviceTransform().m11() * 4) / 4);
     const QImage& shadow = shadowFor(in.shape, ratio);
     const qreal corner = m_corner / ratio;
-    const QRectF area = in.frame.adjusted(-kMargin, -kMargin + shadowDrop, kMargin, kMargin + shadowDrop);
+    const QRectF area = shadowArea(in.frame);
     const std::array<qreal, 4> xs = cuts(area.left(), area.width(), corner);
     const std::array<qreal, 4> ys = cuts(area.top(), area.height(), corner);
     const int far = shadow.width() - m_corner;

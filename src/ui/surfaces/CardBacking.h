@@ -44,6 +44,9 @@ public:
     // The shadow's opacity before the body's: only while open, asked for
     // and shown by a compositing manager.
     static qreal shadowStrength(const SurfaceInputs& in);
+    // What the backing draws over: the outline's frame, with the shadow's
+    // blur and drop around it while a shadow shows.
+    static QRectF reach(const SurfaceInputs& in);
 
 private:
     struct ShadowKey {
