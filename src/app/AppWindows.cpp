@@ -2,6 +2,8 @@
 
 #include "app/AppModel.h"
 #include "app/AppServices.h"
+#include "app/ProviderBoardModel.h"
+#include "app/StartSequence.h"
 #include "app/Relaunch.h"
 #include "core/Defaults.h"
 #include "core/Log.h"
@@ -95,7 +97,7 @@ WidgetServices widgetServices(AppServices& services, Animator& animator, NotchPa
                               std::function<void(std::optional<SettingsPage>)> showSettings) {
     warmClipboardIcons(services);
     NotchChrome& chrome = controller.chrome();
-    AppModel& model = services.model();
+    const ProviderBoardModel& board = services.providerBoard();
     WidgetServices widgets{.timer = &services.focusTimer(),
             .shelf = &services.shelf(),
             .clipboard = &services.clipboard(),
@@ -118,7 +120,7 @@ WidgetServices widgetServices(AppServices& services, Animator& animator, NotchPa
             .chat = &services.notchChat(),
             .chatOptions = &services.chatOptions(),
             .projects = &services.projects(),
-            .roster = [&model] { return std::optional<ProviderRoster>(model.providerRoster()); },
+            .roster = [&board] { return std::optional<ProviderRoster>(board.providerRoster()); },
             .agentWindow = &services.agentWindowChoice(),
             .accounts = &services.accounts(),
             .providerIcons = &services.providerIcons(),
@@ -137,8 +139,9 @@ WidgetServices widgetServices(AppServices& services, Animator& animator, NotchPa
             .artwork = &services.artwork(),
             .workspace = services.platform().workspace.get(),
             .applications = services.platform().appDirectory.get(),
-            .dragOut = &services.dragOut()};
-    widgets.makeMirrorPane = [widgets, &services, &model](QWidget* parent) -> QWidget* {
+            .dragOut = &services.dragOut(),
+            .clipboardReading = services.options().clipboardReading};
+    widgets.makeMirrorPane = [widgets, &services](QWidget* parent) -> QWidget* {
         return new SessionMirrorPane(
             {.mirror = services.sessionMirror(),
              .sessions = services.sessions(),
@@ -187,8 +190,7 @@ AppWindows::AppWindows(AppServices& services, QObject* parent)
     DesktopMotion& desktop = *services.platform().desktopMotion;
     m_animator = std::make_unique<Animator>(services.frames(), services.clock(),
                                             [&defaults, &desktop] { return NotchMotion::reduced(defaults, desktop); });
-    AppModel& model = services.model();
-    model.setPanelWindowFactory([this, &services](NotchPanelController& controller) {
+    services.startSequence().setPanelWindowFactory([this, &services](NotchPanelController& controller) {
         const NotchViewServices views{
             .pages = services.pages(),
             .alerts = services.alerts(),
@@ -232,20 +234,21 @@ AppWindows::AppWindows(AppServices& services, QObject* parent)
         QCoreApplication::instance()->installEventFilter(m_panelEvents.get());
         return window;
     });
-    connect(&model, &AppModel::settingsRequested, this, &AppWindows::showSettings);
-    model.setSettingsImageMaker([this](SettingsPage page) {
+    connect(&services.model(), &AppModel::settingsRequested, this, &AppWindows::showSettings);
+    DeveloperTools& tools = services.developerTools();
+    tools.setSettingsImageMaker([this](SettingsPage page) {
         // A window of its own that is never shown, so the user's settings
         // window keeps its page.
         SettingsWindow window(settingsServices());
         return window.snapshot(page);
     });
-    model.setWidgetSheetDrawingMaker([this, &services]() -> std::unique_ptr<WidgetSheetDrawing> {
+    tools.setWidgetSheetDrawingMaker([this, &services]() -> std::unique_ptr<WidgetSheetDrawing> {
         return std::make_unique<WidgetSheetDrawer>(
-            widgetServices(services, *m_animator, services.model().notchPanel(),
+            widgetServices(services, *m_animator, services.notchPanel(),
                            [this](std::optional<SettingsPage> page) { showSettings(page); }),
             services.widgetOffers());
     });
-    model.setSyntheticInputMaker([] { return std::make_unique<XTestInput>(); });
+    tools.setSyntheticInputMaker([] { return std::make_unique<XTestInput>(); });
     // The views follow the stored appearance, whoever changes it: the
     // settings, the snapshots, or a reset that puts it back.
     NotchSettings::appearance.watch(services.defaults(), this, [&services] {
@@ -256,12 +259,9 @@ AppWindows::AppWindows(AppServices& services, QObject* parent)
 AppWindows::~AppWindows() {
     // The panel's window was made here, over this animator and these
     // views' services: it goes before they do.
-    if (m_services.model().hasNotchPanel())
-        m_services.model().notchPanel().surface().destroyWindow();
-    m_services.model().setPanelWindowFactory({});
-    m_services.model().setSettingsImageMaker({});
-    m_services.model().setWidgetSheetDrawingMaker({});
-    m_services.model().setSyntheticInputMaker({});
+    m_services.notchPanel().surface().destroyWindow();
+    m_services.startSequence().setPanelWindowFactory({});
+    m_services.developerTools().clear();
     delete m_settingsWindow;
 }
 
@@ -335,7 +335,7 @@ SettingsServices AppWindows::settingsServices() {
     return {.defaults = &services.defaults(),
             .clock = &services.clock(),
             .updater = &services.updater(),
-            .providers = &services.model(),
+            .providers = &services.providerBoard(),
             .accounts = &services.accounts(),
             .providerIcons = &services.providerIcons(),
             .platform = &services.platform(),
@@ -348,7 +348,7 @@ SettingsServices AppWindows::settingsServices() {
             .shelf = &services.shelf(),
             .notificationMirror = &services.notificationMirror(),
             .pool = &services.generalPool(),
-            .placement = &services.model().placement(),
+            .placement = &services.placement(),
             .displays = &services.displays(),
             .pages = &services.pages(),
             .weather = &services.weather(),
@@ -362,11 +362,13 @@ SettingsServices AppWindows::settingsServices() {
             .showSettings = [this](SettingsPage page) { showSettings(page); },
             .showOnboarding = [this] { showOnboarding(); },
             .makeClaudeLoginPermission =
-                [&services]() -> QWidget* { return new ClaudeLoginPermission(&services.claudeUsage(), &services.model()); },
+                [&services]() -> QWidget* {
+                return new ClaudeLoginPermission(&services.claudeUsage(), &services.providerBoard());
+            },
             .hotKey = [&services] { return services.model().hotKey(); },
             .setHotKey = [&services](const std::optional<HotKeyCombo>& combo) { services.model().setHotKey(combo); },
             .resetPreferences = [&services] { services.model().resetPreferences(); },
-            .refreshUsage = [&services](std::function<void()> done) { services.model().usage().read(std::move(done)); },
+            .refreshUsage = [&services](std::function<void()> done) { services.providerBoard().usage().read(std::move(done)); },
             .applyHiddenFromCapture = [&services] { services.model().applyHiddenFromCapture(); },
             .quit = [] { QCoreApplication::quit(); },
             .statusItemHost = [] { return StatusItem::hostAvailable(); },
@@ -374,18 +376,18 @@ SettingsServices AppWindows::settingsServices() {
 }
 
 void AppWindows::showOnboarding() {
-    AppModel& model = m_services.model();
-    model.makeWayForWindow();
+    m_services.model().makeWayForWindow();
     if (m_onboardingWindow && !m_onboardingWindow->isVisible())
         m_onboardingWindow->restart();
     if (!m_onboardingWindow) {
         m_onboardingWindow = std::make_unique<OnboardingWindow>(settingsServices());
-        connect(m_onboardingWindow.get(), &OnboardingWindow::finished, this, [this, &model] {
+        connect(m_onboardingWindow.get(), &OnboardingWindow::finished, this, [this] {
             finishOnboarding();
-            model.notchPanel().setPinned(true, true);
+            m_services.notchPanel().setPinned(true, true);
         });
         connect(m_onboardingWindow.get(), &OnboardingWindow::postponed, this, [this] { finishOnboarding(); });
-        connect(m_onboardingWindow.get(), &OnboardingWindow::closing, this, [&model] { model.start(); });
+        connect(m_onboardingWindow.get(), &OnboardingWindow::closing, this,
+                [&start = m_services.startSequence()] { start.start(); });
     }
     bringForward(*m_onboardingWindow);
 }
@@ -394,7 +396,7 @@ void AppWindows::showOnboarding() {
 // launch; closing the window alone leaves it due.
 void AppWindows::finishOnboarding() {
     ShellSettings::onboardingDone.set(m_services.defaults(), true);
-    m_services.model().start();
+    m_services.startSequence().start();
 }
 
 void AppWindows::reopen() {

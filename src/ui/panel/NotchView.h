@@ -85,6 +85,7 @@ private:
     void followStrip(const NotchLayout& notch);
     void paintStrip(QPainter& painter, const NotchLayout& notch, const QRectF& frame) const;
     void followAlert(const NotchLayout& notch);
+    void makeBubble();
 
     NotchPanelController& m_controller;
     NotchViewServices m_services;
@@ -127,7 +128,7 @@ private:
     MotionValue m_shake;
     MotionValue m_swell;
     // How far the alert bubble has come out (0 hidden, 1 shown), and what it
-    // shows, kept while it goes away.
+    // shows, kept while it goes away; none before makeBubble().
     AlertBubble* m_bubble = nullptr;
     bool m_wasOpen = false;
 };

@@ -88,7 +88,8 @@ QWidget* WidgetContent::make(NotchWidget kind, WidgetSize size, const WidgetServ
                                         .chrome = services.chrome,
                                         .releaseKeyboard = services.releaseKeyboard,
                                         .openLink = services.handoff.openLink,
-                                        .dragOut = services.dragOut},
+                                        .dragOut = services.dragOut,
+                                        .developerReading = services.clipboardReading},
                                        parent);
         break;
     case NotchWidget::Controls:

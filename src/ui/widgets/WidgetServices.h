@@ -122,6 +122,9 @@ struct WidgetServices {
     AppDirectory* applications = nullptr;
     // Told when a card is dragged out of the panel.
     DragOut* dragOut = nullptr;
+    // The clipboard entry a developer asked to see read, by its place in
+    // the list (counted from 1); none for the user's program.
+    std::optional<QString> clipboardReading = {};
 };
 
 }  // namespace kelto

@@ -149,7 +149,7 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(&window()));
         window().activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&window()));
-        QVERIFY(!m_services->model().started());
+        QVERIFY(!m_services->startSequence().started());
 
         clickNext(OnboardingStep::Welcome);
         QTest::keyClick(&window(), Qt::Key_Return);  // past the accessibility step by keyboard
@@ -185,9 +185,9 @@ private Q_SLOTS:
         clickNext(OnboardingStep::Done);
 
         QVERIFY(!window().isVisible());
-        QVERIFY(m_services->model().started());
+        QVERIFY(m_services->startSequence().started());
         QCOMPARE(RawDefaults(m_services->defaults()).boolean("keltoOnboardingDone"), std::optional<bool>(true));
-        QVERIFY(m_services->model().notchPanel().chrome().card().pinned());
+        QVERIFY(m_services->notchPanel().chrome().card().pinned());
 
         // Both agents' cards, each with its reading: Claude's from its
         // service with the login read, Codex's from its last turn.

@@ -135,7 +135,7 @@ class NotchPanelWindowTest : public QObject {
     std::unique_ptr<test::TestHome> m_home;
     std::unique_ptr<PlatformServices> m_platform;
     FakeProcessActivities m_activities;
-    FrameClock m_frames;
+    FrameClock m_frames{Clock::system()};
     Animator m_animator{m_frames, Clock::system()};
     std::unique_ptr<Defaults> m_defaults;
     std::unique_ptr<HapticFeedback> m_haptics;

@@ -1,4 +1,4 @@
-#include "app/AppModel.h"
+#include "app/ProviderBoardModel.h"
 #include "app/AppServices.h"
 #include "platform/fake/FakePlatform.h"
 #include "support/SettingsPagesFixture.h"
@@ -60,7 +60,7 @@ private Q_SLOTS:
         SettingsServices services = m_fixture->services();
         AppServices& app = m_fixture->app();
         services.makeClaudeLoginPermission = [&app]() -> QWidget* {
-            return new ClaudeLoginPermission(&app.claudeUsage(), &app.model());
+            return new ClaudeLoginPermission(&app.claudeUsage(), &app.providerBoard());
         };
         AccessSettings page(services);
         page.show();

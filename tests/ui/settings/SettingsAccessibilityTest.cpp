@@ -1,4 +1,4 @@
-#include "app/AppModel.h"
+#include "app/ProviderBoardModel.h"
 #include "app/AppServices.h"
 #include "support/SettingsPagesFixture.h"
 #include "support/TestRegistry.h"
@@ -60,7 +60,7 @@ private Q_SLOTS:
 
     void theWindowsAreWindows() {
         SettingsServices services = m_fixture->services();
-        services.providers = &m_fixture->app().model();
+        services.providers = &m_fixture->app().providerBoard();
         SettingsWindow settings(services);
         OnboardingWindow setup(services);
         for (QWidget* window : {static_cast<QWidget*>(&settings), static_cast<QWidget*>(&setup)}) {
