@@ -91,5 +91,31 @@ class CheckLayersRawDefaults(unittest.TestCase):
         self.assertEqual((code, out), (0, ""))
 
 
+class CheckLayersSettingsPlumbing(unittest.TestCase):
+    def test_a_page_binds_through_the_binder(self):
+        cases = [
+            "const QSignalBlocker quiet(m_box);",
+            "QSignalBlocker quiet{box};",
+            "ShellSettings::languages.watch(defaults, this, [this] { show(); });",
+            "family->watch(m_defaults, this, [this](const QString&) { show(); });",
+        ]
+        for line in cases:
+            with self.subTest(line=line):
+                code, out = check({"ui/settings/general/GeneralSettingsPage.cpp": f"void f() {{ {line} }}\n"})
+                self.assertEqual(code, 1)
+                self.assertIn("ui/settings/general/GeneralSettingsPage.cpp:1:", out)
+
+    def test_the_binder_and_control_classes_may(self):
+        code, out = check({
+            "ui/settings/SettingsBinder.cpp": "void f() { const QSignalBlocker quiet(c); key.watch(d, c, s); }\n",
+            "ui/settings/notch/FractionSlider.h":
+                "class FractionSlider { Q_PROPERTY(double fraction READ fraction NOTIFY moved USER true) };\n",
+            "ui/settings/notch/FractionSlider.cpp": "void f() { const QSignalBlocker quiet(m_slider); }\n",
+            "ui/settings/general/GeneralSettingsPage.cpp": "// no QSignalBlocker here\nvoid f() { binder.follow({&k}, this, s); }\n",
+            "ui/widgets/Card.cpp": "void f() { const QSignalBlocker quiet(m_box); }\n",
+        })
+        self.assertEqual((code, out), (0, ""))
+
+
 if __name__ == "__main__":
     unittest.main()

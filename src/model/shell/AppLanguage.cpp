@@ -89,6 +89,10 @@ void prepareAppLanguage(Defaults& defaults) {
     ShellSettings::languages.set(defaults, {toRaw(AppLanguage::English)});
 }
 
+void chooseAppLanguage(Defaults& defaults, AppLanguage language) {
+    ShellSettings::languages.set(defaults, {toRaw(language)});
+}
+
 AppLanguage selectedAppLanguage(const Defaults& defaults) {
     const QStringList codes = storedLanguages(defaults);
     if (codes.isEmpty())

@@ -53,5 +53,7 @@ void prepareAppLanguage(Defaults& defaults);
 // English when nothing, a non-list or a list with a non-text is stored, when
 // the list is empty, and when its first code matches no language.
 AppLanguage selectedAppLanguage(const Defaults& defaults);
+// Stores `language` as the only code of the list, used from the next start.
+void chooseAppLanguage(Defaults& defaults, AppLanguage language);
 
 }  // namespace kelto

@@ -3,12 +3,12 @@
 #include "core/Localization.h"
 #include "model/shell/AccessibilityTrust.h"
 #include "platform/PlatformServices.h"
+#include "ui/kit/SystemPane.h"
 #include "ui/kit/TextRole.h"
 #include "ui/onboarding/OnboardingText.h"
 #include "ui/onboarding/PermissionBox.h"
 #include "ui/settings/SettingsServices.h"
 #include "ui/settings/StatusLabel.h"
-#include "ui/settings/SystemPane.h"
 
 #include <QLabel>
 #include <QPushButton>

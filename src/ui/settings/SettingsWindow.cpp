@@ -2,36 +2,18 @@
 
 #include "core/Defaults.h"
 #include "core/Localization.h"
-#include "core/ShownLanguage.h"
 #include "core/settings/ShellSettings.h"
 #include "model/providers/AgentAccounts.h"
 #include "model/providers/ProviderControl.h"
 #include "model/settings/ProviderSetupOpen.h"
-#include "platform/PlatformServices.h"
-#include "ui/settings/SettingsBinder.h"
-#include "ui/settings/SettingsPane.h"
-#include "ui/settings/SettingsSidebar.h"
-#include "ui/settings/SidebarLabel.h"
-#include "ui/settings/appearance/AppearanceSettings.h"
-#include "ui/settings/batteries/DeviceBatterySettings.h"
-#include "ui/settings/clipboard/ClipboardPage.h"
-#include "ui/settings/general/AboutSettings.h"
-#include "ui/settings/general/GeneralSettings.h"
-#include "ui/settings/general/LanguageSettings.h"
-#include "ui/settings/keyboard/KeyboardSettings.h"
-#include "ui/settings/notifications/NotificationSettings.h"
-#include "ui/settings/permissions/AccessSettings.h"
-#include "ui/settings/placement/PlacementSettings.h"
-#include "ui/settings/sides/IconSettings.h"
-#include "ui/settings/pages/PagesSettings.h"
-#include "ui/settings/usage/AgentSettings.h"
-#include "ui/settings/chat/ChatPage.h"
-#include "ui/settings/providers/ProvidersPage.h"
-#include "ui/settings/providers/setup/ProviderSetupSheet.h"
-#include "ui/settings/shelf/ShelfPage.h"
 #include "ui/kit/AccessibleRole.h"
 #include "ui/kit/ComboAccessible.h"
 #include "ui/kit/WindowPlacement.h"
+#include "ui/settings/SettingsBinder.h"
+#include "ui/settings/SettingsPages.h"
+#include "ui/settings/SettingsPane.h"
+#include "ui/settings/SettingsSidebar.h"
+#include "ui/settings/SidebarLabel.h"
 
 #include <QCoreApplication>
 #include <QFrame>
@@ -143,54 +125,11 @@ QImage SettingsWindow::snapshot(SettingsPage page) {
     return grab().toImage();
 }
 
-// Each page's own settings come with the parts of the program they belong
-// to; until then a page shows its header alone.
+// A page whose part of the program is missing shows its header alone.
 QWidget* SettingsWindow::makeContent(SettingsPage page) {
-    switch (page) {
-    case SettingsPage::General:
-        return new GeneralSettings(m_services, *m_binder);
-    case SettingsPage::Language:
-        return new LanguageSettings(m_services, Localization::shownLanguage());
-    case SettingsPage::Appearance: return new AppearanceSettings(m_services, *m_binder);
-    case SettingsPage::Notifications: return new NotificationSettings(m_services, *m_binder);
-    case SettingsPage::Keyboard: return new KeyboardSettings(m_services, *m_binder);
-    case SettingsPage::Shelf: if (m_services.shelf) return new ShelfPage(m_services, *m_services.shelf, *m_binder); break;
-    case SettingsPage::Clipboard: if (m_services.clipboard) return new ClipboardPage(m_services, *m_services.clipboard, *m_binder); break;
-    case SettingsPage::Access: return new AccessSettings(m_services);
-    case SettingsPage::Notch: return new PlacementSettings(m_services, *m_binder);
-    case SettingsPage::Sides: return new IconSettings(m_services, *m_binder);
-    case SettingsPage::Sections: return new PagesSettings(m_services, *m_binder);
-    case SettingsPage::Agents: return new AgentSettings(m_services, *m_binder);
-    case SettingsPage::Chat: return new ChatPage(m_services, *m_binder);
-    case SettingsPage::Batteries:
-        if (m_services.companionBatteries && m_services.accessoryBatteries && m_services.batteries && m_services.clock)
-            return new DeviceBatterySettings(*m_services.companionBatteries, *m_services.accessoryBatteries,
-                                             *m_services.batteries, *m_services.clock);
-        break;
-    case SettingsPage::About:
-        return new AboutSettings;
-    case SettingsPage::Accounts:
-        if (m_services.providers && m_services.accounts)
-            return makeProvidersPage();
-        break;
-    default: break;
-    }
-    return new QWidget;
-}
-
-// The providers page asks for the setup sheet of a user-defined provider;
-// the sheet sits over this window and hands back what it saved.
-QWidget* SettingsWindow::makeProvidersPage() {
-    auto* page = new ProvidersPage(m_services);
-    connect(page, &ProvidersPage::setupSheetWanted, page, [this, page] {
-        if (!m_services.pool || !m_services.platform || !m_services.platform->secretStore)
-            return;
-        auto* sheet = new ProviderSetupSheet(m_services, this);
-        connect(sheet, &ProviderSetupSheet::done, page, &ProvidersPage::setupSheetDone);
-        connect(sheet, &ProviderSetupSheet::done, sheet, &QObject::deleteLater);
-        sheet->open();
-    });
-    return page;
+    const SettingsPageFactory make = settingsPageEntry(page).make;
+    QWidget* content = make ? make(m_services, *m_binder, *this) : nullptr;
+    return content ? content : new QWidget;
 }
 
 // The saved frame is taken back when it still fits on a screen; otherwise

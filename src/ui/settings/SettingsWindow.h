@@ -45,7 +45,6 @@ protected:
 
 private:
     QWidget* makeContent(SettingsPage page);
-    QWidget* makeProvidersPage();
     void showPane(SettingsPage page);
     void showProvidersBadge();
     void restoreFrame();

@@ -1,9 +1,9 @@
 #include "ui/settings/StatusLabel.h"
 
 #include "core/Symbols.h"
+#include "ui/kit/BusySpinner.h"
 #include "ui/kit/Ink.h"
 #include "ui/kit/SymbolFont.h"
-#include "ui/settings/BusySpinner.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

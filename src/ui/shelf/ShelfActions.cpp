@@ -5,10 +5,10 @@
 #include "model/shelf/FileType.h"
 #include "model/shelf/NotchShelf.h"
 #include "model/shelf/ShelfTileSize.h"
+#include "ui/kit/BusySpinner.h"
 #include "ui/kit/CardSizeSwitch.h"
 #include "ui/kit/Ink.h"
 #include "ui/kit/TextRole.h"
-#include "ui/settings/BusySpinner.h"
 #include "ui/shelf/ShelfActionMenu.h"
 #include "ui/shelf/ShelfChip.h"
 

@@ -2,7 +2,7 @@
 
 #include "platform/AppDirectory.h"
 #include "platform/Workspace.h"
-#include "ui/settings/SystemPane.h"
+#include "ui/kit/SystemPane.h"
 #include "ui/widgets/WidgetServices.h"
 
 namespace kelto::CalendarActions {

@@ -1,7 +1,7 @@
 #include "ui/widgets/reminders/RemindersAccess.h"
 
 #include "model/widgetdata/NotchReminders.h"
-#include "ui/settings/SystemPane.h"
+#include "ui/kit/SystemPane.h"
 #include "ui/widgets/WidgetServices.h"
 
 namespace kelto::RemindersAccess {
