@@ -31,32 +31,6 @@ std::optional<AppLanguage> languageOfTag(QString tag) {
 
 }  // namespace
 
-template <>
-QList<AppLanguage> allCases<AppLanguage>() {
-    return {AppLanguage::English,  AppLanguage::German, AppLanguage::French,   AppLanguage::Spanish,
-            AppLanguage::Italian,  AppLanguage::Portuguese, AppLanguage::Dutch, AppLanguage::Polish,
-            AppLanguage::Japanese, AppLanguage::Korean, AppLanguage::SimplifiedChinese,
-            AppLanguage::TraditionalChinese};
-}
-
-QString toRaw(AppLanguage language) {
-    switch (language) {
-    case AppLanguage::English: return QStringLiteral("en");
-    case AppLanguage::German: return QStringLiteral("de");
-    case AppLanguage::French: return QStringLiteral("fr");
-    case AppLanguage::Spanish: return QStringLiteral("es");
-    case AppLanguage::Italian: return QStringLiteral("it");
-    case AppLanguage::Portuguese: return QStringLiteral("pt-BR");
-    case AppLanguage::Dutch: return QStringLiteral("nl");
-    case AppLanguage::Polish: return QStringLiteral("pl");
-    case AppLanguage::Japanese: return QStringLiteral("ja");
-    case AppLanguage::Korean: return QStringLiteral("ko");
-    case AppLanguage::SimplifiedChinese: return QStringLiteral("zh-Hans");
-    case AppLanguage::TraditionalChinese: return QStringLiteral("zh-Hant");
-    }
-    return {};
-}
-
 QString nativeName(AppLanguage language) {
     switch (language) {
     case AppLanguage::English: return QStringLiteral("English");
@@ -73,14 +47,6 @@ QString nativeName(AppLanguage language) {
     case AppLanguage::TraditionalChinese: return QStringLiteral("繁體中文");
     }
     return {};
-}
-
-template <>
-std::optional<AppLanguage> fromRaw<AppLanguage>(QStringView raw) {
-    for (const AppLanguage language : allCases<AppLanguage>())
-        if (toRaw(language) == raw)
-            return language;
-    return std::nullopt;
 }
 
 void prepareAppLanguage(Defaults& defaults) {

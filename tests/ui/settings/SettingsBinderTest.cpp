@@ -1,5 +1,5 @@
 #include "core/Defaults.h"
-#include "core/Setting.h"
+#include "core/settings/Setting.h"
 #include "core/settings/RawDefaults.h"
 #include "support/TestHome.h"
 #include "support/TestRegistry.h"

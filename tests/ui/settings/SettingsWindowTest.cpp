@@ -3,10 +3,10 @@
 #include "support/StubProviderControl.h"
 #include "support/TestHome.h"
 #include "support/TestRegistry.h"
-#include "ui/settings/SettingsPages.h"
+#include "ui/settings/window/SettingsPages.h"
 #include "ui/settings/SettingsPane.h"
 #include "ui/settings/SettingsSidebar.h"
-#include "ui/settings/SettingsWindow.h"
+#include "ui/settings/window/SettingsWindow.h"
 #include "ui/settings/SidebarLabel.h"
 
 #include <QPointer>
@@ -95,7 +95,7 @@ private Q_SLOTS:
         QList<SettingsPage> registered;
         for (const SettingsPageEntry& entry : settingsPageEntries()) {
             registered << entry.page;
-            QCOMPARE(entry.label, title(entry.page));
+            QCOMPARE(entry.label, label(entry.page));
             QVERIFY(!entry.symbol.isEmpty());
             QVERIFY(entry.make);
         }

@@ -2,6 +2,7 @@
 
 #include "core/BuildName.h"
 #include "core/Localization.h"
+#include "ui/kit/Spacing.h"
 #include "ui/kit/TextRole.h"
 #include "ui/settings/common/FormSection.h"
 #include "ui/shell/KeltoMark.h"
@@ -65,8 +66,8 @@ QWidget* AboutSettingsPage::makePresentation() {
     QWidget* box = section->box();
     auto* column = new QVBoxLayout;
     section->setRows(column);
-    column->setSpacing(8);
-    column->setContentsMargins(12, 12, 12, 12);
+    column->setSpacing(Spacing::large);
+    column->setContentsMargins(Spacing::xxLarge, Spacing::xxLarge, Spacing::xxLarge, Spacing::xxLarge);
 
     auto* mark = new QLabel(box);
     mark->setPixmap(KeltoMark::icon().pixmap(QSize(kMarkSize, kMarkSize), devicePixelRatioF()));
@@ -96,7 +97,7 @@ QWidget* AboutSettingsPage::makePresentation() {
     centred->addStretch(0);
     centred->addWidget(description, 1);
     centred->addStretch(0);
-    column->addSpacing(4);
+    column->addSpacing(Spacing::small);
     column->addLayout(centred);
     return section;
 }

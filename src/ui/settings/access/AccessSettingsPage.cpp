@@ -8,6 +8,7 @@
 #include "model/cards/SpotifyNow.h"
 #include "model/providers/ProviderRegistry.h"
 #include "platform/PlatformServices.h"
+#include "ui/kit/Spacing.h"
 #include "ui/settings/ConfirmQuestion.h"
 #include "ui/settings/StatusLabel.h"
 #include "ui/settings/common/FormSection.h"
@@ -28,7 +29,7 @@ namespace {
 
 constexpr int accessibilityWatchMs = 2000;
 constexpr int afterSwitchOnMs = 500;
-constexpr int serviceRowSpacing = 10;
+constexpr int serviceRowSpacing = Spacing::xLarge;
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include "core/Localization.h"
 #include "model/providers/AgentAccounts.h"
 #include "model/providers/ProviderControl.h"
+#include "ui/kit/Spacing.h"
 #include "ui/settings/accounts/AddMenu.h"
 #include "ui/settings/accounts/ProviderCatalogSection.h"
 #include "ui/settings/accounts/ProviderFiles.h"
@@ -24,9 +25,9 @@ AccountsSettingsPage::AccountsSettingsPage(const SettingsServices& services, QWi
       m_providerSections(new QVBoxLayout(m_providers)),
       m_catalogue(new ProviderCatalogSection(services, this)) {
     m_providerSections->setContentsMargins(0, 0, 0, 0);
-    m_providerSections->setSpacing(18);
+    m_providerSections->setSpacing(Spacing::gridUnit);
     auto* layout = new QVBoxLayout(this);
-    layout->setSpacing(18);
+    layout->setSpacing(Spacing::gridUnit);
     layout->addWidget(m_providers);
     layout->addWidget(m_catalogue);
     layout->addWidget(makeFirstSetup());

@@ -1,6 +1,7 @@
 #include "ui/settings/accounts/CapabilityList.h"
 
 #include "core/Localization.h"
+#include "ui/kit/Spacing.h"
 #include "ui/settings/accounts/RowText.h"
 
 #include <QHBoxLayout>
@@ -26,8 +27,8 @@ SymbolName CapabilityList::symbolName(Capability capability) {
 
 CapabilityList::CapabilityList(const QList<Capability>& capabilities, QWidget* parent) : QWidget(parent) {
     auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(0, 2, 0, 0);
-    layout->setSpacing(10);
+    layout->setContentsMargins(0, Spacing::tiny, 0, 0);
+    layout->setSpacing(Spacing::xLarge);
     if (capabilities.isEmpty()) {
         layout->addWidget(RowText::caption(L("Noch nichts beschrieben"), this));
         setAccessibleName(L("Noch nichts beschrieben"));
@@ -39,7 +40,7 @@ CapabilityList::CapabilityList(const QList<Capability>& capabilities, QWidget* p
         auto* item = new QWidget(this);
         auto* itemLayout = new QHBoxLayout(item);
         itemLayout->setContentsMargins(0, 0, 0, 0);
-        itemLayout->setSpacing(3);
+        itemLayout->setSpacing(Spacing::xSmall);
         itemLayout->addWidget(RowText::symbol(symbolName(capability), symbolSize, item));
         QLabel* label = RowText::caption(ProviderCatalog::label(capability), item);
         label->setWordWrap(false);

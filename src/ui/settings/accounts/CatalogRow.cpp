@@ -4,6 +4,7 @@
 #include "model/providers/AgentAccounts.h"
 #include "model/providers/ProviderControl.h"
 #include "platform/PlatformServices.h"
+#include "ui/kit/Spacing.h"
 #include "ui/settings/accounts/CatalogIcon.h"
 #include "ui/settings/accounts/RowText.h"
 
@@ -29,7 +30,7 @@ CatalogRow::CatalogRow(const ProviderCatalog::Entry& entry, const SettingsServic
     : QWidget(parent), m_entry(entry), m_services(services) {
     const AppDirectory* apps = services.platform ? services.platform->appDirectory.get() : nullptr;
     auto* text = new QVBoxLayout;
-    text->setSpacing(2);
+    text->setSpacing(Spacing::tiny);
     text->addWidget(RowText::line(entry.name, this));
     if (const QString line = secondLine(entry); !line.isEmpty())
         text->addWidget(RowText::caption(line, this));
@@ -42,11 +43,11 @@ CatalogRow::CatalogRow(const ProviderCatalog::Entry& entry, const SettingsServic
     connect(m_button, &QPushButton::clicked, this, &CatalogRow::act);
 
     auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(0, 2, 0, 2);
-    layout->setSpacing(10);
+    layout->setContentsMargins(0, Spacing::tiny, 0, Spacing::tiny);
+    layout->setSpacing(Spacing::xLarge);
     layout->addWidget(new CatalogIcon(entry, services.providerIcons, apps, 26, this), 0, Qt::AlignTop);
     layout->addLayout(text, 1);
-    layout->addSpacing(8);
+    layout->addSpacing(Spacing::large);
     layout->addWidget(m_button, 0, Qt::AlignVCenter);
 
     connect(services.providers, &ProviderControl::providerRosterChanged, this, &CatalogRow::showStatus);

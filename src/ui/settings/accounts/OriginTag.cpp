@@ -1,5 +1,6 @@
 #include "ui/settings/accounts/OriginTag.h"
 
+#include "ui/kit/Spacing.h"
 #include "ui/settings/accounts/RowText.h"
 
 #include <QPainter>
@@ -8,8 +9,8 @@
 namespace kelto {
 
 namespace {
-constexpr int horizontalPadding = 6;
-constexpr int verticalPadding = 1;
+constexpr int horizontalPadding = Spacing::medium;
+constexpr int verticalPadding = Spacing::hairline;
 }  // namespace
 
 OriginTag::OriginTag(ProviderCatalog::Origin origin, QWidget* parent)

@@ -2,6 +2,7 @@
 
 #include "core/Localization.h"
 #include "model/providers/ProviderCatalog.h"
+#include "ui/kit/Spacing.h"
 #include "ui/settings/accounts/CatalogRow.h"
 #include "ui/settings/accounts/DisclosureButton.h"
 #include "ui/settings/accounts/ProviderFormSection.h"
@@ -20,7 +21,7 @@ ProviderCatalogSection::ProviderCatalogSection(const SettingsServices& services,
     auto* head = new QWidget(section);
     auto* headLayout = new QVBoxLayout(head);
     headLayout->setContentsMargins(0, 0, 0, 0);
-    headLayout->setSpacing(2);
+    headLayout->setSpacing(Spacing::tiny);
     m_disclosure = new DisclosureButton(L("Anbieter-Katalog"), head);
     m_disclosure->setObjectName(QStringLiteral("catalogDisclosure"));
     headLayout->addWidget(m_disclosure);
@@ -30,8 +31,8 @@ ProviderCatalogSection::ProviderCatalogSection(const SettingsServices& services,
     // while they are folded away.
     m_rows = new QWidget(head);
     auto* rowsLayout = new QVBoxLayout(m_rows);
-    rowsLayout->setContentsMargins(0, 8, 0, 0);
-    rowsLayout->setSpacing(8);
+    rowsLayout->setContentsMargins(0, Spacing::large, 0, 0);
+    rowsLayout->setSpacing(Spacing::large);
     for (const ProviderCatalog::Entry& entry : entries) {
         auto* row = new CatalogRow(entry, services, m_rows);
         row->setObjectName(QStringLiteral("catalog-") + entry.id);

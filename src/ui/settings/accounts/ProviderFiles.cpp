@@ -4,6 +4,7 @@
 #include "model/providers/ProviderControl.h"
 #include "model/providers/ProviderRegistry.h"
 #include "platform/PlatformServices.h"
+#include "ui/kit/Spacing.h"
 #include "ui/settings/Note.h"
 #include "ui/settings/StatusLabel.h"
 #include "ui/settings/accounts/DisclosureButton.h"
@@ -28,11 +29,11 @@ ProviderFiles::ProviderFiles(const SettingsServices& services, QWidget* parent)
     auto* files = new QWidget(section);
     auto* filesLayout = new QVBoxLayout(files);
     filesLayout->setContentsMargins(0, 0, 0, 0);
-    filesLayout->setSpacing(8);
+    filesLayout->setSpacing(Spacing::large);
     m_problems = new QWidget(files);
     m_problemRows = new QVBoxLayout(m_problems);
     m_problemRows->setContentsMargins(0, 0, 0, 0);
-    m_problemRows->setSpacing(8);
+    m_problemRows->setSpacing(Spacing::large);
     filesLayout->addWidget(m_problems);
     filesLayout->addWidget(makeFilesRow());
     section->addRow(files);
@@ -59,7 +60,7 @@ void ProviderFiles::showProblems() {
         block->setObjectName(QStringLiteral("problem"));
         auto* lines = new QVBoxLayout(block);
         lines->setContentsMargins(0, 0, 0, 0);
-        lines->setSpacing(2);
+        lines->setSpacing(Spacing::tiny);
         lines->addWidget(new StatusLabel(problemText(problem), StatusLabel::Tone::Attention, block));
         lines->addWidget(RowText::caption(
             problem.loaded ? L("Der Anbieter wurde geladen; diese Stelle bleibt ohne Wirkung.")
@@ -95,8 +96,8 @@ QWidget* ProviderFiles::makeFormat() {
 
     auto* content = new QWidget(format);
     auto* lines = new QVBoxLayout(content);
-    lines->setContentsMargins(0, 4, 0, 0);
-    lines->setSpacing(8);
+    lines->setContentsMargins(0, Spacing::small, 0, 0);
+    lines->setSpacing(Spacing::large);
     auto* example = new QLabel(ProviderRegistry::formatExample(), content);
     example->setObjectName(QStringLiteral("example"));
     example->setTextFormat(Qt::PlainText);

@@ -1,5 +1,6 @@
 #include "ui/settings/accounts/ProviderFormSection.h"
 
+#include "ui/kit/Spacing.h"
 #include "ui/settings/Note.h"
 #include "ui/settings/accounts/RowText.h"
 
@@ -11,7 +12,7 @@ namespace kelto {
 ProviderFormSection::ProviderFormSection(const QString& header, QWidget* parent)
     : QWidget(parent), m_group(new QFrame(this)), m_rows(new QVBoxLayout(m_group)), m_layout(new QVBoxLayout(this)) {
     m_layout->setContentsMargins(0, 0, 0, 0);
-    m_layout->setSpacing(6);
+    m_layout->setSpacing(Spacing::medium);
     if (!header.isEmpty()) {
         QLabel* title = RowText::line(header, this, 1.0, true);
         title->setObjectName(QStringLiteral("sectionHeader"));
@@ -20,8 +21,8 @@ ProviderFormSection::ProviderFormSection(const QString& header, QWidget* parent)
     m_group->setFrameShape(QFrame::StyledPanel);
     m_group->setAutoFillBackground(true);
     m_group->setBackgroundRole(QPalette::Base);
-    m_rows->setContentsMargins(12, 8, 12, 8);
-    m_rows->setSpacing(8);
+    m_rows->setContentsMargins(Spacing::xxLarge, Spacing::large, Spacing::xxLarge, Spacing::large);
+    m_rows->setSpacing(Spacing::large);
     m_layout->addWidget(m_group);
 }
 

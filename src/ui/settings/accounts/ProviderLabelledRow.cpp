@@ -1,5 +1,6 @@
 #include "ui/settings/accounts/ProviderLabelledRow.h"
 
+#include "ui/kit/Spacing.h"
 #include "ui/settings/accounts/RowText.h"
 
 #include <QHBoxLayout>
@@ -11,14 +12,14 @@ namespace kelto {
 ProviderLabelledRow::ProviderLabelledRow(const QString& title, const QString& line, QWidget* parent)
     : QWidget(parent), m_controls(new QHBoxLayout) {
     auto* text = new QVBoxLayout;
-    text->setSpacing(2);
+    text->setSpacing(Spacing::tiny);
     text->addWidget(RowText::line(title, this));
     text->addWidget(RowText::caption(line, this));
     auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(0, 3, 0, 3);
-    layout->setSpacing(8);
+    layout->setContentsMargins(0, Spacing::xSmall, 0, Spacing::xSmall);
+    layout->setSpacing(Spacing::large);
     layout->addLayout(text, 1);
-    m_controls->setSpacing(8);
+    m_controls->setSpacing(Spacing::large);
     layout->addLayout(m_controls);
 }
 

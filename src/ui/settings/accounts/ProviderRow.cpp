@@ -7,6 +7,7 @@
 #include "model/providers/ProviderControl.h"
 #include "model/providers/ProviderRegistry.h"
 #include "platform/PlatformServices.h"
+#include "ui/kit/Spacing.h"
 #include "ui/kit/SymbolFont.h"
 #include "ui/settings/AgentIcon.h"
 #include "ui/settings/accounts/CapabilityList.h"
@@ -28,6 +29,15 @@ namespace kelto {
 using Setup = ProviderCatalog::Setup;
 using State = AgentAccountState;
 
+namespace {
+
+// The provider's mark at the start of the row; the lines under the summary
+// begin where the summary does.
+constexpr int providerRowIconSide = 26;
+constexpr int providerRowIconSpacing = Spacing::xLarge;
+
+}  // namespace
+
 ProviderRow::ProviderRow(const ProviderKind& kind, bool connected, const SettingsServices& services, QWidget* parent)
     : QWidget(parent),
       m_kind(kind),
@@ -37,12 +47,12 @@ ProviderRow::ProviderRow(const ProviderKind& kind, bool connected, const Setting
     setObjectName(QStringLiteral("provider-") + kind.rawValue());
     setAccessibleName(kind.label());
     auto* top = new QHBoxLayout;
-    top->setSpacing(10);
-    top->addWidget(new AgentIcon(kind, services.providerIcons, 26, this), 0, Qt::AlignTop);
+    top->setSpacing(providerRowIconSpacing);
+    top->addWidget(new AgentIcon(kind, services.providerIcons, providerRowIconSide, this), 0, Qt::AlignTop);
     top->addWidget(makeSummary(), 1);
-    top->addSpacing(8);
+    top->addSpacing(Spacing::large);
     m_signIn = new QHBoxLayout;
-    m_signIn->setSpacing(8);
+    m_signIn->setSpacing(Spacing::large);
     top->addLayout(m_signIn);
     if (m_connected || !m_builtIn) {
         m_more = new QToolButton(this);
@@ -68,8 +78,8 @@ ProviderRow::ProviderRow(const ProviderKind& kind, bool connected, const Setting
         top->addWidget(m_more, 0, Qt::AlignVCenter);
 
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 3, 0, 3);
-    layout->setSpacing(6);
+    layout->setContentsMargins(0, Spacing::xSmall, 0, Spacing::xSmall);
+    layout->setSpacing(Spacing::medium);
     layout->addLayout(top);
     if (m_connected && !m_builtIn && ProviderRegistry::hasPlainToken(kind.rawValue()))
         layout->addWidget(makeTokenWarning());
@@ -85,9 +95,9 @@ QWidget* ProviderRow::makeSummary() {
     auto* summary = new QWidget(this);
     auto* lines = new QVBoxLayout(summary);
     lines->setContentsMargins(0, 0, 0, 0);
-    lines->setSpacing(2);
+    lines->setSpacing(Spacing::tiny);
     auto* title = new QHBoxLayout;
-    title->setSpacing(6);
+    title->setSpacing(Spacing::medium);
     QLabel* name = RowText::line(m_kind.label(), summary, 1.0, true);
     name->setWordWrap(false);
     title->addWidget(name);
@@ -100,7 +110,7 @@ QWidget* ProviderRow::makeSummary() {
     if (m_connected) {
         m_setup = new StatusLabel(QString(), StatusLabel::Tone::Working, summary);
         m_setup->setObjectName(QStringLiteral("setup"));
-        lines->addSpacing(1);
+        lines->addSpacing(Spacing::hairline);
         lines->addWidget(m_setup);
     }
     return summary;
@@ -109,8 +119,8 @@ QWidget* ProviderRow::makeSummary() {
 QWidget* ProviderRow::makeTokenWarning() {
     auto* warning = new QWidget(this);
     auto* layout = new QHBoxLayout(warning);
-    layout->setContentsMargins(36, 0, 0, 0);
-    layout->setSpacing(8);
+    layout->setContentsMargins(providerRowIconSide + providerRowIconSpacing, 0, 0, 0);
+    layout->setSpacing(Spacing::large);
     m_tokenLine = new StatusLabel(L("Der Schlüssel steht im Klartext in der Datei."), StatusLabel::Tone::Attention,
                                   warning);
     m_tokenLine->setObjectName(QStringLiteral("plainToken"));

@@ -2,6 +2,7 @@
 
 #include "core/Localization.h"
 #include "core/Symbols.h"
+#include "ui/kit/Spacing.h"
 #include "ui/settings/accounts/RowText.h"
 
 #include <QHBoxLayout>
@@ -16,7 +17,7 @@ QWidget* point(const QString& text, const SymbolName& symbol, QWidget* parent) {
     auto* row = new QWidget(parent);
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(6);
+    layout->setSpacing(Spacing::medium);
     QLabel* icon = RowText::symbol(symbol, row->fontMetrics().height(), row);
     icon->setFixedWidth(18);
     layout->addWidget(icon, 0, Qt::AlignTop);
@@ -28,11 +29,11 @@ QWidget* point(const QString& text, const SymbolName& symbol, QWidget* parent) {
 
 ProviderWelcome::ProviderWelcome(QWidget* parent) : QWidget(parent) {
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 4, 0, 4);
-    layout->setSpacing(10);
+    layout->setContentsMargins(0, Spacing::small, 0, Spacing::small);
+    layout->setSpacing(Spacing::xLarge);
     layout->addWidget(RowText::line(L("kelto arbeitet mit deinen KI-Anbietern"), this, 1.1, true));
     auto* points = new QVBoxLayout;
-    points->setSpacing(6);
+    points->setSpacing(Spacing::medium);
     points->addWidget(point(L("Wie viel vom Limit übrig ist — auf einen Blick in der Notch"),
                             SymbolName("gauge.with.dots.needle.33percent"), this));
     points->addWidget(

@@ -1,5 +1,6 @@
 #include "ui/settings/agents/SourceRow.h"
 
+#include "ui/kit/Spacing.h"
 #include "ui/settings/AgentIcon.h"
 #include "ui/settings/Note.h"
 
@@ -15,12 +16,12 @@ SourceRow::SourceRow(const ProviderKind& kind, const QString& text, ProviderIcon
     name->setTextFormat(Qt::PlainText);
     auto* explanation = new Note(text, this);
     auto* texts = new QVBoxLayout;
-    texts->setSpacing(1);
+    texts->setSpacing(Spacing::hairline);
     texts->addWidget(name);
     texts->addWidget(explanation);
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(10);
+    layout->setSpacing(Spacing::xLarge);
     layout->addWidget(new AgentIcon(kind, icons, 18, this), 0, Qt::AlignTop);
     layout->addLayout(texts, 1);
     setAccessibleName(kind.label());

@@ -10,6 +10,7 @@
 #include "model/pages/NotchAppearance.h"
 #include "model/shell/MotionPreference.h"
 #include "model/shell/RezirBackground.h"
+#include "ui/kit/Spacing.h"
 #include "ui/kit/SymbolFont.h"
 #include "ui/settings/Note.h"
 #include "ui/settings/SettingsBinder.h"
@@ -30,10 +31,10 @@ namespace kelto {
 
 namespace {
 
-constexpr int designTileSpacing = 12;
-constexpr int designRowMargin = 4;
-constexpr int tintSwatchSpacing = 8;
-constexpr int rezirRowSpacing = 18;
+constexpr int designTileSpacing = Spacing::xxLarge;
+constexpr int designRowMargin = Spacing::small;
+constexpr int tintSwatchSpacing = Spacing::large;
+constexpr int rezirRowSpacing = Spacing::gridUnit;
 
 QString appearanceSymbol(NotchAppearance appearance) {
     switch (appearance) {

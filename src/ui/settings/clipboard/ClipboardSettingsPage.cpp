@@ -123,8 +123,8 @@ QWidget* ClipboardSettingsPage::makeRetentionRow(SettingsBinder& binder) {
 QWidget* ClipboardSettingsPage::makeCardSizeRow(SettingsBinder& binder) {
     auto* picker = new SegmentedChoice;
     picker->setObjectName(QStringLiteral("cardSize"));
-    for (const ClipboardCardSize size : ClipboardCardSizes::all())
-        picker->addSegment(ClipboardCardSizes::label(size), ClipboardCardSizes::toRaw(size));
+    for (const ClipboardCardSize size : allCases<ClipboardCardSize>())
+        picker->addSegment(label(size), toRaw(size));
     binder.bind(picker, ClipboardSettings::cardSize);
     auto* row = new LabelledRow(L("Karten"), QString(), picker);
     row->setObjectName(QStringLiteral("cards"));

@@ -1,5 +1,6 @@
 #include "ui/settings/common/LabelledRow.h"
 
+#include "ui/kit/Spacing.h"
 #include "ui/settings/Note.h"
 
 #include <QHBoxLayout>
@@ -20,7 +21,7 @@ LabelledRow::LabelledRow(const QString& title, const QString& subLine, QWidget* 
     control->setAccessibleDescription(subLine);
 
     auto* texts = new QVBoxLayout;
-    texts->setSpacing(1);
+    texts->setSpacing(Spacing::hairline);
     texts->addWidget(titleLabel);
     texts->addWidget(subLineLabel);
     auto* layout = new QHBoxLayout(this);

@@ -1,5 +1,6 @@
 #include "ui/settings/common/SubLineSwitch.h"
 
+#include "ui/kit/Spacing.h"
 #include "ui/settings/Note.h"
 
 #include <QCheckBox>
@@ -22,7 +23,7 @@ SubLineSwitch::SubLineSwitch(const QString& title, const QString& subLine, QWidg
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(1);
+    layout->setSpacing(Spacing::hairline);
     layout->addWidget(m_box);
     layout->addWidget(m_subLine);
 }

@@ -10,6 +10,7 @@
 #include "model/panel/NotchDisplays.h"
 #include "model/panel/NotchGeometry.h"
 #include "platform/PlatformServices.h"
+#include "ui/kit/Spacing.h"
 #include "ui/kit/SystemPane.h"
 #include "ui/kit/TextRole.h"
 #include "ui/settings/SettingsBinder.h"
@@ -119,7 +120,7 @@ QWidget* BehaviourSettings::makeDelayRow(SettingsBinder& binder) {
     m_delayText->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     auto* layout = new QHBoxLayout(content);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(10);
+    layout->setSpacing(Spacing::xLarge);
     layout->addWidget(m_delay);
     layout->addWidget(m_delayText);
     binder.bind(m_delay, NotchSettings::openDelay, behaviourDelayStep);

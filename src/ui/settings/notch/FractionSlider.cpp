@@ -1,6 +1,7 @@
 #include "ui/settings/notch/FractionSlider.h"
 
 #include "core/Localization.h"
+#include "ui/kit/Spacing.h"
 #include "ui/kit/TextRole.h"
 
 #include <QHBoxLayout>
@@ -36,7 +37,7 @@ FractionSlider::FractionSlider(const QString& title, QWidget* parent) : QWidget(
     m_percent->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(12);
+    layout->setSpacing(Spacing::xxLarge);
     layout->addWidget(name);
     layout->addWidget(m_slider, 1);
     layout->addWidget(m_percent);

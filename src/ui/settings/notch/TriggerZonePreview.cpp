@@ -7,6 +7,8 @@
 #include "model/settings/TriggerZoneDrawing.h"
 #include "ui/kit/Ink.h"
 #include "ui/kit/MotionValue.h"
+#include "ui/kit/Radius.h"
+#include "ui/kit/Spacing.h"
 #include "ui/kit/TextRole.h"
 
 #include <QLabel>
@@ -20,12 +22,12 @@ namespace kelto {
 
 namespace {
 
-constexpr qreal zonePreviewNotchTopRadius = 6;
-constexpr qreal zonePreviewNotchBottomRadius = 14;
-constexpr qreal zonePreviewZoneRadius = 3;
+constexpr qreal zonePreviewNotchTopRadius = Radius::small;
+constexpr qreal zonePreviewNotchBottomRadius = Radius::xxLarge;
+constexpr qreal zonePreviewZoneRadius = Radius::xSmall;
 constexpr qreal zonePreviewZoneFill = 0.3;
 constexpr qreal zonePreviewZoneLine = 0.85;
-constexpr qreal zonePreviewPlateRadius = 8;
+constexpr qreal zonePreviewPlateRadius = Radius::medium;
 constexpr qreal zonePreviewPlateOpacity = 0.12;
 constexpr QMarginsF zonePreviewPlatePadding(10, 8, 10, 8);
 constexpr double zonePreviewZoneSeconds = 0.12;
@@ -109,8 +111,8 @@ TriggerZonePreview::TriggerZonePreview(const Defaults& defaults, const NotchDisp
     m_caption->setFont(TextRole::caption.withMonospacedDigits().font(*m_caption));
     m_caption->setForegroundRole(QPalette::PlaceholderText);
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 4, 0, 4);
-    layout->setSpacing(6);
+    layout->setContentsMargins(0, Spacing::small, 0, Spacing::small);
+    layout->setSpacing(Spacing::medium);
     layout->addWidget(m_drawing, 0, Qt::AlignHCenter);
     layout->addWidget(m_caption, 0, Qt::AlignHCenter);
 }

@@ -4,6 +4,7 @@
 #include "core/Localization.h"
 #include "core/Symbols.h"
 #include "model/pages/NotchPages.h"
+#include "ui/kit/Spacing.h"
 #include "ui/kit/SymbolFont.h"
 #include "ui/kit/TextRole.h"
 #include "ui/settings/Note.h"
@@ -46,13 +47,13 @@ PageRow::PageRow(const NotchPage& page, int index, int count, NotchPages& store,
     auto* title = new QLabel(m_title, this);
     title->setTextFormat(Qt::PlainText);
     auto* texts = new QVBoxLayout;
-    texts->setSpacing(1);
+    texts->setSpacing(Spacing::hairline);
     texts->addWidget(title);
     texts->addWidget(new Note(m_widgets, this));
 
     auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(pageRowIconWidth + 10, 0, 0, 0);
-    layout->setSpacing(10);
+    layout->setContentsMargins(pageRowIconWidth + Spacing::xLarge, 0, 0, 0);
+    layout->setSpacing(Spacing::xLarge);
     layout->addLayout(texts);
     if (index < NotchPages::maxPages) {
         auto* digit = new QLabel(KeyNames::combination(Qt::ControlModifier, QString::number(index + 1)), this);
@@ -75,7 +76,7 @@ PageRow::PageRow(const NotchPage& page, int index, int count, NotchPages& store,
     connect(m_down, &QToolButton::clicked, &store, [&store, id] { store.move(id, 1); });
     connect(m_remove, &QToolButton::clicked, &store, [&store, id] { store.remove(id); });
     auto* buttons = new QHBoxLayout;
-    buttons->setSpacing(2);
+    buttons->setSpacing(Spacing::tiny);
     for (QToolButton* button : {m_up, m_down, m_remove})
         buttons->addWidget(button);
     layout->addLayout(buttons);

@@ -3,6 +3,7 @@
 #include "core/Localization.h"
 #include "core/Symbols.h"
 #include "ui/kit/Ink.h"
+#include "ui/kit/Spacing.h"
 #include "ui/kit/SymbolFont.h"
 
 #include <QHBoxLayout>
@@ -18,7 +19,7 @@ constexpr int blockedSymbolPixels = 14;
 BlockedSlots::BlockedSlots(QWidget* parent) : QWidget(parent) {
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(6);
+    layout->setSpacing(Spacing::medium);
     for (const NotchSlot slot : blockableSlots()) {
         auto* button = new QPushButton(label(slot), this);
         button->setObjectName(toRaw(slot));

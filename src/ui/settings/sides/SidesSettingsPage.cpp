@@ -6,6 +6,7 @@
 #include "core/settings/SlotSettings.h"
 #include "model/pages/SideWidth.h"
 #include "model/pages/SlotArrangement.h"
+#include "ui/kit/Spacing.h"
 #include "ui/kit/TextRole.h"
 #include "ui/settings/SegmentedChoice.h"
 #include "ui/settings/SettingsBinder.h"
@@ -35,7 +36,7 @@ QWidget* iconSettingsStackedRow(const QString& title, QWidget* control) {
     control->setAccessibleName(title);
     auto* layout = new QVBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(4);
+    layout->setSpacing(Spacing::small);
     layout->addWidget(name);
     layout->addWidget(control);
     return row;
@@ -72,8 +73,8 @@ QWidget* SidesSettingsPage::makeChooserSection() {
     auto* section = new FormSection(QString(), QString(), this);
     auto* column = new QWidget;
     auto* layout = new QVBoxLayout(column);
-    layout->setContentsMargins(0, 6, 0, 6);
-    layout->setSpacing(12);
+    layout->setContentsMargins(0, Spacing::medium, 0, Spacing::medium);
+    layout->setSpacing(Spacing::xxLarge);
 
     m_state = new SegmentedChoice;
     m_state->setObjectName(QStringLiteral("state"));

@@ -1,6 +1,7 @@
 #include "ui/settings/accounts/setup/BarColorButton.h"
 
 #include "core/Localization.h"
+#include "ui/kit/Radius.h"
 
 #include <QColorDialog>
 #include <QPainter>
@@ -35,7 +36,7 @@ void BarColorButton::paintEvent(QPaintEvent*) {
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(palette().color(QPalette::Mid));
     painter.setBrush(m_color);
-    painter.drawRoundedRect(QRectF(swatch).adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);
+    painter.drawRoundedRect(QRectF(swatch).adjusted(0.5, 0.5, -0.5, -0.5), Radius::xSmall, Radius::xSmall);
 }
 
 void BarColorButton::pick() {

@@ -2,6 +2,7 @@
 
 #include "core/Localization.h"
 #include "platform/PlatformServices.h"
+#include "ui/kit/Spacing.h"
 #include "ui/kit/TextRole.h"
 #include "ui/settings/Note.h"
 #include "ui/settings/StatusLabel.h"
@@ -42,7 +43,7 @@ QWidget* section(QGroupBox* box, Note* note, QWidget* parent) {
     auto* holder = new QWidget(parent);
     auto* layout = new QVBoxLayout(holder);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(4);
+    layout->setSpacing(Spacing::small);
     layout->addWidget(box);
     if (note)
         layout->addWidget(note);
@@ -95,8 +96,8 @@ ProviderSetupSheet::ProviderSetupSheet(const SettingsServices& services, QWidget
 
     m_content = new QWidget(this);
     auto* form = new QVBoxLayout(m_content);
-    form->setContentsMargins(20, 12, 20, 12);
-    form->setSpacing(14);
+    form->setContentsMargins(Spacing::wide, Spacing::xxLarge, Spacing::wide, Spacing::xxLarge);
+    form->setSpacing(Spacing::group);
     form->addWidget(makeProviderSection());
     form->addWidget(makeUsageSection());
     form->addWidget(makeChatSection());
@@ -140,8 +141,8 @@ ProviderSetupSheet::ProviderSetupSheet(const SettingsServices& services, QWidget
 QWidget* ProviderSetupSheet::makeHeader() {
     auto* header = new QWidget(this);
     auto* layout = new QVBoxLayout(header);
-    layout->setContentsMargins(20, 20, 20, 8);
-    layout->setSpacing(3);
+    layout->setContentsMargins(Spacing::wide, Spacing::wide, Spacing::wide, Spacing::large);
+    layout->setSpacing(Spacing::xSmall);
     layout->addWidget(plainLabel(L("Anbieter hinzufügen"), TextRole::title3.withWeight(QFont::DemiBold), header));
     QLabel* intro = plainLabel(L("Für einen Dienst mit Kommandozeile oder HTTP-Schnittstelle. kelto prüft die "
                                  "Angaben, bevor es sie speichert."),
@@ -262,7 +263,7 @@ QWidget* ProviderSetupSheet::makeChatSection() {
 QWidget* ProviderSetupSheet::makeButtonRow() {
     auto* row = new QWidget(this);
     auto* layout = new QHBoxLayout(row);
-    layout->setContentsMargins(16, 16, 16, 16);
+    layout->setContentsMargins(Spacing::section, Spacing::section, Spacing::section, Spacing::section);
     auto* cancel = new QPushButton(L("Abbrechen"), row);
     cancel->setAutoDefault(false);
     connect(cancel, &QPushButton::clicked, this, &ProviderSetupSheet::reject);

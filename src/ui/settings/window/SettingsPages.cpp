@@ -1,4 +1,4 @@
-#include "ui/settings/SettingsPages.h"
+#include "ui/settings/window/SettingsPages.h"
 
 #include "core/Localization.h"
 #include "core/ShownLanguage.h"
@@ -109,7 +109,7 @@ QList<SettingsPageEntry> settingsPageEntries() {
 SettingsPageEntry settingsPageEntry(SettingsPage page) {
     const auto* found = std::find_if(std::begin(pageFactories), std::end(pageFactories),
                                      [page](const PageFactory& each) { return each.page == page; });
-    return {page, title(page), symbol(page), found != std::end(pageFactories) ? found->make : nullptr};
+    return {page, label(page), symbol(page), found != std::end(pageFactories) ? found->make : nullptr};
 }
 
 }  // namespace kelto

@@ -1,4 +1,4 @@
-#include "ui/settings/SettingsWindow.h"
+#include "ui/settings/window/SettingsWindow.h"
 
 #include "core/Defaults.h"
 #include "core/Localization.h"
@@ -10,7 +10,7 @@
 #include "ui/kit/ComboAccessible.h"
 #include "ui/kit/WindowPlacement.h"
 #include "ui/settings/SettingsBinder.h"
-#include "ui/settings/SettingsPages.h"
+#include "ui/settings/window/SettingsPages.h"
 #include "ui/settings/SettingsPane.h"
 #include "ui/settings/SettingsSidebar.h"
 #include "ui/settings/SidebarLabel.h"
