@@ -20,24 +20,24 @@ namespace {
 
 NotchPanelServices panelServices(AppServices& services) {
     PlatformServices& platform = services.platform();
-    return {services.defaults(),
-            services.displays(),
-            services.clock(),
-            services.frames(),
-            services.pageEditing(),
-            services.haptics(),
-            *platform.globalInput,
-            *platform.cursorControl,
-            *platform.windowFocus,
-            *platform.applicationWindows,
-            *platform.dragPasteboard,
-            *platform.panelWindowHints,
-            *platform.processActivities,
-            *platform.desktopMotion,
-            services.pages(),
-            services.arrangeDrag(),
-            services.arrangeTargets(),
-            services.dragOut()};
+    return {.defaults = services.defaults(),
+            .displays = services.displays(),
+            .clock = services.clock(),
+            .frames = services.frames(),
+            .pageEditing = services.pageEditing(),
+            .haptics = services.haptics(),
+            .input = *platform.globalInput,
+            .cursor = *platform.cursorControl,
+            .windowFocus = *platform.windowFocus,
+            .ownWindows = *platform.applicationWindows,
+            .dragPasteboard = *platform.dragPasteboard,
+            .windowHints = *platform.panelWindowHints,
+            .activities = *platform.processActivities,
+            .desktopMotion = *platform.desktopMotion,
+            .pages = services.pages(),
+            .arrangeDrag = services.arrangeDrag(),
+            .arrangeTargets = services.arrangeTargets(),
+            .dragOut = services.dragOut()};
 }
 
 // The panel follows where the notch is to sit, and measures itself again
