@@ -1,4 +1,5 @@
 #include "core/Defaults.h"
+#include "core/LanguageCatalogues.h"
 #include "core/Localization.h"
 #include "core/settings/NotchSettings.h"
 #include "model/panel/NotchDisplays.h"
@@ -61,6 +62,9 @@ DisplayScreen screenNamed(const QString& name) { return {name, QString(), QRect(
 class PlacementPageTest : public QObject {
     Q_OBJECT
 
+    // Texts are shown from these while the test runs.
+    LanguageCatalogues m_language;
+
     std::unique_ptr<test::NotchSettingsFixture> m_notch;
     std::unique_ptr<SettingsBinder> m_binder;
 
@@ -78,7 +82,7 @@ private Q_SLOTS:
     }
 
     void cleanup() {
-        Localization::install({}, QStringLiteral("/nonexistent/kelto_"));
+        m_language.remove();
         m_binder.reset();
         m_notch.reset();
     }
@@ -112,7 +116,7 @@ private Q_SLOTS:
     void presentationsReadInTheInterfaceLanguage() {
         QFETCH(QString, language);
         QFETCH(QStringList, choices);
-        QCOMPARE(Localization::install({language}), language);
+        QCOMPARE(m_language.install({language}), language);
         const auto page = makePage();
         const QComboBox* presentation = page->findChild<QComboBox*>(QStringLiteral("presentation"));
         QStringList shown;
