@@ -15,24 +15,24 @@ BenchPanel::BenchPanel() {
     display.visibleFrame = QRectF(0, 0, 1920, 1055);
     display.id = 1;
     displays.setFixed({display}, display.frame);
-    const NotchPanelServices services{defaults,
-                                      displays,
-                                      clock,
-                                      frames,
-                                      editing,
-                                      haptics,
-                                      fakes.globalInput(),
-                                      fakes.cursorControl(),
-                                      fakes.windowFocus(),
-                                      fakes.applicationWindows(),
-                                      fakes.dragPasteboard(),
-                                      fakes.panelWindowHints(),
-                                      fakes.processActivities(),
-                                      fakes.desktopMotion(),
-                                      pages,
-                                      arrangeDrag,
-                                      arrangeTargets,
-                                      dragOut};
+    const NotchPanelServices services{.defaults = defaults,
+                                      .displays = displays,
+                                      .clock = clock,
+                                      .frames = frames,
+                                      .pageEditing = editing,
+                                      .haptics = haptics,
+                                      .input = fakes.globalInput(),
+                                      .cursor = fakes.cursorControl(),
+                                      .windowFocus = fakes.windowFocus(),
+                                      .ownWindows = fakes.applicationWindows(),
+                                      .dragPasteboard = fakes.dragPasteboard(),
+                                      .windowHints = fakes.panelWindowHints(),
+                                      .activities = fakes.processActivities(),
+                                      .desktopMotion = fakes.desktopMotion(),
+                                      .pages = pages,
+                                      .arrangeDrag = arrangeDrag,
+                                      .arrangeTargets = arrangeTargets,
+                                      .dragOut = dragOut};
     controller = std::make_unique<NotchPanelController>(NotchPlacement::Center, std::nullopt, NotchTrigger{},
                                                         services);
     controller->hover().setWarmUpDurations(0, 0);

@@ -62,9 +62,10 @@
 #include "ui/widgets/WidgetContexts.h"
 #include "ui/kit/Animator.h"
 #include "ui/panel/NotchView.h"
-#include "app/AppModel.h"
 #include "app/AppServices.h"
 #include "app/AppWindows.h"
+#include "app/ProviderBoardModel.h"
+#include "app/StartSequence.h"
 #include "app/ViewContexts.h"
 #include "core/settings/ShellSettings.h"
 #include "platform/fake/FakePlatform.h"
@@ -220,9 +221,9 @@ struct LiveScene {
         options.clock = &clock;
         services = std::make_unique<AppServices>(std::move(defaults), fakes.take(), options);
         windows = std::make_unique<AppWindows>(*services);
-        services->model().setUsageRound(
+        services->providerBoard().setUsageRound(
             [](qint64, std::function<void(const QList<ProviderStatus>&)> done) { done({}); });
-        services->model().start();
+        services->startSequence().start();
         for (int frame = 0; frame < 60; ++frame)
             nextFrame();
     }
@@ -232,7 +233,7 @@ struct LiveScene {
         windows.reset();
     }
 
-    NotchCardState& card() const { return services->model().notchPanel().chrome().card(); }
+    NotchCardState& card() const { return services->notchPanel().chrome().card(); }
 
     void nextFrame() {
         clock.advance(1.0 / 60);
@@ -649,7 +650,7 @@ struct WidgetScene {
     AppServices services{
         std::make_unique<Defaults>(home.filePath(QStringLiteral("defaults.json")), QStringList{QStringLiteral("kelto")}),
         fakes.take(), options()};
-    WidgetContexts widgets = ViewContexts::widgets(services, services.model().notchPanel(),
+    WidgetContexts widgets = ViewContexts::widgets(services, services.notchPanel(),
                                                    {.animator = animator, .showSettings = [](auto) {}});
 
     AppServices::Options options() {

@@ -109,11 +109,11 @@ void registerBenchmarks(const UsageSources& indexed, const UsageSources& walking
         ProviderUsageReader::ClaudeLinesMemo& memo = sources->claudeLines;
         benchmark::RegisterBenchmark(("UsageRound/claude" + suffix).c_str(), [&files, &memo](benchmark::State& state) {
             for (auto _ : state)
-                benchmark::DoNotOptimize(ProviderUsageReader::claude(tokenBudget, files, memo));
+                benchmark::DoNotOptimize(ProviderUsageReader::claude(tokenBudget, files, memo, Clock::system()));
         })->Unit(benchmark::kMillisecond)->UseRealTime();
         benchmark::RegisterBenchmark(("UsageRound/codex" + suffix).c_str(), [&files](benchmark::State& state) {
             for (auto _ : state)
-                benchmark::DoNotOptimize(ProviderUsageReader::codex(files));
+                benchmark::DoNotOptimize(ProviderUsageReader::codex(files, Clock::system()));
         })->Unit(benchmark::kMillisecond)->UseRealTime();
     }
 }

@@ -4,6 +4,7 @@
 
 #include "FuzzInput.h"
 
+#include "core/Clock.h"
 #include "model/usage/ClaudeUsageReading.h"
 #include "model/usage/ClaudeUsageReply.h"
 #include "model/usage/ProviderUsageReader.h"
@@ -37,17 +38,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QByteArray body = fuzz::bytes(data, size);
     // The cached reading, in the program's own form.
     if (const std::optional<ClaudeUsageReading> reading = ClaudeUsageReading::fromJson(body))
-        checkCard(ProviderUsageReader::claudeStatus(*reading));
+        checkCard(ProviderUsageReader::claudeStatus(*reading, Clock::system()));
     const QJsonDocument document = QJsonDocument::fromJson(body);
     if (document.isObject()) {
         // The service's reply.
         ClaudeUsageReading reading;
         reading.windows = ClaudeUsageReply::windows(document.object());
         ClaudeUsageReply::summary(reading.windows);
-        checkCard(ProviderUsageReader::claudeStatus(reading));
+        checkCard(ProviderUsageReader::claudeStatus(reading, Clock::system()));
         // The usage document of Grok's cache and of user-defined providers.
-        checkCard(ProviderUsageReader::usage(document.object(), ProviderStatus{}, true));
-        checkCard(ProviderUsageReader::usage(document.object(), ProviderStatus{}, false));
+        checkCard(ProviderUsageReader::usage(document.object(), ProviderStatus{}, true, Clock::system()));
+        checkCard(ProviderUsageReader::usage(document.object(), ProviderStatus{}, false, Clock::system()));
     }
     return 0;
 }

@@ -56,7 +56,7 @@ AnimationBenchRun::AnimationBenchRun(AppServices& services, const QString& repor
     connect(&m_steps, &TimedSteps::finished, this, &AnimationBenchRun::finished);
 }
 
-NotchPanelController& AnimationBenchRun::panel() const { return m_services.model().notchPanel(); }
+NotchPanelController& AnimationBenchRun::panel() const { return m_services.notchPanel(); }
 
 void AnimationBenchRun::step(double pause, std::optional<QString> phase, std::function<void()> act) {
     m_steps.then(0, [this, phase = std::move(phase), act = std::move(act)] {

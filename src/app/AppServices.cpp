@@ -1,7 +1,11 @@
 #include "app/AppServices.h"
 
 #include "app/AppModel.h"
+#include "app/FrontApplicationWiring.h"
+#include "app/NotchPanelWiring.h"
+#include "app/ProviderBoardModel.h"
 #include "app/ShelfFixture.h"
+#include "app/StartSequence.h"
 #include "core/AppPaths.h"
 #include "core/ChildProcess.h"
 #include "core/Clock.h"
@@ -41,6 +45,8 @@
 #include "model/pages/PageEditing.h"
 #include "model/pages/WidgetOffers.h"
 #include "model/panel/NotchDisplays.h"
+#include "model/panel/NotchPanelController.h"
+#include "model/panel/NotchPlacementSettings.h"
 #include "model/providers/AccountScope.h"
 #include "model/providers/AgentAccountChecker.h"
 #include "model/providers/AgentAccounts.h"
@@ -77,17 +83,6 @@
 #include <QThread>
 
 namespace kelto {
-
-AppServices::Options AppServices::Options::fromEnvironment() {
-    Options options;
-    if (qEnvironmentVariableIsSet("KELTO_SETTINGS_PAGE"))
-        options.settingsPageOverride = qEnvironmentVariable("KELTO_SETTINGS_PAGE");
-    if (qEnvironmentVariableIsSet(ClaudeUsageAPI::endpointVariable))
-        options.claudeUsageEndpoint = QUrl(qEnvironmentVariable(ClaudeUsageAPI::endpointVariable));
-    options.calendarFixture = NotchCalendar::fixtureInEnvironment();
-    options.spotifyFixture = SpotifyNow::fixtureInEnvironment();
-    return options;
-}
 
 AppServices::AppServices(std::unique_ptr<Defaults> defaults, PlatformServices platform, const Options& options)
     : m_options(options),
@@ -128,7 +123,7 @@ AppServices::AppServices(std::unique_ptr<Defaults> defaults, PlatformServices pl
     m_alerts = std::make_unique<AlertCenter>(*m_alertScheduler, *m_haptics);
     m_widgetOffers = std::make_unique<WidgetOffers>();
     m_pageEditing = std::make_unique<PageEditing>(*m_widgetOffers);
-    m_pages = std::make_unique<NotchPages>(settings, *m_pageEditing, *m_widgetOffers);
+    m_pages = std::make_unique<NotchPages>(settings, *m_pageEditing, *m_widgetOffers, options.pagesOverride);
     m_pageEditing->attach(*m_pages, settings);
     AlertCenter* alerts = m_alerts.get();
     m_focusTimer = std::make_unique<FocusTimer>(settings, clock, *m_haptics, *p.alarmSound, *p.sleepWatch,
@@ -219,7 +214,16 @@ AppServices::AppServices(std::unique_ptr<Defaults> defaults, PlatformServices pl
     m_notchChat = std::make_unique<NotchChat>(NotchChat::Services{settings, *m_chatOptions, *m_chatTurns,
                                                                   NotchChat::accountCheck(*m_accounts), *m_generalPool,
                                                                   *m_projectTurns});
+    // Copied images land on the shelf only while a page shows it.
+    NotchPages& pages = *m_pages;
+    m_shelf->setShelfShown([&pages] { return pages.hasShelf(); });
+    FrontApplicationWiring::follow(*m_clipboard, *m_shelf, p);
+    m_placement = std::make_unique<NotchPlacementSettings>(settings);
+    m_providerBoard = std::make_unique<ProviderBoardModel>(ProviderBoardModel::Services{
+        settings, clock, *m_claudeUsage, *m_usageSources, *m_usagePool, *m_accounts, *m_providerIcons});
+    m_notchPanel = NotchPanelWiring::make(*this);
     m_model = std::make_unique<AppModel>(*this);
+    m_startSequence = std::make_unique<StartSequence>(*this);
 }
 
 // The agents widget offers other sizes while exactly one provider is shown.

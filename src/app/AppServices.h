@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/DeveloperTools.h"
 #include "core/WorkPool.h"
 #include "model/shell/Updater.h"
 #include "platform/PlatformServices.h"
@@ -52,6 +53,8 @@ class ClipboardThumbnails;
 class NotchDisplays;
 class NotchModel;
 class NotchPages;
+class NotchPanelController;
+class NotchPlacementSettings;
 class NotchProjects;
 class NotchNote;
 class NotchReminders;
@@ -61,11 +64,13 @@ class WeatherStore;
 class FaviconStore;
 class NotificationMirror;
 class PageEditing;
+class ProviderBoardModel;
 class ProviderIcons;
 class SessionFileIndex;
 class SessionMirror;
 class SlotReadings;
 class SpotifyNow;
+class StartSequence;
 class SystemEventWatcher;
 class SystemMonitor;
 struct UsageSources;
@@ -90,10 +95,9 @@ public:
         std::optional<QUrl> claudeUsageEndpoint;        // KELTO_CLAUDE_USAGE_ENDPOINT (loopback only)
         bool calendarFixture = false;                   // KELTO_CALENDAR_FIXTURE
         bool spotifyFixture = false;                    // KELTO_SPOTIFY_FIXTURE
+        std::optional<QString> pagesOverride;           // KELTO_PAGES
+        std::optional<QString> clipboardReading;        // KELTO_CLIPREAD
         Updater::Setup updater = Updater::buildSetup();  // this build's channel and feed
-
-        // The options of this process's environment.
-        static Options fromEnvironment();
     };
 
     // Takes over `defaults` and `platform` (every member set). Registers
@@ -183,7 +187,17 @@ public:
     // The view-facing status, kept in step by the model once it started.
     NotchModel& notchModel() const { return *m_notchModel; }
     NotchChat& notchChat() const { return *m_notchChat; }
+    // Where the notch sits, as stored; the panel follows every change.
+    NotchPlacementSettings& placement() const { return *m_placement; }
+    // The agents' roster, their usage cards and the reading loop.
+    ProviderBoardModel& providerBoard() const { return *m_providerBoard; }
+    // The one panel controller; its window is made when the start sequence
+    // shows it.
+    NotchPanelController& notchPanel() const { return *m_notchPanel; }
     AppModel& model() const { return *m_model; }
+    StartSequence& startSequence() const { return *m_startSequence; }
+    // What the view layer hands the developer's tools.
+    DeveloperTools& developerTools() { return m_developerTools; }
 
 private:
     static void followAgentCount(NotchModel& status, WidgetOffers& offers);
@@ -259,7 +273,12 @@ private:
     std::unique_ptr<ClipboardAppIcons> m_clipboardIcons;
     std::unique_ptr<NotchModel> m_notchModel;
     std::unique_ptr<NotchChat> m_notchChat;
+    std::unique_ptr<NotchPlacementSettings> m_placement;
+    std::unique_ptr<ProviderBoardModel> m_providerBoard;
+    std::unique_ptr<NotchPanelController> m_notchPanel;
     std::unique_ptr<AppModel> m_model;
+    DeveloperTools m_developerTools;
+    std::unique_ptr<StartSequence> m_startSequence;
 };
 
 }  // namespace kelto

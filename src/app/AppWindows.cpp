@@ -2,6 +2,8 @@
 
 #include "app/AppModel.h"
 #include "app/AppServices.h"
+#include "app/ProviderBoardModel.h"
+#include "app/StartSequence.h"
 #include "app/Relaunch.h"
 #include "app/ViewContexts.h"
 #include "core/Defaults.h"
@@ -141,8 +143,7 @@ AppWindows::AppWindows(AppServices& services, QObject* parent)
     DesktopMotion& desktop = *services.platform().desktopMotion;
     m_animator = std::make_unique<Animator>(services.frames(), services.clock(),
                                             [&defaults, &desktop] { return NotchMotion::reduced(defaults, desktop); });
-    AppModel& model = services.model();
-    model.setPanelWindowFactory([this, &services](NotchPanelController& controller) {
+    services.startSequence().setPanelWindowFactory([this, &services](NotchPanelController& controller) {
         const NotchViewServices views{
             .pages = services.pages(),
             .alerts = services.alerts(),
@@ -185,18 +186,19 @@ AppWindows::AppWindows(AppServices& services, QObject* parent)
         QCoreApplication::instance()->installEventFilter(m_panelEvents.get());
         return window;
     });
-    connect(&model, &AppModel::settingsRequested, this, &AppWindows::showSettings);
-    model.setSettingsImageMaker([this](SettingsPage page) {
+    connect(&services.model(), &AppModel::settingsRequested, this, &AppWindows::showSettings);
+    DeveloperTools& tools = services.developerTools();
+    tools.setSettingsImageMaker([this](SettingsPage page) {
         // A window of its own that is never shown, so the user's settings
         // window keeps its page.
         const std::unique_ptr<SettingsWindow> window(newSettingsWindow());
         return window->snapshot(page);
     });
-    model.setWidgetSheetDrawingMaker([this, &services]() -> std::unique_ptr<WidgetSheetDrawing> {
+    tools.setWidgetSheetDrawingMaker([this, &services]() -> std::unique_ptr<WidgetSheetDrawing> {
         return std::make_unique<WidgetSheetDrawer>(
-            widgetContexts(services, services.model().notchPanel(), viewShell()), services.widgetOffers());
+            widgetContexts(services, services.notchPanel(), viewShell()), services.widgetOffers());
     });
-    model.setSyntheticInputMaker([] { return std::make_unique<XTestInput>(); });
+    tools.setSyntheticInputMaker([] { return std::make_unique<XTestInput>(); });
     // The views follow the stored appearance, whoever changes it: the
     // settings, the snapshots, or a reset that puts it back.
     NotchSettings::appearance.watch(services.defaults(), this, [&services] {
@@ -207,12 +209,9 @@ AppWindows::AppWindows(AppServices& services, QObject* parent)
 AppWindows::~AppWindows() {
     // The panel's window was made here, over this animator and these
     // views' services: it goes before they do.
-    if (m_services.model().hasNotchPanel())
-        m_services.model().notchPanel().surface().destroyWindow();
-    m_services.model().setPanelWindowFactory({});
-    m_services.model().setSettingsImageMaker({});
-    m_services.model().setWidgetSheetDrawingMaker({});
-    m_services.model().setSyntheticInputMaker({});
+    m_services.notchPanel().surface().destroyWindow();
+    m_services.startSequence().setPanelWindowFactory({});
+    m_services.developerTools().clear();
     delete m_settingsWindow;
 }
 
@@ -302,18 +301,18 @@ SettingsWindow* AppWindows::newSettingsWindow() {
 }
 
 void AppWindows::showOnboarding() {
-    AppModel& model = m_services.model();
-    model.makeWayForWindow();
+    m_services.model().makeWayForWindow();
     if (m_onboardingWindow && !m_onboardingWindow->isVisible())
         m_onboardingWindow->restart();
     if (!m_onboardingWindow) {
         m_onboardingWindow = std::make_unique<OnboardingWindow>(ViewContexts::onboarding(m_services));
-        connect(m_onboardingWindow.get(), &OnboardingWindow::finished, this, [this, &model] {
+        connect(m_onboardingWindow.get(), &OnboardingWindow::finished, this, [this] {
             finishOnboarding();
-            model.notchPanel().setPinned(true, true);
+            m_services.notchPanel().setPinned(true, true);
         });
         connect(m_onboardingWindow.get(), &OnboardingWindow::postponed, this, [this] { finishOnboarding(); });
-        connect(m_onboardingWindow.get(), &OnboardingWindow::closing, this, [&model] { model.start(); });
+        connect(m_onboardingWindow.get(), &OnboardingWindow::closing, this,
+                [&start = m_services.startSequence()] { start.start(); });
     }
     bringForward(*m_onboardingWindow);
 }
@@ -322,7 +321,7 @@ void AppWindows::showOnboarding() {
 // launch; closing the window alone leaves it due.
 void AppWindows::finishOnboarding() {
     ShellSettings::onboardingDone.set(m_services.defaults(), true);
-    m_services.model().start();
+    m_services.startSequence().start();
 }
 
 void AppWindows::reopen() {

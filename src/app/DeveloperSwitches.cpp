@@ -30,6 +30,7 @@
 #include "model/panel/NotchChrome.h"
 #include "model/panel/NotchPanelController.h"
 #include "model/sessions/SessionMirror.h"
+#include "model/usage/ClaudeUsageAPI.h"
 #include "platform/UnavailableInput.h"
 #include "model/shelf/FileAction.h"
 #include "model/shelf/NotchShelf.h"
@@ -118,11 +119,12 @@ void editFirstPage(AppServices& services) {
 // session mirror or the page editor.
 void pinOpen(AppServices& services, const QString& value) {
     AppModel& model = services.model();
-    after(model, 2.5, [&services, &model, value] {
-        model.notchPanel().setPinned(true, !variable("KELTO_PINOPEN_QUIET").has_value());
-        after(model, 0.4, [&services, &model, value] {
+    NotchPanelController& panel = services.notchPanel();
+    after(model, 2.5, [&services, &model, &panel, value] {
+        panel.setPinned(true, !variable("KELTO_PINOPEN_QUIET").has_value());
+        after(model, 0.4, [&services, &panel, value] {
             if (const std::optional<qint64> section = DeveloperValue::wholeNumber(value))
-                model.notchPanel().chrome().section().request(NotchSectionRequest::jump(int(*section)));
+                panel.chrome().section().request(NotchSectionRequest::jump(int(*section)));
             openMirror(services, [&services] { editFirstPage(services); });
         });
     });
@@ -151,10 +153,9 @@ void dumpControls(AppServices& services, const QString& path) {
 
 void writeSnapshots(AppServices& services, const QString& folder) {
     AppModel& model = services.model();
-    auto* run = new SnapshotRun(
-        {model, services.shelf(), services.defaults(), services.alerts(), services.pages(), model.settingsImageMaker()},
-        folder, 1.0,
-        &model);
+    auto* run = new SnapshotRun({services.notchPanel(), services.shelf(), services.defaults(), services.alerts(),
+                                 services.pages(), services.developerTools().settingsImageMaker()},
+                                folder, 1.0, &model);
     QObject::connect(run, &SnapshotRun::finished, run, &QObject::deleteLater);
     run->start();
 }
@@ -167,13 +168,14 @@ void writeSlotSheet(AppServices& services, const QString& folder) {
 
 void writeWidgetSheet(AppServices& services, const QString& folder) {
     AppModel& model = services.model();
-    if (!model.widgetSheetDrawingMaker()) {
+    const DeveloperTools::WidgetSheetDrawingMaker& drawing = services.developerTools().widgetSheetDrawingMaker();
+    if (!drawing) {
         qCWarning(logDevtools, "KELTO_WIDGETSHEET is set, but nothing draws the widgets");
         return;
     }
     const WidgetSheetRun::Stores stores{&services.weather(),       &services.calendar(), &services.reminders(),
                                         &services.systemMonitor(), &services.batteries(), &services.widgetOffers()};
-    auto* run = new WidgetSheetRun(stores, model.widgetSheetDrawingMaker()(), folder, 1.0, &model);
+    auto* run = new WidgetSheetRun(stores, drawing(), folder, 1.0, &model);
     QObject::connect(run, &WidgetSheetRun::finished, run, &QObject::deleteLater);
     run->start();
 }
@@ -182,12 +184,12 @@ void writeWidgetSheet(AppServices& services, const QString& folder) {
 constexpr double benchDelaySeconds = 3;
 
 // Starts `run` (a QObject with start() and finished()) after the benches'
-// delay, on the panel of the model; nothing without a panel.
+// delay, on the panel; nothing without a panel window.
 template <typename Run, typename Make>
 void startBench(AppServices& services, const char* name, Make make) {
-    AppModel& model = services.model();
-    after(model, benchDelaySeconds, [&model, name, make = std::move(make)] {
-        if (!model.hasNotchPanel()) {
+    NotchPanelController& panel = services.notchPanel();
+    after(services.model(), benchDelaySeconds, [&panel, name, make = std::move(make)] {
+        if (!panel.panel()) {
             qCWarning(logDevtools, "%s is set, but there is no panel to run on", name);
             return;
         }
@@ -216,10 +218,10 @@ void runSwipeTest(AppServices& services, const QString& path) {
 
 // Real input events for a run that clicks as a person would; one that
 // cannot make any when the session allows none.
-std::shared_ptr<SyntheticInput> syntheticInput(AppModel& model) {
+std::shared_ptr<SyntheticInput> syntheticInput(const DeveloperTools& tools) {
     std::shared_ptr<SyntheticInput> input;
-    if (model.syntheticInputMaker())
-        input = model.syntheticInputMaker()();
+    if (tools.syntheticInputMaker())
+        input = tools.syntheticInputMaker()();
     if (!input)
         input = std::make_shared<UnavailableInput>();
     if (!input->isAvailable())
@@ -228,9 +230,9 @@ std::shared_ptr<SyntheticInput> syntheticInput(AppModel& model) {
 }
 
 void runClickTest(AppServices& services, const QString& path) {
-    startBench<ClickTestRun>(services, "KELTO_CLICKTEST", [&model = services.model(), path] {
-        std::shared_ptr<SyntheticInput> input = syntheticInput(model);
-        auto* run = new ClickTestRun(model.notchPanel(), *input, path, 1.0, &model);
+    startBench<ClickTestRun>(services, "KELTO_CLICKTEST", [&services, path] {
+        std::shared_ptr<SyntheticInput> input = syntheticInput(services.developerTools());
+        auto* run = new ClickTestRun(services.notchPanel(), *input, path, 1.0, &services.model());
         // The input lives as long as the run.
         QObject::connect(run, &QObject::destroyed, [input] {});
         return run;
@@ -238,12 +240,27 @@ void runClickTest(AppServices& services, const QString& path) {
 }
 
 void sendClicks(AppServices& services, const QString& points) {
-    startBench<SentClicksRun>(services, "KELTO_SENDCLICKS", [&model = services.model(), points] {
-        return new SentClicksRun(model.notchPanel(), points, DragLog::note, 1.0, &model);
+    startBench<SentClicksRun>(services, "KELTO_SENDCLICKS", [&services, points] {
+        return new SentClicksRun(services.notchPanel(), points, DragLog::note, 1.0, &services.model());
     });
 }
 
 }  // namespace
+
+AppServices::Options serviceOptions() {
+    AppServices::Options options;
+    options.settingsPageOverride = variable("KELTO_SETTINGS_PAGE");
+    if (const std::optional<QString> endpoint = variable(ClaudeUsageAPI::endpointVariable))
+        options.claudeUsageEndpoint = QUrl(*endpoint);
+    options.calendarFixture = variable("KELTO_CALENDAR_FIXTURE").has_value();
+    options.spotifyFixture = variable("KELTO_SPOTIFY_FIXTURE").has_value();
+    options.pagesOverride = variable("KELTO_PAGES");
+    options.clipboardReading = variable("KELTO_CLIPREAD");
+    options.updater.underTestHarness = underTestHarness();
+    return options;
+}
+
+bool underTestHarness() { return qEnvironmentVariableIsSet("XCTestConfigurationFilePath"); }
 
 void start(AppServices& services) {
     // The shelf's drop targets shown without a drag, the one named lit.

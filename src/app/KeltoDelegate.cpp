@@ -3,6 +3,8 @@
 #include "app/AppModel.h"
 #include "app/AppServices.h"
 #include "app/AppWindows.h"
+#include "app/DeveloperSwitches.h"
+#include "app/StartSequence.h"
 #include "core/AppPaths.h"
 #include "core/Defaults.h"
 #include "core/Localization.h"
@@ -42,14 +44,14 @@ void KeltoDelegate::willFinishLaunching() {
 }
 
 void KeltoDelegate::didFinishLaunching() {
-    if (qEnvironmentVariableIsSet("XCTestConfigurationFilePath"))
+    if (DeveloperSwitches::underTestHarness())
         return;
     const LaunchPlan plan =
         LaunchPlan::decide(m_services.defaults(), qEnvironmentVariableIsSet("KELTO_ONBOARDING"));
     qCInfo(logCore) << "launch: start model" << plan.startModel << "onboarding" << plan.showOnboarding;
 
     if (plan.startModel)
-        m_services.model().start();
+        m_services.startSequence().start();
     Updater& updater = m_services.updater();
     connect(&updater, &Updater::reminderRequested, this, &KeltoDelegate::postUpdateReminder);
     connect(&updater, &Updater::generalSettingsRequested, this,
@@ -136,12 +138,11 @@ void KeltoDelegate::openUrls(const QStringList& urls) {
 // Before the model has started (the onboarding is still open) there is no
 // panel window: the request is refused rather than reported as done.
 bool KeltoDelegate::openNotch(std::optional<int> page) {
-    AppModel& model = m_services.model();
-    if (!model.hasNotchPanel() || !model.notchPanel().panel()) {
+    NotchPanelController& panel = m_services.notchPanel();
+    if (!panel.panel()) {
         qCInfo(logCore) << "open notch requested before the panel exists";
         return false;
     }
-    NotchPanelController& panel = model.notchPanel();
     panel.setPinned(true, true);
     if (page)
         panel.chrome().section().request(NotchSectionRequest::jump(*page));

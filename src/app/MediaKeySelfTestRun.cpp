@@ -22,16 +22,16 @@ KELTO_LOG_CATEGORY(logSelfTest, "devtools")
 constexpr int kDelayMs = 4000;
 
 void run(AppServices& services, const QString& log) {
-    AppModel& model = services.model();
+    const DeveloperTools& tools = services.developerTools();
     std::shared_ptr<SyntheticInput> input;
-    if (model.syntheticInputMaker())
-        input = model.syntheticInputMaker()();
+    if (tools.syntheticInputMaker())
+        input = tools.syntheticInputMaker()();
     if (!input) {
         qCWarning(logSelfTest, "this session cannot make key events; the media-key self-test will fail");
         input = std::make_shared<UnavailableInput>();
     }
     auto* test = new MediaKeySelfTest({.hud = services.mediaKeys(), .input = *input, .alerts = services.alerts()},
-                                      &model);
+                                      &services.model());
     // A report that cannot be written is left unwritten; the run ends anyway.
     test->run([test, input, log](const QString& report) {
         AtomicFile::write(log, report.toUtf8());

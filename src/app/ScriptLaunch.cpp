@@ -43,41 +43,39 @@ double delaySeconds() {
     std::_Exit(status);
 }
 
-void run(AppModel& model, const QString& script, bool exitOnEnd) {
+void run(AppServices& services, const QString& script, bool exitOnEnd) {
+    const DeveloperTools& tools = services.developerTools();
     std::shared_ptr<SyntheticInput> input;
-    if (model.syntheticInputMaker())
-        input = model.syntheticInputMaker()();
+    if (tools.syntheticInputMaker())
+        input = tools.syntheticInputMaker()();
     if (!input || !input->isAvailable())
         qCWarning(logScript, "this session cannot make pointer or key events; a script's events will fail");
     if (!input)
         input = std::make_shared<UnavailableInput>();
     ScriptRun::Options options{.exitOnEnd = exitOnEnd, .exit = exitAtOnce, .log = DragLog::note};
-    auto* scriptRun = new ScriptRun(model.notchPanel(), *input, std::move(options), &model);
+    auto* scriptRun = new ScriptRun(services.notchPanel(), *input, std::move(options), &services.model());
     QObject::connect(scriptRun, &ScriptRun::finished, scriptRun, [scriptRun, input] { scriptRun->deleteLater(); });
     scriptRun->start(script);
 }
 
 // The panel opens itself once, unseen, right after it is shown: a script
 // that began meanwhile would find the card held open by that warm-up.
-void runWhenSettled(AppModel& model, const QString& script, bool exitOnEnd) {
-    if (!model.hasNotchPanel())
-        return;
-    if (model.notchPanel().hover().warmingUp()) {
+void runWhenSettled(AppServices& services, const QString& script, bool exitOnEnd) {
+    if (services.notchPanel().hover().warmingUp()) {
         constexpr int lookAgainMs = 50;
-        QTimer::singleShot(lookAgainMs, &model,
-                           [&model, script, exitOnEnd] { runWhenSettled(model, script, exitOnEnd); });
+        QTimer::singleShot(lookAgainMs, &services.model(),
+                           [&services, script, exitOnEnd] { runWhenSettled(services, script, exitOnEnd); });
         return;
     }
-    run(model, script, exitOnEnd);
+    run(services, script, exitOnEnd);
 }
 
 }  // namespace
 
 void launchScript(AppServices& services, const QString& script) {
-    AppModel& model = services.model();
     const bool exitOnEnd = qEnvironmentVariable("KELTO_SCRIPT_EXIT") == QStringLiteral("1");
-    QTimer::singleShot(int(delaySeconds() * 1000), &model,
-                       [&model, script, exitOnEnd] { runWhenSettled(model, script, exitOnEnd); });
+    QTimer::singleShot(int(delaySeconds() * 1000), &services.model(),
+                       [&services, script, exitOnEnd] { runWhenSettled(services, script, exitOnEnd); });
 }
 
 }  // namespace kelto

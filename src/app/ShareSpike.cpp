@@ -35,7 +35,7 @@ ShareSpike::ShareSpike(AppServices& services, const QString& logPath, QObject* p
 void ShareSpike::start() {
     m_log.clear();
     m_steps.then(3, [this] {
-        m_services.model().notchPanel().setPinned(true, true);
+        m_services.notchPanel().setPinned(true, true);
         WorkLogRun::showPageOf(m_services, NotchWidget::Shelf);
     });
     m_steps.then(1, [this] { show(); });
@@ -43,7 +43,7 @@ void ShareSpike::start() {
 }
 
 void ShareSpike::show() {
-    const PanelWindow* window = m_services.model().notchPanel().panel();
+    const PanelWindow* window = m_services.notchPanel().panel();
     if (!window) {
         m_log.write(QStringLiteral("kein Panel"));
         return;
@@ -55,7 +55,7 @@ void ShareSpike::show() {
 }
 
 void ShareSpike::check(int label) {
-    const bool pinned = m_services.model().notchPanel().chrome().card().pinned();
+    const bool pinned = m_services.notchPanel().chrome().card().pinned();
     m_log.write(QStringLiteral("nach %1 s: Karte angeheftet ").arg(label) + flag(pinned) +
                 QStringLiteral(" · App aktiv ") + flag(applicationActive()));
 }

@@ -145,11 +145,11 @@ void SlotSheetRun::planSlot(NotchSlot kind) {
     for (const QString& look : {QStringLiteral("dark"), QStringLiteral("light")}) {
         steps.append({0, [this, look] {
                           setAppearance(look);
-                          m_services.model().notchPanel().setPinned(true, true);
+                          m_services.notchPanel().setPinned(true, true);
                       }});
         steps.append({1, [this, raw, look] {
                           capture(raw + QStringLiteral("-open-") + look + QStringLiteral(".png"));
-                          m_services.model().notchPanel().setPinned(false, true);
+                          m_services.notchPanel().setPinned(false, true);
                       }});
         steps.append({0.5, [] {}});
     }
@@ -192,19 +192,19 @@ void SlotSheetRun::planAutoPass() {
 // Every kept key gets its value from before the run again, or none.
 void SlotSheetRun::restore() {
     m_kept.restore(m_services.defaults());
-    m_services.model().notchPanel().placement().refreshMetrics();
+    m_services.notchPanel().placement().refreshMetrics();
 }
 
 QString SlotSheetRun::geometry(AppServices& services) {
-    if (!services.model().hasNotchPanel() || !services.model().notchPanel().panel())
+    if (!services.notchPanel().panel())
         return {};
-    const NotchPanelPlacement& placement = services.model().notchPanel().placement();
+    const NotchPanelPlacement& placement = services.notchPanel().placement();
     const QRectF panel = placement.panelFrame();
     // Screen rectangles are y-up; the text counts from the window's top.
     const auto inWindow = [&panel](const QRectF& rect) {
         return QRectF(rect.x() - panel.x(), panel.bottom() - rect.bottom(), rect.width(), rect.height());
     };
-    const NotchMetrics metrics = services.model().notchPanel().chrome().metrics();
+    const NotchMetrics metrics = services.notchPanel().chrome().metrics();
     const QRectF housing = placement.housing();
     const QRectF shape = NotchGeometry::restingFrame(placement.display(), placement.place(), services.defaults());
     return QStringLiteral("notch ") + (housing.isEmpty() ? QStringLiteral("none") : rectangle(inWindow(housing))) +
@@ -213,8 +213,7 @@ QString SlotSheetRun::geometry(AppServices& services) {
 }
 
 void SlotSheetRun::capture(const QString& name) {
-    if (m_services.model().hasNotchPanel())
-        m_services.model().notchPanel().snapshot(m_folder.filePath(name));
+    m_services.notchPanel().snapshot(m_folder.filePath(name));
 }
 
 void SlotSheetRun::writeText(const QString& name, const QString& text) {
@@ -227,7 +226,7 @@ void SlotSheetRun::writeText(const QString& name, const QString& text) {
 
 void SlotSheetRun::setWidth(const QString& word) {
     NotchSettings::sideWidth.set(m_services.defaults(), word);
-    m_services.model().notchPanel().placement().refreshMetrics();
+    m_services.notchPanel().placement().refreshMetrics();
 }
 
 void SlotSheetRun::setAppearance(const QString& word) {

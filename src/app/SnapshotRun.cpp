@@ -1,6 +1,5 @@
 #include "app/SnapshotRun.h"
 
-#include "app/AppModel.h"
 #include "core/Defaults.h"
 #include "core/settings/NotchSettings.h"
 #include "model/alerts/AlertCenter.h"
@@ -84,9 +83,9 @@ void SnapshotRun::planPass(const QString& word) {
         m_steps.next(0, [this] { m_parts.alerts.dismiss(); });
         m_steps.next(1, [this, word] { capturePanel(word + QStringLiteral("-alert.png")); });
     });
-    then(0, [this] { m_parts.model.notchPanel().chrome().drag().setFileDrag(true); });
+    then(0, [this] { m_parts.panel.chrome().drag().setFileDrag(true); });
     then(0.8, [this, word] { capturePanel(word + QStringLiteral("-filedrag.png")); });
-    then(0, [this] { m_parts.model.notchPanel().chrome().drag().setFileDrag(false); });
+    then(0, [this] { m_parts.panel.chrome().drag().setFileDrag(false); });
     then(0.6, [this, word] {
         // The pages are counted once the pass reaches them.
         const int count = int(m_parts.pages.pages().size());
@@ -108,16 +107,16 @@ void SnapshotRun::planPage(const QString& word, int page) {
              NotchShelf& shelf = m_parts.shelf;
              if (isShelfPage() && shelf.items().size() >= 2)
                  shelf.selectOnly(shelf.items().at(selectedShelfItem(shelf.items().size())));
-             m_parts.model.notchPanel().setPinned(true, true);
+             m_parts.panel.setPinned(true, true);
          }},
         {0.3,
          [this, page] {
-             m_parts.model.notchPanel().chrome().section().request(NotchSectionRequest::jump(page));
+             m_parts.panel.chrome().section().request(NotchSectionRequest::jump(page));
          }},
         {0.9, [this, word, page] { capturePanel(word + QStringLiteral("-page%1.png").arg(page)); }},
         {0,
          [this, isShelfPage] {
-             m_parts.model.notchPanel().setPinned(false, true);
+             m_parts.panel.setPinned(false, true);
              if (isShelfPage())
                  m_parts.shelf.state().setSelection({});
          }},
@@ -149,8 +148,7 @@ void SnapshotRun::planSettings() {
 }
 
 void SnapshotRun::capturePanel(const QString& name) {
-    if (m_parts.model.hasNotchPanel())
-        m_parts.model.notchPanel().snapshot(m_folder.filePath(name));
+    m_parts.panel.snapshot(m_folder.filePath(name));
 }
 
 void SnapshotRun::setAppearance(const QString& word) { NotchSettings::appearance.set(m_parts.defaults, word); }

@@ -16,9 +16,9 @@
 namespace kelto {
 
 class AlertCenter;
-class AppModel;
 class Defaults;
 class NotchPages;
+class NotchPanelController;
 class NotchShelf;
 
 // Writes PNG images of the live notch panel in its characteristic states
@@ -35,7 +35,7 @@ public:
     using SettingsImage = std::function<QImage(SettingsPage page)>;
 
     struct Parts {
-        AppModel& model;
+        NotchPanelController& panel;
         NotchShelf& shelf;
         Defaults& defaults;
         AlertCenter& alerts;

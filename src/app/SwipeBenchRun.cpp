@@ -39,7 +39,7 @@ SwipeBenchRun::SwipeBenchRun(AppServices& services, const QString& reportPath, d
     connect(&m_steps, &TimedSteps::finished, this, &SwipeBenchRun::finished);
 }
 
-NotchPanelController& SwipeBenchRun::panel() const { return m_services.model().notchPanel(); }
+NotchPanelController& SwipeBenchRun::panel() const { return m_services.notchPanel(); }
 
 // Sets the phase (when given), acts, then waits `pause`.
 void SwipeBenchRun::step(double pause, std::function<QString()> phase, std::function<void()> act) {

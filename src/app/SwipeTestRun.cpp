@@ -56,7 +56,7 @@ SwipeTestRun::SwipeTestRun(AppServices& services, const QString& reportPath, dou
     connect(&m_steps, &TimedSteps::finished, this, &SwipeTestRun::finished);
 }
 
-NotchPanelController& SwipeTestRun::panel() const { return m_services.model().notchPanel(); }
+NotchPanelController& SwipeTestRun::panel() const { return m_services.notchPanel(); }
 
 void SwipeTestRun::then(double pause, std::function<void()> act) {
     m_steps.then(m_pauseBefore + pause, std::move(act));

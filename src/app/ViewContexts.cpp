@@ -2,6 +2,7 @@
 
 #include "app/AppModel.h"
 #include "app/AppServices.h"
+#include "app/ProviderBoardModel.h"
 #include "model/panel/NotchDisplays.h"
 #include "model/panel/NotchFileDrags.h"
 #include "model/panel/NotchPanelController.h"
@@ -41,7 +42,7 @@ struct PanelLinks {
         return TextHandoff::toDesktop(services.platform().workspace.get(), services.platform().pasteboard.get());
     }
     std::function<std::optional<ProviderRoster>()> roster() const {
-        return [&model = services.model()] { return std::optional<ProviderRoster>(model.providerRoster()); };
+        return [&board = services.providerBoard()] { return std::optional<ProviderRoster>(board.providerRoster()); };
     }
 };
 
@@ -178,7 +179,8 @@ ClipboardViewServices clipboard(const PanelLinks& links) {
             .chrome = &links.chrome(),
             .releaseKeyboard = links.releaseKeyboard(),
             .openLink = links.handoff().openLink,
-            .dragOut = &services.dragOut()};
+            .dragOut = &services.dragOut(),
+            .developerReading = services.options().clipboardReading};
 }
 
 BatteryContext battery(const PanelLinks& links) {
@@ -216,7 +218,7 @@ NotchSettingsContext notchSettings(AppServices& services, Animator& animator) {
     PlatformServices& platform = services.platform();
     AppModel& model = services.model();
     return {.defaults = services.defaults(),
-            .placement = model.placement(),
+            .placement = services.placement(),
             .displays = services.displays(),
             .displayList = *platform.displayList,
             .animator = animator,
@@ -238,16 +240,16 @@ KeyboardSettingsContext keyboardSettings(AppServices& services) {
 }
 
 AgentsSettingsContext agentsSettings(AppServices& services, const ViewShell& shell) {
-    AppModel& model = services.model();
-    return {.providers = model,
+    ProviderBoardModel& board = services.providerBoard();
+    return {.providers = board,
             .icons = services.providerIcons(),
-            .refreshUsage = [&model](std::function<void()> done) { model.usage().read(std::move(done)); },
+            .refreshUsage = [&board](std::function<void()> done) { board.usage().read(std::move(done)); },
             .showSettings = [show = shell.showSettings](SettingsPage page) { show(page); }};
 }
 
 AccountsSettingsContext accountsSettings(AppServices& services, const ViewShell& shell) {
     PlatformServices& platform = services.platform();
-    return {.setup = {.providers = services.model(), .secrets = *platform.secretStore, .pool = services.generalPool()},
+    return {.setup = {.providers = services.providerBoard(), .secrets = *platform.secretStore, .pool = services.generalPool()},
             .accounts = services.accounts(),
             .icons = services.providerIcons(),
             .applications = *platform.appDirectory,
@@ -265,8 +267,8 @@ AccessSettingsContext accessSettings(AppServices& services, const ViewShell& she
             .spotify = services.spotify(),
             .workspace = *platform.workspace,
             .pool = services.generalPool(),
-            .makeClaudeLoginPermission = [&services, &model]() -> QWidget* {
-                return new ClaudeLoginPermission(&services.claudeUsage(), &model);
+            .makeClaudeLoginPermission = [&services]() -> QWidget* {
+                return new ClaudeLoginPermission(&services.claudeUsage(), &services.providerBoard());
             },
             .showOnboarding = shell.showOnboarding,
             .resetPreferences = [&model] { model.resetPreferences(); }};
@@ -275,7 +277,7 @@ AccessSettingsContext accessSettings(AppServices& services, const ViewShell& she
 }  // namespace
 
 SettingsWindowContext settingsWindow(AppServices& services) {
-    return {.defaults = services.defaults(), .providers = services.model(), .accounts = services.accounts()};
+    return {.defaults = services.defaults(), .providers = services.providerBoard(), .accounts = services.accounts()};
 }
 
 SettingsContexts settings(AppServices& services, const ViewShell& shell) {
@@ -290,7 +292,7 @@ SettingsContexts settings(AppServices& services, const ViewShell& shell) {
             .notifications = {.tasks = services.taskTracker(), .mirror = services.notificationMirror()},
             .keyboard = keyboardSettings(services),
             .agents = agentsSettings(services, shell),
-            .chat = {.providers = services.model(), .showSettings = showSettings},
+            .chat = {.providers = services.providerBoard(), .showSettings = showSettings},
             .shelf = {.shelf = services.shelf(), .defaults = services.defaults(), .workspace = *platform.workspace},
             .clipboard = {.clipboard = services.clipboard(),
                           .defaults = services.defaults(),
@@ -326,7 +328,7 @@ WidgetContexts widgets(AppServices& services, NotchPanelController& panel, const
 OnboardingServices onboarding(AppServices& services) {
     PlatformServices& platform = services.platform();
     return {.defaults = services.defaults(),
-            .providers = services.model(),
+            .providers = services.providerBoard(),
             .accounts = services.accounts(),
             .providerIcons = services.providerIcons(),
             .claudeUsage = services.claudeUsage(),

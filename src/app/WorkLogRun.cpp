@@ -28,7 +28,7 @@ WorkLogRun::WorkLogRun(AppServices& services, const QString& logPath, double pha
 
 void WorkLogRun::start() {
     m_log.clear();
-    NotchPanelController& panel = m_services.model().notchPanel();
+    NotchPanelController& panel = m_services.notchPanel();
     m_steps.then(settleSeconds, [this] {
         const NotchClipboard& clipboard = m_services.clipboard();
         m_log.write(WorkLogLines::header(m_services.shelf().items().size(), clipboard.enabled(),
@@ -65,11 +65,11 @@ void WorkLogRun::phase(const QString& name, double seconds, std::function<void()
 }
 
 void WorkLogRun::shown() {
-    m_log.write(QStringLiteral("  gezeigt: ") + m_services.model().notchPanel().chrome().section().name());
+    m_log.write(QStringLiteral("  gezeigt: ") + m_services.notchPanel().chrome().section().name());
 }
 
 void WorkLogRun::showPageOf(AppServices& services, NotchWidget widget) {
-    PageJump::toPageOf(services.model().notchPanel().chrome().section(), services.pages().pages(), widget);
+    PageJump::toPageOf(services.notchPanel().chrome().section(), services.pages().pages(), widget);
 }
 
 }  // namespace kelto

@@ -1,6 +1,7 @@
 #include "app/AppServices.h"
 #include "app/AppWindows.h"
 #include "app/CommandLine.h"
+#include "app/DeveloperSwitches.h"
 #include "app/KeltoBus.h"
 #include "app/KeltoDelegate.h"
 #include "app/Relaunch.h"
@@ -20,6 +21,7 @@
 #include <QLoggingCategory>
 
 #include <cstdio>
+#include <future>
 #include <memory>
 
 namespace {
@@ -84,6 +86,10 @@ int main(int argc, char** argv) {
     QApplication::setQuitOnLastWindowClosed(false);
     const QStringList urls = urlArguments(QApplication::arguments());
     kelto::TerminationSignals terminationSignals;
+    // The font database's first use (fontconfig reading its caches) and the
+    // symbol font are loaded on a worker while the bus name is claimed and
+    // the services are made; the first view waits for them if it must.
+    std::future<bool> symbolFont = std::async(std::launch::async, kelto::SymbolFont::load);
 
     // A relaunch starts this program while the one it replaces is still
     // quitting: it waits for that one to go rather than handing itself over.
@@ -107,13 +113,13 @@ int main(int argc, char** argv) {
     // The texts are shown from these catalogues until everything below has gone.
     kelto::LanguageCatalogues catalogues;
     loadInterfaceLanguage(*defaults, catalogues);
-    if (!kelto::SymbolFont::load())
-        qCWarning(kelto::logCore) << "the symbol font is missing; symbols will not be drawn";
 
     // Everything long-lived is made here and goes, in reverse order, before
     // the application object.
     kelto::AppServices services(std::move(defaults), kelto::makeLinuxPlatform(QDBusConnection::sessionBus()),
-                                kelto::AppServices::Options::fromEnvironment());
+                                kelto::DeveloperSwitches::serviceOptions());
+    if (!symbolFont.get())
+        qCWarning(kelto::logCore) << "the symbol font is missing; symbols will not be drawn";
     kelto::AppWindows windows(services);
     kelto::KeltoDelegate delegate(services, windows);
     bus.setActions(delegate);

@@ -18,7 +18,7 @@ class FrameClock : public QObject {
     Q_OBJECT
 
 public:
-    explicit FrameClock(Clock& clock = Clock::system(), QObject* parent = nullptr);
+    explicit FrameClock(Clock& clock, QObject* parent = nullptr);
     ~FrameClock() override;
 
     // Ticks for `client` until it stops, or until it is destroyed; asking

@@ -6,7 +6,6 @@
 #include "model/pages/PageEditing.h"
 #include "support/DescribedPages.h"
 #include "support/TestHome.h"
-#include "support/VariableGuard.h"
 
 #include <memory>
 
@@ -16,7 +15,6 @@ namespace kelto::test {
 // session, over settings of their own; no agent provider is shown unless a
 // test sets the count on `offers`.
 struct EditedPages {
-    VariableGuard noOverride{"KELTO_PAGES", std::nullopt};
     TestHome home;
     Defaults defaults{home.path("defaults.json"), plainCommandLine};
     WidgetOffers offers;

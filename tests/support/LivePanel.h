@@ -49,7 +49,7 @@ public:
     TestHome home;
     PlatformServices platform;
     FakeProcessActivities activities;
-    FrameClock frames;
+    FrameClock frames{Clock::system()};
     Animator animator{frames, Clock::system()};
     Defaults defaults;
     HapticFeedback haptics{defaults, *platform.haptics};

@@ -19,12 +19,12 @@ struct NotchWindowsFixture {
     ServicesFixture fixture;
     AppServices& services = fixture.services();
     AppWindows windows{services};
-    NotchPanelController& panel = services.model().notchPanel();
+    NotchPanelController& panel = services.notchPanel();
     bool warmedUp = false;
 
     NotchWindowsFixture() {
-        services.model().setUsageRound(ServicesFixture::quietUsageRound());
-        services.model().start();
+        services.providerBoard().setUsageRound(ServicesFixture::quietUsageRound());
+        services.startSequence().start();
         fixture.clock().advance(5.0);
         warmedUp = QTest::qWaitFor([this] { return !panel.hover().warmingUp(); });
         frames(60);

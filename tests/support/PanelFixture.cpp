@@ -1,6 +1,7 @@
 #include "support/PanelFixture.h"
 
-#include "app/AppModel.h"
+#include "app/AppServices.h"
+#include "model/panel/NotchPanelController.h"
 #include "core/settings/RawDefaults.h"
 #include "model/panel/NotchChrome.h"
 #include "model/panel/NotchDisplays.h"
@@ -21,7 +22,7 @@ PanelFixture::PanelFixture() {
     display.visibleFrame = QRectF(0, 0, 1920, 1055);
     display.id = 7;
     services.displays().setFixed({display}, kScreen);
-    m_controller = &services.model().notchPanel();
+    m_controller = &services.notchPanel();
     m_controller->hover().setWarmUpDurations(0, 0);
     m_controller->show([this](NotchPanelController&) {
         auto window = std::make_unique<FakePanelWindow>(ownWindows(), 0x5a1);

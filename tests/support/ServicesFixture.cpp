@@ -23,7 +23,7 @@ AppServices& ServicesFixture::services() {
     return *m_services;
 }
 
-AppModel::UsageRound ServicesFixture::quietUsageRound() {
+ProviderBoardModel::UsageRound ServicesFixture::quietUsageRound() {
     return [](qint64, std::function<void(const QList<ProviderStatus>&)> done) { done({}); };
 }
 

@@ -2,6 +2,8 @@
 
 #include "app/AppModel.h"
 #include "app/AppServices.h"
+#include "app/ProviderBoardModel.h"
+#include "app/StartSequence.h"
 #include "core/Clock.h"
 #include "core/Defaults.h"
 #include "platform/fake/FakePlatform.h"
@@ -31,7 +33,7 @@ public:
     AppServices& services();
     // A usage round that finds nothing, at once, for the tests that are not
     // about usage.
-    static AppModel::UsageRound quietUsageRound();
+    static ProviderBoardModel::UsageRound quietUsageRound();
     // The fakes stay valid as long as the services live.
     FakePlatform& fakes() { return m_fakes; }
     ManualClock& clock() { return m_clock; }

@@ -56,7 +56,6 @@ SpotifyNow::~SpotifyNow() {
         m_player.stopWatching();
 }
 
-bool SpotifyNow::fixtureInEnvironment() { return qEnvironmentVariableIsSet("KELTO_SPOTIFY_FIXTURE"); }
 
 SpotifyNow::Track SpotifyNow::sampleTrack(const QDateTime& readAt) {
     Track track;

@@ -74,8 +74,6 @@ public:
                QObject* parent = nullptr);
     ~SpotifyNow() override;
 
-    // Whether KELTO_SPOTIFY_FIXTURE is set, whatever its value.
-    static bool fixtureInEnvironment();
     // The sample track of the fixture, read at `readAt`.
     static Track sampleTrack(const QDateTime& readAt);
 

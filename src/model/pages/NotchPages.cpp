@@ -29,12 +29,6 @@ constexpr qreal unknownPageExtra = 44;
 constexpr qreal editedPageLeast = 44;
 constexpr qreal editorExtra = 76;
 
-std::optional<QString> environmentOverride() {
-    if (!qEnvironmentVariableIsSet("KELTO_PAGES"))
-        return std::nullopt;
-    return qEnvironmentVariable("KELTO_PAGES");
-}
-
 QString newPageId() { return QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper(); }
 
 // The cells the widgets need at their smallest offered sizes.
@@ -98,9 +92,9 @@ NotchPage sanitizedPage(const WidgetOffers& offers, const QString& id, const Not
 
 }  // namespace
 
-NotchPages::NotchPages(Defaults& defaults, PageEditing& editing, const WidgetOffers& offers, QObject* parent)
-    : QObject(parent), m_defaults(defaults), m_editing(editing), m_offers(offers),
-      m_override(environmentOverride()) {
+NotchPages::NotchPages(Defaults& defaults, PageEditing& editing, const WidgetOffers& offers,
+                       std::optional<QString> override, QObject* parent)
+    : QObject(parent), m_defaults(defaults), m_editing(editing), m_offers(offers), m_override(std::move(override)) {
     m_pages = load();
 }
 

@@ -26,8 +26,9 @@ class PageEditing;
 // user: in a file "notchPages.kaputt….json" in the data folder, and the first
 // such text also under "notchPages.backup".
 //
-// The environment variable KELTO_PAGES, when set as the store is made,
-// replaces the stored text, and then nothing is ever written. Main thread.
+// A developer's page list (`override`, the text of KELTO_PAGES), when given
+// as the store is made, replaces the stored text, and then nothing is ever
+// written. Main thread.
 class NotchPages : public QObject {
     Q_OBJECT
 
@@ -44,7 +45,8 @@ public:
     // Loads the list from `defaults`. `editing` must outlive the store; it is
     // told of every change of the list. `offers` must outlive it too: every
     // clean-up and layout uses the sizes it offers at that moment.
-    NotchPages(Defaults& defaults, PageEditing& editing, const WidgetOffers& offers, QObject* parent = nullptr);
+    NotchPages(Defaults& defaults, PageEditing& editing, const WidgetOffers& offers,
+               std::optional<QString> override = std::nullopt, QObject* parent = nullptr);
 
     const QList<NotchPage>& pages() const { return m_pages; }
     // The sizes the widgets offer now, which the pages resolve with.
@@ -98,7 +100,7 @@ private:
     Defaults& m_defaults;
     PageEditing& m_editing;
     const WidgetOffers& m_offers;
-    const std::optional<QString> m_override;  // KELTO_PAGES
+    const std::optional<QString> m_override;
     QList<NotchPage> m_pages;
 };
 

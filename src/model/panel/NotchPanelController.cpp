@@ -137,6 +137,16 @@ void NotchPanelController::togglePinned() {
     setPinned(!(card.pinned() || card.hovering()), true);
 }
 
+void NotchPanelController::makeWayForWindow() {
+    m_focus->forget();
+    setPinned(false, false);
+}
+
+void NotchPanelController::applyHiddenFromCapture() {
+    if (PanelWindow* window = panel())
+        window->setHiddenFromCapture(NotchSettings::hideFromCapture.value(m_services.defaults));
+}
+
 void NotchPanelController::setPinned(bool pin, bool takeKeyboard) {
     if (!m_surface->window())
         return;

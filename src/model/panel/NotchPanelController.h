@@ -84,6 +84,13 @@ public:
     void setPinned(bool pin, bool takeKeyboard);
     // Keeps the card open while something is dragged out of it.
     void holdForDragOut();
+    // A window of the program opened on purpose comes up in front of the
+    // notch: an open card closes, and the window keeps the keyboard (the
+    // panel does not hand it back elsewhere).
+    void makeWayForWindow();
+    // Lets the panel window appear in screen captures or not, as
+    // "notchHideFromCapture" says; nothing before the window exists.
+    void applyHiddenFromCapture();
 
     // The pointer over the panel's own windows, as those windows see it: it
     // moved to (or entered them at) `location`, in Qt's global coordinates,

@@ -23,6 +23,7 @@ constexpr qint64 kLongestTimerWaitMs = 60 * 60 * 1000;
 Updater::Updater(const Setup& setup, Defaults& defaults, const Clock& clock, Workspace& workspace, QObject* parent)
     : QObject(parent),
       m_channel(setup.channel),
+      m_underTestHarness(setup.underTestHarness),
       m_installedVersion(setup.installedVersion),
       m_defaults(defaults),
       m_clock(clock),
@@ -94,7 +95,7 @@ QDateTime Updater::nextAutomaticCheck() const {
 }
 
 void Updater::start() {
-    if (m_channel != UpdateChannel::Public || qEnvironmentVariableIsSet("XCTestConfigurationFilePath"))
+    if (m_channel != UpdateChannel::Public || m_underTestHarness)
         return;
     m_started = true;
     scheduleDailyCheck();

@@ -47,6 +47,8 @@ public:
         QString installedVersion;
         UpdateFeed::Transport transport = UpdateFeed::Transport::HttpsOnly;
         std::chrono::milliseconds fetchTimeout = UpdateFeed::defaultTimeout;
+        // Under a test harness the daily check never starts.
+        bool underTestHarness = false;
     };
 
     // New versions' pages open through `workspace`; the daily check runs on
@@ -113,6 +115,7 @@ private:
     void dailyCheckDue();
 
     const UpdateChannel m_channel;
+    const bool m_underTestHarness;
     const QString m_installedVersion;
     Defaults& m_defaults;
     const Clock& m_clock;

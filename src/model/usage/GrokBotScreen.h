@@ -61,7 +61,7 @@ std::optional<QString> label(AccessibleApplication& application, const Accessibl
 std::optional<double> parse(const QString& text);
 
 // Appends a line to the diagnostic log, which keeps the newest 20.
-void note(const QString& message, const Clock& clock = Clock::system());
+void note(const QString& message, const Clock& clock);
 QString logPath();
 
 }  // namespace GrokBotScreen

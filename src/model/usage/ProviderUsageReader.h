@@ -41,7 +41,7 @@ namespace ProviderUsageReader {
 // and, with `detailFromWindow`, the detail; "updated_at" decides `stale`
 // (older than six hours). Identity and `signIn` are left as they are.
 ProviderStatus usage(const QJsonObject& document, ProviderStatus card, bool detailFromWindow,
-                     const Clock& clock = Clock::system());
+                     const Clock& clock);
 
 // A window whose share, blocked state and headline follow from `usedPercent`
 // (clamped to 0…100): "voll" at 100, else the rounded percent and " %".
@@ -88,7 +88,7 @@ QString resetText(const QDateTime& time, const QDateTime& now);
 // `maxAgeSeconds` ago, newest first, at most `limit`; hidden entries are
 // skipped, and an unreadable folder gives none.
 QList<FileTreeWalk::File> recentFiles(const SessionFileIndex& files, const QString& folder, double maxAgeSeconds, int limit,
-                                      const Clock& clock = Clock::system());
+                                      const Clock& clock);
 // The last 512 KiB of a file as UTF-8 (invalid sequences replaced); when the
 // file is longer, the first, cut line is dropped. None when the file cannot
 // be read or is empty.
@@ -109,18 +109,18 @@ struct ClaudeLine {
 struct ClaudeLinesMemo : SessionMemo<QList<ClaudeLine>, FileStamp> {};
 
 // The card of a reading from the Claude service.
-ProviderStatus claudeStatus(const ClaudeUsageReading& reading, const Clock& clock = Clock::system());
+ProviderStatus claudeStatus(const ClaudeUsageReading& reading, const Clock& clock);
 // The estimate from Claude Code's session files of the last five hours
 // against `budget` tokens, or the used-up limit that Claude Code recorded;
 // none when ~/.claude/projects does not exist. Files read before come from
 // `memo`.
 std::optional<ProviderStatus> claude(qint64 budget, const SessionFileIndex& files, ClaudeLinesMemo& memo,
-                                     const Clock& clock = Clock::system());
+                                     const Clock& clock);
 // The Claude card of a round: the reading, else the estimate, replaced by
 // the sign-in card or the not-connected card as the attempt says.
 std::optional<ProviderStatus> claudeCard(const ClaudeUsageAttempt& attempt, qint64 budget,
                                          const SessionFileIndex& files, ClaudeLinesMemo& memo,
-                                         const Clock& clock = Clock::system());
+                                         const Clock& clock);
 
 // --- Codex ------------------------------------------------------------------
 
@@ -131,9 +131,9 @@ struct CodexRecord {
     QJsonObject rateLimits;
 };
 std::optional<CodexRecord> newestRateLimits(const SessionFileIndex& files, const QString& folder,
-                                            double maxAgeSeconds, const Clock& clock = Clock::system());
+                                            double maxAgeSeconds, const Clock& clock);
 // The Codex card; none when ~/.codex/sessions does not exist.
-std::optional<ProviderStatus> codex(const SessionFileIndex& files, const Clock& clock = Clock::system());
+std::optional<ProviderStatus> codex(const SessionFileIndex& files, const Clock& clock);
 
 // --- Grok -------------------------------------------------------------------
 
@@ -146,7 +146,7 @@ std::optional<ProviderStatus> grok(const UsageSources& sources);
 
 // One card per user-defined provider that names a usage source, in registry
 // order.
-QList<ProviderStatus> custom(const Clock& clock = Clock::system());
+QList<ProviderStatus> custom(const Clock& clock);
 
 // The readers of a round's background half; tests replace them.
 struct Readers {

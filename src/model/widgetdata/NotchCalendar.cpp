@@ -41,10 +41,6 @@ NotchCalendar::Event toEvent(const EventStore::Event& found) {
 NotchCalendar::NotchCalendar(EventStore& store, const Clock& clock, bool fixture, QObject* parent)
     : QObject(parent), m_store(store), m_clock(clock), m_fixture(fixture) {}
 
-bool NotchCalendar::fixtureInEnvironment() {
-    return qEnvironmentVariableIsSet("KELTO_CALENDAR_FIXTURE");
-}
-
 QList<NotchCalendar::Event> NotchCalendar::events() const {
     const QDate today = m_clock.now().toLocalTime().date();
     QList<Event> shown;

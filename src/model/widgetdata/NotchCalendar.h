@@ -43,8 +43,6 @@ public:
     // Nothing is loaded until `reload`. `store` and `clock` must outlive it.
     NotchCalendar(EventStore& store, const Clock& clock, bool fixture, QObject* parent = nullptr);
 
-    // Whether KELTO_CALENDAR_FIXTURE is set (to any value, the empty one too).
-    static bool fixtureInEnvironment();
     // Whether the sample events stand in for the calendars.
     bool isFixture() const { return m_fixture; }
 

@@ -232,10 +232,9 @@ std::optional<QUuid> ClipboardPane::developerReading(const QString& value, const
 }
 
 void ClipboardPane::applyDeveloperReading() {
-    if (!qEnvironmentVariableIsSet("KELTO_CLIPREAD"))
+    if (!m_services.developerReading)
         return;
-    if (const std::optional<QUuid> id =
-            developerReading(qEnvironmentVariable("KELTO_CLIPREAD"), m_services.clipboard.ordered()))
+    if (const std::optional<QUuid> id = developerReading(*m_services.developerReading, m_services.clipboard.ordered()))
         read(id);
 }
 

@@ -79,7 +79,7 @@ public:
     // Opens the reader of the entry `id` (none closes it).
     void read(std::optional<QUuid> id);
 
-    // The entry that KELTO_CLIPREAD names in `ordered`: a whole number n from
+    // The entry that a developer's reading names in `ordered`: a whole number n from
     // 1 to the count opens the n-th; anything else, none.
     static std::optional<QUuid> developerReading(const QString& value, const QList<ClipboardEntry>& ordered);
 

@@ -3,6 +3,7 @@
 #include <QUrl>
 
 #include <functional>
+#include <optional>
 
 namespace kelto {
 
@@ -32,6 +33,9 @@ struct ClipboardViewServices {
     std::function<void(const QUrl&)> openLink = {};
     // Told when a card is dragged out, so the panel stays open meanwhile.
     DragOut* dragOut = nullptr;
+    // The entry a developer asked to see read whenever the pane shows, by
+    // its place in the list (counted from 1); none for the user's program.
+    std::optional<QString> developerReading = {};
 };
 
 }  // namespace kelto

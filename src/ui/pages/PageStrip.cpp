@@ -5,6 +5,8 @@
 #include "ui/kit/PageActivity.h"
 #include "ui/pages/PagePane.h"
 
+#include <QTimer>
+
 #include <cmath>
 
 namespace kelto {
@@ -14,30 +16,41 @@ PageStrip::PageStrip(const PageViews& context, PageMotion& motion, QWidget* pare
     connect(&context.pages, &NotchPages::pagesChanged, this, &PageStrip::followPages);
     connect(&motion, &PageMotion::xChanged, this, &PageStrip::followOffset);
     followPages();
+    QTimer::singleShot(0, this, [this] {
+        m_everyPaneMade = true;
+        followPages();
+    });
+}
+
+QList<PagePane*> PageStrip::panes() const {
+    QList<PagePane*> made = m_panes;
+    made.removeAll(nullptr);
+    return made;
 }
 
 PagePane* PageStrip::pane(const QString& pageId) const {
     for (PagePane* pane : m_panes)
-        if (pane->pageId() == pageId)
+        if (pane && pane->pageId() == pageId)
             return pane;
     return nullptr;
 }
 
 // Panes follow the page list by id, so a moved page keeps its views.
 void PageStrip::followPages() {
-    QList<PagePane*> panes;
-    for (const NotchPage& page : m_context.pages.pages()) {
-        PagePane* existing = pane(page.id);
+    const QList<NotchPage>& pages = m_context.pages.pages();
+    QList<PagePane*> following;
+    for (qsizetype i = 0; i < pages.size(); ++i) {
+        PagePane* existing = pane(pages[i].id);
         if (existing) {
             m_panes.removeOne(existing);
-        } else {
-            existing = new PagePane(m_context, page.id, this);
-            PageActivity::set(*existing, page.id == m_activePage);
+        } else if (m_everyPaneMade || i == m_motion.page()) {
+            existing = new PagePane(m_context, pages[i].id, this);
+            PageActivity::set(*existing, pages[i].id == m_activePage);
         }
-        panes.append(existing);
+        following.append(existing);
     }
     qDeleteAll(m_panes);
-    m_panes = panes;
+    m_panes = following;
     followOffset();
 }
 
@@ -47,7 +60,7 @@ void PageStrip::setActivePage(const QString& id) {
     if (id == m_activePage)
         return;
     m_activePage = id;
-    for (PagePane* pane : std::as_const(m_panes)) {
+    for (PagePane* pane : panes()) {
         if (pane->pageId() != id)
             PageActivity::set(*pane, false);
     }
@@ -63,6 +76,8 @@ void PageStrip::moveEvent(QMoveEvent*) { reportFrames(); }
 void PageStrip::followOffset() {
     for (qsizetype i = 0; i < m_panes.size(); ++i) {
         PagePane* pane = m_panes[i];
+        if (!pane)
+            continue;
         const int left = int(std::round(m_motion.x() + qreal(i) * m_motion.width()));
         pane->setGeometry(left, 0, int(PagePane::paneWidth), height());
         pane->setVisible(left < width() && left + pane->width() > 0);
@@ -71,7 +86,7 @@ void PageStrip::followOffset() {
 }
 
 void PageStrip::reportFrames() const {
-    for (PagePane* pane : m_panes)
+    for (PagePane* pane : panes())
         pane->reportFrames();
 }
 

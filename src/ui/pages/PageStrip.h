@@ -11,14 +11,17 @@ class PageMotion;
 class PagePane;
 
 // The card's pages side by side, one pane each, one page's pitch apart; the
-// strip's offset slides them, and the view's own edges cut them off.
+// strip's offset slides them, and the view's own edges cut them off. Only
+// the shown page's pane is made with the strip: the others follow once the
+// event loop turns, so they cost nothing before the window is first shown.
 class PageStrip : public QWidget {
     Q_OBJECT
 
 public:
     PageStrip(const PageViews& context, PageMotion& motion, QWidget* parent = nullptr);
 
-    QList<PagePane*> panes() const { return m_panes; }
+    // The panes made so far, in page order.
+    QList<PagePane*> panes() const;
     PagePane* pane(const QString& pageId) const;
     // Tells the arrange gesture where every page's parts lie in the window.
     void reportFrames() const;
@@ -37,7 +40,10 @@ private:
 
     PageViews m_context;
     PageMotion& m_motion;
+    // One entry per page, in page order; none for a page whose pane is not
+    // made yet.
     QList<PagePane*> m_panes;
+    bool m_everyPaneMade = false;
     QString m_activePage;
 };
 

@@ -87,8 +87,6 @@ NotchView::NotchView(NotchPanelController& controller, const NotchViewServices& 
     setAttribute(Qt::WA_TranslucentBackground);
     m_following = std::make_unique<PageFollowing>(controller, m_pages, services.shelf, m_animator, m_section, m_card);
     NotchChrome& chrome = controller.chrome();
-    m_bubble = new AlertBubble(m_alerts, m_mirror, controller.defaults(), controller.services().clock, m_animator,
-                               this);
     const NotchPanelServices& panel = controller.services();
     m_sideBand = new SideBand(
         services.slotSources, m_animator,
@@ -119,9 +117,10 @@ NotchView::NotchView(NotchPanelController& controller, const NotchViewServices& 
                           [this](const QString& id) { m_following->editPage(id); }},
                          this);
     connect(&m_pill->content().blob(), &PillBlob::drawnChanged, this, &NotchView::drawnBeyondInputChanged);
-    // The alert bubble is the top layer: nothing laid out under the closed
-    // band takes its clicks.
-    m_bubble->raise();
+    // The alert bubble and its list are not part of the first frame: they
+    // are made once the window is on its way to the screen, or at once for
+    // an alert that comes sooner.
+    QTimer::singleShot(0, this, [this] { makeBubble(); });
     connect(&m_pages, &NotchPages::pagesChanged, this, &NotchView::follow);
     for (const auto* setting : {&NotchSettings::design, &NotchSettings::glassTint})
         setting->watch(controller.defaults(), this, [this] { followDesign(); });
@@ -580,6 +579,16 @@ void NotchView::paintStrip(QPainter& painter, const NotchLayout& notch, const QR
     painter.restore();
 }
 
+// The alert bubble is the top layer: nothing laid out under the closed band
+// takes its clicks. Made once.
+void NotchView::makeBubble() {
+    if (m_bubble)
+        return;
+    m_bubble = new AlertBubble(m_alerts, m_mirror, m_controller.defaults(), m_controller.services().clock,
+                               m_animator, this);
+    m_bubble->raise();
+}
+
 // The strip painted once at `ratio` pixels per point for the frames of one
 // opening or closing: painting the pages' views again on every frame would
 // cost more than the rest of the frame together.
@@ -598,6 +607,11 @@ const QPixmap& NotchView::stripPicture(qreal ratio) {
 // The bubble is drawn in the panel beyond the resting band, which hides it
 // while it slides out from under the band.
 void NotchView::followAlert(const NotchLayout& notch) {
+    if (!m_bubble) {
+        if (!notch.alertShowing())
+            return;
+        makeBubble();
+    }
     const QRect layer = notch.alertLayerClip().toRect();
     m_bubble->setGeometry(layer);
     m_bubble->follow({notch.alertShowing(), notch.bubbleFrame().translated(-layer.topLeft()),

@@ -94,6 +94,7 @@ private:
     void paintStrip(QPainter& painter, const NotchLayout& notch, const QRectF& frame);
     const QPixmap& stripPicture(qreal ratio);
     void followAlert(const NotchLayout& notch);
+    void makeBubble();
 
     NotchPanelController& m_controller;
     NotchViewServices m_services;
@@ -144,7 +145,7 @@ private:
     MotionValue m_shake;
     MotionValue m_swell;
     // How far the alert bubble has come out (0 hidden, 1 shown), and what it
-    // shows, kept while it goes away.
+    // shows, kept while it goes away; none before makeBubble().
     AlertBubble* m_bubble = nullptr;
     bool m_wasOpen = false;
 };

@@ -18,7 +18,7 @@ class AgentAllowanceValue : public QLabel {
     Q_OBJECT
 
 public:
-    explicit AgentAllowanceValue(const Clock& clock = Clock::system(), QWidget* parent = nullptr);
+    explicit AgentAllowanceValue(const Clock& clock, QWidget* parent = nullptr);
 
     void setStatus(const ProviderStatus& status);
     // Shown exactly as given while nothing is used up.

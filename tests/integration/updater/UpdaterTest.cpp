@@ -8,7 +8,6 @@
 #include "support/LoopbackHttpServer.h"
 #include "support/TestHome.h"
 #include "support/TestRegistry.h"
-#include "support/VariableGuard.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -67,8 +66,9 @@ private:
     std::unique_ptr<ManualClock> m_clock;
     std::shared_ptr<FakeWorkspace> m_workspace;
 
-    std::unique_ptr<Updater> makeUpdater(std::chrono::milliseconds timeout = 3s) {
+    std::unique_ptr<Updater> makeUpdater(std::chrono::milliseconds timeout = 3s, bool underTestHarness = false) {
         Updater::Setup setup;
+        setup.underTestHarness = underTestHarness;
         setup.channel = UpdateChannel::Public;
         setup.feed = m_server->url(kFeedPath);
         setup.installedVersion = kInstalled;
@@ -376,9 +376,8 @@ private Q_SLOTS:
     }
 
     void testHostStopsStartButNotCheck() {
-        const test::VariableGuard testHost("XCTestConfigurationFilePath", QByteArray("/tmp/kelto-test-host"));
         serve(answer(feed("2.0")));
-        auto updater = makeUpdater();
+        auto updater = makeUpdater(3s, true);
 
         updater->start();
         m_clock->advance(2 * std::chrono::duration<double>(Updater::checkInterval).count());

@@ -32,11 +32,11 @@ private Q_SLOTS:
         QVERIFY(windows.warmedUp);
         test::ServicesFixture& fixture = windows.fixture;
         AppServices& services = windows.services;
-        AppModel& model = services.model();
-        PanelWindow& window = *model.notchPanel().panel();
+        NotchPanelController& panel = services.notchPanel();
+        PanelWindow& window = *panel.panel();
         // The card's warm-up after the panel first shows ends first.
         fixture.clock().advance(5.0);
-        QTRY_VERIFY(!model.notchPanel().chrome().cardOpen());
+        QTRY_VERIFY(!panel.chrome().cardOpen());
         // The alert's tile and title are the only things lighter than black:
         // the panel stands on black where nothing blends.
         const auto bubbleOpaque = [&window] {
@@ -56,8 +56,8 @@ private Q_SLOTS:
         fixture.clock().advance(1.0);
         QTRY_VERIFY(bubbleOpaque());
         // The hit area holds the band and, apart from it, the bubble.
-        const auto hitParts = [&model] {
-            return model.notchPanel().chrome().inputPath()->toSubpathPolygons().size();
+        const auto hitParts = [&panel] {
+            return panel.chrome().inputPath()->toSubpathPolygons().size();
         };
         QCOMPARE(hitParts(), 2);
 
@@ -108,16 +108,16 @@ private Q_SLOTS:
         QVERIFY(windows.warmedUp);
         test::ServicesFixture& fixture = windows.fixture;
         AppServices& services = windows.services;
-        AppModel& model = services.model();
+        NotchPanelController& panel = services.notchPanel();
         fixture.clock().advance(5.0);
-        QTRY_VERIFY(!model.notchPanel().chrome().cardOpen());
+        QTRY_VERIFY(!panel.chrome().cardOpen());
         QList<MirroredNotification> items(3);
         for (int i = 0; i < items.size(); ++i)
             items[i].id = QString::number(i);
         services.notificationMirror().setItems(items);
         services.alerts().openList();
         fixture.clock().advance(1.0);
-        const QList<QPolygonF> parts = model.notchPanel().chrome().inputPath()->toSubpathPolygons();
+        const QList<QPolygonF> parts = panel.chrome().inputPath()->toSubpathPolygons();
         QCOMPARE(parts.size(), 2);
         QCOMPARE(parts.at(1).boundingRect().height(), mirrorListHeight(3, false));
     }

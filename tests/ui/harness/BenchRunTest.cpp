@@ -33,8 +33,8 @@ class BenchRunTest : public QObject {
     Q_OBJECT
 
     static void startModel(AppServices& services) {
-        services.model().setUsageRound(test::ServicesFixture::quietUsageRound());
-        services.model().start();
+        services.providerBoard().setUsageRound(test::ServicesFixture::quietUsageRound());
+        services.startSequence().start();
     }
 
 private Q_SLOTS:
@@ -46,7 +46,7 @@ private Q_SLOTS:
         AppServices& services = fixture.services();
         AppWindows windows(services);
         startModel(services);
-        NotchChrome& chrome = services.model().notchPanel().chrome();
+        NotchChrome& chrome = services.notchPanel().chrome();
         QSignalSpy requests(&chrome.section(), &NotchSectionState::requested);
         QSignalSpy landings(&services.shelf(), &NotchShelf::landed);
 
@@ -118,7 +118,7 @@ private Q_SLOTS:
         QCOMPARE(NotchSettings::sideWidth.value(services.defaults()), QStringLiteral("wide"));
         QVERIFY(!RawDefaults(services.defaults()).storedValue(slotKey).isValid());
         QVERIFY(!services.focusTimer().running());
-        QVERIFY(!services.model().notchPanel().chrome().card().pinned());
+        QVERIFY(!services.notchPanel().chrome().card().pinned());
     }
 };
 

@@ -135,8 +135,8 @@ private Q_SLOTS:
         AppServices& services = fixture.services();
         services.pages().replace(test::pagesFrom(QStringLiteral("a: agents@0,0 | b: | c: | d: | e:")));
         AppWindows windows(services);
-        services.model().setUsageRound(test::ServicesFixture::quietUsageRound());
-        services.model().start();
+        services.providerBoard().setUsageRound(test::ServicesFixture::quietUsageRound());
+        services.startSequence().start();
         QTemporaryDir folder;
         const QString path = folder.filePath(QStringLiteral("swipe.txt"));
         SwipeTestRun run(services, path, 1.0);
@@ -165,7 +165,7 @@ private Q_SLOTS:
         QVERIFY(report.at(13).endsWith(QStringLiteral("  start")) ||
                 report.at(13).endsWith(QStringLiteral("  slow drag, pause, let go")));
         QCOMPARE(report.last(), QString());
-        const NotchCardState& card = services.model().notchPanel().chrome().card();
+        const NotchCardState& card = services.notchPanel().chrome().card();
         QVERIFY(!card.pinned() && !card.hovering());
     }
 };

@@ -2,10 +2,12 @@
 #include "app/AppServices.h"
 #include "app/AppWindows.h"
 #include "app/KeltoDelegate.h"
+#include "app/StartSequence.h"
 #include "core/Defaults.h"
 #include "core/settings/RawDefaults.h"
 #include "model/chat/NotchModel.h"
 #include "model/panel/NotchChrome.h"
+#include "model/panel/NotchPanelController.h"
 #include "model/shell/OnboardingFlow.h"
 #include "platform/linux/LinuxPlatform.h"
 #include "platform/linux/LinuxSecretStore.h"
@@ -149,7 +151,7 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(&window()));
         window().activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&window()));
-        QVERIFY(!m_services->model().started());
+        QVERIFY(!m_services->startSequence().started());
 
         clickNext(OnboardingStep::Welcome);
         QTest::keyClick(&window(), Qt::Key_Return);  // past the accessibility step by keyboard
@@ -185,9 +187,9 @@ private Q_SLOTS:
         clickNext(OnboardingStep::Done);
 
         QVERIFY(!window().isVisible());
-        QVERIFY(m_services->model().started());
+        QVERIFY(m_services->startSequence().started());
         QCOMPARE(RawDefaults(m_services->defaults()).boolean("keltoOnboardingDone"), std::optional<bool>(true));
-        QVERIFY(m_services->model().notchPanel().chrome().card().pinned());
+        QVERIFY(m_services->notchPanel().chrome().card().pinned());
 
         // Both agents' cards, each with its reading: Claude's from its
         // service with the login read, Codex's from its last turn.

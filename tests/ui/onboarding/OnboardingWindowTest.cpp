@@ -52,7 +52,7 @@ class OnboardingWindowTest : public QObject {
     OnboardingWindow& window() {
         if (!m_windows) {
             AppServices& services = m_fixture->services();
-            services.model().setUsageRound(test::ServicesFixture::quietUsageRound());
+            services.providerBoard().setUsageRound(test::ServicesFixture::quietUsageRound());
             m_windows = std::make_unique<AppWindows>(services);
         }
         if (!m_windows->onboardingWindow() || !m_windows->onboardingWindow()->isVisible())
@@ -70,10 +70,10 @@ class OnboardingWindowTest : public QObject {
     // The roster as a finished provider step leaves it, without the
     // account check that step starts.
     void enable(const ProviderKind& kind) {
-        AppModel& model = m_fixture->services().model();
-        ProviderRoster roster = model.providerRoster();
+        ProviderBoardModel& board = m_fixture->services().providerBoard();
+        ProviderRoster roster = board.providerRoster();
         roster.set(kind, true);
-        model.setProviderRoster(roster);
+        board.setProviderRoster(roster);
     }
     void choose(const QString& entryId) {
         goTo(OnboardingStep::Choose);
@@ -229,7 +229,7 @@ private Q_SLOTS:
         QCOMPARE(shown.flow().step(), OnboardingStep::Accessibility);
         QTest::keySequence(&shown, keys);
         QVERIFY(!shown.isVisible());
-        QVERIFY(m_fixture->services().model().started());
+        QVERIFY(m_fixture->services().startSequence().started());
         QCOMPARE(RawDefaults(m_fixture->defaults()).boolean("keltoOnboardingDone"), std::optional<bool>(false));
     }
 

@@ -56,10 +56,10 @@ private Q_SLOTS:
         AppServices& services = fixture.services();
         AppWindows windows(services);
         std::function<void(const QList<ProviderStatus>&)> deliver;
-        services.model().setUsageRound(
+        services.providerBoard().setUsageRound(
             [&deliver](qint64, std::function<void(const QList<ProviderStatus>&)> done) { deliver = std::move(done); });
-        NotchPanelController& panel = services.model().notchPanel();
-        services.model().start();
+        NotchPanelController& panel = services.notchPanel();
+        services.startSequence().start();
         QTRY_VERIFY(deliver);
         QVERIFY(panel.hover().warmingUp());
         ProviderStatus codex;

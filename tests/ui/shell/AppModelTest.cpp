@@ -35,7 +35,7 @@ struct ScriptedRounds {
     QList<qint64> budgets;
     QList<std::function<void(const QList<ProviderStatus>&)>> pending;
 
-    AppModel::UsageRound round() {
+    ProviderBoardModel::UsageRound round() {
         return [this](qint64 budget, std::function<void(const QList<ProviderStatus>&)> done) {
             budgets.append(budget);
             pending.append(std::move(done));
@@ -62,13 +62,14 @@ class AppModelTest : public QObject {
     Defaults& defaults() { return m_fixture->defaults(); }
     FakeGlobalHotKey& hotKey() { return m_fixture->fakes().globalHotKey(); }
 
-    AppModel& model(const AppModel::UsageRound& round = test::ServicesFixture::quietUsageRound()) {
-        AppModel& model = m_fixture->services().model();
-        model.setUsageRound(round);
-        model.setPanelWindowFactory([this](NotchPanelController&) {
+    // The services with `round` as the usage round and a made-up panel window.
+    AppServices& app(const ProviderBoardModel::UsageRound& round = test::ServicesFixture::quietUsageRound()) {
+        AppServices& services = m_fixture->services();
+        services.providerBoard().setUsageRound(round);
+        services.startSequence().setPanelWindowFactory([this](NotchPanelController&) {
             return std::make_unique<test::FakePanelWindow>(m_fixture->fakes().applicationWindows(), 0x5a1);
         });
-        return model;
+        return services;
     }
 
 private Q_SLOTS:
@@ -78,62 +79,62 @@ private Q_SLOTS:
 
     void thePanelFollowsThePlacementAndTheHotKeyPinsIt() {
         HotKeyCombo::save(defaults(), HotKeyCombo{40, 0x100000, "K"});
-        AppModel& model = this->model();
-        model.start();
-        NotchPanelController& panel = model.notchPanel();
+        AppServices& app = this->app();
+        app.startSequence().start();
+        NotchPanelController& panel = app.notchPanel();
         QVERIFY(panel.panel());
         QTRY_VERIFY(!panel.hover().warmingUp());
         hotKey().press();
         QTRY_VERIFY(panel.chrome().card().pinned());
         hotKey().press();
         QTRY_VERIFY(!panel.chrome().card().pinned());
-        model.placement().setPlacement(NotchPlacement::BottomLeft);
+        app.placement().setPlacement(NotchPlacement::BottomLeft);
         QCOMPARE(panel.placement().place(), NotchPlacement::BottomLeft);
-        model.placement().setTriggerDepth(0.5);
+        app.placement().setTriggerDepth(0.5);
         QCOMPARE(panel.placement().trigger().depth, 0.5);
     }
 
     void resettingPutsThePanelSettingsBack() {
         HotKeyCombo::save(defaults(), HotKeyCombo{40, 0x100000, "K"});
         RawDefaults(defaults()).set("notchOpenDelay", 2.0);
-        AppModel& model = this->model();
-        model.placement().setPlacement(NotchPlacement::SideLeft);
-        model.placement().setScreenId(42);
-        model.placement().setTriggerSpan(0.5);
-        model.resetPreferences();
-        QCOMPARE(model.placement().placement(), NotchPlacement::Center);
-        QCOMPARE(model.placement().screenId(), std::nullopt);
-        QCOMPARE(model.placement().trigger(), NotchTrigger{});
-        QVERIFY(!model.hotKey());
+        AppServices& app = this->app();
+        app.placement().setPlacement(NotchPlacement::SideLeft);
+        app.placement().setScreenId(42);
+        app.placement().setTriggerSpan(0.5);
+        app.model().resetPreferences();
+        QCOMPARE(app.placement().placement(), NotchPlacement::Center);
+        QCOMPARE(app.placement().screenId(), std::nullopt);
+        QCOMPARE(app.placement().trigger(), NotchTrigger{});
+        QVERIFY(!app.model().hotKey());
         QVERIFY(!RawDefaults(defaults()).contains("notchHotKey"));
         QCOMPARE(RawDefaults(defaults()).storedValue("notchOpenDelay"), QVariant());
-        QCOMPARE(model.notchPanel().placement().place(), NotchPlacement::Center);
+        QCOMPARE(app.notchPanel().placement().place(), NotchPlacement::Center);
     }
 
     void theRosterIsStoredAndComposedIntoTheBoard() {
-        AppModel& model = this->model();
-        model.start();
-        QVERIFY(model.providers().isEmpty());
+        AppServices& app = this->app();
+        app.startSequence().start();
+        QVERIFY(app.providerBoard().providers().isEmpty());
         QSignalSpy stored(&defaults(), &Defaults::changed);
         ProviderRoster roster;
         roster.set(ProviderKind::codex(), true);
         roster.set(ProviderKind::claude(), true);
-        model.setProviderRoster(roster);
+        app.providerBoard().setProviderRoster(roster);
         QCOMPARE(ProviderRoster::load(defaults()), roster);
-        QCOMPARE(model.providers().size(), 2);
-        QCOMPARE(model.providers().first().id, roster.primary.rawValue());
+        QCOMPARE(app.providerBoard().providers().size(), 2);
+        QCOMPARE(app.providerBoard().providers().first().id, roster.primary.rawValue());
         stored.clear();
-        model.setProviderRoster(roster);
+        app.providerBoard().setProviderRoster(roster);
         QCOMPARE(stored.size(), 0);  // the same roster is neither stored nor recomposed
 
-        model.disconnectProvider(roster.primary);
-        QCOMPARE(model.providerRoster().enabled.size(), 1);
-        QCOMPARE(model.providerRoster().primary, model.providerRoster().enabled.first());
-        QCOMPARE(model.providers().size(), 1);
-        const ProviderKind last = model.providerRoster().primary;
-        model.disconnectProvider(last);
-        QVERIFY(model.providerRoster().enabled.isEmpty());
-        QCOMPARE(model.providerRoster().primary, last);  // the old primary stays
+        app.providerBoard().disconnectProvider(roster.primary);
+        QCOMPARE(app.providerBoard().providerRoster().enabled.size(), 1);
+        QCOMPARE(app.providerBoard().providerRoster().primary, app.providerBoard().providerRoster().enabled.first());
+        QCOMPARE(app.providerBoard().providers().size(), 1);
+        const ProviderKind last = app.providerBoard().providerRoster().primary;
+        app.providerBoard().disconnectProvider(last);
+        QVERIFY(app.providerBoard().providerRoster().enabled.isEmpty());
+        QCOMPARE(app.providerBoard().providerRoster().primary, last);  // the old primary stays
     }
 
     void aStoredUserDefinedProviderOutlivesTheLaunch() {
@@ -142,14 +143,14 @@ private Q_SLOTS:
         ProviderSettings::enabled.set(defaults(), {"codex", "acme"});
         ProviderSettings::primary.set(defaults(), "acme");
 
-        AppModel& model = this->model();
-        model.start();
-        QCOMPARE(model.providerRoster().primary.rawValue(), QStringLiteral("acme"));
-        QTRY_COMPARE(model.providers().size(), 2);
-        QCOMPARE(model.providers().first().id, QStringLiteral("acme"));
-        ProviderRoster roster = model.providerRoster();
+        AppServices& app = this->app();
+        app.startSequence().start();
+        QCOMPARE(app.providerBoard().providerRoster().primary.rawValue(), QStringLiteral("acme"));
+        QTRY_COMPARE(app.providerBoard().providers().size(), 2);
+        QCOMPARE(app.providerBoard().providers().first().id, QStringLiteral("acme"));
+        ProviderRoster roster = app.providerBoard().providerRoster();
         roster.set(ProviderKind::claude(), true);
-        model.setProviderRoster(roster);
+        app.providerBoard().setProviderRoster(roster);
         QStringList stored = ProviderSettings::enabled.value(defaults()).value_or(QStringList());
         stored.sort();
         QCOMPARE(stored, QStringList({"acme", "claude", "codex"}));
@@ -163,8 +164,8 @@ private Q_SLOTS:
         keeper.executable = "/usr/bin/keepassxc";
         fakes.processTable().add(77, keeper);
         fakes.appDirectory().setProgram("keepassxc", {"KeePassXC", "org.keepassxc.KeePassXC.desktop"});
-        AppModel& model = this->model();
-        model.start();
+        AppServices& app = this->app();
+        app.startSequence().start();
         m_fixture->services().clipboard().setEnabled(true);
         bool shelfAsked = false;
         m_fixture->services().shelf().setShelfShown([&shelfAsked] {
@@ -194,44 +195,46 @@ private Q_SLOTS:
         roster.set(ProviderKind::claude(), true);
         roster.save(defaults());
         ScriptedRounds rounds;
-        AppModel& model = this->model(rounds.round());
-        model.refreshProviders(false);
-        model.setClaudeTokenBudget(1000);  // asked for while the first round runs
-        model.refreshProviders(false);
+        AppServices& app = this->app(rounds.round());
+        app.providerBoard().refreshProviders(false);
+        app.providerBoard().setClaudeTokenBudget(1000);  // asked for while the first round runs
+        app.providerBoard().refreshProviders(false);
         QCOMPARE(rounds.pending.size(), 1);
         rounds.pending[0]({card("claude", "90 %")});
-        QCOMPARE(model.providers().first().headline, QStringLiteral("90 %"));
+        QCOMPARE(app.providerBoard().providers().first().headline, QStringLiteral("90 %"));
         QCOMPARE(rounds.budgets, QList<qint64>({0, 1000}));  // one more round, with the new budget
         rounds.pending[1]({card("claude", "20 %")});
-        QCOMPARE(model.providers().first().headline, QStringLiteral("20 %"));
+        QCOMPARE(app.providerBoard().providers().first().headline, QStringLiteral("20 %"));
         QCOMPARE(rounds.pending.size(), 2);
-        QVERIFY(model.usage().readAt().isValid());
+        QVERIFY(app.providerBoard().usage().readAt().isValid());
 
-        model.refreshProviders(true);  // readings exist: only a recomposition
+        app.providerBoard().refreshProviders(true);  // readings exist: only a recomposition
         QCOMPARE(rounds.pending.size(), 2);
     }
 
     void theTokenBudgetReadsAnewOnlyWhenItChanges() {
         ScriptedRounds rounds;
-        AppModel& model = this->model(rounds.round());
-        QCOMPARE(model.claudeTokenBudget(), 0);
-        model.setClaudeTokenBudget(0);
+        AppServices& app = this->app(rounds.round());
+        QCOMPARE(app.providerBoard().claudeTokenBudget(), 0);
+        app.providerBoard().setClaudeTokenBudget(0);
         QVERIFY(rounds.budgets.isEmpty());
-        model.setClaudeTokenBudget(500000);
+        app.providerBoard().setClaudeTokenBudget(500000);
         QCOMPARE(rounds.budgets, QList<qint64>{500000});
         QCOMPARE(RawDefaults(defaults()).integer("claudeTokenBudget"), 500000);
-        model.setClaudeTokenBudget(500000);
+        app.providerBoard().setClaudeTokenBudget(500000);
         QCOMPARE(rounds.budgets.size(), 1);
 
-        QCOMPARE(AppModel(m_fixture->services()).claudeTokenBudget(), 500000);
+        const ProviderBoardModel fresh({app.defaults(), app.clock(), app.claudeUsage(), app.usageSources(),
+                                        app.usagePool(), app.accounts(), app.providerIcons()});
+        QCOMPARE(fresh.claudeTokenBudget(), 500000);
     }
 
     // The loop runs on the services' clock: here virtual time.
     void theUpdateLoopFollowsItsInterval() {
         ScriptedRounds rounds;
-        AppModel& model = this->model(rounds.round());
+        AppServices& app = this->app(rounds.round());
         ManualClock& clock = m_fixture->clock();
-        UsageRefresh& usage = model.usage();
+        UsageRefresh& usage = app.providerBoard().usage();
         usage.begin(0.05);  // never read: the first round at once
         clock.advance(0);
         QCOMPARE(rounds.pending.size(), 1);
@@ -278,8 +281,8 @@ private Q_SLOTS:
         roster.save(defaults());
         if (!stored.isEmpty())
             RawDefaults(defaults()).set("notchChatProvider", stored);
-        AppModel& model = this->model();
-        model.syncChatProvider();
+        AppServices& app = this->app();
+        app.providerBoard().syncChatProvider();
         QFETCH(QString, expected);
         QCOMPARE(RawDefaults(defaults()).string("notchChatProvider").value_or(QString()), expected);
     }
@@ -290,38 +293,38 @@ private Q_SLOTS:
         roster.set(ProviderKind::codex(), true);
         roster.save(defaults());
         RawDefaults(defaults()).set("notchChatProvider", QStringLiteral("codex"));
-        AppModel& model = this->model();
-        model.disconnectProvider(ProviderKind::codex());
+        AppServices& app = this->app();
+        app.providerBoard().disconnectProvider(ProviderKind::codex());
         QCOMPARE(RawDefaults(defaults()).string("notchChatProvider"), std::optional<QString>("claude"));
     }
 
     void startRunsOnceAndRegistersTheHotKey() {
         const HotKeyCombo combo{40, 0x100000 | 0x20000, "K"};
         HotKeyCombo::save(defaults(), combo);
-        AppModel& model = this->model();
-        model.start();
-        model.start();
+        AppServices& app = this->app();
+        app.startSequence().start();
+        app.startSequence().start();
         // The panel's window comes first; what it does not draw follows on
         // the event loop's next turn.
-        QVERIFY(model.notchPanel().panel());
+        QVERIFY(app.notchPanel().panel());
         QVERIFY(hotKey().requests().isEmpty());
         QTRY_COMPARE(hotKey().requests(), QList<HotKeyCombo>{combo});
-        model.setHotKey(std::nullopt);
+        app.model().setHotKey(std::nullopt);
         QVERIFY(!hotKey().registered());
         QVERIFY(!RawDefaults(defaults()).contains("notchHotKey"));
     }
 
     void theStatusObjectFollowsTheModelAfterAQuietSpell() {
-        AppModel& model = this->model();
-        model.start();
-        model.start();
+        AppServices& app = this->app();
+        app.startSequence().start();
+        app.startSequence().start();
         QCOMPARE(m_fixture->services().notchModel().edge(), NotchEdge::Top);
         QSignalSpy edge(&m_fixture->services().notchModel(), &NotchModel::edgeChanged);
         QSignalSpy trigger(&m_fixture->services().notchModel(), &NotchModel::triggerChanged);
 
-        model.placement().setPlacement(NotchPlacement::Bottom);
-        model.placement().setPlacement(NotchPlacement::SideRight);
-        model.placement().setTriggerSpan(0.5);
+        app.placement().setPlacement(NotchPlacement::Bottom);
+        app.placement().setPlacement(NotchPlacement::SideRight);
+        app.placement().setTriggerSpan(0.5);
         QCOMPARE(edge.count(), 0);
         QTRY_COMPARE(edge.count(), 1);
         QCOMPARE(m_fixture->services().notchModel().edge(), NotchEdge::Trailing);
@@ -355,14 +358,14 @@ private Q_SLOTS:
 
     void launchAtLoginFollowsTheAutostartEntry() {
         m_fixture->fakes().services().loginItem = std::make_unique<LinuxLoginItem>("/usr/bin/kelto");
-        AppModel& model = this->model();
-        QSignalSpy changed(&model, &AppModel::launchesAtLoginChanged);
-        QVERIFY(!model.launchesAtLogin());
-        model.setLaunchesAtLogin(true);
-        QVERIFY(model.launchesAtLogin());
+        AppServices& app = this->app();
+        QSignalSpy changed(&app.model(), &AppModel::launchesAtLoginChanged);
+        QVERIFY(!app.model().launchesAtLogin());
+        app.model().setLaunchesAtLogin(true);
+        QVERIFY(app.model().launchesAtLogin());
         QVERIFY(QFile::exists(m_fixture->home().configHome() + "/autostart/kelto.desktop"));
-        model.setLaunchesAtLogin(false);
-        QVERIFY(!model.launchesAtLogin());
+        app.model().setLaunchesAtLogin(false);
+        QVERIFY(!app.model().launchesAtLogin());
         QCOMPARE(changed.count(), 2);
     }
 };

@@ -1,5 +1,5 @@
-#include "app/AppModel.h"
 #include "app/AppWindows.h"
+#include "app/ProviderBoardModel.h"
 #include "platform/linux/LinuxWindowFocus.h"
 #include "support/ServicesFixture.h"
 #include "support/TestRegistry.h"
@@ -26,7 +26,7 @@ class AppWindowsDesktopTest : public QObject {
         if (!m_windows) {
             m_fixture->fakes().services().windowFocus = std::make_unique<LinuxWindowFocus>();
             AppServices& services = m_fixture->services();
-            services.model().setUsageRound(test::ServicesFixture::quietUsageRound());
+            services.providerBoard().setUsageRound(test::ServicesFixture::quietUsageRound());
             m_windows = std::make_unique<AppWindows>(services);
         }
         return *m_windows;

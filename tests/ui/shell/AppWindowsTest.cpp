@@ -36,7 +36,7 @@ class AppWindowsTest : public QObject {
     AppWindows& windows() {
         if (!m_windows) {
             AppServices& services = m_fixture->services();
-            services.model().setUsageRound(test::ServicesFixture::quietUsageRound());
+            services.providerBoard().setUsageRound(test::ServicesFixture::quietUsageRound());
             m_windows = std::make_unique<AppWindows>(services);
         }
         return *m_windows;
@@ -111,11 +111,11 @@ private Q_SLOTS:
     void onboardingEndings() {
         QFETCH(QString, ending);
         QFETCH(bool, doneStored);
-        AppModel& model = m_fixture->services().model();
+        const StartSequence& start = m_fixture->services().startSequence();
         windows().showOnboarding();
         OnboardingWindow* window = windows().onboardingWindow();
         QVERIFY(window && window->isVisible());
-        QVERIFY(!model.started());
+        QVERIFY(!start.started());
         if (ending == "close") {
             window->close();
         } else if (ending == "finish") {
@@ -125,7 +125,7 @@ private Q_SLOTS:
         } else {
             window->findChild<QPushButton*>(ending)->click();
         }
-        QVERIFY(model.started());
+        QVERIFY(start.started());
         QVERIFY(!window->isVisible());
         QCOMPARE(RawDefaults(defaults()).boolean("keltoOnboardingDone"), doneStored);
 

@@ -49,10 +49,9 @@ private Q_SLOTS:
         qputenv("KELTO_SLOTSHEET_AUTO", "");
         test::ServicesFixture fixture;
         AppServices& services = fixture.services();
-        AppModel& model = services.model();
-        model.setUsageRound(test::ServicesFixture::quietUsageRound());
+        services.providerBoard().setUsageRound(test::ServicesFixture::quietUsageRound());
         AppWindows windows(services);
-        model.start();
+        services.startSequence().start();
         RawDefaults(services.defaults()).set(QStringLiteral("notchSlot.closedLeft"), QStringLiteral("battery"));
 
         QTemporaryDir folder;

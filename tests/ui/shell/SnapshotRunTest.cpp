@@ -50,15 +50,14 @@ private Q_SLOTS:
         }
         test::ServicesFixture fixture;
         AppServices& services = fixture.services();
-        AppModel& model = services.model();
-        model.setUsageRound(test::ServicesFixture::quietUsageRound());
+        services.providerBoard().setUsageRound(test::ServicesFixture::quietUsageRound());
         AppWindows windows(services);
-        model.start();
+        services.startSequence().start();
         RawDefaults(services.defaults()).set(NotchSettings::startSection.name(), QStringLiteral("automatic"));
 
         QTemporaryDir folder;
-        SnapshotRun run({model, services.shelf(), services.defaults(), services.alerts(), services.pages(),
-                         model.settingsImageMaker()},
+        SnapshotRun run({services.notchPanel(), services.shelf(), services.defaults(), services.alerts(), services.pages(),
+                         services.developerTools().settingsImageMaker()},
                         folder.path() + QStringLiteral("/out"), pace);
         QSignalSpy finished(&run, &SnapshotRun::finished);
         run.start();
@@ -82,7 +81,7 @@ private Q_SLOTS:
         written.sort();
         expected.sort();
         QCOMPARE(written, expected);
-        const QSize panel = model.notchPanel().panel()->frame().size().toSize();
+        const QSize panel = services.notchPanel().panel()->frame().size().toSize();
         QCOMPARE(QImage(out.filePath(expected.first())).size(), panel);
         if (extras) {
             // The whole settings window, at least its usual size.

@@ -54,14 +54,14 @@ private Q_SLOTS:
         AppServices& services = fixture.services();
         const QString pages = QString::fromUtf8(taskNotificationPages);
         services.pages().replace(NotchPages::parse(services.widgetOffers(), pages)->pages);
-        AppModel& model = services.model();
-        model.setUsageRound(test::ServicesFixture::quietUsageRound());
+        ProviderBoardModel& board = services.providerBoard();
+        board.setUsageRound(test::ServicesFixture::quietUsageRound());
         ProviderRoster roster;
         roster.set(ProviderKind::claude(), true);
-        model.setProviderRoster(roster);
+        board.setProviderRoster(roster);
         AppWindows windows(services);
-        model.start();
-        NotchPanelController& panel = model.notchPanel();
+        services.startSequence().start();
+        NotchPanelController& panel = services.notchPanel();
         QTRY_VERIFY_WITH_TIMEOUT(panel.surface().window(), taskNotificationWait);
 
         QTRY_VERIFY_WITH_TIMEOUT(!panel.hover().warmingUp(), taskNotificationWait);

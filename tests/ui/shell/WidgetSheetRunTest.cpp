@@ -27,11 +27,11 @@ private Q_SLOTS:
     void writesReportPictureAndMarker() {
         test::ServicesFixture fixture;
         AppServices& services = fixture.services();
-        AppModel& model = services.model();
-        model.setUsageRound(test::ServicesFixture::quietUsageRound());
+        services.providerBoard().setUsageRound(test::ServicesFixture::quietUsageRound());
         AppWindows windows(services);
-        model.start();
-        QVERIFY(model.widgetSheetDrawingMaker());
+        services.startSequence().start();
+        const DeveloperTools& tools = services.developerTools();
+        QVERIFY(tools.widgetSheetDrawingMaker());
 
         QTemporaryDir folder;
         const QDir out(folder.path() + QStringLiteral("/a/b"));
@@ -40,7 +40,7 @@ private Q_SLOTS:
         {
             const WidgetSheetRun::Stores stores{&services.weather(), &services.calendar(), &services.reminders(),
                                                 &services.systemMonitor(), &services.batteries()};
-            WidgetSheetRun run(stores, model.widgetSheetDrawingMaker()(), out.path(), 0.01);
+            WidgetSheetRun run(stores, tools.widgetSheetDrawingMaker()(), out.path(), 0.01);
             QSignalSpy finished(&run, &WidgetSheetRun::finished);
             run.start();
             // The sheet's views are never shown, so the sheet itself keeps

@@ -72,9 +72,10 @@ class NotchPagesTest : public QObject {
     std::unique_ptr<Defaults> m_defaults;
     WidgetOffers m_offers;
     std::unique_ptr<PageEditing> m_editing;
-    std::optional<QByteArray> m_savedOverride;
 
-    std::unique_ptr<NotchPages> store() { return std::make_unique<NotchPages>(*m_defaults, *m_editing, m_offers); }
+    std::unique_ptr<NotchPages> store(std::optional<QString> override = std::nullopt) {
+        return std::make_unique<NotchPages>(*m_defaults, *m_editing, m_offers, std::move(override));
+    }
 
     std::unique_ptr<NotchPages> storeWith(const QString& json) {
         RawDefaults(*m_defaults).set("notchPages", json);
@@ -88,9 +89,6 @@ class NotchPagesTest : public QObject {
 
 private Q_SLOTS:
     void init() {
-        m_savedOverride = qEnvironmentVariableIsSet("KELTO_PAGES") ? std::optional(qgetenv("KELTO_PAGES"))
-                                                                   : std::nullopt;
-        qunsetenv("KELTO_PAGES");
         m_home = std::make_unique<test::TestHome>();
         m_defaults = std::make_unique<Defaults>(m_home->path("defaults.json"), test::plainCommandLine);
         m_editing = std::make_unique<PageEditing>(m_offers);
@@ -100,10 +98,6 @@ private Q_SLOTS:
         m_editing.reset();
         m_defaults.reset();
         m_home.reset();
-        if (m_savedOverride)
-            qputenv("KELTO_PAGES", *m_savedOverride);
-        else
-            qunsetenv("KELTO_PAGES");
     }
 
     void loading_data() {
@@ -150,10 +144,7 @@ private Q_SLOTS:
             RawDefaults(*m_defaults).set("notchHomeWidgets", legacy);
         if (backupBefore != absent)
             RawDefaults(*m_defaults).set("notchPages.backup", backupBefore);
-        if (override != absent)
-            qputenv("KELTO_PAGES", override.toUtf8());
-
-        const auto loaded = store();
+        const auto loaded = store(override != absent ? std::optional(override) : std::nullopt);
         QCOMPARE(describe(loaded->pages()), pages);
         QCOMPARE(stored("notchPages.backup").value_or(absent), backupAfter);
         // Loading writes nothing else.
@@ -283,8 +274,7 @@ private Q_SLOTS:
     }
 
     void overrideIsNeverWritten() {
-        qputenv("KELTO_PAGES", R"([{"id":"x","widgets":["weather"]},{"widgets":[]}])");
-        auto pages = store();
+        auto pages = store(QStringLiteral(R"([{"id":"x","widgets":["weather"]},{"widgets":[]}])"));
         pages->replace(parsed(threePages));
         QCOMPARE(ids(pages->pages()), QStringLiteral("a b c"));
         QVERIFY(!stored("notchPages"));

@@ -330,7 +330,7 @@ private Q_SLOTS:
     // Wired to a running frame clock on the real clock, a release settles by
     // itself and leaves nothing ticking.
     void frameClockCarriesTheSpringToRest() {
-        FrameClock frames;
+        FrameClock frames(Clock::system());
         PageMotion strip(kPageWidth, *m_defaults, frames, Clock::system(), *m_feedback);
         strip.setCount(3);
         int landings = 0;

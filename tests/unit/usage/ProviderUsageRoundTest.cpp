@@ -128,7 +128,7 @@ private Q_SLOTS:
         writeProvider(home, "e-plain", "{\"file\":\"~/usage-plain.json\"}");
         writeProvider(home, "f-mixed", "{\"file\":\"~/usage-mixed.json\"}");
         ProviderRegistry::reload();
-        const QList<ProviderStatus> cards = ProviderUsageReader::custom();
+        const QList<ProviderStatus> cards = ProviderUsageReader::custom(Clock::system());
         QCOMPARE(ids(cards), QStringList({"a-empty", "b-full", "d-text", "e-plain", "f-mixed"}));
         QCOMPARE(cards[0].headline, QStringLiteral("nicht verbunden"));
         QCOMPARE(cards[0].detail, QStringLiteral("keine Nutzung gemeldet"));

@@ -4,7 +4,6 @@
 #include "platform/fake/FakeEventStore.h"
 #include "support/QueuedWork.h"
 #include "support/TestRegistry.h"
-#include "support/VariableGuard.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -69,21 +68,6 @@ private Q_SLOTS:
     void cleanup() {
         m_calendar.reset();
         m_store.reset();
-    }
-
-    void fixtureVariableCountsWhenSetToAnything_data() {
-        QTest::addColumn<std::optional<QByteArray>>("value");
-        QTest::addColumn<bool>("fixture");
-        QTest::newRow("unset") << std::optional<QByteArray>() << false;
-        QTest::newRow("empty") << std::optional<QByteArray>("") << true;
-        QTest::newRow("zero") << std::optional<QByteArray>("0") << true;
-    }
-
-    void fixtureVariableCountsWhenSetToAnything() {
-        QFETCH(std::optional<QByteArray>, value);
-        QFETCH(bool, fixture);
-        test::VariableGuard variable("KELTO_CALENDAR_FIXTURE", value);
-        QCOMPARE(NotchCalendar::fixtureInEnvironment(), fixture);
     }
 
     void fixtureShowsTheSamplesWhateverTheAccess() {
