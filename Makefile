@@ -1,5 +1,6 @@
 # make run  — install what is missing, build a release build and start Kelto
-# make test — install what is missing, build with sanitizers, check the layers and the translation catalogues and run every test
+# make test — install what is missing, build with sanitizers, check that every header compiles on its own, check the
+#             layers and the translation catalogues and run every test
 # make fuzz — build the fuzz targets with clang and run each for FUZZ_SECONDS on its corpus
 JOBS ?= $(shell nproc)
 RELEASE_DIR ?= build/release
@@ -31,6 +32,7 @@ build-test: deps
 	cmake --build $(TEST_DIR) --parallel $(JOBS)
 
 test: build-test
+	cmake --build $(TEST_DIR) --parallel $(JOBS) --target kelto_header_check
 	scripts/check-layers
 	scripts/check-translations
 	ctest --test-dir $(TEST_DIR) --output-on-failure --parallel $(JOBS)
