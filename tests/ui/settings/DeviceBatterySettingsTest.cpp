@@ -9,6 +9,7 @@
 #include "platform/fake/FakePhoneBatteries.h"
 #include "platform/fake/FakePowerSources.h"
 #include "support/SettingsPagesFixture.h"
+#include "support/TestMetaTypes.h"
 #include "support/TestRegistry.h"
 #include "ui/settings/batteries/BatteryDeviceRow.h"
 #include "ui/settings/batteries/DeviceBatterySettings.h"
@@ -20,8 +21,6 @@
 #include <memory>
 
 using namespace kelto;
-
-Q_DECLARE_METATYPE(std::optional<kelto::PowerSnapshot>)
 
 namespace {
 

@@ -1,5 +1,6 @@
 #include "core/Localization.h"
 #include "model/slots/MacReadings.h"
+#include "support/TestMetaTypes.h"
 #include "support/TestRegistry.h"
 
 #include <QTest>
