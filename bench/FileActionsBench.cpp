@@ -1,6 +1,6 @@
 // How long the shelf's document actions take beside the command-line tools
-// people would otherwise use on the same inputs: joining two PDFs of 20 pages
-// (qpdf --empty --pages … --) and packing a folder of 500 files (zip -r).
+// people would otherwise use on the same inputs: joining two PDFs of 20 pages,
+// and one of 2000 pages with one of 20 (qpdf --empty --pages … --), and packing a folder of 500 files (zip -r).
 // After the figures it prints each pair's ratio (ours / the tool's).
 #include "model/shelf/FileActionResult.h"
 #include "model/shelf/PdfJoin.h"
@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QProcess>
@@ -26,12 +27,24 @@ using namespace kelto;
 
 namespace {
 
+// A PDF of `pages` empty A6 pages.
+void writeEmptyPages(const QString& path, int pages) {
+    QPdfWriter writer(path);
+    writer.setPageSize(QPageSize(QPageSize::A6));
+    QPainter painter(&writer);
+    for (int page = 1; page < pages; ++page)
+        writer.newPage();
+}
+
 struct Fixtures {
     QTemporaryDir root;
     QStringList pdfs;
+    QString longPdf;
     QString folder;
 
     Fixtures() {
+        longPdf = root.filePath(QStringLiteral("Lang.pdf"));
+        writeEmptyPages(longPdf, 2000);
         for (const QString& name : {QStringLiteral("Erster.pdf"), QStringLiteral("Zweiter.pdf")}) {
             pdfs << root.filePath(name);
             QPdfWriter writer(pdfs.last());
@@ -108,6 +121,27 @@ void BM_JoinPdfQpdfTool(benchmark::State& state) {
 }
 BENCHMARK(BM_JoinPdfQpdfTool)->Unit(benchmark::kMillisecond);
 
+// A document of 2000 pages, joined with a second of 20.
+void BM_JoinLongPdf(benchmark::State& state) {
+    for (auto _ : state) {
+        const QString work = freshWork(state);
+        QList<FileActionFailure> skipped;
+        if (!PdfJoin::make(operations(), {fixtures().longPdf, fixtures().pdfs.first()}, work, skipped).ok())
+            state.SkipWithError("the join failed");
+    }
+}
+BENCHMARK(BM_JoinLongPdf)->Unit(benchmark::kMillisecond);
+
+void BM_JoinLongPdfQpdfTool(benchmark::State& state) {
+    for (auto _ : state) {
+        const QString work = freshWork(state);
+        runTool(state, QStringLiteral("qpdf"),
+                {QStringLiteral("--empty"), QStringLiteral("--pages"), fixtures().longPdf, fixtures().pdfs.first(),
+                 QStringLiteral("--"), work + QStringLiteral("/joined.pdf")});
+    }
+}
+BENCHMARK(BM_JoinLongPdfQpdfTool)->Unit(benchmark::kMillisecond);
+
 void BM_Zip(benchmark::State& state) {
     for (auto _ : state) {
         const QString work = freshWork(state);
@@ -137,6 +171,7 @@ struct Pair {
 };
 constexpr Pair comparedPairs[] = {
     {"BM_JoinPdf", "BM_JoinPdfQpdfTool"},
+    {"BM_JoinLongPdf", "BM_JoinLongPdfQpdfTool"},
     {"BM_Zip", "BM_ZipTool"},
 };
 

@@ -2,7 +2,8 @@
 // 1× and 2× scale: the closed notch, the open card, the card in mid-morph,
 // the card while the page strip slides between two full pages, and a page
 // being arranged with six rocking widgets; then a whole opening and a whole
-// closing of the card, frame after frame. Two conversation views of the
+// closing of the card by hover in the program as it runs, frame after frame
+// (its windows over its own stores, the window painting what changed). Two conversation views of the
 // chat card follow, each frame one step of their motion: a session's
 // transcript of 5,000 messages in the session mirror, scrolled 40 points a
 // frame from top to bottom (and around again), and the chat while a turn
@@ -61,7 +62,10 @@
 #include "ui/widgets/WidgetServices.h"
 #include "ui/kit/Animator.h"
 #include "ui/panel/NotchView.h"
+#include "app/AppModel.h"
 #include "app/AppServices.h"
+#include "app/AppWindows.h"
+#include "core/settings/ShellSettings.h"
 #include "platform/fake/FakePlatform.h"
 
 #include <QApplication>
@@ -75,6 +79,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <memory>
@@ -188,42 +193,102 @@ void morph(benchmark::State& state) {
     QCoreApplication::processEvents();
 }
 
-// A whole opening or closing of the card by hover, as the program runs it:
-// each display frame the clock moves on, the view follows and the window
-// system asks for the whole frame, until nothing moves any more. One
+// The program as it runs on a new home: its stores over fake platform
+// services, its windows, and the panel's window shown with the pages a new
+// home starts with. Frames come as the program's frame clock asks for them,
+// and what is painted is what the window's own repaints paint (only what
+// changed, the card's outline and the window's shape included), as the
+// window system asks for it. One scene for each mode of the window (with a
+// compositing manager or without), made once.
+struct LiveScene {
+    QTemporaryDir home;
+    ManualClock clock;
+    FakePlatform fakes;
+    std::unique_ptr<AppServices> services;
+    std::unique_ptr<AppWindows> windows;
+
+    explicit LiveScene(bool compositing) {
+        fakes.panelWindowHints().setCompositing(compositing);
+        auto defaults = std::make_unique<Defaults>(home.filePath(QStringLiteral("defaults.json")),
+                                                   QStringList{QStringLiteral("kelto")});
+        // The first launch lies behind it, so the panel shows at once.
+        for (const auto* setting : {&ShellSettings::launchedBefore, &ShellSettings::onboardingStarted,
+                                    &ShellSettings::onboardingDone})
+            setting->set(*defaults, true);
+        AppServices::Options options;
+        options.clock = &clock;
+        services = std::make_unique<AppServices>(std::move(defaults), fakes.take(), options);
+        windows = std::make_unique<AppWindows>(*services);
+        services->model().setUsageRound(
+            [](qint64, std::function<void(const QList<ProviderStatus>&)> done) { done({}); });
+        services->model().start();
+        for (int frame = 0; frame < 60; ++frame)
+            nextFrame();
+    }
+    ~LiveScene() {
+        NotchCardState& state = card();
+        state.setHovering(false);
+        windows.reset();
+    }
+
+    NotchCardState& card() const { return services->model().notchPanel().chrome().card(); }
+
+    void nextFrame() {
+        clock.advance(1.0 / 60);
+        QCoreApplication::processEvents();
+    }
+
+    // Hovers or leaves the tab and lets the motion run to its end; the
+    // frames it took.
+    int hover(bool hovering) {
+        card().setHovering(hovering);
+        int frames = 0;
+        do {
+            nextFrame();
+            ++frames;
+        } while (services->frames().isRunning() && frames < 600);
+        return frames;
+    }
+
+    // Made when first asked for; the windows go before the application
+    // object does (end()).
+    static LiveScene& shared(bool compositing) {
+        std::unique_ptr<LiveScene>& scene = scenes()[compositing ? 1 : 0];
+        if (!scene)
+            scene = std::make_unique<LiveScene>(compositing);
+        return *scene;
+    }
+    static void end() {
+        for (std::unique_ptr<LiveScene>& scene : scenes())
+            scene.reset();
+    }
+
+private:
+    static std::array<std::unique_ptr<LiveScene>, 2>& scenes() {
+        static std::array<std::unique_ptr<LiveScene>, 2> made;
+        return made;
+    }
+};
+
+// A whole opening or closing of the card by hover in the running program,
+// frame by frame: each display frame the clock moves on, the views follow
+// and the window paints what changed, until nothing moves any more. One
 // iteration is one whole motion, its processor time the main thread's; the
 // motion the other way, back to where it started, is not counted. The
 // argument says whether a compositing manager runs (only then is the
-// card's shadow seen).
+// card's shadow seen, and only without one is the window's shape cut).
 void wholeMorph(benchmark::State& state, bool opening) {
-    Scene& shown = scene();
-    shown.panel.fakes.panelWindowHints().setCompositing(state.range(0) != 0);
-    NotchCardState& card = shown.panel.controller->chrome().card();
-    card.setInstant(false);
-    QImage image = frameImage(shown.view, 1);
-    const auto run = [&](bool hovering) {
-        card.setHovering(hovering);
-        int frames = 0;
-        do {
-            shown.panel.clock.advance(1.0 / 60);
-            QCoreApplication::processEvents();
-            paintFrame(shown.view, image);
-            ++frames;
-        } while (shown.panel.frames.isRunning() && frames < 600);
-        return frames;
-    };
-    run(!opening);
+    LiveScene& scene = LiveScene::shared(state.range(0) != 0);
+    scene.hover(!opening);
     int frames = 0;
     for (auto _ : state) {
-        frames = run(opening);
+        frames = scene.hover(opening);
         state.PauseTiming();
-        run(!opening);
+        scene.hover(!opening);
         state.ResumeTiming();
     }
     state.counters["frames"] = frames;
-    card.setHovering(false);
-    run(false);
-    shown.panel.fakes.panelWindowHints().setCompositing(false);
+    scene.hover(false);
 }
 
 void morphOpen(benchmark::State& state) { wholeMorph(state, true); }
@@ -693,6 +758,7 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     registerWidgetFrames();
     benchmark::RunSpecifiedBenchmarks();
+    LiveScene::end();
     benchmark::Shutdown();
     return 0;
 }

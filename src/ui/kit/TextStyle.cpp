@@ -1,5 +1,6 @@
 #include "ui/kit/TextStyle.h"
 
+#include <QCache>
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QPaintDevice>
@@ -118,6 +119,75 @@ QString elided(const QString& text, qreal width, const LineMetrics& line) {
     return (low == 0 ? QString() : text.left(ends.at(low - 1))) + kEllipsis;
 }
 
+struct FittedLineKey {
+    QString line;
+    qreal width;
+    QFont font;
+    int dpiX;
+    int dpiY;
+    int cells;
+    qreal minimumScale;
+
+    bool operator==(const FittedLineKey&) const = default;
+};
+
+size_t qHash(const FittedLineKey& key, size_t seed = 0) {
+    return qHashMulti(seed, key.line, key.width, key.font, key.dpiX, key.dpiY, key.cells, key.minimumScale);
+}
+
+constexpr int kFittedLinesKept = 1024;
+
+// A line fitted to a width at a style: what is shown of it, at what scale,
+// how wide it is then and where its baseline lies. Finding the scale and
+// the cut lays the text out several times over, and views draw the same
+// lines on every frame, so the last lines fitted on a thread are kept.
+struct FittedLine {
+    QString shown;
+    qreal scale = 1;
+    qreal width = 0;
+    // From the frame's vertical centre to the baseline.
+    qreal baselineOffset = 0;
+};
+
+// The scale at which `line` fits `width`, found by proportion and checked.
+qreal scaleToFit(const TextStyle& style, const QString& line, qreal width, const QPaintDevice& device) {
+    const qreal minimum = std::clamp(style.minimumScale(), 0.01, 1.0);
+    const auto fits = [&](qreal scale) {
+        return LineMetrics(style.font(device, scale), device, style.monospacedDigits()).width(line) <= width;
+    };
+    if (fits(1.0))
+        return 1.0;
+    const qreal natural = LineMetrics(style.font(device), device, style.monospacedDigits()).width(line);
+    qreal scale = std::clamp(natural > 0 ? width / natural : minimum, minimum, 1.0);
+    while (scale > minimum && !fits(scale))
+        scale = std::max(minimum, scale - kScaleStep);
+    return scale;
+}
+
+// `line` (one line already) fitted to `width`, kept from an earlier call
+// with the same line, width, font and device where one was made.
+const FittedLine& fittedLine(const TextStyle& style, const QString& line, qreal width, const QPaintDevice& device) {
+    thread_local QCache<FittedLineKey, FittedLine> kept(kFittedLinesKept);
+    FittedLineKey key{line,
+                      width,
+                      style.font(device),
+                      device.logicalDpiX(),
+                      device.logicalDpiY(),
+                      int(style.monospacedDigits()),
+                      style.minimumScale()};
+    if (const FittedLine* found = kept.object(key))
+        return *found;
+    auto fitted = std::make_unique<FittedLine>();
+    fitted->scale = scaleToFit(style, line, width, device);
+    const LineMetrics metrics(style.font(device, fitted->scale), device, style.monospacedDigits());
+    fitted->shown = metrics.width(line) <= width ? line : elided(line, width, metrics);
+    fitted->width = metrics.width(fitted->shown);
+    fitted->baselineOffset = (metrics.metrics().ascent() - metrics.metrics().descent()) / 2;
+    const FittedLine* stored = fitted.get();
+    kept.insert(std::move(key), fitted.release());
+    return *stored;
+}
+
 }  // namespace
 
 QFont TextStyle::font(const QPaintDevice& device, qreal scale) const {
@@ -138,45 +208,31 @@ qreal TextStyle::lineWidth(const QString& text, const QPaintDevice& device) cons
 qreal TextStyle::lineHeight(const QPaintDevice& device) const { return QFontMetricsF(font(device), &device).height(); }
 
 qreal TextStyle::fittingScale(const QString& text, qreal width, const QPaintDevice& device) const {
-    const QString line = asOneLine(text);
-    const qreal minimum = std::clamp(m_minimumScale, 0.01, 1.0);
-    const auto fits = [&](qreal scale) {
-        return LineMetrics(font(device, scale), device, m_monospacedDigits).width(line) <= width;
-    };
-    if (fits(1.0))
-        return 1.0;
-    const qreal natural = LineMetrics(font(device), device, m_monospacedDigits).width(line);
-    qreal scale = std::clamp(natural > 0 ? width / natural : minimum, minimum, 1.0);
-    while (scale > minimum && !fits(scale))
-        scale = std::max(minimum, scale - kScaleStep);
-    return scale;
+    return fittedLine(*this, asOneLine(text), width, device).scale;
 }
 
 QString TextStyle::fittedText(const QString& text, qreal width, const QPaintDevice& device) const {
-    const QString line = asOneLine(text);
-    const qreal scale = fittingScale(line, width, device);
-    const LineMetrics metrics(font(device, scale), device, m_monospacedDigits);
-    return metrics.width(line) <= width ? line : elided(line, width, metrics);
+    return fittedLine(*this, asOneLine(text), width, device).shown;
 }
 
 void TextStyle::drawLine(QPainter& painter, const QRectF& frame, const QString& text, const QColor& color,
                          Qt::Alignment alignment) const {
     const QPaintDevice& device = *painter.device();
-    const QString shown = fittedText(text, frame.width(), device);
-    const QFont scaled = font(device, fittingScale(text, frame.width(), device));
-    const LineMetrics line(scaled, device, m_monospacedDigits);
-    const qreal width = line.width(shown);
+    const FittedLine& fitted = fittedLine(*this, asOneLine(text), frame.width(), device);
     qreal x = frame.left();
     if (alignment & Qt::AlignHCenter)
-        x = frame.center().x() - width / 2;
+        x = frame.center().x() - fitted.width / 2;
     else if (alignment & Qt::AlignRight)
-        x = frame.right() - width;
-    const QFontMetricsF& metrics = line.metrics();
-    const qreal baseline = frame.center().y() + (metrics.ascent() - metrics.descent()) / 2;
+        x = frame.right() - fitted.width;
+    const QFont scaled = font(device, fitted.scale);
+    const QPointF baseline(x, frame.center().y() + fitted.baselineOffset);
     painter.save();
     painter.setFont(scaled);
     painter.setPen(color);
-    line.draw(painter, QPointF(x, baseline), shown);
+    if (m_monospacedDigits)
+        LineMetrics(scaled, device, true).draw(painter, baseline, fitted.shown);
+    else
+        painter.drawText(baseline, fitted.shown);
     painter.restore();
 }
 

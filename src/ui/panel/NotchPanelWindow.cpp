@@ -106,28 +106,32 @@ void NotchPanelWindow::paintEvent(QPaintEvent*) {
         QPainter(this).fillRect(rect(), Ink::black());
 }
 
+// The region is worked out from the path once per change of the path.
 void NotchPanelWindow::followInputPath() {
+    const auto& path = m_controller.chrome().inputPath();
+    m_inputRegion = path ? QRegion(path->toFillPolygon().toPolygon()) : QRegion();
     if (!windowHandle())
         return;
-    m_controller.surface().setInputRegion(winId(), inputRegion());
+    m_controller.surface().setInputRegion(winId(), m_inputRegion);
     followMask();
-}
-
-QRegion NotchPanelWindow::inputRegion() const {
-    const auto& path = m_controller.chrome().inputPath();
-    return path ? QRegion(path->toFillPolygon().toPolygon()) : QRegion();
 }
 
 // Without a compositing manager nothing of the window is transparent: its
 // shape itself is cut to what is drawn, or it would cover the top of the
 // screen with a black block. What is drawn is more than what takes the
-// pointer.
+// pointer. The shape is set again only when it changes: the window system
+// takes a new shape as a whole new region, and what is drawn beyond the
+// input region is told of on every frame while the pill moves.
 void NotchPanelWindow::followMask() {
     if (m_compositing || !windowHandle())
         return;
-    const QRegion drawn =
-        inputRegion() + m_notchView->drawnBeyondInput().translated(m_notchView->mapTo(this, QPoint()));
-    setMask(drawn.isEmpty() ? QRegion(0, 0, 1, 1) : drawn);
+    QRegion drawn = m_inputRegion + m_notchView->drawnBeyondInput().translated(m_notchView->mapTo(this, QPoint()));
+    if (drawn.isEmpty())
+        drawn = QRegion(0, 0, 1, 1);
+    if (drawn == mask())
+        return;
+    setMask(drawn);
+    ++m_shapeSets;
 }
 
 void NotchPanelWindow::wireDrops() {

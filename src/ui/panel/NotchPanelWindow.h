@@ -42,6 +42,9 @@ public:
     QWindow* nativeWindow();
     NotchDropView& dropView() const { return *m_dropView; }
     NotchView& notchView() const { return *m_notchView; }
+    // How many times the window's shape was set (only without a
+    // compositing manager is it cut to what is drawn).
+    int shapeSets() const { return m_shapeSets; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -50,7 +53,6 @@ protected:
 private:
     void wireDrops();
     void followInputPath();
-    QRegion inputRegion() const;
     void followMask();
     void followMove(qreal progress);
 
@@ -63,6 +65,9 @@ private:
     QRect m_moveFrom;
     QRect m_moveTo;
     bool m_compositing = false;
+    // Where the window takes the pointer, from the chrome's input path.
+    QRegion m_inputRegion;
+    int m_shapeSets = 0;
 };
 
 }  // namespace kelto

@@ -154,7 +154,10 @@ NotchView::NotchView(NotchPanelController& controller, const NotchViewServices& 
     connect(&m_alerts, &AlertCenter::listShowsAllChanged, this, &NotchView::follow);
     connect(&m_mirror, &NotificationMirror::itemsChanged, this, &NotchView::follow);
     NotchSettings::bubbleSize.watch(controller.defaults(), this, [this] { follow(); });
-    connect(&chrome.pages(), &PageMotion::xChanged, this, qOverload<>(&QWidget::update));
+    connect(&chrome.pages(), &PageMotion::xChanged, this, [this] {
+        m_stripPicture = {};
+        update();
+    });
     services.animator.setPageStrip(&chrome.pages());
     const NotchLayout notch = layout();
     m_shapeMetrics = notch.inputs().metrics;
@@ -174,6 +177,8 @@ NotchView::~NotchView() { disconnect(&m_controller.chrome().card(), nullptr, thi
 // goes, the hit area is reported anew and the notch repainted.
 void NotchView::follow() {
     WorkLog::note(QStringLiteral("NotchView: Wurzel neu berechnet"));
+    // What the pages show may have changed with it.
+    m_stripPicture = {};
     followOpening();
     followPageActivity();
     const NotchLayout notch = layout();
@@ -393,6 +398,7 @@ void NotchView::followOpening() {
     if (open == m_wasOpen)
         return;
     m_wasOpen = open;
+    followCompositing();
     if (open) {
         m_following->cardOpened();
         if (m_alerts.current())
@@ -439,7 +445,7 @@ void NotchView::paintNotch(QPainter& painter, const NotchLayout& notch) {
                                 .open = std::clamp(m_openness.value(), 0.0, 1.0),
                                 .band = notch.inputs().metrics.height,
                                 .shadowOn = NotchSettings::shadow.value(m_controller.defaults()),
-                                .look = designValues()};
+                                .look = m_look};
     m_backing.paint(painter, surface);
     painter.save();
     painter.setClipPath(surface.outline(), Qt::IntersectClip);
@@ -463,7 +469,13 @@ DesignValues NotchView::designValues() const {
 
 // The pill's backgrounds follow the design; so does the glass's blur.
 void NotchView::followDesign() {
+    applyLook();
+    follow();
+}
+
+void NotchView::applyLook() {
     const DesignValues look = designValues();
+    m_look = look;
     m_pill->setBackdrop({
         .still = [look](QPainter& painter, const QRectF& frame) {
             PillSurface::paint(painter, frame, PillSurface::Part::Still, look);
@@ -475,14 +487,20 @@ void NotchView::followDesign() {
             PillSurface::paint(painter, frame, PillSurface::Part::All, look);
         },
     });
-    follow();
+}
+
+// A compositing manager started or ended since the design was last
+// followed: asked at each opening and closing, not on every frame.
+void NotchView::followCompositing() {
+    if (m_controller.surface().compositing() != m_look.compositing)
+        applyLook();
 }
 
 // Glass is frosted where the compositor can blur behind the window: over
 // the drawn outline and, while the card is open, the tab pill.
 void NotchView::followBlur(const NotchLayout& notch) {
     QRegion region;
-    if (designValues().drawn() != NotchDesign::Black) {
+    if (m_look.drawn() != NotchDesign::Black) {
         region = QRegion(outline(notch).toFillPolygon().toPolygon());
         if (notch.inputs().expanded)
             region += notch.pillFrame(notch.shapeSize(m_card.extra())).toAlignedRect();
@@ -520,16 +538,36 @@ void NotchView::followStrip(const NotchLayout& notch) {
 
 // While the card's content comes in or goes, the pages come down into place
 // and grow from just under full size, drawn from a picture of the strip.
-void NotchView::paintStrip(QPainter& painter, const NotchLayout& notch, const QRectF& frame) const {
-    if (m_strip->isVisible())
+void NotchView::paintStrip(QPainter& painter, const NotchLayout& notch, const QRectF& frame) {
+    if (m_strip->isVisible() || m_strip->size().isEmpty())
         return;
+    // The scale the view is drawn at, a device's pixel ratio and any scale
+    // of a picture being taken included, in quarter steps.
+    const qreal ratio = std::max<qreal>(1, std::round(painter.deviceTransform().m11() * 4) / 4);
+    const QPixmap& picture = stripPicture(ratio);
     const QRectF strip = stripFrame(notch, frame);
     painter.save();
     Transition::apply(painter, m_content.look(), strip);
     painter.setClipRect(strip, Qt::IntersectClip);
-    painter.translate(strip.topLeft());
-    m_strip->render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
+    if (m_content.look().scale != QSizeF(1, 1))
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawPixmap(strip.topLeft(), picture);
     painter.restore();
+}
+
+// The strip painted once at `ratio` pixels per point for the frames of one
+// opening or closing: painting the pages' views again on every frame would
+// cost more than the rest of the frame together.
+const QPixmap& NotchView::stripPicture(qreal ratio) {
+    const QSize pixels = (QSizeF(m_strip->size()) * ratio).toSize();
+    if (!m_stripPicture.isNull() && m_stripPicture.devicePixelRatio() == ratio && m_stripPicture.size() == pixels)
+        return m_stripPicture;
+    QPixmap picture(pixels);
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(Qt::transparent);
+    m_strip->render(&picture, QPoint(), QRegion(), QWidget::DrawChildren);
+    m_stripPicture = picture;
+    return m_stripPicture;
 }
 
 // The bubble is drawn in the panel beyond the resting band, which hides it

@@ -11,6 +11,7 @@
 #include "ui/surfaces/CardBacking.h"
 
 #include <QPainterPath>
+#include <QPixmap>
 #include <QRegion>
 #include <QWidget>
 
@@ -79,11 +80,14 @@ private:
     void activateSlot(NotchSlot kind);
     DesignValues designValues() const;
     void followDesign();
+    void applyLook();
+    void followCompositing();
     void followBlur(const NotchLayout& notch);
     void paintNotch(QPainter& painter, const NotchLayout& notch);
     QRectF stripFrame(const NotchLayout& notch, const QRectF& frame) const;
     void followStrip(const NotchLayout& notch);
-    void paintStrip(QPainter& painter, const NotchLayout& notch, const QRectF& frame) const;
+    void paintStrip(QPainter& painter, const NotchLayout& notch, const QRectF& frame);
+    const QPixmap& stripPicture(qreal ratio);
     void followAlert(const NotchLayout& notch);
 
     NotchPanelController& m_controller;
@@ -112,8 +116,10 @@ private:
     // hint shows while files are dragged to the closed notch.
     Reveal m_content;
     TabPill* m_pill = nullptr;
-    // The pages; drawn as a picture while the card's content comes or goes.
+    // The pages; drawn as a picture while the card's content comes or goes,
+    // taken once when it starts to and kept for its frames.
     PageStrip* m_strip = nullptr;
+    QPixmap m_stripPicture;
     // The widget being dragged, above everything.
     LiftedWidget* m_lifted = nullptr;
     SideBand* m_sideBand = nullptr;
@@ -121,6 +127,10 @@ private:
     PeekHint* m_peek = nullptr;
     // The card's backing keeps its rendered shadow between frames.
     CardBacking m_backing;
+    // The design values the surfaces are drawn with, worked out when the
+    // design changes (whether a compositing manager runs: at each opening
+    // and closing).
+    DesignValues m_look;
     QRegion m_blurRegion;
     // The shake of a refused drop (one unit per refusal) and the swell of
     // files landing on the shelf.

@@ -2,6 +2,7 @@
 #include "model/shelf/PdfJoin.h"
 #include "model/shelf/ZipPack.h"
 #include "platform/linux/imaging/LinuxFileOperations.h"
+#include "support/HandWrittenPdf.h"
 #include "support/SmallVolume.h"
 #include "support/TestHome.h"
 #include "support/TestRegistry.h"
@@ -17,12 +18,14 @@
 #include <QRandomGenerator>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
 #include <zip.h>
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -89,6 +92,23 @@ int modeOf(const QString& path) {
 }  // namespace documents
 
 using namespace documents;
+
+// Lowers the number of files the process may hold open while it lives.
+class OpenFileLimit {
+public:
+    explicit OpenFileLimit(rlim_t files) {
+        ::getrlimit(RLIMIT_NOFILE, &m_saved);
+        rlimit lowered = m_saved;
+        lowered.rlim_cur = std::min(files, m_saved.rlim_cur);
+        ::setrlimit(RLIMIT_NOFILE, &lowered);
+    }
+    ~OpenFileLimit() { ::setrlimit(RLIMIT_NOFILE, &m_saved); }
+    OpenFileLimit(const OpenFileLimit&) = delete;
+    OpenFileLimit& operator=(const OpenFileLimit&) = delete;
+
+private:
+    rlimit m_saved{};
+};
 
 // Joining images and PDFs into one PDF and packing files into one archive,
 // with the inputs the shelf really meets: broken, locked, huge, vanished,
@@ -427,18 +447,21 @@ class LargeDocumentActionsTest : public DocumentFixture {
 
 private Q_SLOTS:
     void joinsALongDocument() {
-        const QString longOne = pdf("long.pdf", 2000);
+        // Written by hand: Qt's writer takes minutes for this many pages under the address sanitizer.
+        const QString longOne = file("long.pdf", test::pdfOfPages(QList<QByteArray>(2000, "0 0 298 420")));
         const FileActionOutcome outcome = PdfJoin::make(m_operations, {longOne, image("b.png")}, work(), m_skipped);
         QVERIFY(outcome.ok());
         QCOMPARE(pageCount(outcome.output), 2001);
         QCOMPARE(QFileInfo(outcome.output).fileName(), "long (2001 Seiten).pdf");
     }
 
-    // A shelved folder goes in whole, links inside it kept as links.
+    // A shelved folder goes in whole, links inside it kept as links: more files
+    // than the process may hold open at once.
     void packsAFolderOfManyFiles() {
         const QString folder = m_home->path("in/Fotos");
         QDir().mkpath(folder + "/Unterordner");
-        for (int index = 0; index < 10000; ++index) {
+        const OpenFileLimit limit(256);
+        for (int index = 0; index < 2500; ++index) {
             QFile entry(QString("%1/Unterordner/%2.txt").arg(folder).arg(index));
             QVERIFY(entry.open(QIODevice::WriteOnly));
             entry.write(QByteArray::number(index));
@@ -447,9 +470,9 @@ private Q_SLOTS:
         const FileActionOutcome outcome = ZipPack::make(m_operations, {folder}, work(), m_skipped);
         QVERIFY(outcome.ok());
         const QStringList entries = zipEntries(outcome.output);
-        QCOMPARE(entries.size(), 10003);
-        QVERIFY(entries.contains("Fotos/Unterordner/9999.txt"));
-        QCOMPARE(zipEntry(outcome.output, "Fotos/Unterordner/9999.txt"), "9999");
+        QCOMPARE(entries.size(), 2503);
+        QVERIFY(entries.contains("Fotos/Unterordner/2499.txt"));
+        QCOMPARE(zipEntry(outcome.output, "Fotos/Unterordner/2499.txt"), "2499");
         QCOMPARE(zipEntry(outcome.output, "Fotos/Verweis"), "Unterordner/1.txt");
         QCOMPARE(leftInWork(), QStringList{"Fotos.zip"});
     }

@@ -7,6 +7,7 @@
 #include "platform/linux/imaging/LinuxFileOperations.h"
 #include "platform/linux/imaging/PdfPageDrawing.h"
 #include "platform/linux/imaging/ThumbnailChild.h"
+#include "support/HandWrittenPdf.h"
 #include "support/QueuedWork.h"
 #include "support/TestHome.h"
 #include "support/TestRegistry.h"
@@ -29,36 +30,8 @@ using namespace kelto;
 
 namespace pdfthumbnail {
 
-// A PDF of these objects, numbered from 1, with its cross-reference table.
-QByteArray pdfOf(const QList<QByteArray>& objects) {
-    QByteArray pdf = "%PDF-1.4\n";
-    QList<qsizetype> offsets;
-    for (qsizetype index = 0; index < objects.size(); ++index) {
-        offsets << pdf.size();
-        pdf += QByteArray::number(index + 1) + " 0 obj\n" + objects[index] + "\nendobj\n";
-    }
-    const QByteArray count = QByteArray::number(objects.size() + 1);
-    const qsizetype table = pdf.size();
-    pdf += "xref\n0 " + count + "\n0000000000 65535 f \n";
-    for (qsizetype offset : offsets)
-        pdf += QByteArray::number(offset).rightJustified(10, '0') + " 00000 n \n";
-    pdf += "trailer\n<< /Size " + count + " /Root 1 0 R >>\nstartxref\n" + QByteArray::number(table) + "\n%%EOF\n";
-    return pdf;
-}
-
-// A PDF whose pages have these media boxes, written by hand: sizes and
-// shapes no PDF writer makes.
-QByteArray pdfOfPages(const QList<QByteArray>& mediaBoxes) {
-    QByteArray kids;
-    for (qsizetype index = 0; index < mediaBoxes.size(); ++index)
-        kids += QByteArray::number(3 + index) + " 0 R ";
-    QList<QByteArray> objects{"<< /Type /Catalog /Pages 2 0 R >>",
-                              "<< /Type /Pages /Kids [" + kids + "] /Count " +
-                                  QByteArray::number(mediaBoxes.size()) + " >>"};
-    for (const QByteArray& box : mediaBoxes)
-        objects << "<< /Type /Page /Parent 2 0 R /MediaBox [" + box + "] >>";
-    return pdfOf(objects);
-}
+using test::pdfOf;
+using test::pdfOfPages;
 
 // One A4 page, as Qt's PDF writer makes it.
 QByteArray a4Page() {

@@ -350,6 +350,37 @@ private Q_SLOTS:
         QTRY_VERIFY(!m_window->mask().contains(centre));
     }
 
+    // The window system takes each shape as a whole new region, so the
+    // shape is set only when it changes, though the pill's bubble tells of
+    // its drawn frame on every frame while it moves.
+    void withoutACompositorTheShapeIsSetOnlyWhenItChanges() {
+        QVERIFY(!m_controller->surface().compositing());
+        const int setBefore = m_window->shapeSets();
+        int changes = 0;
+        QRegion last = m_window->mask();
+        // Connected after the window's own followers, so these see the
+        // shape each change left.
+        const auto count = [&] {
+            if (m_window->mask() != last)
+                ++changes;
+            last = m_window->mask();
+        };
+        const QMetaObject::Connection beyond =
+            connect(&m_window->notchView(), &NotchView::drawnBeyondInputChanged, this, count);
+        const QMetaObject::Connection input =
+            connect(&m_controller->chrome(), &NotchChrome::inputPathChanged, this, count);
+        m_controller->setPinned(true, true);
+        QTRY_VERIFY(m_window->notchView().pill().content().blob().isShown());
+        QTRY_VERIFY(!m_frames.isRunning());
+        m_controller->setPinned(false, true);
+        QTRY_VERIFY(!m_controller->chrome().cardOpen());
+        QTRY_VERIFY(!m_frames.isRunning());
+        disconnect(beyond);
+        disconnect(input);
+        QVERIFY(changes >= 2);
+        QCOMPARE(m_window->shapeSets() - setBefore, changes);
+    }
+
     // Another program drags a file onto the notch and lets go. It hears
     // that the file is taken, as a copy, only when the shelf keeps it;
     // otherwise it keeps its file. A move is never taken: the source would

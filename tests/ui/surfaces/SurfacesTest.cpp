@@ -253,14 +253,21 @@ private Q_SLOTS:
     void theShadowLooksBlurredWhole_data() {
         QTest::addColumn<bool>("floating");
         QTest::addColumn<qreal>("scale");
-        QTest::newRow("attached to the top edge") << false << 1.0;
-        QTest::newRow("attached, twice the pixels") << false << 2.0;
-        QTest::newRow("floating") << true << 1.0;
+        // A glass card half open shows the shadow through its body.
+        QTest::addColumn<NotchDesign>("design");
+        QTest::addColumn<qreal>("open");
+        QTest::newRow("attached to the top edge") << false << 1.0 << NotchDesign::Black << 1.0;
+        QTest::newRow("attached, twice the pixels") << false << 2.0 << NotchDesign::Black << 1.0;
+        QTest::newRow("floating") << true << 1.0 << NotchDesign::Black << 1.0;
+        QTest::newRow("glass, half open") << false << 1.0 << NotchDesign::LiquidGlass << 0.5;
+        QTest::newRow("glass, half open, twice the pixels") << false << 2.0 << NotchDesign::LiquidGlass << 0.5;
     }
     void theShadowLooksBlurredWhole() {
         QFETCH(bool, floating);
         QFETCH(qreal, scale);
-        SurfaceInputs in = card(NotchDesign::Black, 1);
+        QFETCH(NotchDesign, design);
+        QFETCH(qreal, open);
+        SurfaceInputs in = card(design, open);
         in.shadowOn = true;
         in.frame = QRectF(40, 20, 520, 180);
         in.shape.floating = floating;
@@ -278,9 +285,13 @@ private Q_SLOTS:
         const qreal margin = CardBacking::shadowRadius * 2;
         const QImage blurred = shadowPicture(in.shape.path(QRectF(QPointF(margin, margin), in.frame.size())),
                                              in.frame.size() + QSizeF(2 * margin, 2 * margin), scale,
-                                             CardBacking::shadowRadius / 2, CardBacking::shadowOpacity);
+                                             CardBacking::shadowRadius / 2);
         const QImage whole = scaled([&](QPainter& p) {
+            p.setOpacity(CardBacking::bodyOpacity(in));
+            p.save();
+            p.setOpacity(p.opacity() * CardBacking::shadowStrength(in));
             p.drawImage(in.frame.topLeft() + QPointF(-margin, -margin + CardBacking::shadowDrop), blurred);
+            p.restore();
             p.fillPath(in.outline(), Qt::black);
         });
         int worst = 0;
@@ -291,21 +302,31 @@ private Q_SLOTS:
     }
 
     // Blurring is costly: a whole open/close motion, its outline a new size
-    // and form on every frame, blurs the shadow once.
+    // and form on every frame, blurs the shadow once, and makes the strips
+    // of its sides a few times as the card grows; the next motion makes
+    // nothing.
     void aWholeMorphBlursTheShadowOnce() {
         CardBacking backing;
         QImage image = painted([](QPainter&) {});
         QPainter painter(&image);
-        for (int frame = 0; frame <= 30; ++frame) {
-            const qreal open = frame / 30.0;
-            SurfaceInputs in = card(NotchDesign::Black, open);
-            in.shadowOn = true;
-            in.frame = QRectF(300 - (180 + 340 * open) / 2, 0, 180 + 340 * open, 32 + 148 * open);
-            in.shape.topRadius = 6 + 6 * open;
-            in.shape.bottomRadius = 14 + 8 * open;
-            backing.paint(painter, in);
-        }
+        const auto morph = [&] {
+            for (int frame = 0; frame <= 30; ++frame) {
+                const qreal open = frame / 30.0;
+                SurfaceInputs in = card(NotchDesign::Black, open);
+                in.shadowOn = true;
+                in.frame = QRectF(300 - (180 + 340 * open) / 2, 0, 180 + 340 * open, 32 + 148 * open);
+                in.shape.topRadius = 6 + 6 * open;
+                in.shape.bottomRadius = 14 + 8 * open;
+                backing.paint(painter, in);
+            }
+        };
+        morph();
         QCOMPARE(backing.shadowRenders(), 1);
+        const int strips = backing.stripRenders();
+        QVERIFY2(strips >= 1 && strips <= 3, qPrintable(QString::number(strips)));
+        morph();
+        QCOMPARE(backing.shadowRenders(), 1);
+        QCOMPARE(backing.stripRenders(), strips);
     }
 
     void rimOnlyForSmokedGlass_data() {
