@@ -59,12 +59,13 @@
 #include "model/archives/ClaudeCodeArchive.h"
 #include "model/chat/NotchChatLine.h"
 #include "ui/widgets/WidgetContent.h"
-#include "ui/widgets/WidgetServices.h"
+#include "ui/widgets/WidgetContexts.h"
 #include "ui/kit/Animator.h"
 #include "ui/panel/NotchView.h"
 #include "app/AppModel.h"
 #include "app/AppServices.h"
 #include "app/AppWindows.h"
+#include "app/ViewContexts.h"
 #include "core/settings/ShellSettings.h"
 #include "platform/fake/FakePlatform.h"
 
@@ -106,7 +107,7 @@ NotchPages& filledPages(bench::BenchPanel& panel) {
 struct Scene {
     bench::BenchPanel panel;
     Animator animator{panel.frames, panel.clock};
-    WidgetServices widgets{};
+    WidgetContexts widgets{};
     NotchView view{*panel.controller,
                    NotchViewServices{.pages = filledPages(panel),
                                      .alerts = panel.alerts,
@@ -648,34 +649,8 @@ struct WidgetScene {
     AppServices services{
         std::make_unique<Defaults>(home.filePath(QStringLiteral("defaults.json")), QStringList{QStringLiteral("kelto")}),
         fakes.take(), options()};
-    WidgetServices widgets{.timer = &services.focusTimer(),
-                           .shelf = &services.shelf(),
-                           .clipboard = &services.clipboard(),
-                           .calendar = &services.calendar(),
-                           .reminders = &services.reminders(),
-                           .note = &services.note(),
-                           .weather = &services.weather(),
-                           .highAlert = &services.highAlert(),
-                           .sessions = &services.sessions(),
-                           .sessionMirror = &services.sessionMirror(),
-                           .taskTracker = &services.taskTracker(),
-                           .notifications = &services.notificationMirror(),
-                           .alerts = &services.alerts(),
-                           .batteries = &services.batteries(),
-                           .monitor = &services.systemMonitor(),
-                           .status = &services.notchModel(),
-                           .chat = &services.notchChat(),
-                           .chatOptions = &services.chatOptions(),
-                           .projects = &services.projects(),
-                           .agentWindow = &services.agentWindowChoice(),
-                           .accounts = &services.accounts(),
-                           .providerIcons = &services.providerIcons(),
-                           .showSettings = {},
-                           .defaults = &services.defaults(),
-                           .clock = &clock,
-                           .animator = &animator,
-                           .spotify = &services.spotify(),
-                           .artwork = &services.artwork()};
+    WidgetContexts widgets = ViewContexts::widgets(services, services.model().notchPanel(),
+                                                   {.animator = animator, .showSettings = [](auto) {}});
 
     AppServices::Options options() {
         AppServices::Options made;

@@ -3,6 +3,7 @@
 #include "app/AppModel.h"
 #include "app/AppServices.h"
 #include "app/Relaunch.h"
+#include "app/ViewContexts.h"
 #include "core/Defaults.h"
 #include "core/Log.h"
 #include "core/settings/NotchSettings.h"
@@ -19,20 +20,17 @@
 #include "model/clipboard/ClipboardAppIcons.h"
 #include "model/clipboard/NotchClipboard.h"
 #include "platform/DesktopMotion.h"
-#include "ui/chat/ChatFolderPicker.h"
 #include "ui/kit/Animator.h"
 #include "ui/kit/WindowPlacement.h"
 #include "ui/onboarding/ClaudeLoginPermission.h"
 #include "ui/onboarding/OnboardingWindow.h"
 #include "ui/panel/NotchEventFilter.h"
 #include "ui/panel/NotchPanelWindow.h"
-#include "ui/sessions/SessionMirrorPane.h"
-#include "ui/settings/SettingsWindow.h"
+#include "ui/settings/window/SettingsWindow.h"
 #include "ui/shell/AppearancePalette.h"
 #include "ui/shell/StatusItem.h"
-#include "ui/widgets/WidgetServices.h"
+#include "ui/widgets/WidgetContexts.h"
 #include "model/panel/NotchPanelSurface.h"
-#include "ui/widgets/SessionsWidget.h"
 #include "ui/widgets/WidgetContent.h"
 #include "ui/widgets/WidgetSheetDrawer.h"
 #include "platform/linux/XTestInput.h"
@@ -59,7 +57,14 @@ bool shownOnTheDesktop(const QWidget& window) {
 class ActivationWhenShown : public QObject {
 public:
     ActivationWhenShown(QWindow& window, WindowFocus& focus) : QObject(&window), m_focus(focus) {
+        setObjectName(QLatin1String(name));
         window.installEventFilter(this);
+    }
+
+    // Whether `window` was shown and the desktop has not put it on the
+    // screen yet: the window manager may take a moment to map a new window.
+    static bool pendingOn(const QWindow& window) {
+        return window.findChild<QObject*>(QLatin1String(name), Qt::FindDirectChildrenOnly) != nullptr;
     }
 
 protected:
@@ -67,14 +72,32 @@ protected:
         auto* window = qobject_cast<QWindow*>(watched);
         if (window && event->type() == QEvent::Expose && window->isExposed()) {
             m_focus.activate(window->winId());
+            setObjectName(QString());  // no longer pending, though deleted only later
             deleteLater();
         }
         return false;
     }
 
 private:
+    static constexpr const char* name = "activationWhenShown";
     WindowFocus& m_focus;
 };
+
+// Whether the desktop has lost a window the program counts as shown: its
+// native window was destroyed or taken off the screen by another program,
+// or by the window manager, as some do with the windows of a workspace the
+// user left. Qt still counts such a window as shown, so showing, raising and
+// activating it again would reach nothing on the screen. A minimised window
+// is not lost, nor one the window manager has yet to put on the screen, and
+// a desktop whose windows cannot be asked about loses none.
+bool lostOnTheDesktop(const QWidget& window, const WindowFocus& focus) {
+    if (!window.isVisible() || window.isMinimized() || !focus.isAvailable())
+        return false;
+    const QWindow* handle = window.windowHandle();
+    if (!handle || !handle->handle())
+        return true;
+    return !ActivationWhenShown::pendingOn(*handle) && !focus.exists(window.winId());
+}
 
 // The clipboard's source icons come from the desktop's icon themes; those of
 // the first entries are found before the card first opens.
@@ -90,77 +113,11 @@ void warmClipboardIcons(AppServices& services) {
     icons.warm(sources);
 }
 
-// The program's one instance of every store a widget view draws from.
-WidgetServices widgetServices(AppServices& services, Animator& animator, NotchPanelController& controller,
-                              std::function<void(std::optional<SettingsPage>)> showSettings) {
+// Every widget kind's context over `panel`'s view state; the clipboard's
+// source icons are warmed first.
+WidgetContexts widgetContexts(AppServices& services, NotchPanelController& panel, const ViewShell& shell) {
     warmClipboardIcons(services);
-    NotchChrome& chrome = controller.chrome();
-    AppModel& model = services.model();
-    WidgetServices widgets{.timer = &services.focusTimer(),
-            .shelf = &services.shelf(),
-            .clipboard = &services.clipboard(),
-            .clipboardThumbnails = &services.clipboardThumbnails(),
-            .clipboardIcons = &services.clipboardIcons(),
-            .calendar = &services.calendar(),
-            .reminders = &services.reminders(),
-            .note = &services.note(),
-            .weather = &services.weather(),
-            .highAlert = &services.highAlert(),
-            .controls = &services.systemControls(),
-            .sessions = &services.sessions(),
-            .sessionMirror = &services.sessionMirror(),
-            .taskTracker = &services.taskTracker(),
-            .notifications = &services.notificationMirror(),
-            .alerts = &services.alerts(),
-            .batteries = &services.batteries(),
-            .monitor = &services.systemMonitor(),
-            .status = &services.notchModel(),
-            .chat = &services.notchChat(),
-            .chatOptions = &services.chatOptions(),
-            .projects = &services.projects(),
-            .roster = [&model] { return std::optional<ProviderRoster>(model.providerRoster()); },
-            .agentWindow = &services.agentWindowChoice(),
-            .accounts = &services.accounts(),
-            .providerIcons = &services.providerIcons(),
-            .showSettings = [showSettings](SettingsPage page) { showSettings(page); },
-            .openSettings = [showSettings] { showSettings(std::nullopt); },
-            .chrome = &chrome,
-            .shelfDragMoved = [&controller](QPointF screenPoint) {
-                controller.fileDrags().shelfDragMoved(controller.displays().toYUp(screenPoint));
-            },
-            .releaseKeyboard = [&controller] { controller.focus().releaseKeyboard(); },
-            .handoff = TextHandoff::toDesktop(services.platform().workspace.get(), services.platform().pasteboard.get()),
-            .defaults = &services.defaults(),
-            .clock = &services.clock(),
-            .animator = &animator,
-            .spotify = &services.spotify(),
-            .artwork = &services.artwork(),
-            .workspace = services.platform().workspace.get(),
-            .applications = services.platform().appDirectory.get(),
-            .dragOut = &services.dragOut()};
-    widgets.makeMirrorPane = [widgets, &services, &model](QWidget* parent) -> QWidget* {
-        return new SessionMirrorPane(
-            {.mirror = services.sessionMirror(),
-             .sessions = services.sessions(),
-             .chat = services.notchChat(),
-             .projects = services.projects(),
-             .defaults = services.defaults(),
-             .animator = *widgets.animator,
-             .clock = services.clock(),
-             .chrome = widgets.chrome,
-             .icons = widgets.providerIcons,
-             .roster = widgets.roster,
-             .releaseKeyboard = widgets.releaseKeyboard,
-             .chooseFolder = [&services, parent](const NotchChatProvider& provider) {
-                 return ChatFolderPicker::chooseFolder(services.chatOptions(), provider, parent->window());
-             },
-             .makeLive = [widgets](QWidget* live) -> QWidget* {
-                 return new SessionsWidget(WidgetSize::WideLarge, widgets, live);
-             },
-             .handoff = widgets.handoff},
-            parent);
-    };
-    return widgets;
+    return ViewContexts::widgets(services, panel, shell);
 }
 
 // Starts the program again with this start's settings arguments and then
@@ -221,9 +178,8 @@ AppWindows::AppWindows(AppServices& services, QObject* parent)
                             .artwork = &services.artwork()},
             .sessions = &services.sessions(),
             .widgetViews =
-                [widgets = widgetServices(services, *m_animator, controller,
-                                          [this](std::optional<SettingsPage> page) { showSettings(page); })](
-                    NotchWidget kind, WidgetSize size, QWidget* host) {
+                [widgets = widgetContexts(services, controller, viewShell())](NotchWidget kind, WidgetSize size,
+                                                                               QWidget* host) {
                     return WidgetContent::make(kind, size, widgets, host);
                 },
             .showSettings = [this] { showSettings(std::nullopt); }};
@@ -241,9 +197,7 @@ AppWindows::AppWindows(AppServices& services, QObject* parent)
     });
     model.setWidgetSheetDrawingMaker([this, &services]() -> std::unique_ptr<WidgetSheetDrawing> {
         return std::make_unique<WidgetSheetDrawer>(
-            widgetServices(services, *m_animator, services.model().notchPanel(),
-                           [this](std::optional<SettingsPage> page) { showSettings(page); }),
-            services.widgetOffers());
+            widgetContexts(services, services.model().notchPanel(), viewShell()), services.widgetOffers());
     });
     model.setSyntheticInputMaker([] { return std::make_unique<XTestInput>(); });
     // The views follow the stored appearance, whoever changes it: the
@@ -316,18 +270,30 @@ void AppWindows::makeSettingsWindow() {
 }
 
 // Shown, out of the minimised state, on a screen, raised and given the
-// keyboard.
+// keyboard. A window the desktop lost is shown in a new native window, which
+// the window manager puts on the current workspace like any new window.
 void AppWindows::bringForward(QWidget& window) {
+    WindowFocus& focus = *m_services.platform().windowFocus;
+    if (lostOnTheDesktop(window, focus)) {
+        qCWarning(logCore) << "the desktop lost the window" << window.windowTitle() << "- it is shown anew";
+        window.hide();
+        if (QWindow* handle = window.windowHandle())
+            handle->destroy();
+    }
     window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
     window.show();
     WindowPlacement::keepOnScreen(window);
     window.raise();
     window.activateWindow();
-    WindowFocus& focus = *m_services.platform().windowFocus;
+    QWindow* handle = window.windowHandle();
     if (focus.exists(window.winId()))
         focus.activate(window.winId());
-    else if (QWindow* handle = window.windowHandle())
+    else if (handle && !ActivationWhenShown::pendingOn(*handle))
         new ActivationWhenShown(*handle, focus);
+}
+
+ViewShell AppWindows::viewShell() {
+    return {.animator = *m_animator, .showSettings = [this](std::optional<SettingsPage> page) { showSettings(page); }};
 }
 
 SettingsServices AppWindows::settingsServices() {
@@ -379,7 +345,7 @@ void AppWindows::showOnboarding() {
     if (m_onboardingWindow && !m_onboardingWindow->isVisible())
         m_onboardingWindow->restart();
     if (!m_onboardingWindow) {
-        m_onboardingWindow = std::make_unique<OnboardingWindow>(settingsServices());
+        m_onboardingWindow = std::make_unique<OnboardingWindow>(ViewContexts::onboarding(m_services));
         connect(m_onboardingWindow.get(), &OnboardingWindow::finished, this, [this, &model] {
             finishOnboarding();
             model.notchPanel().setPinned(true, true);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/ViewContexts.h"
 #include "model/settings/SettingsPage.h"
 #include "ui/settings/SettingsServices.h"
 
@@ -39,12 +40,16 @@ public:
 
     // Opens or raises the settings window, at `page` when one is given; it
     // comes up on a screen and in front. A settings window that was
-    // destroyed, or lost its place on the desktop, is made again.
+    // destroyed, or whose native window was destroyed under it, is made
+    // again; one the desktop lost (its native window destroyed or taken off
+    // the screen by another program, or by the window manager on a workspace
+    // the user left) is shown in a new native window.
     void showSettings(std::optional<SettingsPage> page);
     // Opens or raises the onboarding window at its first step.
     void showOnboarding();
     // Raises the onboarding window when the user can see it (shown, not
-    // minimised, on a screen), otherwise opens the settings.
+    // minimised, on a screen), otherwise opens the settings. A setup window
+    // the desktop lost was not put away by the user: it is shown anew.
     void reopen();
 
     SettingsWindow* settingsWindow() const;
@@ -57,6 +62,8 @@ Q_SIGNALS:
     void settingsPageChanged();
 
 private:
+    // What this shell adds to the services for the views.
+    ViewShell viewShell();
     // What the settings window and the onboarding draw from.
     SettingsServices settingsServices();
     void finishOnboarding();

@@ -248,7 +248,7 @@ void sendClicks(AppServices& services, const QString& points) {
 void start(AppServices& services) {
     // The shelf's drop targets shown without a drag, the one named lit.
     if (const std::optional<QString> target = variable("KELTO_DROPPREVIEW"))
-        services.shelf().previewDrop(true, fileActionFromRaw(*target));
+        services.shelf().previewDrop(true, fromRaw<FileAction>(*target));
     if (const std::optional<QString> value = variable("KELTO_PINOPEN"))
         pinOpen(services, *value);
     if (const std::optional<QString> folder = variable("KELTO_SNAPSHOT"))

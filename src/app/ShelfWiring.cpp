@@ -10,7 +10,7 @@ namespace kelto::ShelfWiring {
 void wireDrops(NotchFileDrags& drags, NotchShelf& shelf) {
     ShelfDropState& drop = shelf.state().drop();
     drags.accept = [&shelf](const QList<QUrl>& files, std::optional<QString> action) {
-        return shelf.accept(files, action ? fileActionFromRaw(*action) : std::nullopt);
+        return shelf.accept(files, action ? fromRaw<FileAction>(*action) : std::nullopt);
     };
     drags.dropBegan = [&drop](const QList<QUrl>& files) { drop.begin(files); };
     drags.dropHovered = [&drop](std::optional<QPointF> point) { drop.hover(point); };

@@ -41,7 +41,7 @@ class KeyNotifier;
 // Reads and writes are safe from any thread; changed(key) is emitted on the
 // store's own thread for every set and remove.
 //
-// Code reads and writes a value through its typed declaration (core/Setting.h,
+// Code reads and writes a value through its typed declaration (core/settings/Setting.h,
 // the tables of core/settings/); the values by key name are reached only
 // through RawDefaults (core/settings/RawDefaults.h).
 class Defaults : public QObject {
@@ -65,7 +65,7 @@ Q_SIGNALS:
 
 private:
     // The values by key name, reached only through RawDefaults: the typed
-    // settings of core/Setting.h and core/settings/ read and write them, so
+    // settings of core/settings/ read and write them, so
     // no other code spells a key.
     template <class Store>
     friend class RawDefaults;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/settings/providers/setup/ProviderSetupSheet.h"
+#include "ui/settings/accounts/setup/ProviderSetupSheet.h"
 
 #include <QLineEdit>
 #include <QPushButton>

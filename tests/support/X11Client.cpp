@@ -58,9 +58,38 @@ void X11Client::destroyWindow(xcb_window_t window) {
     sync();
 }
 
+void X11Client::unmapWindow(xcb_window_t window) {
+    xcb_unmap_window(m_connection, window);
+    sync();
+}
+
+bool X11Client::isViewable(xcb_window_t window) const {
+    xcb_generic_error_t* error = nullptr;  // a window that is gone answers with an error
+    xcb_get_window_attributes_reply_t* attributes =
+        xcb_get_window_attributes_reply(m_connection, xcb_get_window_attributes(m_connection, window), &error);
+    const bool viewable = attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
+    std::free(attributes);
+    std::free(error);
+    return viewable;
+}
+
 void X11Client::watchRootWindow() {
     const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
     xcb_change_window_attributes(m_connection, m_root, XCB_CW_EVENT_MASK, &mask);
+    sync();
+}
+
+bool X11Client::manageWindows() {
+    const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+    xcb_generic_error_t* error = xcb_request_check(
+        m_connection, xcb_change_window_attributes_checked(m_connection, m_root, XCB_CW_EVENT_MASK, &mask));
+    const bool managed = error == nullptr;
+    std::free(error);
+    return managed;
+}
+
+void X11Client::mapWindow(xcb_window_t window) {
+    xcb_map_window(m_connection, window);
     sync();
 }
 
@@ -116,6 +145,18 @@ void X11Client::drainEvents(const std::function<void(const xcb_generic_event_t&)
         handle(*event);
         std::free(event);
     }
+}
+
+QList<xcb_client_message_event_t> X11Client::takeClientMessages(xcb_atom_t type) {
+    QList<xcb_client_message_event_t> messages;
+    drainEvents([&](const xcb_generic_event_t& event) {
+        if ((event.response_type & 0x7f) != XCB_CLIENT_MESSAGE)
+            return;
+        const auto& message = reinterpret_cast<const xcb_client_message_event_t&>(event);
+        if (message.type == type && message.format == 32)
+            messages.append(message);
+    });
+    return messages;
 }
 
 }  // namespace kelto::test

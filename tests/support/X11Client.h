@@ -35,9 +35,19 @@ public:
     // A 1x1 window at the top-left corner, mapped or not.
     xcb_window_t createWindow(bool mapped);
     void destroyWindow(xcb_window_t window);
+    // Takes `window` off the screen, as a program other than its owner may.
+    void unmapWindow(xcb_window_t window);
+    // Whether `window` exists and is shown on the screen.
+    bool isViewable(xcb_window_t window) const;
     // Watches the root window as a window manager does, without taking
     // over the mapping of windows.
     void watchRootWindow();
+    // Takes over the mapping of windows as a window manager does: the map
+    // requests of top-level windows come here, and a window is on the
+    // screen only once mapWindow() puts it there. False when another
+    // client already manages the windows.
+    bool manageWindows();
+    void mapWindow(xcb_window_t window);
 
     void setProperty(xcb_window_t window, xcb_atom_t property, xcb_atom_t type, const QList<uint32_t>& values);
     void deleteProperty(xcb_window_t window, xcb_atom_t property);
@@ -58,6 +68,10 @@ public:
     void sync() const;
     // Hands every event that has arrived to `handle`.
     void drainEvents(const std::function<void(const xcb_generic_event_t&)>& handle);
+    // The client messages of type `type` in 32-bit format that have arrived,
+    // such as the requests a window manager receives on the root window;
+    // other events that have arrived are dropped.
+    QList<xcb_client_message_event_t> takeClientMessages(xcb_atom_t type);
 
 private:
     xcb_connection_t* m_connection;

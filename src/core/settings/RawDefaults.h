@@ -8,7 +8,7 @@ namespace kelto {
 
 class KeyNotifier;
 
-// The store's values by key name, for the typed settings (core/Setting.h) and
+// The store's values by key name, for the typed settings (core/settings/Setting.h) and
 // the settings tables, which spell each key once, and for tests that write a
 // settings file's keys as they stand. Nothing else may use it
 // (scripts/check-layers refuses it): code reads and writes a setting through

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Setting.h"
+#include "core/settings/Setting.h"
 
 namespace kelto::ShellSettings {
 

@@ -1,19 +1,8 @@
 #include "model/alerts/NotchAlertTint.h"
 
-#include <array>
-#include <utility>
-
 namespace kelto {
 
 namespace {
-
-constexpr std::array<std::pair<NotchAlertTint, const char16_t*>, 5> rawTexts{{
-    {NotchAlertTint::White, u"white"},
-    {NotchAlertTint::Orange, u"orange"},
-    {NotchAlertTint::Green, u"green"},
-    {NotchAlertTint::Blue, u"blue"},
-    {NotchAlertTint::Red, u"red"},
-}};
 
 QColor grey(double level) {
     return QColor::fromRgbF(float(level), float(level), float(level));
@@ -24,23 +13,6 @@ QColor rgb(double red, double green, double blue) {
 }
 
 }  // namespace
-
-QString toRaw(NotchAlertTint tint) {
-    for (const auto& [candidate, raw] : rawTexts) {
-        if (candidate == tint)
-            return QString::fromUtf16(raw);
-    }
-    return QStringLiteral("white");
-}
-
-template <>
-std::optional<NotchAlertTint> fromRaw<NotchAlertTint>(QStringView raw) {
-    for (const auto& [tint, text] : rawTexts) {
-        if (raw == QStringView(text))
-            return tint;
-    }
-    return std::nullopt;
-}
 
 NotchAlertTintGradient gradient(NotchAlertTint tint) {
     switch (tint) {

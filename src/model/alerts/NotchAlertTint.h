@@ -20,12 +20,17 @@ struct NotchAlertTintGradient {
     bool operator==(const NotchAlertTintGradient&) const = default;
 };
 
-// "white", "orange", "green", "blue" or "red".
-QString toRaw(NotchAlertTint tint);
-
-// The tint whose raw text equals `raw` exactly (lower case); none otherwise.
+// Each tint with its raw text.
 template <>
-std::optional<NotchAlertTint> fromRaw<NotchAlertTint>(QStringView raw);
+struct RawCases<NotchAlertTint> {
+    static constexpr RawCase<NotchAlertTint> table[] = {
+        {NotchAlertTint::White, "white"},
+        {NotchAlertTint::Orange, "orange"},
+        {NotchAlertTint::Green, "green"},
+        {NotchAlertTint::Blue, "blue"},
+        {NotchAlertTint::Red, "red"},
+    };
+};
 
 NotchAlertTintGradient gradient(NotchAlertTint tint);
 

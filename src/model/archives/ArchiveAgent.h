@@ -17,10 +17,13 @@ enum class ArchiveAgent {
     Codex,
 };
 
-QString toRaw(ArchiveAgent agent);
+// Each agent with its raw text.
 template <>
-QList<ArchiveAgent> allCases<ArchiveAgent>();
-template <>
-std::optional<ArchiveAgent> fromRaw<ArchiveAgent>(QStringView raw);
+struct RawCases<ArchiveAgent> {
+    static constexpr RawCase<ArchiveAgent> table[] = {
+        {ArchiveAgent::Claude, "claude"},
+        {ArchiveAgent::Codex, "codex"},
+    };
+};
 
 }  // namespace kelto

@@ -20,11 +20,18 @@ enum class CompanionBatteryKind {
     Accessory,   // "accessory"
 };
 
+// Each kind with its raw text.
 template <>
-QList<CompanionBatteryKind> allCases<CompanionBatteryKind>();
-QString toRaw(CompanionBatteryKind kind);
-// None for any text that is not exactly a case's raw text (letter case counts).
-template <>
-std::optional<CompanionBatteryKind> fromRaw<CompanionBatteryKind>(QStringView raw);
+struct RawCases<CompanionBatteryKind> {
+    static constexpr RawCase<CompanionBatteryKind> table[] = {
+        {CompanionBatteryKind::Iphone, "iphone"},
+        {CompanionBatteryKind::Watch, "watch"},
+        {CompanionBatteryKind::Airpods, "airpods"},
+        {CompanionBatteryKind::Headphones, "headphones"},
+        {CompanionBatteryKind::Keyboard, "keyboard"},
+        {CompanionBatteryKind::Mouse, "mouse"},
+        {CompanionBatteryKind::Accessory, "accessory"},
+    };
+};
 
 }  // namespace kelto

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QString>
+#include "core/RawEnum.h"
 
 namespace kelto {
 
@@ -9,10 +9,13 @@ namespace kelto {
 // there. Stored by its raw value, "chat" or "code".
 enum class ChatMode { Chat, Code };
 
-QString rawValue(ChatMode mode);
-// "Code" for exactly "code"; anything else, another letter case included, is chat.
-ChatMode chatModeFromRaw(const QString& raw);
-// "Chat" or "Code".
-QString label(ChatMode mode);
+// Each mode with its raw value and label.
+template <>
+struct RawCases<ChatMode> {
+    static constexpr RawCase<ChatMode> table[] = {
+        {ChatMode::Chat, "chat", QT_TRID_NOOP("Chat")},
+        {ChatMode::Code, "code", QT_TRID_NOOP("Code")},
+    };
+};
 
 }  // namespace kelto

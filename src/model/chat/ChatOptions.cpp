@@ -72,7 +72,7 @@ QString ChatOptions::effort(const NotchChatProvider& provider) const {
 }
 
 ChatMode ChatOptions::mode(const NotchChatProvider& provider) const {
-    return chatModeFromRaw(stored(m_defaults, provider, Field::Mode));
+    return fromRaw<ChatMode>(stored(m_defaults, provider, Field::Mode)).value_or(ChatMode::Chat);
 }
 
 std::optional<QString> ChatOptions::folder(const NotchChatProvider& provider) const {

@@ -276,7 +276,7 @@ bool NotchChat::beginNew(const NotchChatProvider& provider, const std::optional<
     switchIfChanged();
     if (m_busy)
         return false;
-    m_options.set(rawValue(folder ? ChatMode::Code : ChatMode::Chat), ChatOptions::Field::Mode, provider);
+    m_options.set(toRaw(folder ? ChatMode::Code : ChatMode::Chat), ChatOptions::Field::Mode, provider);
     m_options.set(folder.value_or(QString()), ChatOptions::Field::Folder, provider);
     reset();
     return true;

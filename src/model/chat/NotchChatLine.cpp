@@ -30,31 +30,11 @@ NotchChatLine NotchChatLine::capped() const {
     return line;
 }
 
-QString NotchChatLine::rawValue(Role role) {
-    switch (role) {
-    case Role::User:
-        return QStringLiteral("user");
-    case Role::Agent:
-        return QStringLiteral("agent");
-    case Role::Error:
-        return QStringLiteral("error");
-    }
-    return {};
-}
-
-std::optional<NotchChatLine::Role> NotchChatLine::roleFromRaw(const QString& raw) {
-    for (const Role role : {Role::User, Role::Agent, Role::Error}) {
-        if (rawValue(role) == raw)
-            return role;
-    }
-    return std::nullopt;
-}
-
 QByteArray NotchChatLine::encode(const QList<NotchChatLine>& lines) {
     QJsonArray array;
     for (const NotchChatLine& line : lines) {
         array.append(QJsonObject{{kId, line.id.toString(QUuid::WithoutBraces).toUpper()},
-                                 {kRole, rawValue(line.role)},
+                                 {kRole, toRaw(line.role)},
                                  {kText, line.text}});
     }
     return QJsonDocument(array).toJson(QJsonDocument::Compact);
@@ -69,7 +49,7 @@ std::optional<QList<NotchChatLine>> NotchChatLine::decode(const QByteArray& data
     for (const QJsonValue& value : document.array()) {
         const QJsonObject object = value.toObject();
         const QUuid id = QUuid::fromString(object.value(kId).toString());
-        const std::optional<Role> role = roleFromRaw(object.value(kRole).toString());
+        const std::optional<Role> role = fromRaw<Role>(object.value(kRole).toString());
         const QJsonValue text = object.value(kText);
         if (!value.isObject() || id.isNull() || !role || !text.isString())
             return std::nullopt;

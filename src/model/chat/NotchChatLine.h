@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/RawEnum.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -33,14 +35,20 @@ struct NotchChatLine {
     static NotchChatLine agent(const QString& text) { return {QUuid::createUuid(), Role::Agent, text}; }
     static NotchChatLine error(const QString& text) { return {QUuid::createUuid(), Role::Error, text}; }
 
-    // "user", "agent", "error".
-    static QString rawValue(Role role);
-    static std::optional<Role> roleFromRaw(const QString& raw);
-
     static QByteArray encode(const QList<NotchChatLine>& lines);
     // None when the data is not a JSON array of complete lines: one line
     // without a text id, role or text, or with an unknown role, spoils all.
     static std::optional<QList<NotchChatLine>> decode(const QByteArray& data);
+};
+
+// Each role with its stored text.
+template <>
+struct RawCases<NotchChatLine::Role> {
+    static constexpr RawCase<NotchChatLine::Role> table[] = {
+        {NotchChatLine::Role::User, "user"},
+        {NotchChatLine::Role::Agent, "agent"},
+        {NotchChatLine::Role::Error, "error"},
+    };
 };
 
 }  // namespace kelto

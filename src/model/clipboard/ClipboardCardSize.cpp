@@ -5,27 +5,6 @@
 
 namespace kelto::ClipboardCardSizes {
 
-const QList<ClipboardCardSize>& all() {
-    static const QList<ClipboardCardSize> sizes{ClipboardCardSize::Normal, ClipboardCardSize::Large};
-    return sizes;
-}
-
-QString toRaw(ClipboardCardSize size) {
-    return size == ClipboardCardSize::Large ? QStringLiteral("large") : QStringLiteral("normal");
-}
-
-std::optional<ClipboardCardSize> fromRaw(QStringView raw) {
-    if (raw == u"normal")
-        return ClipboardCardSize::Normal;
-    if (raw == u"large")
-        return ClipboardCardSize::Large;
-    return std::nullopt;
-}
-
-QString label(ClipboardCardSize size) {
-    return size == ClipboardCardSize::Large ? L("Groß") : L("Normal");
-}
-
 QString detail(ClipboardCardSize size) {
     return size == ClipboardCardSize::Large ? L("Zwei große nebeneinander") : L("Drei nebeneinander, zwei Reihen");
 }
@@ -47,7 +26,7 @@ int imagePixels(ClipboardCardSize size) {
 }
 
 ClipboardCardSize stored(const Defaults& defaults) {
-    return fromRaw(ClipboardSettings::cardSize.value(defaults)).value_or(ClipboardCardSize::Normal);
+    return fromRaw<ClipboardCardSize>(ClipboardSettings::cardSize.value(defaults)).value_or(ClipboardCardSize::Normal);
 }
 
 void store(Defaults& defaults, ClipboardCardSize size) {

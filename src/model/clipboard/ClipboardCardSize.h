@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/RawEnum.h"
+
 #include <QList>
 #include <QString>
 #include <QStringView>
@@ -15,12 +17,17 @@ class Defaults;
 // normal.
 enum class ClipboardCardSize { Normal, Large };
 
+// Each size with its raw text and label, in the order the settings offer them.
+template <>
+struct RawCases<ClipboardCardSize> {
+    static constexpr RawCase<ClipboardCardSize> table[] = {
+        {ClipboardCardSize::Normal, "normal", QT_TRID_NOOP("Normal")},
+        {ClipboardCardSize::Large, "large", QT_TRID_NOOP("Groß")},
+    };
+};
+
 namespace ClipboardCardSizes {
 
-const QList<ClipboardCardSize>& all();
-QString toRaw(ClipboardCardSize size);
-std::optional<ClipboardCardSize> fromRaw(QStringView raw);
-QString label(ClipboardCardSize size);
 QString detail(ClipboardCardSize size);
 
 // Cards side by side, and the cards built before any scrolling (whole rows).

@@ -1,7 +1,6 @@
 #include "model/notchview/BubbleSize.h"
 
 #include "core/Defaults.h"
-#include "core/Localization.h"
 #include "core/settings/NotchSettings.h"
 
 #include <cmath>
@@ -27,28 +26,6 @@ qreal scaled(qreal medium, BubbleSize size) {
 
 }  // namespace
 
-template <>
-QList<BubbleSize> allCases<BubbleSize>() {
-    return {BubbleSize::Small, BubbleSize::Medium, BubbleSize::Large};
-}
-
-QString toRaw(BubbleSize size) {
-    switch (size) {
-    case BubbleSize::Small: return QStringLiteral("small");
-    case BubbleSize::Medium: return QStringLiteral("medium");
-    case BubbleSize::Large: return QStringLiteral("large");
-    }
-    return {};
-}
-
-template <>
-std::optional<BubbleSize> fromRaw<BubbleSize>(QStringView raw) {
-    for (const BubbleSize size : allCases<BubbleSize>())
-        if (toRaw(size) == raw)
-            return size;
-    return std::nullopt;
-}
-
 qreal bubbleScale(BubbleSize size) { return scaled(1, size); }
 
 qreal bubbleWidth(BubbleSize size) { return scaled(mediumWidth, size); }
@@ -59,15 +36,6 @@ qreal bubbleCornerRadius(BubbleSize size) { return scaled(mediumCornerRadius, si
 
 BubbleSize currentBubbleSize(const Defaults& defaults) {
     return fromRaw<BubbleSize>(NotchSettings::bubbleSize.value(defaults)).value_or(BubbleSize::Medium);
-}
-
-QString label(BubbleSize size) {
-    switch (size) {
-    case BubbleSize::Small: return L("Klein");
-    case BubbleSize::Medium: return L("Mittel");
-    case BubbleSize::Large: return L("Groß");
-    }
-    return {};
 }
 
 }  // namespace kelto

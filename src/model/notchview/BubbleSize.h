@@ -21,16 +21,17 @@ enum class BubbleSize {
     Large,   // "large"
 };
 
+// Each size with its raw text and label, in the order the settings offer them.
 template <>
-QList<BubbleSize> allCases<BubbleSize>();
-QString toRaw(BubbleSize size);
-// None for a text that is not exactly a case's raw text.
-template <>
-std::optional<BubbleSize> fromRaw<BubbleSize>(QStringView raw);
+struct RawCases<BubbleSize> {
+    static constexpr RawCase<BubbleSize> table[] = {
+        {BubbleSize::Small, "small", QT_TRID_NOOP("Klein")},
+        {BubbleSize::Medium, "medium", QT_TRID_NOOP("Mittel")},
+        {BubbleSize::Large, "large", QT_TRID_NOOP("Groß")},
+    };
+};
 
 // What every length of the bubble's card is multiplied by: 2/3, 1 or 3/2.
-// "Klein", "Mittel" or "Groß", localised.
-QString label(BubbleSize size);
 qreal bubbleScale(BubbleSize size);
 qreal bubbleWidth(BubbleSize size);
 // Rounded to whole points, halves away from zero, so the small bubble's

@@ -1,48 +1,9 @@
 #include "model/notchview/GlassTint.h"
 
 #include "core/Defaults.h"
-#include "core/Localization.h"
 #include "core/settings/NotchSettings.h"
 
 namespace kelto {
-
-template <>
-QList<GlassTint> allCases<GlassTint>() {
-    return {GlassTint::None, GlassTint::Blue, GlassTint::Violet, GlassTint::Pink, GlassTint::Orange, GlassTint::Green};
-}
-
-QString toRaw(GlassTint tint) {
-    switch (tint) {
-    case GlassTint::None: return QStringLiteral("none");
-    case GlassTint::Blue: return QStringLiteral("blue");
-    case GlassTint::Violet: return QStringLiteral("violet");
-    case GlassTint::Pink: return QStringLiteral("pink");
-    case GlassTint::Orange: return QStringLiteral("orange");
-    case GlassTint::Green: return QStringLiteral("green");
-    }
-    return {};
-}
-
-template <>
-std::optional<GlassTint> fromRaw<GlassTint>(QStringView raw) {
-    for (const GlassTint tint : allCases<GlassTint>()) {
-        if (raw == toRaw(tint))
-            return tint;
-    }
-    return std::nullopt;
-}
-
-QString label(GlassTint tint) {
-    switch (tint) {
-    case GlassTint::None: return L("Ohne");
-    case GlassTint::Blue: return L("Blau");
-    case GlassTint::Violet: return L("Violett");
-    case GlassTint::Pink: return L("Rosa");
-    case GlassTint::Orange: return L("Orange");
-    case GlassTint::Green: return L("Grün");
-    }
-    return {};
-}
 
 std::optional<QColor> baseColor(GlassTint tint) {
     switch (tint) {

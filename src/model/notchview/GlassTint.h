@@ -24,12 +24,18 @@ enum class GlassTint {
     Green,   // "green"
 };
 
+// Each case with its raw text and label, in the order the settings offer them.
 template <>
-QList<GlassTint> allCases<GlassTint>();
-QString toRaw(GlassTint tint);
-template <>
-std::optional<GlassTint> fromRaw<GlassTint>(QStringView raw);
-QString label(GlassTint tint);
+struct RawCases<GlassTint> {
+    static constexpr RawCase<GlassTint> table[] = {
+        {GlassTint::None, "none", QT_TRID_NOOP("Ohne")},
+        {GlassTint::Blue, "blue", QT_TRID_NOOP("Blau")},
+        {GlassTint::Violet, "violet", QT_TRID_NOOP("Violett")},
+        {GlassTint::Pink, "pink", QT_TRID_NOOP("Rosa")},
+        {GlassTint::Orange, "orange", QT_TRID_NOOP("Orange")},
+        {GlassTint::Green, "green", QT_TRID_NOOP("Grün")},
+    };
+};
 
 // The tint's own colour, opaque; none for None. Every tinted surface draws
 // it at an opacity of its own.

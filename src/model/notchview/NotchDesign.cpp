@@ -6,47 +6,6 @@
 
 namespace kelto {
 
-namespace {
-constexpr NotchDesign everyDesign[] = {NotchDesign::Black, NotchDesign::LiquidGlass, NotchDesign::LiquidFade,
-                                       NotchDesign::Smoke, NotchDesign::ClearSmoke};
-}  // namespace
-
-template <>
-QList<NotchDesign> allCases<NotchDesign>() {
-    return {NotchDesign::Black, NotchDesign::LiquidGlass, NotchDesign::LiquidFade, NotchDesign::Smoke};
-}
-
-QString toRaw(NotchDesign design) {
-    switch (design) {
-    case NotchDesign::Black: return QStringLiteral("black");
-    case NotchDesign::LiquidGlass: return QStringLiteral("liquidGlass");
-    case NotchDesign::LiquidFade: return QStringLiteral("liquidFade");
-    case NotchDesign::Smoke: return QStringLiteral("glass");
-    case NotchDesign::ClearSmoke: return QStringLiteral("clearGlass");
-    }
-    return {};
-}
-
-template <>
-std::optional<NotchDesign> fromRaw<NotchDesign>(QStringView raw) {
-    for (const NotchDesign design : everyDesign) {
-        if (raw == toRaw(design))
-            return design;
-    }
-    return std::nullopt;
-}
-
-QString label(NotchDesign design) {
-    switch (design) {
-    case NotchDesign::Black: return L("Schwarz");
-    case NotchDesign::LiquidGlass: return L("Liquid Glass");
-    case NotchDesign::LiquidFade: return L("Liquid Glass Verlauf");
-    case NotchDesign::Smoke: return L("Rauchglas");
-    case NotchDesign::ClearSmoke: return L("Rauchglas klar");
-    }
-    return {};
-}
-
 QString detail(NotchDesign design) {
     switch (design) {
     case NotchDesign::Black: return L("Reines Schwarz, wie die Hardware-Notch");

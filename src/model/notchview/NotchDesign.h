@@ -22,13 +22,19 @@ enum class NotchDesign {
     ClearSmoke,   // "clearGlass": still read and drawn, no longer offered
 };
 
-// The designs the settings offer, in order (without ClearSmoke).
+// Each design with its raw text and label, in the order the settings offer
+// them; ClearSmoke is still read but no longer offered.
 template <>
-QList<NotchDesign> allCases<NotchDesign>();
-QString toRaw(NotchDesign design);
-template <>
-std::optional<NotchDesign> fromRaw<NotchDesign>(QStringView raw);
-QString label(NotchDesign design);
+struct RawCases<NotchDesign> {
+    static constexpr RawCase<NotchDesign> table[] = {
+        {NotchDesign::Black, "black", QT_TRID_NOOP("Schwarz")},
+        {NotchDesign::LiquidGlass, "liquidGlass", QT_TRID_NOOP("Liquid Glass")},
+        {NotchDesign::LiquidFade, "liquidFade", QT_TRID_NOOP("Liquid Glass Verlauf")},
+        {NotchDesign::Smoke, "glass", QT_TRID_NOOP("Rauchglas")},
+        {.value = NotchDesign::ClearSmoke, .raw = "clearGlass", .label = QT_TRID_NOOP("Rauchglas klar"), .retired = true},
+    };
+};
+
 QString detail(NotchDesign design);
 bool isLiquid(NotchDesign design);
 bool isSmoke(NotchDesign design);

@@ -20,13 +20,15 @@ enum class NotchAppearance {
     Dark,    // "dark"
 };
 
+// Each case with its raw text and label, in the order the settings offer them.
 template <>
-QList<NotchAppearance> allCases<NotchAppearance>();
-QString toRaw(NotchAppearance appearance);
-// "Wie das System", "Hell" or "Dunkel", localised.
-QString label(NotchAppearance appearance);
-template <>
-std::optional<NotchAppearance> fromRaw<NotchAppearance>(QStringView raw);
+struct RawCases<NotchAppearance> {
+    static constexpr RawCase<NotchAppearance> table[] = {
+        {NotchAppearance::System, "system", QT_TRID_NOOP("Wie das System")},
+        {NotchAppearance::Light, "light", QT_TRID_NOOP("Hell")},
+        {NotchAppearance::Dark, "dark", QT_TRID_NOOP("Dunkel")},
+    };
+};
 
 NotchAppearance currentNotchAppearance(const Defaults& defaults);
 

@@ -15,9 +15,15 @@ enum class NotchSlotGroup {
     Mac,     // "mac"
 };
 
+// Each group with its raw text and its title in the gallery, in order.
 template <>
-QList<NotchSlotGroup> allCases<NotchSlotGroup>();
-// The group's title in the interface language.
-QString label(NotchSlotGroup group);
+struct RawCases<NotchSlotGroup> {
+    static constexpr RawCase<NotchSlotGroup> table[] = {
+        {NotchSlotGroup::Agents, "agents", QT_TRID_NOOP("Agenten")},
+        {NotchSlotGroup::Time, "time", QT_TRID_NOOP("Zeit")},
+        {NotchSlotGroup::Day, "day", QT_TRID_NOOP("Tag & Welt")},
+        {NotchSlotGroup::Mac, "mac", QT_TRID_NOOP("Mac")},
+    };
+};
 
 }  // namespace kelto

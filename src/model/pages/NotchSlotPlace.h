@@ -25,12 +25,19 @@ enum class NotchSlotPlace {
     OpenRightInner,
 };
 
+// Each case with its raw text and label, in the order the settings offer them.
 template <>
-QList<NotchSlotPlace> allCases<NotchSlotPlace>();
-QString toRaw(NotchSlotPlace place);
-template <>
-std::optional<NotchSlotPlace> fromRaw<NotchSlotPlace>(QStringView raw);
-QString label(NotchSlotPlace place);
+struct RawCases<NotchSlotPlace> {
+    static constexpr RawCase<NotchSlotPlace> table[] = {
+        {NotchSlotPlace::ClosedLeft, "closedLeft", QT_TRID_NOOP("Links")},
+        {NotchSlotPlace::ClosedRight, "closedRight", QT_TRID_NOOP("Rechts")},
+        {NotchSlotPlace::OpenLeft, "openLeft", QT_TRID_NOOP("Links außen")},
+        {NotchSlotPlace::OpenRight, "openRight", QT_TRID_NOOP("Rechts außen")},
+        {NotchSlotPlace::OpenLeftInner, "openLeftInner", QT_TRID_NOOP("Links innen")},
+        {NotchSlotPlace::OpenRightInner, "openRightInner", QT_TRID_NOOP("Rechts innen")},
+    };
+};
+
 // Whether the place lies left of the notch.
 bool isLeading(NotchSlotPlace place);
 

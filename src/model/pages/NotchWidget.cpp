@@ -4,66 +4,6 @@
 
 namespace kelto {
 
-template <>
-QList<NotchWidget> allCases<NotchWidget>() {
-    return {NotchWidget::Timer,     NotchWidget::Music,    NotchWidget::Agents,    NotchWidget::Shelf,
-            NotchWidget::Clipboard, NotchWidget::Calendar, NotchWidget::Weather,   NotchWidget::HighAlert,
-            NotchWidget::Chat,      NotchWidget::Sessions, NotchWidget::Notes,     NotchWidget::Reminders,
-            NotchWidget::System,    NotchWidget::Controls, NotchWidget::Battery,   NotchWidget::Notifications};
-}
-
-QString toRaw(NotchWidget widget) {
-    switch (widget) {
-    case NotchWidget::Timer: return QStringLiteral("timer");
-    case NotchWidget::Music: return QStringLiteral("music");
-    case NotchWidget::Agents: return QStringLiteral("agents");
-    case NotchWidget::Shelf: return QStringLiteral("shelf");
-    case NotchWidget::Clipboard: return QStringLiteral("clipboard");
-    case NotchWidget::Calendar: return QStringLiteral("calendar");
-    case NotchWidget::Weather: return QStringLiteral("weather");
-    case NotchWidget::HighAlert: return QStringLiteral("highAlert");
-    case NotchWidget::Chat: return QStringLiteral("chat");
-    case NotchWidget::Sessions: return QStringLiteral("sessions");
-    case NotchWidget::Notes: return QStringLiteral("notes");
-    case NotchWidget::Reminders: return QStringLiteral("reminders");
-    case NotchWidget::System: return QStringLiteral("system");
-    case NotchWidget::Controls: return QStringLiteral("controls");
-    case NotchWidget::Battery: return QStringLiteral("battery");
-    case NotchWidget::Notifications: return QStringLiteral("notifications");
-    }
-    return {};
-}
-
-template <>
-std::optional<NotchWidget> fromRaw<NotchWidget>(QStringView raw) {
-    for (const NotchWidget widget : allCases<NotchWidget>())
-        if (toRaw(widget) == raw)
-            return widget;
-    return std::nullopt;
-}
-
-QString label(NotchWidget widget) {
-    switch (widget) {
-    case NotchWidget::Timer: return L("Timer");
-    case NotchWidget::Music: return L("Musik");
-    case NotchWidget::Agents: return L("Agenten");
-    case NotchWidget::Shelf: return L("Ablage");
-    case NotchWidget::Clipboard: return L("Kopiert");
-    case NotchWidget::Calendar: return L("Kalender");
-    case NotchWidget::Weather: return L("Wetter");
-    case NotchWidget::HighAlert: return L("Wach");
-    case NotchWidget::Chat: return L("Chats & Sitzungen");
-    case NotchWidget::Sessions: return L("Sitzungen");
-    case NotchWidget::Notes: return L("Notiz");
-    case NotchWidget::Reminders: return L("To-do");
-    case NotchWidget::System: return L("System");
-    case NotchWidget::Controls: return L("Kontrolle");
-    case NotchWidget::Battery: return L("Batterien");
-    case NotchWidget::Notifications: return L("Mitteilungen");
-    }
-    return {};
-}
-
 QString help(NotchWidget widget) {
     switch (widget) {
     case NotchWidget::Timer: return L("Pomodoro: Fokus und Pause");

@@ -37,12 +37,27 @@ enum class NotchWidget {
 
 // The kinds in the order the widget picker offers them.
 template <>
-QList<NotchWidget> allCases<NotchWidget>();
-QString toRaw(NotchWidget widget);
-// None for a text that is not exactly a case's raw text (letter case counts).
-template <>
-std::optional<NotchWidget> fromRaw<NotchWidget>(QStringView raw);
-QString label(NotchWidget widget);
+struct RawCases<NotchWidget> {
+    static constexpr RawCase<NotchWidget> table[] = {
+        {NotchWidget::Timer, "timer", QT_TRID_NOOP("Timer")},
+        {NotchWidget::Music, "music", QT_TRID_NOOP("Musik")},
+        {NotchWidget::Agents, "agents", QT_TRID_NOOP("Agenten")},
+        {NotchWidget::Shelf, "shelf", QT_TRID_NOOP("Ablage")},
+        {NotchWidget::Clipboard, "clipboard", QT_TRID_NOOP("Kopiert")},
+        {NotchWidget::Calendar, "calendar", QT_TRID_NOOP("Kalender")},
+        {NotchWidget::Weather, "weather", QT_TRID_NOOP("Wetter")},
+        {NotchWidget::HighAlert, "highAlert", QT_TRID_NOOP("Wach")},
+        {NotchWidget::Chat, "chat", QT_TRID_NOOP("Chats & Sitzungen")},
+        {NotchWidget::Sessions, "sessions", QT_TRID_NOOP("Sitzungen")},
+        {NotchWidget::Notes, "notes", QT_TRID_NOOP("Notiz")},
+        {NotchWidget::Reminders, "reminders", QT_TRID_NOOP("To-do")},
+        {NotchWidget::System, "system", QT_TRID_NOOP("System")},
+        {NotchWidget::Controls, "controls", QT_TRID_NOOP("Kontrolle")},
+        {NotchWidget::Battery, "battery", QT_TRID_NOOP("Batterien")},
+        {NotchWidget::Notifications, "notifications", QT_TRID_NOOP("Mitteilungen")},
+    };
+};
+
 // One line telling what the widget shows.
 QString help(NotchWidget widget);
 SymbolName symbol(NotchWidget widget);

@@ -23,12 +23,14 @@ enum class SideWidth {
 
 // The cases in the order the settings offer them.
 template <>
-QList<SideWidth> allCases<SideWidth>();
-QString toRaw(SideWidth width);
-// None for a text that is not exactly a case's raw text.
-template <>
-std::optional<SideWidth> fromRaw<SideWidth>(QStringView raw);
-QString label(SideWidth width);
+struct RawCases<SideWidth> {
+    static constexpr RawCase<SideWidth> table[] = {
+        {SideWidth::Narrow, "narrow", QT_TRID_NOOP("Schmal")},
+        {SideWidth::Normal, "normal", QT_TRID_NOOP("Normal")},
+        {SideWidth::Wide, "wide", QT_TRID_NOOP("Breit")},
+        {SideWidth::Wider, "wider", QT_TRID_NOOP("Sehr breit")},
+    };
+};
 
 // The factor the wing length is multiplied by.
 qreal factor(SideWidth width);

@@ -1,48 +1,6 @@
 #include "model/pages/WidgetSize.h"
 
-#include "core/Localization.h"
-
 namespace kelto {
-
-template <>
-QList<WidgetSize> allCases<WidgetSize>() {
-    return {WidgetSize::Icon,  WidgetSize::HalfSmall,   WidgetSize::TallHalf, WidgetSize::Small,
-            WidgetSize::Large, WidgetSize::LargeMedium, WidgetSize::WideLarge};
-}
-
-QString toRaw(WidgetSize size) {
-    switch (size) {
-    case WidgetSize::Icon: return QStringLiteral("icon");
-    case WidgetSize::HalfSmall: return QStringLiteral("halfSmall");
-    case WidgetSize::TallHalf: return QStringLiteral("tallHalf");
-    case WidgetSize::Small: return QStringLiteral("small");
-    case WidgetSize::Large: return QStringLiteral("large");
-    case WidgetSize::LargeMedium: return QStringLiteral("largeMedium");
-    case WidgetSize::WideLarge: return QStringLiteral("wideLarge");
-    }
-    return {};
-}
-
-template <>
-std::optional<WidgetSize> fromRaw<WidgetSize>(QStringView raw) {
-    for (const WidgetSize size : allCases<WidgetSize>())
-        if (toRaw(size) == raw)
-            return size;
-    return std::nullopt;
-}
-
-QString label(WidgetSize size) {
-    switch (size) {
-    case WidgetSize::Icon: return L("Symbol");
-    case WidgetSize::HalfSmall: return L("Halb klein");
-    case WidgetSize::TallHalf: return L("Klein halb");
-    case WidgetSize::Small: return L("Klein");
-    case WidgetSize::Large: return L("Groß");
-    case WidgetSize::LargeMedium: return L("Groß mittelbreit");
-    case WidgetSize::WideLarge: return L("Breit groß");
-    }
-    return {};
-}
 
 int columns(WidgetSize size) {
     switch (size) {

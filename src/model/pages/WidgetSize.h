@@ -24,13 +24,19 @@ enum class WidgetSize {
     WideLarge,    // "wideLarge": 2 × 6
 };
 
+// Each case with its raw text and label, in the order the settings offer them.
 template <>
-QList<WidgetSize> allCases<WidgetSize>();
-QString toRaw(WidgetSize size);
-// None for a text that is not exactly a case's raw text.
-template <>
-std::optional<WidgetSize> fromRaw<WidgetSize>(QStringView raw);
-QString label(WidgetSize size);
+struct RawCases<WidgetSize> {
+    static constexpr RawCase<WidgetSize> table[] = {
+        {WidgetSize::Icon, "icon", QT_TRID_NOOP("Symbol")},
+        {WidgetSize::HalfSmall, "halfSmall", QT_TRID_NOOP("Halb klein")},
+        {WidgetSize::TallHalf, "tallHalf", QT_TRID_NOOP("Klein halb")},
+        {WidgetSize::Small, "small", QT_TRID_NOOP("Klein")},
+        {WidgetSize::Large, "large", QT_TRID_NOOP("Groß")},
+        {WidgetSize::LargeMedium, "largeMedium", QT_TRID_NOOP("Groß mittelbreit")},
+        {WidgetSize::WideLarge, "wideLarge", QT_TRID_NOOP("Breit groß")},
+    };
+};
 
 int columns(WidgetSize size);
 int rows(WidgetSize size);

@@ -19,12 +19,16 @@ enum class NotchEdge {
     Trailing,  // "trailing": the right edge
 };
 
+// Each case with its raw text, in the order the settings offer them.
 template <>
-QList<NotchEdge> allCases<NotchEdge>();
-QString toRaw(NotchEdge edge);
-// None for a text that is not exactly a case's raw text.
-template <>
-std::optional<NotchEdge> fromRaw<NotchEdge>(QStringView raw);
+struct RawCases<NotchEdge> {
+    static constexpr RawCase<NotchEdge> table[] = {
+        {NotchEdge::Top, "top"},
+        {NotchEdge::Bottom, "bottom"},
+        {NotchEdge::Leading, "leading"},
+        {NotchEdge::Trailing, "trailing"},
+    };
+};
 
 // The side edges run vertically: the closed band stands upright there.
 bool isVertical(NotchEdge edge);

@@ -28,12 +28,18 @@ enum class NotchPlacement {
 
 // The cases in the order the settings offer them.
 template <>
-QList<NotchPlacement> allCases<NotchPlacement>();
-QString toRaw(NotchPlacement placement);
-// None for a text that is not exactly a case's raw text.
-template <>
-std::optional<NotchPlacement> fromRaw<NotchPlacement>(QStringView raw);
-QString label(NotchPlacement placement);
+struct RawCases<NotchPlacement> {
+    static constexpr RawCase<NotchPlacement> table[] = {
+        {NotchPlacement::Left, "left", QT_TRID_NOOP("Oben links")},
+        {NotchPlacement::Center, "center", QT_TRID_NOOP("Oben Mitte (Notch)")},
+        {NotchPlacement::Right, "right", QT_TRID_NOOP("Oben rechts")},
+        {NotchPlacement::BottomLeft, "bottomLeft", QT_TRID_NOOP("Unten links")},
+        {NotchPlacement::Bottom, "bottom", QT_TRID_NOOP("Unten Mitte")},
+        {NotchPlacement::BottomRight, "bottomRight", QT_TRID_NOOP("Unten rechts")},
+        {NotchPlacement::SideLeft, "sideLeft", QT_TRID_NOOP("Linke Kante")},
+        {NotchPlacement::SideRight, "sideRight", QT_TRID_NOOP("Rechte Kante")},
+    };
+};
 
 NotchPlacementGroup group(NotchPlacement placement);
 NotchEdge edge(NotchPlacement placement);

@@ -5,28 +5,6 @@
 
 namespace kelto {
 
-template <>
-QList<NotchPresentation> allCases<NotchPresentation>() {
-    return {NotchPresentation::Automatic, NotchPresentation::Notch, NotchPresentation::Island};
-}
-
-QString toRaw(NotchPresentation presentation) {
-    switch (presentation) {
-    case NotchPresentation::Automatic: return QStringLiteral("automatic");
-    case NotchPresentation::Notch: return QStringLiteral("notch");
-    case NotchPresentation::Island: return QStringLiteral("island");
-    }
-    return {};
-}
-
-template <>
-std::optional<NotchPresentation> fromRaw<NotchPresentation>(QStringView raw) {
-    for (const NotchPresentation presentation : allCases<NotchPresentation>())
-        if (toRaw(presentation) == raw)
-            return presentation;
-    return std::nullopt;
-}
-
 NotchPresentation currentNotchPresentation(const Defaults& defaults) {
     const std::optional<QString> stored = NotchSettings::presentation.found(defaults);
     if (!stored)

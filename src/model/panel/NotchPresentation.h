@@ -19,12 +19,15 @@ enum class NotchPresentation {
     Island,     // "island": always floating away from the edge
 };
 
+// Each case with its raw text, in the order the settings offer them.
 template <>
-QList<NotchPresentation> allCases<NotchPresentation>();
-QString toRaw(NotchPresentation presentation);
-// None for a text that is not exactly a case's raw text.
-template <>
-std::optional<NotchPresentation> fromRaw<NotchPresentation>(QStringView raw);
+struct RawCases<NotchPresentation> {
+    static constexpr RawCase<NotchPresentation> table[] = {
+        {NotchPresentation::Automatic, "automatic"},
+        {NotchPresentation::Notch, "notch"},
+        {NotchPresentation::Island, "island"},
+    };
+};
 
 // The stored presentation; Automatic when none or an unknown text is stored.
 NotchPresentation currentNotchPresentation(const Defaults& defaults);

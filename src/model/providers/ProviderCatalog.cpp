@@ -104,46 +104,6 @@ QString label(Origin origin) {
     return {};
 }
 
-QList<Capability> allCapabilities() {
-    return {Capability::SignIn, Capability::Usage, Capability::Chat, Capability::Sessions};
-}
-
-QString toRaw(Capability capability) {
-    switch (capability) {
-    case Capability::SignIn:
-        return QStringLiteral("signIn");
-    case Capability::Usage:
-        return QStringLiteral("usage");
-    case Capability::Chat:
-        return QStringLiteral("chat");
-    case Capability::Sessions:
-        return QStringLiteral("sessions");
-    }
-    return {};
-}
-
-std::optional<Capability> capabilityFromRaw(QStringView raw) {
-    for (Capability capability : allCapabilities()) {
-        if (raw == toRaw(capability))
-            return capability;
-    }
-    return std::nullopt;
-}
-
-QString label(Capability capability) {
-    switch (capability) {
-    case Capability::SignIn:
-        return L("Anmeldung");
-    case Capability::Usage:
-        return L("Nutzung");
-    case Capability::Chat:
-        return L("Chat");
-    case Capability::Sessions:
-        return L("Sitzungen");
-    }
-    return {};
-}
-
 QString detail(Capability capability) {
     switch (capability) {
     case Capability::SignIn:
@@ -250,7 +210,7 @@ QList<Capability> capabilities(const ProviderKind& kind) {
     const ProviderCapabilities offered = ProviderCapabilities::of(kind);
     const bool flags[] = {offered.canSignIn, offered.hasUsage, offered.canChat, offered.hasSessions};
     QList<Capability> result;
-    const QList<Capability> all = allCapabilities();
+    const QList<Capability> all = allCases<Capability>();
     for (qsizetype index = 0; index < all.size(); ++index) {
         if (flags[index])
             result << all.at(index);

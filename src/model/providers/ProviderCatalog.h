@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/RawEnum.h"
 #include "model/providers/AgentAccountState.h"
 #include "model/providers/ProviderKind.h"
 
@@ -61,12 +62,25 @@ QString label(Origin origin);
 
 // What the program can do with a provider.
 enum class Capability { SignIn, Usage, Chat, Sessions };
-// Every capability, in display order.
-QList<Capability> allCapabilities();
-QString toRaw(Capability capability);
-// Exactly "signIn", "usage", "chat" or "sessions".
-std::optional<Capability> capabilityFromRaw(QStringView raw);
-QString label(Capability capability);
+
+}  // namespace ProviderCatalog
+
+// Each capability with its raw text and label, in display order.
+template <>
+struct RawCases<ProviderCatalog::Capability> {
+    using Capability = ProviderCatalog::Capability;
+    static constexpr RawCase<Capability> table[] = {
+        {Capability::SignIn, "signIn", QT_TRID_NOOP("Anmeldung")},
+        {Capability::Usage, "usage", QT_TRID_NOOP("Nutzung")},
+        {Capability::Chat, "chat", QT_TRID_NOOP("Chat")},
+        {Capability::Sessions, "sessions", QT_TRID_NOOP("Sitzungen")},
+    };
+};
+
+namespace ProviderCatalog {
+
+// A capability's label, from its table, beside the origin's.
+using kelto::label;
 QString detail(Capability capability);
 
 inline size_t qHash(Capability capability, size_t seed = 0) {
@@ -132,7 +146,7 @@ EntryStatus status(const Entry& entry, const ProviderRoster& roster,
                    const QHash<ProviderKind, AgentAccountState>& accounts);
 EntryStatus status(const Entry& entry, const ProviderRoster& roster, const AgentAccounts& accounts);
 
-// The capabilities the provider offers, in the order of allCapabilities().
+// The capabilities the provider offers, in the order of allCases<Capability>().
 QList<Capability> capabilities(const ProviderKind& kind);
 
 // One line on how the provider's usage and chat are reached; empty for a

@@ -291,7 +291,7 @@ void NotchShelf::runDropped(FileAction action, const QList<ShelfItem>& dropped) 
             remaining.append(item);
     if (!remaining.isEmpty()) {
         if (actionRunning())
-            show(L("Abgelegt — „%@“ wartet nicht, es läuft schon eine Aktion", title(action)));
+            show(L("Abgelegt — „%@“ wartet nicht, es läuft schon eine Aktion", label(action)));
         else if (perform)
             perform(action, remaining);
     }

@@ -10,22 +10,6 @@ constexpr qreal spotSide = 18;
 constexpr qreal thumbTop = 5;
 }  // namespace
 
-QString toRaw(ShelfTileSize size) {
-    return size == ShelfTileSize::Large ? QStringLiteral("large") : QStringLiteral("normal");
-}
-
-std::optional<ShelfTileSize> shelfTileSizeFromRaw(QStringView raw) {
-    if (raw == u"normal")
-        return ShelfTileSize::Normal;
-    if (raw == u"large")
-        return ShelfTileSize::Large;
-    return std::nullopt;
-}
-
-QString label(ShelfTileSize size) {
-    return size == ShelfTileSize::Large ? L("Groß") : L("Klein");
-}
-
 namespace ShelfTileGeometry {
 
 ShelfTileSize current(const Defaults& defaults) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/RawEnum.h"
+
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
@@ -14,10 +16,14 @@ class Defaults;
 // The size of the shelf's tiles, stored under "notchShelfTileSize".
 enum class ShelfTileSize { Normal, Large };
 
-QString toRaw(ShelfTileSize size);
-std::optional<ShelfTileSize> shelfTileSizeFromRaw(QStringView raw);
-// "Klein" or "Groß", localised.
-QString label(ShelfTileSize size);
+// Each size with its raw text and label.
+template <>
+struct RawCases<ShelfTileSize> {
+    static constexpr RawCase<ShelfTileSize> table[] = {
+        {ShelfTileSize::Normal, "normal", QT_TRID_NOOP("Klein")},
+        {ShelfTileSize::Large, "large", QT_TRID_NOOP("Groß")},
+    };
+};
 
 // Where a tile draws its picture and the two buttons over it. The pane and
 // its pointer handling both take these from the stored size, so drawing and

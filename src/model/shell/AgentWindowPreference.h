@@ -18,13 +18,14 @@ enum class AgentWindowPreference {
     Week,       // "week": always the week window
 };
 
-// The cases in the order the settings offer them.
+// Each case with its raw text and label, in the order the settings offer them.
 template <>
-QList<AgentWindowPreference> allCases<AgentWindowPreference>();
-QString toRaw(AgentWindowPreference preference);
-// None for a text that is not exactly a case's raw text.
-template <>
-std::optional<AgentWindowPreference> fromRaw<AgentWindowPreference>(QStringView raw);
-QString label(AgentWindowPreference preference);
+struct RawCases<AgentWindowPreference> {
+    static constexpr RawCase<AgentWindowPreference> table[] = {
+        {AgentWindowPreference::Urgent, "urgent", QT_TRID_NOOP("5 Stunden + Woche (gekoppelt)")},
+        {AgentWindowPreference::FiveHours, "fiveHours", QT_TRID_NOOP("Immer 5 Stunden")},
+        {AgentWindowPreference::Week, "week", QT_TRID_NOOP("Immer die Woche")},
+    };
+};
 
 }  // namespace kelto

@@ -31,32 +31,6 @@ std::optional<AppLanguage> languageOfTag(QString tag) {
 
 }  // namespace
 
-template <>
-QList<AppLanguage> allCases<AppLanguage>() {
-    return {AppLanguage::English,  AppLanguage::German, AppLanguage::French,   AppLanguage::Spanish,
-            AppLanguage::Italian,  AppLanguage::Portuguese, AppLanguage::Dutch, AppLanguage::Polish,
-            AppLanguage::Japanese, AppLanguage::Korean, AppLanguage::SimplifiedChinese,
-            AppLanguage::TraditionalChinese};
-}
-
-QString toRaw(AppLanguage language) {
-    switch (language) {
-    case AppLanguage::English: return QStringLiteral("en");
-    case AppLanguage::German: return QStringLiteral("de");
-    case AppLanguage::French: return QStringLiteral("fr");
-    case AppLanguage::Spanish: return QStringLiteral("es");
-    case AppLanguage::Italian: return QStringLiteral("it");
-    case AppLanguage::Portuguese: return QStringLiteral("pt-BR");
-    case AppLanguage::Dutch: return QStringLiteral("nl");
-    case AppLanguage::Polish: return QStringLiteral("pl");
-    case AppLanguage::Japanese: return QStringLiteral("ja");
-    case AppLanguage::Korean: return QStringLiteral("ko");
-    case AppLanguage::SimplifiedChinese: return QStringLiteral("zh-Hans");
-    case AppLanguage::TraditionalChinese: return QStringLiteral("zh-Hant");
-    }
-    return {};
-}
-
 QString nativeName(AppLanguage language) {
     switch (language) {
     case AppLanguage::English: return QStringLiteral("English");
@@ -75,18 +49,14 @@ QString nativeName(AppLanguage language) {
     return {};
 }
 
-template <>
-std::optional<AppLanguage> fromRaw<AppLanguage>(QStringView raw) {
-    for (const AppLanguage language : allCases<AppLanguage>())
-        if (toRaw(language) == raw)
-            return language;
-    return std::nullopt;
-}
-
 void prepareAppLanguage(Defaults& defaults) {
     if (ShellSettings::languages.isStored(defaults))
         return;
     ShellSettings::languages.set(defaults, {toRaw(AppLanguage::English)});
+}
+
+void chooseAppLanguage(Defaults& defaults, AppLanguage language) {
+    ShellSettings::languages.set(defaults, {toRaw(language)});
 }
 
 AppLanguage selectedAppLanguage(const Defaults& defaults) {

@@ -30,13 +30,24 @@ enum class AppLanguage {
     TraditionalChinese,  // "zh-Hant"
 };
 
-// The cases in the order the language page offers them, English first.
+// Each case with its code, in the order the language page offers them, English first.
 template <>
-QList<AppLanguage> allCases<AppLanguage>();
-QString toRaw(AppLanguage language);
-// None for a text that is not exactly a case's code.
-template <>
-std::optional<AppLanguage> fromRaw<AppLanguage>(QStringView raw);
+struct RawCases<AppLanguage> {
+    static constexpr RawCase<AppLanguage> table[] = {
+        {AppLanguage::English, "en"},
+        {AppLanguage::German, "de"},
+        {AppLanguage::French, "fr"},
+        {AppLanguage::Spanish, "es"},
+        {AppLanguage::Italian, "it"},
+        {AppLanguage::Portuguese, "pt-BR"},
+        {AppLanguage::Dutch, "nl"},
+        {AppLanguage::Polish, "pl"},
+        {AppLanguage::Japanese, "ja"},
+        {AppLanguage::Korean, "ko"},
+        {AppLanguage::SimplifiedChinese, "zh-Hans"},
+        {AppLanguage::TraditionalChinese, "zh-Hant"},
+    };
+};
 
 // The language's name in itself ("Deutsch", "日本語"), as the language page
 // offers it; never translated.
@@ -53,5 +64,7 @@ void prepareAppLanguage(Defaults& defaults);
 // English when nothing, a non-list or a list with a non-text is stored, when
 // the list is empty, and when its first code matches no language.
 AppLanguage selectedAppLanguage(const Defaults& defaults);
+// Stores `language` as the only code of the list, used from the next start.
+void chooseAppLanguage(Defaults& defaults, AppLanguage language);
 
 }  // namespace kelto

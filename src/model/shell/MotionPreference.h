@@ -17,13 +17,13 @@ enum class MotionPreference {
     Reduced,  // "reduced": springs become short cross-fades
 };
 
-// The cases in the order the settings offer them.
+// Each case with its raw text and label, in the order the settings offer them.
 template <>
-QList<MotionPreference> allCases<MotionPreference>();
-QString toRaw(MotionPreference preference);
-// None for a text that is not exactly a case's raw text.
-template <>
-std::optional<MotionPreference> fromRaw<MotionPreference>(QStringView raw);
-QString label(MotionPreference preference);
+struct RawCases<MotionPreference> {
+    static constexpr RawCase<MotionPreference> table[] = {
+        {MotionPreference::System, "system", QT_TRID_NOOP("Wie das System")},
+        {MotionPreference::Reduced, "reduced", QT_TRID_NOOP("Immer reduziert")},
+    };
+};
 
 }  // namespace kelto

@@ -22,14 +22,19 @@ enum class RezirBackground {
     Yellow,  // "yellow"
 };
 
-// The cases in the order the settings offer them.
+// Each case with its raw text and label, in the order the settings offer them.
 template <>
-QList<RezirBackground> allCases<RezirBackground>();
-QString toRaw(RezirBackground background);
-// None for a text that is not exactly a case's raw text.
-template <>
-std::optional<RezirBackground> fromRaw<RezirBackground>(QStringView raw);
-QString label(RezirBackground background);
+struct RawCases<RezirBackground> {
+    static constexpr RawCase<RezirBackground> table[] = {
+        {RezirBackground::White, "white", QT_TRID_NOOP("Weiß")},
+        {RezirBackground::Black, "black", QT_TRID_NOOP("Schwarz")},
+        {RezirBackground::Pink, "pink", QT_TRID_NOOP("Rosa")},
+        {RezirBackground::Red, "red", QT_TRID_NOOP("Rot")},
+        {RezirBackground::Blue, "blue", QT_TRID_NOOP("Blau")},
+        {RezirBackground::Yellow, "yellow", QT_TRID_NOOP("Gelb")},
+    };
+};
+
 // The opaque sRGB swatch of the case.
 QColor color(RezirBackground background);
 

@@ -17,13 +17,13 @@ enum class StartSection {
     Last,       // "last": the page last shown, kept under "notchLastSection"
 };
 
-// The cases in the order the settings offer them.
+// Each case with its raw text and label, in the order the settings offer them.
 template <>
-QList<StartSection> allCases<StartSection>();
-QString toRaw(StartSection section);
-// None for a text that is not exactly a case's raw text.
-template <>
-std::optional<StartSection> fromRaw<StartSection>(QStringView raw);
-QString label(StartSection section);
+struct RawCases<StartSection> {
+    static constexpr RawCase<StartSection> table[] = {
+        {StartSection::Automatic, "automatic", QT_TRID_NOOP("Erste Seite")},
+        {StartSection::Last, "last", QT_TRID_NOOP("Zuletzt geöffnete Seite")},
+    };
+};
 
 }  // namespace kelto

@@ -21,14 +21,15 @@ enum class SwipeSensitivity {
     High,    // "high"
 };
 
-// The cases in the order the settings offer them.
+// Each case with its raw text and label, in the order the settings offer them.
 template <>
-QList<SwipeSensitivity> allCases<SwipeSensitivity>();
-QString toRaw(SwipeSensitivity sensitivity);
-// None for a text that is not exactly a case's raw text.
-template <>
-std::optional<SwipeSensitivity> fromRaw<SwipeSensitivity>(QStringView raw);
-QString label(SwipeSensitivity sensitivity);
+struct RawCases<SwipeSensitivity> {
+    static constexpr RawCase<SwipeSensitivity> table[] = {
+        {SwipeSensitivity::Low, "low", QT_TRID_NOOP("Niedrig")},
+        {SwipeSensitivity::Medium, "medium", QT_TRID_NOOP("Mittel")},
+        {SwipeSensitivity::High, "high", QT_TRID_NOOP("Hoch")},
+    };
+};
 
 // The sensitivity in force: the stored one, or medium when nothing or a text
 // of no case is stored.

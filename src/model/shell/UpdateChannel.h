@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/RawEnum.h"
+
 #include <QString>
 #include <QStringView>
 
@@ -13,9 +15,14 @@ enum class UpdateChannel {
     Public,   // the published build: it checks the update feed
 };
 
-// "preview" and "public".
-QString toRaw(UpdateChannel channel);
-std::optional<UpdateChannel> updateChannelFromRaw(QStringView raw);
+// Each channel with its raw text.
+template <>
+struct RawCases<UpdateChannel> {
+    static constexpr RawCase<UpdateChannel> table[] = {
+        {UpdateChannel::Preview, "preview"},
+        {UpdateChannel::Public, "public"},
+    };
+};
 
 // The channel of a build setting: exactly "public" gives the public channel;
 // every other text, also "Public" or an empty one, gives the preview.

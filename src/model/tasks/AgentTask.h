@@ -43,13 +43,18 @@ struct AgentTask {
     static bool isTerminal(State state);
 };
 
-QString toRaw(AgentTask::State state);
-// The localised label shown beside a task.
-QString label(AgentTask::State state);
+// Each state with its raw text and the label shown beside a task.
 template <>
-QList<AgentTask::State> allCases<AgentTask::State>();
-template <>
-std::optional<AgentTask::State> fromRaw<AgentTask::State>(QStringView raw);
+struct RawCases<AgentTask::State> {
+    static constexpr RawCase<AgentTask::State> table[] = {
+        {AgentTask::State::Queued, "queued", QT_TRID_NOOP("in der Warteschlange")},
+        {AgentTask::State::Running, "running", QT_TRID_NOOP("läuft")},
+        {AgentTask::State::WaitingForInput, "waitingForInput", QT_TRID_NOOP("wartet auf dich")},
+        {AgentTask::State::Completed, "completed", QT_TRID_NOOP("fertig")},
+        {AgentTask::State::Failed, "failed", QT_TRID_NOOP("Fehler")},
+        {AgentTask::State::Cancelled, "cancelled", QT_TRID_NOOP("abgebrochen")},
+    };
+};
 
 }  // namespace kelto
 

@@ -303,33 +303,4 @@ void FocusTimer::setJustFinished(bool justFinished) {
     Q_EMIT justFinishedChanged();
 }
 
-QString toRaw(FocusTimer::Phase phase) {
-    switch (phase) {
-    case FocusTimer::Phase::Focus:
-        return QStringLiteral("focus");
-    case FocusTimer::Phase::Rest:
-        return QStringLiteral("rest");
-    }
-    return {};
-}
-
-template <>
-std::optional<FocusTimer::Phase> fromRaw<FocusTimer::Phase>(QStringView raw) {
-    if (raw == u"focus")
-        return FocusTimer::Phase::Focus;
-    if (raw == u"rest")
-        return FocusTimer::Phase::Rest;
-    return std::nullopt;
-}
-
-QString label(FocusTimer::Phase phase) {
-    switch (phase) {
-    case FocusTimer::Phase::Focus:
-        return L("Fokus");
-    case FocusTimer::Phase::Rest:
-        return L("Pause");
-    }
-    return {};
-}
-
 }  // namespace kelto

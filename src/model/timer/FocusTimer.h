@@ -136,12 +136,13 @@ private:
     quint64 m_saves = 0;  // how often the state was saved, to see a change made meanwhile
 };
 
-// "focus" or "rest".
-QString toRaw(FocusTimer::Phase phase);
-// The phase whose raw text equals `raw` exactly; none otherwise.
+// Each phase with its raw text and display name.
 template <>
-std::optional<FocusTimer::Phase> fromRaw<FocusTimer::Phase>(QStringView raw);
-// The phase's display name: "Fokus" or "Pause".
-QString label(FocusTimer::Phase phase);
+struct RawCases<FocusTimer::Phase> {
+    static constexpr RawCase<FocusTimer::Phase> table[] = {
+        {FocusTimer::Phase::Focus, "focus", QT_TRID_NOOP("Fokus")},
+        {FocusTimer::Phase::Rest, "rest", QT_TRID_NOOP("Pause")},
+    };
+};
 
 }  // namespace kelto

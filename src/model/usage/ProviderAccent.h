@@ -19,11 +19,15 @@ enum class ProviderAccent {
     Neutral,
 };
 
+// Each accent with its raw text.
 template <>
-QList<ProviderAccent> allCases<ProviderAccent>();
-QString toRaw(ProviderAccent accent);
-// None for a text that is not exactly an accent's raw text.
-template <>
-std::optional<ProviderAccent> fromRaw<ProviderAccent>(QStringView raw);
+struct RawCases<ProviderAccent> {
+    static constexpr RawCase<ProviderAccent> table[] = {
+        {ProviderAccent::Claude, "claude"},
+        {ProviderAccent::Codex, "codex"},
+        {ProviderAccent::Grok, "grok"},
+        {ProviderAccent::Neutral, "neutral"},
+    };
+};
 
 }  // namespace kelto

@@ -52,6 +52,8 @@ xcb_connection_t* LinuxWindowFocus::connection() const {
     return m_application && m_activeWindowAtom != XCB_ATOM_NONE ? m_connection : nullptr;
 }
 
+bool LinuxWindowFocus::isAvailable() const { return connection() != nullptr; }
+
 quint64 LinuxWindowFocus::activeWindow() const {
     xcb_connection_t* x = connection();
     if (!x)

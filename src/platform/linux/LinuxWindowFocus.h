@@ -27,6 +27,8 @@ public:
     LinuxWindowFocus();
     ~LinuxWindowFocus() override;
 
+    // Only an X11 session has windows to ask about.
+    bool isAvailable() const override;
     quint64 activeWindow() const override;
     bool exists(quint64 window) const override;
     void activate(quint64 window) override;

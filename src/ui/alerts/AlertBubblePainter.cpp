@@ -5,6 +5,8 @@
 #include "model/alerts/NotchAlert.h"
 #include "ui/alerts/LevelBar.h"
 #include "ui/kit/Ink.h"
+#include "ui/kit/Radius.h"
+#include "ui/kit/Spacing.h"
 #include "ui/kit/SymbolStyle.h"
 #include "ui/kit/TextStyle.h"
 #include "ui/kit/TileShape.h"
@@ -21,16 +23,16 @@ namespace {
 constexpr qreal kRimWidth = 0.75;
 // The card reaches this far beyond the bubble's sides, which clip it.
 constexpr qreal kEdgeInset = -4;
-constexpr qreal kPadding = 20;
-constexpr qreal kSpacing = 14;
+constexpr qreal kPadding = Spacing::wide;
+constexpr qreal kSpacing = Spacing::group;
 constexpr qreal kIconArea = 48;
 constexpr qreal kTile = 44;
-constexpr qreal kTileRadius = 10;
+constexpr qreal kTileRadius = Radius::large;
 constexpr qreal kSymbolPoints = 21;
 constexpr qreal kTitlePoints = 15;
 constexpr qreal kDetailPoints = 13;
 constexpr qreal kBarHeight = 6;
-constexpr qreal kLineSpacing = 2;
+constexpr qreal kLineSpacing = Spacing::tiny;
 constexpr qreal kListButton = 28;
 constexpr qreal kListSymbolPoints = 12;
 // Where the card starts from as it comes in.

@@ -9,6 +9,7 @@
 #include "ui/kit/Ink.h"
 #include "ui/kit/NoticeChip.h"
 #include "ui/kit/PressableButton.h"
+#include "ui/kit/Spacing.h"
 #include "ui/kit/SymbolStyle.h"
 #include "ui/kit/TextRole.h"
 #include "ui/kit/TextStyle.h"
@@ -24,8 +25,8 @@ namespace kelto {
 
 namespace {
 
-constexpr qreal kHeaderPadding = 16;
-constexpr qreal kHeaderSpacing = 8;
+constexpr qreal kHeaderPadding = Spacing::section;
+constexpr qreal kHeaderSpacing = Spacing::large;
 constexpr qreal kCloseSide = 22;
 constexpr qreal kCloseSymbolPoints = 10;
 

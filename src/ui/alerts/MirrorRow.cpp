@@ -10,6 +10,8 @@
 #include "ui/kit/Ink.h"
 #include "ui/kit/NamedActions.h"
 #include "ui/kit/PressableButton.h"
+#include "ui/kit/Radius.h"
+#include "ui/kit/Spacing.h"
 #include "ui/kit/SymbolStyle.h"
 #include "ui/kit/TextRole.h"
 #include "ui/kit/TextStyle.h"
@@ -26,18 +28,18 @@ namespace kelto {
 
 namespace {
 
-constexpr qreal kRowPadding = 14;
-constexpr qreal kRowSpacing = 10;
+constexpr qreal kRowPadding = Spacing::group;
+constexpr qreal kRowSpacing = Spacing::xLarge;
 constexpr qreal kIcon = 30;
-constexpr qreal kIconRadius = 7;
+constexpr qreal kIconRadius = Radius::smallPlus;
 constexpr qreal kIconSymbolPoints = 13;
-constexpr qreal kRowLineSpacing = 1;
-constexpr qreal kMetaSpacing = 4;
+constexpr qreal kRowLineSpacing = Spacing::hairline;
+constexpr qreal kMetaSpacing = Spacing::small;
 constexpr qreal kAction = 24;
-constexpr qreal kActionSpacing = 2;
+constexpr qreal kActionSpacing = Spacing::tiny;
 constexpr qreal kActionSymbolPoints = 11;
-constexpr qreal kPlateRadius = 12;
-constexpr qreal kPlateInset = 6;
+constexpr qreal kPlateRadius = Radius::xLarge;
+constexpr qreal kPlateInset = Spacing::medium;
 constexpr qreal kRestingActions = 0.55;
 constexpr int kIconPixels = 64;
 

@@ -4,6 +4,7 @@
 #include "model/settings/SettingsPage.h"
 #include "ui/chat/ChatControls.h"
 #include "ui/chat/TextHandoff.h"
+#include "ui/kit/Spacing.h"
 #include "ui/kit/TextStyle.h"
 
 #include <QColor>
@@ -72,7 +73,7 @@ public:
         TextHandoff handoff = {};
     };
 
-    static constexpr int kSpacing = 6;
+    static constexpr int kSpacing = Spacing::medium;
     static constexpr qreal kIconSide = 18;
 
     ChatCard(Stores stores, Links links, Animator& animator, QWidget* parent = nullptr);

@@ -2,6 +2,7 @@
 
 #include "model/chat/NotchChatLine.h"
 #include "ui/chat/TextHandoff.h"
+#include "ui/kit/Spacing.h"
 #include "ui/kit/TextStyle.h"
 
 #include <QColor>
@@ -30,7 +31,7 @@ class ChatLineList : public QScrollArea {
     Q_OBJECT
 
 public:
-    static constexpr int kSpacing = 6;
+    static constexpr int kSpacing = Spacing::medium;
     static constexpr double kScrollSeconds = 0.15;
 
     // The agent's lines open their links and copy their code through `handoff`.

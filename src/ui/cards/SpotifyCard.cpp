@@ -8,6 +8,9 @@
 #include "ui/kit/FadingPicture.h"
 #include "ui/kit/Ink.h"
 #include "ui/kit/Motion.h"
+#include "ui/kit/Radius.h"
+#include "ui/kit/Spacing.h"
+#include "ui/kit/SymbolRole.h"
 #include "ui/kit/SymbolStyle.h"
 #include "ui/kit/TextRole.h"
 #include "ui/kit/TextStyle.h"
@@ -23,13 +26,13 @@ namespace kelto {
 
 namespace {
 
-constexpr qreal spotifyCardRowSpacing = 12;
-constexpr qreal spotifyCardTextSpacing = 2;
-constexpr qreal spotifyCardMinimumGap = 4;
-constexpr qreal spotifyCardWaveGap = 6;
+constexpr qreal spotifyCardRowSpacing = Spacing::xxLarge;
+constexpr qreal spotifyCardTextSpacing = Spacing::tiny;
+constexpr qreal spotifyCardMinimumGap = Spacing::small;
+constexpr qreal spotifyCardWaveGap = Spacing::medium;
 constexpr qreal spotifyCardTimeWidth = 34;
 constexpr qreal spotifyCardRemainingWidth = 38;
-constexpr qreal spotifyCardLineSpacing = 8;
+constexpr qreal spotifyCardLineSpacing = Spacing::large;
 constexpr qreal spotifyCardBarHeight = 4;
 constexpr qreal spotifyCardInnerSpaceMax = 34;
 constexpr qreal spotifyCardSpacerBox = 32;
@@ -43,7 +46,7 @@ QColor spotifyGreen() { return Ink::player(); }
 
 void paintCoverPlaceholder(QPainter& painter, const QRectF& frame) {
     painter.fillRect(frame, Ink::primary(0.08));
-    SymbolStyle(20).draw(painter, frame, QStringLiteral("music.note"), Ink::primary(0.3));
+    SymbolRole::placeholder.draw(painter, frame, QStringLiteral("music.note"), Ink::primary(0.3));
 }
 
 void fillCapsule(QPainter& painter, const QRectF& frame, const QColor& color) {
@@ -180,9 +183,9 @@ void SpotifyCard::placeButtons() {
 void SpotifyCard::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    m_cover->paint(painter, coverFrame(), 12);
+    m_cover->paint(painter, coverFrame(), Radius::xLarge);
 
-    const qreal waveSide = SymbolStyle(13).side();
+    const qreal waveSide = SymbolRole::headline.side();
     const qreal textLeft = coverSide + spotifyCardRowSpacing;
     const qreal textWidth = std::max<qreal>(0, width() - textLeft - spotifyCardWaveGap - waveSide);
     const qreal titleHeight = spotifyTitleStyle.lineHeight(*this);
@@ -195,7 +198,7 @@ void SpotifyCard::paintEvent(QPaintEvent*) {
         m_track.artist, Ink::white(0.6), Qt::AlignLeft | Qt::AlignVCenter);
     QColor wave = spotifyGreen();
     wave.setAlphaF(m_track.playing ? 1.0f : 0.4f);
-    SymbolStyle(13).draw(painter, QRectF(width() - waveSide, (coverSide - waveSide) / 2, waveSide, waveSide),
+    SymbolRole::headline.draw(painter, QRectF(width() - waveSide, (coverSide - waveSide) / 2, waveSide, waveSide),
                          QStringLiteral("waveform"), wave);
 
     const QRectF bar = barFrame();

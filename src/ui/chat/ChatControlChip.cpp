@@ -1,6 +1,7 @@
 #include "ui/chat/ChatControlChip.h"
 
 #include "ui/chat/ChatControlInk.h"
+#include "ui/kit/SymbolRole.h"
 #include "ui/kit/SymbolStyle.h"
 #include "ui/kit/TextRole.h"
 #include "ui/kit/TextStyle.h"
@@ -14,8 +15,8 @@ namespace kelto {
 
 namespace {
 
-constexpr SymbolStyle kChatChipSymbol(9);
-constexpr SymbolStyle kChatChipChevron(7);
+constexpr SymbolStyle kChatChipSymbol = SymbolRole::chip;
+constexpr SymbolStyle kChatChipChevron = SymbolRole::chevron;
 constexpr TextStyle kChatChipTitle = TextRole::caption.withWeight(QFont::Medium);
 constexpr qreal kChatChipClosedInk = 0.72;
 constexpr qreal kChatChipOpenInk = 0.95;

@@ -2,6 +2,7 @@
 
 #include "ui/kit/MotionValue.h"
 #include "ui/kit/PressableButton.h"
+#include "ui/kit/Spacing.h"
 
 #include <QColor>
 #include <QString>
@@ -18,8 +19,8 @@ class ChatControlChip : public PressableButton {
 
 public:
     static constexpr qreal kHeight = 20;
-    static constexpr qreal kPadding = 7;
-    static constexpr qreal kSpacing = 3;
+    static constexpr qreal kPadding = Spacing::mediumPlus;
+    static constexpr qreal kSpacing = Spacing::xSmall;
     static constexpr double kOpenSeconds = 0.15;
 
     ChatControlChip(Animator& animator, const QColor& ink, const std::optional<QString>& symbol,

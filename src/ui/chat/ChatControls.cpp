@@ -15,6 +15,7 @@
 #include "ui/chat/ChatOptionButton.h"
 #include "ui/kit/FadingScrollRow.h"
 #include "ui/kit/PlainToolTip.h"
+#include "ui/kit/Spacing.h"
 
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -26,9 +27,9 @@ namespace kelto {
 
 namespace {
 
-constexpr qreal kChatControlsRowSpacing = 5;
-constexpr qreal kChatControlsOptionSpacing = 4;
-constexpr int kChatControlsMinimumGap = 4;
+constexpr qreal kChatControlsRowSpacing = Spacing::smallPlus;
+constexpr qreal kChatControlsOptionSpacing = Spacing::small;
+constexpr int kChatControlsMinimumGap = Spacing::small;
 
 QString lastPathComponent(const QString& path) { return QFileInfo(path).fileName(); }
 
@@ -295,7 +296,7 @@ QList<ChatControls::Option> ChatControls::folderOptions() {
 
 void ChatControls::switchMode(ChatMode mode) {
     const NotchChatProvider provider = m_chat.provider();
-    m_options.set(rawValue(mode), ChatOptions::Field::Mode, provider);
+    m_options.set(toRaw(mode), ChatOptions::Field::Mode, provider);
     // A first switch to code starts in the most recent project; a folder
     // stored before, even an empty one, is kept.
     if (mode == ChatMode::Code && !m_options.folder(provider) && !m_projects.projects().isEmpty())

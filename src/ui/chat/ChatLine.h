@@ -2,6 +2,8 @@
 
 #include "model/chat/NotchChatLine.h"
 #include "ui/chat/ChatMessageBody.h"
+#include "ui/kit/Radius.h"
+#include "ui/kit/Spacing.h"
 #include "ui/kit/TextStyle.h"
 
 #include <QWidget>
@@ -19,11 +21,12 @@ class ChatLine : public QWidget {
     Q_OBJECT
 
 public:
+    // The room a user's bubble leaves beside it, off the scale.
     static constexpr qreal kUserInset = 40;
-    static constexpr qreal kReplyInset = 20;
-    static constexpr qreal kBubbleHorizontalPadding = 9;
-    static constexpr qreal kBubbleVerticalPadding = 5;
-    static constexpr qreal kBubbleRadius = 10;
+    static constexpr qreal kReplyInset = Spacing::wide;
+    static constexpr qreal kBubbleHorizontalPadding = Spacing::largePlus;
+    static constexpr qreal kBubbleVerticalPadding = Spacing::smallPlus;
+    static constexpr qreal kBubbleRadius = Radius::large;
     static constexpr qreal kBubbleOpacity = 0.12;
     static constexpr qreal kErrorOpacity = 0.65;
 

@@ -3,6 +3,7 @@
 #include "core/Localization.h"
 #include "ui/kit/Ink.h"
 #include "ui/kit/PressableButton.h"
+#include "ui/kit/Spacing.h"
 #include "ui/kit/SymbolStyle.h"
 
 #include <QContextMenuEvent>
@@ -21,7 +22,7 @@ namespace kelto {
 
 namespace {
 
-constexpr qreal chatBodyCopySpacing = 3;
+constexpr qreal chatBodyCopySpacing = Spacing::xSmall;
 constexpr qreal chatBodySecondaryOpacity = 0.6;
 // A message up to this long is laid out whole, a block in one piece; a
 // longer one in parts of about this long, each when it comes into view.

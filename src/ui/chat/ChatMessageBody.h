@@ -2,6 +2,8 @@
 
 #include "model/chat/ChatMarkup.h"
 #include "ui/chat/TextHandoff.h"
+#include "ui/kit/Radius.h"
+#include "ui/kit/Spacing.h"
 #include "ui/kit/TextRole.h"
 #include "ui/kit/TextStyle.h"
 
@@ -35,10 +37,10 @@ class ChatMessageBody : public QWidget {
 public:
     using Block = ChatMarkup::Block;
 
-    static constexpr qreal kBlockSpacing = 7;
-    static constexpr qreal kCodePadding = 8;
-    static constexpr qreal kCodeSpacing = 4;
-    static constexpr qreal kCodeRadius = 8;
+    static constexpr qreal kBlockSpacing = Spacing::mediumPlus;
+    static constexpr qreal kCodePadding = Spacing::large;
+    static constexpr qreal kCodeSpacing = Spacing::small;
+    static constexpr qreal kCodeRadius = Radius::medium;
     static constexpr qreal kCodeFillOpacity = 0.07;
     static constexpr qreal kInkOpacity = 0.92;
     static constexpr TextStyle kProseStyle = TextRole::body;

@@ -37,7 +37,7 @@ ChatIconButton* ChatModeToggle::makeButton(Animator& animator, ChatMode mode) {
         animator, m_ink,
         chat ? QStringLiteral("bubble.left") : QStringLiteral("chevron.left.forwardslash.chevron.right"),
         chatModeLook(false), this);
-    button->setObjectName(rawValue(mode));
+    button->setObjectName(toRaw(mode));
     button->setToolTip(plainToolTip(chat ? L("Chat — nur Gespräch, keine Werkzeuge")
                                          : L("Code — arbeitet im Projektordner, darf Dateien ändern")));
     button->setAccessibleName(label(mode));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/kit/PressableButton.h"
+#include "ui/kit/Spacing.h"
 
 #include <QColor>
 #include <QString>
@@ -14,7 +15,7 @@ class ChatOptionButton : public PressableButton {
 
 public:
     static constexpr qreal kHeight = 20;
-    static constexpr qreal kPadding = 8;
+    static constexpr qreal kPadding = Spacing::large;
 
     ChatOptionButton(Animator& animator, const QColor& ink, const QString& title, bool selected,
                      QWidget* parent = nullptr);

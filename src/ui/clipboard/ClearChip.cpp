@@ -6,6 +6,8 @@
 #include "ui/kit/FullKeyboardAccess.h"
 #include "ui/kit/Ink.h"
 #include "ui/kit/PlainToolTip.h"
+#include "ui/kit/Spacing.h"
+#include "ui/kit/SymbolRole.h"
 #include "ui/kit/SymbolStyle.h"
 #include "ui/kit/TextRole.h"
 #include "ui/kit/TileBackground.h"
@@ -18,9 +20,9 @@
 namespace kelto {
 
 namespace {
-constexpr SymbolStyle clearChipChipSymbol(10);
+constexpr SymbolStyle clearChipChipSymbol = SymbolRole::label;
 constexpr TextStyle clearChipChipStyle = TextRole::footnote.withWeight(QFont::Medium).withDesign(TextStyle::Design::Rounded);
-constexpr qreal clearChipLabelSpacing = 4;
+constexpr qreal clearChipLabelSpacing = Spacing::small;
 constexpr double clearChipArmMotionSeconds = 0.15;
 
 qreal clearChipLabelWidth(const QString& text, const QPaintDevice& device) {

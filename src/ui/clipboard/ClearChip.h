@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/kit/PressableButton.h"
+#include "ui/kit/Spacing.h"
 
 #include <functional>
 #include <memory>
@@ -19,7 +20,7 @@ class ClearChip : public PressableButton {
 
 public:
     static constexpr double kArmedSeconds = 3;
-    static constexpr qreal kPadding = 10;
+    static constexpr qreal kPadding = Spacing::xLarge;
 
     ClearChip(Animator& animator, const Clock& clock, qreal height, std::function<void()> clear,
               QWidget* parent = nullptr);

@@ -20,6 +20,8 @@
 #include "ui/kit/PanelStyle.h"
 #include "ui/kit/PlainToolTip.h"
 #include "ui/kit/PressableButton.h"
+#include "ui/kit/Spacing.h"
+#include "ui/kit/SymbolRole.h"
 #include "ui/kit/SymbolStyle.h"
 #include "ui/kit/TextRole.h"
 
@@ -41,25 +43,26 @@ namespace kelto {
 namespace {
 
 constexpr TextStyle cardAgeStyle = TextRole::label.withWeight(QFont::Medium).withDesign(TextStyle::Design::Rounded);
-constexpr SymbolStyle cardPinSymbol(9);
+constexpr SymbolStyle cardPinSymbol = SymbolRole::chip;
 constexpr qreal cardIconSide = 16;
-constexpr qreal cardHeaderSpacing = 4;
-constexpr SymbolStyle cardActionSymbol(10);
-constexpr qreal cardActionSpacing = 2;
-constexpr qreal cardBodyTopPadding = 4;
-constexpr qreal cardImagePadding = 4;
+constexpr qreal cardHeaderSpacing = Spacing::small;
+constexpr SymbolStyle cardActionSymbol = SymbolRole::label;
+constexpr qreal cardActionSpacing = Spacing::tiny;
+constexpr qreal cardBodyTopPadding = Spacing::small;
+constexpr qreal cardImagePadding = Spacing::small;
+// The rounding of a picture inside the card, off the scale.
 constexpr qreal cardImageCornerRadius = 13;
 constexpr TextStyle cardLinkHostStyle = TextRole::headline.withWeight(QFont::DemiBold).withDesign(TextStyle::Design::Rounded);
 constexpr TextStyle cardLinkPathStyle = TextRole::label.withDesign(TextStyle::Design::Rounded);
-constexpr qreal cardLinkSpacing = 2;
+constexpr qreal cardLinkSpacing = Spacing::tiny;
 constexpr TextStyle cardNormalTextStyle = TextRole::footnote.withDesign(TextStyle::Design::Rounded);
 constexpr TextStyle cardLargeTextStyle = TextRole::body.withDesign(TextStyle::Design::Rounded);
 constexpr TextStyle cardSwatchStyle = TextRole::title3.withWeight(QFont::DemiBold).withDesign(TextStyle::Design::Rounded);
-constexpr SymbolStyle cardChipSymbol(9);
+constexpr SymbolStyle cardChipSymbol = SymbolRole::chip;
 constexpr TextStyle cardChipStyle = TextRole::label.withWeight(QFont::DemiBold).withDesign(TextStyle::Design::Rounded);
-constexpr qreal cardChipPadding = 8;
-constexpr qreal cardChipSpacing = 4;
-constexpr SymbolStyle cardExpandSymbol(8.5);
+constexpr qreal cardChipPadding = Spacing::large;
+constexpr qreal cardChipSpacing = Spacing::small;
+constexpr SymbolStyle cardExpandSymbol = SymbolRole::disclosure;
 constexpr QSizeF cardExpandSize(26, 18);
 // White over the card's 13 % fill that gives the 18 % of a hovered card.
 constexpr qreal cardHoverLift = 0.0575;

@@ -3,6 +3,8 @@
 #include "model/clipboard/ClipboardCardSize.h"
 #include "model/clipboard/ClipboardEntry.h"
 #include "ui/clipboard/ClipboardViewServices.h"
+#include "ui/kit/Radius.h"
+#include "ui/kit/Spacing.h"
 
 #include <QAbstractButton>
 #include <QImage>
@@ -36,9 +38,9 @@ class ClipboardCard : public QAbstractButton {
     Q_OBJECT
 
 public:
-    static constexpr qreal kCornerRadius = 20;
-    static constexpr qreal kHorizontalPadding = 10;
-    static constexpr qreal kVerticalPadding = 8;
+    static constexpr qreal kCornerRadius = Radius::card;
+    static constexpr qreal kHorizontalPadding = Spacing::xLarge;
+    static constexpr qreal kVerticalPadding = Spacing::large;
     static constexpr qreal kHeaderHeight = 16;
     static constexpr qreal kChipHeight = 18;
     static constexpr qreal kActionSide = 20;

@@ -3,6 +3,7 @@
 #include "model/clipboard/ClipboardCardSize.h"
 #include "model/clipboard/ClipboardEntry.h"
 #include "ui/clipboard/ClipboardViewServices.h"
+#include "ui/kit/Spacing.h"
 
 #include <QHash>
 #include <QList>
@@ -26,7 +27,7 @@ class ClipboardGrid : public QScrollArea {
     Q_OBJECT
 
 public:
-    static constexpr qreal kSpacing = 8;
+    static constexpr qreal kSpacing = Spacing::large;
 
     ClipboardGrid(const ClipboardViewServices& services, MinuteClock& clock, std::function<void(QUuid)> expand,
                   QWidget* parent = nullptr);

@@ -3,6 +3,8 @@
 #include "core/Localization.h"
 #include "model/clipboard/ClipboardThumbnails.h"
 #include "ui/kit/Ink.h"
+#include "ui/kit/Spacing.h"
+#include "ui/kit/SymbolRole.h"
 #include "ui/kit/SymbolStyle.h"
 #include "ui/kit/TextRole.h"
 
@@ -12,9 +14,9 @@
 namespace kelto {
 
 namespace {
-constexpr SymbolStyle imageViewPlaceholderSymbol(16);
+constexpr SymbolStyle imageViewPlaceholderSymbol = SymbolRole::smallPlaceholder;
 constexpr TextStyle imageViewRefusedStyle = TextRole::label.withWeight(QFont::Medium);
-constexpr qreal imageViewRefusedGap = 4;
+constexpr qreal imageViewRefusedGap = Spacing::small;
 }  // namespace
 
 ClipboardImageView::ClipboardImageView(ClipboardThumbnails* thumbnails, Source source, QWidget* parent)

@@ -15,6 +15,8 @@
 #include "ui/kit/FullKeyboardAccess.h"
 #include "ui/kit/Ink.h"
 #include "ui/kit/PressableButton.h"
+#include "ui/kit/Spacing.h"
+#include "ui/kit/SymbolRole.h"
 #include "ui/kit/SymbolStyle.h"
 #include "ui/kit/TextFieldStyle.h"
 #include "ui/kit/TextRole.h"
@@ -31,15 +33,15 @@ namespace kelto {
 
 namespace {
 
-constexpr qreal paneSearchPadding = 10;
-constexpr qreal paneSearchSpacing = 6;
-constexpr SymbolStyle paneSearchSymbol(11);
+constexpr qreal paneSearchPadding = Spacing::xLarge;
+constexpr qreal paneSearchSpacing = Spacing::medium;
+constexpr SymbolStyle paneSearchSymbol = SymbolRole::footnote;
 constexpr TextStyle paneSearchStyle = TextRole::body.withDesign(TextStyle::Design::Rounded);
 constexpr qreal paneClearSearchSide = 16;
-constexpr SymbolStyle paneNoticeSymbol(18);
+constexpr SymbolStyle paneNoticeSymbol = SymbolRole::notice;
 constexpr TextStyle paneNoticeStyle = TextRole::footnote.withWeight(QFont::Medium).withDesign(TextStyle::Design::Rounded);
-constexpr qreal paneNoticeSpacing = 6;
-constexpr qreal paneNoticeMargin = 20;
+constexpr qreal paneNoticeSpacing = Spacing::medium;
+constexpr qreal paneNoticeMargin = Spacing::wide;
 
 }  // namespace
 

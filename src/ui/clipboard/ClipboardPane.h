@@ -6,6 +6,7 @@
 #include "model/clipboard/ClipboardSearch.h"
 #include "ui/clipboard/ClipboardReader.h"
 #include "ui/clipboard/ClipboardViewServices.h"
+#include "ui/kit/Spacing.h"
 
 #include <QList>
 #include <QPointer>
@@ -49,7 +50,7 @@ class ClipboardPane : public QWidget {
 
 public:
     static constexpr qreal kHeaderHeight = 26;
-    static constexpr qreal kSpacing = 8;
+    static constexpr qreal kSpacing = Spacing::large;
     static constexpr double kFlashSeconds = 1.2;
     static constexpr double kMinuteSeconds = 60;
 

@@ -11,6 +11,8 @@
 #include "ui/kit/FullKeyboardAccess.h"
 #include "ui/kit/Ink.h"
 #include "ui/kit/PressableButton.h"
+#include "ui/kit/Spacing.h"
+#include "ui/kit/SymbolRole.h"
 #include "ui/kit/SymbolStyle.h"
 #include "ui/kit/TextRole.h"
 
@@ -24,17 +26,17 @@ namespace kelto {
 
 namespace {
 
-constexpr qreal readerColumnSpacing = 6;
-constexpr qreal readerHorizontalMargin = 10;
-constexpr qreal readerVerticalMargin = 8;
-constexpr qreal readerHeaderSpacing = 6;
-constexpr SymbolStyle readerKindSymbolStyle(10);
+constexpr qreal readerColumnSpacing = Spacing::medium;
+constexpr qreal readerHorizontalMargin = Spacing::xLarge;
+constexpr qreal readerVerticalMargin = Spacing::large;
+constexpr qreal readerHeaderSpacing = Spacing::medium;
+constexpr SymbolStyle readerKindSymbolStyle = SymbolRole::label;
 constexpr TextStyle readerKindStyle = TextRole::label.withWeight(QFont::Medium).withDesign(TextStyle::Design::Rounded);
 constexpr TextStyle readerMetaStyle = TextRole::label.withDesign(TextStyle::Design::Rounded);
 constexpr TextStyle readerTextStyle = TextRole::body.withDesign(TextStyle::Design::Rounded);
 constexpr qreal readerIconSide = 14;
-constexpr qreal readerLeastGap = 6;
-constexpr SymbolStyle readerButtonSymbol(10);
+constexpr qreal readerLeastGap = Spacing::medium;
+constexpr SymbolStyle readerButtonSymbol = SymbolRole::label;
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include "model/clipboard/ClipboardEntry.h"
 #include "ui/clipboard/ClipboardViewServices.h"
+#include "ui/kit/Radius.h"
 
 #include <QImage>
 #include <QWidget>
@@ -27,7 +28,7 @@ class ClipboardReader : public QWidget {
     Q_OBJECT
 
 public:
-    static constexpr qreal kCornerRadius = 20;
+    static constexpr qreal kCornerRadius = Radius::card;
     static constexpr qreal kHeaderHeight = 20;
     static constexpr qreal kButtonSide = 20;
     static constexpr int kImagePixels = 1600;

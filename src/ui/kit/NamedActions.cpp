@@ -4,17 +4,18 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
-#include <QHash>
+#include <QVariant>
 #include <QWidget>
 
 namespace kelto {
 
 namespace {
 
-// The actions of every widget that has some. Entries go with their widget.
-QHash<const QWidget*, QList<NamedActions::Action>>& registry() {
-    static QHash<const QWidget*, QList<NamedActions::Action>> actions;
-    return actions;
+// A widget keeps its actions in a property of its own, so they go with it.
+constexpr char actionsProperty[] = "keltoNamedActions";
+
+QList<NamedActions::Action> actionsOf(const QWidget& widget) {
+    return widget.property(actionsProperty).value<QList<NamedActions::Action>>();
 }
 
 // A widget with named actions as a screen reader sees it: a button, with
@@ -35,7 +36,7 @@ public:
 // actions too.
 QAccessibleInterface* accessibleFor(const QString&, QObject* object) {
     auto* widget = qobject_cast<QWidget*>(object);
-    if (!widget || registry().value(widget).isEmpty() || AccessibleRole::of(*widget))
+    if (!widget || actionsOf(*widget).isEmpty() || AccessibleRole::of(*widget))
         return nullptr;
     return new ActionsAccessible(widget);
 }
@@ -48,11 +49,8 @@ void NamedActions::set(QWidget& widget, QList<Action> actions) {
         return true;
     }();
     Q_UNUSED(installed);
-    const bool known = registry().contains(&widget);
     const bool button = !actions.isEmpty();
-    registry().insert(&widget, std::move(actions));
-    if (!known)
-        QObject::connect(&widget, &QObject::destroyed, [key = &widget] { registry().remove(key); });
+    widget.setProperty(actionsProperty, QVariant::fromValue(std::move(actions)));
     // An interface made before (naming the widget makes one) would not know
     // whether the widget has actions now: it is dropped, and the next one
     // asked for does.
@@ -65,13 +63,13 @@ void NamedActions::set(QWidget& widget, QList<Action> actions) {
 
 QStringList NamedActions::names(const QWidget& widget) {
     QStringList names;
-    for (const Action& action : registry().value(&widget))
+    for (const Action& action : actionsOf(widget))
         names.append(action.name);
     return names;
 }
 
 bool NamedActions::run(QWidget& widget, const QString& name) {
-    for (const Action& action : registry().value(&widget)) {
+    for (const Action& action : actionsOf(widget)) {
         if (action.name == name) {
             if (action.run)
                 action.run();

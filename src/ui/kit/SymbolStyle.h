@@ -21,7 +21,7 @@ class SymbolStyle {
 public:
     explicit constexpr SymbolStyle(qreal points) : m_points(points) {}
 
-    qreal points() const { return m_points; }
+    constexpr qreal points() const { return m_points; }
     // The side of the square the symbol is drawn in.
     qreal side() const;
 

@@ -9,8 +9,8 @@ namespace kelto {
 // spells no size of its own.
 namespace TextRole {
 
-// The letters over the columns of a small month.
-inline constexpr TextStyle tiny{8.5};
+// The weekday letters over the columns of a small month.
+inline constexpr TextStyle weekdayLetter{8.5};
 // Tiny badges on a row.
 inline constexpr TextStyle badge{9.5};
 // The labels of small options, chips and counts.
@@ -31,17 +31,33 @@ inline constexpr TextStyle headline{13};
 inline constexpr TextStyle title3{14};
 // A card's title.
 inline constexpr TextStyle title2{15};
-// Figures: numbers that are the point of a view, from small to huge.
-inline constexpr TextStyle smallFigure{16};
-inline constexpr TextStyle mediumFigure{17};
-inline constexpr TextStyle figure{20};
-inline constexpr TextStyle largeFigure{22};
-inline constexpr TextStyle hugeFigure{24};
-// Figures that head a tile on their own, such as the temperature now or
-// the day of the month that fills a face.
-inline constexpr TextStyle displayFigure{30};
-inline constexpr TextStyle largeDisplayFigure{34};
-inline constexpr TextStyle giantFigure{54};
+// Figures: numbers that are the point of a view, named by what they show.
+// An agent's allowance at the end of its row; smaller while several windows
+// share the row; under the agent's name in a half-wide tile.
+inline constexpr TextStyle crowdedAllowance{16};
+inline constexpr TextStyle halfAllowance{17};
+inline constexpr TextStyle allowance{20};
+// A side place's reading open and large, taking its whole side.
+inline constexpr TextStyle largeReading{16};
+// The temperature at the end of a forecast row, heading a tall face, and
+// now on a medium face and on a small one, which has room for larger digits.
+inline constexpr TextStyle rowTemperature{20};
+inline constexpr TextStyle tallTemperature{24};
+inline constexpr TextStyle nowTemperature{30};
+inline constexpr TextStyle largeNowTemperature{34};
+// The timer's readout beside its play button, and heading a small and a
+// larger face.
+inline constexpr TextStyle smallReadout{20};
+inline constexpr TextStyle readout{22};
+inline constexpr TextStyle largeReadout{24};
+// The day of the month beside its weekday, on a square face, on a tall
+// face, and filling today's face.
+inline constexpr TextStyle smallDayNumber{20};
+inline constexpr TextStyle dayNumber{22};
+inline constexpr TextStyle tallDayNumber{30};
+inline constexpr TextStyle todayDayNumber{54};
+// A count that heads a tile, such as the running sessions.
+inline constexpr TextStyle count{24};
 
 }  // namespace TextRole
 }  // namespace kelto

@@ -2,13 +2,14 @@
 
 #include "core/Localization.h"
 #include "model/shell/AccessibilityTrust.h"
-#include "platform/PlatformServices.h"
+#include "platform/Accessibility.h"
+#include "ui/kit/Spacing.h"
+#include "ui/kit/SystemPane.h"
 #include "ui/kit/TextRole.h"
 #include "ui/onboarding/OnboardingText.h"
 #include "ui/onboarding/PermissionBox.h"
-#include "ui/settings/SettingsServices.h"
+#include "ui/onboarding/OnboardingServices.h"
 #include "ui/settings/StatusLabel.h"
-#include "ui/settings/SystemPane.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -20,7 +21,7 @@ AccessibilityStep::AccessibilityStep(const OnboardingContext& context, QWidget* 
     : QWidget(parent), m_context(context) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(16);
+    layout->setSpacing(Spacing::section);
     layout->addWidget(OnboardingText::primary(L("Damit Gesten in der geöffneten Notch ankommen."),
                                               TextRole::headline.withWeight(QFont::DemiBold), this));
 
@@ -48,22 +49,19 @@ AccessibilityStep::AccessibilityStep(const OnboardingContext& context, QWidget* 
     layout->addStretch(1);
 
     connect(m_open, &QPushButton::clicked, this, &AccessibilityStep::open);
-    if (m_context.trust)
-        connect(m_context.trust, &AccessibilityTrust::trustedChanged, this, &AccessibilityStep::showTrust);
+    connect(&m_context.trust, &AccessibilityTrust::trustedChanged, this, &AccessibilityStep::showTrust);
     showTrust();
 }
 
 void AccessibilityStep::showTrust() {
-    const Accessibility* accessibility =
-        m_context.services.platform ? m_context.services.platform->accessibility.get() : nullptr;
-    if (!accessibility || !accessibility->isAvailable() || !m_context.trust) {
+    if (!m_context.services.accessibility.isAvailable()) {
         m_status->setStatus(L("Dieser Desktop bietet keine Bedienungshilfen-Schnittstelle (AT-SPI) an."),
                             StatusLabel::Tone::Off);
         m_open->hide();
         m_hint->hide();
         return;
     }
-    const std::optional<bool> trusted = m_context.trust->trusted();
+    const std::optional<bool> trusted = m_context.trust.trusted();
     if (!trusted)
         m_status->setStatus(L("Status nicht geprüft"), StatusLabel::Tone::Working);
     else if (*trusted)
@@ -90,14 +88,13 @@ bool AccessibilityStep::hasPane() {
 }
 
 void AccessibilityStep::open() {
-    PlatformServices* platform = m_context.services.platform;
     if (hasPane()) {
-        SystemPane::open(*platform->workspace, QStringLiteral("Privacy_Accessibility"));
+        SystemPane::open(m_context.services.workspace, QStringLiteral("Privacy_Accessibility"));
         return;
     }
-    platform->accessibility->requestTrust();
+    m_context.services.accessibility.requestTrust();
     // The request goes out first on the same bus, so this read sees it.
-    m_context.trust->refresh();
+    m_context.trust.refresh();
 }
 
 }  // namespace kelto

@@ -4,11 +4,11 @@
 #include "model/providers/AgentAccounts.h"
 #include "model/providers/ProviderControl.h"
 #include "model/shell/Onboarding.h"
-#include "platform/PlatformServices.h"
+#include "ui/kit/Spacing.h"
 #include "ui/kit/TextRole.h"
 #include "ui/onboarding/CatalogEntryIcon.h"
 #include "ui/onboarding/OnboardingText.h"
-#include "ui/settings/SettingsServices.h"
+#include "ui/onboarding/OnboardingServices.h"
 #include "ui/settings/StatusLabel.h"
 
 #include <QHBoxLayout>
@@ -36,9 +36,9 @@ StatusLabel::Tone toneOf(Status::Kind status) {
 CheckRow::CheckRow(const ProviderCatalog::Entry& entry, const OnboardingContext& context, QWidget* parent)
     : QWidget(parent), m_entry(entry), m_context(context) {
     setAccessibleName(entry.name);
-    const SettingsServices& services = context.services;
+    const OnboardingServices& services = context.services;
     auto* text = new QVBoxLayout;
-    text->setSpacing(2);
+    text->setSpacing(Spacing::tiny);
     text->addWidget(OnboardingText::primary(entry.name, TextRole::body, this));
     m_status = new StatusLabel(QString(), StatusLabel::Tone::Working, this);
     m_status->setFont(TextRole::caption.font(*m_status));
@@ -49,31 +49,27 @@ CheckRow::CheckRow(const ProviderCatalog::Entry& entry, const OnboardingContext&
 
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(10);
+    layout->setSpacing(Spacing::xLarge);
     layout->addWidget(
-        new CatalogEntryIcon(entry, 26, services.platform ? services.platform->appDirectory.get() : nullptr, this));
+        new CatalogEntryIcon(entry, 26, &services.applications, this));
     layout->addLayout(text, 1);
     layout->addWidget(m_setUp);
 
     connect(m_setUp, &QPushButton::clicked, this, [this] {
-        if (m_context.services.accounts && m_entry.integration.provider)
-            Onboarding::signIn(*m_context.services.accounts, *m_entry.integration.provider);
+        if (m_entry.integration.provider)
+            Onboarding::signIn(m_context.services.accounts, *m_entry.integration.provider);
     });
-    if (services.accounts)
-        connect(services.accounts, &AgentAccounts::statesChanged, this, &CheckRow::showStatus);
-    if (services.providers)
-        connect(services.providers, &ProviderControl::providerRosterChanged, this, &CheckRow::showStatus);
+    connect(&services.accounts, &AgentAccounts::statesChanged, this, &CheckRow::showStatus);
+    connect(&services.providers, &ProviderControl::providerRosterChanged, this, &CheckRow::showStatus);
     showStatus();
 }
 
 void CheckRow::showStatus() {
-    const SettingsServices& services = m_context.services;
-    const ProviderRoster roster = services.providers ? services.providers->providerRoster() : ProviderRoster();
-    const QHash<ProviderKind, AgentAccountState> states =
-        services.accounts ? services.accounts->states() : QHash<ProviderKind, AgentAccountState>();
-    const Status status = ProviderCatalog::status(m_entry, roster, states);
+    const OnboardingServices& services = m_context.services;
+    const Status status =
+        ProviderCatalog::status(m_entry, services.providers.providerRoster(), services.accounts.states());
     m_status->setStatus(status.text(), toneOf(status.kind));
-    m_setUp->setVisible(status.kind == Status::Kind::AccountProblem && services.accounts);
+    m_setUp->setVisible(status.kind == Status::Kind::AccountProblem);
 }
 
 }  // namespace kelto

@@ -3,10 +3,11 @@
 #include "core/Localization.h"
 #include "model/providers/AgentAccounts.h"
 #include "model/shell/OnboardingFlow.h"
+#include "ui/kit/Spacing.h"
 #include "ui/kit/TextRole.h"
 #include "ui/onboarding/CheckRow.h"
 #include "ui/onboarding/OnboardingText.h"
-#include "ui/settings/SettingsServices.h"
+#include "ui/onboarding/OnboardingServices.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -18,7 +19,7 @@ namespace kelto {
 CheckStep::CheckStep(const OnboardingContext& context, QWidget* parent) : QWidget(parent) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(12);
+    layout->setSpacing(Spacing::xxLarge);
     bool any = false;
     for (const ProviderCatalog::Entry& entry : OnboardingFlow::adapters()) {
         if (!context.flow.isChosen(entry.id))
@@ -31,9 +32,7 @@ CheckStep::CheckStep(const OnboardingContext& context, QWidget* parent) : QWidge
 
     auto* again = new QPushButton(L("Erneut prüfen"), this);
     again->setObjectName(QStringLiteral("checkAgain"));
-    AgentAccounts* accounts = context.services.accounts;
-    again->setEnabled(accounts != nullptr);
-    connect(again, &QPushButton::clicked, this, [accounts] { accounts->refresh(); });
+    connect(again, &QPushButton::clicked, this, [&accounts = context.services.accounts] { accounts.refresh(); });
     auto* row = new QHBoxLayout;
     row->addWidget(again);
     row->addStretch(1);

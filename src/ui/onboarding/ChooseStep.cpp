@@ -2,11 +2,11 @@
 
 #include "core/Localization.h"
 #include "model/shell/OnboardingFlow.h"
-#include "platform/PlatformServices.h"
+#include "ui/kit/Spacing.h"
 #include "ui/kit/TextRole.h"
 #include "ui/onboarding/CatalogEntryIcon.h"
 #include "ui/onboarding/OnboardingText.h"
-#include "ui/settings/SettingsServices.h"
+#include "ui/onboarding/OnboardingServices.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -17,24 +17,16 @@
 
 namespace kelto {
 
-namespace {
-
-const AppDirectory* appsOf(const SettingsServices& services) {
-    return services.platform ? services.platform->appDirectory.get() : nullptr;
-}
-
-}  // namespace
-
 ChooseStep::ChooseStep(const OnboardingContext& context, QWidget* parent) : QWidget(parent) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(12);
+    layout->setSpacing(Spacing::xxLarge);
     layout->addWidget(OnboardingText::secondary(
         L("Wähle, was du hast — du musst nicht alles verbinden und kannst später mehr hinzufügen."), TextRole::body,
         this));
 
     OnboardingFlow& flow = context.flow;
-    const AppDirectory* apps = appsOf(context.services);
+    const AppDirectory* apps = &context.services.applications;
     for (const ProviderCatalog::Entry& entry : OnboardingFlow::adapters()) {
         auto* box = new QCheckBox(entry.name, this);
         box->setObjectName(QStringLiteral("choose-") + entry.id);
@@ -74,12 +66,12 @@ QWidget* ChooseStep::makeOthers(const AppDirectory* apps) {
 
     auto* list = new QWidget(others);
     auto* rows = new QVBoxLayout(list);
-    rows->setContentsMargins(20, 0, 0, 0);
+    rows->setContentsMargins(Spacing::wide, 0, 0, 0);
     for (const ProviderCatalog::Entry& entry : ProviderCatalog::entries()) {
         if (entry.integration.kind == ProviderCatalog::Integration::Kind::Adapter)
             continue;
         auto* row = new QHBoxLayout;
-        row->setSpacing(10);
+        row->setSpacing(Spacing::xLarge);
         row->addWidget(new CatalogEntryIcon(entry, 20, apps, list));
         row->addWidget(OnboardingText::primary(entry.name, TextRole::body, list), 1);
         const QString state = entry.integration.kind == ProviderCatalog::Integration::Kind::Planned

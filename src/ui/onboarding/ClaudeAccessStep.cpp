@@ -2,11 +2,12 @@
 
 #include "core/Localization.h"
 #include "model/shell/OnboardingFlow.h"
+#include "ui/kit/Spacing.h"
 #include "ui/kit/TextRole.h"
 #include "ui/onboarding/ClaudeLoginPermission.h"
 #include "ui/onboarding/OnboardingText.h"
 #include "ui/onboarding/PermissionBox.h"
-#include "ui/settings/SettingsServices.h"
+#include "ui/onboarding/OnboardingServices.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -16,10 +17,10 @@ namespace kelto {
 ClaudeAccessStep::ClaudeAccessStep(const OnboardingContext& context, QWidget* parent) : QWidget(parent) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(16);
+    layout->setSpacing(Spacing::section);
     if (context.flow.chosenKinds().contains(ProviderKind::claude())) {
         layout->addWidget(
-            new ClaudeLoginPermission(context.services.claudeUsage, context.services.providers, this));
+            new ClaudeLoginPermission(&context.services.claudeUsage, &context.services.providers, this));
     } else {
         layout->addWidget(OnboardingText::primary(
             L("Du hast Claude nicht ausgewählt. Für deine gewählten Anbieter ist dieser Schlüsselbund-Zugriff nicht "

@@ -1,6 +1,7 @@
 #include "ui/onboarding/DoneStep.h"
 
 #include "core/Localization.h"
+#include "ui/kit/Spacing.h"
 #include "ui/kit/TextRole.h"
 #include "ui/onboarding/OnboardingText.h"
 
@@ -12,7 +13,7 @@ namespace kelto {
 DoneStep::DoneStep(QWidget* parent) : QWidget(parent) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(12);
+    layout->setSpacing(Spacing::xxLarge);
     layout->addWidget(OnboardingText::primary(L("Fahr mit dem Zeiger in die Notch oder Dynamic Island, um kelto zu öffnen."),
                                               TextRole::headline.withWeight(QFont::DemiBold), this));
     layout->addWidget(OnboardingText::secondary(

@@ -1,8 +1,8 @@
 #include "ui/onboarding/EventAccessAction.h"
 
 #include "core/Localization.h"
+#include "ui/kit/SystemPane.h"
 #include "ui/settings/StatusLabel.h"
-#include "ui/settings/SystemPane.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>

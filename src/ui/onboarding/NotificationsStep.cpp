@@ -4,9 +4,10 @@
 #include "core/Localization.h"
 #include "core/settings/TaskSettings.h"
 #include "model/tasks/AgentTaskTracker.h"
+#include "ui/kit/Spacing.h"
 #include "ui/kit/TextRole.h"
 #include "ui/onboarding/OnboardingText.h"
-#include "ui/settings/SettingsServices.h"
+#include "ui/onboarding/OnboardingServices.h"
 #include "ui/settings/StatusLabel.h"
 
 #include <QCheckBox>
@@ -21,7 +22,7 @@ NotificationsStep::NotificationsStep(const OnboardingContext& context, QWidget* 
     : QWidget(parent), m_context(context) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(12);
+    layout->setSpacing(Spacing::xxLarge);
     layout->addWidget(OnboardingText::secondary(
         L("Ist eine Aufgabe von Claude Code oder Codex fertig, schlägt sie fehl oder bricht ab, kann macOS dir das "
           "melden — auch wenn die Notch zu ist. Ein Klick öffnet sie in der Notch."),
@@ -39,29 +40,23 @@ NotificationsStep::NotificationsStep(const OnboardingContext& context, QWidget* 
     layout->addLayout(row);
     layout->addStretch(1);
 
-    Defaults* defaults = context.services.defaults;
-    AgentTaskTracker* tracker = context.services.taskTracker;
-    if (defaults) {
-        auto showNotify = [this, defaults] {
-            const QSignalBlocker quiet(m_notify);
-            m_notify->setChecked(TaskSettings::notify.value(*defaults).value_or(true));
-            showPermission();
-        };
-        showNotify();
-        TaskSettings::notify.watch(*defaults, this, showNotify);
-        connect(m_notify, &QCheckBox::toggled, this, [defaults](bool on) { TaskSettings::notify.set(*defaults, on); });
-    }
-    m_notify->setEnabled(defaults != nullptr);
-    if (tracker) {
-        connect(m_allow, &QPushButton::clicked, tracker, &AgentTaskTracker::requestPermission);
-        connect(tracker, &AgentTaskTracker::notificationsAllowedChanged, this, &NotificationsStep::showPermission);
-    }
+    Defaults& defaults = context.services.defaults;
+    AgentTaskTracker& tracker = context.services.taskTracker;
+    auto showNotify = [this, &defaults] {
+        const QSignalBlocker quiet(m_notify);
+        m_notify->setChecked(TaskSettings::notify.value(defaults).value_or(true));
+        showPermission();
+    };
+    showNotify();
+    TaskSettings::notify.watch(defaults, this, showNotify);
+    connect(m_notify, &QCheckBox::toggled, this, [&defaults](bool on) { TaskSettings::notify.set(defaults, on); });
+    connect(m_allow, &QPushButton::clicked, &tracker, &AgentTaskTracker::requestPermission);
+    connect(&tracker, &AgentTaskTracker::notificationsAllowedChanged, this, &NotificationsStep::showPermission);
     showPermission();
 }
 
 void NotificationsStep::showPermission() {
-    const AgentTaskTracker* tracker = m_context.services.taskTracker;
-    const std::optional<bool> allowed = tracker ? tracker->notificationsAllowed() : std::optional<bool>(false);
+    const std::optional<bool> allowed = m_context.services.taskTracker.notificationsAllowed();
     m_allow->setVisible(!allowed);
     m_allow->setEnabled(m_notify->isChecked());
     m_status->setVisible(allowed.has_value());

@@ -4,15 +4,14 @@ namespace kelto {
 
 class AccessibilityTrust;
 class OnboardingFlow;
-struct SettingsServices;
+struct OnboardingServices;
 
 // What every step of the onboarding draws from; the window owns it all and
 // outlives the steps it shows.
 struct OnboardingContext {
-    const SettingsServices& services;
+    const OnboardingServices& services;
     OnboardingFlow& flow;
-    // None without an accessibility service or a work pool.
-    AccessibilityTrust* trust = nullptr;
+    AccessibilityTrust& trust;
 };
 
 }  // namespace kelto

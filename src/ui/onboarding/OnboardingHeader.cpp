@@ -1,6 +1,7 @@
 #include "ui/onboarding/OnboardingHeader.h"
 
 #include "core/Localization.h"
+#include "ui/kit/Spacing.h"
 #include "ui/kit/TextRole.h"
 #include "ui/onboarding/OnboardingText.h"
 #include "ui/shell/KeltoMark.h"
@@ -21,12 +22,12 @@ OnboardingHeader::OnboardingHeader(QWidget* parent) : QWidget(parent) {
     m_stepLine->setObjectName(QStringLiteral("stepLine"));
 
     auto* text = new QVBoxLayout;
-    text->setSpacing(2);
+    text->setSpacing(Spacing::tiny);
     text->addWidget(m_title);
     text->addWidget(m_stepLine);
     auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(24, 16, 24, 16);
-    layout->setSpacing(14);
+    layout->setContentsMargins(Spacing::page, Spacing::section, Spacing::page, Spacing::section);
+    layout->setSpacing(Spacing::group);
     layout->addWidget(mark);
     layout->addLayout(text, 1);
 }

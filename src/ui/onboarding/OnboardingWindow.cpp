@@ -7,7 +7,6 @@
 #include "model/tasks/AgentTaskTracker.h"
 #include "model/widgetdata/NotchCalendar.h"
 #include "model/widgetdata/NotchReminders.h"
-#include "platform/PlatformServices.h"
 #include "ui/onboarding/AccessibilityStep.h"
 #include "ui/onboarding/CheckStep.h"
 #include "ui/onboarding/ChooseStep.h"
@@ -19,6 +18,7 @@
 #include "ui/onboarding/WelcomeStep.h"
 #include "ui/onboarding/WidgetsStep.h"
 #include "ui/kit/AccessibleRole.h"
+#include "ui/kit/Spacing.h"
 #include "ui/kit/WindowPlacement.h"
 
 #include <QCloseEvent>
@@ -51,13 +51,13 @@ QPushButton* footerButton(const QString& title, const char* name, QWidget* paren
 
 }  // namespace
 
-OnboardingWindow::OnboardingWindow(const SettingsServices& services, QWidget* parent)
-    : QWidget(parent, Qt::Window), m_services(services) {
+OnboardingWindow::OnboardingWindow(const OnboardingServices& services, QWidget* parent)
+    : QWidget(parent, Qt::Window),
+      m_services(services),
+      m_trust(new AccessibilityTrust(services.accessibility, services.pool, this)) {
     setWindowTitle(L("kelto einrichten"));
     AccessibleRole::set(*this, QAccessible::Window);
     setFixedSize(580, 560);
-    if (services.platform && services.platform->accessibility && services.pool)
-        m_trust = new AccessibilityTrust(*services.platform->accessibility, *services.pool, this);
 
     m_header = new OnboardingHeader(this);
     m_scroll = new QScrollArea(this);
@@ -106,7 +106,7 @@ QWidget* OnboardingWindow::makeFooter() {
     m_next = footerButton(L("Weiter"), "next", footer);
     m_next->setDefault(true);
     auto* layout = new QHBoxLayout(footer);
-    layout->setContentsMargins(16, 16, 16, 16);
+    layout->setContentsMargins(Spacing::section, Spacing::section, Spacing::section, Spacing::section);
     layout->addWidget(m_back);
     layout->addStretch(1);
     layout->addWidget(m_later);
@@ -124,11 +124,9 @@ void OnboardingWindow::restart() {
     delete m_scroll->takeWidget();
     delete m_flow;
     OnboardingFlow::Hooks hooks;
-    if (AgentAccounts* accounts = m_services.accounts)
-        hooks.refreshAccounts = [accounts] { accounts->refresh(); };
-    if (AgentTaskTracker* tracker = m_services.taskTracker)
-        hooks.refreshNotificationPermission = [tracker] { tracker->refreshPermission(); };
-    m_flow = new OnboardingFlow(*m_services.providers, std::move(hooks), this);
+    hooks.refreshAccounts = [&accounts = m_services.accounts] { accounts.refresh(); };
+    hooks.refreshNotificationPermission = [&tracker = m_services.taskTracker] { tracker.refreshPermission(); };
+    m_flow = new OnboardingFlow(m_services.providers, std::move(hooks), this);
     m_flow->chooseFromRoster();
     connect(m_flow, &OnboardingFlow::stepChanged, this, &OnboardingWindow::showStep);
     connect(m_flow, &OnboardingFlow::finished, this, [this] {
@@ -151,18 +149,14 @@ QWidget* OnboardingWindow::stepView() const {
 // program becomes active again (the user may have come back from the
 // desktop's settings); nothing is polled.
 void OnboardingWindow::refreshPermissions() {
-    if (m_trust)
-        m_trust->refresh();
-    if (m_services.taskTracker)
-        m_services.taskTracker->refreshPermission();
-    if (m_services.calendar)
-        m_services.calendar->reload();
-    if (m_services.reminders)
-        m_services.reminders->reload();
+    m_trust->refresh();
+    m_services.taskTracker.refreshPermission();
+    m_services.calendar.reload();
+    m_services.reminders.reload();
 }
 
 QWidget* OnboardingWindow::makeStepView(OnboardingStep step) {
-    const OnboardingContext context{m_services, *m_flow, m_trust};
+    const OnboardingContext context{m_services, *m_flow, *m_trust};
     switch (step) {
     case OnboardingStep::Welcome: return new WelcomeStep;
     case OnboardingStep::Accessibility: return new AccessibilityStep(context);
@@ -181,7 +175,7 @@ void OnboardingWindow::showStep(OnboardingStep step) {
     m_header->showStep(step);
     auto* page = new QWidget;
     auto* layout = new QVBoxLayout(page);
-    layout->setContentsMargins(24, 24, 24, 24);
+    layout->setContentsMargins(Spacing::page, Spacing::page, Spacing::page, Spacing::page);
     QWidget* content = makeStepView(step);
     content->setObjectName(QStringLiteral("step-%1").arg(int(step)));
     layout->addWidget(content);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/shell/OnboardingStep.h"
-#include "ui/settings/SettingsServices.h"
+#include "ui/onboarding/OnboardingServices.h"
 
 #include <QWidget>
 
@@ -26,7 +26,7 @@ class OnboardingWindow : public QWidget {
 
 public:
     // The steps draw from `services`, whose stores outlive the window.
-    explicit OnboardingWindow(const SettingsServices& services, QWidget* parent = nullptr);
+    explicit OnboardingWindow(const OnboardingServices& services, QWidget* parent = nullptr);
     ~OnboardingWindow() override;
 
     // A fresh flow at the first step, with the permission states read anew.
@@ -52,8 +52,8 @@ private:
     void refreshPermissions();
     void pressReturn();
 
-    SettingsServices m_services;
-    AccessibilityTrust* m_trust = nullptr;
+    const OnboardingServices m_services;
+    AccessibilityTrust* m_trust;
     OnboardingFlow* m_flow = nullptr;
     OnboardingHeader* m_header = nullptr;
     QScrollArea* m_scroll = nullptr;

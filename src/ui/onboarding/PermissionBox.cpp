@@ -1,5 +1,6 @@
 #include "ui/onboarding/PermissionBox.h"
 
+#include "ui/kit/Spacing.h"
 #include "ui/kit/TextRole.h"
 #include "ui/onboarding/OnboardingText.h"
 
@@ -16,14 +17,14 @@ PermissionBox::PermissionBox(const QString& title, const QString& symbol, QWidge
     setAccessibleName(title);
 
     auto* heading = new QHBoxLayout;
-    heading->setSpacing(6);
+    heading->setSpacing(Spacing::medium);
     heading->addWidget(OnboardingText::symbol(symbol, 18, this));
     heading->addWidget(OnboardingText::primary(title, TextRole::headline.withWeight(QFont::DemiBold), this), 1);
 
     m_content->setSpacing(spacing);
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(12, 10, 12, 12);
-    layout->setSpacing(8);
+    layout->setContentsMargins(Spacing::xxLarge, Spacing::xLarge, Spacing::xxLarge, Spacing::xxLarge);
+    layout->setSpacing(Spacing::large);
     layout->addLayout(heading);
     layout->addLayout(m_content);
 }

@@ -2,6 +2,7 @@
 
 #include "core/Localization.h"
 #include "model/shell/OnboardingFlow.h"
+#include "ui/kit/Spacing.h"
 #include "ui/kit/TextRole.h"
 #include "ui/onboarding/OnboardingText.h"
 #include "ui/onboarding/SignInRow.h"
@@ -15,7 +16,7 @@ namespace kelto {
 SignInStep::SignInStep(const OnboardingContext& context, QWidget* parent) : QWidget(parent) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(12);
+    layout->setSpacing(Spacing::xxLarge);
     const QList<ProviderKind> kinds = context.flow.chosenKinds();
     if (kinds.isEmpty()) {
         layout->addWidget(OnboardingText::secondary(

@@ -1,6 +1,7 @@
 #include "ui/onboarding/WelcomeStep.h"
 
 #include "core/Localization.h"
+#include "ui/kit/Spacing.h"
 #include "ui/kit/TextRole.h"
 #include "ui/onboarding/OnboardingPoint.h"
 #include "ui/onboarding/OnboardingText.h"
@@ -14,7 +15,7 @@ namespace kelto {
 WelcomeStep::WelcomeStep(QWidget* parent) : QWidget(parent) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(16);
+    layout->setSpacing(Spacing::section);
     const TextStyle headline = TextRole::headline.withWeight(QFont::DemiBold);
     layout->addWidget(OnboardingText::primary(L("kelto zeigt deine KI-Anbieter in der Notch."), headline, this));
     layout->addWidget(new OnboardingPoint(L("Wie viel vom Limit übrig ist"), QStringLiteral("gauge.with.dots.needle.33percent"), this));

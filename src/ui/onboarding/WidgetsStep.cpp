@@ -5,12 +5,12 @@
 #include "model/clipboard/NotchClipboard.h"
 #include "model/widgetdata/NotchCalendar.h"
 #include "model/widgetdata/NotchReminders.h"
-#include "platform/PlatformServices.h"
+#include "ui/kit/Spacing.h"
 #include "ui/kit/TextRole.h"
 #include "ui/onboarding/EventAccessAction.h"
 #include "ui/onboarding/OnboardingText.h"
 #include "ui/onboarding/PermissionBox.h"
-#include "ui/settings/SettingsServices.h"
+#include "ui/onboarding/OnboardingServices.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -19,23 +19,10 @@
 
 namespace kelto {
 
-namespace {
-
-Workspace* workspaceOf(const SettingsServices& services) {
-    return services.platform ? services.platform->workspace.get() : nullptr;
-}
-
-// Said in a box whose store the set-up lacks.
-QLabel* missing(QWidget* parent) {
-    return OnboardingText::secondary(L("Auf diesem System nicht verfügbar."), TextRole::body, parent);
-}
-
-}  // namespace
-
 WidgetsStep::WidgetsStep(const OnboardingContext& context, QWidget* parent) : QWidget(parent), m_context(context) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(14);
+    layout->setSpacing(Spacing::group);
     layout->addWidget(OnboardingText::secondary(
         L("Diese Zugriffe brauchst du nur für die jeweiligen Widgets. Du musst sie jetzt nicht einrichten."),
         TextRole::body, this));
@@ -54,19 +41,15 @@ PermissionBox* WidgetsStep::makeCalendar() {
         L("Zeigt deine Termine heute und morgen. Zum Lesen benötigt macOS „Vollzugriff“; diese Freigabe umfasst auch "
           "Schreibzugriff. Das Kalender-Widget liest deine Termine und legt keine an."),
         TextRole::body, box));
-    NotchCalendar* calendar = m_context.services.calendar;
-    if (!calendar) {
-        box->add(missing(box));
-        return box;
-    }
-    auto* action = new EventAccessAction({.access = [calendar] { return calendar->access(); },
-                                          .requestAccess = [calendar] { calendar->requestAccess(); },
-                                          .fixture = calendar->isFixture(),
+    NotchCalendar& calendar = m_context.services.calendar;
+    auto* action = new EventAccessAction({.access = [&calendar] { return calendar.access(); },
+                                          .requestAccess = [&calendar] { calendar.requestAccess(); },
+                                          .fixture = calendar.isFixture(),
                                           .requestTitle = L("Kalenderzugriff anfragen …"),
                                           .settingsTitle = L("Kalender-Einstellungen öffnen …"),
                                           .settingsAnchor = QStringLiteral("Privacy_Calendars")},
-                                         workspaceOf(m_context.services), box);
-    connect(calendar, &NotchCalendar::accessChanged, action, &EventAccessAction::showAccess);
+                                         &m_context.services.workspace, box);
+    connect(&calendar, &NotchCalendar::accessChanged, action, &EventAccessAction::showAccess);
     box->add(action);
     return box;
 }
@@ -77,19 +60,15 @@ PermissionBox* WidgetsStep::makeReminders() {
         L("Zeigt offene Erinnerungen, hakt sie auf deinen Klick ab und kann neue anlegen. Dafür braucht kelto Lese- "
           "und Schreibzugriff auf Erinnerungen."),
         TextRole::body, box));
-    NotchReminders* reminders = m_context.services.reminders;
-    if (!reminders) {
-        box->add(missing(box));
-        return box;
-    }
-    auto* action = new EventAccessAction({.access = [reminders] { return reminders->access(); },
-                                          .requestAccess = [reminders] { reminders->requestAccess(); },
+    NotchReminders& reminders = m_context.services.reminders;
+    auto* action = new EventAccessAction({.access = [&reminders] { return reminders.access(); },
+                                          .requestAccess = [&reminders] { reminders.requestAccess(); },
                                           .fixture = false,
                                           .requestTitle = L("Erinnerungszugriff anfragen …"),
                                           .settingsTitle = L("Erinnerungen-Einstellungen öffnen …"),
                                           .settingsAnchor = QStringLiteral("Privacy_Reminders")},
-                                         workspaceOf(m_context.services), box);
-    connect(reminders, &NotchReminders::accessChanged, action, &EventAccessAction::showAccess);
+                                         &m_context.services.workspace, box);
+    connect(&reminders, &NotchReminders::accessChanged, action, &EventAccessAction::showAccess);
     box->add(action);
     return box;
 }
@@ -100,11 +79,7 @@ PermissionBox* WidgetsStep::makeSpotify() {
         L("Liest den laufenden Titel und steuert Wiedergabe auf diesem Mac. Öffne Spotify zuerst. Beim Verbinden "
           "fragt macOS, ob kelto Spotify steuern darf. Andere Apps werden dadurch nicht pauschal freigegeben."),
         TextRole::body, box));
-    SpotifyNow* spotify = m_context.services.spotify;
-    if (!spotify) {
-        box->add(missing(box));
-        return box;
-    }
+    SpotifyNow& spotify = m_context.services.spotify;
     auto* connectButton = new QPushButton(L("Spotify verbinden …"), box);
     connectButton->setObjectName(QStringLiteral("connectSpotify"));
     QLabel* result = OnboardingText::secondary(QString(), TextRole::caption, box);
@@ -112,8 +87,8 @@ PermissionBox* WidgetsStep::makeSpotify() {
     box->add(connectButton);
     box->add(result);
     // The media-player interface answers at once: there is no wait to show.
-    connect(connectButton, &QPushButton::clicked, box, [spotify, result] {
-        result->setText(spotify->requestAutomationAccess());
+    connect(connectButton, &QPushButton::clicked, box, [&spotify, result] {
+        result->setText(spotify.requestAutomationAccess());
         result->show();
     });
     return box;
@@ -126,19 +101,16 @@ PermissionBox* WidgetsStep::makeClipboard() {
           "diesem Mac; Apps kannst du in den Einstellungen ausschließen. macOS kann beim Lesen eine Freigabe "
           "anfragen."),
         TextRole::body, box));
-    if (NotchClipboard* clipboard = m_context.services.clipboard) {
-        auto* history = new QCheckBox(L("Zwischenablage-Verlauf aktivieren"), box);
-        history->setObjectName(QStringLiteral("clipboardHistory"));
-        history->setChecked(clipboard->enabled());
-        connect(history, &QCheckBox::toggled, clipboard, &NotchClipboard::setEnabled);
-        connect(clipboard, &NotchClipboard::enabledChanged, history, [history](bool on) {
-            const QSignalBlocker quiet(history);
-            history->setChecked(on);
-        });
-        box->add(history);
-    } else {
-        box->add(missing(box));
-    }
+    NotchClipboard& clipboard = m_context.services.clipboard;
+    auto* history = new QCheckBox(L("Zwischenablage-Verlauf aktivieren"), box);
+    history->setObjectName(QStringLiteral("clipboardHistory"));
+    history->setChecked(clipboard.enabled());
+    connect(history, &QCheckBox::toggled, &clipboard, &NotchClipboard::setEnabled);
+    connect(&clipboard, &NotchClipboard::enabledChanged, history, [history](bool on) {
+        const QSignalBlocker quiet(history);
+        history->setChecked(on);
+    });
+    box->add(history);
     box->add(OnboardingText::secondary(
         L("Die Dateiablage übernimmt Dateien, die du hineinziehst oder auswählst. Zugriff auf geschützte Ordner "
           "bestätigst du gegebenenfalls direkt in macOS."),

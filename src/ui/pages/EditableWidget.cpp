@@ -8,8 +8,10 @@
 #include "ui/kit/NamedActions.h"
 #include "ui/kit/PlainToolTip.h"
 #include "ui/kit/PressableButton.h"
+#include "ui/kit/Radius.h"
 #include "ui/kit/RemoveCircle.h"
 #include "ui/kit/ResizeGrip.h"
+#include "ui/kit/Spacing.h"
 #include "ui/kit/TextRole.h"
 #include "ui/kit/TextStyle.h"
 #include "ui/kit/TileShape.h"
@@ -28,8 +30,8 @@ namespace kelto {
 
 namespace {
 
-constexpr qreal editableOutlineGap = 4;
-constexpr qreal editableOutlineRadius = 18;
+constexpr qreal editableOutlineGap = Spacing::small;
+constexpr qreal editableOutlineRadius = Radius::largeTile;
 constexpr qreal editableRemoveSide = 20;
 constexpr qreal editableGripSide = 22;
 constexpr TextStyle editableSizeStyle = TextRole::footnote.withWeight(QFont::DemiBold);

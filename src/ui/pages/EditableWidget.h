@@ -2,6 +2,7 @@
 
 #include "model/pages/NotchWidget.h"
 #include "model/pages/WidgetSize.h"
+#include "ui/kit/Spacing.h"
 #include "ui/pages/PageViews.h"
 
 #include <QPixmap>
@@ -30,7 +31,7 @@ class EditableWidget : public QWidget {
     Q_OBJECT
 
 public:
-    static constexpr int margin = 14;
+    static constexpr int margin = Spacing::group;
 
     EditableWidget(const PageViews& context, QString pageId, NotchWidget widget, QWidget* parent = nullptr);
 

@@ -4,6 +4,8 @@
 #include "model/pages/PageEditing.h"
 #include "model/pages/WidgetFrame.h"
 #include "ui/kit/Ink.h"
+#include "ui/kit/Radius.h"
+#include "ui/kit/SymbolRole.h"
 #include "ui/kit/SymbolStyle.h"
 #include "ui/kit/TileShape.h"
 
@@ -29,7 +31,7 @@ void EmptyCell::paintEvent(QPaintEvent*) {
     painter.setRenderHint(QPainter::Antialiasing);
     const bool on = selected();
     const qreal line = on ? 1.5 : 1;
-    const QPainterPath plate = TileShape::rounded(12).path(rect(), 0);
+    const QPainterPath plate = TileShape::rounded(Radius::xLarge).path(rect(), 0);
     painter.fillPath(plate, Ink::white(on ? 0.14 : 0.04));
     QPen pen(Ink::white(on ? 0.9 : 0.28), line);
     if (!on) {
@@ -38,8 +40,8 @@ void EmptyCell::paintEvent(QPaintEvent*) {
     }
     painter.setPen(pen);
     painter.setBrush(Qt::NoBrush);
-    painter.drawPath(TileShape::rounded(12).path(rect(), line / 2));
-    SymbolStyle(13).draw(painter, rect(), QStringLiteral("plus"), Ink::white(on ? 0.95 : 0.45));
+    painter.drawPath(TileShape::rounded(Radius::xLarge).path(rect(), line / 2));
+    SymbolRole::headline.draw(painter, rect(), QStringLiteral("plus"), Ink::white(on ? 0.95 : 0.45));
 }
 
 void EmptyCell::mouseReleaseEvent(QMouseEvent* event) {

@@ -4,6 +4,7 @@
 #include "model/pages/NotchWidget.h"
 #include "model/pages/PageGrid.h"
 #include "ui/pages/EditableWidget.h"
+#include "ui/kit/Spacing.h"
 #include "ui/kit/Wiggle.h"
 
 #include <QHash>
@@ -32,7 +33,7 @@ class PagePane : public QWidget {
 
 public:
     static constexpr qreal paneWidth = 484;
-    static constexpr qreal padding = 6;
+    static constexpr qreal padding = Spacing::medium;
     static constexpr qreal pickerHeight = 76;
 
     PagePane(const PageViews& context, QString pageId, QWidget* parent = nullptr);

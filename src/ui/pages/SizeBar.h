@@ -2,6 +2,7 @@
 
 #include "model/pages/NotchWidget.h"
 #include "model/pages/WidgetSize.h"
+#include "ui/kit/Spacing.h"
 
 #include <QList>
 #include <QSizeF>
@@ -22,14 +23,14 @@ class SizeBar : public QWidget {
     Q_OBJECT
 
 public:
-    static constexpr qreal kSpacing = 6;
+    static constexpr qreal kSpacing = Spacing::medium;
     // The title column's least and greatest width.
     static constexpr qreal kTitleWidth = 84;
     static constexpr qreal kWidestTitle = 112;
     static constexpr int kTitleLines = 2;
     static constexpr qreal kTitleTop = 4;
-    static constexpr qreal kTitleSpacing = 2;
-    static constexpr qreal kTrailingPadding = 8;
+    static constexpr qreal kTitleSpacing = Spacing::tiny;
+    static constexpr qreal kTrailingPadding = Spacing::large;
 
     SizeBar(NotchWidget widget, PageEditing& editing, Animator& animator, QWidget* parent = nullptr);
 

@@ -2,6 +2,8 @@
 
 #include "model/pages/NotchWidget.h"
 #include "model/pages/WidgetSize.h"
+#include "ui/kit/Radius.h"
+#include "ui/kit/Spacing.h"
 #include "ui/pages/PickerButton.h"
 
 namespace kelto {
@@ -17,9 +19,9 @@ public:
     // The least width of an option.
     static constexpr qreal kWidth = 58;
     static constexpr QSizeF kPlateSize{48, 40};
-    static constexpr qreal kPlateRadius = 10;
-    static constexpr qreal kFootprintRadius = 3;
-    static constexpr qreal kSpacing = 4;
+    static constexpr qreal kPlateRadius = Radius::large;
+    static constexpr qreal kFootprintRadius = Radius::xSmall;
+    static constexpr qreal kSpacing = Spacing::small;
 
     SizeOption(Animator& animator, NotchWidget widget, WidgetSize size, QWidget* parent = nullptr);
 

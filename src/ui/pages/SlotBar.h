@@ -2,6 +2,7 @@
 
 #include "model/pages/NotchSlot.h"
 #include "model/pages/NotchSlotPlace.h"
+#include "ui/kit/Spacing.h"
 
 #include <QList>
 #include <QWidget>
@@ -24,15 +25,15 @@ class SlotBar : public QWidget {
     Q_OBJECT
 
 public:
-    static constexpr qreal kSpacing = 6;
+    static constexpr qreal kSpacing = Spacing::medium;
     // The title column's least and greatest width.
     static constexpr qreal kTitleWidth = 104;
     static constexpr qreal kWidestTitle = 124;
     static constexpr qreal kTitleTop = 4;
-    static constexpr qreal kTitleSpacing = 2;
-    static constexpr qreal kSwitchSpacing = 6;
-    static constexpr qreal kOptionSpacing = 4;
-    static constexpr qreal kTrailingPadding = 8;
+    static constexpr qreal kTitleSpacing = Spacing::tiny;
+    static constexpr qreal kSwitchSpacing = Spacing::medium;
+    static constexpr qreal kOptionSpacing = Spacing::small;
+    static constexpr qreal kTrailingPadding = Spacing::large;
 
     SlotBar(NotchSlotPlace place, Defaults& defaults, Animator& animator, QWidget* parent = nullptr);
 

@@ -1,6 +1,7 @@
 #include "ui/pages/SlotOption.h"
 
 #include "ui/kit/Ink.h"
+#include "ui/kit/SymbolRole.h"
 #include "ui/kit/SymbolStyle.h"
 
 #include <QPainter>
@@ -10,7 +11,7 @@
 namespace kelto {
 
 namespace {
-constexpr SymbolStyle kSlotOptionSymbol(15);
+constexpr SymbolStyle kSlotOptionSymbol = SymbolRole::title2;
 
 // The empty place is shown as a dashed circle, not as its own symbol.
 QString optionSymbol(NotchSlot kind) {

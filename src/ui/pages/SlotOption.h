@@ -1,6 +1,8 @@
 #pragma once
 
 #include "model/pages/NotchSlot.h"
+#include "ui/kit/Radius.h"
+#include "ui/kit/Spacing.h"
 #include "ui/pages/PickerButton.h"
 
 namespace kelto {
@@ -14,8 +16,8 @@ class SlotOption : public PickerButton {
 public:
     // The least width of an option.
     static constexpr qreal kWidth = 56;
-    static constexpr qreal kPlateRadius = 12;
-    static constexpr qreal kSpacing = 4;
+    static constexpr qreal kPlateRadius = Radius::xLarge;
+    static constexpr qreal kSpacing = Spacing::small;
 
     SlotOption(Animator& animator, NotchSlot kind, QWidget* parent = nullptr);
 

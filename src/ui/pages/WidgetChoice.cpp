@@ -2,6 +2,7 @@
 
 #include "core/Localization.h"
 #include "ui/kit/Ink.h"
+#include "ui/kit/SymbolRole.h"
 #include "ui/kit/SymbolStyle.h"
 
 #include <QPainter>
@@ -12,7 +13,7 @@
 namespace kelto {
 
 namespace {
-constexpr SymbolStyle kWidgetChoiceSymbol(17);
+constexpr SymbolStyle kWidgetChoiceSymbol = SymbolRole::control;
 }  // namespace
 
 WidgetChoice::WidgetChoice(Animator& animator, NotchWidget widget, QWidget* parent)

@@ -2,6 +2,8 @@
 
 #include "model/pages/NotchWidget.h"
 #include "ui/kit/MotionValue.h"
+#include "ui/kit/Radius.h"
+#include "ui/kit/Spacing.h"
 #include "ui/pages/PickerButton.h"
 
 #include <QPixmap>
@@ -18,12 +20,12 @@ class WidgetChoice : public PickerButton {
 public:
     // The least width of a tile.
     static constexpr qreal kWidth = 48;
-    static constexpr qreal kSpacing = 4;
-    static constexpr qreal kPlateRadius = 12;
+    static constexpr qreal kSpacing = Spacing::small;
+    static constexpr qreal kPlateRadius = Radius::xLarge;
     static constexpr qreal kPlateOpacity = 0.09;
     // The room after each tile in the picker's row; it opens and closes with
     // the tile, so its neighbours slide.
-    static constexpr qreal kRowGap = 4;
+    static constexpr qreal kRowGap = Spacing::small;
     // A tile comes and goes fading and growing from this scale about its centre.
     static constexpr qreal kHiddenScale = 0.9;
 

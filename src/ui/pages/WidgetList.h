@@ -2,6 +2,8 @@
 
 #include "model/pages/NotchWidget.h"
 
+#include "ui/kit/Spacing.h"
+
 #include <QList>
 #include <QWidget>
 
@@ -19,7 +21,7 @@ class WidgetList : public QWidget {
     Q_OBJECT
 
 public:
-    static constexpr qreal kTrailingPadding = 8;
+    static constexpr qreal kTrailingPadding = Spacing::large;
     static constexpr qreal kNoteHeight = 40;
     static constexpr int kChangeMs = 150;
 

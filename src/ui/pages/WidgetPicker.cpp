@@ -5,6 +5,7 @@
 #include "ui/kit/FadingPicture.h"
 #include "ui/kit/Ink.h"
 #include "ui/kit/PressableButton.h"
+#include "ui/kit/SymbolRole.h"
 #include "ui/kit/SymbolStyle.h"
 #include "ui/pages/SizeBar.h"
 #include "ui/pages/SlotBar.h"
@@ -16,7 +17,7 @@
 namespace kelto {
 
 namespace {
-constexpr SymbolStyle kPickerButtonSymbol(13);
+constexpr SymbolStyle kPickerButtonSymbol = SymbolRole::headline;
 
 }  // namespace
 

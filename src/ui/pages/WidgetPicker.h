@@ -2,6 +2,7 @@
 
 #include "model/pages/NotchSlotPlace.h"
 #include "model/pages/NotchWidget.h"
+#include "ui/kit/Spacing.h"
 
 #include <QWidget>
 
@@ -25,8 +26,8 @@ class WidgetPicker : public QWidget {
     Q_OBJECT
 
 public:
-    static constexpr qreal kTopPadding = 8;
-    static constexpr qreal kSpacing = 8;
+    static constexpr qreal kTopPadding = Spacing::large;
+    static constexpr qreal kSpacing = Spacing::large;
     static constexpr qreal kButtonsTop = 2;
     static constexpr qreal kButtonSide = 36;
     static constexpr int kChangeMs = 150;

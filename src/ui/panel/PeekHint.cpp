@@ -3,6 +3,7 @@
 #include "core/Localization.h"
 #include "ui/kit/Animator.h"
 #include "ui/kit/Ink.h"
+#include "ui/kit/SymbolRole.h"
 #include "ui/kit/SymbolStyle.h"
 #include "ui/kit/TextRole.h"
 #include "ui/kit/TextStyle.h"
@@ -19,7 +20,7 @@ constexpr qreal kSymbolToText = 5;
 constexpr TextStyle kWord = TextRole::footnote.withWeight(QFont::DemiBold);
 constexpr double kHopDelay = 0.1;
 
-SymbolStyle symbolStyle(bool vertical) { return SymbolStyle(vertical ? 12 : 11); }
+SymbolStyle symbolStyle(bool vertical) { return vertical ? SymbolRole::body : SymbolRole::footnote; }
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include "core/Localization.h"
 #include "ui/kit/Ink.h"
 #include "ui/kit/RemoveCircle.h"
+#include "ui/kit/SymbolRole.h"
 #include "ui/kit/SymbolStyle.h"
 #include "ui/kit/TileShape.h"
 
@@ -12,7 +13,7 @@ namespace kelto {
 
 namespace {
 
-constexpr SymbolStyle kRemovalKeep(7);
+constexpr SymbolStyle kRemovalKeep = SymbolRole::chevron;
 
 }  // namespace
 

@@ -6,6 +6,8 @@
 #include "model/pages/NotchPages.h"
 #include "core/Localization.h"
 #include "ui/kit/Ink.h"
+#include "ui/kit/Spacing.h"
+#include "ui/kit/SymbolRole.h"
 #include "ui/kit/SymbolStyle.h"
 #include "ui/kit/TextRole.h"
 #include "ui/kit/TextStyle.h"
@@ -18,11 +20,11 @@ namespace kelto {
 
 namespace {
 
-constexpr qreal kGap = 4;
-constexpr qreal kSpacing = 4;
+constexpr qreal kGap = Spacing::small;
+constexpr qreal kSpacing = Spacing::small;
 constexpr qreal kSymbolWidth = 12;
 constexpr qreal kHiddenScale = 0.5;
-constexpr SymbolStyle kPillBlobSymbol(10.5);
+constexpr SymbolStyle kPillBlobSymbol = SymbolRole::caption;
 constexpr TextStyle kCount = TextRole::label.withWeight(QFont::DemiBold).withDesign(TextStyle::Design::Rounded);
 
 Motion bubbleSpring() { return Motion::spring(0.32, 0.82); }

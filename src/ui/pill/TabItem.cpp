@@ -1,6 +1,7 @@
 #include "ui/pill/TabItem.h"
 
 #include "ui/kit/Ink.h"
+#include "ui/kit/SymbolRole.h"
 #include "ui/kit/SymbolStyle.h"
 #include "ui/kit/TextRole.h"
 #include "ui/kit/TextStyle.h"
@@ -9,7 +10,7 @@ namespace kelto {
 
 namespace {
 
-constexpr SymbolStyle kTabItemSymbol(14);
+constexpr SymbolStyle kTabItemSymbol = SymbolRole::title3;
 constexpr TextStyle kNumber = TextRole::headline.withWeight(QFont::DemiBold).withMonospacedDigits();
 
 }  // namespace

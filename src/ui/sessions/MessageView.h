@@ -2,6 +2,8 @@
 
 #include "model/archives/ArchiveMessage.h"
 #include "ui/chat/TextHandoff.h"
+#include "ui/kit/Radius.h"
+#include "ui/kit/Spacing.h"
 
 #include <QTextLayout>
 #include <QWidget>
@@ -23,14 +25,15 @@ class MessageView : public QWidget {
     Q_OBJECT
 
 public:
+    // The room a user's message leaves beside it, off the scale.
     static constexpr qreal kUserInset = 50;
     static constexpr int kUserMaximumLines = 12;
-    static constexpr qreal kBubbleHorizontalPadding = 10;
-    static constexpr qreal kBubbleVerticalPadding = 6;
-    static constexpr qreal kBubbleRadius = 12;
+    static constexpr qreal kBubbleHorizontalPadding = Spacing::xLarge;
+    static constexpr qreal kBubbleVerticalPadding = Spacing::medium;
+    static constexpr qreal kBubbleRadius = Radius::xLarge;
     static constexpr qreal kBubbleOpacity = 0.11;
     static constexpr qreal kToolDot = 5;
-    static constexpr qreal kToolSpacing = 6;
+    static constexpr qreal kToolSpacing = Spacing::medium;
 
     MessageView(Animator& animator, const ArchiveMessage& message, TextHandoff handoff = {},
                 QWidget* parent = nullptr);

@@ -3,6 +3,7 @@
 #include "model/archives/ArchiveSession.h"
 #include "model/chat/NotchChatProvider.h"
 #include "model/providers/ProviderRoster.h"
+#include "ui/kit/Spacing.h"
 #include "ui/sessions/SessionTranscript.h"
 
 #include <QList>
@@ -76,11 +77,11 @@ public:
     };
 
     static constexpr double kReloadSeconds = 15;
-    static constexpr int kListSpacing = 5;
-    static constexpr int kRowSpacing = 2;
+    static constexpr int kListSpacing = Spacing::smallPlus;
+    static constexpr int kRowSpacing = Spacing::tiny;
     static constexpr int kHeaderHeight = 24;
-    static constexpr int kHeaderSpacing = 6;
-    static constexpr int kFilterSpacing = 8;
+    static constexpr int kHeaderSpacing = Spacing::medium;
+    static constexpr int kFilterSpacing = Spacing::large;
     static constexpr int kChooserHeight = 22;
     static constexpr int kAgentPickerWidth = 210;
 

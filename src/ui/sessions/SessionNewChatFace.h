@@ -2,6 +2,8 @@
 
 #include "model/chat/NotchChatProvider.h"
 
+#include "ui/kit/Spacing.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -27,8 +29,8 @@ class SessionNewChatFace : public QWidget {
     Q_OBJECT
 
 public:
-    static constexpr int kSpacing = 8;
-    static constexpr int kChoiceSpacing = 5;
+    static constexpr int kSpacing = Spacing::large;
+    static constexpr int kChoiceSpacing = Spacing::smallPlus;
     static constexpr int kChoiceHeight = 28;
     static constexpr int kProviderPickerWidth = 180;
 

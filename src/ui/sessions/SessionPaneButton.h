@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/kit/PressableButton.h"
+#include "ui/kit/Spacing.h"
 
 #include <QFont>
 #include <QString>
@@ -18,8 +19,8 @@ class SessionPaneButton : public PressableButton {
     Q_OBJECT
 
 public:
-    static constexpr qreal kSymbolGap = 4;
-    static constexpr qreal kPadding = 6;
+    static constexpr qreal kSymbolGap = Spacing::small;
+    static constexpr qreal kPadding = Spacing::medium;
     static constexpr qreal kHeight = 22;
     static constexpr qreal kChosenOpacity = 0.16;
     static constexpr qreal kTextOpacity = 0.92;

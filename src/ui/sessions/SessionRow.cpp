@@ -9,6 +9,7 @@
 #include "ui/kit/HoverPlate.h"
 #include "ui/kit/Ink.h"
 #include "ui/kit/PressableStyle.h"
+#include "ui/kit/Spacing.h"
 #include "ui/kit/SymbolStyle.h"
 #include "ui/kit/TextRole.h"
 #include "ui/kit/TextStyle.h"
@@ -26,7 +27,7 @@ namespace {
 constexpr TextStyle sessionRowTitleStyle = TextRole::body.withWeight(QFont::Medium);
 constexpr TextStyle sessionRowSubtitleStyle = TextRole::caption;
 constexpr TextStyle sessionRowBadgeStyle = TextRole::badge.withWeight(QFont::DemiBold);
-constexpr qreal sessionRowBadgeGap = 3;
+constexpr qreal sessionRowBadgeGap = Spacing::xSmall;
 
 }  // namespace
 

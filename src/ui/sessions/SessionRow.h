@@ -2,6 +2,9 @@
 
 #include "model/archives/ArchiveSession.h"
 
+#include "ui/kit/Radius.h"
+#include "ui/kit/Spacing.h"
+
 #include <QAbstractButton>
 #include <QDateTime>
 #include <QImage>
@@ -28,12 +31,12 @@ class SessionRow : public QAbstractButton {
 public:
     static constexpr qint64 kRunningSeconds = 90;
     static constexpr qreal kIcon = 22;
-    static constexpr qreal kSpacing = 8;
-    static constexpr qreal kHorizontalPadding = 8;
-    static constexpr qreal kVerticalPadding = 5;
-    static constexpr qreal kLineSpacing = 1;
-    static constexpr qreal kMinimumGap = 4;
-    static constexpr qreal kRadius = 9;
+    static constexpr qreal kSpacing = Spacing::large;
+    static constexpr qreal kHorizontalPadding = Spacing::large;
+    static constexpr qreal kVerticalPadding = Spacing::smallPlus;
+    static constexpr qreal kLineSpacing = Spacing::hairline;
+    static constexpr qreal kMinimumGap = Spacing::small;
+    static constexpr qreal kRadius = Radius::mediumPlus;
     static constexpr qreal kHoverOpacity = 0.18;
 
     // `icon` is the agent's application icon, when it has one.

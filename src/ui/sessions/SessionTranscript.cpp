@@ -4,6 +4,8 @@
 #include "model/sessions/SessionMirror.h"
 #include "ui/kit/ComposeBox.h"
 #include "ui/kit/Ink.h"
+#include "ui/kit/Radius.h"
+#include "ui/kit/Spacing.h"
 #include "ui/kit/SymbolStyle.h"
 #include "ui/kit/TextRole.h"
 #include "ui/kit/TextStyle.h"
@@ -28,8 +30,8 @@ constexpr TextStyle sessionTranscriptTitleStyle = TextRole::body.withWeight(QFon
 constexpr TextStyle sessionTranscriptSubtitleStyle = TextRole::caption;
 constexpr TextStyle sessionTranscriptLabelStyle = TextRole::footnote;
 constexpr TextStyle sessionTranscriptNoteStyle = TextRole::footnote;
-constexpr qreal sessionTranscriptLabelGap = 3;
-constexpr qreal sessionTranscriptBoxRadius = 14;
+constexpr qreal sessionTranscriptLabelGap = Spacing::xSmall;
+constexpr qreal sessionTranscriptBoxRadius = Radius::xxLarge;
 
 QColor sessionTranscriptProblemColor() { return Ink::problem(); }
 

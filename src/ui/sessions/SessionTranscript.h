@@ -2,6 +2,7 @@
 
 #include "model/archives/ArchiveSession.h"
 #include "ui/chat/TextHandoff.h"
+#include "ui/kit/Spacing.h"
 
 #include <QPointer>
 #include <QString>
@@ -34,9 +35,9 @@ class SessionTranscript : public QWidget {
     Q_OBJECT
 
 public:
-    static constexpr qreal kSpacing = 6;
-    static constexpr qreal kHeaderSpacing = 6;
-    static constexpr qreal kMinimumGap = 4;
+    static constexpr qreal kSpacing = Spacing::medium;
+    static constexpr qreal kHeaderSpacing = Spacing::medium;
+    static constexpr qreal kMinimumGap = Spacing::small;
 
     SessionTranscript(SessionMirror& mirror, const ArchiveSession& session, Animator& animator,
                       NotchChrome* chrome = nullptr, std::function<void()> releaseKeyboard = {},

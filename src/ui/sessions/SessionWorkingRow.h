@@ -2,6 +2,8 @@
 
 #include "model/archives/ArchiveAgent.h"
 
+#include "ui/kit/Spacing.h"
+
 #include <QWidget>
 
 namespace kelto {
@@ -16,7 +18,7 @@ class SessionWorkingRow : public QWidget {
     Q_OBJECT
 
 public:
-    static constexpr qreal kSpacing = 6;
+    static constexpr qreal kSpacing = Spacing::medium;
     static constexpr qreal kTextOpacity = 0.55;
     static constexpr qreal kPulseLow = 0.3;
     static constexpr double kPulseSeconds = 0.8;

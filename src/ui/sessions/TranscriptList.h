@@ -2,6 +2,7 @@
 
 #include "model/archives/ArchiveMessage.h"
 #include "ui/chat/TextHandoff.h"
+#include "ui/kit/Spacing.h"
 
 #include <QAbstractScrollArea>
 #include <QHash>
@@ -24,7 +25,7 @@ class TranscriptList : public QAbstractScrollArea {
     Q_OBJECT
 
 public:
-    static constexpr int kSpacing = 7;
+    static constexpr int kSpacing = Spacing::mediumPlus;
     // How far beyond the viewport rows are built ahead of scrolling.
     static constexpr int kReach = 120;
 

@@ -1,5 +1,6 @@
 #include "ui/settings/PageHeader.h"
 
+#include "ui/kit/Spacing.h"
 #include "ui/kit/TextRole.h"
 #include "ui/settings/NotchTile.h"
 
@@ -12,9 +13,9 @@ namespace kelto {
 namespace {
 
 constexpr qreal headerTileSize = 40;
-constexpr int headerSpacing = 14;
-constexpr int headerLineSpacing = 3;
-constexpr int headerPadding = 4;
+constexpr int headerSpacing = Spacing::group;
+constexpr int headerLineSpacing = Spacing::xSmall;
+constexpr int headerPadding = Spacing::small;
 
 QLabel* headerLine(const QString& text, const TextStyle& style, QWidget* parent) {
     auto* label = new QLabel(text, parent);
@@ -26,10 +27,10 @@ QLabel* headerLine(const QString& text, const TextStyle& style, QWidget* parent)
 }  // namespace
 
 PageHeader::PageHeader(SettingsPage page, QWidget* parent) : QWidget(parent) {
-    setAccessibleName(title(page));
+    setAccessibleName(label(page));
     setAccessibleDescription(subtitle(page));
 
-    QLabel* heading = headerLine(title(page), TextRole::title2.withWeight(QFont::DemiBold), this);
+    QLabel* heading = headerLine(label(page), TextRole::title2.withWeight(QFont::DemiBold), this);
     QLabel* about = headerLine(subtitle(page), TextRole::callout, this);
     about->setWordWrap(true);
     about->setForegroundRole(QPalette::PlaceholderText);

@@ -12,6 +12,7 @@ namespace kelto {
 // carries its value.
 class SegmentedChoice : public QWidget {
     Q_OBJECT
+    Q_PROPERTY(QVariant value READ value WRITE setValue NOTIFY chosen USER true)
 
 public:
     explicit SegmentedChoice(QWidget* parent = nullptr);

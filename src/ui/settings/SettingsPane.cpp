@@ -1,5 +1,6 @@
 #include "ui/settings/SettingsPane.h"
 
+#include "ui/kit/Spacing.h"
 #include "ui/settings/PageHeader.h"
 
 #include <QVBoxLayout>
@@ -8,16 +9,16 @@ namespace kelto {
 
 namespace {
 
-constexpr int paneSideMargin = 24;
-constexpr int paneTopMargin = 18;
-constexpr int paneBottomMargin = 24;
-constexpr int paneSectionSpacing = 16;
+constexpr int paneSideMargin = Spacing::page;
+constexpr int paneTopMargin = Spacing::gridUnit;
+constexpr int paneBottomMargin = Spacing::page;
+constexpr int paneSectionSpacing = Spacing::section;
 
 }  // namespace
 
 SettingsPane::SettingsPane(SettingsPage page, QWidget* content, QWidget* parent)
     : QScrollArea(parent), m_page(page), m_content(content) {
-    setAccessibleName(title(page));
+    setAccessibleName(label(page));
     setFrameShape(QFrame::NoFrame);
     setWidgetResizable(true);
     // Tab goes to the page's controls; the page scrolls to the one that has

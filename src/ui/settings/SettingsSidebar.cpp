@@ -1,6 +1,7 @@
 #include "ui/settings/SettingsSidebar.h"
 
 #include "core/Localization.h"
+#include "ui/kit/Spacing.h"
 #include "ui/kit/TextRole.h"
 #include "ui/settings/SidebarAccessible.h"
 #include "ui/settings/SidebarLabel.h"
@@ -14,7 +15,7 @@ namespace {
 
 constexpr int sidebarPageRole = Qt::UserRole;
 // Space above a group title, so the groups stand apart.
-constexpr int sidebarGroupGap = 10;
+constexpr int sidebarGroupGap = Spacing::xLarge;
 
 }  // namespace
 
@@ -42,7 +43,7 @@ void SettingsSidebar::addGroupTitle(const QString& title) {
     label->setTextFormat(Qt::PlainText);
     label->setFont(TextRole::footnote.withWeight(QFont::DemiBold).font(*label));
     label->setForegroundRole(QPalette::PlaceholderText);
-    label->setContentsMargins(8, count() == 0 ? 4 : sidebarGroupGap, 8, 2);
+    label->setContentsMargins(Spacing::large, count() == 0 ? Spacing::small : sidebarGroupGap, Spacing::large, Spacing::tiny);
     auto* item = new QListWidgetItem(this);
     item->setFlags(Qt::NoItemFlags);
     item->setData(Qt::AccessibleTextRole, title);
@@ -51,12 +52,12 @@ void SettingsSidebar::addGroupTitle(const QString& title) {
 }
 
 void SettingsSidebar::addPage(SettingsPage page) {
-    auto* label = new SidebarLabel(page);
+    auto* pageLabel = new SidebarLabel(page);
     auto* item = new QListWidgetItem(this);
     item->setData(sidebarPageRole, toRaw(page));
-    item->setData(Qt::AccessibleTextRole, title(page));
-    item->setSizeHint(label->sizeHint());
-    setItemWidget(item, label);
+    item->setData(Qt::AccessibleTextRole, kelto::label(page));
+    item->setSizeHint(pageLabel->sizeHint());
+    setItemWidget(item, pageLabel);
 }
 
 // A list's rows are as wide as their contents asked for when they were

@@ -2,6 +2,8 @@
 
 #include "core/Symbols.h"
 #include "ui/kit/Ink.h"
+#include "ui/kit/Radius.h"
+#include "ui/kit/Spacing.h"
 #include "ui/kit/SymbolFont.h"
 #include "ui/settings/NotchTile.h"
 
@@ -17,24 +19,24 @@ namespace {
 constexpr qreal sidebarLabelTileSize = 20;
 constexpr int sidebarLabelBadgeSize = 15;
 // Between the title and the sign; the tile stands a little further off.
-constexpr int sidebarLabelSpacing = 6;
-constexpr int sidebarLabelTileSpacing = 8;
+constexpr int sidebarLabelSpacing = Spacing::medium;
+constexpr int sidebarLabelTileSpacing = Spacing::large;
 // The keyboard's ring stands out from the selection's fill it lies on.
 constexpr qreal sidebarLabelRingWidth = 2;
-constexpr qreal sidebarLabelRingRadius = 6;
+constexpr qreal sidebarLabelRingRadius = Radius::small;
 constexpr int sidebarLabelRingLighter = 160;
 
 }  // namespace
 
 SidebarLabel::SidebarLabel(SettingsPage page, QWidget* parent)
-    : QWidget(parent), m_page(page), m_title(new QLabel(title(page), this)), m_badge(new QLabel(this)) {
+    : QWidget(parent), m_page(page), m_title(new QLabel(label(page), this)), m_badge(new QLabel(this)) {
     m_title->setTextFormat(Qt::PlainText);
     m_badge->setPixmap(QPixmap::fromImage(SymbolFont::image(SymbolName("exclamationmark.circle.fill"), sidebarLabelBadgeSize,
                                                             Ink::orange(), devicePixelRatioF())));
     m_badge->hide();
 
     auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(8, 4, 8, 4);
+    layout->setContentsMargins(Spacing::large, Spacing::small, Spacing::large, Spacing::small);
     layout->setSpacing(sidebarLabelSpacing);
     layout->addWidget(new NotchTile(symbol(page), sidebarLabelTileSize, this));
     layout->addSpacing(sidebarLabelTileSpacing - sidebarLabelSpacing);

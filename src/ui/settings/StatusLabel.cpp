@@ -1,9 +1,10 @@
 #include "ui/settings/StatusLabel.h"
 
 #include "core/Symbols.h"
+#include "ui/kit/BusySpinner.h"
 #include "ui/kit/Ink.h"
+#include "ui/kit/Spacing.h"
 #include "ui/kit/SymbolFont.h"
-#include "ui/settings/BusySpinner.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -13,7 +14,7 @@ namespace kelto {
 
 namespace {
 
-constexpr int statusLabelSpacing = 5;
+constexpr int statusLabelSpacing = Spacing::smallPlus;
 constexpr int statusLabelTextFlags = Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignVCenter;
 
 // A screen reader reads the whole label as one static text named by its

@@ -1,5 +1,7 @@
 #include "ui/settings/StatusRow.h"
 
+#include "ui/kit/Spacing.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -7,7 +9,7 @@
 namespace kelto {
 
 namespace {
-constexpr int statusRowControlSpacing = 10;
+constexpr int statusRowControlSpacing = Spacing::xLarge;
 }  // namespace
 
 StatusRow::StatusRow(const QString& title, const QString& status, StatusLabel::Tone tone, QWidget* parent)
@@ -15,7 +17,7 @@ StatusRow::StatusRow(const QString& title, const QString& status, StatusLabel::T
     auto* titleLabel = new QLabel(title, this);
     titleLabel->setTextFormat(Qt::PlainText);
     auto* texts = new QVBoxLayout;
-    texts->setSpacing(1);
+    texts->setSpacing(Spacing::hairline);
     texts->addWidget(titleLabel);
     texts->addWidget(m_status);
     m_controls->setSpacing(statusRowControlSpacing);

@@ -5,6 +5,8 @@
 #include "ui/kit/Ink.h"
 #include "ui/kit/Animator.h"
 #include "ui/kit/PageActivity.h"
+#include "ui/kit/Radius.h"
+#include "ui/kit/Spacing.h"
 #include "ui/kit/SymbolFont.h"
 #include "ui/kit/TextRole.h"
 #include "ui/shelf/DropZone.h"
@@ -16,11 +18,11 @@ namespace kelto {
 
 namespace {
 
-constexpr qreal targetsSpacing = 8;
-constexpr qreal targetsPadding = 3;
-constexpr qreal targetsTargetRadius = 20;
+constexpr qreal targetsSpacing = Spacing::large;
+constexpr qreal targetsPadding = Spacing::xSmall;
+constexpr qreal targetsTargetRadius = Radius::card;
 constexpr qreal targetsSymbolHeight = 24;
-constexpr qreal targetsTargetSpacing = 6;
+constexpr qreal targetsTargetSpacing = Spacing::medium;
 constexpr qreal targetsRiseWhileHidden = 6;
 constexpr qreal targetsLitScale = 1.04;
 constexpr TextStyle targetsTargetTitleStyle = TextRole::footnote.withWeight(QFont::Medium).withMinimumScale(0.91);
@@ -94,7 +96,7 @@ void DropTargets::follow() {
 void DropTargets::describe() {
     QStringList parts;
     for (const FileAction action : ShelfDropState::actions()) {
-        QString part = L("Ablegen und %@", title(action));
+        QString part = L("Ablegen und %@", label(action));
         if (!m_drop.usable().contains(action))
             part += QStringLiteral(": ") + L("passt nicht zu diesen Dateien");
         parts << part;
@@ -130,11 +132,11 @@ void DropTargets::paintTarget(QPainter& painter, FileAction action, const QRectF
     const QColor ink = Ink::white(inkOpacity(usable, lit));
     const qreal titleHeight = targetsTargetTitleStyle.lineHeight(*this);
     const qreal top = frame.center().y() - (targetsSymbolHeight + targetsTargetSpacing + titleHeight) / 2;
-    SymbolFont::draw(painter, QRectF(frame.left(), top, frame.width(), targetsSymbolHeight), symbolName(action), ink);
+    SymbolFont::draw(painter, QRectF(frame.left(), top, frame.width(), targetsSymbolHeight), symbol(action), ink);
     targetsTargetTitleStyle.drawLine(painter,
                               QRectF(frame.left() + 6, top + targetsSymbolHeight + targetsTargetSpacing, frame.width() - 12,
                                      titleHeight),
-                              title(action), ink);
+                              label(action), ink);
     painter.restore();
 }
 

@@ -2,6 +2,8 @@
 
 #include "core/Localization.h"
 #include "ui/kit/Ink.h"
+#include "ui/kit/Radius.h"
+#include "ui/kit/Spacing.h"
 #include "ui/kit/SymbolFont.h"
 #include "ui/kit/TextRole.h"
 
@@ -12,11 +14,11 @@ namespace kelto {
 
 namespace {
 
-constexpr qreal zoneZoneRadius = 20;
+constexpr qreal zoneZoneRadius = Radius::card;
 constexpr qreal zoneSymbolHeight = 24;
-constexpr qreal zoneStackSpacing = 6;
+constexpr qreal zoneStackSpacing = Spacing::medium;
 constexpr qreal zoneBadgeSide = 20;
-constexpr qreal zoneBadgeInset = 8;
+constexpr qreal zoneBadgeInset = Spacing::large;
 constexpr TextStyle zoneTitleStyle = TextRole::footnote.withWeight(QFont::Medium);
 constexpr TextStyle zoneDetailStyle = TextRole::label;
 constexpr TextStyle zoneBadgeStyle = TextRole::footnote.withWeight(QFont::Bold).withMonospacedDigits();

@@ -26,7 +26,7 @@ void add(const QList<ShelfItem>& items, NotchShelf& shelf, QMenu& menu) {
     for (const ShelfItem& item : items)
         urls << QUrl::fromLocalFile(item.path);
     QList<FileAction> kept;
-    for (const FileAction action : allFileActions())
+    for (const FileAction action : allCases<FileAction>())
         if (accepts(action, urls))
             kept << action;
     NotchShelf* target = &shelf;
@@ -43,11 +43,11 @@ void add(const QList<ShelfItem>& items, NotchShelf& shelf, QMenu& menu) {
         if (!conversions) {
             conversions = menu.addMenu(menuSymbolIcon(QStringLiteral("photo")), L("Umwandeln"));
         }
-        conversions->addAction(title(action), &menu, run(action));
+        conversions->addAction(label(action), &menu, run(action));
     }
     for (const FileAction action : std::as_const(kept))
         if (!isConversion(action))
-            menu.addAction(menuSymbolIcon(symbolName(action)), title(action), &menu, run(action));
+            menu.addAction(menuSymbolIcon(symbol(action)), label(action), &menu, run(action));
 }
 
 }  // namespace kelto::ShelfActionMenu

@@ -5,10 +5,11 @@
 #include "model/shelf/FileType.h"
 #include "model/shelf/NotchShelf.h"
 #include "model/shelf/ShelfTileSize.h"
+#include "ui/kit/BusySpinner.h"
 #include "ui/kit/CardSizeSwitch.h"
 #include "ui/kit/Ink.h"
+#include "ui/kit/Spacing.h"
 #include "ui/kit/TextRole.h"
-#include "ui/settings/BusySpinner.h"
 #include "ui/shelf/ShelfActionMenu.h"
 #include "ui/shelf/ShelfChip.h"
 
@@ -22,12 +23,12 @@ namespace kelto {
 namespace {
 
 constexpr int actionsRowHeight = 20;
-constexpr int actionsSpacing = 6;
+constexpr int actionsSpacing = Spacing::medium;
 constexpr int actionsSpinnerSide = 12;
 constexpr qreal actionsTextOpacity = 0.6;
 constexpr TextStyle actionsTextStyle = TextRole::footnote;
-constexpr int actionsProgressGap = 8;
-constexpr int actionsImageGap = 4;
+constexpr int actionsProgressGap = Spacing::large;
+constexpr int actionsImageGap = Spacing::small;
 const char* const actionsTextArea = "shelfActionsText";
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "ui/shelf/ShelfChip.h"
 
 #include "ui/kit/Ink.h"
+#include "ui/kit/SymbolRole.h"
 #include "ui/kit/SymbolStyle.h"
 #include "ui/kit/TextRole.h"
 #include "ui/kit/TileBackground.h"
@@ -14,7 +15,7 @@ namespace kelto {
 
 namespace {
 
-constexpr SymbolStyle chipSymbol(10);
+constexpr SymbolStyle chipSymbol = SymbolRole::label;
 constexpr TextStyle chipTitleStyle = TextRole::footnote.withWeight(QFont::Medium);
 constexpr qreal chipHoverOpacity = 0.95;
 constexpr qreal chipRestOpacity = 0.6;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/kit/PressableButton.h"
+#include "ui/kit/Spacing.h"
 
 #include <QString>
 
@@ -17,8 +18,8 @@ class ShelfChip : public PressableButton {
 
 public:
     static constexpr qreal kHeight = 20;
-    static constexpr qreal kPadding = 8;
-    static constexpr qreal kSpacing = 4;
+    static constexpr qreal kPadding = Spacing::large;
+    static constexpr qreal kSpacing = Spacing::small;
 
     ShelfChip(Animator& animator, const QString& title, const QString& symbol, const std::optional<QString>& help,
               std::function<void()> run, QWidget* parent = nullptr);

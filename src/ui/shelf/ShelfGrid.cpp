@@ -7,6 +7,7 @@
 #include "ui/kit/Ink.h"
 #include "ui/kit/MotionValue.h"
 #include "ui/kit/PageActivity.h"
+#include "ui/kit/Spacing.h"
 #include "ui/kit/WhileShowing.h"
 #include "ui/shelf/ShelfActionMenu.h"
 #include "ui/shelf/ShelfGridAccessible.h"
@@ -28,8 +29,8 @@ namespace kelto {
 
 namespace {
 
-constexpr qreal gridGridPadding = 3;
-constexpr qreal gridRowSpacing = 4;
+constexpr qreal gridGridPadding = Spacing::xSmall;
+constexpr qreal gridRowSpacing = Spacing::small;
 constexpr qreal gridDragThreshold = 3;
 constexpr int gridDragPollMs = 50;
 constexpr double gridSpinSeconds = 1.0;

@@ -1,6 +1,8 @@
 #include "ui/shelf/ShelfNotice.h"
 
 #include "ui/kit/Ink.h"
+#include "ui/kit/Radius.h"
+#include "ui/kit/Spacing.h"
 #include "ui/kit/TextRole.h"
 
 #include <QPainter>
@@ -8,8 +10,8 @@
 namespace kelto {
 
 namespace {
-constexpr qreal noticePadding = 8;
-constexpr qreal noticeRadius = 8;
+constexpr qreal noticePadding = Spacing::large;
+constexpr qreal noticeRadius = Radius::medium;
 constexpr TextStyle noticeNoticeStyle = TextRole::caption;
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include "core/settings/ShelfSettings.h"
 #include "model/shelf/NotchShelf.h"
 #include "ui/kit/MotionValue.h"
+#include "ui/kit/Spacing.h"
 #include "ui/shelf/DropTargets.h"
 #include "ui/shelf/DropZone.h"
 #include "ui/shelf/ShelfGrid.h"
@@ -17,8 +18,8 @@
 namespace kelto {
 
 namespace {
-constexpr qreal paneTopPadding = 4;
-constexpr qreal paneEmptyPadding = 3;
+constexpr qreal paneTopPadding = Spacing::small;
+constexpr qreal paneEmptyPadding = Spacing::xSmall;
 constexpr double paneFadeSeconds = 0.15;
 }  // namespace
 

@@ -2,6 +2,8 @@
 
 #include "core/WorkLog.h"
 #include "ui/kit/Ink.h"
+#include "ui/kit/Radius.h"
+#include "ui/kit/Spacing.h"
 #include "ui/kit/SymbolFont.h"
 #include "ui/kit/TextRole.h"
 
@@ -14,13 +16,13 @@ namespace kelto::ShelfTile {
 
 namespace {
 
-constexpr qreal tileTopPadding = 5;
-constexpr qreal tileBottomPadding = 4;
-constexpr qreal tileSidePadding = 6;
-constexpr qreal tileStackSpacing = 4;
+constexpr qreal tileTopPadding = Spacing::smallPlus;
+constexpr qreal tileBottomPadding = Spacing::small;
+constexpr qreal tileSidePadding = Spacing::medium;
+constexpr qreal tileStackSpacing = Spacing::small;
 constexpr qreal tileNameHeight = 24;
-constexpr qreal tilePlateRadius = 20;
-constexpr qreal tilePlateInset = 3;
+constexpr qreal tilePlateRadius = Radius::card;
+constexpr qreal tilePlateInset = Spacing::xSmall;
 constexpr qreal tileSpinnerSide = 16;
 constexpr TextStyle tileNameStyle = TextRole::label;
 constexpr TextStyle tileButtonStyle = TextRole::title2;

@@ -5,6 +5,8 @@
 #include "model/notchview/AgentSlotSelection.h"
 #include "model/usage/ProviderColor.h"
 #include "ui/kit/Ink.h"
+#include "ui/kit/Spacing.h"
+#include "ui/kit/SymbolRole.h"
 #include "ui/kit/SymbolStyle.h"
 #include "ui/kit/TextRole.h"
 #include "ui/kit/TextStyle.h"
@@ -19,8 +21,8 @@ namespace kelto {
 namespace {
 
 const QString kResetSymbol = QStringLiteral("arrow.clockwise");
-constexpr qreal kResetRowSpacing = 3;
-constexpr qreal kResetIdleSymbolPoints = 10;
+constexpr qreal kResetRowSpacing = Spacing::xSmall;
+constexpr SymbolStyle kResetIdleSymbol = SymbolRole::label;
 constexpr qreal kResetIdleOpacity = 0.3;
 
 TextStyle resetTextStyle(bool open) {
@@ -31,7 +33,7 @@ TextStyle resetTextStyle(bool open) {
 }
 
 SymbolStyle resetSymbolStyle(bool open) {
-    return SymbolStyle(open ? 11 : 10);
+    return open ? SymbolRole::footnote : SymbolRole::label;
 }
 
 QString abbreviatedDateAndTime(const QDateTime& time) {
@@ -98,7 +100,7 @@ qreal AgentResetSlot::rowWidth(const QString& text) const {
 QSize AgentResetSlot::sizeHint() const {
     const std::optional<QString> shown = text();
     if (!shown) {
-        const qreal side = SymbolStyle(kResetIdleSymbolPoints).side();
+        const qreal side = kResetIdleSymbol.side();
         return wholeSize(QSizeF(side, side));
     }
     const bool open = style().open;
@@ -117,7 +119,7 @@ void AgentResetSlot::paintEvent(QPaintEvent*) {
     const QColor ink = color();
     const std::optional<QString> shown = text();
     if (!shown) {
-        SymbolStyle(kResetIdleSymbolPoints).draw(painter, frame, kResetSymbol, ink);
+        kResetIdleSymbol.draw(painter, frame, kResetSymbol, ink);
         return;
     }
     const bool open = style().open;

@@ -2,6 +2,8 @@
 
 #include "model/usage/ProviderStatus.h"
 
+#include "ui/kit/Spacing.h"
+
 #include <QColor>
 #include <QList>
 #include <QRectF>
@@ -20,7 +22,7 @@ namespace kelto {
 // that can have a usage reading get a bar, at most four.
 struct AllowanceBars {
     static constexpr qreal kBarHeight = 3.5;
-    static constexpr qreal kSpacing = 3;
+    static constexpr qreal kSpacing = Spacing::xSmall;
     static constexpr qreal kTrackOpacity = 0.22;
     static constexpr qreal kStaleOpacity = 0.5;
 

@@ -11,8 +11,10 @@
 #include "ui/kit/Ink.h"
 #include "ui/kit/NamedActions.h"
 #include "ui/kit/PressableButton.h"
+#include "ui/kit/Radius.h"
 #include "ui/kit/RemoveCircle.h"
 #include "ui/kit/ResizeGrip.h"
+#include "ui/kit/SymbolRole.h"
 #include "ui/kit/SymbolStyle.h"
 #include "ui/kit/TileShape.h"
 #include "ui/kit/Wiggle.h"
@@ -28,7 +30,7 @@ namespace kelto {
 namespace {
 
 constexpr qreal arrangeableSlotGrowth = 3;
-constexpr qreal arrangeableSlotRadius = 7;
+constexpr qreal arrangeableSlotRadius = Radius::smallPlus;
 constexpr qreal arrangeableSlotRemoveSide = 15;
 // How far the remove button and the grip reach past the place's corner.
 constexpr qreal arrangeableSlotReach = 7;
@@ -315,7 +317,7 @@ void ArrangeableSlot::paintEvent(QPaintEvent*) {
 void ArrangeableSlot::paintPlace(QPainter& painter) {
     paintPlate(painter);
     if (m_empty) {
-        SymbolStyle(10).draw(painter, placeFrame(), QStringLiteral("plus"), Ink::white(0.6));
+        SymbolRole::label.draw(painter, placeFrame(), QStringLiteral("plus"), Ink::white(0.6));
         return;
     }
     if (m_reading.isNull()) {

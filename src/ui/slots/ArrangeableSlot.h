@@ -3,6 +3,7 @@
 #include "model/pages/NotchSlot.h"
 #include "model/pages/NotchSlotPlace.h"
 #include "ui/kit/MotionValue.h"
+#include "ui/kit/Spacing.h"
 #include "ui/kit/Wiggle.h"
 #include "ui/slots/SlotArranging.h"
 #include "ui/slots/SlotSources.h"
@@ -34,7 +35,7 @@ class ArrangeableSlot : public QWidget {
     Q_OBJECT
 
 public:
-    static constexpr int margin = 10;
+    static constexpr int margin = Spacing::xLarge;
     // The height of the place's frame, centred in the room it is given.
     static constexpr qreal frameHeight = 24;
 

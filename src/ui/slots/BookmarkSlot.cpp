@@ -8,6 +8,7 @@
 #include "model/widgetdata/WidgetPrefs.h"
 #include "ui/kit/PlainToolTip.h"
 #include "ui/kit/PressableButton.h"
+#include "ui/kit/Radius.h"
 #include "ui/kit/SymbolStyle.h"
 #include "ui/slots/SlotRow.h"
 
@@ -20,7 +21,7 @@ namespace kelto {
 
 namespace {
 
-constexpr qreal bookmarkIconCorner = 3;
+constexpr qreal bookmarkIconCorner = Radius::xSmall;
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "ui/slots/CounterSlot.h"
 
 #include "ui/kit/Ink.h"
+#include "ui/kit/TextRole.h"
 
 namespace kelto {
 
@@ -10,12 +11,12 @@ CounterSlot::CounterSlot(QString symbol, std::function<int()> count, const SlotS
 SlotRow CounterSlot::row() const {
     const int count = m_count();
     // Large does not make it larger.
-    const qreal points = style().open ? 11 : 10;
+    const TextStyle text =
+        (style().open ? TextRole::footnote : TextRole::label).withWeight(QFont::DemiBold).withMonospacedDigits();
     const QColor color = Ink::primary(count > 0 ? 0.9 : 0.35);
     SlotRow row;
-    row.symbol(m_symbol, points, color);
+    row.symbol(m_symbol, text.points(), color);
     if (count > 0) {
-        const TextStyle text = TextStyle(points, QFont::DemiBold).withMonospacedDigits();
         row.text(QString::number(count), style().roomy ? text : text.withMinimumScale(0.6), color);
     }
     return row;

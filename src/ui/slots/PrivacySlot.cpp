@@ -1,6 +1,7 @@
 #include "ui/slots/PrivacySlot.h"
 
 #include "ui/kit/Ink.h"
+#include "ui/kit/Spacing.h"
 #include "ui/kit/SymbolStyle.h"
 #include "ui/kit/WhileShowing.h"
 
@@ -10,7 +11,7 @@ namespace kelto {
 
 namespace {
 constexpr double privacySlotInterval = 3;
-constexpr qreal privacySlotSpacing = 4;
+constexpr qreal privacySlotSpacing = Spacing::small;
 }  // namespace
 
 PrivacySlot::PrivacySlot(SlotReadings& readings, const SlotStyle& style, QWidget* parent)

@@ -1,5 +1,6 @@
 #include "ui/slots/SideBand.h"
 
+#include "ui/kit/Spacing.h"
 #include "ui/slots/ArrangeableSlot.h"
 #include "ui/slots/SidePlaceView.h"
 #include "ui/slots/SlotLift.h"
@@ -14,9 +15,9 @@ namespace {
 constexpr qreal sideBandCardWidth = 520;
 // How far the closed places move toward the housing, and the open sides'
 // distance from the card's ends.
-constexpr int sideBandClosedInset = 4;
-constexpr int sideBandOpenPadding = 24;
-constexpr int sideBandSideSpacing = 8;
+constexpr int sideBandClosedInset = Spacing::small;
+constexpr int sideBandOpenPadding = Spacing::page;
+constexpr int sideBandSideSpacing = Spacing::large;
 
 QWidget* transparentRow(QWidget* parent) {
     auto* row = new QWidget(parent);

@@ -2,6 +2,7 @@
 
 #include "ui/kit/FadingPicture.h"
 #include "ui/kit/Ink.h"
+#include "ui/kit/SymbolRole.h"
 #include "ui/kit/SymbolStyle.h"
 #include "ui/slots/SlotContent.h"
 
@@ -63,7 +64,7 @@ void SidePlaceView::paintEvent(QPaintEvent*) {
         return;
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    SymbolStyle(11).draw(painter, rect(), *m_mark, Ink::primary(0.9));
+    SymbolRole::footnote.draw(painter, rect(), *m_mark, Ink::primary(0.9));
 }
 
 void SidePlaceView::mouseReleaseEvent(QMouseEvent* event) {

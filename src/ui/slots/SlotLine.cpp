@@ -1,5 +1,7 @@
 #include "ui/slots/SlotLine.h"
 
+#include "ui/kit/Radius.h"
+#include "ui/kit/Spacing.h"
 #include "ui/kit/SymbolStyle.h"
 #include "ui/kit/TileShape.h"
 
@@ -13,7 +15,7 @@ namespace kelto {
 namespace {
 
 constexpr qreal slotLineBarHeight = 4;
-constexpr qreal slotLineBoxPadding = 4;
+constexpr qreal slotLineBoxPadding = Spacing::small;
 
 qreal leadWidth(const SlotLine& line) {
     if (line.symbol)
@@ -64,7 +66,7 @@ void SlotLine::draw(QPainter& painter, const QRectF& frame) const {
         const QRectF outline(row.left(), frame.center().y() - height / 2, row.width(), height);
         painter.setPen(QPen(*box, 1));
         painter.setBrush(Qt::NoBrush);
-        painter.drawPath(TileShape::rounded(3).path(outline, 0.5));
+        painter.drawPath(TileShape::rounded(Radius::xSmall).path(outline, 0.5));
         row.adjust(slotLineBoxPadding, 0, -slotLineBoxPadding, 0);
     }
     if (symbol)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/kit/Spacing.h"
+#include "ui/kit/SymbolRole.h"
 #include "ui/kit/TextRole.h"
 #include "ui/kit/TextStyle.h"
 
@@ -22,7 +24,7 @@ namespace kelto {
 struct SlotLine {
     struct Symbol {
         QString name;
-        qreal points = 11;
+        qreal points = SymbolRole::footnote.points();
         QColor color;
     };
     struct Bar {
@@ -36,7 +38,7 @@ struct SlotLine {
     QString text{};
     TextStyle style = TextRole::footnote;
     QColor textColor{};
-    qreal spacing = 3;
+    qreal spacing = Spacing::xSmall;
     // An outline around the text (radius 3, 1 pt, in this colour), with 4 pt
     // inside on the left and right.
     std::optional<QColor> box{};

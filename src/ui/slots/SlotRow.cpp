@@ -1,5 +1,6 @@
 #include "ui/slots/SlotRow.h"
 
+#include "ui/kit/SymbolRole.h"
 #include "ui/kit/SymbolStyle.h"
 
 #include <QPainter>
@@ -11,7 +12,7 @@ namespace kelto {
 
 namespace {
 
-constexpr qreal slotRowEmptyPoints = 10;
+constexpr SymbolStyle slotRowEmptySymbol = SymbolRole::label;
 
 }  // namespace
 
@@ -123,11 +124,11 @@ QSize SlotRow::hint(const QPaintDevice& device) const {
 }
 
 void SlotRow::drawEmpty(QPainter& painter, const QRectF& frame, const QString& name, const QColor& ink) {
-    SymbolStyle(slotRowEmptyPoints).draw(painter, frame, name, slotInk(ink, 0.3));
+    slotRowEmptySymbol.draw(painter, frame, name, slotInk(ink, 0.3));
 }
 
 QSizeF SlotRow::emptySize() {
-    const qreal side = SymbolStyle(slotRowEmptyPoints).side();
+    const qreal side = slotRowEmptySymbol.side();
     return {side, side};
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/kit/Spacing.h"
 #include "ui/kit/TextStyle.h"
 
 #include <QColor>
@@ -18,7 +19,7 @@ namespace kelto {
 // whole line first shrinks to 60 %, then its last text is cut.
 class SlotRow {
 public:
-    static constexpr qreal spacing = 3;
+    static constexpr qreal spacing = Spacing::xSmall;
     static constexpr qreal minimumScale = 0.6;
 
     SlotRow& symbol(const QString& name, qreal points, const QColor& color);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/kit/Ink.h"
+#include "ui/kit/TextRole.h"
 
 #include <QColor>
 #include <QtGlobal>
@@ -16,8 +17,9 @@ struct SlotStyle {
     bool open = false;
     bool large = false;
     bool roomy = false;
-    // 11 closed, 12 open, 16 open and large.
-    qreal base = 11;
+    // The closed band's footnote, the card's body text when open, a large
+    // reading when open and large.
+    qreal base = TextRole::footnote.points();
     QColor ink = Ink::white(1);
     // The closed band's thickness, the housing's width plus 4, and the
     // length of each wing of the band beside it.
@@ -34,7 +36,7 @@ struct SlotStyle {
         style.open = open;
         style.large = open && large;
         style.roomy = open && roomy;
-        style.base = !open ? 11 : (large ? 16 : 12);
+        style.base = (!open ? TextRole::footnote : (large ? TextRole::largeReading : TextRole::body)).points();
         return style;
     }
 

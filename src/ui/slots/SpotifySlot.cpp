@@ -2,6 +2,8 @@
 
 #include "ui/cards/CachedArtwork.h"
 #include "ui/kit/Ink.h"
+#include "ui/kit/Spacing.h"
+#include "ui/kit/SymbolRole.h"
 #include "ui/kit/TextRole.h"
 #include "ui/kit/TextStyle.h"
 
@@ -14,8 +16,8 @@ namespace kelto {
 
 namespace {
 
-constexpr qreal spotifySlotSpacing = 8;
-constexpr qreal spotifySlotTitleSpacing = 1;
+constexpr qreal spotifySlotSpacing = Spacing::large;
+constexpr qreal spotifySlotTitleSpacing = Spacing::hairline;
 const TextStyle spotifySlotTitle = TextRole::body.withWeight(QFont::DemiBold);
 const TextStyle spotifySlotArtist = TextRole::caption;
 
@@ -55,7 +57,7 @@ SlotRow SpotifySlot::row() const {
     if (!track)
         return SlotRow().symbol(QStringLiteral("music.note"), 10, slotInk(style().ink, 0.3));
     if (!track->artwork)
-        return SlotRow().symbol(QStringLiteral("waveform"), 11, Ink::green());
+        return SlotRow().symbol(QStringLiteral("waveform"), SymbolRole::footnote.points(), Ink::green());
     return {};
 }
 

@@ -11,6 +11,14 @@
 
 namespace kelto {
 
+namespace {
+
+// The timer's time in a large place stands out above the other large
+// readings.
+constexpr qreal timerSlotLargePoints = 18;
+
+}  // namespace
+
 TimerSlot::TimerSlot(FocusTimer& timer, const Clock& clock, const SlotStyle& style, QWidget* parent)
     : SlotView(style, Clicks::Ignored, parent), m_timer(timer), m_clock(clock),
       m_ticker(SlotTicker::every(1, *this, clock, [this] { follow(); })) {
@@ -30,7 +38,7 @@ qreal TimerSlot::ringSide() const { return std::max<qreal>(1, std::min<qreal>(20
 qreal TimerSlot::progress() const { return m_timer.remainingShare(m_clock.now()); }
 
 SlotRow TimerSlot::row() const {
-    const qreal textPoints = style().large ? 18 : (style().open ? 12 : 11);
+    const qreal textPoints = style().large ? timerSlotLargePoints : style().base;
     if (m_timer.justFinished())
         return SlotRow()
             .symbol(QStringLiteral("checkmark"), textPoints, Ink::green())

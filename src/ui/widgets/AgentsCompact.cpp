@@ -11,7 +11,9 @@
 #include "ui/kit/Ink.h"
 #include "ui/kit/PlainToolTip.h"
 #include "ui/kit/SizeInk.h"
+#include "ui/kit/Spacing.h"
 #include "ui/kit/SymbolButton.h"
+#include "ui/kit/SymbolRole.h"
 #include "ui/kit/SymbolStyle.h"
 #include "ui/kit/TextRole.h"
 #include "ui/kit/ValueRing.h"
@@ -28,13 +30,13 @@ namespace {
 
 constexpr TextStyle compactRingValue =
     TextRole::label.withWeight(QFont::DemiBold).withMonospacedDigits().withMinimumScale(0.5);
-constexpr TextStyle compactHalfValue = TextRole::mediumFigure.withWeight(QFont::DemiBold)
+constexpr TextStyle compactHalfValue = TextRole::halfAllowance.withWeight(QFont::DemiBold)
                                           .withMonospacedDigits()
                                           .withMinimumScale(AgentsCompact::kHalfValueMinimumScale);
 // A value of words under the name: the value's size at its smallest, cut at
 // its end.
 constexpr TextStyle compactHalfWords =
-    TextStyle(TextRole::mediumFigure.points() * AgentsCompact::kHalfValueMinimumScale, QFont::DemiBold)
+    TextStyle(TextRole::halfAllowance.points() * AgentsCompact::kHalfValueMinimumScale, QFont::DemiBold)
         .withMonospacedDigits();
 constexpr qreal compactHalfTitleBar = 5;
 constexpr qreal compactHalfTitleWords = 2;
@@ -42,7 +44,7 @@ constexpr TextStyle compactSmallValue =
     TextRole::body.withWeight(QFont::DemiBold).withMonospacedDigits().withMinimumScale(0.7);
 constexpr qreal compactIconRingLine = 3.5;
 constexpr qreal compactTallRingLine = 4;
-constexpr qreal compactRingValuePadding = 3;
+constexpr qreal compactRingValuePadding = Spacing::xSmall;
 
 // The icon form's ring and the tall form's ring carry the value over their
 // centre, 3 points in from either side.
@@ -52,11 +54,11 @@ QRectF ringValueFrame(const QRectF& ring) {
 
 }  // namespace
 
-AgentsCompact::AgentsCompact(WidgetSize size, const WidgetServices& services, QWidget* parent)
-    : QWidget(parent), m_size(size), m_services(services) {
-    connect(services.status, &NotchModel::providersChanged, this, &AgentsCompact::rebuild);
-    connect(services.status, &NotchModel::primaryChanged, this, &AgentsCompact::rebuild);
-    connect(services.agentWindow, &AgentWindowChoice::labelChanged, this, &AgentsCompact::rebuild);
+AgentsCompact::AgentsCompact(WidgetSize size, const AgentsContext& context, QWidget* parent)
+    : QWidget(parent), m_size(size), m_context(context) {
+    connect(&context.status, &NotchModel::providersChanged, this, &AgentsCompact::rebuild);
+    connect(&context.status, &NotchModel::primaryChanged, this, &AgentsCompact::rebuild);
+    connect(&context.window, &AgentWindowChoice::labelChanged, this, &AgentsCompact::rebuild);
     rebuild();
 }
 
@@ -66,7 +68,7 @@ QSize AgentsCompact::sizeHint() const {
 }
 
 AgentsCompact::Shown AgentsCompact::shown(const ProviderStatus& status) const {
-    if (const std::optional<UsageWindow> window = m_services.agentWindow->window(status))
+    if (const std::optional<UsageWindow> window = m_context.window.window(status))
         return {window->headline, window->fraction ? window->fraction : status.fraction};
     return {status.headline, status.fraction};
 }
@@ -81,7 +83,7 @@ QColor AgentsCompact::tint(const ProviderStatus& status) const {
 }
 
 std::optional<ProviderStatus> AgentsCompact::single() const {
-    const NotchModel& notch = *m_services.status;
+    const NotchModel& notch = m_context.status;
     if (notch.providers().isEmpty())
         return std::nullopt;
     for (const ProviderStatus& status : notch.providers())
@@ -117,16 +119,16 @@ void AgentsCompact::rebuild() {
 }
 
 PressableButton* AgentsCompact::addButton(const ProviderStatus& status) {
-    auto* button = new PressableButton(*m_services.animator, this);
-    const WidgetServices& services = m_services;
-    connect(button, &QAbstractButton::clicked, this, [services, status] { AgentsPage::open(services, status); });
+    auto* button = new PressableButton(m_context.animator, this);
+    const AgentsContext& context = m_context;
+    connect(button, &QAbstractButton::clicked, this, [context, status] { AgentsPage::open(context, status); });
     m_buttons << button;
     m_statuses << status;
     return button;
 }
 
 AllowanceFigure* AgentsCompact::addFigure(QWidget& host, const ProviderStatus& status, const TextStyle& style) {
-    auto* figure = new AllowanceFigure(*m_services.clock, style, &host);
+    auto* figure = new AllowanceFigure(m_context.clock, style, &host);
     figure->setAttribute(Qt::WA_TransparentForMouseEvents);
     figure->setStatus(status);
     figure->setNormal(shown(status).headline);
@@ -137,11 +139,11 @@ AllowanceFigure* AgentsCompact::addFigure(QWidget& host, const ProviderStatus& s
 }
 
 void AgentsCompact::buildEmpty() {
-    const WidgetServices& services = m_services;
+    const AgentsContext& context = m_context;
     auto* button = new SymbolButton(
-        *m_services.animator, L("Anbieter einrichten"), [services] { AgentsPage::showProviderSettings(services); },
+        m_context.animator, L("Anbieter einrichten"), [context] { AgentsPage::showProviderSettings(context); },
         [](QPainter& painter, const QRectF& frame) {
-            SymbolStyle(20).draw(painter, frame, QStringLiteral("gauge.with.dots.needle.33percent"), Ink::white(0.5));
+            SymbolRole::placeholder.draw(painter, frame, QStringLiteral("gauge.with.dots.needle.33percent"), Ink::white(0.5));
         },
         this);
     m_buttons << button;
@@ -149,10 +151,10 @@ void AgentsCompact::buildEmpty() {
 
 void AgentsCompact::buildIcon(const ProviderStatus& status) {
     const Shown values = shown(status);
-    const WidgetServices& services = m_services;
+    const AgentsContext& context = m_context;
     auto* button = new SymbolButton(
-        *m_services.animator, status.label + QStringLiteral(" · ") + values.headline,
-        [services, status] { AgentsPage::open(services, status); },
+        m_context.animator, status.label + QStringLiteral(" · ") + values.headline,
+        [context, status] { AgentsPage::open(context, status); },
         [this, status](QPainter& painter, const QRectF& frame) {
             painter.setOpacity(status.stale ? kStaleOpacity : 1);
             paintRing(painter, frame, status, compactIconRingLine);
@@ -233,7 +235,7 @@ void AgentsCompact::buildTall(const ProviderStatus& status) {
 }
 
 void AgentsCompact::buildSmall() {
-    const QList<ProviderStatus> providers = m_services.status->providers().mid(0, kSmallMostRows);
+    const QList<ProviderStatus> providers = m_context.status.providers().mid(0, kSmallMostRows);
     for (const ProviderStatus& status : providers) {
         PressableButton* button = addButton(status);
         const Shown values = shown(status);
@@ -312,7 +314,7 @@ void AgentsCompact::paintRing(QPainter& painter, const QRectF& frame, const Prov
 }
 
 void AgentsCompact::paintAppIcon(QPainter& painter, const QRectF& frame, const ProviderStatus& status) const {
-    if (const std::optional<QImage> icon = AgentsPage::icon(m_services, status.id); icon && !icon->isNull()) {
+    if (const std::optional<QImage> icon = AgentsPage::icon(m_context, status.id); icon && !icon->isNull()) {
         painter.save();
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         QSizeF fitted = icon->size().scaled(frame.size().toSize(), Qt::KeepAspectRatio);

@@ -2,8 +2,9 @@
 
 #include "model/pages/WidgetSize.h"
 #include "model/usage/ProviderStatus.h"
+#include "ui/kit/Spacing.h"
 #include "ui/kit/TextStyle.h"
-#include "ui/widgets/WidgetServices.h"
+#include "ui/widgets/agents/AgentsContext.h"
 
 #include <QColor>
 #include <QList>
@@ -28,9 +29,6 @@ class PressableButton;
 // among the cards. Every form shows the usage window chosen in the agent
 // window choice; a click opens the agent or starts its sign-in. With no
 // provider, one round button leads to the providers page of the settings.
-//
-// Reads `status`, `agentWindow`, `animator` and `clock` of the services,
-// which must be set; `accounts`, `providerIcons` and `showSettings` when set.
 class AgentsCompact : public QWidget {
     Q_OBJECT
 
@@ -38,7 +36,7 @@ public:
     static constexpr qreal kStaleOpacity = 0.6;
     static constexpr qreal kBarHeight = 5;
     static constexpr qreal kShortestFill = 4;
-    static constexpr qreal kSpacing = 8;
+    static constexpr qreal kSpacing = Spacing::large;
     static constexpr qreal kHalfIcon = 26;
     // On the row: the value's share of the width beside the name, the
     // smallest it may shrink to there, and the lines the name may take.
@@ -52,7 +50,7 @@ public:
     static constexpr qreal kSmallValueWidth = 38;
     static constexpr int kSmallMostRows = 3;
 
-    AgentsCompact(WidgetSize size, const WidgetServices& services, QWidget* parent = nullptr);
+    AgentsCompact(WidgetSize size, const AgentsContext& context, QWidget* parent = nullptr);
 
     // What a form shows of a card: the chosen window's headline and share,
     // else the card's own.
@@ -105,7 +103,7 @@ private:
     void paintBar(QPainter& painter, const QRectF& frame, const ProviderStatus& status) const;
 
     const WidgetSize m_size;
-    const WidgetServices m_services;
+    const AgentsContext m_context;
     QList<ProviderStatus> m_statuses;  // the cards the buttons stand for, in order
     QList<PressableButton*> m_buttons;
     QList<AllowanceFigure*> m_figures;

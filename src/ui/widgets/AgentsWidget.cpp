@@ -8,16 +8,12 @@
 
 namespace kelto {
 
-AgentsWidget::AgentsWidget(WidgetSize size, const WidgetServices& services, QWidget* parent)
+AgentsWidget::AgentsWidget(WidgetSize size, const AgentsContext& context, QWidget* parent)
     : QWidget(parent), m_size(size) {
     if (isLarge(size))
-        m_content = new AgentsPage(size, services, this);
+        m_content = new AgentsPage(size, context, this);
     else
-        m_content = new AgentsCompact(size, services, this);
-}
-
-bool AgentsWidget::canDraw(const WidgetServices& services) {
-    return services.status && services.agentWindow && services.animator && services.clock;
+        m_content = new AgentsCompact(size, context, this);
 }
 
 QSize AgentsWidget::sizeHint() const {

@@ -1,22 +1,19 @@
 #pragma once
 
 #include "model/pages/WidgetSize.h"
-#include "ui/widgets/WidgetServices.h"
+#include "ui/widgets/agents/AgentsContext.h"
 
 #include <QWidget>
 
 namespace kelto {
 
 // The agents widget: the full agents card at the three large sizes, its
-// compact forms at the smaller ones. Reads what those read of the services.
+// compact forms at the smaller ones.
 class AgentsWidget : public QWidget {
     Q_OBJECT
 
 public:
-    AgentsWidget(WidgetSize size, const WidgetServices& services, QWidget* parent = nullptr);
-
-    // Whether the services hold what the widget draws from.
-    static bool canDraw(const WidgetServices& services);
+    AgentsWidget(WidgetSize size, const AgentsContext& context, QWidget* parent = nullptr);
 
     QWidget* content() const { return m_content; }
     QSize sizeHint() const override;

@@ -5,7 +5,9 @@
 #include "ui/cards/SpotifyControlButton.h"
 #include "ui/kit/Ink.h"
 #include "ui/kit/SizeInk.h"
+#include "ui/kit/Spacing.h"
 #include "ui/kit/SymbolButton.h"
+#include "ui/kit/SymbolRole.h"
 #include "ui/kit/SymbolStyle.h"
 #include "ui/kit/TextStyle.h"
 #include "ui/kit/WhileShowing.h"
@@ -20,12 +22,12 @@ namespace kelto {
 
 namespace {
 
-constexpr qreal musicTitleSpacing = 1;
-constexpr qreal musicRowSpacing = 8;
-constexpr qreal musicRowPadding = 2;
-constexpr qreal musicTallSpacing = 10;
-constexpr qreal musicSmallTitleGap = 6;
-constexpr qreal musicSmallControlsGap = 4;
+constexpr qreal musicTitleSpacing = Spacing::hairline;
+constexpr qreal musicRowSpacing = Spacing::large;
+constexpr qreal musicRowPadding = Spacing::tiny;
+constexpr qreal musicTallSpacing = Spacing::xLarge;
+constexpr qreal musicSmallTitleGap = Spacing::medium;
+constexpr qreal musicSmallControlsGap = Spacing::small;
 constexpr qreal musicControlsHeight = 30;
 constexpr qreal musicBadgeSide = 22;
 const QSizeF musicControlFrame(34, 30);
@@ -261,7 +263,7 @@ void MusicCompact::paintIconLabel(QPainter& painter, const QRectF& frame) const 
     painter.setBrush(Ink::black(0.45));
     painter.drawEllipse(badge);
     painter.restore();
-    SymbolStyle(10).draw(painter, badge, playSymbol(state), Ink::white(1));
+    SymbolRole::label.draw(painter, badge, playSymbol(state), Ink::white(1));
 }
 
 }  // namespace kelto

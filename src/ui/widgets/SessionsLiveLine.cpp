@@ -5,7 +5,9 @@
 #include "ui/kit/Ink.h"
 #include "ui/kit/PlainToolTip.h"
 #include "ui/kit/PressableStyle.h"
+#include "ui/kit/Radius.h"
 #include "ui/kit/RowPlate.h"
+#include "ui/kit/Spacing.h"
 #include "ui/kit/TextRole.h"
 #include "ui/kit/TextStyle.h"
 #include "ui/kit/WidgetInk.h"
@@ -20,10 +22,10 @@ namespace kelto {
 namespace {
 
 constexpr qreal sessionsLiveLineDot = 6;
-constexpr qreal sessionsLiveLineStatusGap = 5;
-constexpr qreal sessionsLiveLineLineGap = 1;
-constexpr qreal sessionsLiveLineBadgeGap = 4;
-constexpr qreal sessionsLiveLineBadgeRadius = 6;
+constexpr qreal sessionsLiveLineStatusGap = Spacing::smallPlus;
+constexpr qreal sessionsLiveLineLineGap = Spacing::hairline;
+constexpr qreal sessionsLiveLineBadgeGap = Spacing::small;
+constexpr qreal sessionsLiveLineBadgeRadius = Radius::small;
 
 }  // namespace
 

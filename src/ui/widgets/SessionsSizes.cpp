@@ -6,7 +6,9 @@
 #include "ui/kit/Ink.h"
 #include "ui/kit/PressableButton.h"
 #include "ui/kit/SizeInk.h"
+#include "ui/kit/Spacing.h"
 #include "ui/kit/SymbolButton.h"
+#include "ui/kit/SymbolRole.h"
 #include "ui/kit/SymbolStyle.h"
 #include "ui/kit/TextRole.h"
 #include "ui/kit/TextStyle.h"
@@ -25,25 +27,25 @@ namespace kelto {
 
 namespace {
 
-constexpr TextStyle sessionsCountStyle = TextRole::hugeFigure.withWeight(QFont::DemiBold).withMonospacedDigits();
+constexpr TextStyle sessionsCountStyle = TextRole::count.withWeight(QFont::DemiBold).withMonospacedDigits();
 constexpr TextStyle sessionsRowStyle = TextRole::callout.withWeight(QFont::DemiBold);
 constexpr TextStyle sessionsTallSummaryStyle = SizeInk::detail.withMinimumScale(0.75);
-constexpr TextStyle sessionsEmptySymbol = TextRole::largeFigure.withWeight(QFont::Light);
-constexpr qreal sessionsEmptySpacing = 6;
+constexpr SymbolStyle sessionsEmptySymbol = SymbolRole::feature;
+constexpr qreal sessionsEmptySpacing = Spacing::medium;
 
 }  // namespace
 
-SessionsSizes::SessionsSizes(WidgetSize size, const WidgetServices& services, QWidget* parent)
-    : QWidget(parent), m_size(size), m_services(services) {
+SessionsSizes::SessionsSizes(WidgetSize size, const SessionsContext& context, QWidget* parent)
+    : QWidget(parent), m_size(size), m_context(context) {
     if (isLarge(size)) {
-        m_list = new SessionsWidget(size, services, this);
+        m_list = new SessionsWidget(size, context, this);
         return;
     }
     switch (size) {
     case WidgetSize::Icon:
     case WidgetSize::TallHalf: m_buttons << makeRingButton(); break;
     case WidgetSize::HalfSmall: {
-        auto* face = new PressableButton(*services.animator, this);
+        auto* face = new PressableButton(context.animator, this);
         face->setLabel([this](QPainter& painter, const QRectF& frame) { paintHalf(painter, frame); });
         connect(face, &QAbstractButton::clicked, this, &SessionsSizes::focusFirst);
         m_buttons << face;
@@ -51,8 +53,8 @@ SessionsSizes::SessionsSizes(WidgetSize size, const WidgetServices& services, QW
     }
     default: break;
     }
-    connect(services.sessions, &AgentSessions::sessionsChanged, this, &SessionsSizes::follow);
-    m_showing = SessionsOpening::watchWhileShowing(*this, *services.sessions, services.defaults);
+    connect(&context.sessions, &AgentSessions::sessionsChanged, this, &SessionsSizes::follow);
+    m_showing = SessionsOpening::watchWhileShowing(*this, context.sessions, &context.defaults);
     follow();
 }
 
@@ -60,9 +62,7 @@ SessionsSizes::SessionsSizes(WidgetSize size, const WidgetServices& services, QW
 // before the faces it might outlive.
 SessionsSizes::~SessionsSizes() { delete m_showing; }
 
-bool SessionsSizes::canDraw(const WidgetServices& services) { return SessionsWidget::canDraw(services); }
-
-const QList<AgentSession>& SessionsSizes::sessions() const { return m_services.sessions->sessions(); }
+const QList<AgentSession>& SessionsSizes::sessions() const { return m_context.sessions.sessions(); }
 
 int SessionsSizes::working() const {
     return int(std::count_if(sessions().begin(), sessions().end(), [](const AgentSession& s) { return s.busy; }));
@@ -78,15 +78,15 @@ QString SessionsSizes::summary() const {
 
 void SessionsSizes::focusFirst() {
     const QList<AgentSession>& all = sessions();
-    if (all.isEmpty() || !m_services.sessionMirror)
+    if (all.isEmpty())
         return;
     const auto busy = std::find_if(all.begin(), all.end(), [](const AgentSession& s) { return s.busy; });
-    SessionsOpening::open(*m_services.sessionMirror, busy != all.end() ? *busy : all.first());
+    SessionsOpening::open(m_context.mirror, busy != all.end() ? *busy : all.first());
 }
 
 SymbolButton* SessionsSizes::makeRingButton() {
     auto* button = new SymbolButton(
-        *m_services.animator, QString(), [this] { focusFirst(); },
+        m_context.animator, QString(), [this] { focusFirst(); },
         [this](QPainter& painter, const QRectF& frame) { paintRing(painter, frame); }, this);
     return button;
 }
@@ -115,13 +115,12 @@ void SessionsSizes::rebuildRows() {
     m_buttons.clear();
     const QList<AgentSession> shown = sessions().mid(0, kMostRows);
     for (const AgentSession& session : shown) {
-        auto* row = new PressableButton(*m_services.animator, this);
+        auto* row = new PressableButton(m_context.animator, this);
         row->setLabel([this, session](QPainter& painter, const QRectF& frame) { paintRow(painter, frame, session); });
         row->setToolTip(L("%@ in %@ · ", session.agent, session.host) + SessionsOpening::stateWord(session));
         row->setAccessibleName(session.project() + QStringLiteral(", ") + SessionsOpening::stateWord(session));
         connect(row, &QAbstractButton::clicked, this, [this, session] {
-            if (m_services.sessionMirror)
-                SessionsOpening::open(*m_services.sessionMirror, session);
+            SessionsOpening::open(m_context.mirror, session);
         });
         row->show();
         m_buttons << row;
@@ -211,10 +210,10 @@ void SessionsSizes::paintRow(QPainter& painter, const QRectF& frame, const Agent
 }
 
 void SessionsSizes::paintEmptySmall(QPainter& painter) const {
-    const qreal symbol = SymbolStyle(sessionsEmptySymbol.points()).side();
+    const qreal symbol = sessionsEmptySymbol.side();
     const qreal title = SizeInk::title.lineHeight(*this);
     const qreal top = (height() - (symbol + sessionsEmptySpacing + title)) / 2;
-    SymbolStyle(sessionsEmptySymbol.points())
+    sessionsEmptySymbol
         .draw(painter, QRectF(0, top, width(), symbol), QStringLiteral("rectangle.stack"), Ink::white(0.45));
     SizeInk::title.drawLine(painter, QRectF(0, top + symbol + sessionsEmptySpacing, width(), title), L("Keine Sitzung"),
                             SizeInk::primary());

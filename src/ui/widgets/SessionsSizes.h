@@ -1,7 +1,8 @@
 #pragma once
 
 #include "model/pages/WidgetSize.h"
-#include "ui/widgets/WidgetServices.h"
+#include "ui/kit/Spacing.h"
+#include "ui/widgets/SessionsContext.h"
 
 #include <QList>
 #include <QString>
@@ -23,29 +24,24 @@ struct AgentSession;
 // session's project (the first session's when none works) in the session
 // mirror; a row of the four-cell face opens its own. While its page is
 // shown the session watch rescans closely.
-//
-// Reads `sessions`, `animator` and `clock` of the services, which must be set (see
-// canDraw); `sessionMirror`, `defaults` and what the list reads when set.
 class SessionsSizes : public QWidget {
     Q_OBJECT
 
 public:
     static constexpr qreal kIconLine = 3.5;
     static constexpr qreal kIconDot = 8;
-    static constexpr qreal kHalfSpacing = 10;
-    static constexpr qreal kHalfPadding = 4;
+    static constexpr qreal kHalfSpacing = Spacing::xLarge;
+    static constexpr qreal kHalfPadding = Spacing::small;
     static constexpr qreal kTallRing = 52;
-    static constexpr qreal kTallSpacing = 8;
+    static constexpr qreal kTallSpacing = Spacing::large;
     static constexpr qreal kRowHeight = 24;
-    static constexpr qreal kRowSpacing = 4;
+    static constexpr qreal kRowSpacing = Spacing::small;
     static constexpr qreal kRowDot = 7;
-    static constexpr qreal kRowGap = 7;
+    static constexpr qreal kRowGap = Spacing::mediumPlus;
     static constexpr int kMostRows = 4;
 
-    SessionsSizes(WidgetSize size, const WidgetServices& services, QWidget* parent = nullptr);
+    SessionsSizes(WidgetSize size, const SessionsContext& context, QWidget* parent = nullptr);
     ~SessionsSizes() override;
-
-    static bool canDraw(const WidgetServices& services);
 
     // How many sessions are busy.
     int working() const;
@@ -79,7 +75,7 @@ private:
     QRectF tallSummaryFrame() const;
 
     const WidgetSize m_size;
-    const WidgetServices m_services;
+    const SessionsContext m_context;
     QWidget* m_list = nullptr;
     QList<PressableButton*> m_buttons;
     QObject* m_showing = nullptr;

@@ -8,6 +8,7 @@
 #include "ui/kit/PlainToolTip.h"
 #include "ui/kit/PressableStyle.h"
 #include "ui/kit/RowPlate.h"
+#include "ui/kit/Spacing.h"
 #include "ui/kit/SymbolStyle.h"
 #include "ui/kit/TextRole.h"
 #include "ui/kit/TextStyle.h"
@@ -23,9 +24,9 @@ namespace kelto {
 
 namespace {
 
-constexpr qreal taskLineSpacing = 10;
-constexpr qreal taskLineStateGap = 5;
-constexpr qreal taskLineLineGap = 1;
+constexpr qreal taskLineSpacing = Spacing::xLarge;
+constexpr qreal taskLineStateGap = Spacing::smallPlus;
+constexpr qreal taskLineLineGap = Spacing::hairline;
 constexpr TextStyle taskLineStateStyle = TextRole::footnote.withWeight(QFont::Medium);
 
 // The last path component; empty for an empty folder.

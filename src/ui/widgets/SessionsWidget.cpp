@@ -24,20 +24,18 @@ SessionsWidget::Grid SessionsWidget::grid(WidgetSize size) {
     }
 }
 
-SessionsWidget::SessionsWidget(WidgetSize size, const WidgetServices& services, QWidget* parent)
+SessionsWidget::SessionsWidget(WidgetSize size, const SessionsContext& context, QWidget* parent)
     : QWidget(parent),
       m_grid(grid(size)),
-      m_services(services),
+      m_context(context),
       m_notice(new EmptyNotice(QStringLiteral("rectangle.stack"), L("Keine Sitzung"),
                                L("Starte Claude Code oder Codex im Terminal"), TextStyle::Design::Default, nullptr,
                                this)) {
-    connect(services.sessions, &AgentSessions::sessionsChanged, this, &SessionsWidget::follow);
-    if (services.taskTracker)
-        connect(services.taskTracker, &AgentTaskTracker::tasksChanged, this, &SessionsWidget::follow);
-    if (services.chrome)
-        connect(&services.chrome->keyboard(), &NotchKeyboardState::sessionKeyChanged, this,
-                [this](NotchKeyboardState::WheelStep step) { openNumber(step.direction); });
-    m_showing = SessionsOpening::watchWhileShowing(*this, *services.sessions, services.defaults);
+    connect(&context.sessions, &AgentSessions::sessionsChanged, this, &SessionsWidget::follow);
+    connect(&context.tasks, &AgentTaskTracker::tasksChanged, this, &SessionsWidget::follow);
+    connect(&context.chrome.keyboard(), &NotchKeyboardState::sessionKeyChanged, this,
+            [this](NotchKeyboardState::WheelStep step) { openNumber(step.direction); });
+    m_showing = SessionsOpening::watchWhileShowing(*this, context.sessions, &context.defaults);
     follow();
 }
 
@@ -45,18 +43,12 @@ SessionsWidget::SessionsWidget(WidgetSize size, const WidgetServices& services, 
 // before the rows it might outlive.
 SessionsWidget::~SessionsWidget() { delete m_showing; }
 
-bool SessionsWidget::canDraw(const WidgetServices& services) {
-    return services.sessions && services.animator && services.clock;
-}
-
-QList<AgentSession> SessionsWidget::visible() const { return m_services.sessions->sessions().mid(0, m_grid.slots); }
+QList<AgentSession> SessionsWidget::visible() const { return m_context.sessions.sessions().mid(0, m_grid.slots); }
 
 QList<AgentTask> SessionsWidget::recent() const {
     const qsizetype free = std::max<qsizetype>(m_grid.slots - visible().size(), 0);
     QList<AgentTask> tasks;
-    if (!m_services.taskTracker)
-        return tasks;
-    for (const AgentTask& task : m_services.taskTracker->tasks()) {
+    for (const AgentTask& task : m_context.tasks.tasks()) {
         if (tasks.size() >= free)
             break;
         if (task.state != AgentTask::State::Running)
@@ -66,11 +58,11 @@ QList<AgentTask> SessionsWidget::recent() const {
 }
 
 void SessionsWidget::openNumber(int number) {
-    if (!PageActivity::isActive(*this) || !m_services.sessionMirror)
+    if (!PageActivity::isActive(*this))
         return;
     const QList<AgentSession> listed = visible();
     if (number >= 1 && number <= listed.size())
-        SessionsOpening::open(*m_services.sessionMirror, listed[number - 1]);
+        SessionsOpening::open(m_context.mirror, listed[number - 1]);
 }
 
 // A row that shows the same entry as before is kept, so its hover plate
@@ -83,11 +75,10 @@ QWidget* SessionsWidget::rowFor(const AgentSession& session, int number, QList<Q
             return line;
         }
     }
-    auto* line = new SessionsLiveLine(*m_services.animator, m_services.providerIcons, session, number, m_grid.compact,
+    auto* line = new SessionsLiveLine(m_context.animator, &m_context.icons, session, number, m_grid.compact,
                                       this);
     connect(line, &QAbstractButton::clicked, this, [this, session] {
-        if (m_services.sessionMirror)
-            SessionsOpening::open(*m_services.sessionMirror, session);
+        SessionsOpening::open(m_context.mirror, session);
     });
     return line;
 }
@@ -100,10 +91,9 @@ QWidget* SessionsWidget::rowFor(const AgentTask& task, QList<QWidget*>& spare) {
             return line;
         }
     }
-    auto* line = new SessionsTaskLine(*m_services.animator, m_services.providerIcons, *m_services.clock, task, this);
+    auto* line = new SessionsTaskLine(m_context.animator, &m_context.icons, m_context.clock, task, this);
     connect(line, &QAbstractButton::clicked, this, [this, agent = task.session.agent, id = task.session.id] {
-        if (m_services.taskTracker)
-            m_services.taskTracker->open(agent, id);
+        m_context.tasks.open(agent, id);
     });
     return line;
 }

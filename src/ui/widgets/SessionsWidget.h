@@ -4,7 +4,8 @@
 #include "model/panel/NotchKeyboardState.h"
 #include "model/sessions/AgentSession.h"
 #include "model/tasks/AgentTask.h"
-#include "ui/widgets/WidgetServices.h"
+#include "ui/kit/Spacing.h"
+#include "ui/widgets/SessionsContext.h"
 
 #include <QList>
 #include <QWidget>
@@ -20,16 +21,12 @@ class EmptyNotice;
 // project in the session mirror, the number keys 1 to 9 open the numbered
 // session while the page is shown, and a click on a task opens its
 // transcript. While its page is shown the session watch rescans closely.
-//
-// Reads `sessions`, `animator` and `clock` of the services, which must be
-// set; `taskTracker`, `sessionMirror`, `chrome`, `defaults` and
-// `providerIcons` when set (without a tracker no task is listed).
 class SessionsWidget : public QWidget {
     Q_OBJECT
 
 public:
-    static constexpr qreal kColumnSpacing = 12;
-    static constexpr qreal kRowSpacing = 6;
+    static constexpr qreal kColumnSpacing = Spacing::xxLarge;
+    static constexpr qreal kRowSpacing = Spacing::medium;
     static constexpr qreal kRowHeight = 38;
 
     struct Grid {
@@ -41,10 +38,8 @@ public:
     // as `large`.
     static Grid grid(WidgetSize size);
 
-    SessionsWidget(WidgetSize size, const WidgetServices& services, QWidget* parent = nullptr);
+    SessionsWidget(WidgetSize size, const SessionsContext& context, QWidget* parent = nullptr);
     ~SessionsWidget() override;
-
-    static bool canDraw(const WidgetServices& services);
 
     // The running sessions listed, at most one per slot.
     QList<AgentSession> visible() const;
@@ -70,7 +65,7 @@ private:
     void place();
 
     const Grid m_grid;
-    const WidgetServices m_services;
+    const SessionsContext m_context;
     EmptyNotice* m_notice;
     QList<QWidget*> m_rows;
     QObject* m_showing = nullptr;

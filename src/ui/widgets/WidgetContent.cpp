@@ -5,7 +5,7 @@
 #include "ui/widgets/AgentsWidget.h"
 #include "ui/widgets/MusicWidget.h"
 #include "ui/widgets/SessionsSizes.h"
-#include "ui/widgets/WidgetServices.h"
+#include "ui/widgets/WidgetContexts.h"
 #include "ui/widgets/WidgetTile.h"
 #include "ui/widgets/batteries/BatteryWidget.h"
 #include "ui/widgets/calendar/CalendarSizes.h"
@@ -21,99 +21,58 @@
 
 namespace kelto {
 
-QWidget* WidgetContent::make(NotchWidget kind, WidgetSize size, const WidgetServices& services, QWidget* parent) {
-    // Each kind's own view takes its tile's place here as it arrives, given
-    // the stores it draws from.
+namespace {
+
+QWidget* makeMusic(WidgetSize size, const MusicContext& music, QWidget* parent) {
+    return new MusicWidget(size, music.spotify, &music.artwork, music.animator, music.clock, parent);
+}
+
+QWidget* makeChat(const ChatCardContext& chat, QWidget* parent) {
+    return new ChatCard(chat.stores, chat.links, chat.animator, parent);
+}
+
+// The view of a kind that has a context; none for one without.
+QWidget* makeView(NotchWidget kind, WidgetSize size, const WidgetContexts& contexts, QWidget* parent) {
     switch (kind) {
     case NotchWidget::Agents:
-        if (AgentsWidget::canDraw(services))
-            return new AgentsWidget(size, services, parent);
-        break;
-    case NotchWidget::Music:
-        if (services.spotify && services.animator && services.clock)
-            return new MusicWidget(size, *services.spotify, services.artwork, *services.animator, *services.clock,
-                                   parent);
-        break;
-    case NotchWidget::Timer:
-        if (TimerWidget::canDraw(services))
-            return new TimerWidget(size, services, parent);
-        break;
+        return contexts.agents ? new AgentsWidget(size, *contexts.agents, parent) : nullptr;
+    case NotchWidget::Music: return contexts.music ? makeMusic(size, *contexts.music, parent) : nullptr;
+    case NotchWidget::Timer: return contexts.timer ? new TimerWidget(size, *contexts.timer, parent) : nullptr;
     case NotchWidget::Calendar:
-        if (CalendarSizes::canDraw(services))
-            return new CalendarSizes(size, services, parent);
-        break;
+        return contexts.calendar ? new CalendarSizes(size, *contexts.calendar, parent) : nullptr;
     case NotchWidget::Sessions:
-        if (SessionsSizes::canDraw(services))
-            return new SessionsSizes(size, services, parent);
-        break;
-    case NotchWidget::Chat:
-        if (services.chat && services.chatOptions && services.projects && services.sessionMirror &&
-            services.defaults && services.animator)
-            return new ChatCard({*services.chat, *services.chatOptions, *services.projects, *services.sessionMirror,
-                                 *services.defaults},
-                                {.roster = services.roster,
-                                 .status = services.status,
-                                 .chrome = services.chrome,
-                                 .icons = services.providerIcons,
-                                 .showSettings = services.showSettings,
-                                 .releaseKeyboard = services.releaseKeyboard,
-                                 .makeMirrorPane = services.makeMirrorPane,
-                                 .handoff = services.handoff},
-                                *services.animator, parent);
-        break;
+        return contexts.sessions ? new SessionsSizes(size, *contexts.sessions, parent) : nullptr;
+    case NotchWidget::Chat: return contexts.chat ? makeChat(*contexts.chat, parent) : nullptr;
     case NotchWidget::System:
-        if (services.monitor && services.animator)
-            return new SystemSizes(size, *services.monitor, *services.animator, parent);
-        break;
+        return contexts.system ? new SystemSizes(size, contexts.system->monitor, contexts.system->animator, parent)
+                               : nullptr;
     case NotchWidget::Notifications:
-        if (NotificationsWidget::canDraw(services))
-            return new NotificationsWidget(size, services, parent);
-        break;
+        return contexts.notifications ? new NotificationsWidget(size, *contexts.notifications, parent) : nullptr;
     case NotchWidget::Reminders:
-        if (RemindersSizes::canDraw(services))
-            return new RemindersSizes(size, services, parent);
-        break;
-    case NotchWidget::Notes:
-        if (NotesWidget::canDraw(services))
-            return NotesWidget::make(services, parent);
-        break;
-    case NotchWidget::Clipboard:
-        if (services.clipboard && services.defaults && services.clock && services.animator)
-            return new ClipboardWidget({.clipboard = *services.clipboard,
-                                        .defaults = *services.defaults,
-                                        .clock = *services.clock,
-                                        .animator = *services.animator,
-                                        .thumbnails = services.clipboardThumbnails,
-                                        .icons = services.clipboardIcons,
-                                        .chrome = services.chrome,
-                                        .releaseKeyboard = services.releaseKeyboard,
-                                        .openLink = services.handoff.openLink,
-                                        .dragOut = services.dragOut},
-                                       parent);
-        break;
+        return contexts.reminders ? new RemindersSizes(size, *contexts.reminders, parent) : nullptr;
+    case NotchWidget::Notes: return contexts.notes ? new NotesWidget(*contexts.notes, parent) : nullptr;
+    case NotchWidget::Clipboard: return contexts.clipboard ? new ClipboardWidget(*contexts.clipboard, parent) : nullptr;
     case NotchWidget::Controls:
-        if (services.controls && services.animator)
-            return new ControlsWidget(size, *services.controls, *services.animator, parent);
-        break;
+        return contexts.controls
+                   ? new ControlsWidget(size, contexts.controls->controls, contexts.controls->animator, parent)
+                   : nullptr;
     case NotchWidget::HighAlert:
-        if (services.highAlert && services.clock && services.animator)
-            return new HighAlertWidget(size, *services.highAlert, *services.clock, *services.animator, parent);
-        break;
+        return contexts.highAlert ? new HighAlertWidget(size, contexts.highAlert->highAlert, contexts.highAlert->clock,
+                                                        contexts.highAlert->animator, parent)
+                                  : nullptr;
     case NotchWidget::Battery:
-        if (BatteryWidget::canDraw(services))
-            return BatteryWidget::make(size, services, parent);
-        break;
-    case NotchWidget::Weather:
-        if (WeatherWidget::canDraw(services))
-            return new WeatherWidget(size, services, parent);
-        break;
-    case NotchWidget::Shelf:
-        if (ShelfWidget::canDraw(services))
-            return new ShelfWidget(size, services, parent);
-        break;
-    default:
-        break;
+        return contexts.battery ? BatteryWidget::make(size, *contexts.battery, parent) : nullptr;
+    case NotchWidget::Weather: return contexts.weather ? new WeatherWidget(size, *contexts.weather, parent) : nullptr;
+    case NotchWidget::Shelf: return contexts.shelf ? new ShelfWidget(size, *contexts.shelf, parent) : nullptr;
+    default: return nullptr;
     }
+}
+
+}  // namespace
+
+QWidget* WidgetContent::make(NotchWidget kind, WidgetSize size, const WidgetContexts& contexts, QWidget* parent) {
+    if (QWidget* view = makeView(kind, size, contexts, parent))
+        return view;
     return new WidgetTile(kind, size, parent);
 }
 

@@ -6,17 +6,17 @@
 
 namespace kelto {
 
-WidgetSheetDrawer::WidgetSheetDrawer(const WidgetServices& services, const WidgetOffers& offers)
-    : m_services(services), m_offers(offers) {}
+WidgetSheetDrawer::WidgetSheetDrawer(const WidgetContexts& contexts, const WidgetOffers& offers)
+    : m_contexts(contexts), m_offers(offers) {}
 
 WidgetSheetDrawer::~WidgetSheetDrawer() = default;
 
 QSizeF WidgetSheetDrawer::need(NotchWidget widget, WidgetSize size) {
-    const std::unique_ptr<QWidget> view(WidgetContent::make(widget, size, m_services));
+    const std::unique_ptr<QWidget> view(WidgetContent::make(widget, size, m_contexts));
     return view->sizeHint();
 }
 
-void WidgetSheetDrawer::buildGrid() { m_grid = std::make_unique<WidgetSheetGrid>(m_services, m_offers); }
+void WidgetSheetDrawer::buildGrid() { m_grid = std::make_unique<WidgetSheetGrid>(m_contexts, m_offers); }
 
 QImage WidgetSheetDrawer::gridPicture() {
     if (!m_grid)

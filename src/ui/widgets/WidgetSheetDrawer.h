@@ -2,7 +2,7 @@
 
 #include "model/devtools/WidgetSheetDrawing.h"
 #include "model/pages/WidgetOffers.h"
-#include "ui/widgets/WidgetServices.h"
+#include "ui/widgets/WidgetContexts.h"
 
 #include <memory>
 
@@ -18,7 +18,7 @@ public:
     static constexpr qreal pictureRatio = 2;
 
     // `offers` must outlive the drawer.
-    WidgetSheetDrawer(const WidgetServices& services, const WidgetOffers& offers);
+    WidgetSheetDrawer(const WidgetContexts& contexts, const WidgetOffers& offers);
     ~WidgetSheetDrawer() override;
 
     QSizeF need(NotchWidget widget, WidgetSize size) override;
@@ -26,7 +26,7 @@ public:
     QImage gridPicture() override;
 
 private:
-    const WidgetServices m_services;
+    const WidgetContexts m_contexts;
     const WidgetOffers& m_offers;
     std::unique_ptr<WidgetSheetGrid> m_grid;
 };

@@ -3,6 +3,8 @@
 #include "core/Localization.h"
 #include "model/pages/WidgetFrame.h"
 #include "ui/kit/Ink.h"
+#include "ui/kit/Radius.h"
+#include "ui/kit/Spacing.h"
 #include "ui/kit/TextRole.h"
 #include "ui/kit/TextStyle.h"
 #include "ui/kit/TileShape.h"
@@ -16,13 +18,13 @@ namespace kelto {
 
 namespace {
 
-constexpr qreal sheetPadding = 24;
-constexpr qreal sheetRowSpacing = 18;
-constexpr qreal sheetColumnSpacing = 24;
+constexpr qreal sheetPadding = Spacing::page;
+constexpr qreal sheetRowSpacing = Spacing::gridUnit;
+constexpr qreal sheetColumnSpacing = Spacing::page;
 // The least width of the names' column; it grows to the widest word.
 constexpr qreal sheetNameWidth = 90;
-constexpr qreal sheetCaptionSpacing = 4;
-constexpr qreal sheetFrameRadius = 6;
+constexpr qreal sheetCaptionSpacing = Spacing::small;
+constexpr qreal sheetFrameRadius = Radius::small;
 constexpr qreal sheetFadedOpacity = 0.35;
 constexpr TextStyle sheetNameStyle = TextRole::headline.withWeight(QFont::DemiBold);
 constexpr TextStyle sheetCaptionStyle = TextRole::footnote;
@@ -45,8 +47,8 @@ qreal wrappedHeight(const QString& text, qreal width, const QPaintDevice& device
 
 }  // namespace
 
-WidgetSheetGrid::WidgetSheetGrid(const WidgetServices& services, const WidgetOffers& offers, QWidget* parent)
-    : QWidget(parent), m_services(services), m_offers(offers) {
+WidgetSheetGrid::WidgetSheetGrid(const WidgetContexts& contexts, const WidgetOffers& offers, QWidget* parent)
+    : QWidget(parent), m_contexts(contexts), m_offers(offers) {
     layOut();
     resize(m_size);
 }
@@ -75,7 +77,7 @@ void WidgetSheetGrid::layOut() {
         m_rowNames.append({label(widget), QRectF(sheetPadding, top, m_nameWidth, rowHeight)});
         for (const WidgetSize size : allCases<WidgetSize>()) {
             const QRectF frame(QPointF(left, top), WidgetFrame::size(widget, size));
-            QWidget* view = WidgetContent::make(widget, size, m_services, this);
+            QWidget* view = WidgetContent::make(widget, size, m_contexts, this);
             view->hide();
             view->resize(frame.size().toSize());
             m_cells.append({widget, size, frame, view});

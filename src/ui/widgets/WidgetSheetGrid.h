@@ -3,7 +3,7 @@
 #include "model/pages/NotchWidget.h"
 #include "model/pages/WidgetOffers.h"
 #include "model/pages/WidgetSize.h"
-#include "ui/widgets/WidgetServices.h"
+#include "ui/widgets/WidgetContexts.h"
 
 #include <QList>
 #include <QWidget>
@@ -20,7 +20,7 @@ class WidgetSheetGrid : public QWidget {
     Q_OBJECT
 
 public:
-    WidgetSheetGrid(const WidgetServices& services, const WidgetOffers& offers, QWidget* parent = nullptr);
+    WidgetSheetGrid(const WidgetContexts& contexts, const WidgetOffers& offers, QWidget* parent = nullptr);
 
     QSize sizeHint() const override;
     // Where the name of `widget`'s row is written, wrapped at its words.
@@ -41,7 +41,7 @@ private:
     void paintHeader(QPainter& painter) const;
     void paintCell(QPainter& painter, const Cell& cell) const;
 
-    const WidgetServices m_services;
+    const WidgetContexts m_contexts;
     const WidgetOffers& m_offers;
     QList<Cell> m_cells;
     QList<std::pair<QString, QRectF>> m_rowNames;

@@ -2,6 +2,9 @@
 
 #include "model/pages/WidgetFrame.h"
 #include "ui/kit/Ink.h"
+#include "ui/kit/Radius.h"
+#include "ui/kit/Spacing.h"
+#include "ui/kit/SymbolRole.h"
 #include "ui/kit/SymbolStyle.h"
 #include "ui/kit/TextRole.h"
 #include "ui/kit/TextStyle.h"
@@ -15,9 +18,9 @@ namespace kelto {
 
 namespace {
 
-constexpr qreal widgetTileRadius = 16;
-constexpr qreal widgetTilePadding = 8;
-constexpr qreal widgetTileSpacing = 6;
+constexpr qreal widgetTileRadius = Radius::tile;
+constexpr qreal widgetTilePadding = Spacing::large;
+constexpr qreal widgetTileSpacing = Spacing::medium;
 constexpr qreal widgetTileInkOpacity = 0.55;
 
 }  // namespace
@@ -51,7 +54,7 @@ void WidgetTile::paintTile(QPainter& painter) const {
     TileBackground::paint(painter, frame, TileShape::rounded(widgetTileRadius));
     const QRectF inner = frame.adjusted(widgetTilePadding, widgetTilePadding, -widgetTilePadding, -widgetTilePadding);
     if (m_size == WidgetSize::Icon)
-        SymbolStyle(20).draw(painter, inner, symbol(m_kind), Ink::white(widgetTileInkOpacity));
+        SymbolRole::placeholder.draw(painter, inner, symbol(m_kind), Ink::white(widgetTileInkOpacity));
     else if (isFlat(m_size))
         paintSideBySide(painter, inner);
     else
@@ -60,7 +63,7 @@ void WidgetTile::paintTile(QPainter& painter) const {
 
 // The symbol, then the name, centred together as one line.
 void WidgetTile::paintSideBySide(QPainter& painter, const QRectF& inner) const {
-    const SymbolStyle symbolStyle(15);
+    const SymbolStyle symbolStyle = SymbolRole::title2;
     const TextStyle nameStyle = TextRole::headline.withWeight(QFont::DemiBold);
     const QString name = label(m_kind);
     const qreal room = inner.width() - symbolStyle.side() - widgetTileSpacing;
@@ -75,7 +78,7 @@ void WidgetTile::paintSideBySide(QPainter& painter, const QRectF& inner) const {
 
 // The symbol over the name, centred together.
 void WidgetTile::paintStacked(QPainter& painter, const QRectF& inner) const {
-    const SymbolStyle symbolStyle(22);
+    const SymbolStyle symbolStyle = SymbolRole::feature;
     const TextStyle nameStyle = TextRole::body.withWeight(QFont::DemiBold);
     const qreal lineHeight = nameStyle.lineHeight(*this);
     const qreal top = inner.center().y() - (symbolStyle.side() + widgetTileSpacing + lineHeight) / 2;

@@ -9,7 +9,7 @@
 #include "support/TestHome.h"
 #include "support/TestRegistry.h"
 #include "ui/settings/StatusLabel.h"
-#include "ui/settings/providers/setup/ProviderSetupSheet.h"
+#include "ui/settings/accounts/setup/ProviderSetupSheet.h"
 
 #include <QDirIterator>
 #include <QFile>

@@ -24,7 +24,7 @@
 #include "ui/kit/PageActivity.h"
 #include "ui/kit/PressableButton.h"
 #include "ui/widgets/WidgetContent.h"
-#include "ui/widgets/WidgetServices.h"
+#include "ui/widgets/WidgetContexts.h"
 #include "unit/chat/ChatRig.h"
 #include "model/pages/WidgetFrame.h"
 
@@ -126,7 +126,7 @@ struct CardRig {
     QStringList shownLines() const {
         QStringList texts;
         for (const ChatLine* line : card->lineList()->lineViews())
-            texts << NotchChatLine::rawValue(line->line().role) + u':' + line->line().text;
+            texts << toRaw(line->line().role) + u':' + line->line().text;
         return texts;
     }
     void answer(int call, const NotchChatLine& line) {
@@ -495,16 +495,14 @@ private Q_SLOTS:
     // the page grid gives it.
     void theChatKindDrawsTheCard() {
         CardRig rig;
-        WidgetServices services;
-        services.chat = rig.chat.chat.get();
-        services.chatOptions = rig.chat.options.get();
-        services.projects = &rig.projects;
-        services.sessionMirror = &rig.mirror;
-        services.defaults = rig.chat.defaults.get();
-        services.animator = &rig.motion.animator;
+        const WidgetContexts contexts{
+            .chat = ChatCardContext{
+                .stores = {*rig.chat.chat, *rig.chat.options, rig.projects, rig.mirror, *rig.chat.defaults},
+                .links = {},
+                .animator = rig.motion.animator}};
         QWidget host;
         auto* card =
-            qobject_cast<ChatCard*>(WidgetContent::make(NotchWidget::Chat, WidgetSize::WideLarge, services, &host));
+            qobject_cast<ChatCard*>(WidgetContent::make(NotchWidget::Chat, WidgetSize::WideLarge, contexts, &host));
         QVERIFY(card);
         QCOMPARE(QSizeF(card->sizeHint()), WidgetFrame::size(NotchWidget::Chat, WidgetSize::WideLarge));
     }

@@ -22,7 +22,7 @@
 #include "ui/widgets/MusicCompact.h"
 #include "ui/widgets/MusicWidget.h"
 #include "ui/widgets/WidgetContent.h"
-#include "ui/widgets/WidgetServices.h"
+#include "ui/widgets/WidgetContexts.h"
 
 #include <QBuffer>
 #include <QPainter>
@@ -72,13 +72,8 @@ struct MusicRig {
         reading.duration = 214;
         return reading;
     }
-    WidgetServices services() {
-        WidgetServices given;
-        given.clock = &motion.clock;
-        given.animator = &motion.animator;
-        given.spotify = &spotify;
-        given.artwork = &artwork;
-        return given;
+    MusicContext context() {
+        return {.spotify = spotify, .artwork = artwork, .animator = motion.animator, .clock = motion.clock};
     }
 };
 
@@ -180,7 +175,7 @@ private Q_SLOTS:
         QPainter painter(&sheet);
         int top = 0;
         for (const WidgetSize size : allCases<WidgetSize>()) {
-            QWidget* made = WidgetContent::make(NotchWidget::Music, size, rig.services());
+            QWidget* made = WidgetContent::make(NotchWidget::Music, size, {.music = rig.context()});
             std::unique_ptr<QWidget> view(made);
             auto* widget = qobject_cast<MusicWidget*>(made);
             QVERIFY(widget);

@@ -17,7 +17,7 @@
 #include "ui/pill/PillContent.h"
 #include "ui/pill/TabItem.h"
 #include "ui/pill/TabPill.h"
-#include "ui/settings/SettingsWindow.h"
+#include "ui/settings/window/SettingsWindow.h"
 #include "ui/widgets/timer/TimerDurationEditor.h"
 #include "ui/widgets/timer/TimerWidget.h"
 

@@ -1,35 +1,18 @@
-#include "model/shell/HapticFeedback.h"
-#include "support/TestHome.h"
+#include "support/LivePanel.h"
 #include "support/TestRegistry.h"
 #include "support/X11Client.h"
 #include "support/XdndSource.h"
 
-#include "core/Clock.h"
-#include "core/Defaults.h"
-#include "core/FrameClock.h"
-#include "core/settings/RawDefaults.h"
-#include "model/alerts/AlertCenter.h"
-#include "model/alerts/AlertScheduler.h"
-#include "model/alerts/NotificationMirror.h"
 #include "model/pages/ArrangeDrag.h"
-#include "model/pages/ArrangeTargets.h"
 #include "model/pages/NotchPages.h"
-#include "model/pages/PageEditing.h"
-#include "model/panel/DragOut.h"
 #include "model/panel/NotchChrome.h"
-#include "model/panel/NotchDisplays.h"
 #include "model/panel/NotchFileDrags.h"
 #include "model/panel/NotchPanelController.h"
 #include "model/panel/NotchPanelHover.h"
 #include "model/panel/NotchPanelPlacement.h"
 #include "model/panel/NotchPanelScrolling.h"
 #include "model/panel/NotchPanelSurface.h"
-#include "model/shell/Prefs.h"
 #include "platform/GlobalInput.h"
-#include "platform/fake/FakeHaptics.h"
-#include "platform/fake/FakeProcessActivities.h"
-#include "platform/linux/LinuxPlatform.h"
-#include "ui/kit/Animator.h"
 #include "ui/panel/NotchEventFilter.h"
 #include "ui/panel/NotchPanelWindow.h"
 #include "ui/panel/NotchView.h"
@@ -37,7 +20,6 @@
 #include "ui/pill/PillContent.h"
 #include "ui/pill/TabPill.h"
 
-#include <QDBusConnection>
 #include <QApplication>
 #include <QMenu>
 #include <QMouseEvent>
@@ -132,100 +114,26 @@ protected:
 class NotchPanelWindowTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<test::TestHome> m_home;
-    std::unique_ptr<PlatformServices> m_platform;
-    FakeProcessActivities m_activities;
-    FrameClock m_frames;
-    Animator m_animator{m_frames, Clock::system()};
-    std::unique_ptr<Defaults> m_defaults;
-    std::unique_ptr<HapticFeedback> m_haptics;
-    WidgetOffers m_offers;
-    std::unique_ptr<PageEditing> m_editing;
-    std::unique_ptr<NotchPages> m_pages;
-    ArrangeDrag m_arrangeDrag;
-    ArrangeTargets m_arrangeTargets;
-    DragOut m_dragOut;
-    std::unique_ptr<AlertScheduler> m_alertScheduler;
-    std::unique_ptr<AlertCenter> m_alerts;
-    std::unique_ptr<NotificationMirror> m_mirror;
-    std::unique_ptr<NotchDisplays> m_displays;
-    std::unique_ptr<NotchPanelController> m_controller;
-    std::unique_ptr<NotchEventFilter> m_events;
-    NotchPanelWindow* m_window = nullptr;
+    std::unique_ptr<test::LivePanel> m_panel;
 
-    QPointF qt(QPointF yUp) const { return m_displays->toQt(QRectF(yUp, QSizeF(0, 0))).topLeft(); }
+    QPointF qt(QPointF yUp) const { return m_panel->qt(yUp); }
 
 private Q_SLOTS:
     void init() {
-        m_home = std::make_unique<test::TestHome>();
-        m_platform = std::make_unique<PlatformServices>(makeLinuxPlatform(QDBusConnection::sessionBus()));
-        m_defaults = std::make_unique<Defaults>(m_home->path("defaults.json"), test::plainCommandLine);
-        Prefs::registerDefaults(*m_defaults);
-        m_haptics = std::make_unique<HapticFeedback>(*m_defaults, *m_platform->haptics);
-        RawDefaults(*m_defaults).set(QStringLiteral("notchOpenDelay"), 0.1);
-        m_editing = std::make_unique<PageEditing>(m_offers);
-        m_pages = std::make_unique<NotchPages>(*m_defaults, *m_editing, m_offers);
-        m_alertScheduler = std::make_unique<AlertScheduler>(Clock::system());
-        m_alerts = std::make_unique<AlertCenter>(*m_alertScheduler, *m_haptics);
-        m_mirror = std::make_unique<NotificationMirror>(*m_defaults, Clock::system(), *m_alerts,
-                                                        *m_platform->notificationMonitor, nullptr);
-        m_displays = std::make_unique<NotchDisplays>(*m_platform->displayList);
-        const NotchPanelServices services{*m_defaults,
-                                          *m_displays,
-                                          Clock::system(),
-                                          m_frames,
-                                          *m_editing,
-                                          *m_haptics,
-                                          *m_platform->globalInput,
-                                          *m_platform->cursorControl,
-                                          *m_platform->windowFocus,
-                                          *m_platform->applicationWindows,
-                                          *m_platform->dragPasteboard,
-                                          *m_platform->panelWindowHints,
-                                          m_activities,
-                                          *m_platform->desktopMotion,
-                                          *m_pages,
-                                          m_arrangeDrag,
-                                          m_arrangeTargets,
-                                          m_dragOut};
-        m_controller = std::make_unique<NotchPanelController>(NotchPlacement::Center, std::nullopt, NotchTrigger{},
-                                                              services);
-        m_controller->hover().setWarmUpDurations(10, 10);
+        m_panel = std::make_unique<test::LivePanel>();
         QVERIFY(moveTo({5, 900}));
-        m_controller->show([this](NotchPanelController& controller) {
-            auto window = std::make_unique<NotchPanelWindow>(
-                controller,
-                NotchViewServices{.pages = *m_pages, .alerts = *m_alerts, .mirror = *m_mirror, .animator = m_animator});
-            m_window = window.get();
-            m_events = std::make_unique<NotchEventFilter>(controller, *window);
-            QCoreApplication::instance()->installEventFilter(m_events.get());
-            return window;
-        });
-        QVERIFY(QTest::qWaitForWindowExposed(m_window));
-        QTRY_VERIFY(!m_controller->hover().warmingUp());
+        QVERIFY(m_panel->show());
     }
 
-    void cleanup() {
-        m_events.reset();
-        m_controller.reset();
-        m_displays.reset();
-        m_mirror.reset();
-        m_alerts.reset();
-        m_alertScheduler.reset();
-        m_pages.reset();
-        m_editing.reset();
-        m_haptics.reset();
-        m_defaults.reset();
-        m_platform.reset();
-    }
+    void cleanup() { m_panel.reset(); }
 
     void restingInTheTriggerZoneOpensTheCardAndLeavingClosesIt() {
-        const QPointF zone = qt(m_controller->placement().triggerZone().center());
+        const QPointF zone = qt(m_panel->controller->placement().triggerZone().center());
         QVERIFY(moveTo(zone));
-        QTRY_VERIFY_WITH_TIMEOUT(m_controller->chrome().card().hovering(), 3000);
-        QTRY_VERIFY(m_controller->chrome().inputPath().has_value());
+        QTRY_VERIFY_WITH_TIMEOUT(m_panel->controller->chrome().card().hovering(), 3000);
+        QTRY_VERIFY(m_panel->controller->chrome().inputPath().has_value());
         QVERIFY(moveTo({5, 900}));
-        QTRY_VERIFY_WITH_TIMEOUT(!m_controller->chrome().card().hovering(), 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_panel->controller->chrome().card().hovering(), 3000);
     }
 
     void thePointerPutOnTheNotchOpensTheCardAndPutAwayClosesIt_data() {
@@ -236,12 +144,12 @@ private Q_SLOTS:
 
     void thePointerPutOnTheNotchOpensTheCardAndPutAwayClosesIt() {
         QFETCH(PointerWay, way);
-        QTRY_VERIFY(m_controller->chrome().inputPath().has_value());
-        const QPointF notch = qt(m_controller->placement().triggerZone().center());
+        QTRY_VERIFY(m_panel->controller->chrome().inputPath().has_value());
+        const QPointF notch = qt(m_panel->controller->placement().triggerZone().center());
         QVERIFY(putPointer(way, notch));
-        QTRY_VERIFY_WITH_TIMEOUT(m_controller->chrome().card().hovering(), 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_panel->controller->chrome().card().hovering(), 3000);
         QVERIFY(putPointer(way, {5, 900}));
-        QTRY_VERIFY_WITH_TIMEOUT(!m_controller->chrome().card().hovering(), 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_panel->controller->chrome().card().hovering(), 3000);
     }
 
     // One wheel step over the open card, then steps elsewhere: those over
@@ -257,26 +165,26 @@ private Q_SLOTS:
     void wheelStepsAfterOneOverTheCardGoWhereThePointerIs() {
         QFETCH(bool, inCardCorner);
         QFETCH(int, claimedThere);
-        m_controller->setPinned(true, true);
-        QTRY_VERIFY(m_controller->scrolling().input().isRunning());
-        const QRectF cardFrame = m_displays->toQt(m_controller->placement().cardFrame());
-        QTRY_VERIFY(m_controller->chrome().inputPath() &&
-                    m_controller->chrome().inputPath()->boundingRect().width() >= cardFrame.width() - 1);
+        m_panel->controller->setPinned(true, true);
+        QTRY_VERIFY(m_panel->controller->scrolling().input().isRunning());
+        const QRectF cardFrame = m_panel->displays.toQt(m_panel->controller->placement().cardFrame());
+        QTRY_VERIFY(m_panel->controller->chrome().inputPath() &&
+                    m_panel->controller->chrome().inputPath()->boundingRect().width() >= cardFrame.width() - 1);
         // The card as drawn, in screen coordinates: as tall as its page needs.
         const QRectF card =
-            m_controller->chrome().inputPath()->boundingRect().translated(m_window->frame().topLeft());
-        const NotchPanelScrolling& scrolling = m_controller->scrolling();
+            m_panel->controller->chrome().inputPath()->boundingRect().translated(m_panel->window->frame().topLeft());
+        const NotchPanelScrolling& scrolling = m_panel->controller->scrolling();
         const QPointF elsewhere =
             inCardCorner ? card.bottomLeft() + QPointF(1, -2) : card.bottomRight() + QPointF(40, 0);
         const test::X11Client server;
         // The monitor learns where a step was by asking the server once it
         // has read the step, so each step is let through before the pointer
         // moves on, as a hand on the wheel would.
-        QSignalSpy seen(m_platform->globalInput.get(), &GlobalInput::wheelTurned);
+        QSignalSpy seen(m_panel->platform.globalInput.get(), &GlobalInput::wheelTurned);
         const QList<std::pair<QPointF, QString>> steps{{card.center(), "4"}, {elsewhere, "4"}, {elsewhere, "5"}};
         for (const auto& [where, button] : steps) {
             QVERIFY(moveTo(where));
-            const bool onPanel = windowUnderPointer(server) == xcb_window_t(m_window->winId());
+            const bool onPanel = windowUnderPointer(server) == xcb_window_t(m_panel->window->winId());
             QCOMPARE(onPanel, where == card.center());
             QVERIFY(test::runXdotool({"click", button}));
             QTRY_VERIFY(!seen.isEmpty());
@@ -293,10 +201,10 @@ private Q_SLOTS:
     // The snapshot shows the notch where the panel draws it, on transparency,
     // whether or not the window is cut to the notch's shape.
     void theSnapshotShowsTheNotchWhereItIsDrawn() {
-        QTRY_VERIFY(m_controller->chrome().inputPath().has_value());
-        const QRect drawn = m_controller->chrome().inputPath()->boundingRect().toAlignedRect();
-        const QImage image = m_window->snapshot();
-        QCOMPARE(image.size(), m_window->size());
+        QTRY_VERIFY(m_panel->controller->chrome().inputPath().has_value());
+        const QRect drawn = m_panel->controller->chrome().inputPath()->boundingRect().toAlignedRect();
+        const QImage image = m_panel->window->snapshot();
+        QCOMPARE(image.size(), m_panel->window->size());
         QRect opaque;
         for (int y = 0; y < image.height(); ++y) {
             for (int x = 0; x < image.width(); ++x) {
@@ -314,22 +222,22 @@ private Q_SLOTS:
     // release comes to the views far outside the window: nothing under the
     // pointer takes the end of the drag for a click.
     void theReleaseOfAnArrangeDragIsMovedOffTheWindow() {
-        m_controller->setPinned(true, true);
-        const QString page = m_controller->chrome().section().name();
-        QVERIFY(m_pages->page(page));
-        m_editing->begin(*m_pages->page(page), false);
-        const QPointF point(m_window->width() / 2.0, 60);
-        m_arrangeTargets.set(m_pages->page(page)->widgets.first(), page,
+        m_panel->controller->setPinned(true, true);
+        const QString page = m_panel->controller->chrome().section().name();
+        QVERIFY(m_panel->pages.page(page));
+        m_panel->editing.begin(*m_panel->pages.page(page), false);
+        const QPointF point(m_panel->window->width() / 2.0, 60);
+        m_panel->arrangeTargets.set(m_panel->pages.page(page)->widgets.first(), page,
                              QRectF(point - QPointF(30, 30), QSizeF(60, 60)));
         ReleaseRecorder releases;
         QCoreApplication::instance()->installEventFilter(&releases);
-        QWindow* window = m_window->nativeWindow();
+        QWindow* window = m_panel->window->nativeWindow();
 
         QTest::mousePress(window, Qt::LeftButton, {}, point.toPoint());
         QTest::mouseMove(window, (point + QPointF(20, 0)).toPoint());
-        QVERIFY(m_arrangeDrag.item());
+        QVERIFY(m_panel->arrangeDrag.item());
         QTest::mouseRelease(window, Qt::LeftButton, {}, (point + QPointF(20, 0)).toPoint());
-        QVERIFY(!m_arrangeDrag.item());
+        QVERIFY(!m_panel->arrangeDrag.item());
         QVERIFY(!releases.atViews.isEmpty());
         for (const QPointF at : std::as_const(releases.atViews))
             QVERIFY2(at.x() < -5000 && at.y() < -5000, qPrintable(QStringLiteral("%1,%2").arg(at.x()).arg(at.y())));
@@ -339,46 +247,46 @@ private Q_SLOTS:
     // which is more than what takes the pointer: the bubble beside the open
     // tab pill, listing the page's two widgets, shows; closed, it goes.
     void withoutACompositorTheWindowKeepsThePillsBubble() {
-        QVERIFY(!m_controller->surface().compositing());
-        m_controller->setPinned(true, true);
-        const PillBlob& blob = m_window->notchView().pill().content().blob();
+        QVERIFY(!m_panel->controller->surface().compositing());
+        m_panel->controller->setPinned(true, true);
+        const PillBlob& blob = m_panel->window->notchView().pill().content().blob();
         QTRY_VERIFY(blob.isShown());
-        const QPoint centre = blob.mapTo(m_window, blob.bubbleFrame().center().toPoint());
-        QTRY_VERIFY(m_window->mask().contains(centre));
-        QVERIFY(!m_controller->chrome().inputPath()->contains(centre));
-        m_controller->setPinned(false, true);
-        QTRY_VERIFY(!m_window->mask().contains(centre));
+        const QPoint centre = blob.mapTo(m_panel->window, blob.bubbleFrame().center().toPoint());
+        QTRY_VERIFY(m_panel->window->mask().contains(centre));
+        QVERIFY(!m_panel->controller->chrome().inputPath()->contains(centre));
+        m_panel->controller->setPinned(false, true);
+        QTRY_VERIFY(!m_panel->window->mask().contains(centre));
     }
 
     // The window system takes each shape as a whole new region, so the
     // shape is set only when it changes, though the pill's bubble tells of
     // its drawn frame on every frame while it moves.
     void withoutACompositorTheShapeIsSetOnlyWhenItChanges() {
-        QVERIFY(!m_controller->surface().compositing());
-        const int setBefore = m_window->shapeSets();
+        QVERIFY(!m_panel->controller->surface().compositing());
+        const int setBefore = m_panel->window->shapeSets();
         int changes = 0;
-        QRegion last = m_window->mask();
+        QRegion last = m_panel->window->mask();
         // Connected after the window's own followers, so these see the
         // shape each change left.
         const auto count = [&] {
-            if (m_window->mask() != last)
+            if (m_panel->window->mask() != last)
                 ++changes;
-            last = m_window->mask();
+            last = m_panel->window->mask();
         };
         const QMetaObject::Connection beyond =
-            connect(&m_window->notchView(), &NotchView::drawnBeyondInputChanged, this, count);
+            connect(&m_panel->window->notchView(), &NotchView::drawnBeyondInputChanged, this, count);
         const QMetaObject::Connection input =
-            connect(&m_controller->chrome(), &NotchChrome::inputPathChanged, this, count);
-        m_controller->setPinned(true, true);
-        QTRY_VERIFY(m_window->notchView().pill().content().blob().isShown());
-        QTRY_VERIFY(!m_frames.isRunning());
-        m_controller->setPinned(false, true);
-        QTRY_VERIFY(!m_controller->chrome().cardOpen());
-        QTRY_VERIFY(!m_frames.isRunning());
+            connect(&m_panel->controller->chrome(), &NotchChrome::inputPathChanged, this, count);
+        m_panel->controller->setPinned(true, true);
+        QTRY_VERIFY(m_panel->window->notchView().pill().content().blob().isShown());
+        QTRY_VERIFY(!m_panel->frames.isRunning());
+        m_panel->controller->setPinned(false, true);
+        QTRY_VERIFY(!m_panel->controller->chrome().cardOpen());
+        QTRY_VERIFY(!m_panel->frames.isRunning());
         disconnect(beyond);
         disconnect(input);
         QVERIFY(changes >= 2);
-        QCOMPARE(m_window->shapeSets() - setBefore, changes);
+        QCOMPARE(m_panel->window->shapeSets() - setBefore, changes);
     }
 
     // Another program drags a file onto the notch and lets go. It hears
@@ -400,7 +308,7 @@ private Q_SLOTS:
         QFETCH(bool, shelfTakesDrops);
         QFETCH(QByteArray, offered);
         QFETCH(bool, taken);
-        NotchFileDrags& drags = m_controller->fileDrags();
+        NotchFileDrags& drags = m_panel->controller->fileDrags();
         drags.hasShelf = [shelfPage] { return shelfPage; };
         QList<QUrl> shelved;
         if (shelfTakesDrops) {
@@ -412,9 +320,9 @@ private Q_SLOTS:
         const QByteArray file = "file:///tmp/kelto-drop/only-copy.txt";
         test::XdndSource source(file + "\r\n");
         QVERIFY(source.connected());
-        const xcb_window_t target = xcb_window_t(m_window->winId());
-        QTRY_VERIFY(m_controller->chrome().inputPath().has_value());
-        const QPoint notch = qt(m_controller->placement().triggerZone().center()).toPoint();
+        const xcb_window_t target = xcb_window_t(m_panel->window->winId());
+        QTRY_VERIFY(m_panel->controller->chrome().inputPath().has_value());
+        const QPoint notch = qt(m_panel->controller->placement().triggerZone().center()).toPoint();
         source.enter(target);
         for (const QPoint step : {notch, notch + QPoint(4, 0)}) {
             const qsizetype answered = source.statuses().size() + 1;
@@ -435,15 +343,15 @@ private Q_SLOTS:
     }
 
     void aClickBesideTheDrawnNotchReachesTheWindowBelow() {
-        const QRect panel = m_window->geometry();
+        const QRect panel = m_panel->window->geometry();
         PressRecorder below;
         below.setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
         below.setGeometry(panel);
         below.show();
         QVERIFY(QTest::qWaitForWindowExposed(&below));
-        m_window->nativeWindow()->raise();
+        m_panel->window->nativeWindow()->raise();
         const test::X11Client server;
-        QTRY_VERIFY(stackedAbove(server, xcb_window_t(m_window->winId()), xcb_window_t(below.winId())));
+        QTRY_VERIFY(stackedAbove(server, xcb_window_t(m_panel->window->winId()), xcb_window_t(below.winId())));
         // The lower left corner of the panel window is never drawn on while
         // the card is closed.
         const QPointF beside(panel.x() + 5, panel.y() + panel.height() - 5);
@@ -470,17 +378,17 @@ private Q_SLOTS:
             widget.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
             return image;
         };
-        QScrollBar bar(Qt::Vertical, m_window);
+        QScrollBar bar(Qt::Vertical, m_panel->window);
         bar.setRange(0, 100);
         bar.setPageStep(20);
         bar.resize(14, 160);
         QVERIFY(meanGrey(pictureOf(bar)) < 60);
-        QMenu menu(m_window);
+        QMenu menu(m_panel->window);
         menu.addAction(QStringLiteral("Kopieren"));
         menu.addAction(QStringLiteral("Einfügen"));
         menu.resize(menu.sizeHint());
         QVERIFY(meanGrey(pictureOf(menu)) < 80);
-        QToolTip::showText(m_window->mapToGlobal(QPoint(10, 10)), QStringLiteral("Hinweis"), m_window);
+        QToolTip::showText(m_panel->window->mapToGlobal(QPoint(10, 10)), QStringLiteral("Hinweis"), m_panel->window);
         const auto shownTip = []() -> QWidget* {
             for (QWidget* widget : QApplication::topLevelWidgets())
                 if (widget->inherits("QTipLabel") && widget->isVisible())

@@ -5,7 +5,7 @@
 #include "support/TestRegistry.h"
 #include "ui/onboarding/ClaudeLoginPermission.h"
 #include "ui/settings/StatusLabel.h"
-#include "ui/settings/permissions/AccessSettings.h"
+#include "ui/settings/access/AccessSettingsPage.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -31,7 +31,7 @@ private Q_SLOTS:
     void theAccessibilityRowFollowsTheBus() {
         FakeAccessibility& accessibility = m_fixture->fakes().accessibility();
         accessibility.setGrantOnRequest(true);
-        AccessSettings page(m_fixture->services());
+        AccessSettingsPage page(m_fixture->services());
         page.show();
         auto* state = page.findChild<StatusLabel*>(QStringLiteral("accessibility"));
         QTRY_COMPARE(state->tone(), StatusLabel::Tone::Attention);
@@ -48,7 +48,7 @@ private Q_SLOTS:
 
     // The calendar service and the keyring are read as they answer.
     void servicesAreReadAsTheyAnswer() {
-        AccessSettings page(m_fixture->services());
+        AccessSettingsPage page(m_fixture->services());
         page.show();
         for (const char* name : {"calendar", "keyring", "mirror"})
             QTRY_VERIFY(page.findChild<StatusLabel*>(QString::fromLatin1(name))->tone() != StatusLabel::Tone::Working);
@@ -62,7 +62,7 @@ private Q_SLOTS:
         services.makeClaudeLoginPermission = [&app]() -> QWidget* {
             return new ClaudeLoginPermission(&app.claudeUsage(), &app.model());
         };
-        AccessSettings page(services);
+        AccessSettingsPage page(services);
         page.show();
         auto* allow = page.findChild<QPushButton*>(QStringLiteral("allowClaudeLogin"));
         QVERIFY(allow && allow->isVisible());

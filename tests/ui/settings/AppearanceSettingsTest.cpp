@@ -3,7 +3,7 @@
 #include "support/SettingsPagesFixture.h"
 #include "support/TestRegistry.h"
 #include "ui/settings/SettingsBinder.h"
-#include "ui/settings/appearance/AppearanceSettings.h"
+#include "ui/settings/appearance/AppearanceSettingsPage.h"
 #include "ui/settings/appearance/DesignTile.h"
 #include "ui/settings/appearance/TintSwatch.h"
 
@@ -21,7 +21,7 @@ class AppearanceSettingsTest : public QObject {
 
     std::unique_ptr<test::SettingsPagesFixture> m_fixture;
 
-    static QStringList selected(const AppearanceSettings& page) {
+    static QStringList selected(const AppearanceSettingsPage& page) {
         QStringList names;
         for (const DesignTile* tile : page.designTiles())
             if (tile->isSelected())
@@ -61,7 +61,7 @@ private Q_SLOTS:
         if (!tint.isEmpty())
             NotchSettings::glassTint.set(defaults, tint);
         SettingsBinder binder(defaults);
-        AppearanceSettings page(services, binder);
+        AppearanceSettingsPage page(services, binder);
         page.show();
         QCOMPARE(selected(page), marked);
         QCOMPARE(page.findChild<QWidget*>(QStringLiteral("tint"))->isVisible(), tintRow);
@@ -72,7 +72,7 @@ private Q_SLOTS:
     void choosingFollowsAtOnce() {
         Defaults& defaults = m_fixture->defaults();
         SettingsBinder binder(defaults);
-        AppearanceSettings page(m_fixture->services(), binder);
+        AppearanceSettingsPage page(m_fixture->services(), binder);
         page.show();
         page.findChild<DesignTile*>(QStringLiteral("liquidFade"))->click();
         QCOMPARE(NotchSettings::design.value(defaults), QStringLiteral("liquidFade"));

@@ -9,8 +9,8 @@
 #include "support/TestRegistry.h"
 #include "ui/settings/ConfirmQuestion.h"
 #include "ui/settings/SettingsBinder.h"
-#include "ui/settings/general/LabelledRow.h"
-#include "ui/settings/clipboard/ClipboardPage.h"
+#include "ui/settings/clipboard/ClipboardSettingsPage.h"
+#include "ui/settings/common/LabelledRow.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -30,8 +30,8 @@ class ClipboardPageTest : public QObject {
 
     NotchClipboard& clipboard() { return m_fixture->app().clipboard(); }
 
-    std::unique_ptr<ClipboardPage> makePage(SettingsBinder& binder) {
-        auto page = std::make_unique<ClipboardPage>(m_fixture->services(), clipboard(), binder);
+    std::unique_ptr<ClipboardSettingsPage> makePage(SettingsBinder& binder) {
+        auto page = std::make_unique<ClipboardSettingsPage>(m_fixture->services(), clipboard(), binder);
         page->show();
         return page;
     }

@@ -5,14 +5,14 @@
 #include "model/batteries/AccessoryBatteryMonitor.h"
 #include "model/batteries/BatteryStore.h"
 #include "model/batteries/DeviceBatteryBridge.h"
-#include "platform/fake/FakePlatform.h"
 #include "platform/fake/FakePhoneBatteries.h"
+#include "platform/fake/FakePlatform.h"
 #include "platform/fake/FakePowerSources.h"
 #include "support/SettingsPagesFixture.h"
 #include "support/TestMetaTypes.h"
 #include "support/TestRegistry.h"
+#include "ui/settings/batteries/BatteriesSettingsPage.h"
 #include "ui/settings/batteries/BatteryDeviceRow.h"
-#include "ui/settings/batteries/DeviceBatterySettings.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -50,9 +50,9 @@ class DeviceBatterySettingsTest : public QObject {
     AppServices& app() { return m_fixture->app(); }
     CompanionLink& link() { return app().companionBatteries().link(); }
 
-    std::unique_ptr<DeviceBatterySettings> makePage() {
+    std::unique_ptr<BatteriesSettingsPage> makePage() {
         app().batteries().watch(app().pages(), &app().companionBatteries(), &app().accessoryBatteries());
-        auto page = std::make_unique<DeviceBatterySettings>(app().companionBatteries(), app().accessoryBatteries(),
+        auto page = std::make_unique<BatteriesSettingsPage>(app().companionBatteries(), app().accessoryBatteries(),
                                                             app().batteries(), app().clock());
         page->show();
         return page;

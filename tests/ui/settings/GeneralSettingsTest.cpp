@@ -8,7 +8,7 @@
 #include "support/TestRegistry.h"
 #include "ui/settings/SettingsBinder.h"
 #include "ui/settings/StatusLabel.h"
-#include "ui/settings/general/GeneralSettings.h"
+#include "ui/settings/general/GeneralSettingsPage.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -45,17 +45,17 @@ private:
     std::unique_ptr<PlatformServices> m_platform;
     std::unique_ptr<SettingsBinder> m_binder;
 
-    std::unique_ptr<GeneralSettings> makePage(std::function<bool()> statusItemHost = {}) {
+    std::unique_ptr<GeneralSettingsPage> makePage(std::function<bool()> statusItemHost = {}) {
         SettingsServices services;
         services.defaults = m_defaults.get();
         services.platform = m_platform.get();
         services.statusItemHost = std::move(statusItemHost);
-        auto page = std::make_unique<GeneralSettings>(services, *m_binder);
+        auto page = std::make_unique<GeneralSettingsPage>(services, *m_binder);
         page->show();
         return page;
     }
 
-    static QCheckBox* box(const GeneralSettings& page, const char* name) {
+    static QCheckBox* box(const GeneralSettingsPage& page, const char* name) {
         return page.findChild<QWidget*>(QString::fromLatin1(name))->findChild<QCheckBox*>();
     }
 

@@ -2,7 +2,8 @@
 #include "core/settings/ShellSettings.h"
 #include "support/TestHome.h"
 #include "support/TestRegistry.h"
-#include "ui/settings/general/LanguageSettings.h"
+#include "ui/settings/SettingsBinder.h"
+#include "ui/settings/language/LanguageSettingsPage.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -23,38 +24,45 @@ class LanguageSettingsTest : public QObject {
 private:
     std::unique_ptr<test::TestHome> m_home;
     std::unique_ptr<Defaults> m_defaults;
+    std::unique_ptr<SettingsBinder> m_binder;
     int m_relaunches = 0;
     bool m_relaunchStarts = false;
 
-    std::unique_ptr<LanguageSettings> makePage(const QString& running = QStringLiteral("en")) {
+    std::unique_ptr<LanguageSettingsPage> makePage(const QString& running = QStringLiteral("en")) {
         SettingsServices services;
         services.defaults = m_defaults.get();
         services.relaunch = [this] {
             ++m_relaunches;
             return m_relaunchStarts;
         };
-        auto page = std::make_unique<LanguageSettings>(services, running);
+        auto page = std::make_unique<LanguageSettingsPage>(services, *m_binder, running);
         page->show();
         return page;
     }
 
-    static QComboBox* choice(const LanguageSettings& page) { return page.findChild<QComboBox*>("language"); }
-    static QPushButton* restart(const LanguageSettings& page) { return page.findChild<QPushButton*>("restart"); }
-    static QWidget* failure(const LanguageSettings& page) { return page.findChild<QWidget*>("restartFailed"); }
+    static QComboBox* choice(const LanguageSettingsPage& page) { return page.findChild<QComboBox*>("language"); }
+    static QPushButton* restart(const LanguageSettingsPage& page) { return page.findChild<QPushButton*>("restart"); }
+    static QWidget* failure(const LanguageSettingsPage& page) { return page.findChild<QWidget*>("restartFailed"); }
 
     QStringList stored() const { return ShellSettings::languages.stored(*m_defaults).value_or(QStringList{"none"}); }
 
-    static void pick(QComboBox* box, const QString& code) { box->setCurrentIndex(box->findData(code)); }
+    static void pick(QComboBox* box, const QString& code) {
+        const int index = box->findData(code);
+        box->setCurrentIndex(index);
+        Q_EMIT box->activated(index);
+    }
 
 private Q_SLOTS:
     void init() {
         m_home = std::make_unique<test::TestHome>();
         m_defaults = std::make_unique<Defaults>(m_home->path("defaults.json"), test::plainCommandLine);
+        m_binder = std::make_unique<SettingsBinder>(*m_defaults);
         m_relaunches = 0;
         m_relaunchStarts = false;
     }
 
     void cleanup() {
+        m_binder.reset();
         m_defaults.reset();
         m_home.reset();
     }

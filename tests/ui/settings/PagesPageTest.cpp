@@ -4,9 +4,9 @@
 #include "support/EditedPages.h"
 #include "support/TestRegistry.h"
 #include "ui/settings/SettingsBinder.h"
-#include "ui/settings/general/SubLineSwitch.h"
-#include "ui/settings/pages/PageRow.h"
-#include "ui/settings/pages/PagesSettings.h"
+#include "ui/settings/common/SubLineSwitch.h"
+#include "ui/settings/sections/PageRow.h"
+#include "ui/settings/sections/SectionsSettingsPage.h"
 
 #include <QCheckBox>
 #include <QDateTimeEdit>
@@ -28,7 +28,7 @@ class PagesPageTest : public QObject {
         test::EditedPages pages;
         bool registered = (Prefs::registerDefaults(pages.defaults), true);
         SettingsBinder binder{pages.defaults};
-        PagesSettings page;
+        SectionsSettingsPage page;
 
         explicit Rig(const QString& text)
             : pages(text), page(SettingsServices{.defaults = &pages.defaults, .pages = pages.store.get()}, binder) {

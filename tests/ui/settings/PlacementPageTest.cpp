@@ -16,11 +16,11 @@
 #include "support/TestHome.h"
 #include "support/TestRegistry.h"
 #include "ui/settings/SettingsBinder.h"
-#include "ui/settings/general/FormSection.h"
-#include "ui/settings/general/SubLineSwitch.h"
-#include "ui/settings/placement/FractionSlider.h"
-#include "ui/settings/placement/PlacementSettings.h"
-#include "ui/settings/placement/TriggerZonePreview.h"
+#include "ui/settings/common/FormSection.h"
+#include "ui/settings/common/SubLineSwitch.h"
+#include "ui/settings/notch/FractionSlider.h"
+#include "ui/settings/notch/NotchSettingsPage.h"
+#include "ui/settings/notch/TriggerZonePreview.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -89,13 +89,13 @@ class PlacementPageTest : public QObject {
     std::unique_ptr<MediaKeyHUD> m_mediaKeys;
     std::unique_ptr<SettingsBinder> m_binder;
 
-    std::unique_ptr<PlacementSettings> makePage() {
+    std::unique_ptr<NotchSettingsPage> makePage() {
         SettingsServices services{.defaults = m_defaults.get(),
                                   .platform = m_platform.get(),
                                   .placement = m_placement.get(),
                                   .displays = m_displays.get(),
                                   .mediaKeys = m_mediaKeys.get()};
-        auto page = std::make_unique<PlacementSettings>(services, *m_binder);
+        auto page = std::make_unique<NotchSettingsPage>(services, *m_binder);
         page->show();
         return page;
     }

@@ -7,7 +7,7 @@
 #include "support/TestRegistry.h"
 #include "ui/kit/DesktopPalette.h"
 #include "ui/settings/StatusLabel.h"
-#include "ui/settings/providers/setup/ProviderSetupSheet.h"
+#include "ui/settings/accounts/setup/ProviderSetupSheet.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -13,12 +13,12 @@
 #include "support/TestMetaTypes.h"
 #include "support/TestRegistry.h"
 #include "ui/settings/StatusLabel.h"
-#include "ui/settings/providers/AddMenu.h"
-#include "ui/settings/providers/CatalogIcon.h"
-#include "ui/settings/providers/CatalogRow.h"
-#include "ui/settings/providers/ProviderFiles.h"
-#include "ui/settings/providers/ProviderRow.h"
-#include "ui/settings/providers/ProvidersPage.h"
+#include "ui/settings/accounts/AccountsSettingsPage.h"
+#include "ui/settings/accounts/AddMenu.h"
+#include "ui/settings/accounts/CatalogIcon.h"
+#include "ui/settings/accounts/CatalogRow.h"
+#include "ui/settings/accounts/ProviderFiles.h"
+#include "ui/settings/accounts/ProviderRow.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -209,8 +209,8 @@ private Q_SLOTS:
         ProviderRegistry::reload();
         setRoster(enabled);
 
-        ProvidersPage page(m_services);
-        QCOMPARE(rawValues(ProvidersPage::available(m_providers->providerRoster())), others);
+        AccountsSettingsPage page(m_services);
+        QCOMPARE(rawValues(AccountsSettingsPage::available(m_providers->providerRoster())), others);
         QCOMPARE(rowKinds(page, "inUse"), inUse);
         QCOMPARE(rowKinds(page, "others"), others);
         QCOMPARE(page.findChild<QWidget*>("welcome") != nullptr, enabled.isEmpty());
@@ -224,7 +224,7 @@ private Q_SLOTS:
     // "Hinzufügen" moves the provider into "In kelto"; switching the last
     // one off brings the welcome back.
     void sectionsFollowTheRoster() {
-        ProvidersPage page(m_services);
+        AccountsSettingsPage page(m_services);
         rows(page, "others").constFirst()->findChild<QPushButton*>("add")->click();
         QTRY_COMPARE(rowKinds(page, "inUse"), QStringList{"claude"});
         QCOMPARE(rowKinds(page, "others"), (QStringList{"codex", "grok"}));
@@ -318,7 +318,7 @@ private Q_SLOTS:
         QFETCH(QStringList, enabled);
         QFETCH(QStringList, items);
         setRoster(enabled);
-        AddMenu menu(ProvidersPage::available(m_providers->providerRoster()), m_services);
+        AddMenu menu(AccountsSettingsPage::available(m_providers->providerRoster()), m_services);
         QCOMPARE(actionTexts(*menu.menu()), items);
     }
 
@@ -367,7 +367,7 @@ private Q_SLOTS:
     // Each time the page comes on screen the agents are checked anew.
     void pageChecksWhenShown() {
         setRoster({"codex"});
-        ProvidersPage page(m_services);
+        AccountsSettingsPage page(m_services);
         const ProviderRow* row = rows(page, "inUse").constFirst();
         m_answers->set(ProviderKind::codex(), State::signedOut());
         page.show();
@@ -386,7 +386,7 @@ private Q_SLOTS:
         ProviderRegistry::reload();
         setRoster({"claude"});
         setState(ProviderKind::claude(), State::signedOut());
-        ProvidersPage page(m_services);
+        AccountsSettingsPage page(m_services);
         page.show();
         QVERIFY(QTest::qWaitForWindowExposed(&page));
         QList<QAbstractButton*> controls;
@@ -415,7 +415,7 @@ private Q_SLOTS:
         test::writeProviderDocument("b-misspelt.json", "{\n  \"id\": \"b\",\n  \"name\": \"B\",\n  \"usag\": {}\n}");
         test::writeProviderDocument("c-good.json", R"({"id": "c", "name": "C"})");
         ProviderRegistry::reload();
-        ProvidersPage page(m_services);
+        AccountsSettingsPage page(m_services);
         const ProviderFiles* files = page.findChild<ProviderFiles*>();
         QCOMPARE(files->findChildren<QWidget*>("problem").size(), 2);
         const QStringList shown = texts(*files);
@@ -448,8 +448,8 @@ private Q_SLOTS:
     // The add buttons ask for the setup sheet; a provider the sheet saved is
     // switched on, a cancelled sheet changes nothing.
     void setupSheet() {
-        ProvidersPage page(m_services);
-        QSignalSpy wanted(&page, &ProvidersPage::setupSheetWanted);
+        AccountsSettingsPage page(m_services);
+        QSignalSpy wanted(&page, &AccountsSettingsPage::setupSheetWanted);
         page.findChild<QPushButton*>("addCustom")->click();
         QCOMPARE(wanted.size(), 1);
         page.setupSheetDone(std::nullopt);

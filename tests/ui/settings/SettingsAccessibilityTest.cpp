@@ -1,11 +1,12 @@
 #include "app/AppModel.h"
 #include "app/AppServices.h"
+#include "app/ViewContexts.h"
 #include "support/SettingsPagesFixture.h"
 #include "support/TestRegistry.h"
 #include "ui/onboarding/OnboardingWindow.h"
 #include "ui/settings/SettingsPane.h"
 #include "ui/settings/SettingsSidebar.h"
-#include "ui/settings/SettingsWindow.h"
+#include "ui/settings/window/SettingsWindow.h"
 #include "ui/settings/SidebarLabel.h"
 #include "ui/settings/appearance/DesignTile.h"
 #include "ui/settings/appearance/TintSwatch.h"
@@ -62,7 +63,7 @@ private Q_SLOTS:
         SettingsServices services = m_fixture->services();
         services.providers = &m_fixture->app().model();
         SettingsWindow settings(services);
-        OnboardingWindow setup(services);
+        OnboardingWindow setup(ViewContexts::onboarding(m_fixture->app()));
         for (QWidget* window : {static_cast<QWidget*>(&settings), static_cast<QWidget*>(&setup)}) {
             QCOMPARE(accessible(window)->role(), QAccessible::Window);
             QCOMPARE(accessible(window)->text(QAccessible::Name), window->windowTitle());
@@ -91,7 +92,7 @@ private Q_SLOTS:
         QCOMPARE(headings.first(), settingsPageGroups().first().title);
         QCOMPARE(items.size(), allCases<SettingsPage>().size());
         QAccessibleInterface* agents = list->child(window.sidebar()->rowOf(SettingsPage::Agents));
-        QCOMPARE(agents->text(QAccessible::Name), title(SettingsPage::Agents));
+        QCOMPARE(agents->text(QAccessible::Name), label(SettingsPage::Agents));
         QVERIFY(agents->state().selected);
         QAccessibleInterface* shelf = list->child(window.sidebar()->rowOf(SettingsPage::Shelf));
         QVERIFY(!shelf->state().selected);

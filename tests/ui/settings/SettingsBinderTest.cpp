@@ -1,8 +1,9 @@
 #include "core/Defaults.h"
-#include "core/Setting.h"
+#include "core/settings/Setting.h"
 #include "core/settings/RawDefaults.h"
 #include "support/TestHome.h"
 #include "support/TestRegistry.h"
+#include "ui/settings/SegmentedChoice.h"
 #include "ui/settings/SettingsBinder.h"
 
 #include <QCheckBox>
@@ -26,6 +27,9 @@ constexpr Setting<qint64> count{"testCount", 5, OnReset::Keep, Registered::No, S
 constexpr Setting<double> fraction{"testFraction", 0.5, OnReset::Keep, Registered::No, SettingRange{0, 1}};
 constexpr Setting<QString> word{"testWord", "plain", OnReset::Keep, Registered::No};
 constexpr Setting<QString> choice{"testChoice", "b", OnReset::Keep, Registered::No};
+constexpr CodedSetting<bool> maybe{"testMaybe", OnReset::Keep};
+constexpr const char* sides[] = {"left", "right"};
+constexpr SettingFamily<bool> sideFlags{"testSide.", OnReset::Keep, sides};
 
 // One kind of control: how the test makes and binds it, reads what it
 // shows, and changes it as a person would.
@@ -103,6 +107,18 @@ Control comboBox() {
             [](QWidget* box) { QTest::keyClick(box, Qt::Key_Down); }};
 }
 
+Control segmentedChoice() {
+    return {[](SettingsBinder& binder) {
+                auto* picker = new SegmentedChoice;
+                for (const QString& raw : {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")})
+                    picker->addSegment(raw.toUpper(), raw);
+                binder.bind(picker, choice);
+                return picker;
+            },
+            [](QWidget* picker) { return as<SegmentedChoice>(picker)->value(); },
+            [](QWidget* picker) { as<SegmentedChoice>(picker)->segment(QStringLiteral("b"))->click(); }};
+}
+
 }  // namespace
 
 Q_DECLARE_METATYPE(Control)
@@ -145,6 +161,9 @@ private Q_SLOTS:
         QTest::newRow("choice by raw value") << comboBox() << choice.name() << QVariant(QStringLiteral("a"))
                                              << QVariant(QStringLiteral("b")) << QVariant(QStringLiteral("c"))
                                              << QVariant(QStringLiteral("b"));
+        QTest::newRow("segmented choice") << segmentedChoice() << choice.name() << QVariant(QStringLiteral("a"))
+                                          << QVariant(QStringLiteral("b")) << QVariant(QStringLiteral("c"))
+                                          << QVariant(QStringLiteral("b"));
     }
 
     // A bound control shows what is stored, stores what the user changes
@@ -177,6 +196,82 @@ private Q_SLOTS:
         QCOMPARE(control.shown(widget.get()), fallback);
         QVERIFY(!RawDefaults(defaults).storedValue(key).isValid());
         QCOMPARE(writes.count(), 3);
+    }
+
+    // A value that may be missing shows what none means, stores what the
+    // user picks, and is missing again after a reset.
+    void aMissingValueShowsWhatNoneMeans() {
+        SettingsBinder binder(*m_defaults);
+        QCheckBox box;
+        binder.bind(&box, maybe, true);
+        QVERIFY(box.isChecked());
+        QVERIFY(binder.isDefault());
+        box.click();
+        QCOMPARE(maybe.value(*m_defaults), std::optional(false));
+        QVERIFY(!binder.isDefault());
+        binder.resetToDefaults();
+        QCOMPARE(maybe.value(*m_defaults), std::nullopt);
+        QVERIFY(box.isChecked());
+    }
+
+    // A family's member is the one the page edits now: a click stores that
+    // member alone, and another member shows once the page refreshes.
+    void aFamilyMemberFollowsTheMemberEdited() {
+        sideFlags.set(*m_defaults, QStringLiteral("right"), true);
+        QString edited = QStringLiteral("left");
+        SettingsBinder binder(*m_defaults);
+        QCheckBox box;
+        binder.bind(&box, sideFlags, [&edited] { return edited; });
+        QVERIFY(!box.isChecked());
+        edited = QStringLiteral("right");
+        binder.refresh();
+        QVERIFY(box.isChecked());
+        box.click();
+        QVERIFY(!sideFlags.value(*m_defaults, QStringLiteral("right")));
+        QVERIFY(!sideFlags.contains(*m_defaults, QStringLiteral("left")));
+        sideFlags.set(*m_defaults, QStringLiteral("right"), true);
+        QVERIFY(box.isChecked());
+    }
+
+    // A value a store keeps shows what the store took, not what was asked:
+    // a store that refuses leaves the control as it was.
+    void aStoreKeptValueShowsWhatTheStoreTook() {
+        bool kept = false;
+        bool refuses = true;
+        SettingsBinder binder(*m_defaults);
+        QCheckBox box;
+        binder.bind(&box, {[&kept] { return QVariant(kept); },
+                           [&kept, &refuses](const QVariant& on) { kept = refuses ? kept : on.toBool(); }});
+        box.click();
+        QVERIFY(!box.isChecked());
+        refuses = false;
+        box.click();
+        QVERIFY(kept);
+        QVERIFY(box.isChecked());
+        kept = false;
+        binder.refresh();
+        QVERIFY(!box.isChecked());
+    }
+
+    // Whether the page shows the defaults, and whether anything reads
+    // otherwise than when the page was first shown.
+    void defaultAndChanged() {
+        count.set(*m_defaults, 7);
+        SettingsBinder binder(*m_defaults);
+        QSpinBox box;
+        binder.bind(&box, count);
+        QCheckBox flagBox;
+        binder.bind(&flagBox, flag);
+        QVERIFY(!binder.isDefault());
+        QVERIFY(!binder.hasChanged());
+        QTest::keyClick(&box, Qt::Key_Up);
+        QVERIFY(binder.hasChanged());
+        QTest::keyClick(&box, Qt::Key_Down);
+        QVERIFY(!binder.hasChanged());
+        binder.resetToDefaults();
+        QVERIFY(binder.isDefault());
+        QVERIFY(binder.hasChanged());
+        QCOMPARE(box.value(), 5);
     }
 
     // A control that is gone no longer follows its key, and the binder

@@ -13,7 +13,7 @@
 #include "ui/settings/SegmentedChoice.h"
 #include "ui/settings/SettingsPane.h"
 #include "ui/settings/SettingsSidebar.h"
-#include "ui/settings/SettingsWindow.h"
+#include "ui/settings/window/SettingsWindow.h"
 #include "ui/settings/appearance/TintSwatch.h"
 
 #include <QAbstractButton>

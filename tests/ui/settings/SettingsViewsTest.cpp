@@ -1,9 +1,9 @@
 #include "support/TestRegistry.h"
+#include "ui/kit/BusySpinner.h"
 #include "ui/kit/DesktopPalette.h"
 #include "ui/settings/AgentIcon.h"
-#include "ui/settings/BusySpinner.h"
-#include "ui/settings/Note.h"
 #include "ui/settings/NotchTile.h"
+#include "ui/settings/Note.h"
 #include "ui/settings/StatusLabel.h"
 
 #include <QAccessible>

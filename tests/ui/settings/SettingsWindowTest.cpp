@@ -1,11 +1,12 @@
 #include "core/Defaults.h"
 #include "model/providers/ProviderControl.h"
+#include "support/StubProviderControl.h"
 #include "support/TestHome.h"
 #include "support/TestRegistry.h"
+#include "ui/settings/window/SettingsPages.h"
 #include "ui/settings/SettingsPane.h"
 #include "ui/settings/SettingsSidebar.h"
-#include "ui/settings/SettingsWindow.h"
-#include "support/StubProviderControl.h"
+#include "ui/settings/window/SettingsWindow.h"
 #include "ui/settings/SidebarLabel.h"
 
 #include <QPointer>
@@ -86,6 +87,19 @@ private Q_SLOTS:
             QTest::keyClick(window->sidebar(), Qt::Key_Down);
         }
         QCOMPARE(window->page(), pages.last());
+    }
+
+    // The registry names every page once, in sidebar order, with its
+    // title, its symbol and a way to make it.
+    void everyPageIsRegistered() {
+        QList<SettingsPage> registered;
+        for (const SettingsPageEntry& entry : settingsPageEntries()) {
+            registered << entry.page;
+            QCOMPARE(entry.label, label(entry.page));
+            QVERIFY(!entry.symbol.isEmpty());
+            QVERIFY(entry.make);
+        }
+        QCOMPARE(registered, allCases<SettingsPage>());
     }
 
     // Coming back to a page builds it anew; showing the page already shown

@@ -6,8 +6,8 @@
 #include "support/TestRegistry.h"
 #include "ui/settings/ConfirmQuestion.h"
 #include "ui/settings/SettingsBinder.h"
-#include "ui/settings/general/LabelledRow.h"
-#include "ui/settings/shelf/ShelfPage.h"
+#include "ui/settings/common/LabelledRow.h"
+#include "ui/settings/shelf/ShelfSettingsPage.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -58,7 +58,7 @@ private Q_SLOTS:
     void theCountReads() {
         QFETCH(int, count);
         QFETCH(QString, text);
-        QCOMPARE(ShelfPage::countText(count), text);
+        QCOMPARE(ShelfSettingsPage::countText(count), text);
     }
 
     // Lowering the capacity trims the oldest files at once, and the count
@@ -67,7 +67,7 @@ private Q_SLOTS:
         ShelfSettings::capacity.set(m_fixture->defaults(), 30);
         shelve(7);
         SettingsBinder binder(m_fixture->defaults());
-        ShelfPage page(m_fixture->services(), shelf(), binder);
+        ShelfSettingsPage page(m_fixture->services(), shelf(), binder);
         auto* contents = page.findChild<LabelledRow*>(QStringLiteral("contents"));
         QCOMPARE(contents->subLine(), QStringLiteral("7 Dateien"));
 
@@ -90,7 +90,7 @@ private Q_SLOTS:
     void anUnofferedCapacityStaysStored() {
         ShelfSettings::capacity.set(m_fixture->defaults(), 1);
         SettingsBinder binder(m_fixture->defaults());
-        ShelfPage page(m_fixture->services(), shelf(), binder);
+        ShelfSettingsPage page(m_fixture->services(), shelf(), binder);
         QCOMPARE(page.findChild<QComboBox*>(QStringLiteral("capacity"))->currentIndex(), -1);
         QCOMPARE(ShelfSettings::capacity.value(m_fixture->defaults()), 1);
     }

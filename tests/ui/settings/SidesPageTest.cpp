@@ -7,14 +7,14 @@
 #include "support/TestRegistry.h"
 #include "ui/settings/SegmentedChoice.h"
 #include "ui/settings/SettingsBinder.h"
-#include "ui/settings/general/FormSection.h"
-#include "ui/settings/general/SubLineSwitch.h"
+#include "ui/settings/common/FormSection.h"
+#include "ui/settings/common/SubLineSwitch.h"
 #include "ui/settings/sides/BlockedSlots.h"
 #include "ui/settings/sides/GalleryTile.h"
 #include "ui/settings/sides/IconGallery.h"
-#include "ui/settings/sides/IconSettings.h"
 #include "ui/settings/sides/NotchSidesPreview.h"
 #include "ui/settings/sides/SidePlaceButton.h"
+#include "ui/settings/sides/SidesSettingsPage.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -34,13 +34,13 @@ class SidesPageTest : public QObject {
     std::unique_ptr<Defaults> m_defaults;
     std::unique_ptr<SettingsBinder> m_binder;
 
-    std::unique_ptr<IconSettings> makePage() {
-        auto page = std::make_unique<IconSettings>(SettingsServices{.defaults = m_defaults.get()}, *m_binder);
+    std::unique_ptr<SidesSettingsPage> makePage() {
+        auto page = std::make_unique<SidesSettingsPage>(SettingsServices{.defaults = m_defaults.get()}, *m_binder);
         page->show();
         return page;
     }
 
-    static QString placeHeader(const IconSettings& page) {
+    static QString placeHeader(const SidesSettingsPage& page) {
         for (const FormSection* section : page.findChildren<FormSection*>()) {
             if (section->header().contains(QStringLiteral(" Seite, ")))
                 return section->header();
@@ -48,7 +48,7 @@ class SidesPageTest : public QObject {
         return {};
     }
 
-    static void choose(const IconSettings& page, const char* name, bool value) {
+    static void choose(const SidesSettingsPage& page, const char* name, bool value) {
         page.findChild<SegmentedChoice*>(QString::fromLatin1(name))->segment(value)->click();
     }
 
@@ -102,7 +102,9 @@ private Q_SLOTS:
         QFETCH(QList<NotchSlot>, clicks);
         QFETCH(QString, result);
         SlotSettings::blocked.set(*m_defaults, stored);
-        BlockedSlots row(*m_defaults);
+        SettingsBinder binder(*m_defaults);
+        BlockedSlots row;
+        binder.bind(&row, SlotSettings::blocked);
         for (const NotchSlot slot : clicks)
             row.button(slot)->click();
         QCOMPARE(SlotSettings::blocked.value(*m_defaults), result);

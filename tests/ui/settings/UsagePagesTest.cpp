@@ -7,8 +7,8 @@
 #include "support/TestHome.h"
 #include "support/TestRegistry.h"
 #include "ui/settings/SettingsBinder.h"
-#include "ui/settings/chat/ChatPage.h"
-#include "ui/settings/usage/AgentSettings.h"
+#include "ui/settings/agents/AgentsSettingsPage.h"
+#include "ui/settings/chat/ChatSettingsPage.h"
 
 #include <QComboBox>
 #include <QPushButton>
@@ -102,7 +102,7 @@ private Q_SLOTS:
         QFETCH(bool, setupRow);
         QFETCH(bool, pickable);
         m_roster->setProviderRoster(rosterOf(enabled));
-        AgentSettings page(services(), *m_binder);
+        AgentsSettingsPage page(services(), *m_binder);
         page.show();
         QComboBox* primary = box(page, "primaryProvider");
         QCOMPARE(primary->count(), enabled.size());
@@ -126,7 +126,7 @@ private Q_SLOTS:
     // shows none and stays until one is picked.
     void numberPickersShowOnlyTheirChoices() {
         {
-            AgentSettings page(services(), *m_binder);
+            AgentsSettingsPage page(services(), *m_binder);
             QCOMPARE(box(page, "agentWindow")->currentText(), QStringLiteral("5 Stunden + Woche (gekoppelt)"));
             QCOMPARE(box(page, "openInterval")->currentText(), QStringLiteral("45 Sekunden"));
             QCOMPARE(box(page, "restingInterval")->currentText(), QStringLiteral("5 Minuten"));
@@ -134,7 +134,7 @@ private Q_SLOTS:
         }
         NotchSettings::openInterval.set(*m_defaults, 20.0);
         ProviderSettings::claudeTokenBudget.set(*m_defaults, 123);
-        AgentSettings page(services(), *m_binder);
+        AgentsSettingsPage page(services(), *m_binder);
         QCOMPARE(box(page, "openInterval")->currentIndex(), -1);
         QCOMPARE(box(page, "tokenBudget")->currentIndex(), -1);
         QCOMPARE(NotchSettings::openInterval.value(*m_defaults), 20.0);
@@ -147,7 +147,7 @@ private Q_SLOTS:
 
     // While a reading runs the button says so and takes no second press.
     void refreshButtonWaitsForTheReading() {
-        AgentSettings page(services(), *m_binder);
+        AgentsSettingsPage page(services(), *m_binder);
         QPushButton* refresh = page.findChild<QPushButton*>(QStringLiteral("refreshUsage"));
         refresh->click();
         QCOMPARE(refresh->text(), QStringLiteral("Lädt …"));
@@ -181,7 +181,7 @@ private Q_SLOTS:
         m_roster->setProviderRoster(rosterOf(enabled));
         if (!stored.isEmpty())
             ChatSettings::provider.set(*m_defaults, stored);
-        ChatPage page(services(), *m_binder);
+        ChatSettingsPage page(services(), *m_binder);
         page.show();
         QComboBox* provider = box(page, "chatProvider");
         QCOMPARE(itemTexts(*provider), offered);

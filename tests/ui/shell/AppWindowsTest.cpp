@@ -2,15 +2,17 @@
 #include "app/AppWindows.h"
 #include "core/Defaults.h"
 #include "core/settings/RawDefaults.h"
+#include "core/settings/ShellSettings.h"
 #include "support/ServicesFixture.h"
 #include "support/TestRegistry.h"
 #include "model/shell/OnboardingFlow.h"
 #include "ui/onboarding/OnboardingWindow.h"
 #include "ui/settings/SettingsPane.h"
 #include "ui/settings/SettingsSidebar.h"
-#include "ui/settings/SettingsWindow.h"
+#include "ui/settings/window/SettingsWindow.h"
 #include "ui/shell/AppearancePalette.h"
 #include "platform/fake/FakeWindowFocus.h"
+#include "platform/linux/LinuxWindowFocus.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -207,6 +209,18 @@ private Q_SLOTS:
         QCOMPARE(again->page(), SettingsPage::General);
     }
 
+    // Where the desktop's windows cannot be asked about (a session without
+    // X11), a shown window asked for again keeps its native window.
+    void aShownWindowKeepsItsNativeWindowWhereTheDesktopCannotBeAsked() {
+        m_fixture->fakes().services().windowFocus = std::make_unique<LinuxWindowFocus>();
+        windows().showSettings(std::nullopt);
+        SettingsWindow* window = windows().settingsWindow();
+        const WId shown = window->winId();
+        windows().showSettings(std::nullopt);
+        QCOMPARE(windows().settingsWindow(), window);
+        QCOMPARE(window->winId(), shown);
+    }
+
     // A window shown again comes back on a screen, even where the desktop
     // left it off every screen, and the window manager is asked to bring
     // it forward as a task bar would.
@@ -220,6 +234,26 @@ private Q_SLOTS:
         windows().showSettings(std::nullopt);
         QVERIFY(QGuiApplication::primaryScreen()->availableGeometry().contains(window->frameGeometry().center()));
         QVERIFY(focus.activations().contains(window->winId()));
+    }
+
+    // The settings window's frame outlives the program: one left off the
+    // screens does not keep the next start's window from the user.
+    void aStoredFrameOffTheScreensIsNotTakenBack_data() {
+        QTest::addColumn<bool>("wholly");
+        QTest::newRow("off every screen") << true;
+        QTest::newRow("its middle past the right edge") << false;
+    }
+
+    void aStoredFrameOffTheScreensIsNotTakenBack() {
+        QFETCH(bool, wholly);
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        windows().showSettings(std::nullopt);
+        windows().settingsWindow()->move(wholly ? QPoint(-20000, -20000) : QPoint(screen.right() - 80, screen.top()));
+        QVERIFY(ShellSettings::settingsWindowFrame.isStored(defaults()));
+        m_windows.reset();
+
+        windows().showSettings(std::nullopt);
+        QVERIFY(screen.contains(windows().settingsWindow()->frameGeometry().center()));
     }
 
     // The setup window opened again from the settings stands in the middle

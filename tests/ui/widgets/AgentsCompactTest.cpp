@@ -9,6 +9,7 @@
 #include "ui/widgets/AgentsCompact.h"
 #include "ui/widgets/AgentsWidget.h"
 #include "ui/widgets/WidgetContent.h"
+#include "ui/widgets/WidgetContexts.h"
 
 #include <QTest>
 
@@ -38,7 +39,7 @@ private Q_SLOTS:
         for (const WidgetSize size : allCases<WidgetSize>()) {
             QWidget parent;
             auto* widget = qobject_cast<AgentsWidget*>(
-                WidgetContent::make(NotchWidget::Agents, size, m_rig->services(), &parent));
+                WidgetContent::make(NotchWidget::Agents, size, {.agents = m_rig->context()}, &parent));
             QVERIFY(widget);
             QCOMPARE(qobject_cast<AgentsCompact*>(widget->content()) != nullptr, !isLarge(size));
         }
@@ -46,7 +47,7 @@ private Q_SLOTS:
 
     void withoutProvidersOneButtonOpensTheProvidersPage() {
         for (const WidgetSize size : compactSizes) {
-            AgentsCompact compact(size, m_rig->services());
+            AgentsCompact compact(size, m_rig->context());
             compact.resize(compact.sizeHint());
             compact.show();
             QCOMPARE(compact.buttons().size(), 1);
@@ -59,7 +60,7 @@ private Q_SLOTS:
 
     void theSingleFormsShowThePrimaryOrTheFirst() {
         m_rig->publish({AgentsRig::card("claude", 0.1), AgentsRig::card("codex", 0.2)}, QStringLiteral("codex"));
-        AgentsCompact compact(WidgetSize::TallHalf, m_rig->services());
+        AgentsCompact compact(WidgetSize::TallHalf, m_rig->context());
         QCOMPARE(compact.single()->id, QStringLiteral("codex"));
         m_rig->publish({AgentsRig::card("claude", 0.1), AgentsRig::card("codex", 0.2)}, QStringLiteral("grok"));
         QCOMPARE(compact.single()->id, QStringLiteral("claude"));
@@ -71,7 +72,7 @@ private Q_SLOTS:
         for (const char* id : {"claude", "codex", "grok", "a", "b"})
             cards << AgentsRig::card(QString::fromLatin1(id), 0.3);
         m_rig->publish(cards);
-        AgentsCompact compact(WidgetSize::Small, m_rig->services());
+        AgentsCompact compact(WidgetSize::Small, m_rig->context());
         compact.resize(compact.sizeHint());
         const QList<PressableButton*> rows = compact.buttons();
         QCOMPARE(rows.size(), 3);
@@ -102,7 +103,7 @@ private Q_SLOTS:
         QFETCH(ProviderStatus, status);
         QFETCH(QColor, tint);
         m_rig->publish({status}, QStringLiteral("codex"));
-        AgentsCompact compact(WidgetSize::HalfSmall, m_rig->services());
+        AgentsCompact compact(WidgetSize::HalfSmall, m_rig->context());
         QCOMPARE(compact.tint(status), tint);
         // The number stays white in the provider's own colour and takes the
         // warning colours otherwise.
@@ -129,7 +130,7 @@ private Q_SLOTS:
         status.label = label;
         status.headline = headline;
         m_rig->publish({status}, QStringLiteral("codex"));
-        AgentsCompact compact(WidgetSize::HalfSmall, m_rig->services());
+        AgentsCompact compact(WidgetSize::HalfSmall, m_rig->context());
         compact.resize(compact.sizeHint());
         compact.show();
         const AllowanceFigure& figure = *compact.figures().first();
@@ -154,7 +155,7 @@ private Q_SLOTS:
         m_rig->publish(
             {AgentsRig::card("codex", 0.1, {AgentsRig::window("5 h", 0.1), AgentsRig::window("Woche", 0.9)})},
             QStringLiteral("codex"));
-        AgentsCompact compact(WidgetSize::Icon, m_rig->services());
+        AgentsCompact compact(WidgetSize::Icon, m_rig->context());
         QCOMPARE(compact.figures().first()->text(), QStringLiteral("90 %"));
         m_rig->choice.setLabel(QStringLiteral("5 h"));
         QCOMPARE(compact.figures().first()->text(), QStringLiteral("10 %"));
@@ -166,7 +167,7 @@ private Q_SLOTS:
     void aZeroShareShowsAStub() {
         for (const std::optional<double> share : {std::optional<double>(0.0), std::optional<double>()}) {
             m_rig->publish({AgentsRig::card("codex", share)}, QStringLiteral("codex"));
-            AgentsCompact compact(WidgetSize::Small, m_rig->services());
+            AgentsCompact compact(WidgetSize::Small, m_rig->context());
             compact.resize(compact.sizeHint());
             compact.show();
             const QImage image = test::renderedOnBlack(compact);
@@ -187,7 +188,7 @@ private Q_SLOTS:
         stale.stale = true;
         m_rig->publish({stale}, QStringLiteral("codex"));
         for (const WidgetSize size : compactSizes) {
-            AgentsCompact compact(size, m_rig->services());
+            AgentsCompact compact(size, m_rig->context());
             compact.resize(compact.sizeHint());
             compact.show();
             PressableButton* button = compact.buttons().first();

@@ -47,7 +47,7 @@ private Q_SLOTS:
         m_rig->publish({AgentsRig::card("claude", 0.5), AgentsRig::card("codex", 0.25),
                         AgentsRig::card("grok", 0.0)},
                        QStringLiteral("codex"));
-        AgentsPage page(WidgetSize::Large, m_rig->services());
+        AgentsPage page(WidgetSize::Large, m_rig->context());
         page.resize(page.sizeHint());
         page.show();
         QCOMPARE(ids(page.list()->rows()), (QStringList{"codex", "claude", "grok"}));
@@ -85,7 +85,7 @@ private Q_SLOTS:
         for (const QString& id : QStringList{"claude", "codex", "grok", "a", "b"}.mid(0, count))
             cards << AgentsRig::card(id, 0.3);
         m_rig->publish(cards);
-        AgentsPage page(size, m_rig->services());
+        AgentsPage page(size, m_rig->context());
         page.resize(page.sizeHint());
         QCOMPARE(ids(page.list()->rows()), shown);
         QCOMPARE(page.list()->columns(), columns);
@@ -173,7 +173,7 @@ private Q_SLOTS:
     void theChosenWindowRedrawsTheRows() {
         m_rig->publish(
             {AgentsRig::card("claude", 0.4, {AgentsRig::window("5 h", 0.4), AgentsRig::window("Woche", 0.7)})});
-        AgentsPage page(WidgetSize::Large, m_rig->services());
+        AgentsPage page(WidgetSize::Large, m_rig->context());
         const NativeAgentRow* row = page.list()->rows().first();
         QCOMPARE(row->windows().size(), 2);
         QCOMPARE(row->figure().text(), QStringLiteral("40 % / 70 %"));
@@ -191,7 +191,7 @@ private Q_SLOTS:
         signIn.signIn = true;
         m_rig->publish({AgentsRig::card("codex", 0.2), AgentsRig::card("unbekannt", 0.2), signIn},
                        QStringLiteral("codex"));
-        AgentsPage page(WidgetSize::Large, m_rig->services());
+        AgentsPage page(WidgetSize::Large, m_rig->context());
         page.resize(page.sizeHint());
         page.show();
         for (NativeAgentRow* row : page.list()->rows())
@@ -200,7 +200,7 @@ private Q_SLOTS:
     }
 
     void withoutProvidersTheChipOpensTheProvidersPage() {
-        AgentsPage page(WidgetSize::WideLarge, m_rig->services());
+        AgentsPage page(WidgetSize::WideLarge, m_rig->context());
         page.resize(page.sizeHint());
         page.show();
         QVERIFY(page.notice()->isVisible());

@@ -3,12 +3,13 @@
 #include "core/Defaults.h"
 #include "model/chat/NotchModel.h"
 #include "model/notchview/AgentWindowChoice.h"
+#include "model/providers/ProviderIcons.h"
 #include "model/shell/HapticFeedback.h"
 #include "platform/fake/FakeAppDirectory.h"
 #include "platform/fake/FakeHaptics.h"
 #include "support/ManualMotion.h"
 #include "support/TestHome.h"
-#include "ui/widgets/WidgetServices.h"
+#include "ui/widgets/agents/AgentsContext.h"
 
 #include <QImage>
 #include <QList>
@@ -28,17 +29,17 @@ struct AgentsRig {
     AgentWindowChoice choice{feedback};
     FakeAppDirectory apps;
     NotchModel notch{apps};
+    ProviderIcons icons{apps};
     ManualMotion motion;
     QList<SettingsPage> settingsShown;
 
-    WidgetServices services() {
-        WidgetServices services;
-        services.status = &notch;
-        services.agentWindow = &choice;
-        services.showSettings = [this](SettingsPage page) { settingsShown << page; };
-        services.clock = &motion.clock;
-        services.animator = &motion.animator;
-        return services;
+    AgentsContext context() {
+        return {.status = notch,
+                .window = choice,
+                .icons = icons,
+                .animator = motion.animator,
+                .clock = motion.clock,
+                .showSettings = [this](SettingsPage page) { settingsShown << page; }};
     }
 
     void publish(const QList<ProviderStatus>& providers, const QString& primary = QStringLiteral("claude")) {

@@ -9,7 +9,7 @@
 #include "support/TestRegistry.h"
 #include "ui/kit/PressableButton.h"
 #include "ui/widgets/WidgetContent.h"
-#include "ui/widgets/WidgetServices.h"
+#include "ui/widgets/WidgetContexts.h"
 #include "ui/widgets/controls/ControlsWidget.h"
 #include "ui/widgets/controls/LevelPlate.h"
 #include "ui/widgets/controls/LevelSlider.h"
@@ -42,10 +42,8 @@ struct ControlsRig {
     }
 
     ControlsWidget* widget(WidgetSize size, QWidget& parent) {
-        WidgetServices services;
-        services.controls = &controls;
-        services.animator = &motion.animator;
-        auto* view = qobject_cast<ControlsWidget*>(WidgetContent::make(NotchWidget::Controls, size, services, &parent));
+        const WidgetContexts contexts{.controls = ControlsContext{controls, motion.animator}};
+        auto* view = qobject_cast<ControlsWidget*>(WidgetContent::make(NotchWidget::Controls, size, contexts, &parent));
         if (!view)
             return nullptr;
         view->resize(size == WidgetSize::WideLarge ? 560 : 300, 150);

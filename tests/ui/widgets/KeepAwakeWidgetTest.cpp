@@ -9,6 +9,7 @@
 #include "ui/kit/PressableButton.h"
 #include "ui/slots/HighAlertMark.h"
 #include "ui/widgets/WidgetContent.h"
+#include "ui/widgets/WidgetContexts.h"
 #include "ui/widgets/keepawake/HighAlertWidget.h"
 
 #include <QMenu>
@@ -77,12 +78,9 @@ private Q_SLOTS:
         QFETCH(qreal, side);
         QFETCH(qreal, line);
         KeepAwakeRig rig;
-        WidgetServices services;
-        services.highAlert = &rig.alert;
-        services.clock = &rig.motion.clock;
-        services.animator = &rig.motion.animator;
+        const WidgetContexts contexts{.highAlert = HighAlertContext{rig.alert, rig.motion.clock, rig.motion.animator}};
         QWidget parent;
-        auto* view = qobject_cast<HighAlertWidget*>(WidgetContent::make(NotchWidget::HighAlert, size, services, &parent));
+        auto* view = qobject_cast<HighAlertWidget*>(WidgetContent::make(NotchWidget::HighAlert, size, contexts, &parent));
         QVERIFY(view);
         view->resize(view->sizeHint());
         parent.show();

@@ -13,7 +13,7 @@
 #include "support/TestRegistry.h"
 #include "ui/kit/KitPixels.h"
 #include "ui/widgets/WidgetContent.h"
-#include "ui/widgets/WidgetServices.h"
+#include "ui/widgets/WidgetContexts.h"
 #include "ui/widgets/note/NoteEditor.h"
 #include "ui/widgets/note/NotesWidget.h"
 
@@ -53,18 +53,16 @@ struct NotesRig {
 
     explicit NotesRig(WidgetSize size = WidgetSize::Large) { show(size); }
 
-    WidgetServices services() {
-        WidgetServices services;
-        services.note = note.get();
-        services.animator = &motion.animator;
-        services.chrome = &chrome;
-        services.releaseKeyboard = [this] { ++released; };
-        return services;
+    WidgetContexts context() {
+        return {.notes = NotesContext{.note = *note,
+                                      .chrome = chrome,
+                                      .animator = motion.animator,
+                                      .releaseKeyboard = [this] { ++released; }}};
     }
 
     void show(WidgetSize size) {
         delete widget;
-        widget = qobject_cast<NotesWidget*>(WidgetContent::make(NotchWidget::Notes, size, services(), &page));
+        widget = qobject_cast<NotesWidget*>(WidgetContent::make(NotchWidget::Notes, size, context(), &page));
         QVERIFY(widget);
         widget->resize(WidgetFrame::size(NotchWidget::Notes, size).toSize());
         widget->show();
@@ -296,7 +294,7 @@ private Q_SLOTS:
         QVERIFY(!rig.editor().horizontalScrollBar()->isVisible());
 
         std::unique_ptr<QWidget> other(
-            WidgetContent::make(NotchWidget::Notes, WidgetSize::Small, rig.services(), &rig.page));
+            WidgetContent::make(NotchWidget::Notes, WidgetSize::Small, rig.context(), &rig.page));
         auto* second = qobject_cast<NotesWidget*>(other.get());
         QVERIFY(second);
         second->editor().moveCursor(QTextCursor::End);

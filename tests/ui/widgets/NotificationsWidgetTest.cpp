@@ -11,6 +11,7 @@
 #include "ui/alerts/MirrorRow.h"
 #include "ui/kit/PressableButton.h"
 #include "ui/widgets/WidgetContent.h"
+#include "ui/widgets/WidgetContexts.h"
 #include "ui/widgets/notifications/NotificationsWidget.h"
 
 #include <QScrollArea>
@@ -60,19 +61,17 @@ struct NotificationsRig {
         monitor.answer(status);
     }
 
-    WidgetServices services() {
-        WidgetServices services;
-        services.notifications = mirror.get();
-        services.alerts = &alerts.alerts;
-        services.defaults = &alerts.defaults;
-        services.clock = &alerts.clock;
-        services.animator = &motion.animator;
-        services.showSettings = [this](SettingsPage page) { settingsShown << page; };
-        return services;
+    NotificationsContext context() {
+        return {.mirror = *mirror,
+                .alerts = alerts.alerts,
+                .defaults = alerts.defaults,
+                .animator = motion.animator,
+                .clock = alerts.clock,
+                .showSettings = [this](SettingsPage page) { settingsShown << page; }};
     }
 
     std::unique_ptr<NotificationsWidget> widget(WidgetSize size) {
-        auto view = std::make_unique<NotificationsWidget>(size, services());
+        auto view = std::make_unique<NotificationsWidget>(size, context());
         view->resize(view->sizeHint());
         view->show();
         return view;
@@ -100,7 +99,7 @@ private Q_SLOTS:
         for (const WidgetSize size : allCases<WidgetSize>()) {
             QWidget parent;
             auto* view = qobject_cast<NotificationsWidget*>(
-                WidgetContent::make(NotchWidget::Notifications, size, rig.services(), &parent));
+                WidgetContent::make(NotchWidget::Notifications, size, {.notifications = rig.context()}, &parent));
             QVERIFY(view);
             const bool small = size == WidgetSize::Icon || size == WidgetSize::HalfSmall || size == WidgetSize::TallHalf;
             QCOMPARE(view->face() != nullptr, small);

@@ -4,6 +4,8 @@
 #include "core/WorkPool.h"
 #include "model/archives/ArchiveRoot.h"
 #include "model/archives/ClaudeCodeArchive.h"
+#include "model/panel/NotchChrome.h"
+#include "model/providers/ProviderIcons.h"
 #include "model/chat/ChatProjectTurns.h"
 #include "model/sessions/AgentProcessScanner.h"
 #include "model/sessions/AgentSessions.h"
@@ -12,10 +14,11 @@
 #include "model/tasks/AgentTaskTracker.h"
 #include "platform/fake/FakeAppDirectory.h"
 #include "platform/fake/FakeHaptics.h"
+#include "platform/fake/FakeProcessActivities.h"
 #include "platform/fake/FakeProcessTable.h"
 #include "support/ManualMotion.h"
 #include "support/TestHome.h"
-#include "ui/widgets/WidgetServices.h"
+#include "ui/widgets/SessionsContext.h"
 
 #include <QColor>
 #include <QImage>
@@ -43,6 +46,9 @@ struct SessionsRig {
     ChatProjectTurns projectTurns;
     SessionMirror mirror{defaults, motion.clock, pool, projectTurns, {}};
     AgentTaskTracker tracker{defaults, trackerDependencies(motion.clock), pool};
+    FakeProcessActivities activities;
+    NotchChrome chrome{defaults, motion.frames, motion.clock, feedback, activities};
+    ProviderIcons icons{apps};
     std::unique_ptr<AgentSessions> sessions;
     int broughtForward = 0;
     // Times the tracker brought a task's transcript forward.
@@ -72,15 +78,15 @@ struct SessionsRig {
         return dependencies;
     }
 
-    WidgetServices services() {
-        WidgetServices services;
-        services.sessions = sessions.get();
-        services.sessionMirror = &mirror;
-        services.taskTracker = &tracker;
-        services.defaults = &defaults;
-        services.clock = &motion.clock;
-        services.animator = &motion.animator;
-        return services;
+    SessionsContext context() {
+        return {.sessions = *sessions,
+                .tasks = tracker,
+                .mirror = mirror,
+                .chrome = chrome,
+                .defaults = defaults,
+                .icons = icons,
+                .animator = motion.animator,
+                .clock = motion.clock};
     }
 
     // Publishes these tasks, all under no account, changed minutes ago.

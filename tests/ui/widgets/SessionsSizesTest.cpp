@@ -9,6 +9,7 @@
 #include "ui/widgets/SessionsSizes.h"
 #include "ui/widgets/SessionsWidget.h"
 #include "ui/widgets/WidgetContent.h"
+#include "ui/widgets/WidgetContexts.h"
 
 #include <QTest>
 
@@ -56,7 +57,7 @@ private Q_SLOTS:
         SessionsRig rig;
         for (const WidgetSize size : allCases<WidgetSize>()) {
             QWidget parent;
-            auto* view = qobject_cast<SessionsSizes*>(WidgetContent::make(NotchWidget::Sessions, size, rig.services(),
+            auto* view = qobject_cast<SessionsSizes*>(WidgetContent::make(NotchWidget::Sessions, size, {.sessions = rig.context()},
                                                                           &parent));
             QVERIFY(view);
             QCOMPARE(view->list() != nullptr, isLarge(size));
@@ -81,7 +82,7 @@ private Q_SLOTS:
         QFETCH(int, working);
         QFETCH(QString, summary);
         SessionsRig rig(sessionsOf(pattern));
-        SessionsSizes icon(WidgetSize::Icon, rig.services());
+        SessionsSizes icon(WidgetSize::Icon, rig.context());
         QCOMPARE(icon.working(), working);
         QCOMPARE(icon.summary(), summary);
         QCOMPARE(icon.buttons().first()->toolTip().isEmpty(), false);
@@ -95,14 +96,14 @@ private Q_SLOTS:
                  working > 0);
         QVERIFY(!test::brightArea(ring, 180).isEmpty());  // the count in the centre
 
-        SessionsSizes half(WidgetSize::HalfSmall, rig.services());
+        SessionsSizes half(WidgetSize::HalfSmall, rig.context());
         const QImage row = rendered(half);
         const QRect number(0, 0, 20, row.height());
         QCOMPARE(test::pixelsLike(row, Ink::orange(), number) > 0, working > 0);
         QVERIFY(half.buttons().first()->accessibleName().contains(pattern.size() == 1 ? L("Sitzung")
                                                                                        : L("Sitzungen")));
 
-        SessionsSizes tall(WidgetSize::TallHalf, rig.services());
+        SessionsSizes tall(WidgetSize::TallHalf, rig.context());
         const QImage stacked = rendered(tall);
         const QRect below(0, stacked.height() / 2 + 20, stacked.width(), stacked.height() / 2 - 20);
         QCOMPARE(test::pixelsLike(stacked, Ink::orange(), below) > 0, working > 0);
@@ -121,7 +122,7 @@ private Q_SLOTS:
     void theSmallFaceListsTheFirstFourSessions() {
         QFETCH(QString, pattern);
         SessionsRig rig(sessionsOf(pattern));
-        SessionsSizes view(WidgetSize::Small, rig.services());
+        SessionsSizes view(WidgetSize::Small, rig.context());
         const QImage image = rendered(view);
         const qsizetype rows = std::min<qsizetype>(pattern.size(), SessionsSizes::kMostRows);
         QCOMPARE(view.buttons().size(), rows);
@@ -165,7 +166,7 @@ private Q_SLOTS:
         QFETCH(ArchiveAgent, agent);
         SessionsRig rig(sessionsOf(pattern));
         rig.mirror.setFilterFolder(QStringLiteral("/elsewhere"));
-        SessionsSizes view(WidgetSize(size), rig.services());
+        SessionsSizes view(WidgetSize(size), rig.context());
         view.resize(view.sizeHint());
         PressableButton* button = view.buttons()[row];
         QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
@@ -188,7 +189,7 @@ private Q_SLOTS:
             const int handedBack = SessionWatchPolicy::watchNeeded(rig.defaults) ? 10000 : 0;
             QWidget page;
             PageActivity::set(page, true);
-            auto* view = new SessionsSizes(size, rig.services(), &page);
+            auto* view = new SessionsSizes(size, rig.context(), &page);
             view->resize(view->sizeHint());
             page.show();
             QCOMPARE(rig.sessions->watchPeriodMs(), 3000);

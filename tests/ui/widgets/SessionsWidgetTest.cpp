@@ -1,7 +1,5 @@
 #include "SessionsRig.h"
 #include "core/Localization.h"
-#include "model/panel/NotchChrome.h"
-#include "platform/fake/FakeProcessActivities.h"
 #include "support/TestRegistry.h"
 #include "ui/kit/EmptyNotice.h"
 #include "ui/kit/Ink.h"
@@ -94,7 +92,7 @@ private Q_SLOTS:
         QFETCH(QStringList, rows);
         SessionsRig rig(manySessions(sessions));
         rig.publishTasks(tasksIn(tasks, rig.motion.clock.now()));
-        SessionsWidget view(WidgetSize(size), rig.services());
+        SessionsWidget view(WidgetSize(size), rig.context());
         view.resize(largeTile(WidgetSize(size)));
         QCOMPARE(listed(view), rows);
         QCOMPARE(view.notice()->isVisibleTo(&view), rows.isEmpty());
@@ -109,7 +107,7 @@ private Q_SLOTS:
     void theGridFillsRowByRow() {
         SessionsRig rig(manySessions(9));
         for (const WidgetSize size : {WidgetSize::Large, WidgetSize::LargeMedium, WidgetSize::WideLarge}) {
-            SessionsWidget view(size, rig.services());
+            SessionsWidget view(size, rig.context());
             view.resize(largeTile(size));
             view.show();
             const SessionsWidget::Grid grid = SessionsWidget::grid(size);
@@ -184,14 +182,10 @@ private Q_SLOTS:
     void clicksAndNumberKeysOpenSessions() {
         SessionsRig rig(manySessions(2));
         rig.publishTasks(tasksIn({State::Completed}, rig.motion.clock.now()));
-        FakeProcessActivities activities;
-        NotchChrome chrome(rig.defaults, rig.motion.frames, rig.motion.clock, rig.feedback, activities);
-        WidgetServices services = rig.services();
-        services.chrome = &chrome;
-        const auto press = [&chrome](int digit) { chrome.keyboard().requestSessionKey(digit); };
+        const auto press = [&rig](int digit) { rig.chrome.keyboard().requestSessionKey(digit); };
         QWidget page;
         PageActivity::set(page, true);
-        auto* view = new SessionsWidget(WidgetSize::Large, services, &page);
+        auto* view = new SessionsWidget(WidgetSize::Large, rig.context(), &page);
         view->resize(largeTile(WidgetSize::Large));
         QCOMPARE(view->rows().size(), 3);
 
@@ -222,7 +216,7 @@ private Q_SLOTS:
     // A refresh that keeps an entry keeps its row, and so its hover plate.
     void aRefreshKeepsTheRowsOfUnchangedEntries() {
         SessionsRig rig(manySessions(1));
-        SessionsWidget view(WidgetSize::Large, rig.services());
+        SessionsWidget view(WidgetSize::Large, rig.context());
         view.resize(largeTile(WidgetSize::Large));
         QWidget* row = view.rows().first();
         rig.publishTasks(tasksIn({State::Completed}, rig.motion.clock.now()));

@@ -11,7 +11,8 @@
 #include "ui/kit/PageActivity.h"
 #include "ui/kit/SizeInk.h"
 #include "ui/widgets/WidgetContent.h"
-#include "ui/widgets/WidgetServices.h"
+#include "ui/widgets/WidgetContexts.h"
+#include "ui/widgets/WidgetContexts.h"
 #include "ui/widgets/system/LoadRing.h"
 #include "ui/widgets/system/SystemLoad.h"
 #include "ui/widgets/system/SystemSizes.h"
@@ -58,13 +59,7 @@ struct SystemRig {
         monitor->stop();
     }
 
-    WidgetServices services() {
-        WidgetServices services;
-        services.monitor = monitor.get();
-        services.animator = &motion.animator;
-        services.clock = &motion.clock;
-        return services;
-    }
+    SystemContext context() { return {*monitor, motion.animator}; }
 };
 
 SystemMonitor::Reading reading(std::optional<double> cpu, double used, double total, double free, double disk) {
@@ -172,7 +167,7 @@ private Q_SLOTS:
         QFETCH(bool, column);
         SystemRig rig;
         QWidget parent;
-        auto* view = qobject_cast<SystemSizes*>(WidgetContent::make(NotchWidget::System, size, rig.services(), &parent));
+        auto* view = qobject_cast<SystemSizes*>(WidgetContent::make(NotchWidget::System, size, {.system = rig.context()}, &parent));
         QVERIFY(view);
         view->resize(view->sizeHint());
         parent.show();

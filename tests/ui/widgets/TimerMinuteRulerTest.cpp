@@ -136,7 +136,7 @@ private Q_SLOTS:
     void theWidgetsRulerSetsThePickedLength() {
         test::TimerRig rig;
         rig.raw().set(QStringLiteral("notchPomodoroPick"), QStringLiteral("rest"));
-        TimerWidget widget(WidgetSize::Large, rig.services());
+        TimerWidget widget(WidgetSize::Large, rig.context());
         widget.resize(widget.sizeHint());
         widget.show();
         MinuteRuler* ruler = widget.ruler();

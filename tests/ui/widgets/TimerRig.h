@@ -11,7 +11,7 @@
 #include "platform/fake/FakeSleepWatch.h"
 #include "support/ManualMotion.h"
 #include "support/TestHome.h"
-#include "ui/widgets/WidgetServices.h"
+#include "ui/widgets/timer/TimerContext.h"
 
 namespace kelto::test {
 
@@ -29,14 +29,8 @@ struct TimerRig {
     FakeProcessActivities activities;
     NotchChrome chrome{defaults, motion.frames, motion.clock, feedback, activities};
 
-    WidgetServices services() {
-        WidgetServices services;
-        services.timer = &timer;
-        services.chrome = &chrome;
-        services.defaults = &defaults;
-        services.clock = &motion.clock;
-        services.animator = &motion.animator;
-        return services;
+    TimerContext context() {
+        return {.timer = timer, .defaults = defaults, .chrome = chrome, .animator = motion.animator, .clock = motion.clock};
     }
     auto raw() { return RawDefaults(defaults); }
     qint64 stored(const char* key) { return raw().integer(QString::fromLatin1(key)); }

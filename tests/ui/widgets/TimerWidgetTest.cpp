@@ -5,6 +5,7 @@
 #include "ui/kit/PageActivity.h"
 #include "ui/kit/PressableButton.h"
 #include "ui/widgets/WidgetContent.h"
+#include "ui/widgets/WidgetContexts.h"
 #include "ui/widgets/timer/MinuteRuler.h"
 #include "ui/widgets/timer/TimerDurationEditor.h"
 #include "ui/widgets/timer/TimerInk.h"
@@ -44,7 +45,7 @@ struct Shown {
 
     Shown(WidgetSize size, TimerRig& rig) {
         PageActivity::set(page, true);
-        widget = new TimerWidget(size, rig.services(), &page);
+        widget = new TimerWidget(size, rig.context(), &page);
         widget->resize(widget->sizeHint());
         page.resize(widget->size());
         page.show();
@@ -88,7 +89,7 @@ private Q_SLOTS:
         QFETCH(bool, ruler);
         QFETCH(bool, sound);
         QWidget page;
-        auto* widget = qobject_cast<TimerWidget*>(WidgetContent::make(NotchWidget::Timer, size, rig().services(), &page));
+        auto* widget = qobject_cast<TimerWidget*>(WidgetContent::make(NotchWidget::Timer, size, {.timer = rig().context()}, &page));
         QVERIFY(widget);
         widget->resize(widget->sizeHint());
         page.show();

@@ -11,7 +11,7 @@
 #include "ui/kit/KitPixels.h"
 #include "ui/kit/PageActivity.h"
 #include "ui/widgets/WidgetContent.h"
-#include "ui/widgets/WidgetServices.h"
+#include "ui/widgets/WidgetContexts.h"
 #include "ui/widgets/weather/WeatherFaces.h"
 #include "ui/widgets/weather/WeatherInk.h"
 #include "ui/widgets/weather/WeatherRange.h"
@@ -97,12 +97,8 @@ struct WeatherRig {
     WeatherStore store{defaults, clock, server.url()};
     int settingsOpened = 0;
 
-    WidgetServices services() {
-        WidgetServices made;
-        made.weather = &store;
-        made.defaults = &defaults;
-        made.openSettings = [this] { ++settingsOpened; };
-        return made;
+    WeatherContext context() {
+        return {.weather = store, .defaults = defaults, .openSettings = [this] { ++settingsOpened; }};
     }
 
     void setPlace(const QString& place) { WidgetSettings::weatherPlace.set(defaults, place); }
@@ -118,7 +114,7 @@ struct WeatherRig {
     }
 
     std::unique_ptr<WeatherWidget> view(WidgetSize size) {
-        QWidget* made = WidgetContent::make(NotchWidget::Weather, size, services(), nullptr);
+        QWidget* made = WidgetContent::make(NotchWidget::Weather, size, {.weather = context()}, nullptr);
         auto* weather = qobject_cast<WeatherWidget*>(made);
         if (!weather)
             delete made;
@@ -440,7 +436,7 @@ private Q_SLOTS:
         hints->setTabFocusBehavior(Qt::TabFocusAllControls);
         WeatherRig rig;
         QWidget window;
-        auto* view = new WeatherWidget(WidgetSize::Small, rig.services(), &window);
+        auto* view = new WeatherWidget(WidgetSize::Small, rig.context(), &window);
         view->resize(view->sizeHint());
         QCOMPARE(view->focusPolicy(), Qt::TabFocus);
         const int plain = test::greyAt(test::renderedOnBlack(*view), view->width() / 2, 0);
@@ -463,7 +459,7 @@ private Q_SLOTS:
         rig.setPlace(QStringLiteral("Berlin"));
         QWidget page;
         PageActivity::set(page, false);
-        auto* view = new WeatherWidget(WidgetSize::Small, rig.services(), &page);
+        auto* view = new WeatherWidget(WidgetSize::Small, rig.context(), &page);
         view->resize(view->sizeHint());
         page.show();
         QCoreApplication::processEvents();
@@ -540,7 +536,7 @@ private Q_SLOTS:
         rig.server.respond(kForecast, slow);
         rig.server.respond(kForecast, answer(forecast(3, 8, kWeek)));
         QWidget page;
-        auto* view = new WeatherWidget(WidgetSize::HalfSmall, rig.services(), &page);
+        auto* view = new WeatherWidget(WidgetSize::HalfSmall, rig.context(), &page);
         view->resize(view->sizeHint());
         rig.setPlace(QStringLiteral("Berlin"));
         page.show();

@@ -5,7 +5,7 @@
 #include "ui/kit/TextRole.h"
 #include "ui/widgets/WidgetContent.h"
 #include "ui/widgets/WidgetSheetGrid.h"
-#include "ui/widgets/WidgetServices.h"
+#include "ui/widgets/WidgetContexts.h"
 #include "ui/widgets/WidgetTile.h"
 
 #include <QTest>
@@ -22,7 +22,7 @@ private Q_SLOTS:
     // A view for every kind at every size, offered or not, without any
     // store, asking for the room of its size.
     void everyKindAtEverySize() {
-        const WidgetServices none;
+        const WidgetContexts none;
         for (const NotchWidget kind : allCases<NotchWidget>()) {
             for (const WidgetSize size : allCases<WidgetSize>()) {
                 QWidget parent;
@@ -37,7 +37,7 @@ private Q_SLOTS:
     // the names' column ("Mitteilungen" is wider than the column's least
     // width).
     void theWidgetSheetCutsNoName() {
-        const WidgetServices none;
+        const WidgetContexts none;
         const WidgetOffers offers;
         WidgetSheetGrid grid(none, offers);
         const TextStyle name = TextRole::headline.withWeight(QFont::DemiBold);

@@ -152,13 +152,8 @@ private Q_SLOTS:
         QList<ActivationRequest> requests;
         QVERIFY(QTest::qWaitFor(
             [&] {
-                manager.drainEvents([&](const xcb_generic_event_t& event) {
-                    if ((event.response_type & 0x7f) != XCB_CLIENT_MESSAGE)
-                        return;
-                    const auto& message = reinterpret_cast<const xcb_client_message_event_t&>(event);
-                    if (message.type == active && message.format == 32)
-                        requests.append({message.window, message.data.data32[0]});
-                });
+                for (const xcb_client_message_event_t& message : manager.takeClientMessages(active))
+                    requests.append({message.window, message.data.data32[0]});
                 return !requests.isEmpty();
             },
             5000));

@@ -91,7 +91,7 @@ struct ChatRig {
     static QStringList described(const QList<NotchChatLine>& lines) {
         QStringList texts;
         for (const NotchChatLine& line : lines)
-            texts << NotchChatLine::rawValue(line.role) + u':' + line.text;
+            texts << toRaw(line.role) + u':' + line.text;
         return texts;
     }
 

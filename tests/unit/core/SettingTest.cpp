@@ -1,6 +1,6 @@
 #include "core/Defaults.h"
 #include "core/Json.h"
-#include "core/Setting.h"
+#include "core/settings/Setting.h"
 #include "core/settings/ChatSettings.h"
 #include "core/settings/ClipboardSettings.h"
 #include "core/settings/NotchSettings.h"

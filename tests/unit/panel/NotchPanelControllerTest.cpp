@@ -219,10 +219,24 @@ private Q_SLOTS:
         ManualClock clock;
         FrameClock frames(clock);
         const NotchPanelServices& s = c.services();
-        const NotchPanelServices services{
-            s.defaults,   s.displays,      clock,         frames,        s.pageEditing,    s.haptics,
-            s.input,      s.cursor,        s.windowFocus, s.ownWindows,  s.dragPasteboard, s.windowHints,
-            s.activities, s.desktopMotion, s.pages,       s.arrangeDrag, s.arrangeTargets, s.dragOut};
+        const NotchPanelServices services{.defaults = s.defaults,
+                                          .displays = s.displays,
+                                          .clock = clock,
+                                          .frames = frames,
+                                          .pageEditing = s.pageEditing,
+                                          .haptics = s.haptics,
+                                          .input = s.input,
+                                          .cursor = s.cursor,
+                                          .windowFocus = s.windowFocus,
+                                          .ownWindows = s.ownWindows,
+                                          .dragPasteboard = s.dragPasteboard,
+                                          .windowHints = s.windowHints,
+                                          .activities = s.activities,
+                                          .desktopMotion = s.desktopMotion,
+                                          .pages = s.pages,
+                                          .arrangeDrag = s.arrangeDrag,
+                                          .arrangeTargets = s.arrangeTargets,
+                                          .dragOut = s.dragOut};
         NotchPanelController late(NotchPlacement::Center, std::nullopt, NotchTrigger{}, services);
         late.hover().setWarmUpDurations(30, 10);
         late.show([&f](NotchPanelController&) {

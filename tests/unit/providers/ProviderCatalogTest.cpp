@@ -211,7 +211,7 @@ private Q_SLOTS:
     void capabilityRawValues() {
         QFETCH(QString, raw);
         QFETCH(bool, accepted);
-        const std::optional<Capability> capability = capabilityFromRaw(raw);
+        const std::optional<Capability> capability = fromRaw<Capability>(raw);
         QCOMPARE(capability.has_value(), accepted);
         if (capability)
             QCOMPARE(toRaw(*capability), raw);

@@ -22,7 +22,7 @@ class FileActionTest : public QObject {
 private:
     static QStringList offered(const QStringList& paths) {
         QStringList names;
-        for (const FileAction action : allFileActions())
+        for (const FileAction action : allCases<FileAction>())
             if (accepts(action, paths))
                 names << toRaw(action);
         return names;

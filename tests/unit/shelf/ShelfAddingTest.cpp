@@ -327,7 +327,7 @@ private Q_SLOTS:
         if (running) {
             QVERIFY(performed.isEmpty());
             QCOMPARE(notice(), std::optional<QString>(L("Abgelegt — „%@“ wartet nicht, es läuft schon eine Aktion",
-                                                        title(FileAction::Shrink))));
+                                                        label(FileAction::Shrink))));
             QCOMPARE(names(), QStringList{"one.png"});
         } else {
             QCOMPARE(performedAction, std::optional(FileAction::Shrink));

@@ -4,6 +4,8 @@
 #include "core/Symbols.h"
 #include "ui/kit/AccessibleRole.h"
 #include "ui/kit/Ink.h"
+#include "ui/kit/Radius.h"
+#include "ui/kit/Spacing.h"
 #include "ui/kit/SymbolFont.h"
 #include "ui/kit/TextRole.h"
 #include "ui/surfaces/GlassLayer.h"
@@ -18,15 +20,16 @@ namespace kelto {
 
 namespace {
 
-constexpr qreal designTileRowSpacing = 6;
-constexpr qreal designPreviewRadius = 8;
+constexpr qreal designTileRowSpacing = Spacing::medium;
+constexpr qreal designPreviewRadius = Radius::medium;
 constexpr QSizeF designCardSize(84, 46);
-constexpr qreal designCardRadius = 12;
+constexpr qreal designCardRadius = Radius::xLarge;
 constexpr QSizeF designNotchSize(30, 7);
+// The miniature notch's rounding, off the scale like its size.
 constexpr qreal designNotchRadius = 4;
 constexpr qreal designTopStrip = 7;
 constexpr qreal designMarkSide = 15;
-constexpr qreal designMarkInset = 4;
+constexpr qreal designMarkInset = Spacing::small;
 constexpr qreal designSelectedBorder = 2.5;
 constexpr qreal designPlainBorder = 1;
 constexpr qreal designPlainBorderOpacity = 0.12;
@@ -57,7 +60,7 @@ void paintDesignTopFade(QPainter& painter, const QRectF& card, qreal height) {
 // The three lines of text on the miniature card: capsules 4 high.
 void paintDesignTextLines(QPainter& painter, const QRectF& card) {
     constexpr qreal lineHeight = 4;
-    constexpr qreal lineGap = 5;
+    constexpr qreal lineGap = Spacing::smallPlus;
     const struct {
         qreal width;
         qreal opacity;

@@ -1,6 +1,7 @@
 #include "ui/settings/appearance/RezirPreview.h"
 
 #include "ui/kit/Ink.h"
+#include "ui/kit/Spacing.h"
 #include "ui/settings/DecorativeAccessible.h"
 
 #include <QPainter>
@@ -12,8 +13,9 @@ namespace kelto {
 
 namespace {
 
+// The preview's own rounding, off the scale.
 constexpr qreal rezirPreviewRadius = 22;
-constexpr qreal rezirPreviewInset = 10;
+constexpr qreal rezirPreviewInset = Spacing::xLarge;
 constexpr qreal rezirPreviewBorderOpacity = 0.12;
 
 // The mascot asleep, drawn in a square of side 18 (the program's icon's

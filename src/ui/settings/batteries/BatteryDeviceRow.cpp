@@ -3,6 +3,7 @@
 #include "core/Localization.h"
 #include "model/clipboard/ClipboardEntry.h"
 #include "ui/kit/Ink.h"
+#include "ui/kit/Spacing.h"
 #include "ui/kit/SymbolFont.h"
 #include "ui/kit/SymbolStyle.h"
 #include "ui/kit/TextRole.h"
@@ -18,7 +19,7 @@ namespace kelto {
 namespace {
 
 constexpr int deviceRowIconSide = 16;
-constexpr int deviceRowSpacing = 8;
+constexpr int deviceRowSpacing = Spacing::large;
 const QLatin1String accessoryPrefix("ble-");
 
 }  // namespace

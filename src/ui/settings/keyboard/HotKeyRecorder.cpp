@@ -2,6 +2,7 @@
 
 #include "core/Localization.h"
 #include "core/Symbols.h"
+#include "ui/kit/Spacing.h"
 #include "ui/kit/SymbolFont.h"
 #include "platform/MacKeyCodes.h"
 #include "platform/PlatformServices.h"
@@ -19,7 +20,7 @@ namespace kelto {
 
 namespace {
 
-constexpr int recorderSpacing = 6;
+constexpr int recorderSpacing = Spacing::medium;
 constexpr int recorderButtonMinimumWidth = 110;
 // Ctrl, Alt or Super: shift alone makes no combination.
 constexpr quint64 recorderCommandFlags =

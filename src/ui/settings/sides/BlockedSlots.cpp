@@ -1,10 +1,9 @@
 #include "ui/settings/sides/BlockedSlots.h"
 
-#include "core/Defaults.h"
 #include "core/Localization.h"
 #include "core/Symbols.h"
-#include "core/settings/SlotSettings.h"
 #include "ui/kit/Ink.h"
+#include "ui/kit/Spacing.h"
 #include "ui/kit/SymbolFont.h"
 
 #include <QHBoxLayout>
@@ -17,25 +16,27 @@ namespace {
 constexpr int blockedSymbolPixels = 14;
 }
 
-BlockedSlots::BlockedSlots(Defaults& defaults, QWidget* parent) : QWidget(parent), m_defaults(defaults) {
+BlockedSlots::BlockedSlots(QWidget* parent) : QWidget(parent) {
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(6);
+    layout->setSpacing(Spacing::medium);
     for (const NotchSlot slot : blockableSlots()) {
         auto* button = new QPushButton(label(slot), this);
         button->setObjectName(toRaw(slot));
         button->setAttribute(Qt::WA_MacSmallSize);
-        connect(button, &QPushButton::clicked, this, [this, slot] { toggle(slot, m_defaults); });
+        connect(button, &QPushButton::clicked, this, [this, slot] {
+            setBlocked(toggled(m_blocked, slot));
+            Q_EMIT blockedChanged(m_blocked);
+        });
         layout->addWidget(button);
         m_buttons << button;
     }
     layout->addStretch(1);
-    SlotSettings::blocked.watch(m_defaults, this, [this] { showBlocked(); });
     showBlocked();
 }
 
-void BlockedSlots::toggle(NotchSlot slot, Defaults& defaults) {
-    std::set<NotchSlot> blocked = blockedSlots(SlotSettings::blocked.value(defaults));
+QString BlockedSlots::toggled(const QString& stored, NotchSlot slot) {
+    std::set<NotchSlot> blocked = blockedSlots(stored);
     if (!blocked.erase(slot))
         blocked.insert(slot);
     QStringList names;
@@ -43,7 +44,12 @@ void BlockedSlots::toggle(NotchSlot slot, Defaults& defaults) {
         if (blocked.contains(each))
             names << toRaw(each);
     }
-    SlotSettings::blocked.set(defaults, names.join(u','));
+    return names.join(u',');
+}
+
+void BlockedSlots::setBlocked(const QString& blocked) {
+    m_blocked = blocked;
+    showBlocked();
 }
 
 QPushButton* BlockedSlots::button(NotchSlot slot) const {
@@ -52,7 +58,7 @@ QPushButton* BlockedSlots::button(NotchSlot slot) const {
 }
 
 void BlockedSlots::showBlocked() {
-    const std::set<NotchSlot> blocked = blockedSlots(SlotSettings::blocked.value(m_defaults));
+    const std::set<NotchSlot> blocked = blockedSlots(m_blocked);
     const QList<NotchSlot> kinds = blockableSlots();
     for (qsizetype index = 0; index < kinds.size(); ++index) {
         const NotchSlot slot = kinds[index];

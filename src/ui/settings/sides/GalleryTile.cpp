@@ -1,5 +1,7 @@
 #include "ui/settings/sides/GalleryTile.h"
 
+#include "ui/kit/Radius.h"
+#include "ui/kit/Spacing.h"
 #include "ui/kit/SymbolFont.h"
 #include "ui/kit/TextRole.h"
 
@@ -16,9 +18,9 @@ namespace kelto {
 namespace {
 
 constexpr QSizeF galleryTilePlateSize(46, 36);
-constexpr qreal galleryTilePlateRadius = 9;
+constexpr qreal galleryTilePlateRadius = Radius::mediumPlus;
 constexpr qreal galleryTileSymbolPoints = 17;
-constexpr qreal galleryTileItemSpacing = 6;
+constexpr qreal galleryTileItemSpacing = Spacing::medium;
 constexpr qreal galleryTileLabelHeight = 26;
 constexpr int galleryTileLabelLines = 2;
 constexpr qreal galleryTilePlateOpacity = 0.07;

@@ -1,6 +1,7 @@
 #include "ui/settings/sides/IconGallery.h"
 
 #include "model/pages/NotchSlotGroup.h"
+#include "ui/kit/Spacing.h"
 #include "ui/kit/TextRole.h"
 #include "ui/settings/sides/GalleryTile.h"
 
@@ -12,13 +13,13 @@ namespace kelto {
 
 namespace {
 
-constexpr int galleryGroupSpacing = 14;
-constexpr int galleryTitleSpacing = 8;
+constexpr int galleryGroupSpacing = Spacing::group;
+constexpr int galleryTitleSpacing = Spacing::large;
 constexpr int galleryEdgeSpace = 4;
 constexpr int galleryColumnMinimum = 88;
 constexpr int galleryColumnMaximum = 120;
-constexpr int galleryColumnSpacing = 10;
-constexpr int galleryRowSpacing = 10;
+constexpr int galleryColumnSpacing = Spacing::xLarge;
+constexpr int galleryRowSpacing = Spacing::xLarge;
 
 }  // namespace
 

@@ -2,6 +2,8 @@
 
 #include "model/notchview/NotchShape.h"
 #include "ui/kit/Ink.h"
+#include "ui/kit/Radius.h"
+#include "ui/kit/Spacing.h"
 #include "ui/settings/sides/SidePlaceButton.h"
 
 #include <QPainter>
@@ -17,9 +19,9 @@ constexpr int sidesPreviewClosedCapsule = 90;
 constexpr int sidesPreviewOpenCapsule = 110;
 constexpr qreal sidesPreviewCapsuleHeight = 5;
 constexpr qreal sidesPreviewCapsuleOpacity = 0.07;
-constexpr int sidesPreviewSidePadding = 8;
-constexpr qreal sidesPreviewClosedRadius = 12;
-constexpr qreal sidesPreviewOpenRadius = 16;
+constexpr int sidesPreviewSidePadding = Spacing::large;
+constexpr qreal sidesPreviewClosedRadius = Radius::xLarge;
+constexpr qreal sidesPreviewOpenRadius = Radius::tile;
 
 }  // namespace
 

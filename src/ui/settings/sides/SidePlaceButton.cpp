@@ -3,6 +3,8 @@
 #include "core/Localization.h"
 #include "core/Symbols.h"
 #include "ui/kit/Ink.h"
+#include "ui/kit/Radius.h"
+#include "ui/kit/Spacing.h"
 #include "ui/kit/SymbolFont.h"
 
 #include <QPainter>
@@ -14,9 +16,9 @@ namespace {
 
 constexpr qreal sidePlaceSymbolPoints = 13;
 constexpr qreal sidePlaceWandPoints = 9;
-constexpr qreal sidePlaceSpacing = 5;
-constexpr qreal sidePlaceOutlineInset = 4;
-constexpr qreal sidePlaceOutlineRadius = 8;
+constexpr qreal sidePlaceSpacing = Spacing::smallPlus;
+constexpr qreal sidePlaceOutlineInset = Spacing::small;
+constexpr qreal sidePlaceOutlineRadius = Radius::medium;
 constexpr qreal sidePlaceOutlineWidth = 2;
 constexpr qreal sidePlaceContentOpacity = 0.9;
 // The icon font draws a symbol at 20/24 of its em square.

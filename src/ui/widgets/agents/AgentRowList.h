@@ -2,6 +2,8 @@
 
 #include "model/usage/ProviderStatus.h"
 
+#include "ui/kit/Spacing.h"
+
 #include <QImage>
 #include <QList>
 #include <QWidget>
@@ -24,8 +26,8 @@ class AgentRowList : public QWidget {
     Q_OBJECT
 
 public:
-    static constexpr qreal kColumnSpacing = 24;
-    static constexpr qreal kRowSpacing = 6;
+    static constexpr qreal kColumnSpacing = Spacing::page;
+    static constexpr qreal kRowSpacing = Spacing::medium;
 
     using Open = std::function<void(const ProviderStatus& status)>;
     // A provider's icon by its id; none draws its monogram.

@@ -3,7 +3,6 @@
 #include "core/Localization.h"
 #include "model/chat/NotchModel.h"
 #include "model/pages/WidgetFrame.h"
-#include "model/providers/AgentAccounts.h"
 #include "model/providers/ProviderIcons.h"
 #include "ui/widgets/agents/AgentRowList.h"
 #include "ui/kit/EmptyNotice.h"
@@ -20,19 +19,19 @@ constexpr int agentsPageTwoColumnsFrom = 4;
 
 }  // namespace
 
-AgentsPage::AgentsPage(WidgetSize size, const WidgetServices& services, QWidget* parent)
-    : QWidget(parent), m_size(size), m_services(services) {
-    const WidgetServices& shared = m_services;
-    auto* chip = new NoticeChip(*services.animator, L("Anbieter einrichten"), std::nullopt, TextStyle::Design::Default,
+AgentsPage::AgentsPage(WidgetSize size, const AgentsContext& context, QWidget* parent)
+    : QWidget(parent), m_size(size), m_context(context) {
+    const AgentsContext& shared = m_context;
+    auto* chip = new NoticeChip(context.animator, L("Anbieter einrichten"), std::nullopt, TextStyle::Design::Default,
                                 [shared] { showProviderSettings(shared); });
     m_notice = new EmptyNotice(QStringLiteral("gauge.with.dots.needle.33percent"), L("Noch kein Agent verbunden"),
                                L("Verbinde deinen Claude- oder Codex-Account"), TextStyle::Design::Default, chip, this);
     m_list = new AgentRowList(
-        *services.animator, *services.clock, *services.agentWindow,
+        context.animator, context.clock, context.window,
         [shared](const ProviderStatus& status) { open(shared, status); },
         [shared](const QString& id) { return icon(shared, id); }, this);
-    connect(services.status, &NotchModel::providersChanged, this, &AgentsPage::follow);
-    connect(services.status, &NotchModel::primaryChanged, this, &AgentsPage::follow);
+    connect(&context.status, &NotchModel::providersChanged, this, &AgentsPage::follow);
+    connect(&context.status, &NotchModel::primaryChanged, this, &AgentsPage::follow);
     follow();
 }
 
@@ -44,33 +43,29 @@ QList<ProviderStatus> AgentsPage::ordered(const QList<ProviderStatus>& providers
     return first + others;
 }
 
-void AgentsPage::open(const WidgetServices& services, const ProviderStatus& status) {
+void AgentsPage::open(const AgentsContext& context, const ProviderStatus& status) {
     const std::optional<ProviderKind> kind = ProviderKind::fromRaw(status.id);
     if (!kind)
         return;
-    if (status.signIn) {
-        if (services.accounts)
-            services.accounts->signIn(*kind);
-        return;
-    }
-    if (services.status)
-        services.status->openAgent(*kind);
+    if (status.signIn)
+        context.signIn(*kind);
+    else
+        context.status.openAgent(*kind);
 }
 
-void AgentsPage::showProviderSettings(const WidgetServices& services) {
-    if (services.showSettings)
-        services.showSettings(SettingsPage::Accounts);
+void AgentsPage::showProviderSettings(const AgentsContext& context) {
+    context.showSettings(SettingsPage::Accounts);
 }
 
-std::optional<QImage> AgentsPage::icon(const WidgetServices& services, const QString& id) {
+std::optional<QImage> AgentsPage::icon(const AgentsContext& context, const QString& id) {
     const std::optional<ProviderKind> kind = ProviderKind::fromRaw(id);
-    if (!kind || !services.providerIcons)
+    if (!kind)
         return std::nullopt;
-    return services.providerIcons->image(*kind);
+    return context.icons.image(*kind);
 }
 
 void AgentsPage::follow() {
-    const NotchModel& notch = *m_services.status;
+    const NotchModel& notch = m_context.status;
     const bool empty = notch.providers().isEmpty();
     m_notice->setVisible(empty);
     m_list->setVisible(!empty);

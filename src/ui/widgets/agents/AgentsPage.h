@@ -3,7 +3,7 @@
 #include "model/pages/WidgetSize.h"
 #include "model/providers/ProviderKind.h"
 #include "model/usage/ProviderStatus.h"
-#include "ui/widgets/WidgetServices.h"
+#include "ui/widgets/agents/AgentsContext.h"
 
 #include <QImage>
 #include <QList>
@@ -22,24 +22,21 @@ class EmptyNotice;
 // click opens the agent's desktop application, or starts its sign-in when
 // it needs one. With no provider, a notice with a chip that opens the
 // providers page of the settings.
-//
-// Reads `status`, `agentWindow`, `animator` and `clock` of the services,
-// which must be set; `accounts`, `providerIcons` and `showSettings` when set.
 class AgentsPage : public QWidget {
     Q_OBJECT
 
 public:
-    AgentsPage(WidgetSize size, const WidgetServices& services, QWidget* parent = nullptr);
+    AgentsPage(WidgetSize size, const AgentsContext& context, QWidget* parent = nullptr);
 
     // The cards with the primary provider's first, each group in order.
     static QList<ProviderStatus> ordered(const QList<ProviderStatus>& providers, const ProviderKind& primary);
     // What a click on a provider does: sign in a provider that asks for it,
     // else open its desktop application; nothing for an unknown provider.
-    static void open(const WidgetServices& services, const ProviderStatus& status);
+    static void open(const AgentsContext& context, const ProviderStatus& status);
     // Opens the settings at the providers page.
-    static void showProviderSettings(const WidgetServices& services);
+    static void showProviderSettings(const AgentsContext& context);
     // The provider's icon, when it is a known provider that has one.
-    static std::optional<QImage> icon(const WidgetServices& services, const QString& id);
+    static std::optional<QImage> icon(const AgentsContext& context, const QString& id);
 
     AgentRowList* list() const { return m_list; }
     EmptyNotice* notice() const { return m_notice; }
@@ -53,7 +50,7 @@ private:
     void follow();
 
     const WidgetSize m_size;
-    const WidgetServices m_services;
+    const AgentsContext m_context;
     AgentRowList* m_list = nullptr;
     EmptyNotice* m_notice = nullptr;
 };

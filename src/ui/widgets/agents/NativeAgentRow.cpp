@@ -27,7 +27,7 @@ constexpr TextStyle agentRowDetailStyle = TextRole::detail;
 constexpr TextStyle agentRowMonogramStyle = TextRole::body.withWeight(QFont::DemiBold);
 
 TextStyle figureStyle(qsizetype windowCount) {
-    return (windowCount >= 2 ? TextRole::smallFigure : TextRole::figure)
+    return (windowCount >= 2 ? TextRole::crowdedAllowance : TextRole::allowance)
         .withWeight(QFont::DemiBold)
         .withMonospacedDigits()
         .withMinimumScale(0.7);

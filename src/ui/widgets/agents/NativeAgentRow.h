@@ -2,6 +2,8 @@
 
 #include "model/usage/ProviderStatus.h"
 
+#include "ui/kit/Spacing.h"
+
 #include <QAbstractButton>
 #include <QDateTime>
 #include <QImage>
@@ -28,15 +30,15 @@ class NativeAgentRow : public QAbstractButton {
 public:
     static constexpr qreal kHeight = 38;
     static constexpr qreal kBadge = 30;
-    static constexpr qreal kSpacing = 10;
-    static constexpr qreal kLineSpacing = 5;
-    static constexpr qreal kGaugeSpacing = 2;
+    static constexpr qreal kSpacing = Spacing::xLarge;
+    static constexpr qreal kLineSpacing = Spacing::smallPlus;
+    static constexpr qreal kGaugeSpacing = Spacing::tiny;
     static constexpr qreal kSingleGauge = 5;
     static constexpr qreal kSeveralGauges = 3;
     static constexpr qreal kShortestFill = 4;
     static constexpr qreal kFigureMinimumWidth = 52;
     static constexpr qreal kDot = 4;
-    static constexpr qreal kDotSpacing = 3;
+    static constexpr qreal kDotSpacing = Spacing::xSmall;
     static constexpr qreal kStaleOpacity = 0.6;
 
     NativeAgentRow(Animator& animator, const Clock& clock, QWidget* parent = nullptr);

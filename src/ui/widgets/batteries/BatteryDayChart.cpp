@@ -24,8 +24,10 @@ constexpr qreal chartHeaderHeight = 16;
 constexpr qreal chartFootnoteHeight = 12;
 constexpr qreal chartHourLabelHeight = 12;
 constexpr qreal chartAxisLabelWidth = 30;
+// The empty chart's notice keeps this far from the plot's sides.
 constexpr qreal chartEmptyPadding = 30;
 constexpr qreal chartBarShare = 0.82;
+// A bar is rounded less than any mark of the scale.
 constexpr qreal chartBarRadius = 2;
 constexpr qreal chartBarOpacity = 0.65;
 constexpr qreal chartDimmedBarOpacity = 0.45;

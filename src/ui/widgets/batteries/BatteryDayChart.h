@@ -2,6 +2,8 @@
 
 #include "model/batteries/BatteryHistory.h"
 
+#include "ui/kit/Spacing.h"
+
 #include <QDateTime>
 #include <QTimeZone>
 #include <QWidget>
@@ -23,7 +25,7 @@ public:
     explicit BatteryDayChart(QWidget* parent = nullptr);
 
     static constexpr qreal chartHeight = 85;
-    static constexpr qreal spacing = 4;
+    static constexpr qreal spacing = Spacing::small;
 
     void setInputs(const BatteryHistory& history, const QDateTime& date, bool saveFailed);
     // The time pointed at, as the pointer would choose it.

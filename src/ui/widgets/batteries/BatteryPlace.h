@@ -2,6 +2,8 @@
 
 #include "model/batteries/BatteryDevice.h"
 
+#include "ui/kit/Spacing.h"
+
 #include <QDateTime>
 #include <QWidget>
 
@@ -20,7 +22,7 @@ public:
     BatteryPlace(qreal diameter, QWidget* parent = nullptr);
 
     static constexpr qreal labelHeight = 15;
-    static constexpr qreal labelSpacing = 3;
+    static constexpr qreal labelSpacing = Spacing::xSmall;
 
     // `help` off: no tooltip (the one-battery rows carry none).
     void setBattery(const std::optional<BatteryDevice>& device, bool labelled, const QDateTime& now, bool help = true);

@@ -8,10 +8,11 @@
 #include "model/pages/WidgetFrame.h"
 #include "ui/kit/Ink.h"
 #include "ui/kit/SizeInk.h"
+#include "ui/kit/Spacing.h"
 #include "ui/kit/SymbolStyle.h"
 #include "ui/kit/TextRole.h"
 #include "ui/kit/WhileShowing.h"
-#include "ui/widgets/WidgetServices.h"
+#include "ui/widgets/batteries/BatteryContext.h"
 #include "ui/widgets/batteries/BatteryDayChart.h"
 #include "ui/widgets/batteries/BatteryLabels.h"
 #include "ui/widgets/batteries/BatteryPlace.h"
@@ -29,21 +30,21 @@ namespace {
 constexpr TextStyle batterySinglePercentStyle = SizeInk::figure.withMonospacedDigits().withMinimumScale(0.75);
 constexpr TextStyle batterySingleStatusStyle = SizeInk::detail.withMinimumScale(0.75);
 constexpr TextStyle batteryTallPercentStyle = TextRole::title3.withWeight(QFont::Medium).withMonospacedDigits();
-constexpr qreal batteryNoticeSpacing = 7;
+constexpr qreal batteryNoticeSpacing = Spacing::mediumPlus;
 constexpr qreal batteryFlatNoticeSymbol = 19;
 constexpr qreal batteryNoticeSymbol = 25;
 constexpr int batteryNoticeLines = 3;
-constexpr qreal batteryRowSpacing = 10;
-constexpr qreal batteryTallSpacing = 9;
-constexpr qreal batteryTextSpacing = 1;
-constexpr qreal batteryGridColumnSpacing = 16;
-constexpr qreal batteryLabelledRowSpacing = 12;
-constexpr qreal batteryBareRowSpacing = 18;
-constexpr qreal batteryGridPadding = 8;
+constexpr qreal batteryRowSpacing = Spacing::xLarge;
+constexpr qreal batteryTallSpacing = Spacing::largePlus;
+constexpr qreal batteryTextSpacing = Spacing::hairline;
+constexpr qreal batteryGridColumnSpacing = Spacing::section;
+constexpr qreal batteryLabelledRowSpacing = Spacing::xxLarge;
+constexpr qreal batteryBareRowSpacing = Spacing::gridUnit;
+constexpr qreal batteryGridPadding = Spacing::large;
 constexpr qreal batteryPlaceWidth = 56;
-constexpr qreal batteryRowPlaceSpacing = 12;
+constexpr qreal batteryRowPlaceSpacing = Spacing::xxLarge;
 constexpr qreal batteryWideColumn = 142;
-constexpr qreal batteryWideSpacing = 18;
+constexpr qreal batteryWideSpacing = Spacing::gridUnit;
 constexpr qreal batteryDividerOpacity = 0.12;
 constexpr double batteryMinuteSeconds = 60;
 
@@ -98,10 +99,8 @@ BatteryWidget::BatteryWidget(WidgetSize size, BatteryStore& store, const Clock& 
 
 BatteryWidget::~BatteryWidget() { m_whileShowing.reset(); }
 
-bool BatteryWidget::canDraw(const WidgetServices& services) { return services.batteries && services.clock; }
-
-BatteryWidget* BatteryWidget::make(WidgetSize size, const WidgetServices& services, QWidget* parent) {
-    return new BatteryWidget(size, *services.batteries, *services.clock, services.showSettings, parent);
+BatteryWidget* BatteryWidget::make(WidgetSize size, const BatteryContext& context, QWidget* parent) {
+    return new BatteryWidget(size, context.batteries, context.clock, context.showSettings, parent);
 }
 
 void BatteryWidget::makePlaces() {

@@ -17,7 +17,7 @@ class BatteryStore;
 class Clock;
 class ClockTimer;
 class WhileShowing;
-struct WidgetServices;
+struct BatteryContext;
 
 // The battery widget: the store's batteries as gauges in the store's order,
 // one at the three small sizes, four in a two-by-two grid or a row at the
@@ -36,8 +36,7 @@ public:
                   std::function<void(SettingsPage)> showSettings, QWidget* parent = nullptr);
     ~BatteryWidget() override;
 
-    static bool canDraw(const WidgetServices& services);
-    static BatteryWidget* make(WidgetSize size, const WidgetServices& services, QWidget* parent);
+    static BatteryWidget* make(WidgetSize size, const BatteryContext& context, QWidget* parent);
 
     Content content() const;
     // The notice's title; empty while batteries are shown.

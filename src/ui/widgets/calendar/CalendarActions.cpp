@@ -2,8 +2,8 @@
 
 #include "platform/AppDirectory.h"
 #include "platform/Workspace.h"
-#include "ui/settings/SystemPane.h"
-#include "ui/widgets/WidgetServices.h"
+#include "ui/kit/SystemPane.h"
+#include "ui/widgets/calendar/CalendarContext.h"
 
 namespace kelto::CalendarActions {
 
@@ -18,28 +18,24 @@ bool showsEvents(const NotchCalendar& calendar) {
     return calendar.isFixture() || calendar.access() == EventStore::Access::FullAccess;
 }
 
-void openCalendarApplication(const WidgetServices& services) {
-    if (services.applications)
-        services.applications->launch(calendarApplication);
+void openCalendarApplication(const CalendarContext& context) {
+    context.applications.launch(calendarApplication);
 }
 
-void openEvent(const WidgetServices& services, const NotchCalendar::Event& event) {
+void openEvent(const CalendarContext& context, const NotchCalendar::Event& event) {
     if (!event.link) {
-        openCalendarApplication(services);
+        openCalendarApplication(context);
         return;
     }
-    if (services.workspace)
-        services.workspace->openUrl(*event.link);
+    context.workspace.openUrl(*event.link);
 }
 
 bool hasSettingsPage() { return SystemPane::exists(calendarsPage); }
 
-void askAccess(const WidgetServices& services) {
-    NotchCalendar* calendar = services.calendar;
-    if (!calendar)
-        return;
-    SystemPane::askOrOpen(services.workspace, calendarsPage, calendar->access() != EventStore::Access::NotDetermined,
-                          [calendar] { calendar->requestAccess(); });
+void askAccess(const CalendarContext& context) {
+    NotchCalendar& calendar = context.calendar;
+    SystemPane::askOrOpen(&context.workspace, calendarsPage, calendar.access() != EventStore::Access::NotDetermined,
+                          [&calendar] { calendar.requestAccess(); });
 }
 
 }  // namespace kelto::CalendarActions

@@ -4,6 +4,7 @@
 #include "core/Localization.h"
 #include "ui/kit/NoticeChip.h"
 #include "ui/kit/SizeInk.h"
+#include "ui/kit/Spacing.h"
 #include "ui/kit/TextRole.h"
 #include "ui/kit/WhileShowing.h"
 #include "ui/widgets/calendar/CalendarAccessText.h"
@@ -25,8 +26,8 @@ namespace {
 
 constexpr TextStyle boardHeadingStyle = TextRole::caption.withWeight(QFont::DemiBold);
 constexpr qreal boardHeadingKerning = 0.6;
-constexpr qreal boardFreePadding = 4;
-constexpr qreal boardNoticeSpacing = 6;
+constexpr qreal boardFreePadding = Spacing::small;
+constexpr qreal boardNoticeSpacing = Spacing::medium;
 
 }  // namespace
 
@@ -51,17 +52,17 @@ CalendarBoard::Plan CalendarBoard::plan(const QList<NotchCalendar::Event>& event
     return result;
 }
 
-CalendarBoard::CalendarBoard(bool wide, const WidgetServices& services, QWidget* parent)
+CalendarBoard::CalendarBoard(bool wide, const CalendarContext& context, QWidget* parent)
     : QWidget(parent),
       m_wide(wide),
-      m_services(services),
-      m_calendar(*services.calendar),
-      m_ticks(new MinuteTicks(*services.clock, this)) {
+      m_context(context),
+      m_calendar(context.calendar),
+      m_ticks(new MinuteTicks(context.clock, this)) {
     setAttribute(Qt::WA_TranslucentBackground);
-    const QDate day = CalendarText::localDay(services.clock->now());
+    const QDate day = CalendarText::localDay(context.clock.now());
     if (wide)
-        m_today = new CalendarToday(m_services, day, this);
-    m_month = new CalendarMonth(m_services, day, this);
+        m_today = new CalendarToday(m_context, day, this);
+    m_month = new CalendarMonth(m_context, day, this);
     connect(m_ticks, &MinuteTicks::tick, this, &CalendarBoard::tick);
     connect(&m_calendar, &NotchCalendar::allChanged, this, &CalendarBoard::follow);
     connect(&m_calendar, &NotchCalendar::accessChanged, this, &CalendarBoard::follow);
@@ -83,7 +84,7 @@ CalendarBoard::~CalendarBoard() { m_showing.reset(); }
 bool CalendarBoard::isTicking() const { return m_ticks->isRunning(); }
 
 void CalendarBoard::tick() {
-    const QDate day = CalendarText::localDay(m_services.clock->now());
+    const QDate day = CalendarText::localDay(m_context.clock.now());
     if (m_today)
         m_today->setDate(day);
     m_month->setToday(day);
@@ -92,7 +93,7 @@ void CalendarBoard::tick() {
 
 void CalendarBoard::follow() {
     const bool showsEvents = CalendarActions::showsEvents(m_calendar);
-    const Plan next = showsEvents ? plan(m_calendar.all(), m_services.clock->now(), kRoom) : Plan();
+    const Plan next = showsEvents ? plan(m_calendar.all(), m_context.clock.now(), kRoom) : Plan();
     const EventStore::Access access = m_calendar.access();
     // Chips are made again only when what they show changed, so the one
     // under the pointer keeps its hover through the minute's redraw.
@@ -113,14 +114,14 @@ void CalendarBoard::rebuildAgenda() {
     retire(m_accessChip);
     m_accessChip = nullptr;
     if (!m_showsEvents) {
-        const WidgetServices& services = m_services;
-        m_accessChip = new NoticeChip(*m_services.animator, CalendarAccessText::boardChip(m_calendar.access()),
+        const CalendarContext& context = m_context;
+        m_accessChip = new NoticeChip(m_context.animator, CalendarAccessText::boardChip(m_calendar.access()),
                                       std::nullopt, TextStyle::Design::Default,
-                                      [services] { CalendarActions::askAccess(services); }, this);
+                                      [context] { CalendarActions::askAccess(context); }, this);
         m_accessChip->show();
     } else {
         for (const NotchCalendar::Event& event : std::as_const(m_plan.today) + m_plan.tomorrow) {
-            auto* chip = new CalendarChip(m_services, event, this);
+            auto* chip = new CalendarChip(m_context, event, this);
             chip->show();
             m_chips << chip;
         }

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "model/widgetdata/NotchCalendar.h"
-#include "ui/widgets/WidgetServices.h"
+#include "ui/kit/Spacing.h"
+#include "ui/widgets/calendar/CalendarContext.h"
 
 #include <QList>
 #include <QWidget>
@@ -22,9 +23,6 @@ class WhileShowing;
 // events as chips, five rows at most, tomorrow's under "MORGEN". Without
 // access to the calendars the agenda asks for it. It follows the clock by
 // the minute and reloads the calendar while its page is shown.
-//
-// Reads `calendar`, `animator` and `clock` of the services, which must be
-// set.
 class CalendarBoard : public QWidget {
     Q_OBJECT
 
@@ -33,11 +31,11 @@ public:
     static constexpr qreal kTodayWidth = 84;
     static constexpr qreal kMonthWidth = 150;
     static constexpr qreal kWideMonthWidth = 168;
-    static constexpr qreal kSpacing = 14;
-    static constexpr qreal kWideSpacing = 16;
-    static constexpr qreal kRowSpacing = 5;
+    static constexpr qreal kSpacing = Spacing::group;
+    static constexpr qreal kWideSpacing = Spacing::section;
+    static constexpr qreal kRowSpacing = Spacing::smallPlus;
     static constexpr qreal kHeadingHeight = 14;
-    static constexpr qreal kHeadingPadding = 8;
+    static constexpr qreal kHeadingPadding = Spacing::large;
 
     struct Plan {
         QList<NotchCalendar::Event> today;
@@ -50,7 +48,7 @@ public:
     // heading takes one.
     static Plan plan(const QList<NotchCalendar::Event>& events, const QDateTime& now, int room);
 
-    CalendarBoard(bool wide, const WidgetServices& services, QWidget* parent = nullptr);
+    CalendarBoard(bool wide, const CalendarContext& context, QWidget* parent = nullptr);
     ~CalendarBoard() override;
 
     bool isWide() const { return m_wide; }
@@ -79,7 +77,7 @@ private:
     QString accessText() const;
 
     const bool m_wide;
-    const WidgetServices m_services;
+    const CalendarContext m_context;
     NotchCalendar& m_calendar;
     CalendarToday* m_today = nullptr;
     CalendarMonth* m_month = nullptr;

@@ -8,7 +8,7 @@
 #include "ui/kit/SizeInk.h"
 #include "ui/kit/TextRole.h"
 #include "ui/kit/TileShape.h"
-#include "ui/widgets/WidgetServices.h"
+#include "ui/widgets/calendar/CalendarContext.h"
 #include "ui/widgets/calendar/CalendarActions.h"
 #include "ui/widgets/calendar/CalendarText.h"
 #include "ui/widgets/calendar/FocusOutline.h"
@@ -31,13 +31,13 @@ double linear(double component) {
 
 }  // namespace
 
-CalendarChip::CalendarChip(const WidgetServices& services, const NotchCalendar::Event& event, QWidget* parent)
-    : QAbstractButton(parent), m_services(services), m_event(event), m_press(new PressableStyle(*this, *services.animator)) {
+CalendarChip::CalendarChip(const CalendarContext& context, const NotchCalendar::Event& event, QWidget* parent)
+    : QAbstractButton(parent), m_context(context), m_event(event), m_press(new PressableStyle(*this, context.animator)) {
     FullKeyboardAccess::follow(*this);
     setToolTip(plainToolTip(event.link ? L("Beitreten") : L("Kalender öffnen")));
     const QString time = event.allDay ? QString() : QString(CalendarText::clockTime(event.start) + QChar(u' '));
     setAccessibleName(time + event.title);
-    connect(this, &QAbstractButton::clicked, this, [this] { CalendarActions::openEvent(m_services, m_event); });
+    connect(this, &QAbstractButton::clicked, this, [this] { CalendarActions::openEvent(m_context, m_event); });
 }
 
 bool CalendarChip::isLight(const QColor& color) {

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "model/widgetdata/NotchCalendar.h"
+#include "ui/widgets/calendar/CalendarContext.h"
+
+#include "ui/kit/Spacing.h"
 
 #include <QAbstractButton>
 
@@ -8,7 +11,6 @@ namespace kelto {
 
 class Animator;
 class PressableStyle;
-struct WidgetServices;
 
 // One event of the agenda board as a capsule 22 points high: its start time
 // on the 24-hour clock (a dot of its calendar's colour for an all-day event)
@@ -20,11 +22,11 @@ class CalendarChip : public QAbstractButton {
 
 public:
     static constexpr qreal kHeight = 22;
-    static constexpr qreal kPadding = 9;
-    static constexpr qreal kSpacing = 6;
+    static constexpr qreal kPadding = Spacing::largePlus;
+    static constexpr qreal kSpacing = Spacing::medium;
     static constexpr qreal kDot = 8;
 
-    CalendarChip(const WidgetServices& services, const NotchCalendar::Event& event, QWidget* parent = nullptr);
+    CalendarChip(const CalendarContext& context, const NotchCalendar::Event& event, QWidget* parent = nullptr);
 
     const NotchCalendar::Event& event() const { return m_event; }
     // Whether a colour is light enough for dark text: its relative
@@ -40,7 +42,7 @@ protected:
     bool hitButton(const QPoint& position) const override;
 
 private:
-    const WidgetServices& m_services;
+    const CalendarContext m_context;
     const NotchCalendar::Event m_event;
     PressableStyle* m_press;
 };

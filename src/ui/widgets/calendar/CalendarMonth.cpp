@@ -4,10 +4,11 @@
 #include "ui/kit/FullKeyboardAccess.h"
 #include "ui/kit/Ink.h"
 #include "ui/kit/PlainToolTip.h"
+#include "ui/kit/Radius.h"
 #include "ui/kit/SizeInk.h"
 #include "ui/kit/TextRole.h"
 #include "ui/kit/TileShape.h"
-#include "ui/widgets/WidgetServices.h"
+#include "ui/widgets/calendar/CalendarContext.h"
 #include "ui/widgets/calendar/CalendarActions.h"
 #include "ui/widgets/calendar/CalendarText.h"
 #include "ui/widgets/calendar/FocusOutline.h"
@@ -21,21 +22,21 @@ namespace kelto {
 
 namespace {
 
-constexpr qreal monthFocusRadius = 6;
+constexpr qreal monthFocusRadius = Radius::small;
 constexpr TextStyle monthTitleStyle = TextRole::footnote.withWeight(QFont::DemiBold);
 constexpr qreal monthTitleKerning = 0.8;
-constexpr TextStyle monthLetterStyle = TextRole::tiny.withWeight(QFont::DemiBold);
+constexpr TextStyle monthLetterStyle = TextRole::weekdayLetter.withWeight(QFont::DemiBold);
 constexpr TextStyle monthDayStyle = TextRole::badge.withWeight(QFont::Medium).withMonospacedDigits();
 constexpr TextStyle monthTodayStyle = TextRole::badge.withWeight(QFont::Bold).withMonospacedDigits();
 
 }  // namespace
 
-CalendarMonth::CalendarMonth(const WidgetServices& services, QDate today, QWidget* parent)
+CalendarMonth::CalendarMonth(const CalendarContext& context, QDate today, QWidget* parent)
     : QAbstractButton(parent), m_today(today) {
     FullKeyboardAccess::follow(*this);
     setToolTip(plainToolTip(L("Kalender öffnen")));
     connect(this, &QAbstractButton::clicked, this,
-            [services] { CalendarActions::openCalendarApplication(services); });
+            [context] { CalendarActions::openCalendarApplication(context); });
     follow();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/kit/Spacing.h"
+
 #include <QAbstractButton>
 #include <QDate>
 #include <QList>
@@ -9,7 +11,7 @@ class QLocale;
 
 namespace kelto {
 
-struct WidgetServices;
+struct CalendarContext;
 
 // The month that holds a day as a small grid: the month's name, a row of
 // one-letter weekday names from the locale's first day of the week, and a
@@ -20,12 +22,12 @@ class CalendarMonth : public QAbstractButton {
 
 public:
     static constexpr qreal kTitleHeight = 18;
-    static constexpr qreal kTitlePadding = 3;
+    static constexpr qreal kTitlePadding = Spacing::xSmall;
     static constexpr qreal kLetterHeight = 13;
     static constexpr qreal kTallCell = 15.5;
     static constexpr qreal kShortCell = 13;
 
-    CalendarMonth(const WidgetServices& services, QDate today, QWidget* parent = nullptr);
+    CalendarMonth(const CalendarContext& context, QDate today, QWidget* parent = nullptr);
 
     void setToday(QDate today);
     QDate today() const { return m_today; }

@@ -35,11 +35,12 @@ struct DayFace {
 };
 
 constexpr DayFace iconFace{TextRole::label.withWeight(QFont::Bold),
-                           TextRole::largeFigure.withWeight(QFont::Medium).withMonospacedDigits()};
+                           TextRole::dayNumber.withWeight(QFont::Medium).withMonospacedDigits()};
 constexpr DayFace tallFace{TextRole::footnote.withWeight(QFont::Bold),
-                           TextRole::displayFigure.withWeight(QFont::Medium).withMonospacedDigits()};
+                           TextRole::tallDayNumber.withWeight(QFont::Medium).withMonospacedDigits()};
 constexpr DayFace smallFace{TextRole::footnote.withWeight(QFont::Bold),
-                            TextRole::figure.withWeight(QFont::DemiBold).withMonospacedDigits()};
+                            TextRole::smallDayNumber.withWeight(QFont::DemiBold).withMonospacedDigits()};
+// The day number sits into the weekday's line on the icon face.
 constexpr qreal iconFaceSpacing = -2;
 constexpr TextStyle tallStatusStyle = SizeInk::detail.withMinimumScale(0.75);
 constexpr TextStyle smallLineTitle = TextRole::callout.withWeight(QFont::DemiBold);
@@ -52,20 +53,20 @@ QString dayNumber(const QDate& day) { return L("%lld", qint64(day.day())); }
 
 }  // namespace
 
-CalendarSizes::CalendarSizes(WidgetSize size, const WidgetServices& services, QWidget* parent)
-    : QWidget(parent), m_size(size), m_services(services), m_calendar(*services.calendar) {
+CalendarSizes::CalendarSizes(WidgetSize size, const CalendarContext& context, QWidget* parent)
+    : QWidget(parent), m_size(size), m_context(context), m_calendar(context.calendar) {
     setAttribute(Qt::WA_TranslucentBackground);
     switch (size) {
-    case WidgetSize::Large: m_full = new CalendarWidget(services, this); return;
+    case WidgetSize::Large: m_full = new CalendarWidget(context, this); return;
     case WidgetSize::LargeMedium:
-    case WidgetSize::WideLarge: m_full = new CalendarBoard(size == WidgetSize::WideLarge, services, this); return;
+    case WidgetSize::WideLarge: m_full = new CalendarBoard(size == WidgetSize::WideLarge, context, this); return;
     default: break;
     }
     connect(&m_calendar, &NotchCalendar::allChanged, this, &CalendarSizes::follow);
     connect(&m_calendar, &NotchCalendar::accessChanged, this, &CalendarSizes::follow);
     // The one-row face has no clock: it changes only with the calendar.
     if (size != WidgetSize::HalfSmall) {
-        m_ticks = new MinuteTicks(*services.clock, this);
+        m_ticks = new MinuteTicks(context.clock, this);
         connect(m_ticks, &MinuteTicks::tick, this, &CalendarSizes::follow);
     }
     NotchCalendar* calendar = &m_calendar;
@@ -87,17 +88,13 @@ CalendarSizes::CalendarSizes(WidgetSize size, const WidgetServices& services, QW
 // The watch's last stop reaches the ticks, which go with this view.
 CalendarSizes::~CalendarSizes() { m_showing.reset(); }
 
-bool CalendarSizes::canDraw(const WidgetServices& services) {
-    return services.calendar && services.animator && services.clock;
-}
-
 QString CalendarSizes::when(const NotchCalendar::Event& event, const QDateTime& now) {
     return CalendarText::when(event, now, CalendarText::OtherAllDay::Tomorrow);
 }
 
 bool CalendarSizes::isTicking() const { return m_ticks && m_ticks->isRunning(); }
 
-QDateTime CalendarSizes::now() const { return m_services.clock->now(); }
+QDateTime CalendarSizes::now() const { return m_context.clock.now(); }
 
 std::optional<NotchCalendar::Event> CalendarSizes::next() const {
     if (m_shown.isEmpty())
@@ -135,17 +132,17 @@ void CalendarSizes::rebuild() {
         switch (m_size) {
         case WidgetSize::Icon: {
             auto* button = new SymbolButton(
-                *m_services.animator, QString(),
-                [services = m_services] { CalendarActions::openCalendarApplication(services); },
+                m_context.animator, QString(),
+                [context = m_context] { CalendarActions::openCalendarApplication(context); },
                 [this](QPainter& painter, const QRectF& frame) { paintIconFace(painter, frame); }, this);
             m_buttons << button;
             break;
         }
         case WidgetSize::TallHalf: {
-            auto* face = new PressableButton(*m_services.animator, this);
+            auto* face = new PressableButton(m_context.animator, this);
             face->setLabel([this](QPainter& painter, const QRectF& frame) { paintTall(painter, frame); });
             connect(face, &QAbstractButton::clicked, this,
-                    [this] { CalendarActions::openCalendarApplication(m_services); });
+                    [this] { CalendarActions::openCalendarApplication(m_context); });
             m_buttons << face;
             break;
         }
@@ -166,8 +163,8 @@ void CalendarSizes::rebuild() {
 
 PressableButton* CalendarSizes::makeGate() {
     return new SymbolButton(
-        *m_services.animator, L("Zugriff auf Kalender erlauben"),
-        [services = m_services] { CalendarActions::askAccess(services); },
+        m_context.animator, L("Zugriff auf Kalender erlauben"),
+        [context = m_context] { CalendarActions::askAccess(context); },
         [](QPainter& painter, const QRectF& frame) {
             SymbolStyle(gateSymbolPoints)
                 .draw(painter, frame, QStringLiteral("calendar.badge.exclamationmark"), Ink::white(0.55));
@@ -176,14 +173,14 @@ PressableButton* CalendarSizes::makeGate() {
 }
 
 PressableButton* CalendarSizes::makeLine(int index, const TextStyle& titleStyle) {
-    auto* line = new PressableButton(*m_services.animator, this);
+    auto* line = new PressableButton(m_context.animator, this);
     line->setLabel([this, index, titleStyle](QPainter& painter, const QRectF& frame) {
         if (index < m_shown.size())
             paintLine(painter, frame, m_shown.at(index), titleStyle);
     });
     connect(line, &QAbstractButton::clicked, this, [this, index] {
         if (index < m_shown.size())
-            CalendarActions::openEvent(m_services, m_shown.at(index));
+            CalendarActions::openEvent(m_context, m_shown.at(index));
     });
     return line;
 }

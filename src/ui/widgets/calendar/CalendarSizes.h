@@ -2,7 +2,8 @@
 
 #include "model/pages/WidgetSize.h"
 #include "model/widgetdata/NotchCalendar.h"
-#include "ui/widgets/WidgetServices.h"
+#include "ui/kit/Spacing.h"
+#include "ui/widgets/calendar/CalendarContext.h"
 
 #include <QList>
 #include <QWidget>
@@ -27,27 +28,23 @@ class WhileShowing;
 // events (four cells). Without access to the calendars the small faces are
 // one button that asks for it. While its page is shown the calendar reloads
 // and the faces that show the day follow the clock by the minute.
-//
-// Reads `calendar`, `animator` and `clock` of the services, which must be
-// set (see canDraw); `workspace` and `applications` for its clicks.
 class CalendarSizes : public QWidget {
     Q_OBJECT
 
 public:
-    static constexpr qreal kLineSpacing = 8;
+    static constexpr qreal kLineSpacing = Spacing::large;
     static constexpr QSizeF kLineBar{3.5, 26};
-    static constexpr qreal kHalfSpacing = 8;
+    static constexpr qreal kHalfSpacing = Spacing::large;
     static constexpr int kHalfFreeLines = 2;
-    static constexpr qreal kTallSpacing = 2;
-    static constexpr qreal kTallStatusPadding = 4;
-    static constexpr qreal kSmallSpacing = 6;
-    static constexpr qreal kSmallDaySpacing = 5;
+    static constexpr qreal kTallSpacing = Spacing::tiny;
+    static constexpr qreal kTallStatusPadding = Spacing::small;
+    static constexpr qreal kSmallSpacing = Spacing::medium;
+    static constexpr qreal kSmallDaySpacing = Spacing::smallPlus;
     static constexpr int kSmallLines = 2;
 
-    CalendarSizes(WidgetSize size, const WidgetServices& services, QWidget* parent = nullptr);
+    CalendarSizes(WidgetSize size, const CalendarContext& context, QWidget* parent = nullptr);
     ~CalendarSizes() override;
 
-    static bool canDraw(const WidgetServices& services);
 
     // When the event happens, as the small faces say it.
     static QString when(const NotchCalendar::Event& event, const QDateTime& now);
@@ -90,7 +87,7 @@ private:
                    const TextStyle& titleStyle) const;
 
     const WidgetSize m_size;
-    const WidgetServices m_services;
+    const CalendarContext m_context;
     NotchCalendar& m_calendar;
     QWidget* m_full = nullptr;
     QList<PressableButton*> m_buttons;

@@ -2,10 +2,11 @@
 
 #include "core/Localization.h"
 #include "ui/kit/FullKeyboardAccess.h"
+#include "ui/kit/Radius.h"
 #include "ui/kit/SizeInk.h"
 #include "ui/kit/TextRole.h"
 #include "ui/kit/TileShape.h"
-#include "ui/widgets/WidgetServices.h"
+#include "ui/widgets/calendar/CalendarContext.h"
 #include "ui/widgets/calendar/CalendarActions.h"
 #include "ui/widgets/calendar/CalendarText.h"
 #include "ui/widgets/calendar/FocusOutline.h"
@@ -20,21 +21,21 @@ namespace kelto {
 
 namespace {
 
-constexpr qreal todayFocusRadius = 6;
+constexpr qreal todayFocusRadius = Radius::small;
 constexpr TextStyle todayWeekdayStyle = TextRole::footnote.withWeight(QFont::Bold).withMinimumScale(0.8);
 constexpr qreal todayWeekdayKerning = 0.4;
 constexpr TextStyle todayDayStyle =
-    TextRole::giantFigure.withWeight(QFont::DemiBold).withMonospacedDigits().withMinimumScale(0.7);
+    TextRole::todayDayNumber.withWeight(QFont::DemiBold).withMonospacedDigits().withMinimumScale(0.7);
 constexpr TextStyle todayWeekStyle = TextRole::footnote.withWeight(QFont::DemiBold).withMonospacedDigits();
 constexpr TextStyle todayMonthStyle = SizeInk::detail.withMinimumScale(0.8);
 
 }  // namespace
 
-CalendarToday::CalendarToday(const WidgetServices& services, QDate date, QWidget* parent)
+CalendarToday::CalendarToday(const CalendarContext& context, QDate date, QWidget* parent)
     : QAbstractButton(parent), m_date(date) {
     FullKeyboardAccess::follow(*this);
     connect(this, &QAbstractButton::clicked, this,
-            [services] { CalendarActions::openCalendarApplication(services); });
+            [context] { CalendarActions::openCalendarApplication(context); });
     follow();
 }
 

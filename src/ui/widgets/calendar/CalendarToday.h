@@ -1,11 +1,13 @@
 #pragma once
 
+#include "ui/kit/Spacing.h"
+
 #include <QAbstractButton>
 #include <QDate>
 
 namespace kelto {
 
-struct WidgetServices;
+struct CalendarContext;
 
 // One day as a block of text: the weekday in red capitals, the large day
 // number with the ISO week beside it, and the month with the year. A click
@@ -14,10 +16,10 @@ class CalendarToday : public QAbstractButton {
     Q_OBJECT
 
 public:
-    static constexpr qreal kTopPadding = 4;
-    static constexpr qreal kDaySpacing = 5;
+    static constexpr qreal kTopPadding = Spacing::small;
+    static constexpr qreal kDaySpacing = Spacing::smallPlus;
 
-    CalendarToday(const WidgetServices& services, QDate date, QWidget* parent = nullptr);
+    CalendarToday(const CalendarContext& context, QDate date, QWidget* parent = nullptr);
 
     void setDate(QDate date);
     QDate date() const { return m_date; }

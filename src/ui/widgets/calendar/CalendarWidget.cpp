@@ -24,8 +24,8 @@ constexpr qreal freeSymbolPoints = 26;
 
 }  // namespace
 
-CalendarWidget::CalendarWidget(const WidgetServices& services, QWidget* parent)
-    : QWidget(parent), m_services(services), m_calendar(*services.calendar) {
+CalendarWidget::CalendarWidget(const CalendarContext& context, QWidget* parent)
+    : QWidget(parent), m_context(context), m_calendar(context.calendar) {
     setAttribute(Qt::WA_TranslucentBackground);
     connect(&m_calendar, &NotchCalendar::allChanged, this, &CalendarWidget::follow);
     connect(&m_calendar, &NotchCalendar::accessChanged, this, &CalendarWidget::follow);
@@ -53,9 +53,9 @@ void CalendarWidget::follow() {
     case State::NotAsked:
     case State::Refused: {
         const EventStore::Access access = m_calendar.access();
-        const WidgetServices& services = m_services;
-        auto* chip = new NoticeChip(*m_services.animator, CalendarAccessText::listChip(access), std::nullopt,
-                                    TextStyle::Design::Default, [services] { CalendarActions::askAccess(services); });
+        const CalendarContext& context = m_context;
+        auto* chip = new NoticeChip(m_context.animator, CalendarAccessText::listChip(access), std::nullopt,
+                                    TextStyle::Design::Default, [context] { CalendarActions::askAccess(context); });
         m_notice = new EmptyNotice(QStringLiteral("calendar"), CalendarAccessText::listTitle(access),
                                    CalendarAccessText::listSubtitle(access), TextStyle::Design::Default, chip, this);
         m_notice->show();
@@ -63,7 +63,7 @@ void CalendarWidget::follow() {
     }
     case State::Events:
         for (const NotchCalendar::Event& event : m_calendar.events().mid(0, kMostRows)) {
-            auto* line = new EventLine(m_services, event, this);
+            auto* line = new EventLine(m_context, event, this);
             line->show();
             m_lines << line;
         }

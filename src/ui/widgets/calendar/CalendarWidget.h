@@ -1,6 +1,8 @@
 #pragma once
 
-#include "ui/widgets/WidgetServices.h"
+#include "ui/widgets/calendar/CalendarContext.h"
+
+#include "ui/kit/Spacing.h"
 
 #include <QList>
 #include <QWidget>
@@ -18,20 +20,18 @@ class WhileShowing;
 // row each; a free-day notice when there are none; and, without access to
 // the calendars, a notice that asks for it. Reloads the calendar while its
 // page is shown; it has no timer of its own.
-//
-// Reads `calendar` and `animator` of the services, which must be set.
 class CalendarWidget : public QWidget {
     Q_OBJECT
 
 public:
     static constexpr int kMostRows = 3;
-    static constexpr qreal kRowSpacing = 6;
-    static constexpr qreal kFreeSpacing = 6;
+    static constexpr qreal kRowSpacing = Spacing::medium;
+    static constexpr qreal kFreeSpacing = Spacing::medium;
     static constexpr int kFreeLines = 2;
 
     enum class State { NotAsked, Refused, Events, Free };
 
-    CalendarWidget(const WidgetServices& services, QWidget* parent = nullptr);
+    CalendarWidget(const CalendarContext& context, QWidget* parent = nullptr);
     ~CalendarWidget() override;
 
     State state() const { return m_state; }
@@ -48,7 +48,7 @@ private:
     void follow();
     void place();
 
-    const WidgetServices m_services;
+    const CalendarContext m_context;
     NotchCalendar& m_calendar;
     State m_state = State::Free;
     bool m_built = false;

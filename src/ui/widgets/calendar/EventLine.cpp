@@ -5,11 +5,13 @@
 #include "ui/kit/FullKeyboardAccess.h"
 #include "ui/kit/Ink.h"
 #include "ui/kit/PressableButton.h"
+#include "ui/kit/Radius.h"
 #include "ui/kit/RowPlate.h"
+#include "ui/kit/Spacing.h"
 #include "ui/kit/TextRole.h"
 #include "ui/kit/TileShape.h"
 #include "ui/kit/WidgetInk.h"
-#include "ui/widgets/WidgetServices.h"
+#include "ui/widgets/calendar/CalendarContext.h"
 #include "ui/widgets/calendar/CalendarActions.h"
 #include "ui/widgets/calendar/CalendarText.h"
 #include "ui/widgets/calendar/FocusOutline.h"
@@ -23,20 +25,20 @@ namespace kelto {
 
 namespace {
 
-constexpr qreal eventLineFocusRadius = 12;
+constexpr qreal eventLineFocusRadius = Radius::xLarge;
 constexpr TextStyle joinStyle = TextRole::detail.withWeight(QFont::DemiBold);
-constexpr qreal eventLineMinimumGap = 4;
+constexpr qreal eventLineMinimumGap = Spacing::small;
 
 }  // namespace
 
-EventLine::EventLine(const WidgetServices& services, const NotchCalendar::Event& event, QWidget* parent)
-    : QAbstractButton(parent), m_services(services), m_event(event), m_plate(new RowPlate(*this, *services.animator)) {
+EventLine::EventLine(const CalendarContext& context, const NotchCalendar::Event& event, QWidget* parent)
+    : QAbstractButton(parent), m_context(context), m_event(event), m_plate(new RowPlate(*this, context.animator)) {
     FullKeyboardAccess::follow(*this);
     setAccessibleName(event.title + QStringLiteral(", ") + when());
-    connect(this, &QAbstractButton::clicked, this, [this] { CalendarActions::openCalendarApplication(m_services); });
+    connect(this, &QAbstractButton::clicked, this, [this] { CalendarActions::openCalendarApplication(m_context); });
     if (!event.link)
         return;
-    m_join = new PressableButton(*services.animator, this);
+    m_join = new PressableButton(context.animator, this);
     m_join->setShape(TileShape::capsule());
     m_join->setAccessibleName(L("Beitreten"));
     m_join->setLabel([this](QPainter& painter, const QRectF& frame) {
@@ -45,11 +47,11 @@ EventLine::EventLine(const WidgetServices& services, const NotchCalendar::Event&
         painter.drawPath(TileShape::capsule().path(frame));
         joinStyle.drawLine(painter, frame, L("Beitreten"), Ink::white(1));
     });
-    connect(m_join, &QAbstractButton::clicked, this, [this] { CalendarActions::openEvent(m_services, m_event); });
+    connect(m_join, &QAbstractButton::clicked, this, [this] { CalendarActions::openEvent(m_context, m_event); });
 }
 
 QDateTime EventLine::now() const {
-    return m_services.clock ? m_services.clock->now() : QDateTime::currentDateTime();
+    return m_context.clock.now();
 }
 
 QString EventLine::when() const { return CalendarText::when(m_event, now(), CalendarText::OtherAllDay::TomorrowAllDay); }

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "model/widgetdata/NotchCalendar.h"
+#include "ui/widgets/calendar/CalendarContext.h"
+
+#include "ui/kit/Spacing.h"
 
 #include <QAbstractButton>
 
@@ -8,7 +11,6 @@ namespace kelto {
 
 class PressableButton;
 class RowPlate;
-struct WidgetServices;
 
 // One event of the calendar list: a bar of its calendar's colour, its title
 // over when it happens (orange while it runs), and a "Beitreten" button when
@@ -19,13 +21,13 @@ class EventLine : public QAbstractButton {
 
 public:
     static constexpr qreal kHeight = 38;
-    static constexpr qreal kSpacing = 10;
+    static constexpr qreal kSpacing = Spacing::xLarge;
     static constexpr QSizeF kBar{4, 32};
-    static constexpr qreal kLineGap = 1;
+    static constexpr qreal kLineGap = Spacing::hairline;
     static constexpr qreal kJoinHeight = 24;
-    static constexpr qreal kJoinPadding = 10;
+    static constexpr qreal kJoinPadding = Spacing::xLarge;
 
-    EventLine(const WidgetServices& services, const NotchCalendar::Event& event, QWidget* parent = nullptr);
+    EventLine(const CalendarContext& context, const NotchCalendar::Event& event, QWidget* parent = nullptr);
 
     const NotchCalendar::Event& event() const { return m_event; }
     // When the event happens, seen from now.
@@ -43,7 +45,7 @@ protected:
 private:
     QDateTime now() const;
 
-    const WidgetServices& m_services;
+    const CalendarContext m_context;
     const NotchCalendar::Event m_event;
     RowPlate* m_plate;
     PressableButton* m_join = nullptr;

@@ -4,6 +4,8 @@
 #include "model/controls/SystemControls.h"
 #include "ui/kit/Ink.h"
 #include "ui/kit/PressableButton.h"
+#include "ui/kit/Spacing.h"
+#include "ui/kit/SymbolRole.h"
 #include "ui/kit/SymbolStyle.h"
 #include "ui/kit/WhileShowing.h"
 #include "ui/widgets/controls/LevelPlate.h"
@@ -18,11 +20,11 @@
 namespace kelto {
 
 namespace {
-constexpr int kColumnSpacing = 14;
-constexpr int kTileSpacing = 6;
-constexpr int kSwitchSpacing = 6;
+constexpr int kColumnSpacing = Spacing::group;
+constexpr int kTileSpacing = Spacing::medium;
+constexpr int kSwitchSpacing = Spacing::medium;
 constexpr qreal kOutputSide = 22;
-constexpr SymbolStyle kOutputSymbol(15);
+constexpr SymbolStyle kOutputSymbol = SymbolRole::title2;
 }  // namespace
 
 ControlsWidget::ControlsWidget(WidgetSize size, SystemControls& controls, Animator& animator, QWidget* parent)

@@ -2,7 +2,10 @@
 
 #include "ui/kit/Ink.h"
 #include "ui/kit/PressableButton.h"
+#include "ui/kit/Radius.h"
 #include "ui/kit/SizeInk.h"
+#include "ui/kit/Spacing.h"
+#include "ui/kit/SymbolRole.h"
 #include "ui/kit/SymbolStyle.h"
 #include "ui/widgets/controls/LevelSlider.h"
 
@@ -16,17 +19,17 @@ namespace kelto {
 namespace {
 constexpr qreal kPadX = 14;
 constexpr qreal kPadY = 8;
-constexpr qreal kSpacing = 4;
+constexpr qreal kSpacing = Spacing::small;
 constexpr qreal kTitleHeight = 16;
 constexpr qreal kRowHeight = 22;
-constexpr qreal kRowSpacing = 8;
+constexpr qreal kRowSpacing = Spacing::large;
 constexpr qreal kSymbolWidth = 18;
 // Within the narrowest frame the plates are drawn in (the large size).
 constexpr int kPreferredWidth = 200;
-constexpr qreal kCornerRadius = 18;
+constexpr qreal kCornerRadius = Radius::largeTile;
 constexpr qreal kAccessorySide = 22;
 constexpr qreal kFaint = 0.35;
-constexpr SymbolStyle kRowSymbol(13);
+constexpr SymbolStyle kRowSymbol = SymbolRole::headline;
 }  // namespace
 
 LevelPlate::LevelPlate(Look look, Animator& animator, QWidget* parent)

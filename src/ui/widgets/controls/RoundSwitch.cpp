@@ -3,6 +3,8 @@
 #include "core/Localization.h"
 #include "ui/kit/Ink.h"
 #include "ui/kit/SizeInk.h"
+#include "ui/kit/Spacing.h"
+#include "ui/kit/SymbolRole.h"
 #include "ui/kit/SymbolStyle.h"
 #include "ui/kit/TextRole.h"
 #include "ui/kit/TileShape.h"
@@ -14,9 +16,9 @@ namespace kelto {
 namespace {
 constexpr qreal kWidth = 58;
 constexpr qreal kDisc = 42;
-constexpr qreal kGap = 5;
-constexpr qreal kLineGap = 1;
-constexpr SymbolStyle kSymbol(17);
+constexpr qreal kGap = Spacing::smallPlus;
+constexpr qreal kLineGap = Spacing::hairline;
+constexpr SymbolStyle kSymbol = SymbolRole::control;
 constexpr TextStyle kTitle = TextRole::detail.withWeight(QFont::DemiBold).withMinimumScale(0.8);
 constexpr TextStyle kDetail = TextRole::caption.withMinimumScale(0.8);
 }  // namespace

@@ -7,6 +7,7 @@
 #include "model/pages/WidgetFrame.h"
 #include "ui/kit/Ink.h"
 #include "ui/kit/PressableButton.h"
+#include "ui/kit/Spacing.h"
 #include "ui/kit/TextRole.h"
 #include "ui/kit/TileShape.h"
 #include "ui/kit/WhileShowing.h"
@@ -27,10 +28,10 @@ constexpr TextStyle highAlertTitleStyle = TextRole::headline.withWeight(QFont::D
 constexpr TextStyle highAlertStateStyle = TextRole::footnote.withWeight(QFont::Medium).withMinimumScale(0.8);
 constexpr qreal highAlertStateOnOpacity = 0.9;
 constexpr qreal highAlertStateOffOpacity = 0.55;
-constexpr qreal highAlertRowSpacing = 10;
-constexpr qreal highAlertRowPadding = 4;
-constexpr qreal highAlertTitleSpacing = 1;
-constexpr qreal highAlertColumnSpacing = 8;
+constexpr qreal highAlertRowSpacing = Spacing::xLarge;
+constexpr qreal highAlertRowPadding = Spacing::small;
+constexpr qreal highAlertTitleSpacing = Spacing::hairline;
+constexpr qreal highAlertColumnSpacing = Spacing::large;
 constexpr qint64 highAlertMinuteMs = 60'000;
 constexpr int highAlertStateLines = 2;
 

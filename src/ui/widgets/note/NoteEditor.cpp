@@ -2,6 +2,7 @@
 
 #include "model/widgetdata/NotchNote.h"
 #include "ui/kit/Ink.h"
+#include "ui/kit/Spacing.h"
 #include "ui/kit/TextRole.h"
 
 #include <QFocusEvent>
@@ -20,7 +21,7 @@ namespace {
 constexpr TextStyle noteTextStyle = TextRole::title3;
 // The room between the editor's edge and its text on the left and right,
 // where the placeholder stands too.
-constexpr int noteTextInset = 5;
+constexpr int noteTextInset = Spacing::smallPlus;
 constexpr qreal noteTextOpacity = 0.92;
 constexpr qreal notePlaceholderOpacity = 0.4;
 constexpr qreal noteSelectionOpacity = 0.3;

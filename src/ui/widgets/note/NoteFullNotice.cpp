@@ -2,6 +2,7 @@
 
 #include "core/Localization.h"
 #include "ui/kit/Ink.h"
+#include "ui/kit/Radius.h"
 #include "ui/kit/TextRole.h"
 #include "ui/kit/TileShape.h"
 
@@ -16,7 +17,7 @@ namespace {
 
 constexpr TextStyle noteFullStyle = TextRole::footnote.withWeight(QFont::Medium);
 constexpr qreal noteFullPlateOpacity = 0.8;
-constexpr qreal noteFullPlateRadius = 10;
+constexpr qreal noteFullPlateRadius = Radius::large;
 
 }  // namespace
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/kit/Spacing.h"
+
 #include <QWidget>
 
 namespace kelto {
@@ -12,8 +14,8 @@ class NoteFullNotice : public QWidget {
 
 public:
     static constexpr qreal kLineHeight = 20;
-    static constexpr qreal kPadding = 8;
-    static constexpr qreal kVerticalPadding = 3;
+    static constexpr qreal kPadding = Spacing::large;
+    static constexpr qreal kVerticalPadding = Spacing::xSmall;
 
     explicit NoteFullNotice(QWidget* parent = nullptr);
 

@@ -6,9 +6,9 @@
 #include "ui/kit/TileBackground.h"
 #include "ui/kit/TileShape.h"
 #include "ui/kit/TypingField.h"
-#include "ui/widgets/WidgetServices.h"
 #include "ui/widgets/note/NoteEditor.h"
 #include "ui/widgets/note/NoteFullNotice.h"
+#include "ui/widgets/note/NotesContext.h"
 
 #include <QPainter>
 
@@ -23,13 +23,12 @@ constexpr double noteLightSeconds = 0.15;
 
 }  // namespace
 
-NotesWidget::NotesWidget(NotchNote& note, Animator& animator, NotchChrome* chrome,
-                         std::function<void()> releaseKeyboard, QWidget* parent)
+NotesWidget::NotesWidget(const NotesContext& context, QWidget* parent)
     : QWidget(parent),
-      m_note(note),
-      m_editor(new NoteEditor(note, this)),
+      m_note(context.note),
+      m_editor(new NoteEditor(context.note, this)),
       m_notice(new NoteFullNotice(this)),
-      m_lit(animator, 0) {
+      m_lit(context.animator, 0) {
     setAttribute(Qt::WA_TranslucentBackground);
     setFocusProxy(m_editor);
     setCursor(Qt::IBeamCursor);
@@ -37,7 +36,7 @@ NotesWidget::NotesWidget(NotchNote& note, Animator& animator, NotchChrome* chrom
     m_editor->setPlaceholderText(L("Notiz … bleibt, bis du sie löschst"));
     m_notice->hide();
 
-    auto* typing = new TypingField(*m_editor, chrome, std::move(releaseKeyboard), m_editor);
+    auto* typing = new TypingField(*m_editor, &context.chrome, context.releaseKeyboard, m_editor);
     connect(m_editor, &NoteEditor::escaped, typing, &TypingField::escape);
     connect(m_editor, &NoteEditor::focusedChanged, typing, &TypingField::focusChanged);
     connect(m_editor, &NoteEditor::focusedChanged, this,
@@ -46,19 +45,13 @@ NotesWidget::NotesWidget(NotchNote& note, Animator& animator, NotchChrome* chrom
 
     connect(m_editor, &QPlainTextEdit::textChanged, this, &NotesWidget::edited);
     connect(m_editor, &NoteEditor::cut, this, [this] { showFullNotice(true); });
-    connect(&note, &NotchNote::textChanged, m_editor, &NoteEditor::showText);
+    connect(&context.note, &NotchNote::textChanged, m_editor, &NoteEditor::showText);
     place();
 }
 
 // The editor loses the focus as it goes, after this widget's members: it
 // must not reach them any more.
 NotesWidget::~NotesWidget() { disconnect(m_editor, nullptr, this, nullptr); }
-
-bool NotesWidget::canDraw(const WidgetServices& services) { return services.note && services.animator; }
-
-NotesWidget* NotesWidget::make(const WidgetServices& services, QWidget* parent) {
-    return new NotesWidget(*services.note, *services.animator, services.chrome, services.releaseKeyboard, parent);
-}
 
 QSize NotesWidget::sizeHint() const {
     return WidgetFrame::size(NotchWidget::Notes, WidgetSize::Small).toSize();

@@ -1,19 +1,17 @@
 #pragma once
 
 #include "ui/kit/MotionValue.h"
+#include "ui/kit/Radius.h"
+#include "ui/kit/Spacing.h"
 
 #include <QWidget>
 
-#include <functional>
-
 namespace kelto {
 
-class Animator;
-class NotchChrome;
 class NotchNote;
 class NoteEditor;
 class NoteFullNotice;
-struct WidgetServices;
+struct NotesContext;
 
 // The quick-note widget: one editor that fills its cell at every size, on
 // a rounded tile that brightens while the editor has the keyboard. Every
@@ -26,17 +24,11 @@ class NotesWidget : public QWidget {
     Q_OBJECT
 
 public:
-    static constexpr qreal kTileRadius = 18;
-    static constexpr qreal kPadding = 8;
+    static constexpr qreal kTileRadius = Radius::largeTile;
+    static constexpr qreal kPadding = Spacing::large;
 
-    // `chrome` may be null (a test, a sheet): the editor then only drops
-    // its focus on Escape.
-    NotesWidget(NotchNote& note, Animator& animator, NotchChrome* chrome, std::function<void()> releaseKeyboard,
-                QWidget* parent = nullptr);
+    explicit NotesWidget(const NotesContext& context, QWidget* parent = nullptr);
     ~NotesWidget() override;
-
-    static bool canDraw(const WidgetServices& services);
-    static NotesWidget* make(const WidgetServices& services, QWidget* parent);
 
     NoteEditor& editor() const { return *m_editor; }
     bool isShowingFullNotice() const;

@@ -7,6 +7,8 @@
 #include "ui/alerts/MirrorRow.h"
 #include "ui/kit/PressableButton.h"
 #include "ui/kit/SizeInk.h"
+#include "ui/kit/Spacing.h"
+#include "ui/kit/SymbolRole.h"
 #include "ui/kit/SymbolStyle.h"
 #include "ui/kit/TextRole.h"
 
@@ -22,24 +24,24 @@ namespace kelto {
 
 namespace {
 
-constexpr SymbolStyle notificationsCountSymbol(22);
-constexpr SymbolStyle notificationsLatestSymbol(17);
-constexpr SymbolStyle notificationsRowSymbol(13);
-constexpr SymbolStyle notificationsEmptySymbol(20);
+constexpr SymbolStyle notificationsCountSymbol = SymbolRole::feature;
+constexpr SymbolStyle notificationsLatestSymbol = SymbolRole::control;
+constexpr SymbolStyle notificationsRowSymbol = SymbolRole::headline;
+constexpr SymbolStyle notificationsEmptySymbol = SymbolRole::placeholder;
 constexpr TextStyle notificationsCountStyle = TextRole::body.withWeight(QFont::DemiBold).withMonospacedDigits();
 constexpr TextStyle notificationsAppStyle = TextRole::caption;
 constexpr TextStyle notificationsPreviewStyle = TextRole::body.withWeight(QFont::Medium);
 constexpr TextStyle notificationsHeaderCountStyle = SizeInk::detail.withMonospacedDigits();
-constexpr qreal notificationsCountSpacing = 5;
-constexpr qreal notificationsLatestSpacing = 8;
-constexpr qreal notificationsLineSpacing = 2;
+constexpr qreal notificationsCountSpacing = Spacing::smallPlus;
+constexpr qreal notificationsLatestSpacing = Spacing::large;
+constexpr qreal notificationsLineSpacing = Spacing::tiny;
 constexpr qreal notificationsRowSymbolWidth = 18;
-constexpr qreal notificationsRowGap = 7;
-constexpr qreal notificationsRowPadding = 4;
-constexpr qreal notificationsHeaderGap = 6;
-constexpr qreal notificationsEmptySpacing = 5;
+constexpr qreal notificationsRowGap = Spacing::mediumPlus;
+constexpr qreal notificationsRowPadding = Spacing::small;
+constexpr qreal notificationsHeaderGap = Spacing::medium;
+constexpr qreal notificationsEmptySpacing = Spacing::smallPlus;
 constexpr int notificationsEmptyTitleLines = 2;
-constexpr qreal notificationsTextButtonPadding = 3;
+constexpr qreal notificationsTextButtonPadding = Spacing::xSmall;
 
 // The horizontal stack of a symbol and the text column beside it: the
 // column's frame, the symbol drawn in `symbolWidth` at the leading edge.
@@ -59,15 +61,15 @@ std::pair<QRectF, QRectF> twoLines(const QRectF& frame, const TextStyle& first, 
 
 }  // namespace
 
-NotificationsWidget::NotificationsWidget(WidgetSize size, const WidgetServices& services, QWidget* parent)
-    : QWidget(parent), m_size(size), m_services(services), m_mirror(*services.notifications) {
+NotificationsWidget::NotificationsWidget(WidgetSize size, const NotificationsContext& context, QWidget* parent)
+    : QWidget(parent), m_size(size), m_context(context), m_mirror(context.mirror) {
     setAttribute(Qt::WA_TranslucentBackground);
     setAccessibleName(L("Mitteilungen"));
     switch (size) {
     case WidgetSize::Icon:
     case WidgetSize::TallHalf:
     case WidgetSize::HalfSmall: {
-        m_face = new PressableButton(*services.animator, this);
+        m_face = new PressableButton(context.animator, this);
         const bool count = size != WidgetSize::HalfSmall;
         m_face->setLabel([this, count](QPainter& painter, const QRectF& frame) {
             count ? paintCount(painter, frame) : paintLatest(painter, frame);
@@ -84,8 +86,7 @@ NotificationsWidget::NotificationsWidget(WidgetSize size, const WidgetServices& 
         if (isLarge(size))
             m_clear = textButton(L("Leeren"), [this] { clear(); });
         m_settings = textButton(L("Einstellungen …"), [this] {
-            if (m_services.showSettings)
-                m_services.showSettings(SettingsPage::Notifications);
+            m_context.showSettings(SettingsPage::Notifications);
         });
         m_rowsContent = new QWidget;
         m_rowsContent->setAttribute(Qt::WA_TranslucentBackground);
@@ -106,16 +107,12 @@ NotificationsWidget::NotificationsWidget(WidgetSize size, const WidgetServices& 
     }
     connect(&m_mirror, &NotificationMirror::itemsChanged, this, &NotificationsWidget::follow);
     connect(&m_mirror, &NotificationMirror::stateChanged, this, &NotificationsWidget::follow);
-    watchSettings(*services.defaults, this, {&NotchSettings::mirrorNotifications, &NotchSettings::mirrorHidePreview},
+    watchSettings(context.defaults, this, {&NotchSettings::mirrorNotifications, &NotchSettings::mirrorHidePreview},
                   [this] { follow(); });
     follow();
 }
 
 NotificationsWidget::~NotificationsWidget() = default;
-
-bool NotificationsWidget::canDraw(const WidgetServices& services) {
-    return services.notifications && services.alerts && services.defaults && services.clock && services.animator;
-}
 
 QString NotificationsWidget::emptyTitle(bool enabled, NotificationMirror::State state) {
     if (!enabled)
@@ -135,16 +132,16 @@ QString NotificationsWidget::preview(const MirroredNotification& item, bool hidd
 
 void NotificationsWidget::settingsOrList() {
     if (!items().isEmpty())
-        m_services.alerts->openList();
-    else if (m_services.showSettings)
-        m_services.showSettings(SettingsPage::Notifications);
+        m_context.alerts.openList();
+    else
+        m_context.showSettings(SettingsPage::Notifications);
 }
 
 void NotificationsWidget::clear() { m_mirror.setItems({}); }
 
-bool NotificationsWidget::enabled() const { return NotchSettings::mirrorNotifications.value(*m_services.defaults); }
+bool NotificationsWidget::enabled() const { return NotchSettings::mirrorNotifications.value(m_context.defaults); }
 
-bool NotificationsWidget::hidePreview() const { return NotchSettings::mirrorHidePreview.value(*m_services.defaults); }
+bool NotificationsWidget::hidePreview() const { return NotchSettings::mirrorHidePreview.value(m_context.defaults); }
 
 bool NotificationsWidget::hasList() const { return !m_face; }
 
@@ -157,7 +154,7 @@ bool NotificationsWidget::offersSettings() const {
 }
 
 PressableButton* NotificationsWidget::textButton(const QString& text, std::function<void()> action) {
-    auto* button = new PressableButton(*m_services.animator, this);
+    auto* button = new PressableButton(m_context.animator, this);
     button->setLabel([text](QPainter& painter, const QRectF& frame) {
         SizeInk::detail.drawLine(painter, frame, text, SizeInk::primary());
     });
@@ -195,7 +192,7 @@ void NotificationsWidget::follow() {
 }
 
 PressableButton* NotificationsWidget::compactRow(const MirroredNotification& item, QWidget* parent) {
-    auto* row = new PressableButton(*m_services.animator, parent);
+    auto* row = new PressableButton(m_context.animator, parent);
     row->setFixedHeight(int(kCompactRowHeight));
     row->setLabel([this, item](QPainter& painter, const QRectF& frame) { paintCompactRow(painter, frame, item); });
     row->setAccessibleName(item.app + QStringLiteral(": ") + preview(item, hidePreview()));
@@ -222,8 +219,8 @@ void NotificationsWidget::rebuildRows() {
     for (const MirroredNotification& item : items()) {
         QWidget* row = nullptr;
         if (isLarge(m_size)) {
-            m_rows << new MirrorRow(item, hidePreview(), m_mirror, *m_services.alerts, *m_services.clock,
-                                    *m_services.animator, m_rowsContent);
+            m_rows << new MirrorRow(item, hidePreview(), m_mirror, m_context.alerts, m_context.clock,
+                                    m_context.animator, m_rowsContent);
             row = m_rows.last();
         } else {
             m_compactRows << compactRow(item, m_rowsContent);

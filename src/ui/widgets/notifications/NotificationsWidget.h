@@ -3,7 +3,8 @@
 #include "model/alerts/MirroredNotification.h"
 #include "model/alerts/NotificationMirror.h"
 #include "model/pages/WidgetSize.h"
-#include "ui/widgets/WidgetServices.h"
+#include "ui/kit/Spacing.h"
+#include "ui/widgets/notifications/NotificationsContext.h"
 
 #include <QList>
 #include <QWidget>
@@ -25,22 +26,18 @@ class PressableButton;
 // access missing, no connection, or just nothing yet) and offers the
 // notifications settings where they would help. With "notchMirrorHidePreview"
 // on, no text of a notification shows, only its sender.
-//
-// Reads `notifications`, `alerts`, `defaults`, `clock` and `animator` of the
-// services, which must be set (see canDraw), and `showSettings` when set.
 class NotificationsWidget : public QWidget {
     Q_OBJECT
 
 public:
     static constexpr qreal kHeaderHeight = 22;
-    static constexpr qreal kListSpacing = 4;
-    static constexpr qreal kRowSpacing = 2;
+    static constexpr qreal kListSpacing = Spacing::small;
+    static constexpr qreal kRowSpacing = Spacing::tiny;
     static constexpr qreal kCompactRowHeight = 36;
 
-    NotificationsWidget(WidgetSize size, const WidgetServices& services, QWidget* parent = nullptr);
+    NotificationsWidget(WidgetSize size, const NotificationsContext& context, QWidget* parent = nullptr);
     ~NotificationsWidget() override;
 
-    static bool canDraw(const WidgetServices& services);
 
     // The one-line state shown when there is nothing to list.
     static QString emptyTitle(bool enabled, NotificationMirror::State state);
@@ -92,7 +89,7 @@ private:
     void paintEmpty(QPainter& painter) const;
 
     const WidgetSize m_size;
-    const WidgetServices m_services;
+    const NotificationsContext m_context;
     NotificationMirror& m_mirror;
     PressableButton* m_face = nullptr;
     PressableButton* m_clear = nullptr;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/kit/Spacing.h"
+
 #include <QPointer>
 #include <QWidget>
 
@@ -23,7 +25,7 @@ class ReminderAddField : public QWidget {
 
 public:
     static constexpr qreal kHeight = 30;
-    static constexpr qreal kPadding = 12;
+    static constexpr qreal kPadding = Spacing::xxLarge;
     static constexpr qreal kFocusedFill = 0.13;
     static constexpr qreal kRestingFill = 0.08;
     static constexpr qreal kPromptOpacity = 0.45;

@@ -1,17 +1,15 @@
 #include "ui/widgets/reminders/RemindersAccess.h"
 
 #include "model/widgetdata/NotchReminders.h"
-#include "ui/settings/SystemPane.h"
-#include "ui/widgets/WidgetServices.h"
+#include "ui/kit/SystemPane.h"
+#include "ui/widgets/reminders/RemindersContext.h"
 
 namespace kelto::RemindersAccess {
 
-bool hasSettingsPane(const WidgetServices& services) {
-    return services.workspace && SystemPane::exists(paneAnchor);
-}
+bool hasSettingsPane() { return SystemPane::exists(paneAnchor); }
 
-void ask(NotchReminders& reminders, const WidgetServices& services) {
-    SystemPane::askOrOpen(services.workspace, paneAnchor,
+void ask(NotchReminders& reminders, const RemindersContext& context) {
+    SystemPane::askOrOpen(&context.workspace, paneAnchor,
                           reminders.access() != EventStore::Access::NotDetermined,
                           [&reminders] { reminders.requestAccess(); });
 }

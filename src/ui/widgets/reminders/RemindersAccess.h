@@ -5,7 +5,7 @@
 namespace kelto {
 
 class NotchReminders;
-struct WidgetServices;
+struct RemindersContext;
 
 // How the reminders views deal with the permission to read the task lists:
 // while nothing was asked yet they ask; after a refusal they open the
@@ -19,8 +19,8 @@ inline const QString paneAnchor = QStringLiteral("Privacy_Reminders");
 inline const QString applicationId = QStringLiteral("com.apple.reminders");
 
 // Whether a refusal can be answered by opening the desktop's settings.
-bool hasSettingsPane(const WidgetServices& services);
-void ask(NotchReminders& reminders, const WidgetServices& services);
+bool hasSettingsPane();
+void ask(NotchReminders& reminders, const RemindersContext& context);
 
 }  // namespace RemindersAccess
 }  // namespace kelto

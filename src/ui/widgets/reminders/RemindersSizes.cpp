@@ -29,12 +29,12 @@ constexpr TextStyle remindersDoneStyle = SizeInk::title.withMinimumScale(Reminde
 
 }  // namespace
 
-RemindersSizes::RemindersSizes(WidgetSize size, const WidgetServices& services, QWidget* parent)
-    : QWidget(parent), m_size(size), m_services(services), m_reminders(*services.reminders),
+RemindersSizes::RemindersSizes(WidgetSize size, const RemindersContext& context, QWidget* parent)
+    : QWidget(parent), m_size(size), m_context(context), m_reminders(context.reminders),
       m_accessKnown(m_reminders.access() != EventStore::Access::NotDetermined) {
     setAttribute(Qt::WA_TranslucentBackground);
     if (isLarge(size)) {
-        m_full = new RemindersWidget(services, this);
+        m_full = new RemindersWidget(context, this);
         return;
     }
     connect(&m_reminders, &NotchReminders::itemsChanged, this, &RemindersSizes::follow);
@@ -51,8 +51,6 @@ RemindersSizes::RemindersSizes(WidgetSize size, const WidgetServices& services, 
 }
 
 RemindersSizes::~RemindersSizes() { delete m_showing; }
-
-bool RemindersSizes::canDraw(const WidgetServices& services) { return RemindersWidget::canDraw(services); }
 
 RemindersSizes::Face RemindersSizes::chooseFace() const {
     if (m_full)
@@ -89,8 +87,8 @@ void RemindersSizes::follow() {
 void RemindersSizes::showButton(Face face) {
     if (face == Face::Access) {
         m_button = new SymbolButton(
-            *m_services.animator, L("Zugriff auf Erinnerungen erlauben"),
-            [this] { RemindersAccess::ask(m_reminders, m_services); },
+            m_context.animator, L("Zugriff auf Erinnerungen erlauben"),
+            [this] { RemindersAccess::ask(m_reminders, m_context); },
             [](QPainter& painter, const QRectF& frame) {
                 SymbolStyle(kAccessPoints)
                     .draw(painter, frame, QStringLiteral("checklist"), Ink::white(kAccessOpacity));
@@ -98,10 +96,9 @@ void RemindersSizes::showButton(Face face) {
             this);
     } else {
         m_button = new SymbolButton(
-            *m_services.animator, QString(),
+            m_context.animator, QString(),
             [this] {
-                if (m_services.applications)
-                    m_services.applications->launch(RemindersAccess::applicationId);
+                m_context.applications.launch(RemindersAccess::applicationId);
             },
             [this](QPainter& painter, const QRectF& frame) { paintCount(painter, frame); }, this);
     }
@@ -123,7 +120,7 @@ void RemindersSizes::syncRows() {
             m_rows.erase(kept);
             continue;
         }
-        auto* row = new TodoTick(m_reminders, *m_services.clock, *m_services.animator, item, this);
+        auto* row = new TodoTick(m_reminders, m_context.clock, m_context.animator, item, this);
         row->show();
         rows << row;
     }

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "model/pages/WidgetSize.h"
-#include "ui/widgets/WidgetServices.h"
+#include "ui/kit/Spacing.h"
+#include "ui/widgets/reminders/RemindersContext.h"
 
 #include <QList>
 #include <QWidget>
@@ -20,9 +21,6 @@ class TodoTick;
 // circle; "Nichts mehr offen" when none is. Without access every small
 // face is one button that asks for it. The reminders reload each time the
 // page comes on show.
-//
-// Reads `reminders`, `clock` and `animator` of the services, which must be
-// set (see canDraw); `applications` and `workspace` when set.
 class RemindersSizes : public QWidget {
     Q_OBJECT
 
@@ -38,18 +36,16 @@ public:
     static constexpr qreal kAccessPoints = 20;
     static constexpr qreal kAccessOpacity = 0.55;
     static constexpr qreal kTallRing = 52;
-    static constexpr qreal kTallSpacing = 8;
-    static constexpr qreal kRowSpacing = 2;
+    static constexpr qreal kTallSpacing = Spacing::large;
+    static constexpr qreal kRowSpacing = Spacing::tiny;
     static constexpr int kMostRows = 3;
-    static constexpr qreal kDoneSpacing = 8;
+    static constexpr qreal kDoneSpacing = Spacing::large;
     static constexpr qreal kDonePoints = 20;
     static constexpr qreal kDoneOpacity = 0.45;
     static constexpr qreal kDoneMinimumScale = 0.8;
 
-    RemindersSizes(WidgetSize size, const WidgetServices& services, QWidget* parent = nullptr);
+    RemindersSizes(WidgetSize size, const RemindersContext& context, QWidget* parent = nullptr);
     ~RemindersSizes() override;
-
-    static bool canDraw(const WidgetServices& services);
 
     Face face() const { return m_face; }
     // The full view at the large sizes; none below them.
@@ -80,7 +76,7 @@ private:
     qreal othersWidth() const;
 
     const WidgetSize m_size;
-    const WidgetServices m_services;
+    const RemindersContext m_context;
     NotchReminders& m_reminders;
     Face m_face = Face::Full;
     bool m_accessKnown;

@@ -19,8 +19,8 @@
 
 namespace kelto {
 
-RemindersWidget::RemindersWidget(const WidgetServices& services, QWidget* parent)
-    : QWidget(parent), m_services(services), m_reminders(*services.reminders),
+RemindersWidget::RemindersWidget(const RemindersContext& context, QWidget* parent)
+    : QWidget(parent), m_context(context), m_reminders(context.reminders),
       m_accessKnown(m_reminders.access() != EventStore::Access::NotDetermined) {
     setAttribute(Qt::WA_TranslucentBackground);
     connect(&m_reminders, &NotchReminders::itemsChanged, this, &RemindersWidget::follow);
@@ -37,10 +37,6 @@ RemindersWidget::RemindersWidget(const WidgetServices& services, QWidget* parent
 }
 
 RemindersWidget::~RemindersWidget() { delete m_showing; }
-
-bool RemindersWidget::canDraw(const WidgetServices& services) {
-    return services.reminders && services.clock && services.animator;
-}
 
 RemindersWidget::State RemindersWidget::state() const {
     if (!m_accessKnown)
@@ -79,10 +75,10 @@ void RemindersWidget::clear() {
 void RemindersWidget::showNotice(State state) {
     clear();
     const bool refused = state == State::Refused;
-    const bool toSettings = refused && RemindersAccess::hasSettingsPane(m_services);
+    const bool toSettings = refused && RemindersAccess::hasSettingsPane();
     const QString chipTitle = toSettings ? L("Systemeinstellungen öffnen") : L("Zugriff erlauben");
-    m_chip = new NoticeChip(*m_services.animator, chipTitle, std::nullopt, TextStyle::Design::Default,
-                            [this] { RemindersAccess::ask(m_reminders, m_services); });
+    m_chip = new NoticeChip(m_context.animator, chipTitle, std::nullopt, TextStyle::Design::Default,
+                            [this] { RemindersAccess::ask(m_reminders, m_context); });
     // A Linux desktop refuses only by its calendar service not answering:
     // the notice says so, since no settings can change that.
     const QString subtitle = refused && m_reminders.access() == EventStore::Access::Restricted && !toSettings
@@ -102,7 +98,7 @@ void RemindersWidget::showList() {
         m_chip = nullptr;
     }
     if (!m_field) {
-        m_field = new ReminderAddField(m_reminders, m_services.chrome, m_services.releaseKeyboard, this);
+        m_field = new ReminderAddField(m_reminders, &m_context.chrome, m_context.releaseKeyboard, this);
         m_field->show();
     }
     syncRows();
@@ -122,7 +118,7 @@ void RemindersWidget::syncRows() {
             m_rows.erase(kept);
             continue;
         }
-        auto* row = new TodoLine(m_reminders, *m_services.clock, *m_services.animator, item, this);
+        auto* row = new TodoLine(m_reminders, m_context.clock, m_context.animator, item, this);
         row->show();
         rows << row;
     }

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "ui/widgets/WidgetServices.h"
+#include "ui/widgets/reminders/RemindersContext.h"
+
+#include "ui/kit/Spacing.h"
 
 #include <QList>
 #include <QWidget>
@@ -18,10 +20,6 @@ class TodoLine;
 // what stands in the way and the one step that may clear it; until the
 // task lists first answer it shows nothing. It reloads the reminders each
 // time its page comes on show.
-//
-// Reads `reminders`, `clock` and `animator` of the services, which must be
-// set (see canDraw); `chrome`, `releaseKeyboard` and `workspace` when
-// set.
 class RemindersWidget : public QWidget {
     Q_OBJECT
 
@@ -29,17 +27,16 @@ public:
     // Waiting: the task lists have not said yet whether they may be read.
     enum class State { Waiting, NotAsked, Refused, Open, AllDone };
 
-    static constexpr qreal kSpacing = 6;
-    static constexpr qreal kRowSpacing = 2;
+    static constexpr qreal kSpacing = Spacing::medium;
+    static constexpr qreal kRowSpacing = Spacing::tiny;
     static constexpr int kMostRows = 2;
-    static constexpr qreal kDoneSpacing = 4;
+    static constexpr qreal kDoneSpacing = Spacing::small;
     static constexpr qreal kDoneSymbolPoints = 24;
     static constexpr qreal kDoneSymbolOpacity = 0.45;
 
-    RemindersWidget(const WidgetServices& services, QWidget* parent = nullptr);
+    RemindersWidget(const RemindersContext& context, QWidget* parent = nullptr);
     ~RemindersWidget() override;
 
-    static bool canDraw(const WidgetServices& services);
 
     State state() const;
     // The add field; none without access.
@@ -63,7 +60,7 @@ private:
     void place();
     QRectF belowField() const;
 
-    const WidgetServices m_services;
+    const RemindersContext m_context;
     NotchReminders& m_reminders;
     std::optional<State> m_shown;
     bool m_accessKnown;

@@ -2,6 +2,8 @@
 
 #include "model/widgetdata/NotchReminders.h"
 
+#include "ui/kit/Spacing.h"
+
 #include <QWidget>
 
 namespace kelto {
@@ -20,10 +22,10 @@ class TodoLine : public QWidget {
 
 public:
     static constexpr qreal kHeight = 40;
-    static constexpr qreal kSpacing = 10;
+    static constexpr qreal kSpacing = Spacing::xLarge;
     static constexpr qreal kTickSide = 24;
     static constexpr qreal kTickPoints = 20;
-    static constexpr qreal kLineGap = 1;
+    static constexpr qreal kLineGap = Spacing::hairline;
 
     TodoLine(NotchReminders& reminders, const Clock& clock, Animator& animator, const NotchReminders::Item& item,
              QWidget* parent = nullptr);

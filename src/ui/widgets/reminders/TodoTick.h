@@ -2,6 +2,8 @@
 
 #include "model/widgetdata/NotchReminders.h"
 
+#include "ui/kit/Spacing.h"
+
 #include <QWidget>
 
 namespace kelto {
@@ -17,7 +19,7 @@ class TodoTick : public QWidget {
 
 public:
     static constexpr qreal kHeight = 30;
-    static constexpr qreal kSpacing = 8;
+    static constexpr qreal kSpacing = Spacing::large;
     static constexpr qreal kTickSide = 22;
     static constexpr qreal kTickPoints = 17;
 

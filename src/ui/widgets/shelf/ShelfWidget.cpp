@@ -6,29 +6,22 @@
 #include "model/shelf/NotchShelf.h"
 #include "ui/shelf/ShelfActions.h"
 #include "ui/shelf/ShelfPane.h"
-#include "ui/widgets/WidgetServices.h"
+#include "ui/widgets/shelf/ShelfContext.h"
 
 namespace kelto {
 
-bool ShelfWidget::canDraw(const WidgetServices& services) {
-    return services.shelf && services.defaults && services.animator;
-}
-
-ShelfWidget::ShelfWidget(WidgetSize size, const WidgetServices& services, QWidget* parent)
+ShelfWidget::ShelfWidget(WidgetSize size, const ShelfContext& context, QWidget* parent)
     : QWidget(parent),
       m_size(size),
-      m_shelf(*services.shelf),
-      m_pane(new ShelfPane(*services.shelf, *services.defaults, *services.animator, this)),
-      m_actions(new ShelfActions(*services.shelf, *services.defaults, *services.animator, this)) {
+      m_shelf(context.shelf),
+      m_pane(new ShelfPane(context.shelf, context.defaults, context.animator, this)),
+      m_actions(new ShelfActions(context.shelf, context.defaults, context.animator, this)) {
     setAttribute(Qt::WA_TranslucentBackground);
-    connect(services.shelf, &NotchShelf::itemsChanged, this, &ShelfWidget::place);
-    if (services.shelfDragMoved)
-        m_pane->setDragMoved(services.shelfDragMoved);
-    if (NotchChrome* chrome = services.chrome) {
-        NotchDragState& drag = chrome->drag();
-        m_pane->setDropping(drag.dropping());
-        connect(&drag, &NotchDragState::droppingChanged, m_pane, &ShelfPane::setDropping);
-    }
+    connect(&context.shelf, &NotchShelf::itemsChanged, this, &ShelfWidget::place);
+    m_pane->setDragMoved(context.dragMoved);
+    NotchDragState& drag = context.chrome.drag();
+    m_pane->setDropping(drag.dropping());
+    connect(&drag, &NotchDragState::droppingChanged, m_pane, &ShelfPane::setDropping);
 }
 
 QSize ShelfWidget::sizeHint() const {

@@ -9,7 +9,7 @@ namespace kelto {
 class NotchShelf;
 class ShelfActions;
 class ShelfPane;
-struct WidgetServices;
+struct ShelfContext;
 
 // The shelf's card in the notch: the shelf pane, told whether files are
 // dragged over the notch and where files dragged out of it go, with the
@@ -18,9 +18,7 @@ class ShelfWidget : public QWidget {
     Q_OBJECT
 
 public:
-    ShelfWidget(WidgetSize size, const WidgetServices& services, QWidget* parent = nullptr);
-
-    static bool canDraw(const WidgetServices& services);
+    ShelfWidget(WidgetSize size, const ShelfContext& context, QWidget* parent = nullptr);
 
     ShelfPane& pane() const { return *m_pane; }
     ShelfActions& actions() const { return *m_actions; }

@@ -2,6 +2,8 @@
 
 #include "model/pages/WidgetSize.h"
 
+#include "ui/kit/Spacing.h"
+
 #include <QList>
 #include <QWidget>
 
@@ -29,7 +31,7 @@ public:
     static constexpr qreal kTallSide = 42;
     static constexpr qreal kHalfSide = 36;
     static constexpr qreal kLine = 3;
-    static constexpr qreal kSpacing = 10;
+    static constexpr qreal kSpacing = Spacing::xLarge;
 
     SystemSizes(WidgetSize size, SystemMonitor& monitor, Animator& animator, QWidget* parent = nullptr);
     ~SystemSizes() override;

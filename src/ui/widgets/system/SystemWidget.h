@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/kit/Spacing.h"
+
 #include <QStringList>
 #include <QWidget>
 
@@ -27,8 +29,8 @@ class SystemWidget : public QWidget {
 public:
     static constexpr qreal kRing = 62;
     static constexpr qreal kLine = 6;
-    static constexpr qreal kColumnSpacing = 4;
-    static constexpr qreal kCaptionSpacing = 8;
+    static constexpr qreal kColumnSpacing = Spacing::small;
+    static constexpr qreal kCaptionSpacing = Spacing::large;
 
     SystemWidget(SystemMonitor& monitor, Animator& animator, QWidget* parent = nullptr);
     ~SystemWidget() override;

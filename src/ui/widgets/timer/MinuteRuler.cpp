@@ -4,6 +4,8 @@
 #include "model/timer/MinuteScale.h"
 #include "ui/kit/FullKeyboardAccess.h"
 #include "ui/kit/Ink.h"
+#include "ui/kit/Radius.h"
+#include "ui/kit/Spacing.h"
 #include "ui/kit/TextRole.h"
 
 #include <QKeyEvent>
@@ -22,7 +24,7 @@ namespace {
 constexpr qreal rulerTickWidth = 2;
 constexpr qreal rulerMajorTick = 24;
 constexpr qreal rulerMinorTick = 16;
-constexpr qreal rulerBaselineInset = 10;
+constexpr qreal rulerBaselineInset = Spacing::xLarge;
 constexpr qreal rulerLabelCentre = 7;
 constexpr qreal rulerPointerHeight = 8;
 constexpr qreal rulerPointerHalfWidth = 5;
@@ -141,7 +143,7 @@ void MinuteRuler::paintEvent(QPaintEvent*) {
     if (hasFocus()) {
         painter.setPen(QPen(Ink::white(0.5), 1));
         painter.setBrush(Qt::NoBrush);
-        painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 6, 6);
+        painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), Radius::small, Radius::small);
     }
     QPainterPath pointer;
     pointer.moveTo(centre, height() - rulerPointerHeight);

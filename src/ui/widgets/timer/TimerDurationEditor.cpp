@@ -4,6 +4,8 @@
 #include "model/timer/TimerDuration.h"
 #include "ui/kit/Ink.h"
 #include "ui/kit/PressableButton.h"
+#include "ui/kit/Radius.h"
+#include "ui/kit/Spacing.h"
 #include "ui/kit/TextFieldStyle.h"
 #include "ui/kit/TextRole.h"
 
@@ -17,12 +19,12 @@ namespace kelto {
 
 namespace {
 
-constexpr qreal editorPadding = 16;
-constexpr qreal editorSpacing = 12;
+constexpr qreal editorPadding = Spacing::section;
+constexpr qreal editorSpacing = Spacing::xxLarge;
 constexpr qreal editorFieldHeight = 28;
 constexpr qreal editorButtonHeight = 26;
-constexpr qreal editorButtonPadding = 12;
-constexpr qreal editorCorner = 12;
+constexpr qreal editorButtonPadding = Spacing::xxLarge;
+constexpr qreal editorCorner = Radius::xLarge;
 constexpr TextStyle editorTitle = TextRole::headline.withWeight(QFont::DemiBold);
 constexpr TextStyle editorCaption = TextRole::caption;
 constexpr TextStyle editorButton = TextRole::body.withWeight(QFont::Medium);

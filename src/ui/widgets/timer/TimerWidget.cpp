@@ -10,6 +10,7 @@
 #include "ui/kit/Ink.h"
 #include "ui/kit/PlainToolTip.h"
 #include "ui/kit/PressableButton.h"
+#include "ui/kit/Spacing.h"
 #include "ui/kit/SymbolStyle.h"
 #include "ui/kit/TextRole.h"
 #include "ui/kit/ValueRing.h"
@@ -33,19 +34,19 @@ namespace {
 constexpr qreal timerRingSide = 40;
 constexpr qreal timerTallScale = 1.25;
 constexpr qreal timerRingLine = 3;
-constexpr qreal timerRingPadding = 4;
+constexpr qreal timerRingPadding = Spacing::small;
 constexpr qreal timerRoundSide = 30;
-constexpr qreal timerRowSpacing = 6;
-constexpr qreal timerHalfPadding = 8;  // the face's 4 points and the tile's 4
-constexpr qreal timerHalfSpacing = 10;
-constexpr qreal timerTallSpacing = 8;
+constexpr qreal timerRowSpacing = Spacing::medium;
+constexpr qreal timerHalfPadding = Spacing::large;  // the face's 4 points and the tile's 4
+constexpr qreal timerHalfSpacing = Spacing::xLarge;
+constexpr qreal timerTallSpacing = Spacing::large;
 constexpr qreal timerTallStatusTop = 6;
 constexpr qreal timerControlsHeight = 32;
 constexpr qreal timerBarHeight = 5;
-constexpr qreal timerBarInset = 6;
+constexpr qreal timerBarInset = Spacing::medium;
 constexpr qreal timerBarShortest = 4;
-constexpr qreal timerProgressSpacing = 10;
-constexpr qreal timerPopupGap = 4;
+constexpr qreal timerProgressSpacing = Spacing::xLarge;
+constexpr qreal timerPopupGap = Spacing::small;
 constexpr qreal timerDisabledOpacity = 0.4;
 
 constexpr TextStyle timerRingText =
@@ -72,9 +73,9 @@ QColor statusInk() { return Ink::white(0.55); }
 
 }  // namespace
 
-TimerWidget::TimerWidget(WidgetSize size, const WidgetServices& services, QWidget* parent)
-    : QWidget(parent), m_size(size), m_services(services), m_timer(*services.timer),
-      m_lengths(*services.defaults), m_tick(services.clock->makeTimer()) {
+TimerWidget::TimerWidget(WidgetSize size, const TimerContext& context, QWidget* parent)
+    : QWidget(parent), m_size(size), m_context(context), m_timer(context.timer),
+      m_lengths(context.defaults), m_tick(context.clock.makeTimer()) {
     m_tick->setPrecise(true);
     connect(m_tick.get(), &ClockTimer::timeout, this, [this] {
         refresh();
@@ -90,7 +91,7 @@ TimerWidget::TimerWidget(WidgetSize size, const WidgetServices& services, QWidge
         break;
     case WidgetSize::HalfSmall:
         buildPlay();
-        buildTime(timeStyle(TextRole::figure), Qt::AlignLeft | Qt::AlignVCenter);
+        buildTime(timeStyle(TextRole::smallReadout), Qt::AlignLeft | Qt::AlignVCenter);
         buildStatus();
         break;
     case WidgetSize::Small:
@@ -99,7 +100,7 @@ TimerWidget::TimerWidget(WidgetSize size, const WidgetServices& services, QWidge
         buildPlay();
         m_stop = addRound([] { return QStringLiteral("arrow.counterclockwise"); }, [] { return QColor(); },
                           [this] { stop(); });
-        buildTime(timeStyle(TextRole::largeFigure), Qt::AlignRight | Qt::AlignVCenter);
+        buildTime(timeStyle(TextRole::readout), Qt::AlignRight | Qt::AlignVCenter);
         break;
     default:
         buildPills(false);
@@ -110,7 +111,7 @@ TimerWidget::TimerWidget(WidgetSize size, const WidgetServices& services, QWidge
             [this] { return m_lengths.sound() ? TimerInk::accent() : QColor(); }, [this] { toggleSound(); });
         m_stop = addRound([] { return QStringLiteral("arrow.counterclockwise"); }, [] { return QColor(); },
                           [this] { stop(); });
-        buildTime(timeStyle(TextRole::hugeFigure), Qt::AlignRight | Qt::AlignVCenter);
+        buildTime(timeStyle(TextRole::largeReadout), Qt::AlignRight | Qt::AlignVCenter);
         break;
     }
     for (auto signal : {&FocusTimer::endChanged, &FocusTimer::pausedChanged, &FocusTimer::lengthChanged,
@@ -119,7 +120,7 @@ TimerWidget::TimerWidget(WidgetSize size, const WidgetServices& services, QWidge
             refresh();
             followTime();
         });
-    watchSettings(*services.defaults, this,
+    watchSettings(context.defaults, this,
                   {&TimerSettings::focusMinutes, &TimerSettings::restMinutes, &TimerSettings::pick,
                    &TimerSettings::sound},
                   [this] { refresh(); });
@@ -141,10 +142,6 @@ TimerWidget::~TimerWidget() {
 
 TimerDurationEditor* TimerWidget::editor() const { return m_editor; }
 
-bool TimerWidget::canDraw(const WidgetServices& services) {
-    return services.timer && services.defaults && services.clock && services.animator;
-}
-
 QString TimerWidget::shortTime(double seconds) {
     if (seconds >= 60)
         return QString::number(qint64(std::ceil(seconds / 60)));
@@ -162,7 +159,7 @@ bool TimerWidget::running() const { return m_timer.running(); }
 bool TimerWidget::paused() const { return running() && m_timer.paused().has_value(); }
 TimerWidget::Phase TimerWidget::shownPhase() const { return running() ? m_timer.phase() : m_lengths.pick(); }
 QColor TimerWidget::tint() const { return paused() ? TimerInk::paused() : TimerInk::accent(); }
-double TimerWidget::left() const { return m_timer.remaining(m_services.clock->now()); }
+double TimerWidget::left() const { return m_timer.remaining(m_context.clock.now()); }
 
 double TimerWidget::ringFraction() const {
     if (!running() || m_timer.length() <= 0)
@@ -218,7 +215,7 @@ void TimerWidget::editTime() {
                                                    double(TimerDuration::kMost)))
                                   : m_lengths.minutes();
     auto* editor = new TimerDurationEditor(
-        *m_services.animator, QString::number(minutes), isRunning,
+        m_context.animator, QString::number(minutes), isRunning,
         [this, phase](int typed) { applyEditor(phase, typed); }, [this] { closeEditor(); }, this);
     editor->setWindowFlag(Qt::Popup);
     m_editor = editor;
@@ -257,8 +254,7 @@ void TimerWidget::closeEditor() {
 }
 
 void TimerWidget::setPresenting(bool presenting) {
-    if (m_services.chrome)
-        m_services.chrome->card().setPresenting(presenting);
+    m_context.chrome.card().setPresenting(presenting);
 }
 
 void TimerWidget::pickPhase(Phase phase) {
@@ -295,7 +291,7 @@ void TimerWidget::followTime() {
 // --- Building the faces -----------------------------------------------------
 
 void TimerWidget::buildRing(qreal side) {
-    m_ring = new PressableButton(*m_services.animator, this);
+    m_ring = new PressableButton(m_context.animator, this);
     m_ring->setLabelSize(QSizeF(side, side));
     m_ring->setShape(TileShape::capsule());
     m_ring->setLabel([this](QPainter& painter, const QRectF& frame) { paintRing(painter, frame); });
@@ -309,7 +305,7 @@ void TimerWidget::buildRing(qreal side) {
 }
 
 void TimerWidget::buildStatus() {
-    m_status = new PressableButton(*m_services.animator, this);
+    m_status = new PressableButton(m_context.animator, this);
     m_status->setLabel([this](QPainter& painter, const QRectF& frame) {
         const Qt::Alignment alignment =
             m_size == WidgetSize::HalfSmall ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter;
@@ -325,7 +321,7 @@ void TimerWidget::buildPlay() {
 
 void TimerWidget::buildTime(const TextStyle& style, Qt::Alignment alignment) {
     m_timeStyle = style;
-    m_time = new PressableButton(*m_services.animator, this);
+    m_time = new PressableButton(m_context.animator, this);
     m_time->setToolTip(plainToolTip(L("Genaue Dauer einstellen")));
     m_time->setAccessibleName(L("Timerdauer einstellen"));
     m_time->setLabel([this, style, alignment](QPainter& painter, const QRectF& frame) {
@@ -337,7 +333,7 @@ void TimerWidget::buildTime(const TextStyle& style, Qt::Alignment alignment) {
 void TimerWidget::buildPills(bool compact) {
     const PillLook look = compact ? compactPill : plainPill;
     for (const Phase phase : {Phase::Focus, Phase::Rest}) {
-        auto* pill = new PressableButton(*m_services.animator, this);
+        auto* pill = new PressableButton(m_context.animator, this);
         const QString text = label(phase);
         pill->setShape(TileShape::capsule());
         pill->setHelp(text);
@@ -370,7 +366,7 @@ void TimerWidget::buildRuler() {
 // is no tint), taking the pointer only inside the circle.
 PressableButton* TimerWidget::addRound(std::function<QString()> symbol, std::function<QColor()> tint,
                                        std::function<void()> action) {
-    auto* button = new PressableButton(*m_services.animator, this);
+    auto* button = new PressableButton(m_context.animator, this);
     button->setLabelSize(QSizeF(timerRoundSide, timerRoundSide));
     button->setShape(TileShape::capsule());
     button->setLabel([button, symbol, tint](QPainter& painter, const QRectF& frame) {

@@ -4,7 +4,7 @@
 #include "model/timer/FocusTimer.h"
 #include "model/timer/TimerLengths.h"
 #include "ui/kit/TextRole.h"
-#include "ui/widgets/WidgetServices.h"
+#include "ui/widgets/timer/TimerContext.h"
 
 #include <QList>
 #include <QPointer>
@@ -32,18 +32,16 @@ class WhileShowing;
 // the two phases, the phase of the next run and the sound switch, in the
 // settings. While a run counts down on a shown page it redraws each time
 // the shown second changes; otherwise nothing ticks, and a change of the
-// timer or of a setting redraws it. Reads `timer`, `defaults`, `clock` and
-// `animator` of the services, which must be set; `chrome` when set.
+// timer or of a setting redraws it.
 class TimerWidget : public QWidget {
     Q_OBJECT
 
 public:
     using Phase = FocusTimer::Phase;
 
-    TimerWidget(WidgetSize size, const WidgetServices& services, QWidget* parent = nullptr);
+    TimerWidget(WidgetSize size, const TimerContext& context, QWidget* parent = nullptr);
     ~TimerWidget() override;
 
-    static bool canDraw(const WidgetServices& services);
     // The ring's text for `seconds` left: whole minutes rounded up from a
     // minute on ("2"), else seconds rounded up and "s" ("59s").
     static QString shortTime(double seconds);
@@ -114,7 +112,7 @@ private:
     void setPresenting(bool presenting);
 
     const WidgetSize m_size;
-    const WidgetServices m_services;
+    const TimerContext m_context;
     FocusTimer& m_timer;
     TimerLengths m_lengths;
     PressableButton* m_ring = nullptr;

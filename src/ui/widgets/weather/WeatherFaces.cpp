@@ -1,6 +1,7 @@
 #include "ui/widgets/weather/WeatherFaces.h"
 
 #include "core/Localization.h"
+#include "ui/kit/Spacing.h"
 #include "ui/kit/SymbolStyle.h"
 #include "ui/kit/TextRole.h"
 #include "ui/widgets/weather/WeatherInk.h"
@@ -19,13 +20,13 @@ namespace {
 constexpr TextStyle compactIconDegrees =
     TextRole::title2.withWeight(QFont::DemiBold).withMonospacedDigits().withMinimumScale(0.8);
 constexpr TextStyle compactRowDegrees =
-    TextRole::figure.withWeight(QFont::DemiBold).withMonospacedDigits().withMinimumScale(0.8);
+    TextRole::rowTemperature.withWeight(QFont::DemiBold).withMonospacedDigits().withMinimumScale(0.8);
 constexpr TextStyle compactPlace = TextRole::footnote.withMinimumScale(0.8);
 constexpr TextStyle compactPlaceholder = TextRole::footnote;
 constexpr int compactPlaceholderLines = 2;
 constexpr TextStyle missingPlaceholder = TextRole::label;
 constexpr TextStyle tallDegrees =
-    TextRole::hugeFigure.withWeight(QFont::Light).withMonospacedDigits().withMinimumScale(0.8);
+    TextRole::tallTemperature.withWeight(QFont::Light).withMonospacedDigits().withMinimumScale(0.8);
 constexpr TextStyle tallHighLow =
     TextRole::label.withWeight(QFont::Medium).withMonospacedDigits().withMinimumScale(0.8);
 constexpr TextStyle nowPlace = TextRole::body.withWeight(QFont::DemiBold).withMinimumScale(0.8);
@@ -42,32 +43,32 @@ constexpr TextStyle dayHigh = TextRole::footnote.withWeight(QFont::DemiBold).wit
 constexpr TextStyle nowDegrees(const TextStyle& role) {
     return role.withWeight(QFont::Light).withMonospacedDigits().withMinimumScale(0.8);
 }
-constexpr TextStyle smallNowDegrees = nowDegrees(TextRole::largeDisplayFigure);
-constexpr TextStyle mediumNowDegrees = nowDegrees(TextRole::displayFigure);
+constexpr TextStyle smallNowDegrees = nowDegrees(TextRole::largeNowTemperature);
+constexpr TextStyle mediumNowDegrees = nowDegrees(TextRole::nowTemperature);
 
 constexpr qreal compactIconSymbol = 17;
 constexpr qreal compactRowSymbol = 26;
-constexpr qreal compactIconSpacing = 4;
-constexpr qreal compactRowSpacing = 10;
+constexpr qreal compactIconSpacing = Spacing::small;
+constexpr qreal compactRowSpacing = Spacing::xLarge;
 constexpr qreal emptySymbol = 18;
 constexpr qreal missingSymbol = 24;
-constexpr qreal missingSpacing = 4;
+constexpr qreal missingSpacing = Spacing::small;
 constexpr qreal tallSymbol = 22;
-constexpr qreal tallSpacing = 4;
-constexpr qreal tallPadding = 6;
+constexpr qreal tallSpacing = Spacing::small;
+constexpr qreal tallPadding = Spacing::medium;
 constexpr qreal skySymbol = 15;
-constexpr qreal skySymbolGap = 2;
-constexpr qreal skySpacing = 1;
+constexpr qreal skySymbolGap = Spacing::tiny;
+constexpr qreal skySpacing = Spacing::hairline;
 constexpr QMarginsF smallPadding(12, 10, 12, 10);
 constexpr QMarginsF mediumPadding(12, 7, 12, 7);
-constexpr qreal mediumGap = 8;
+constexpr qreal mediumGap = Spacing::large;
 constexpr qreal hourSymbol = 14;
 constexpr qreal hourSymbolHeight = 16;
-constexpr qreal hourSpacing = 3;
+constexpr qreal hourSpacing = Spacing::xSmall;
 constexpr qreal dividerWidth = 1;
-constexpr qreal dividerInset = 10;
+constexpr qreal dividerInset = Spacing::xLarge;
 constexpr QMarginsF daysPadding(12, 9, 12, 9);
-constexpr qreal daySpacing = 6;
+constexpr qreal daySpacing = Spacing::medium;
 constexpr qreal dayLabelWidth = 22;
 constexpr qreal daySymbol = 12;
 constexpr qreal daySymbolWidth = 20;

@@ -7,8 +7,9 @@
 #include "ui/kit/FullKeyboardAccess.h"
 #include "ui/kit/Ink.h"
 #include "ui/kit/PlainToolTip.h"
+#include "ui/kit/Radius.h"
 #include "ui/kit/WhileShowing.h"
-#include "ui/widgets/WidgetServices.h"
+#include "ui/widgets/weather/WeatherContext.h"
 #include "ui/widgets/weather/WeatherFaces.h"
 
 #include <QKeyEvent>
@@ -20,13 +21,13 @@
 namespace kelto {
 
 namespace {
-constexpr qreal focusRadius = 6;
+constexpr qreal focusRadius = Radius::small;
 constexpr qreal focusOpacity = 0.5;
 }  // namespace
 
-WeatherWidget::WeatherWidget(WidgetSize size, const WidgetServices& services, QWidget* parent)
-    : QWidget(parent), m_size(size), m_weather(*services.weather), m_defaults(*services.defaults),
-      m_openSettings(services.openSettings) {
+WeatherWidget::WeatherWidget(WidgetSize size, const WeatherContext& context, QWidget* parent)
+    : QWidget(parent), m_size(size), m_weather(context.weather), m_defaults(context.defaults),
+      m_openSettings(context.openSettings) {
     setAttribute(Qt::WA_TranslucentBackground);
     FullKeyboardAccess::follow(*this);
     connect(&m_weather, &WeatherStore::readingChanged, this, &WeatherWidget::follow);
@@ -38,8 +39,6 @@ WeatherWidget::WeatherWidget(WidgetSize size, const WidgetServices& services, QW
 }
 
 WeatherWidget::~WeatherWidget() = default;
-
-bool WeatherWidget::canDraw(const WidgetServices& services) { return services.weather && services.defaults; }
 
 QList<WeatherMark> WeatherWidget::marks() const {
     return WeatherFaces::marks(m_size, m_weather.reading(), WeatherStore::placeholder(m_defaults), QRectF(rect()),
@@ -57,7 +56,7 @@ QString WeatherWidget::help() const {
 }
 
 void WeatherWidget::tap() {
-    if (!m_weather.reading() && m_openSettings)
+    if (!m_weather.reading())
         m_openSettings();
 }
 

@@ -14,7 +14,7 @@ namespace kelto {
 class Defaults;
 class WeatherStore;
 class WhileShowing;
-struct WidgetServices;
+struct WeatherContext;
 
 // The weather tile of the pages: the store's reading at every size (see
 // WeatherFaces), or a faint cloud with "Ort fehlt" or "Lädt …" while there
@@ -22,17 +22,13 @@ struct WidgetServices;
 // a refresh (the store fetches only when one is due); it has no clock of its
 // own and redraws when the store publishes. A click (or Space and Return
 // with keyboard focus) while there is no weather opens the settings window
-// where the place is typed; with weather it does nothing. Reads `weather`
-// and `defaults` of the services, which must be set, and `openSettings`
-// when set.
+// where the place is typed; with weather it does nothing.
 class WeatherWidget : public QWidget {
     Q_OBJECT
 
 public:
-    WeatherWidget(WidgetSize size, const WidgetServices& services, QWidget* parent = nullptr);
+    WeatherWidget(WidgetSize size, const WeatherContext& context, QWidget* parent = nullptr);
     ~WeatherWidget() override;
-
-    static bool canDraw(const WidgetServices& services);
 
     // What the face draws now, laid out on the widget's own rectangle.
     QList<WeatherMark> marks() const;

@@ -8,7 +8,6 @@
 #include "ui/kit/Ink.h"
 #include "ui/kit/SizeInk.h"
 #include "ui/widgets/WidgetContent.h"
-#include "ui/widgets/WidgetServices.h"
 #include "ui/widgets/batteries/BatteryDayChart.h"
 #include "ui/widgets/batteries/BatteryGauge.h"
 #include "ui/widgets/batteries/BatteryLabels.h"

@@ -6,7 +6,7 @@
 #include "platform/fake/FakeWorkspace.h"
 #include "support/ManualMotion.h"
 #include "support/QueuedWork.h"
-#include "ui/widgets/WidgetServices.h"
+#include "ui/widgets/calendar/CalendarContext.h"
 
 #include <QColor>
 #include <QDateTime>
@@ -27,14 +27,12 @@ struct CalendarRig {
         applications.install(QStringLiteral("com.apple.iCal"), {QStringLiteral("Kalender"), {}, {}});
     }
 
-    WidgetServices services() {
-        WidgetServices services;
-        services.calendar = &calendar;
-        services.clock = &motion.clock;
-        services.animator = &motion.animator;
-        services.workspace = &workspace;
-        services.applications = &applications;
-        return services;
+    CalendarContext context() {
+        return {.calendar = calendar,
+                .workspace = workspace,
+                .applications = applications,
+                .animator = motion.animator,
+                .clock = motion.clock};
     }
 
     // Reloads with these calendars and lets every answer in.

@@ -1,12 +1,13 @@
 #include "core/Clock.h"
 #include "model/widgetdata/NotchCalendar.h"
+#include "platform/fake/FakeAppDirectory.h"
+#include "platform/fake/FakeWorkspace.h"
 #include "platform/linux/LinuxEventStore.h"
 #include "support/EdsFixture.h"
 #include "support/ManualMotion.h"
 #include "support/TestRegistry.h"
 #include "ui/kit/PageActivity.h"
 #include "ui/kit/PressableButton.h"
-#include "ui/widgets/WidgetServices.h"
 #include "ui/widgets/calendar/CalendarSizes.h"
 #include "ui/widgets/calendar/CalendarWidget.h"
 #include "ui/widgets/calendar/EventLine.h"
@@ -52,14 +53,17 @@ private Q_SLOTS:
         motion.clock.setNow(now);
         LinuxEventStore store;
         NotchCalendar calendar(store, motion.clock, false);
-        WidgetServices services;
-        services.calendar = &calendar;
-        services.clock = &motion.clock;
-        services.animator = &motion.animator;
+        FakeWorkspace workspace;
+        FakeAppDirectory applications;
+        const CalendarContext context{.calendar = calendar,
+                                      .workspace = workspace,
+                                      .applications = applications,
+                                      .animator = motion.animator,
+                                      .clock = motion.clock};
 
         QWidget page;
         PageActivity::set(page, true);
-        auto* view = new CalendarSizes(WidgetSize::Large, services, &page);
+        auto* view = new CalendarSizes(WidgetSize::Large, context, &page);
         view->resize(view->sizeHint());
         page.show();
         auto* list = qobject_cast<CalendarWidget*>(view->full());

@@ -7,6 +7,7 @@
 #include "ui/kit/PressableButton.h"
 #include "ui/kit/SizeInk.h"
 #include "ui/widgets/WidgetContent.h"
+#include "ui/widgets/WidgetContexts.h"
 #include "ui/widgets/calendar/CalendarBoard.h"
 #include "ui/widgets/calendar/CalendarChip.h"
 #include "ui/widgets/calendar/CalendarSizes.h"
@@ -48,7 +49,7 @@ struct CalendarPage {
 
     CalendarPage(test::CalendarRig& rig, WidgetSize size, bool active = true) {
         PageActivity::set(page, active);
-        QWidget* made = WidgetContent::make(NotchWidget::Calendar, size, rig.services(), &page);
+        QWidget* made = WidgetContent::make(NotchWidget::Calendar, size, {.calendar = rig.context()}, &page);
         view = qobject_cast<CalendarSizes*>(made);
         if (view)
             view->resize(view->sizeHint());
@@ -239,8 +240,7 @@ private Q_SLOTS:
         QFETCH(bool, allDay);
         QFETCH(QColor, calendar);
         test::CalendarRig rig;
-        const WidgetServices services = rig.services();
-        const CalendarChip chip(services, {"a", "a", sizesAt(0, 14), sizesAt(0, 15), allDay, calendar, std::nullopt});
+        const CalendarChip chip(rig.context(), {"a", "a", sizesAt(0, 14), sizesAt(0, 15), allDay, calendar, std::nullopt});
         QTEST(chip.textColor(), "text");
     }
 

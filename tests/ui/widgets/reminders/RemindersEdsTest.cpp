@@ -1,8 +1,12 @@
 #include "core/Defaults.h"
 #include "core/Localization.h"
+#include "model/panel/NotchChrome.h"
 #include "model/shell/HapticFeedback.h"
 #include "model/widgetdata/NotchReminders.h"
+#include "platform/fake/FakeAppDirectory.h"
 #include "platform/fake/FakeHaptics.h"
+#include "platform/fake/FakeProcessActivities.h"
+#include "platform/fake/FakeWorkspace.h"
 #include "platform/linux/LinuxEventStore.h"
 #include "support/ManualMotion.h"
 #include "support/PrivateBus.h"
@@ -54,6 +58,10 @@ struct EdsServiceRig {
     test::ManualMotion motion;
     FakeHaptics haptics;
     HapticFeedback feedback{defaults, haptics};
+    FakeProcessActivities activities;
+    NotchChrome chrome{defaults, motion.frames, motion.clock, feedback, activities};
+    FakeWorkspace workspace;
+    FakeAppDirectory applications;
     std::unique_ptr<test::PrivateBus> bus;
     std::unique_ptr<LinuxEventStore> store;
     std::unique_ptr<NotchReminders> reminders;
@@ -78,11 +86,13 @@ struct EdsServiceRig {
             return false;
         store = std::make_unique<LinuxEventStore>();
         reminders = std::make_unique<NotchReminders>(*store, feedback);
-        WidgetServices services;
-        services.reminders = reminders.get();
-        services.clock = &motion.clock;
-        services.animator = &motion.animator;
-        view = new RemindersWidget(services, &window);
+        view = new RemindersWidget({.reminders = *reminders,
+                                    .chrome = chrome,
+                                    .workspace = workspace,
+                                    .applications = applications,
+                                    .animator = motion.animator,
+                                    .clock = motion.clock},
+                                   &window);
         window.resize(229, 129);
         view->setGeometry(window.rect());
         window.show();

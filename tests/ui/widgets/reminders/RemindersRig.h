@@ -11,7 +11,7 @@
 #include "platform/fake/FakeWorkspace.h"
 #include "support/ManualMotion.h"
 #include "support/TestHome.h"
-#include "ui/widgets/WidgetServices.h"
+#include "ui/widgets/reminders/RemindersContext.h"
 
 #include <QCoreApplication>
 #include <QTimeZone>
@@ -41,17 +41,14 @@ struct RemindersRig {
         applications.install(QStringLiteral("com.apple.reminders"), {QStringLiteral("Erinnerungen"), {}, {}});
     }
 
-    WidgetServices services() {
-        WidgetServices services;
-        services.reminders = &reminders;
-        services.chrome = &chrome;
-        services.releaseKeyboard = [this] { ++released; };
-        services.applications = &applications;
-        services.workspace = &workspace;
-        services.defaults = &defaults;
-        services.clock = &motion.clock;
-        services.animator = &motion.animator;
-        return services;
+    RemindersContext context() {
+        return {.reminders = reminders,
+                .chrome = chrome,
+                .workspace = workspace,
+                .applications = applications,
+                .animator = motion.animator,
+                .clock = motion.clock,
+                .releaseKeyboard = [this] { ++released; }};
     }
 
     static void settle() {

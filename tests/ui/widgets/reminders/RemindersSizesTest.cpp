@@ -4,6 +4,7 @@
 #include "ui/kit/PageActivity.h"
 #include "ui/kit/SymbolButton.h"
 #include "ui/widgets/WidgetContent.h"
+#include "ui/widgets/WidgetContexts.h"
 #include "ui/widgets/reminders/RemindersSizes.h"
 #include "ui/widgets/reminders/RemindersWidget.h"
 #include "ui/widgets/reminders/TickOffButton.h"
@@ -27,7 +28,7 @@ QStringList sizesRowIds(const RemindersSizes& view) {
 }
 
 std::unique_ptr<RemindersSizes> shownSizes(test::RemindersRig& rig, WidgetSize size) {
-    auto view = std::make_unique<RemindersSizes>(size, rig.services());
+    auto view = std::make_unique<RemindersSizes>(size, rig.context());
     view->resize(view->sizeHint());
     view->show();
     rig.settle();
@@ -234,7 +235,7 @@ private Q_SLOTS:
         QWidget page;
         PageActivity::set(page, false);
         page.resize(480, 200);
-        auto* view = new RemindersSizes(size, rig.services(), &page);
+        auto* view = new RemindersSizes(size, rig.context(), &page);
         view->resize(view->sizeHint());
         page.show();
         rig.settle();
@@ -254,7 +255,7 @@ private Q_SLOTS:
     void theWidgetKindBuildsTheseViews() {
         test::RemindersRig rig;
         for (const WidgetSize size : {WidgetSize::Icon, WidgetSize::Small, WidgetSize::Large}) {
-            const std::unique_ptr<QWidget> view(WidgetContent::make(NotchWidget::Reminders, size, rig.services()));
+            const std::unique_ptr<QWidget> view(WidgetContent::make(NotchWidget::Reminders, size, {.reminders = rig.context()}));
             auto* sizes = qobject_cast<RemindersSizes*>(view.get());
             QVERIFY(sizes);
             QCOMPARE(sizes->full() != nullptr, isLarge(size));

@@ -36,7 +36,7 @@ struct ShownWidget {
     QWidget window;
     RemindersWidget* view;
 
-    explicit ShownWidget(test::RemindersRig& rig) : rig(rig), view(new RemindersWidget(rig.services(), &window)) {
+    explicit ShownWidget(test::RemindersRig& rig) : rig(rig), view(new RemindersWidget(rig.context(), &window)) {
         window.resize(229, 129);
         view->setGeometry(window.rect());
         window.show();

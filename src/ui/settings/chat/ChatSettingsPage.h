@@ -1,0 +1,32 @@
+#pragma once
+
+#include "ui/settings/SettingsServices.h"
+
+#include <QWidget>
+
+class QComboBox;
+
+namespace kelto {
+
+class LabelledRow;
+class SettingsBinder;
+
+// The settings page of the notch chat: which provider it talks to, chosen
+// among those that can chat and are switched on, and whether the chat card
+// comes back to the conversation that was open.
+class ChatSettingsPage : public QWidget {
+    Q_OBJECT
+
+public:
+    ChatSettingsPage(const SettingsServices& services, SettingsBinder& binder, QWidget* parent = nullptr);
+
+private:
+    void showProviders();
+
+    SettingsServices m_services;
+    SettingsBinder& m_binder;
+    LabelledRow* m_setupRow = nullptr;
+    QComboBox* m_provider = nullptr;
+};
+
+}  // namespace kelto

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "model/settings/SettingsPage.h"
+
+#include <QList>
+#include <QString>
+
+class QWidget;
+
+namespace kelto {
+
+class SettingsBinder;
+struct SettingsServices;
+
+// Makes a page's content from the program's services, its controls bound
+// through `binder`; `window` holds the sheets the page opens. Null when a
+// part of the program the page is about is missing (a test's smaller
+// set-up): the page then shows its header alone.
+using SettingsPageFactory = QWidget* (*)(const SettingsServices& services, SettingsBinder& binder, QWidget& window);
+
+// One page of the settings window: which it is, its title and symbol as
+// the sidebar and its header show them, and how its content is made.
+struct SettingsPageEntry {
+    SettingsPage page;
+    QString label;
+    QString symbol;
+    SettingsPageFactory make;
+};
+
+// Every page, in sidebar order.
+QList<SettingsPageEntry> settingsPageEntries();
+SettingsPageEntry settingsPageEntry(SettingsPage page);
+
+}  // namespace kelto
