@@ -15,8 +15,6 @@
 
 using namespace kelto;
 
-Q_DECLARE_METATYPE(ProviderStatus)
-
 namespace {
 
 UsageWindow usageWindow(const QString& label, std::optional<double> fraction) {
