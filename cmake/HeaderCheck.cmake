@@ -1,14 +1,13 @@
-# The header check (`kelto_header_check`, run by `make test`): every header
-# compiles on its own. The unity batches and the precompiled headers of the
-# builds hand a header whatever an earlier file of its batch included, so a
-# missing include goes unseen until a file includes the header first. Here
-# each header is the only include of a small source of its own, included
-# twice (a missing guard shows too), compiled with the flags of the target
-# it belongs to, without unity batches, precompiled headers or sanitizers,
-# for its diagnostics only: scripts/compile-syntax-only writes no code and
-# leaves an empty object, so a header is checked again only when it or what
-# it includes changed, and another clone's check of it is a compiler-cache
-# hit.
+# The header check (`kelto_header_check`, run by `make check-headers`): every
+# header compiles on its own. The unity batches and the precompiled headers of
+# the builds hand a header whatever an earlier file of its batch included, so
+# a missing include goes unseen until a file includes the header first. Here
+# each header is the only include of a small source of its own, included twice
+# (a missing guard shows too), compiled with the flags of the target it
+# belongs to, without unity batches, precompiled headers or sanitizers, for
+# its diagnostics only: scripts/compile-syntax-only writes no code and leaves
+# an empty object, so a header is checked again only when it or what it
+# includes changed, and another clone's check of it is a compiler-cache hit.
 add_custom_target(kelto_header_check)
 
 # Checks the headers matching `globs` (below `root`, which is also the folder
