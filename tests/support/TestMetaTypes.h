@@ -3,7 +3,6 @@
 #include "model/notchview/GlassTint.h"
 #include "model/notchview/NotchDesign.h"
 #include "model/providers/AgentAccountState.h"
-#include "model/usage/ProviderStatus.h"
 #include "platform/MediaKeys.h"
 #include "platform/PowerSources.h"
 #include "support/LoopbackHttpServer.h"
@@ -39,7 +38,6 @@ Q_DECLARE_METATYPE(kelto::AgentAccountState)
 Q_DECLARE_METATYPE(std::optional<kelto::AgentAccountState>)
 Q_DECLARE_METATYPE(kelto::GlassTint)
 Q_DECLARE_METATYPE(kelto::NotchDesign)
-Q_DECLARE_METATYPE(kelto::ProviderStatus)
 Q_DECLARE_METATYPE(kelto::MediaKey)
 Q_DECLARE_METATYPE(std::optional<kelto::PowerSnapshot>)
 Q_DECLARE_METATYPE(kelto::test::LoopbackHttpServer::Response)
