@@ -14,7 +14,6 @@
 #include "model/panel/NotchFileDrags.h"
 #include "model/panel/NotchPanelController.h"
 #include "model/panel/NotchPanelFocus.h"
-#include "model/usage/UsageRefresh.h"
 #include "platform/AppDirectory.h"
 #include "platform/WindowFocus.h"
 #include "model/clipboard/ClipboardAppIcons.h"
@@ -22,13 +21,11 @@
 #include "platform/DesktopMotion.h"
 #include "ui/kit/Animator.h"
 #include "ui/kit/WindowPlacement.h"
-#include "ui/onboarding/ClaudeLoginPermission.h"
 #include "ui/onboarding/OnboardingWindow.h"
 #include "ui/panel/NotchEventFilter.h"
 #include "ui/panel/NotchPanelWindow.h"
 #include "ui/settings/window/SettingsWindow.h"
 #include "ui/shell/AppearancePalette.h"
-#include "ui/shell/StatusItem.h"
 #include "ui/widgets/WidgetContexts.h"
 #include "model/panel/NotchPanelSurface.h"
 #include "ui/widgets/WidgetContent.h"
@@ -192,8 +189,8 @@ AppWindows::AppWindows(AppServices& services, QObject* parent)
     model.setSettingsImageMaker([this](SettingsPage page) {
         // A window of its own that is never shown, so the user's settings
         // window keeps its page.
-        SettingsWindow window(settingsServices());
-        return window.snapshot(page);
+        const std::unique_ptr<SettingsWindow> window(newSettingsWindow());
+        return window->snapshot(page);
     });
     model.setWidgetSheetDrawingMaker([this, &services]() -> std::unique_ptr<WidgetSheetDrawing> {
         return std::make_unique<WidgetSheetDrawer>(
@@ -263,7 +260,7 @@ void AppWindows::showSettings(std::optional<SettingsPage> page) {
 void AppWindows::makeSettingsWindow() {
     if (m_settingsWindow)
         return;
-    m_settingsWindow = new SettingsWindow(settingsServices());
+    m_settingsWindow = newSettingsWindow();
     m_settingsWindow->showPage(m_settingsPage.value_or(SettingsPage::Accounts));
     connect(m_settingsWindow, &SettingsWindow::pageChosen, this,
             [this](SettingsPage chosen) { setSettingsPage(chosen); });
@@ -293,50 +290,15 @@ void AppWindows::bringForward(QWidget& window) {
 }
 
 ViewShell AppWindows::viewShell() {
-    return {.animator = *m_animator, .showSettings = [this](std::optional<SettingsPage> page) { showSettings(page); }};
+    return {.animator = *m_animator,
+            .showSettings = [this](std::optional<SettingsPage> page) { showSettings(page); },
+            .showOnboarding = [this] { showOnboarding(); },
+            .relaunch = [this] { return relaunch(m_services, m_settingsPage.value_or(SettingsPage::Language)); }};
 }
 
-SettingsServices AppWindows::settingsServices() {
-    AppServices& services = m_services;
-    return {.defaults = &services.defaults(),
-            .clock = &services.clock(),
-            .updater = &services.updater(),
-            .providers = &services.model(),
-            .accounts = &services.accounts(),
-            .providerIcons = &services.providerIcons(),
-            .platform = &services.platform(),
-            .calendar = &services.calendar(),
-            .reminders = &services.reminders(),
-            .taskTracker = &services.taskTracker(),
-            .clipboard = &services.clipboard(),
-            .claudeUsage = &services.claudeUsage(),
-            .spotify = &services.spotify(),
-            .shelf = &services.shelf(),
-            .notificationMirror = &services.notificationMirror(),
-            .pool = &services.generalPool(),
-            .placement = &services.model().placement(),
-            .displays = &services.displays(),
-            .pages = &services.pages(),
-            .weather = &services.weather(),
-            .mediaKeys = &services.mediaKeys(),
-            .audioOutputs = &services.audioOutputWatcher(),
-            .systemEvents = &services.systemEvents(),
-            .companionBatteries = &services.companionBatteries(),
-            .accessoryBatteries = &services.accessoryBatteries(),
-            .batteries = &services.batteries(),
-            .animator = m_animator.get(),
-            .showSettings = [this](SettingsPage page) { showSettings(page); },
-            .showOnboarding = [this] { showOnboarding(); },
-            .makeClaudeLoginPermission =
-                [&services]() -> QWidget* { return new ClaudeLoginPermission(&services.claudeUsage(), &services.model()); },
-            .hotKey = [&services] { return services.model().hotKey(); },
-            .setHotKey = [&services](const std::optional<HotKeyCombo>& combo) { services.model().setHotKey(combo); },
-            .resetPreferences = [&services] { services.model().resetPreferences(); },
-            .refreshUsage = [&services](std::function<void()> done) { services.model().usage().read(std::move(done)); },
-            .applyHiddenFromCapture = [&services] { services.model().applyHiddenFromCapture(); },
-            .quit = [] { QCoreApplication::quit(); },
-            .statusItemHost = [] { return StatusItem::hostAvailable(); },
-            .relaunch = [this] { return relaunch(m_services, m_settingsPage.value_or(SettingsPage::Language)); }};
+SettingsWindow* AppWindows::newSettingsWindow() {
+    return new SettingsWindow(ViewContexts::settingsWindow(m_services),
+                              ViewContexts::settings(m_services, viewShell()));
 }
 
 void AppWindows::showOnboarding() {

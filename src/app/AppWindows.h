@@ -2,7 +2,6 @@
 
 #include "app/ViewContexts.h"
 #include "model/settings/SettingsPage.h"
-#include "ui/settings/SettingsServices.h"
 
 #include <QObject>
 #include <QPointer>
@@ -64,8 +63,8 @@ Q_SIGNALS:
 private:
     // What this shell adds to the services for the views.
     ViewShell viewShell();
-    // What the settings window and the onboarding draw from.
-    SettingsServices settingsServices();
+    // A settings window over the program's stores, not yet shown.
+    SettingsWindow* newSettingsWindow();
     void finishOnboarding();
     void makeSettingsWindow();
     void bringForward(QWidget& window);

@@ -7,12 +7,18 @@
 #include "model/panel/NotchPanelController.h"
 #include "model/panel/NotchPanelFocus.h"
 #include "model/providers/AgentAccounts.h"
+#include "model/usage/UsageRefresh.h"
 #include "platform/PlatformServices.h"
 #include "ui/chat/ChatFolderPicker.h"
+#include "ui/onboarding/ClaudeLoginPermission.h"
 #include "ui/onboarding/OnboardingServices.h"
 #include "ui/sessions/SessionMirrorPane.h"
+#include "ui/settings/window/SettingsContexts.h"
+#include "ui/shell/StatusItem.h"
 #include "ui/widgets/SessionsWidget.h"
 #include "ui/widgets/WidgetContexts.h"
+
+#include <QCoreApplication>
 
 namespace kelto::ViewContexts {
 
@@ -198,7 +204,103 @@ ShelfContext shelf(const PanelLinks& links) {
             }};
 }
 
+GeneralSettingsContext generalSettings(AppServices& services) {
+    return {.defaults = services.defaults(),
+            .updater = services.updater(),
+            .loginItem = *services.platform().loginItem,
+            .quit = [] { QCoreApplication::quit(); },
+            .statusItemHost = [] { return StatusItem::hostAvailable(); }};
+}
+
+NotchSettingsContext notchSettings(AppServices& services, Animator& animator) {
+    PlatformServices& platform = services.platform();
+    AppModel& model = services.model();
+    return {.defaults = services.defaults(),
+            .placement = model.placement(),
+            .displays = services.displays(),
+            .displayList = *platform.displayList,
+            .animator = animator,
+            .haptics = *platform.haptics,
+            .cursor = *platform.cursorControl,
+            .windowHints = *platform.panelWindowHints,
+            .workspace = *platform.workspace,
+            .mediaKeys = services.mediaKeys(),
+            .audioOutputs = services.audioOutputWatcher(),
+            .systemEvents = services.systemEvents(),
+            .applyHiddenFromCapture = [&model] { model.applyHiddenFromCapture(); }};
+}
+
+KeyboardSettingsContext keyboardSettings(AppServices& services) {
+    AppModel& model = services.model();
+    return {.grabs = *services.platform().globalHotKey,
+            .hotKey = [&model] { return model.hotKey(); },
+            .setHotKey = [&model](const std::optional<HotKeyCombo>& combo) { model.setHotKey(combo); }};
+}
+
+AgentsSettingsContext agentsSettings(AppServices& services, const ViewShell& shell) {
+    AppModel& model = services.model();
+    return {.providers = model,
+            .icons = services.providerIcons(),
+            .refreshUsage = [&model](std::function<void()> done) { model.usage().read(std::move(done)); },
+            .showSettings = [show = shell.showSettings](SettingsPage page) { show(page); }};
+}
+
+AccountsSettingsContext accountsSettings(AppServices& services, const ViewShell& shell) {
+    PlatformServices& platform = services.platform();
+    return {.setup = {.providers = services.model(), .secrets = *platform.secretStore, .pool = services.generalPool()},
+            .accounts = services.accounts(),
+            .icons = services.providerIcons(),
+            .applications = *platform.appDirectory,
+            .workspace = *platform.workspace,
+            .showOnboarding = shell.showOnboarding};
+}
+
+AccessSettingsContext accessSettings(AppServices& services, const ViewShell& shell) {
+    PlatformServices& platform = services.platform();
+    AppModel& model = services.model();
+    return {.accessibility = *platform.accessibility,
+            .events = *platform.eventStore,
+            .secrets = *platform.secretStore,
+            .mirror = services.notificationMirror(),
+            .spotify = services.spotify(),
+            .workspace = *platform.workspace,
+            .pool = services.generalPool(),
+            .makeClaudeLoginPermission = [&services, &model]() -> QWidget* {
+                return new ClaudeLoginPermission(&services.claudeUsage(), &model);
+            },
+            .showOnboarding = shell.showOnboarding,
+            .resetPreferences = [&model] { model.resetPreferences(); }};
+}
+
 }  // namespace
+
+SettingsWindowContext settingsWindow(AppServices& services) {
+    return {.defaults = services.defaults(), .providers = services.model(), .accounts = services.accounts()};
+}
+
+SettingsContexts settings(AppServices& services, const ViewShell& shell) {
+    PlatformServices& platform = services.platform();
+    const auto showSettings = [show = shell.showSettings](SettingsPage page) { show(page); };
+    return {.defaults = services.defaults(),
+            .accounts = accountsSettings(services, shell),
+            .general = generalSettings(services),
+            .language = {.defaults = services.defaults(), .relaunch = shell.relaunch},
+            .notch = notchSettings(services, shell.animator),
+            .sections = {.pages = services.pages(), .weather = services.weather(), .clock = services.clock()},
+            .notifications = {.tasks = services.taskTracker(), .mirror = services.notificationMirror()},
+            .keyboard = keyboardSettings(services),
+            .agents = agentsSettings(services, shell),
+            .chat = {.providers = services.model(), .showSettings = showSettings},
+            .shelf = {.shelf = services.shelf(), .defaults = services.defaults(), .workspace = *platform.workspace},
+            .clipboard = {.clipboard = services.clipboard(),
+                          .defaults = services.defaults(),
+                          .applications = *platform.appDirectory},
+            .batteries = {.companions = services.companionBatteries(),
+                          .accessories = services.accessoryBatteries(),
+                          .store = services.batteries(),
+                          .clock = services.clock()},
+            .access = accessSettings(services, shell)};
+}
 
 WidgetContexts widgets(AppServices& services, NotchPanelController& panel, const ViewShell& shell) {
     const PanelLinks links{services, panel, shell};

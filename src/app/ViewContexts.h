@@ -11,6 +11,8 @@ class Animator;
 class AppServices;
 class NotchPanelController;
 struct OnboardingServices;
+struct SettingsContexts;
+struct SettingsWindowContext;
 struct WidgetContexts;
 
 // What the windowed shell adds to the program's services for its views.
@@ -19,6 +21,11 @@ struct ViewShell {
     Animator& animator;
     // Opens the settings window, at a page when one is given.
     std::function<void(std::optional<SettingsPage> page)> showSettings;
+    // Opens or raises the first-launch window.
+    std::function<void()> showOnboarding = [] {};
+    // Starts the program again and ends this one; false when the new one
+    // could not be started.
+    std::function<bool()> relaunch = [] { return false; };
 };
 
 // The contexts of the program's views, each holding the program's one
@@ -30,6 +37,10 @@ WidgetContexts widgets(AppServices& services, NotchPanelController& panel, const
 
 // What the first-launch window reads and drives.
 OnboardingServices onboarding(AppServices& services);
+
+// What the settings window itself reads, and every settings page's context.
+SettingsWindowContext settingsWindow(AppServices& services);
+SettingsContexts settings(AppServices& services, const ViewShell& shell);
 
 }  // namespace ViewContexts
 }  // namespace kelto

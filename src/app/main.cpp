@@ -7,7 +7,7 @@
 #include "app/TerminationSignals.h"
 #include "core/AppPaths.h"
 #include "core/Defaults.h"
-#include "core/Localization.h"
+#include "core/LanguageCatalogues.h"
 #include "core/Log.h"
 #include "core/settings/ShellSettings.h"
 #include "model/settings/SettingsPage.h"
@@ -41,11 +41,11 @@ QStringList urlArguments(const QStringList& arguments) {
     return urls;
 }
 
-void loadInterfaceLanguage(kelto::Defaults& defaults) {
+void loadInterfaceLanguage(kelto::Defaults& defaults, kelto::LanguageCatalogues& catalogues) {
     kelto::prepareAppLanguage(defaults);
     const QStringList languages =
         kelto::ShellSettings::languages.value(defaults).value_or(QStringList{QStringLiteral("en")});
-    if (kelto::Localization::install(languages).isEmpty())
+    if (catalogues.install(languages).isEmpty())
         qCWarning(kelto::logCore) << "no translation catalogue could be loaded";
 }
 
@@ -104,7 +104,9 @@ int main(int argc, char** argv) {
 
     auto defaults = std::make_unique<kelto::Defaults>(
         kelto::AppPaths::configFolder() + QStringLiteral("/defaults.json"), QApplication::arguments());
-    loadInterfaceLanguage(*defaults);
+    // The texts are shown from these catalogues until everything below has gone.
+    kelto::LanguageCatalogues catalogues;
+    loadInterfaceLanguage(*defaults, catalogues);
     if (!kelto::SymbolFont::load())
         qCWarning(kelto::logCore) << "the symbol font is missing; symbols will not be drawn";
 

@@ -1,17 +1,11 @@
 #include "core/Localization.h"
+#include "core/LanguageCatalogues.h"
 #include "core/ShownLanguage.h"
 
-#include <QCoreApplication>
-#include <QFile>
 #include <QLocale>
-#include <QPointer>
-#include <QTranslator>
 
 #include <algorithm>
 #include <climits>
-#include <memory>
-#include <mutex>
-#include <vector>
 
 namespace kelto {
 
@@ -31,59 +25,6 @@ const QStringList kCodes = {
     QStringLiteral("it"), QStringLiteral("pt-BR"), QStringLiteral("nl"),      QStringLiteral("pl"),
     QStringLiteral("ja"), QStringLiteral("ko"),    QStringLiteral("zh-Hans"), QStringLiteral("zh-Hant"),
 };
-
-// The language of the shown texts; read by background readers too.
-std::mutex shownLanguageLock;
-QString shownCode;
-
-void setShownLanguage(const QString& code) {
-    const std::lock_guard<std::mutex> guard(shownLanguageLock);
-    shownCode = code;
-}
-
-// The catalogues belong to the application object and go with it.
-std::vector<QPointer<QTranslator>>& installedCatalogues() {
-    static std::vector<QPointer<QTranslator>> catalogues;
-    return catalogues;
-}
-
-void removeInstalledCatalogues() {
-    for (const QPointer<QTranslator>& catalogue : installedCatalogues()) {
-        if (catalogue) {
-            QCoreApplication::removeTranslator(catalogue);
-            delete catalogue;
-        }
-    }
-    installedCatalogues().clear();
-}
-
-bool installCatalogue(const QString& path) {
-    // QTranslator::load() tries shortened names when a file is missing and
-    // could pick up another language's file; only an existing file is loaded.
-    if (!QFile::exists(path))
-        return false;
-    auto catalogue = std::make_unique<QTranslator>();
-    if (!catalogue->load(path))
-        return false;
-    catalogue->setParent(QCoreApplication::instance());
-    QCoreApplication::installTranslator(catalogue.get());
-    installedCatalogues().push_back(catalogue.release());
-    return true;
-}
-
-// The supported code for a language tag: the tag itself, or its shorter
-// forms with trailing subtags dropped. Empty when none is supported.
-QString supportedCode(QString tag) {
-    tag.replace(u'_', u'-');
-    while (!tag.isEmpty()) {
-        for (const QString& code : kCodes)
-            if (code.compare(tag, Qt::CaseInsensitive) == 0)
-                return code;
-        const qsizetype dash = tag.lastIndexOf(u'-');
-        tag = dash < 0 ? QString() : tag.left(dash);
-    }
-    return QString();
-}
 
 struct Placeholder {
     qsizetype length = 0;           // of the whole placeholder, 0 when none starts here
@@ -127,21 +68,8 @@ QStringList supportedCodes() {
     return kCodes;
 }
 
-QString install(const QStringList& languages, const QString& catalogPrefix) {
-    removeInstalledCatalogues();
-    const QString english = QStringLiteral("en");
-    const bool englishLoaded = installCatalogue(catalogPrefix + english + QStringLiteral(".qm"));
-    const QString chosen = supportedCode(languages.value(0));
-    QString first = englishLoaded ? english : QString();
-    if (!chosen.isEmpty() && chosen != english && installCatalogue(catalogPrefix + chosen + QStringLiteral(".qm")))
-        first = chosen;
-    setShownLanguage(first);
-    return first;
-}
-
 QString shownLanguage() {
-    const std::lock_guard<std::mutex> guard(shownLanguageLock);
-    return shownCode;
+    return LanguageCatalogues::shownCode();
 }
 
 QLocale locale() {

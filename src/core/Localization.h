@@ -50,20 +50,11 @@ namespace Localization {
 // The language codes with a catalogue, English first.
 QStringList supportedCodes();
 
-// Installs the English catalogue and then, when the first of `languages`
-// is another supported language, that language's catalogue over it, so texts
-// it lacks fall back to English. A code with a region or script the program
-// does not know falls back to its shorter form ("de-AT" to "de", "zh-Hans-CN"
-// to "zh-Hans"). Catalogues installed by an earlier call are removed first.
-// Returns the code whose catalogue now comes first: that language, "en", or
-// an empty text when not even English could be loaded. Call on the main
-// thread. The catalogues are `catalogPrefix` + code + ".qm".
-QString install(const QStringList& languages, const QString& catalogPrefix = QStringLiteral(":/i18n/kelto_"));
-
-// The locale of the language the texts are shown in: the language install()
-// put first, or German, the language of the source texts, while no catalogue
-// is installed. Days, months and numbers shown to people are written with it,
-// so they match the text around them. Any thread.
+// The locale of the language the texts are shown in: the language of the
+// catalogue Qt consults first (see LanguageCatalogues), or German, the
+// language of the source texts, while no catalogue is installed. Days, months
+// and numbers shown to people are written with it, so they match the text
+// around them. Any thread.
 QLocale locale();
 
 // Fills the placeholders of `format` with `arguments`: "%@", "%d", "%ld" and

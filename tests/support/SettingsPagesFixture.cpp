@@ -1,27 +1,29 @@
 #include "support/SettingsPagesFixture.h"
 
-#include "app/AppModel.h"
 #include "app/AppServices.h"
+#include "app/ViewContexts.h"
+#include "ui/kit/Animator.h"
 
 namespace kelto::test {
 
-SettingsServices SettingsPagesFixture::services() {
-    AppServices& app = m_fixture.services();
-    return {.defaults = &app.defaults(),
-            .clock = &app.clock(),
-            .platform = &app.platform(),
-            .taskTracker = &app.taskTracker(),
-            .clipboard = &app.clipboard(),
-            .spotify = &app.spotify(),
-            .shelf = &app.shelf(),
-            .notificationMirror = &app.notificationMirror(),
-            .pool = &app.generalPool(),
-            .companionBatteries = &app.companionBatteries(),
-            .accessoryBatteries = &app.accessoryBatteries(),
-            .batteries = &app.batteries(),
-            .hotKey = [&app] { return app.model().hotKey(); },
-            .setHotKey = [&app](const std::optional<HotKeyCombo>& combo) { app.model().setHotKey(combo); },
-            .resetPreferences = [&app] { app.model().resetPreferences(); }};
+SettingsPagesFixture::SettingsPagesFixture() = default;
+SettingsPagesFixture::~SettingsPagesFixture() = default;
+
+SettingsContexts SettingsPagesFixture::contexts() {
+    AppServices& services = app();
+    if (!m_animator)
+        m_animator = std::make_unique<Animator>(services.frames(), services.clock());
+    const ViewShell shell{.animator = *m_animator,
+                          .showSettings = [this](std::optional<SettingsPage> page) { shownPage = page; },
+                          .showOnboarding = [this] { ++onboardings; },
+                          .relaunch =
+                              [this] {
+                                  ++relaunches;
+                                  return false;
+                              }};
+    return ViewContexts::settings(services, shell);
 }
+
+SettingsWindowContext SettingsPagesFixture::window() { return ViewContexts::settingsWindow(app()); }
 
 }  // namespace kelto::test

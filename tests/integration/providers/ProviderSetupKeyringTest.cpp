@@ -43,11 +43,9 @@ struct KeyringRig {
         platform.services().secretStore = std::make_unique<LinuxSecretStore>();
         ProviderRegistry::reload();
         server.respond("/chat", test::LoopbackHttpServer::text(405, "Method Not Allowed"));
-        SettingsServices services;
-        services.platform = &platform.services();
-        services.pool = &pool;
-        services.providers = &providers;
-        sheet = std::make_unique<ProviderSetupSheet>(services, nullptr);
+        const ProviderSetupContext setup{
+            .providers = providers, .secrets = *platform.services().secretStore, .pool = pool};
+        sheet = std::make_unique<ProviderSetupSheet>(setup, nullptr);
         sheet->show();
     }
     ~KeyringRig() {

@@ -1,9 +1,6 @@
-#include "app/AppModel.h"
-#include "app/AppServices.h"
 #include "platform/fake/FakePlatform.h"
 #include "support/SettingsPagesFixture.h"
 #include "support/TestRegistry.h"
-#include "ui/onboarding/ClaudeLoginPermission.h"
 #include "ui/settings/StatusLabel.h"
 #include "ui/settings/access/AccessSettingsPage.h"
 
@@ -31,7 +28,7 @@ private Q_SLOTS:
     void theAccessibilityRowFollowsTheBus() {
         FakeAccessibility& accessibility = m_fixture->fakes().accessibility();
         accessibility.setGrantOnRequest(true);
-        AccessSettingsPage page(m_fixture->services());
+        AccessSettingsPage page(m_fixture->contexts().access);
         page.show();
         auto* state = page.findChild<StatusLabel*>(QStringLiteral("accessibility"));
         QTRY_COMPARE(state->tone(), StatusLabel::Tone::Attention);
@@ -48,7 +45,7 @@ private Q_SLOTS:
 
     // The calendar service and the keyring are read as they answer.
     void servicesAreReadAsTheyAnswer() {
-        AccessSettingsPage page(m_fixture->services());
+        AccessSettingsPage page(m_fixture->contexts().access);
         page.show();
         for (const char* name : {"calendar", "keyring", "mirror"})
             QTRY_VERIFY(page.findChild<StatusLabel*>(QString::fromLatin1(name))->tone() != StatusLabel::Tone::Working);
@@ -57,12 +54,7 @@ private Q_SLOTS:
     // The box that allows reading Claude Code's login is the first-launch
     // window's own, working on the page as there.
     void claudesLoginCanBeAllowedHere() {
-        SettingsServices services = m_fixture->services();
-        AppServices& app = m_fixture->app();
-        services.makeClaudeLoginPermission = [&app]() -> QWidget* {
-            return new ClaudeLoginPermission(&app.claudeUsage(), &app.model());
-        };
-        AccessSettingsPage page(services);
+        AccessSettingsPage page(m_fixture->contexts().access);
         page.show();
         auto* allow = page.findChild<QPushButton*>(QStringLiteral("allowClaudeLogin"));
         QVERIFY(allow && allow->isVisible());

@@ -54,14 +54,13 @@ private Q_SLOTS:
         QFETCH(QStringList, marked);
         QFETCH(bool, tintRow);
         // Stored while the program runs, after its start-up migrations.
-        const SettingsServices services = m_fixture->services();
         Defaults& defaults = m_fixture->defaults();
         if (!design.isEmpty())
             NotchSettings::design.set(defaults, design);
         if (!tint.isEmpty())
             NotchSettings::glassTint.set(defaults, tint);
         SettingsBinder binder(defaults);
-        AppearanceSettingsPage page(services, binder);
+        AppearanceSettingsPage page(defaults, binder);
         page.show();
         QCOMPARE(selected(page), marked);
         QCOMPARE(page.findChild<QWidget*>(QStringLiteral("tint"))->isVisible(), tintRow);
@@ -72,7 +71,7 @@ private Q_SLOTS:
     void choosingFollowsAtOnce() {
         Defaults& defaults = m_fixture->defaults();
         SettingsBinder binder(defaults);
-        AppearanceSettingsPage page(m_fixture->services(), binder);
+        AppearanceSettingsPage page(m_fixture->defaults(), binder);
         page.show();
         page.findChild<DesignTile*>(QStringLiteral("liquidFade"))->click();
         QCOMPARE(NotchSettings::design.value(defaults), QStringLiteral("liquidFade"));

@@ -31,7 +31,7 @@ class ClipboardPageTest : public QObject {
     NotchClipboard& clipboard() { return m_fixture->app().clipboard(); }
 
     std::unique_ptr<ClipboardSettingsPage> makePage(SettingsBinder& binder) {
-        auto page = std::make_unique<ClipboardSettingsPage>(m_fixture->services(), clipboard(), binder);
+        auto page = std::make_unique<ClipboardSettingsPage>(m_fixture->contexts().clipboard, binder);
         page->show();
         return page;
     }

@@ -52,8 +52,7 @@ class DeviceBatterySettingsTest : public QObject {
 
     std::unique_ptr<BatteriesSettingsPage> makePage() {
         app().batteries().watch(app().pages(), &app().companionBatteries(), &app().accessoryBatteries());
-        auto page = std::make_unique<BatteriesSettingsPage>(app().companionBatteries(), app().accessoryBatteries(),
-                                                            app().batteries(), app().clock());
+        auto page = std::make_unique<BatteriesSettingsPage>(m_fixture->contexts().batteries);
         page->show();
         return page;
     }

@@ -1,10 +1,9 @@
+#include "app/AppServices.h"
 #include "core/Defaults.h"
 #include "core/settings/NotchSettings.h"
 #include "core/settings/ShellSettings.h"
-#include "model/shell/Prefs.h"
-#include "platform/PlatformServices.h"
 #include "platform/linux/LinuxLoginItem.h"
-#include "support/TestHome.h"
+#include "support/SettingsPagesFixture.h"
 #include "support/TestRegistry.h"
 #include "ui/settings/SettingsBinder.h"
 #include "ui/settings/StatusLabel.h"
@@ -40,17 +39,18 @@ class GeneralSettingsTest : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<test::TestHome> m_home;
-    std::unique_ptr<Defaults> m_defaults;
-    std::unique_ptr<PlatformServices> m_platform;
+    std::unique_ptr<test::SettingsPagesFixture> m_fixture;
+    std::unique_ptr<LinuxLoginItem> m_loginItem;
     std::unique_ptr<SettingsBinder> m_binder;
 
-    std::unique_ptr<GeneralSettingsPage> makePage(std::function<bool()> statusItemHost = {}) {
-        SettingsServices services;
-        services.defaults = m_defaults.get();
-        services.platform = m_platform.get();
-        services.statusItemHost = std::move(statusItemHost);
-        auto page = std::make_unique<GeneralSettingsPage>(services, *m_binder);
+    Defaults& defaults() { return m_fixture->defaults(); }
+
+    std::unique_ptr<GeneralSettingsPage> makePage(std::function<bool()> statusItemHost = [] { return true; }) {
+        const GeneralSettingsContext context{.defaults = defaults(),
+                                             .updater = m_fixture->app().updater(),
+                                             .loginItem = *m_loginItem,
+                                             .statusItemHost = std::move(statusItemHost)};
+        auto page = std::make_unique<GeneralSettingsPage>(context, *m_binder);
         page->show();
         return page;
     }
@@ -59,23 +59,22 @@ private:
         return page.findChild<QWidget*>(QString::fromLatin1(name))->findChild<QCheckBox*>();
     }
 
-    QString entryPath() const { return m_home->configHome() + "/autostart/kelto.desktop"; }
+    QString configHome() const { return m_fixture->fixture().home().configHome(); }
+    QString entryPath() const { return configHome() + "/autostart/kelto.desktop"; }
 
 private Q_SLOTS:
     void init() {
-        m_home = std::make_unique<test::TestHome>();
-        m_defaults = std::make_unique<Defaults>(m_home->path("defaults.json"), test::plainCommandLine);
-        Prefs::registerDefaults(*m_defaults);
-        m_platform = std::make_unique<PlatformServices>();
-        m_platform->loginItem = std::make_unique<LinuxLoginItem>(kProgram);
-        m_binder = std::make_unique<SettingsBinder>(*m_defaults);
+        // The program is made first: what a test stores stays as stored.
+        m_fixture = std::make_unique<test::SettingsPagesFixture>();
+        m_fixture->app();
+        m_loginItem = std::make_unique<LinuxLoginItem>(kProgram);
+        m_binder = std::make_unique<SettingsBinder>(defaults());
     }
 
     void cleanup() {
         m_binder.reset();
-        m_platform.reset();
-        m_defaults.reset();
-        m_home.reset();
+        m_loginItem.reset();
+        m_fixture.reset();
     }
 
     // Where the desktop shows no status item, the page says how to come
@@ -136,7 +135,7 @@ private Q_SLOTS:
 
     void loginSwitchThatCannotWriteSaysSo() {
         QFETCH(bool, fileInTheWay);
-        const QString folder = m_home->configHome() + "/autostart";
+        const QString folder = configHome() + "/autostart";
         if (fileInTheWay) {
             writeFile(folder, "not a folder");
         } else {
@@ -174,8 +173,8 @@ private Q_SLOTS:
         QFETCH(bool, gear);
         QFETCH(bool, statusItemEnabled);
         QFETCH(bool, gearEnabled);
-        ShellSettings::showStatusItem.set(*m_defaults, statusItem);
-        NotchSettings::showGear.set(*m_defaults, gear);
+        ShellSettings::showStatusItem.set(defaults(), statusItem);
+        NotchSettings::showGear.set(defaults(), gear);
         auto page = makePage();
         QCOMPARE(box(*page, "statusItem")->isEnabled(), statusItemEnabled);
         QCOMPARE(box(*page, "gear")->isEnabled(), gearEnabled);
@@ -184,7 +183,7 @@ private Q_SLOTS:
     void turningOneWayOffLocksTheOther() {
         auto page = makePage();
         box(*page, "statusItem")->click();
-        QCOMPARE(ShellSettings::showStatusItem.value(*m_defaults), false);
+        QCOMPARE(ShellSettings::showStatusItem.value(defaults()), false);
         QVERIFY(!box(*page, "gear")->isEnabled());
         QVERIFY(box(*page, "statusItem")->isEnabled());
 

@@ -33,7 +33,7 @@ class HotKeyRecorderTest : public QObject {
 
     std::unique_ptr<HotKeyRecorder> recordingRecorder() {
         model().setHotKey(kOld);
-        auto recorder = std::make_unique<HotKeyRecorder>(m_fixture->services());
+        auto recorder = std::make_unique<HotKeyRecorder>(m_fixture->contexts().keyboard);
         recorder->show();
         recorder->findChild<QPushButton*>(QStringLiteral("record"))->click();
         return recorder;
@@ -121,7 +121,7 @@ private Q_SLOTS:
 
     void clearingRemovesTheCombination() {
         model().setHotKey(kOld);
-        HotKeyRecorder recorder(m_fixture->services());
+        HotKeyRecorder recorder(m_fixture->contexts().keyboard);
         recorder.show();
         auto* record = recorder.findChild<QPushButton*>(QStringLiteral("record"));
         QCOMPARE(record->text(), kOld.display());

@@ -29,13 +29,11 @@ private:
     bool m_relaunchStarts = false;
 
     std::unique_ptr<LanguageSettingsPage> makePage(const QString& running = QStringLiteral("en")) {
-        SettingsServices services;
-        services.defaults = m_defaults.get();
-        services.relaunch = [this] {
-            ++m_relaunches;
-            return m_relaunchStarts;
-        };
-        auto page = std::make_unique<LanguageSettingsPage>(services, *m_binder, running);
+        const LanguageSettingsContext context{.defaults = *m_defaults, .relaunch = [this] {
+                                                  ++m_relaunches;
+                                                  return m_relaunchStarts;
+                                              }};
+        auto page = std::make_unique<LanguageSettingsPage>(context, *m_binder, running);
         page->show();
         return page;
     }

@@ -55,7 +55,7 @@ private Q_SLOTS:
         m_fixture->fakes().systemNotifications().setAllowed(allowed);
         TaskSettings::notify.set(m_fixture->defaults(), notify);
         SettingsBinder binder(m_fixture->defaults());
-        NotificationsSettingsPage page(m_fixture->services(), binder);
+        NotificationsSettingsPage page(m_fixture->contexts().notifications, binder);
         page.show();
         auto* row = page.findChild<StatusRow*>(QStringLiteral("permission"));
         QCOMPARE(row->status()->text(), text);
@@ -77,7 +77,7 @@ private Q_SLOTS:
         Defaults& defaults = m_fixture->defaults();
         NotificationMirror& mirror = m_fixture->app().notificationMirror();
         SettingsBinder binder(defaults);
-        NotificationsSettingsPage page(m_fixture->services(), binder);
+        NotificationsSettingsPage page(m_fixture->contexts().notifications, binder);
         page.show();
         auto* status = page.findChild<StatusRow*>(QStringLiteral("mirrorStatus"));
         QVERIFY(!status->isVisible());

@@ -1,6 +1,8 @@
+#include "core/Clock.h"
 #include "core/settings/ShelfSettings.h"
 #include "core/settings/WidgetSettings.h"
 #include "model/shell/Prefs.h"
+#include "model/weather/WeatherStore.h"
 #include "support/EditedPages.h"
 #include "support/TestRegistry.h"
 #include "ui/settings/SettingsBinder.h"
@@ -28,10 +30,14 @@ class PagesPageTest : public QObject {
         test::EditedPages pages;
         bool registered = (Prefs::registerDefaults(pages.defaults), true);
         SettingsBinder binder{pages.defaults};
+        // The countdown's picker starts a week from the machine's now.
+        ManualClock clock{QDateTime::currentDateTime()};
+        WeatherStore weather{pages.defaults, clock};
         SectionsSettingsPage page;
 
         explicit Rig(const QString& text)
-            : pages(text), page(SettingsServices{.defaults = &pages.defaults, .pages = pages.store.get()}, binder) {
+            : pages(text),
+              page(SectionsSettingsContext{.pages = *pages.store, .weather = weather, .clock = clock}, binder) {
             page.show();
         }
 

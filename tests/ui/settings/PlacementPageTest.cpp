@@ -1,19 +1,15 @@
 #include "core/Defaults.h"
+#include "core/LanguageCatalogues.h"
 #include "core/Localization.h"
 #include "core/settings/NotchSettings.h"
-#include "model/controls/LevelBackend.h"
-#include "model/controls/MediaKeyHUD.h"
 #include "model/panel/NotchDisplays.h"
 #include "model/panel/NotchPlacementSettings.h"
-#include "model/shell/Prefs.h"
-#include "platform/PlatformServices.h"
 #include "platform/fake/FakeDisplayList.h"
 #include "platform/fake/FakeHaptics.h"
 #include "platform/fake/FakeMediaKeys.h"
 #include "platform/fake/FakePanelWindowHints.h"
-#include "support/AlertFixture.h"
 #include "support/ManualMotion.h"
-#include "support/TestHome.h"
+#include "support/NotchSettingsFixture.h"
 #include "support/TestRegistry.h"
 #include "ui/settings/SettingsBinder.h"
 #include "ui/settings/common/FormSection.h"
@@ -32,17 +28,6 @@
 #include <memory>
 
 using namespace kelto;
-
-namespace {
-// Levels that never answer: the page only starts and stops the display.
-class NoLevels final : public LevelBackend {
-public:
-    void readSound(Sound) override {}
-    void writeSound(float, bool, Done) override {}
-    void readBrightness(Level) override {}
-    void writeBrightness(float, Done) override {}
-};
-}  // namespace
 
 namespace {
 
@@ -77,77 +62,47 @@ DisplayScreen screenNamed(const QString& name) { return {name, QString(), QRect(
 class PlacementPageTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<test::TestHome> m_home;
-    std::unique_ptr<Defaults> m_defaults;
-    std::unique_ptr<FakeDisplayList> m_screens;
-    std::unique_ptr<NotchDisplays> m_displays;
-    std::unique_ptr<NotchPlacementSettings> m_placement;
-    std::unique_ptr<PlatformServices> m_platform;
-    std::unique_ptr<test::AlertFixture> m_alerts;
-    std::unique_ptr<FakeMediaKeys> m_keys;
-    std::unique_ptr<NoLevels> m_levels;
-    std::unique_ptr<MediaKeyHUD> m_mediaKeys;
+    // Texts are shown from these while the test runs.
+    LanguageCatalogues m_language;
+
+    std::unique_ptr<test::NotchSettingsFixture> m_notch;
     std::unique_ptr<SettingsBinder> m_binder;
 
     std::unique_ptr<NotchSettingsPage> makePage() {
-        SettingsServices services{.defaults = m_defaults.get(),
-                                  .platform = m_platform.get(),
-                                  .placement = m_placement.get(),
-                                  .displays = m_displays.get(),
-                                  .mediaKeys = m_mediaKeys.get()};
-        auto page = std::make_unique<NotchSettingsPage>(services, *m_binder);
+        auto page = std::make_unique<NotchSettingsPage>(m_notch->context(), *m_binder);
         page->show();
         return page;
     }
 
 private Q_SLOTS:
     void init() {
-        m_home = std::make_unique<test::TestHome>();
-        m_defaults = std::make_unique<Defaults>(m_home->path("defaults.json"), test::plainCommandLine);
-        Prefs::registerDefaults(*m_defaults);
-        m_screens = std::make_unique<FakeDisplayList>();
-        m_displays = std::make_unique<NotchDisplays>(*m_screens);
-        m_displays->setFixed({housingDisplay()}, QRectF(0, 0, 1512, 982));
-        m_placement = std::make_unique<NotchPlacementSettings>(*m_defaults);
-        m_platform = std::make_unique<PlatformServices>();
-        m_alerts = std::make_unique<test::AlertFixture>();
-        m_keys = std::make_unique<FakeMediaKeys>();
-        m_levels = std::make_unique<NoLevels>();
-        m_mediaKeys = std::make_unique<MediaKeyHUD>(*m_keys, *m_levels, m_alerts->alerts);
-        m_binder = std::make_unique<SettingsBinder>(*m_defaults);
+        m_notch = std::make_unique<test::NotchSettingsFixture>();
+        m_notch->displays.setFixed({housingDisplay()}, QRectF(0, 0, 1512, 982));
+        m_binder = std::make_unique<SettingsBinder>(m_notch->defaults);
     }
 
     void cleanup() {
-        Localization::install({}, QStringLiteral("/nonexistent/kelto_"));
+        m_language.remove();
         m_binder.reset();
-        m_mediaKeys.reset();
-        m_levels.reset();
-        m_keys.reset();
-        m_alerts.reset();
-        m_platform.reset();
-        m_placement.reset();
-        m_displays.reset();
-        m_screens.reset();
-        m_defaults.reset();
-        m_home.reset();
+        m_notch.reset();
     }
 
     // Choosing a place or a presentation on the page moves the placement
     // the panel follows.
     void choicesMoveTheNotch() {
         const auto page = makePage();
-        QSignalSpy moved(m_placement.get(), &NotchPlacementSettings::placementChanged);
+        QSignalSpy moved(m_notch->placement.get(), &NotchPlacementSettings::placementChanged);
         QComboBox* place = page->findChild<QComboBox*>(QStringLiteral("placement"));
         const int bottomLeft = place->findData(QStringLiteral("bottomLeft"));
         place->setCurrentIndex(bottomLeft);
         Q_EMIT place->activated(bottomLeft);
-        QCOMPARE(m_placement->placement(), NotchPlacement::BottomLeft);
+        QCOMPARE(m_notch->placement->placement(), NotchPlacement::BottomLeft);
         QCOMPARE(moved.count(), 1);
 
         QComboBox* presentation = page->findChild<QComboBox*>(QStringLiteral("presentation"));
         QCOMPARE(presentation->currentText(), QStringLiteral("Automatisch"));
         Q_EMIT presentation->activated(2);
-        QCOMPARE(m_placement->presentation(), NotchPresentation::Island);
+        QCOMPARE(m_notch->placement->presentation(), NotchPresentation::Island);
     }
 
     // "Notch" and "Dynamic Island" are names; "Automatisch" is a word and
@@ -161,7 +116,7 @@ private Q_SLOTS:
     void presentationsReadInTheInterfaceLanguage() {
         QFETCH(QString, language);
         QFETCH(QStringList, choices);
-        QCOMPARE(Localization::install({language}), language);
+        QCOMPARE(m_language.install({language}), language);
         const auto page = makePage();
         const QComboBox* presentation = page->findChild<QComboBox*>(QStringLiteral("presentation"));
         QStringList shown;
@@ -180,14 +135,10 @@ private Q_SLOTS:
     }
     void switchesThatCannotActSaySo() {
         QFETCH(bool, able);
-        auto haptics = std::make_unique<FakeHaptics>();
-        haptics->setAvailable(able);
-        m_platform->haptics = std::move(haptics);
-        auto window = std::make_unique<FakePanelWindowHints>();
-        window->setCanHideFromCapture(able);
-        m_platform->panelWindowHints = std::move(window);
+        m_notch->desktop.haptics().setAvailable(able);
+        m_notch->desktop.panelWindowHints().setCanHideFromCapture(able);
         if (!able)
-            m_displays->setFixed({plainDisplay()}, QRectF(0, 0, 1920, 1080));
+            m_notch->displays.setFixed({plainDisplay()}, QRectF(0, 0, 1920, 1080));
         const auto page = makePage();
         for (const char* name : {"haptics", "passThrough", "hideFromCapture"}) {
             const auto* row = page->findChild<SubLineSwitch*>(QString::fromLatin1(name));
@@ -195,7 +146,7 @@ private Q_SLOTS:
             QVERIFY2(row->isEnabled() == able, name);
             QVERIFY2(row->subLine().startsWith(QStringLiteral("Nicht verfügbar")) != able, name);
         }
-        m_displays->setFixed({plainDisplay(), housingDisplay()}, QRectF(0, 0, 1920, 1080));
+        m_notch->displays.setFixed({plainDisplay(), housingDisplay()}, QRectF(0, 0, 1920, 1080));
         QVERIFY(page->findChild<SubLineSwitch*>(QStringLiteral("passThrough"))->isEnabled());
     }
 
@@ -213,8 +164,8 @@ private Q_SLOTS:
         QFETCH(QString, presentation);
         QFETCH(QString, placement);
         QFETCH(bool, sliders);
-        NotchSettings::presentation.set(*m_defaults, presentation);
-        NotchSettings::placement.set(*m_defaults, placement);
+        NotchSettings::presentation.set(m_notch->defaults, presentation);
+        NotchSettings::placement.set(m_notch->defaults, placement);
         const auto page = makePage();
         QCOMPARE(page->findChild<FractionSlider*>(QStringLiteral("triggerSpan"))->isVisible(), sliders);
         QCOMPARE(page->findChild<FractionSlider*>(QStringLiteral("triggerDepth"))->isVisible(), sliders);
@@ -235,25 +186,25 @@ private Q_SLOTS:
     // Every step of a slider stores the fraction and moves the zone, within
     // 30 to 100 per cent.
     void sliderStoresEachStep() {
-        NotchSettings::presentation.set(*m_defaults, QStringLiteral("island"));
+        NotchSettings::presentation.set(m_notch->defaults, QStringLiteral("island"));
         const auto page = makePage();
         auto* span = page->findChild<FractionSlider*>(QStringLiteral("triggerSpan"));
         QCOMPARE(span->percentText(), QStringLiteral("100 %"));
-        QSignalSpy zone(m_placement.get(), &NotchPlacementSettings::triggerChanged);
+        QSignalSpy zone(m_notch->placement.get(), &NotchPlacementSettings::triggerChanged);
         span->slider()->setValue(span->slider()->minimum());
         QCOMPARE(span->percentText(), QStringLiteral("30 %"));
-        QCOMPARE(NotchSettings::triggerSpan.value(*m_defaults).value_or(-1), 0.3);
+        QCOMPARE(NotchSettings::triggerSpan.value(m_notch->defaults).value_or(-1), 0.3);
         span->slider()->setValue(span->slider()->minimum() + 100);
         QCOMPARE(zone.count(), 2);
-        QCOMPARE(m_placement->trigger().span, span->fraction());
+        QCOMPARE(m_notch->placement->trigger().span, span->fraction());
     }
 
     // A new zone eases out from where the old one stands; the settled
     // zone is known at once, and the notch is not part of the motion.
     void theZoneEasesToItsNewPlace() {
-        NotchSettings::presentation.set(*m_defaults, QStringLiteral("island"));
+        NotchSettings::presentation.set(m_notch->defaults, QStringLiteral("island"));
         test::ManualMotion motion;
-        TriggerZonePreview preview(*m_defaults, m_displays.get(), &motion.animator);
+        TriggerZonePreview preview(m_notch->defaults, &m_notch->displays, &motion.animator);
         preview.show();
         preview.draw(NotchPlacement::Right, std::nullopt, NotchTrigger{1.0, 1.0});
         const QRectF wide = preview.drawnZone();
@@ -273,9 +224,7 @@ private Q_SLOTS:
     // A choice of display only with two or more, the main one first.
     void displayPickerWithTwoDisplays() {
         QVERIFY(!makePage()->findChild<QComboBox*>(QStringLiteral("screen")));
-        auto screens = std::make_unique<FakeDisplayList>();
-        screens->setScreens({screenNamed("eDP-1"), screenNamed("HDMI-1")});
-        m_platform->displayList = std::move(screens);
+        m_notch->desktop.displayList().setScreens({screenNamed("eDP-1"), screenNamed("HDMI-1")});
         const auto page = makePage();
         QComboBox* screen = page->findChild<QComboBox*>(QStringLiteral("screen"));
         QVERIFY(screen);
@@ -284,7 +233,7 @@ private Q_SLOTS:
         QCOMPARE(screen->itemText(2), QStringLiteral("HDMI-1"));
         QCOMPARE(screen->currentIndex(), 0);
         Q_EMIT screen->activated(2);
-        QVERIFY(m_placement->screenId() == notchDisplayId(QStringLiteral("HDMI-1"), QString()));
+        QVERIFY(m_notch->placement->screenId() == notchDisplayId(QStringLiteral("HDMI-1"), QString()));
     }
 
     // The delay moves in steps of 0.02 and reads with two fraction digits.
@@ -294,23 +243,23 @@ private Q_SLOTS:
         QCOMPARE(delay->maximum(), 25);
         QCOMPARE(delay->value(), 6);
         delay->setValue(0);
-        QCOMPARE(NotchSettings::openDelay.value(*m_defaults), 0.0);
+        QCOMPARE(NotchSettings::openDelay.value(m_notch->defaults), 0.0);
         delay->setValue(7);
-        QCOMPARE(NotchSettings::openDelay.value(*m_defaults), 0.14);
+        QCOMPARE(NotchSettings::openDelay.value(m_notch->defaults), 0.14);
     }
 
     // Switching the level display on while another program holds its keys
     // says so; off again takes that back. The stored value stays on.
     void mediaKeysThatCannotStartSayWhy() {
-        m_keys->setHeldElsewhere({MediaKey::VolumeUp, MediaKey::VolumeDown, MediaKey::Mute, MediaKey::BrightnessUp,
-                                  MediaKey::BrightnessDown});
+        m_notch->keys.setHeldElsewhere({MediaKey::VolumeUp, MediaKey::VolumeDown, MediaKey::Mute,
+                                        MediaKey::BrightnessUp, MediaKey::BrightnessDown});
         const auto page = makePage();
         auto* mediaKeys = page->findChild<SubLineSwitch*>(QStringLiteral("mediaKeyHUD"));
         QWidget* blocked = page->findChild<QWidget*>(QStringLiteral("keysBlocked"));
         const QString usual = mediaKeys->subLine();
         QVERIFY(!blocked->isVisible());
         mediaKeys->box()->click();
-        QVERIFY(NotchSettings::mediaKeyHUD.value(*m_defaults));
+        QVERIFY(NotchSettings::mediaKeyHUD.value(m_notch->defaults));
         QVERIFY(blocked->isVisible());
         QVERIFY(mediaKeys->subLine().contains(QStringLiteral("anderes Programm")));
         mediaKeys->box()->click();

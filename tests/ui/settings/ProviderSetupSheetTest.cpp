@@ -42,13 +42,10 @@ struct SheetRig {
 
     SheetRig() {
         ProviderRegistry::reload();
-        SettingsServices services;
-        services.platform = &platform.services();
-        services.pool = &pool;
-        services.providers = &providers;
         window.resize(780, 640);
         window.show();
-        sheet = std::make_unique<ProviderSetupSheet>(services, &window);
+        sheet = std::make_unique<ProviderSetupSheet>(
+            ProviderSetupContext{.providers = providers, .secrets = platform.secretStore(), .pool = pool}, &window);
         sheet->show();
         sheet->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(sheet.get()));

@@ -119,7 +119,14 @@ private:
     std::unique_ptr<AgentAccounts> m_accounts;
     std::unique_ptr<test::StubProviderControl> m_providers;
     std::unique_ptr<ProviderIcons> m_icons;
-    SettingsServices m_services;
+
+    AccountsSettingsContext context() const {
+        return {.setup = {.providers = *m_providers, .secrets = m_platform->secretStore(), .pool = *m_pool},
+                .accounts = *m_accounts,
+                .icons = *m_icons,
+                .applications = m_platform->appDirectory(),
+                .workspace = m_platform->workspace()};
+    }
 
     void setRoster(const QStringList& enabled) {
         ProviderRoster roster;
@@ -163,13 +170,6 @@ private Q_SLOTS:
             timing);
         m_providers = std::make_unique<test::StubProviderControl>();
         m_icons = std::make_unique<ProviderIcons>(m_platform->appDirectory());
-        m_services = SettingsServices{.defaults = m_defaults.get(),
-                                      .clock = m_clock.get(),
-                                      .providers = m_providers.get(),
-                                      .accounts = m_accounts.get(),
-                                      .providerIcons = m_icons.get(),
-                                      .platform = &m_platform->services(),
-                                      .pool = m_pool.get()};
         ProviderRegistry::reload();
     }
 
@@ -209,7 +209,7 @@ private Q_SLOTS:
         ProviderRegistry::reload();
         setRoster(enabled);
 
-        AccountsSettingsPage page(m_services);
+        AccountsSettingsPage page(context());
         QCOMPARE(rawValues(AccountsSettingsPage::available(m_providers->providerRoster())), others);
         QCOMPARE(rowKinds(page, "inUse"), inUse);
         QCOMPARE(rowKinds(page, "others"), others);
@@ -224,7 +224,7 @@ private Q_SLOTS:
     // "Hinzufügen" moves the provider into "In kelto"; switching the last
     // one off brings the welcome back.
     void sectionsFollowTheRoster() {
-        AccountsSettingsPage page(m_services);
+        AccountsSettingsPage page(context());
         rows(page, "others").constFirst()->findChild<QPushButton*>("add")->click();
         QTRY_COMPARE(rowKinds(page, "inUse"), QStringList{"claude"});
         QCOMPARE(rowKinds(page, "others"), (QStringList{"codex", "grok"}));
@@ -272,7 +272,7 @@ private Q_SLOTS:
         QFETCH(QStringList, buttons);
         const ProviderKind kind(agent);
         // The row is made before the state arrives, as on a page that is open.
-        ProviderRow row(kind, true, m_services);
+        ProviderRow row(kind, true, context());
         if (state)
             setState(kind, *state);
         QCOMPARE(row.setup().text(), setup);
@@ -287,14 +287,14 @@ private Q_SLOTS:
             R"({"id": "mein-agent", "name": "Mein Agent", "chat": {"http": {"url": "x", "token": "t"}}})");
         ProviderRegistry::reload();
         const ProviderKind kind(QStringLiteral("mein-agent"));
-        ProviderRow on(kind, true, m_services);
+        ProviderRow on(kind, true, context());
         QCOMPARE(on.setup().text(), QStringLiteral("Hinzugefügt · Verbindung nicht prüfbar"));
         QCOMPARE(ProviderRow::tone(on.setup()), StatusLabel::Tone::Off);
         QCOMPARE(visibleButtons(on), QStringList{"moveToken"});
         QCOMPARE(actionTexts(*on.moreMenu()),
                  (QStringList{"Nicht mehr in kelto zeigen", "Datei im Finder zeigen", "—", "Entfernen …"}));
 
-        ProviderRow off(kind, false, m_services);
+        ProviderRow off(kind, false, context());
         QCOMPARE(visibleButtons(off), QStringList{"add"});
         QVERIFY(!off.findChild<QWidget*>("plainToken"));
         QCOMPARE(actionTexts(*off.moreMenu()), (QStringList{"Datei im Finder zeigen", "—", "Entfernen …"}));
@@ -318,7 +318,7 @@ private Q_SLOTS:
         QFETCH(QStringList, enabled);
         QFETCH(QStringList, items);
         setRoster(enabled);
-        AddMenu menu(AccountsSettingsPage::available(m_providers->providerRoster()), m_services);
+        AddMenu menu(AccountsSettingsPage::available(m_providers->providerRoster()), context());
         QCOMPARE(actionTexts(*menu.menu()), items);
     }
 
@@ -328,7 +328,7 @@ private Q_SLOTS:
     void signInInTerminal() {
         test::FakeTool claude(QStringLiteral("claude"));
         setRoster({"claude"});
-        ProviderRow row(ProviderKind::claude(), true, m_services);
+        ProviderRow row(ProviderKind::claude(), true, context());
         m_answers->set(ProviderKind::claude(), State::signedOut());
         setState(ProviderKind::claude(), State::signedOut());
 
@@ -353,7 +353,7 @@ private Q_SLOTS:
         codex.setDelayMs(30000);
         m_answers->set(ProviderKind::codex(), State::signedOut());
         setRoster({"codex"});
-        ProviderRow row(ProviderKind::codex(), true, m_services);
+        ProviderRow row(ProviderKind::codex(), true, context());
         m_accounts->signIn(ProviderKind::codex());
         QCOMPARE(row.setup().text(), QStringLiteral("Anmeldung im Browser abschließen …"));
         QTRY_COMPARE(codex.runsUnderWay(), 1);
@@ -367,7 +367,7 @@ private Q_SLOTS:
     // Each time the page comes on screen the agents are checked anew.
     void pageChecksWhenShown() {
         setRoster({"codex"});
-        AccountsSettingsPage page(m_services);
+        AccountsSettingsPage page(context());
         const ProviderRow* row = rows(page, "inUse").constFirst();
         m_answers->set(ProviderKind::codex(), State::signedOut());
         page.show();
@@ -386,7 +386,7 @@ private Q_SLOTS:
         ProviderRegistry::reload();
         setRoster({"claude"});
         setState(ProviderKind::claude(), State::signedOut());
-        AccountsSettingsPage page(m_services);
+        AccountsSettingsPage page(context());
         page.show();
         QVERIFY(QTest::qWaitForWindowExposed(&page));
         QList<QAbstractButton*> controls;
@@ -415,7 +415,7 @@ private Q_SLOTS:
         test::writeProviderDocument("b-misspelt.json", "{\n  \"id\": \"b\",\n  \"name\": \"B\",\n  \"usag\": {}\n}");
         test::writeProviderDocument("c-good.json", R"({"id": "c", "name": "C"})");
         ProviderRegistry::reload();
-        AccountsSettingsPage page(m_services);
+        AccountsSettingsPage page(context());
         const ProviderFiles* files = page.findChild<ProviderFiles*>();
         QCOMPARE(files->findChildren<QWidget*>("problem").size(), 2);
         const QStringList shown = texts(*files);
@@ -435,7 +435,7 @@ private Q_SLOTS:
 
     void folderAndExampleGoThroughTheWorkspace() {
         QDir(ProviderRegistry::folder()).removeRecursively();
-        ProviderFiles files(m_services);
+        ProviderFiles files(context());
         files.findChild<QPushButton*>("openFolder")->click();
         QVERIFY(QFileInfo(ProviderRegistry::folder()).isDir());
         QCOMPARE(m_platform->workspace().openedFiles(), QStringList{ProviderRegistry::folder()});
@@ -448,7 +448,7 @@ private Q_SLOTS:
     // The add buttons ask for the setup sheet; a provider the sheet saved is
     // switched on, a cancelled sheet changes nothing.
     void setupSheet() {
-        AccountsSettingsPage page(m_services);
+        AccountsSettingsPage page(context());
         QSignalSpy wanted(&page, &AccountsSettingsPage::setupSheetWanted);
         page.findChild<QPushButton*>("addCustom")->click();
         QCOMPARE(wanted.size(), 1);
@@ -497,17 +497,17 @@ private Q_SLOTS:
         const ProviderCatalog::Entry web =
             entryOf([](const ProviderCatalog::Entry& entry) { return entry.integration.kind == Kind::Web; });
 
-        CatalogRow missing(claude, m_services);
+        CatalogRow missing(claude, context());
         missing.findChild<QPushButton*>("catalogAction")->click();
         QCOMPARE(m_platform->workspace().openedUrls(), QList<QUrl>{*AgentAccounts::installPage(ProviderKind::claude())});
 
-        CatalogRow off(codex, m_services);
+        CatalogRow off(codex, context());
         QCOMPARE(off.findChild<QPushButton*>("catalogAction")->text(), QStringLiteral("Hinzufügen"));
         off.findChild<QPushButton*>("catalogAction")->click();
         QVERIFY(m_providers->providerRoster().enabled.contains(ProviderKind::codex()));
         QVERIFY(off.findChild<QPushButton*>("catalogAction")->isHidden());
 
-        CatalogRow browser(web, m_services);
+        CatalogRow browser(web, context());
         browser.findChild<QPushButton*>("catalogAction")->click();
         QCOMPARE(m_platform->workspace().openedUrls().last(), web.url);
     }

@@ -1,4 +1,3 @@
-#include "app/AppModel.h"
 #include "app/AppServices.h"
 #include "app/ViewContexts.h"
 #include "support/SettingsPagesFixture.h"
@@ -39,7 +38,7 @@ private Q_SLOTS:
 
     // A combo box says what it is for; what it holds is its value.
     void comboBoxesAreNamedByTheirLabels() {
-        SettingsWindow window(m_fixture->services());
+        SettingsWindow window(m_fixture->window(), m_fixture->contexts());
         int combos = 0;
         for (const SettingsPage page : allCases<SettingsPage>()) {
             window.showPage(page);
@@ -60,9 +59,7 @@ private Q_SLOTS:
     }
 
     void theWindowsAreWindows() {
-        SettingsServices services = m_fixture->services();
-        services.providers = &m_fixture->app().model();
-        SettingsWindow settings(services);
+        SettingsWindow settings(m_fixture->window(), m_fixture->contexts());
         OnboardingWindow setup(ViewContexts::onboarding(m_fixture->app()));
         for (QWidget* window : {static_cast<QWidget*>(&settings), static_cast<QWidget*>(&setup)}) {
             QCOMPARE(accessible(window)->role(), QAccessible::Window);
@@ -73,7 +70,7 @@ private Q_SLOTS:
     // The group titles are headings between the pages, not items one could
     // choose; a page's item is selected while shown and chooses it.
     void theSidebarsTitlesAreHeadings() {
-        SettingsWindow window(m_fixture->services());
+        SettingsWindow window(m_fixture->window(), m_fixture->contexts());
         window.showPage(SettingsPage::Agents);
         QAccessibleInterface* list = accessible(window.sidebar());
         QCOMPARE(list->role(), QAccessible::List);
@@ -104,7 +101,7 @@ private Q_SLOTS:
     // Tab stops only where the keyboard's place shows: not on the page's
     // scroll area, and on the sidebar with a ring around the page it is on.
     void tabStopsShowWhereTheKeyboardIs() {
-        SettingsWindow window(m_fixture->services());
+        SettingsWindow window(m_fixture->window(), m_fixture->contexts());
         window.showPage(SettingsPage::General);
         window.show();
         QVERIFY(QTest::qWaitForWindowActive(&window));
@@ -126,7 +123,7 @@ private Q_SLOTS:
     // Of the designs and of the tints one is chosen: radio buttons, checked
     // where chosen.
     void exclusiveChoicesAreRadioButtons() {
-        SettingsWindow window(m_fixture->services());
+        SettingsWindow window(m_fixture->window(), m_fixture->contexts());
         window.showPage(SettingsPage::Appearance);
         const QList<DesignTile*> tiles = window.pane()->findChildren<DesignTile*>();
         const QList<TintSwatch*> swatches = window.pane()->findChildren<TintSwatch*>();

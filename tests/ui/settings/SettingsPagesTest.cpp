@@ -59,7 +59,7 @@ private Q_SLOTS:
     void cleanup() { m_fixture.reset(); }
 
     void theSidebarReachesEveryPage() {
-        SettingsWindow window(m_fixture->services());
+        SettingsWindow window(m_fixture->window(), m_fixture->contexts());
         for (const SettingsPage page : allCases<SettingsPage>()) {
             window.sidebar()->setCurrentRow(window.sidebar()->rowOf(page));
             QCOMPARE(window.page(), page);
@@ -71,9 +71,10 @@ private Q_SLOTS:
     // no label, button, tooltip or description shows another system's key
     // symbols, the recorded combination included.
     void everyPageWritesKeysAsTheDesktopDoes() {
-        m_fixture->services().setHotKey(HotKeyCombo{40, MacKeyCodes::ControlFlag | MacKeyCodes::OptionFlag, "K"});
+        m_fixture->contexts().keyboard.setHotKey(
+            HotKeyCombo{40, MacKeyCodes::ControlFlag | MacKeyCodes::OptionFlag, "K"});
         static const QRegularExpression keySymbols(QStringLiteral("[⌘⌥⇧⌃]"));
-        SettingsWindow window(m_fixture->services());
+        SettingsWindow window(m_fixture->window(), m_fixture->contexts());
         QStringList found;
         for (const SettingsPage page : allCases<SettingsPage>()) {
             window.sidebar()->setCurrentRow(window.sidebar()->rowOf(page));
@@ -113,7 +114,7 @@ private Q_SLOTS:
         QFETCH(int, control);
         Defaults& defaults = m_fixture->defaults();
         NotchSettings::design.set(defaults, QStringLiteral("liquidGlass"));
-        SettingsWindow window(m_fixture->services());
+        SettingsWindow window(m_fixture->window(), m_fixture->contexts());
         window.showPage(page);
         QWidget& pane = *window.pane();
         switch (control) {

@@ -1,7 +1,8 @@
+#include "app/AppServices.h"
 #include "core/Defaults.h"
 #include "model/providers/ProviderControl.h"
 #include "support/StubProviderControl.h"
-#include "support/TestHome.h"
+#include "support/SettingsPagesFixture.h"
 #include "support/TestRegistry.h"
 #include "ui/settings/window/SettingsPages.h"
 #include "ui/settings/SettingsPane.h"
@@ -28,13 +29,14 @@ using RosterOnly = test::StubProviderControl;
 class SettingsWindowTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<test::TestHome> m_home;
-    std::unique_ptr<Defaults> m_defaults;
+    std::unique_ptr<test::SettingsPagesFixture> m_fixture;
     std::unique_ptr<RosterOnly> m_roster;
 
+    // The window's badge follows the stand-in roster.
     std::unique_ptr<SettingsWindow> makeWindow() {
-        return std::make_unique<SettingsWindow>(SettingsServices{.defaults = m_defaults.get(),
-                                                                 .providers = m_roster.get()});
+        const SettingsWindowContext window{
+            .defaults = m_fixture->defaults(), .providers = *m_roster, .accounts = m_fixture->app().accounts()};
+        return std::make_unique<SettingsWindow>(window, m_fixture->contexts());
     }
 
     static QList<SettingsPage> pagesInRows(const SettingsSidebar& sidebar) {
@@ -48,15 +50,13 @@ class SettingsWindowTest : public QObject {
 
 private Q_SLOTS:
     void init() {
-        m_home = std::make_unique<test::TestHome>();
-        m_defaults = std::make_unique<Defaults>(m_home->path(QStringLiteral("defaults.json")), test::plainCommandLine);
+        m_fixture = std::make_unique<test::SettingsPagesFixture>();
         m_roster = std::make_unique<RosterOnly>();
     }
 
     void cleanup() {
         m_roster.reset();
-        m_defaults.reset();
-        m_home.reset();
+        m_fixture.reset();
     }
 
     // Four group titles, then every page once; the arrow keys step from

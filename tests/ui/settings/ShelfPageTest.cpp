@@ -67,7 +67,7 @@ private Q_SLOTS:
         ShelfSettings::capacity.set(m_fixture->defaults(), 30);
         shelve(7);
         SettingsBinder binder(m_fixture->defaults());
-        ShelfSettingsPage page(m_fixture->services(), shelf(), binder);
+        ShelfSettingsPage page(m_fixture->contexts().shelf, binder);
         auto* contents = page.findChild<LabelledRow*>(QStringLiteral("contents"));
         QCOMPARE(contents->subLine(), QStringLiteral("7 Dateien"));
 
@@ -90,7 +90,7 @@ private Q_SLOTS:
     void anUnofferedCapacityStaysStored() {
         ShelfSettings::capacity.set(m_fixture->defaults(), 1);
         SettingsBinder binder(m_fixture->defaults());
-        ShelfSettingsPage page(m_fixture->services(), shelf(), binder);
+        ShelfSettingsPage page(m_fixture->contexts().shelf, binder);
         QCOMPARE(page.findChild<QComboBox*>(QStringLiteral("capacity"))->currentIndex(), -1);
         QCOMPARE(ShelfSettings::capacity.value(m_fixture->defaults()), 1);
     }

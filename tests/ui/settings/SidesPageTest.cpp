@@ -35,7 +35,7 @@ class SidesPageTest : public QObject {
     std::unique_ptr<SettingsBinder> m_binder;
 
     std::unique_ptr<SidesSettingsPage> makePage() {
-        auto page = std::make_unique<SidesSettingsPage>(SettingsServices{.defaults = m_defaults.get()}, *m_binder);
+        auto page = std::make_unique<SidesSettingsPage>(*m_defaults, *m_binder);
         page->show();
         return page;
     }

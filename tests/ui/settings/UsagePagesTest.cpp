@@ -2,7 +2,9 @@
 #include "core/settings/ChatSettings.h"
 #include "core/settings/NotchSettings.h"
 #include "core/settings/ProviderSettings.h"
+#include "model/providers/ProviderIcons.h"
 #include "model/shell/Prefs.h"
+#include "platform/fake/FakeAppDirectory.h"
 #include "support/StubProviderControl.h"
 #include "support/TestHome.h"
 #include "support/TestRegistry.h"
@@ -52,15 +54,22 @@ class UsagePagesTest : public QObject {
     int m_refreshes = 0;
     std::optional<SettingsPage> m_shown;
 
-    SettingsServices services() {
-        return {.defaults = m_defaults.get(),
-                .providers = m_roster.get(),
-                .showSettings = [this](SettingsPage page) { m_shown = page; },
+    FakeAppDirectory m_apps;
+    ProviderIcons m_icons{m_apps};
+
+    AgentsSettingsContext agents() {
+        return {.providers = *m_roster,
+                .icons = m_icons,
                 .refreshUsage =
                     [this](std::function<void()> done) {
                         ++m_refreshes;
                         m_refreshDone = std::move(done);
-                    }};
+                    },
+                .showSettings = [this](SettingsPage page) { m_shown = page; }};
+    }
+
+    ChatSettingsContext chat() {
+        return {.providers = *m_roster, .showSettings = [this](SettingsPage page) { m_shown = page; }};
     }
 
     template <class Page>
@@ -102,7 +111,7 @@ private Q_SLOTS:
         QFETCH(bool, setupRow);
         QFETCH(bool, pickable);
         m_roster->setProviderRoster(rosterOf(enabled));
-        AgentsSettingsPage page(services(), *m_binder);
+        AgentsSettingsPage page(agents(), *m_binder);
         page.show();
         QComboBox* primary = box(page, "primaryProvider");
         QCOMPARE(primary->count(), enabled.size());
@@ -126,7 +135,7 @@ private Q_SLOTS:
     // shows none and stays until one is picked.
     void numberPickersShowOnlyTheirChoices() {
         {
-            AgentsSettingsPage page(services(), *m_binder);
+            AgentsSettingsPage page(agents(), *m_binder);
             QCOMPARE(box(page, "agentWindow")->currentText(), QStringLiteral("5 Stunden + Woche (gekoppelt)"));
             QCOMPARE(box(page, "openInterval")->currentText(), QStringLiteral("45 Sekunden"));
             QCOMPARE(box(page, "restingInterval")->currentText(), QStringLiteral("5 Minuten"));
@@ -134,7 +143,7 @@ private Q_SLOTS:
         }
         NotchSettings::openInterval.set(*m_defaults, 20.0);
         ProviderSettings::claudeTokenBudget.set(*m_defaults, 123);
-        AgentsSettingsPage page(services(), *m_binder);
+        AgentsSettingsPage page(agents(), *m_binder);
         QCOMPARE(box(page, "openInterval")->currentIndex(), -1);
         QCOMPARE(box(page, "tokenBudget")->currentIndex(), -1);
         QCOMPARE(NotchSettings::openInterval.value(*m_defaults), 20.0);
@@ -147,7 +156,7 @@ private Q_SLOTS:
 
     // While a reading runs the button says so and takes no second press.
     void refreshButtonWaitsForTheReading() {
-        AgentsSettingsPage page(services(), *m_binder);
+        AgentsSettingsPage page(agents(), *m_binder);
         QPushButton* refresh = page.findChild<QPushButton*>(QStringLiteral("refreshUsage"));
         refresh->click();
         QCOMPARE(refresh->text(), QStringLiteral("Lädt …"));
@@ -181,7 +190,7 @@ private Q_SLOTS:
         m_roster->setProviderRoster(rosterOf(enabled));
         if (!stored.isEmpty())
             ChatSettings::provider.set(*m_defaults, stored);
-        ChatSettingsPage page(services(), *m_binder);
+        ChatSettingsPage page(chat(), *m_binder);
         page.show();
         QComboBox* provider = box(page, "chatProvider");
         QCOMPARE(itemTexts(*provider), offered);

@@ -1,4 +1,5 @@
 #include "core/Clock.h"
+#include "core/LanguageCatalogues.h"
 #include "core/Localization.h"
 #include "core/WorkPool.h"
 #include "model/slots/SlotReadings.h"
@@ -21,6 +22,9 @@ using namespace kelto;
 // choosing a shorter form when the place is narrow.
 class ReadingSlotsTest : public QObject {
     Q_OBJECT
+
+    // Texts are shown from these while the test runs.
+    LanguageCatalogues m_language;
 
     std::unique_ptr<test::SlotReadingsFixture> m_fixture;
     WorkPool* m_pool = nullptr;
@@ -61,7 +65,7 @@ class ReadingSlotsTest : public QObject {
 
 private Q_SLOTS:
     void init() {
-        Localization::install({QStringLiteral("en")});
+        m_language.install({QStringLiteral("en")});
         m_fixture = std::make_unique<test::SlotReadingsFixture>();
         m_pool = &m_fixture->pool;
         m_readings = &m_fixture->readings;

@@ -1,4 +1,5 @@
 #include "AgentsRig.h"
+#include "core/LanguageCatalogues.h"
 #include "core/Localization.h"
 #include "support/TestRegistry.h"
 #include "ui/widgets/agents/AgentInk.h"
@@ -32,13 +33,16 @@ QStringList ids(const QList<NativeAgentRow*>& rows) {
 class AgentsPageTest : public QObject {
     Q_OBJECT
 
+    // Texts are shown from these while the test runs.
+    LanguageCatalogues m_language;
+
     std::unique_ptr<AgentsRig> m_rig;
 
 private Q_SLOTS:
     void init() { m_rig = std::make_unique<AgentsRig>(); }
     void cleanup() {
         m_rig.reset();
-        Localization::install({}, QStringLiteral("/nonexistent/kelto_"));
+        m_language.remove();
     }
 
     // Three providers, the primary first; each gauge fills its share of the
@@ -132,7 +136,7 @@ private Q_SLOTS:
     // The row's own words, and the days of its reset times, read in the
     // interface language.
     void theRowReadsInTheInterfaceLanguage() {
-        QCOMPARE(Localization::install({QStringLiteral("en")}), QStringLiteral("en"));
+        QCOMPARE(m_language.install({QStringLiteral("en")}), QStringLiteral("en"));
         UsageWindow hours = AgentsRig::window("5 h", 1.0, true);
         hours.resets = QDateTime(QDate(2026, 12, 18), QTime(14, 5));  // a Friday
         UsageWindow week = AgentsRig::window("Week", 0.3);

@@ -1,4 +1,6 @@
+#include "core/LanguageCatalogues.h"
 #include "core/Localization.h"
+#include "core/ShownLanguage.h"
 #include "support/TestRegistry.h"
 
 #include <QDir>
@@ -8,6 +10,9 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <utility>
 
 using namespace kelto;
 
@@ -78,6 +83,9 @@ QList<LocalizedArgument> toArguments(const QVariantList& values) {
 class LocalizationTest : public QObject {
     Q_OBJECT
 
+    // Texts are shown from these while the test runs.
+    LanguageCatalogues m_language;
+
 private:
     QTemporaryDir m_catalogues;
 
@@ -100,10 +108,6 @@ private Q_SLOTS:
         QVERIFY(m_catalogues.isValid());
         compile("en", kEnglishCatalogue);
         compile("fr", kFrenchCatalogue);
-    }
-
-    void cleanupTestCase() {
-        Localization::install({QStringLiteral("en")});
     }
 
     void substitution_data() {
@@ -146,7 +150,7 @@ private Q_SLOTS:
     }
 
     void untranslatedKeyComesBackSubstituted() {
-        Localization::install({QStringLiteral("fr")}, testPrefix());
+        m_language.install({QStringLiteral("fr")}, testPrefix());
         QCOMPARE(L("Kein Eintrag"), QString("Kein Eintrag"));
         QCOMPARE(L("Noch %lld Minuten für %@", 5, QString("Straße")), QString("Noch 5 Minuten für Straße"));
     }
@@ -172,16 +176,16 @@ private Q_SLOTS:
         QFETCH(QString, englishOnly);
         // Start from another language, so each row shows the earlier
         // catalogues are gone.
-        Localization::install({QStringLiteral("fr")}, testPrefix());
-        QCOMPARE(Localization::install(languages, testPrefix()), loaded);
+        m_language.install({QStringLiteral("fr")}, testPrefix());
+        QCOMPARE(m_language.install(languages, testPrefix()), loaded);
         QCOMPARE(L("Hallo"), greeting);
         QCOMPARE(L("Nur Englisch"), englishOnly);
         QCOMPARE(L("Zeige %@ in der Notch", "Timer"), QString("Show Timer in the notch"));
     }
 
     void withoutCataloguesTheKeysShow() {
-        Localization::install({QStringLiteral("fr")}, testPrefix());
-        QCOMPARE(Localization::install({QStringLiteral("fr")}, m_catalogues.filePath("missing_")), QString());
+        m_language.install({QStringLiteral("fr")}, testPrefix());
+        QCOMPARE(m_language.install({QStringLiteral("fr")}, m_catalogues.filePath("missing_")), QString());
         QCOMPARE(L("Hallo"), QString("Hallo"));
     }
 
@@ -197,15 +201,43 @@ private Q_SLOTS:
     void firstIntegerChoosesPluralForm() {
         QFETCH(qlonglong, days);
         QFETCH(QString, expected);
-        Localization::install({QStringLiteral("en")}, testPrefix());
+        m_language.install({QStringLiteral("en")}, testPrefix());
         QCOMPARE(L("vor %lld Tagen", days), expected);
+    }
+
+    // The shown language is that of the catalogues Qt consults first, on
+    // every thread, and goes with the object that installed them.
+    void shownLanguageGoesWithItsCatalogues() {
+        const auto shown = [] { return std::pair(Localization::shownLanguage(), Localization::locale().language()); };
+        const auto shownOnWorker = [&shown] { return QtConcurrent::run(shown).result(); };
+        using Shown = std::pair<QString, QLocale::Language>;
+        m_language.remove();
+        QCOMPARE(shown(), Shown("", QLocale::German));
+        {
+            LanguageCatalogues english;
+            QCOMPARE(english.install({QStringLiteral("en")}, testPrefix()), QStringLiteral("en"));
+            QCOMPARE(shownOnWorker(), Shown("en", QLocale::English));
+            {
+                LanguageCatalogues french;
+                QCOMPARE(french.install({QStringLiteral("fr")}, testPrefix()), QStringLiteral("fr"));
+                QCOMPARE(shownOnWorker(), Shown("fr", QLocale::French));
+                QCOMPARE(L("Hallo"), QString("Bonjour"));
+            }
+            QCOMPARE(shown(), Shown("en", QLocale::English));
+            QCOMPARE(L("Hallo"), QString("Hello"));
+            english.remove();
+            QCOMPARE(shown(), Shown("", QLocale::German));
+            QCOMPARE(english.install({QStringLiteral("fr")}, m_catalogues.filePath("missing_")), QString());
+            QCOMPARE(shown(), Shown("", QLocale::German));
+        }
+        QCOMPARE(L("Hallo"), QString("Hallo"));
     }
 
     void everySupportedLanguageHasABuiltInCatalogue() {
         const QStringList codes = Localization::supportedCodes();
         for (const QString& code : codes) {
             QVERIFY2(QFile::exists(":/i18n/kelto_" + code + ".qm"), qPrintable(code));
-            QCOMPARE(Localization::install({code}), code);
+            QCOMPARE(m_language.install({code}), code);
         }
     }
 };

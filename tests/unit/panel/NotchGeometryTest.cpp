@@ -1,4 +1,5 @@
 #include "core/Defaults.h"
+#include "core/LanguageCatalogues.h"
 #include "core/Localization.h"
 #include "core/settings/RawDefaults.h"
 #include "model/pages/SideWidth.h"
@@ -124,17 +125,16 @@ private:
     Defaults m_defaults;
 };
 
-void removeCatalogues() {
-    Localization::install({}, QStringLiteral("/nonexistent/kelto_"));
-}
-
 }  // namespace
 
 class NotchGeometryTest : public QObject {
     Q_OBJECT
 
+    // Texts are shown from these while the test runs.
+    LanguageCatalogues m_language;
+
 private Q_SLOTS:
-    void cleanup() { removeCatalogues(); }
+    void cleanup() { m_language.remove(); }
 
     // --- Measuring the notch -------------------------------------------------
 
@@ -646,9 +646,9 @@ private Q_SLOTS:
                                               : position < 6 ? bottomPlacements()
                                                              : sidePlacements();
         QVERIFY(sameGroup.contains(placement));
-        removeCatalogues();
+        m_language.remove();
         QCOMPARE(label(placement), german);
-        QCOMPARE(Localization::install({QStringLiteral("en")}), QStringLiteral("en"));
+        QCOMPARE(m_language.install({QStringLiteral("en")}), QStringLiteral("en"));
         QCOMPARE(label(placement), english);
     }
 
@@ -668,9 +668,9 @@ private Q_SLOTS:
         const std::optional<SideWidth> width = fromRaw<SideWidth>(raw);
         QVERIFY(width);
         QCOMPARE(toRaw(*width), raw);
-        removeCatalogues();
+        m_language.remove();
         QCOMPARE(label(*width), german);
-        QCOMPARE(Localization::install({QStringLiteral("en")}), QStringLiteral("en"));
+        QCOMPARE(m_language.install({QStringLiteral("en")}), QStringLiteral("en"));
         QCOMPARE(label(*width), english);
     }
 

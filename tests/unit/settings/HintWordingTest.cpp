@@ -1,3 +1,4 @@
+#include "core/LanguageCatalogues.h"
 #include "core/Localization.h"
 #include "support/TestRegistry.h"
 
@@ -23,8 +24,10 @@ const char* const clipboardOffNotice = "Einstellungen → Notch";
 class HintWordingTest : public QObject {
     Q_OBJECT
 
+    // Texts are shown from these while the test runs.
+    LanguageCatalogues m_language;
+
 private Q_SLOTS:
-    void cleanupTestCase() { Localization::install({QStringLiteral("en")}); }
 
     void hintsNameTheirControls_data() {
         QTest::addColumn<QString>("code");
@@ -34,7 +37,7 @@ private Q_SLOTS:
 
     void hintsNameTheirControls() {
         QFETCH(QString, code);
-        QCOMPARE(Localization::install({code}), code);
+        QCOMPARE(m_language.install({code}), code);
         const QString note = L(pagesNote, QStringLiteral("Ctrl"));
         for (const QString& way : {L("Widgets bearbeiten …"), L("Widgets wählen"), L("Seite bearbeiten")})
             QVERIFY2(note.contains(way), qPrintable(way + " | " + note));

@@ -1,4 +1,5 @@
 #include "app/DesktopActions.h"
+#include "core/LanguageCatalogues.h"
 #include "core/Localization.h"
 #include "support/TestRegistry.h"
 
@@ -55,8 +56,11 @@ QString desktopFile() { return qEnvironmentVariable("KELTO_SOURCE_DIR") + "/reso
 class DesktopEntryTest : public QObject {
     Q_OBJECT
 
+    // Texts are shown from these while the test runs.
+    LanguageCatalogues m_language;
+
 private Q_SLOTS:
-    void cleanupTestCase() { Localization::install({}, QStringLiteral("/nonexistent/kelto_")); }
+    void cleanupTestCase() { m_language.remove(); }
 
     void listsEveryActionOnce() {
         const DesktopGroups groups = readDesktopFile(desktopFile());
@@ -80,10 +84,10 @@ private Q_SLOTS:
         QFETCH(QString, key);
         const QMap<QString, QString> action = readDesktopFile(desktopFile()).value("Desktop Action " + id);
         QSet<QString> expectedKeys{"Name"};
-        QCOMPARE(Localization::install({QStringLiteral("en")}), QStringLiteral("en"));
+        QCOMPARE(m_language.install({QStringLiteral("en")}), QStringLiteral("en"));
         QCOMPARE(action.value("Name"), L(key.toUtf8().constData()));
         for (const QString& code : Localization::supportedCodes()) {
-            QCOMPARE(Localization::install({code}), code);
+            QCOMPARE(m_language.install({code}), code);
             const QString localized = "Name[" + desktopLocale(code) + "]";
             expectedKeys.insert(localized);
             QVERIFY2(action.contains(localized), qPrintable(localized));

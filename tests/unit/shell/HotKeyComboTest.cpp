@@ -1,4 +1,5 @@
 #include "core/Defaults.h"
+#include "core/LanguageCatalogues.h"
 #include "core/Localization.h"
 #include "core/settings/NotchSettings.h"
 #include "core/settings/RawDefaults.h"
@@ -41,10 +42,12 @@ QString comboSettingsPath(const test::TestHome& home) { return home.configHome()
 class HotKeyComboTest : public QObject {
     Q_OBJECT
 
+    // Texts are shown from these while the test runs.
+    LanguageCatalogues m_language;
+
 private Q_SLOTS:
-    void cleanupTestCase() { Localization::install({QStringLiteral("en")}); }
     // Each test starts with no catalogue: the German source texts.
-    void cleanup() { Localization::install({}, QStringLiteral("/nonexistent/kelto_")); }
+    void cleanup() { m_language.remove(); }
 
     // The stored form is the one the Mac program writes: the example of a
     // command-shift-space combination, member for member.
@@ -195,7 +198,7 @@ private Q_SLOTS:
         QFETCH(QString, language);
         QFETCH(QString, controlAltK);
         QFETCH(QString, shiftReturn);
-        QCOMPARE(Localization::install({language}), language);
+        QCOMPARE(m_language.install({language}), language);
         QCOMPARE((HotKeyCombo{40, ControlFlag | OptionFlag, "K"}.display()), controlAltK);
         QCOMPARE((HotKeyCombo{Return, ShiftFlag, "↩"}.display()), shiftReturn);
     }
@@ -235,7 +238,7 @@ private Q_SLOTS:
     void spaceBarIsNamedInTheInterfaceLanguage() {
         QFETCH(QString, language);
         QFETCH(QString, expected);
-        QCOMPARE(Localization::install({language}), language);
+        QCOMPARE(m_language.install({language}), language);
         QCOMPARE(HotKeyCombo::name(Space, QStringLiteral(" ")), expected);
     }
 

@@ -1,4 +1,5 @@
 #include "core/Defaults.h"
+#include "core/LanguageCatalogues.h"
 #include "core/Localization.h"
 #include "core/settings/RawDefaults.h"
 #include "model/shell/AgentWindowPreference.h"
@@ -143,17 +144,16 @@ void addCaseRows(Rows rows) {
     }
 }
 
-void removeCatalogues() {
-    Localization::install({}, QStringLiteral("/nonexistent/kelto_"));
-}
-
 }  // namespace
 
 class SettingEnumsTest : public QObject {
     Q_OBJECT
 
+    // Texts are shown from these while the test runs.
+    LanguageCatalogues m_language;
+
 private Q_SLOTS:
-    void cleanup() { removeCatalogues(); }
+    void cleanup() { m_language.remove(); }
 
     void eachCaseRoundTripsItsRawText_data() { addCaseRows(Rows::all); }
     void eachCaseRoundTripsItsRawText() {
@@ -174,9 +174,9 @@ private Q_SLOTS:
         QFETCH(QString, enumeration);
         QFETCH(qsizetype, position);
         QFETCH(QString, germanLabel);
-        removeCatalogues();
+        m_language.remove();
         QCOMPARE(factsOf(enumeration, position).label, germanLabel);
-        QCOMPARE(Localization::install({QStringLiteral("en")}), QStringLiteral("en"));
+        QCOMPARE(m_language.install({QStringLiteral("en")}), QStringLiteral("en"));
         const QString english = factsOf(enumeration, position).label;
         QVERIFY2(!english.isEmpty() && english != germanLabel, qPrintable(english));
     }

@@ -1,3 +1,4 @@
+#include "core/LanguageCatalogues.h"
 #include "core/Localization.h"
 #include "model/slots/MacReadings.h"
 #include "support/TestMetaTypes.h"
@@ -17,8 +18,11 @@ using MaybeDouble = std::optional<double>;
 class MacReadingsTest : public QObject {
     Q_OBJECT
 
-    static void german() { Localization::install({}, QStringLiteral("/nonexistent/kelto_")); }
-    static void english() { QCOMPARE(Localization::install({QStringLiteral("en")}), QStringLiteral("en")); }
+    // Texts are shown from these while the test runs.
+    LanguageCatalogues m_language;
+
+    void german() { m_language.remove(); }
+    void english() { QCOMPARE(m_language.install({QStringLiteral("en")}), QStringLiteral("en")); }
 
 private Q_SLOTS:
     void cleanup() { german(); }

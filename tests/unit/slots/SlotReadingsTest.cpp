@@ -1,4 +1,5 @@
 #include "core/Clock.h"
+#include "core/LanguageCatalogues.h"
 #include "core/Localization.h"
 #include "core/WorkPool.h"
 #include "core/settings/SlotSettings.h"
@@ -19,6 +20,9 @@ using MaybeDouble = std::optional<double>;
 
 class SlotReadingsTest : public QObject {
     Q_OBJECT
+
+    // Texts are shown from these while the test runs.
+    LanguageCatalogues m_language;
 
     std::unique_ptr<test::SlotReadingsFixture> m_fixture;
     ManualClock* m_clock = nullptr;
@@ -127,7 +131,7 @@ private Q_SLOTS:
     }
 
     void customTextFallsBackToItsLabel() {
-        Localization::install({}, QStringLiteral("/nonexistent/kelto_"));
+        m_language.remove();
         QSignalSpy changes(m_readings, &SlotReadings::customTextChanged);
         QCOMPARE(m_readings->customText(), QStringLiteral("Text"));
         SlotSettings::customText.set(m_fixture->defaults, QStringLiteral("Hallo"));

@@ -1,4 +1,5 @@
 #include "core/Clock.h"
+#include "core/LanguageCatalogues.h"
 #include "core/Localization.h"
 #include "model/usage/ProviderUsageReader.h"
 #include "support/TestHome.h"
@@ -53,9 +54,12 @@ ClaudeUsageReading reading(const QDateTime& fetched, QList<ClaudeUsageReading::W
 class ProviderUsageClaudeTest : public QObject {
     Q_OBJECT
 
+    // Texts are shown from these while the test runs.
+    LanguageCatalogues m_language;
+
 private Q_SLOTS:
     // Back to the source texts, which the other tests read.
-    void cleanup() { Localization::install({}, QStringLiteral("/nonexistent/kelto_")); }
+    void cleanup() { m_language.remove(); }
 
     void readingLeadsWithTheFullestWindow() {
         const QDateTime now(QDate(2026, 12, 16), QTime(10, 0));  // a Wednesday
@@ -255,7 +259,7 @@ private Q_SLOTS:
 
     // The signed-out card asks to sign in in the interface language.
     void signedOutCardReadsInTheInterfaceLanguage() {
-        QCOMPARE(Localization::install({QStringLiteral("en")}), QStringLiteral("en"));
+        QCOMPARE(m_language.install({QStringLiteral("en")}), QStringLiteral("en"));
         TestHome home;
         ManualClock clock(currentSecond());
         ClaudeUsageAttempt attempt;

@@ -1,4 +1,5 @@
 #include "core/Clock.h"
+#include "core/LanguageCatalogues.h"
 #include "core/Localization.h"
 #include "model/usage/ProviderUsageReader.h"
 #include "support/FakeTool.h"
@@ -56,9 +57,12 @@ std::optional<ProviderStatus> codexWith(const QByteArray& lines, const QDateTime
 class ProviderUsageCodexTest : public QObject {
     Q_OBJECT
 
+    // Texts are shown from these while the test runs.
+    LanguageCatalogues m_language;
+
 private Q_SLOTS:
     // Back to the source texts, which the other tests read.
-    void cleanup() { Localization::install({}, QStringLiteral("/nonexistent/kelto_")); }
+    void cleanup() { m_language.remove(); }
 
     // The day and time of a reset read in the language of the text around
     // them; a reset today is only its time.
@@ -76,7 +80,7 @@ private Q_SLOTS:
         QFETCH(QString, language);
         QFETCH(int, daysAhead);
         QFETCH(QString, detail);
-        QCOMPARE(Localization::install({language}), language);
+        QCOMPARE(m_language.install({language}), language);
         const QDateTime now(QDate(2026, 12, 16), QTime(10, 0));  // a Wednesday
         const QDateTime resets(QDate(2026, 12, 16).addDays(daysAhead), QTime(14, 25));
         const std::optional<ProviderStatus> card =
@@ -88,7 +92,7 @@ private Q_SLOTS:
     // The card's own words, and its percentages, read in the interface
     // language too.
     void headlinesReadInTheInterfaceLanguage() {
-        QCOMPARE(Localization::install({QStringLiteral("en")}), QStringLiteral("en"));
+        QCOMPARE(m_language.install({QStringLiteral("en")}), QStringLiteral("en"));
         const QDateTime now = codexCurrentSecond();
         QCOMPARE(codexWith(record(now, "\"credits\":{\"unlimited\":true}"), now)->headline, QStringLiteral("free"));
         QCOMPARE(codexWith(record(now.addSecs(-60), "\"primary\":" + window(95, 300, now.addSecs(-10))), now)->headline,

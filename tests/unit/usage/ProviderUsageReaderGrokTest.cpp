@@ -1,5 +1,6 @@
 #include "core/Clock.h"
 #include "core/Dates.h"
+#include "core/LanguageCatalogues.h"
 #include "core/Localization.h"
 #include "core/SessionFileIndex.h"
 #include "model/providers/AgentAccountChecker.h"
@@ -56,6 +57,9 @@ QByteArray cacheContent() {
 class ProviderUsageReaderGrokTest : public QObject {
     Q_OBJECT
 
+    // Texts are shown from these while the test runs.
+    LanguageCatalogues m_language;
+
 private:
     std::unique_ptr<test::TestHome> m_home;
     std::shared_ptr<FakeAppDirectory> m_apps;
@@ -111,7 +115,7 @@ private Q_SLOTS:
 
     void cleanup() {
         m_home.reset();
-        Localization::install({}, QStringLiteral("/nonexistent/kelto_"));
+        m_language.remove();
     }
 
     void noCardWithoutApplicationOrCache() {
@@ -133,7 +137,7 @@ private Q_SLOTS:
     void installedWithoutAccess() {
         QFETCH(QStringList, languages);
         if (!languages.isEmpty())
-            QCOMPARE(Localization::install(languages), languages.first());
+            QCOMPARE(m_language.install(languages), languages.first());
         setInstalled(true);
         m_accessibility->setTrusted(false);
         showInWindow(QStringLiteral("Weekly usage 37 %"));

@@ -7,7 +7,10 @@
 #include "model/alerts/NotificationMirror.h"
 #include "model/cards/SpotifyNow.h"
 #include "model/providers/ProviderRegistry.h"
-#include "platform/PlatformServices.h"
+#include "platform/Accessibility.h"
+#include "platform/EventStore.h"
+#include "platform/SecretStore.h"
+#include "platform/Workspace.h"
 #include "ui/kit/Spacing.h"
 #include "ui/settings/ConfirmQuestion.h"
 #include "ui/settings/StatusLabel.h"
@@ -33,8 +36,8 @@ constexpr int serviceRowSpacing = Spacing::xLarge;
 
 }  // namespace
 
-AccessSettingsPage::AccessSettingsPage(const SettingsServices& services, QWidget* parent)
-    : QWidget(parent), m_services(services), m_accessibilityWatch(new QTimer(this)) {
+AccessSettingsPage::AccessSettingsPage(const AccessSettingsContext& context, QWidget* parent)
+    : QWidget(parent), m_context(context), m_accessibilityWatch(new QTimer(this)) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(makeServicesSection());
@@ -84,8 +87,7 @@ QWidget* AccessSettingsPage::makeServicesSection() {
     m_switchOnAccessibility->setObjectName(QStringLiteral("switchOnAccessibility"));
     m_switchOnAccessibility->hide();
     connect(m_switchOnAccessibility, &QPushButton::clicked, this, [this] {
-        if (m_services.platform && m_services.platform->accessibility)
-            m_services.platform->accessibility->requestTrust();
+        m_context.accessibility.requestTrust();
         QTimer::singleShot(afterSwitchOnMs, this, &AccessSettingsPage::readAccessibility);
     });
     section->addRow(makeServiceRow("accessibility", L("Bedienungshilfen"),
@@ -100,46 +102,36 @@ QWidget* AccessSettingsPage::makeServicesSection() {
     section->addRow(makeServiceRow("mirror", L("Mitteilungen anderer Apps"),
                                    L("Mithören auf dem Sitzungsbus, welche Mitteilungen Programme schicken."),
                                    m_mirror));
-    if (NotificationMirror* mirror = m_services.notificationMirror)
-        connect(mirror, &NotificationMirror::stateChanged, this, &AccessSettingsPage::showMirror);
+    connect(&m_context.mirror, &NotificationMirror::stateChanged, this, &AccessSettingsPage::showMirror);
     showMirror();
 
-    if (m_services.spotify) {
-        m_spotify = new QPushButton(L("Spotify verbinden …"));
-        m_spotify->setObjectName(QStringLiteral("spotify"));
-        connect(m_spotify, &QPushButton::clicked, this, &AccessSettingsPage::connectSpotify);
-        m_spotifyStatus = new QLabel;
-        m_spotifyStatus->setObjectName(QStringLiteral("spotifyStatus"));
-        m_spotifyStatus->setWordWrap(true);
-        m_spotifyStatus->setForegroundRole(QPalette::PlaceholderText);
-        m_spotifyStatus->hide();
-        section->addRow(new LabelledRow(L("Spotify"),
-                                        L("Liest Titel und steuert Wiedergabe über die Player-Schnittstelle des "
-                                          "Desktops (MPRIS); eine Freigabe braucht es nicht, nur ein laufendes "
-                                          "Spotify."),
-                                        m_spotify));
-        section->addRow(m_spotifyStatus);
-    }
+    m_spotify = new QPushButton(L("Spotify verbinden …"));
+    m_spotify->setObjectName(QStringLiteral("spotify"));
+    connect(m_spotify, &QPushButton::clicked, this, &AccessSettingsPage::connectSpotify);
+    m_spotifyStatus = new QLabel;
+    m_spotifyStatus->setObjectName(QStringLiteral("spotifyStatus"));
+    m_spotifyStatus->setWordWrap(true);
+    m_spotifyStatus->setForegroundRole(QPalette::PlaceholderText);
+    m_spotifyStatus->hide();
+    section->addRow(new LabelledRow(L("Spotify"),
+                                    L("Liest Titel und steuert Wiedergabe über die Player-Schnittstelle des "
+                                      "Desktops (MPRIS); eine Freigabe braucht es nicht, nur ein laufendes "
+                                      "Spotify."),
+                                    m_spotify));
+    section->addRow(m_spotifyStatus);
     // The same box as in the first-launch window, with its own state.
-    if (m_services.makeClaudeLoginPermission)
-        section->addRow(m_services.makeClaudeLoginPermission());
-    if (m_services.showOnboarding) {
-        auto* onboarding = new QPushButton(L("Einführung zu allen Freigaben öffnen …"));
-        onboarding->setObjectName(QStringLiteral("onboarding"));
-        connect(onboarding, &QPushButton::clicked, this, [this] { m_services.showOnboarding(); });
-        section->addRow(onboarding);
-    }
+    section->addRow(m_context.makeClaudeLoginPermission());
+    auto* onboarding = new QPushButton(L("Einführung zu allen Freigaben öffnen …"));
+    onboarding->setObjectName(QStringLiteral("onboarding"));
+    connect(onboarding, &QPushButton::clicked, this, [this] { m_context.showOnboarding(); });
+    section->addRow(onboarding);
     return section;
 }
 
 // Reading the bus may wait on it: off the main thread.
 void AccessSettingsPage::readAccessibility() {
-    Accessibility* accessibility = m_services.platform ? m_services.platform->accessibility.get() : nullptr;
-    if (!accessibility || !m_services.pool) {
-        m_accessibility->setStatus(L("nicht verfügbar"), StatusLabel::Tone::Off);
-        return;
-    }
-    m_services.pool->run(this, [accessibility] { return accessibility->isTrusted(); }, [this](bool on) {
+    Accessibility* accessibility = &m_context.accessibility;
+    m_context.pool.run(this, [accessibility] { return accessibility->isTrusted(); }, [this](bool on) {
         m_accessibility->setStatus(on ? L("eingeschaltet") : L("aus"),
                                    on ? StatusLabel::Tone::Ok : StatusLabel::Tone::Attention);
         m_switchOnAccessibility->setVisible(!on);
@@ -148,13 +140,8 @@ void AccessSettingsPage::readAccessibility() {
 
 // The calendar service asks no permission: it answers or it does not.
 void AccessSettingsPage::readCalendar() {
-    EventStore* events = m_services.platform ? m_services.platform->eventStore.get() : nullptr;
-    if (!events) {
-        m_calendar->setStatus(L("nicht verfügbar"), StatusLabel::Tone::Off);
-        return;
-    }
     QPointer<AccessSettingsPage> page(this);
-    events->readAccess([page](EventStore::Access access) {
+    m_context.events.readAccess([page](EventStore::Access access) {
         if (!page)
             return;
         const bool reached = access == EventStore::Access::FullAccess || access == EventStore::Access::WriteOnly;
@@ -165,12 +152,8 @@ void AccessSettingsPage::readCalendar() {
 
 // A look-up that finds nothing tells a keyring that answers from none.
 void AccessSettingsPage::readKeyring() {
-    SecretStore* secrets = m_services.platform ? m_services.platform->secretStore.get() : nullptr;
-    if (!secrets || !m_services.pool) {
-        m_keyring->setStatus(L("nicht verfügbar"), StatusLabel::Tone::Off);
-        return;
-    }
-    m_services.pool->run(this, [secrets] { return secrets->readAnyAccount(keyringProbe()).status; },
+    SecretStore* secrets = &m_context.secrets;
+    m_context.pool.run(this, [secrets] { return secrets->readAnyAccount(keyringProbe()).status; },
                          [this](SecretStore::Status status) {
                              const bool reached = status != SecretStore::Status::Unavailable;
                              m_keyring->setStatus(reached ? L("erreichbar") : L("antwortet nicht"),
@@ -179,8 +162,7 @@ void AccessSettingsPage::readKeyring() {
 }
 
 void AccessSettingsPage::showMirror() {
-    const NotificationMirror* mirror = m_services.notificationMirror;
-    switch (mirror ? mirror->state() : NotificationMirror::State::Off) {
+    switch (m_context.mirror.state()) {
     case NotificationMirror::State::Off: m_mirror->setStatus(L("aus"), StatusLabel::Tone::Off); break;
     case NotificationMirror::State::Listening: m_mirror->setStatus(L("hört mit"), StatusLabel::Tone::Ok); break;
     case NotificationMirror::State::NeedsAccess:
@@ -195,7 +177,7 @@ void AccessSettingsPage::showMirror() {
 
 void AccessSettingsPage::connectSpotify() {
     m_spotify->setEnabled(false);
-    m_spotifyStatus->setText(m_services.spotify->requestAutomationAccess());
+    m_spotifyStatus->setText(m_context.spotify.requestAutomationAccess());
     m_spotifyStatus->show();
     m_spotify->setEnabled(true);
 }
@@ -214,8 +196,7 @@ QWidget* AccessSettingsPage::makeFolderRow(const QString& title, const QString& 
     auto* open = new QPushButton(L("Im Finder zeigen"));
     connect(open, &QPushButton::clicked, this, [this, folder] {
         QDir().mkpath(folder);
-        if (m_services.platform && m_services.platform->workspace)
-            m_services.platform->workspace->openFile(folder);
+        m_context.workspace.openFile(folder);
     });
     return new LabelledRow(title, detail, open);
 }
@@ -226,11 +207,7 @@ QWidget* AccessSettingsPage::makeResetSection() {
     reset->setObjectName(QStringLiteral("reset"));
     connect(reset, &QPushButton::clicked, this, [this] {
         ConfirmQuestion::ask(L("Alle Einstellungen zurücksetzen?"), L("Das lässt sich nicht rückgängig machen."),
-                             L("Zurücksetzen"), [this] {
-                                 if (m_services.resetPreferences)
-                                     m_services.resetPreferences();
-                             },
-                             this);
+                             L("Zurücksetzen"), [this] { m_context.resetPreferences(); }, this);
     });
     section->addRow(new LabelledRow(L("Alle Einstellungen"),
                                     L("Platzierung, Seiten, Aussehen, Gesten, Tastenkürzel. Ablage, Zwischenablage, "

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/settings/SettingsServices.h"
+#include "ui/settings/access/AccessSettingsContext.h"
 
 #include <QWidget>
 
@@ -23,7 +23,7 @@ class AccessSettingsPage : public QWidget {
     Q_OBJECT
 
 public:
-    explicit AccessSettingsPage(const SettingsServices& services, QWidget* parent = nullptr);
+    explicit AccessSettingsPage(const AccessSettingsContext& context, QWidget* parent = nullptr);
 
     // The probe's service name: no item is ever filed under it, so a
     // keyring that answers says "not found".
@@ -50,7 +50,7 @@ private:
     void showMirror();
     void connectSpotify();
 
-    SettingsServices m_services;
+    AccessSettingsContext m_context;
     StatusLabel* m_accessibility = nullptr;
     QPushButton* m_switchOnAccessibility = nullptr;
     StatusLabel* m_calendar = nullptr;

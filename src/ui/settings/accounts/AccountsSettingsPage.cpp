@@ -18,12 +18,12 @@
 
 namespace kelto {
 
-AccountsSettingsPage::AccountsSettingsPage(const SettingsServices& services, QWidget* parent)
+AccountsSettingsPage::AccountsSettingsPage(const AccountsSettingsContext& context, QWidget* parent)
     : QWidget(parent),
-      m_services(services),
+      m_context(context),
       m_providers(new QWidget(this)),
       m_providerSections(new QVBoxLayout(m_providers)),
-      m_catalogue(new ProviderCatalogSection(services, this)) {
+      m_catalogue(new ProviderCatalogSection(context, this)) {
     m_providerSections->setContentsMargins(0, 0, 0, 0);
     m_providerSections->setSpacing(Spacing::gridUnit);
     auto* layout = new QVBoxLayout(this);
@@ -31,11 +31,12 @@ AccountsSettingsPage::AccountsSettingsPage(const SettingsServices& services, QWi
     layout->addWidget(m_providers);
     layout->addWidget(m_catalogue);
     layout->addWidget(makeFirstSetup());
-    layout->addWidget(new ProviderFiles(services, this));
+    layout->addWidget(new ProviderFiles(context, this));
     layout->addStretch(1);
 
-    connect(services.providers, &ProviderControl::providerRosterChanged, this, &AccountsSettingsPage::scheduleRebuild);
-    connect(services.providers, &ProviderControl::customProvidersReloaded, this, &AccountsSettingsPage::scheduleRebuild);
+    ProviderControl& providers = context.setup.providers;
+    connect(&providers, &ProviderControl::providerRosterChanged, this, &AccountsSettingsPage::scheduleRebuild);
+    connect(&providers, &ProviderControl::customProvidersReloaded, this, &AccountsSettingsPage::scheduleRebuild);
     rebuildProviders();
 }
 
@@ -51,12 +52,12 @@ QList<ProviderKind> AccountsSettingsPage::available(const ProviderRoster& roster
 
 void AccountsSettingsPage::setupSheetDone(std::optional<ProviderKind> saved) {
     if (saved)
-        m_services.providers->connectProvider(*saved);
+        m_context.setup.providers.connectProvider(*saved);
 }
 
 void AccountsSettingsPage::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    m_services.accounts->refresh();
+    m_context.accounts.refresh();
 }
 
 // A row's own button may have changed the roster: the rows are made anew
@@ -76,7 +77,7 @@ void AccountsSettingsPage::rebuildProviders() {
         delete item->widget();
         delete item;
     }
-    const ProviderRoster& roster = m_services.providers->providerRoster();
+    const ProviderRoster& roster = m_context.setup.providers.providerRoster();
     const QList<ProviderKind> on = enabled(roster);
     const QList<ProviderKind> off = available(roster);
     if (on.isEmpty()) {
@@ -94,8 +95,8 @@ QWidget* AccountsSettingsPage::makeInUse(const QList<ProviderKind>& on, const QL
     auto* section = new ProviderFormSection(L("In kelto"), m_providers);
     section->setObjectName(QStringLiteral("inUse"));
     for (const ProviderKind& kind : on)
-        section->addRow(new ProviderRow(kind, true, m_services, section));
-    auto* add = new AddMenu(off, m_services, section);
+        section->addRow(new ProviderRow(kind, true, m_context, section));
+    auto* add = new AddMenu(off, m_context, section);
     connect(add, &AddMenu::customProviderWanted, this, &AccountsSettingsPage::setupSheetWanted);
     section->addRow(add);
     section->setFooter(L("„Eingerichtet“ heißt: kelto hat die Anmeldung gerade geprüft. Claude Code und die "
@@ -108,7 +109,7 @@ QWidget* AccountsSettingsPage::makeOthers(const QList<ProviderKind>& on, const Q
     auto* section = new ProviderFormSection(on.isEmpty() ? L("Anbieter") : L("Weitere Anbieter"), m_providers);
     section->setObjectName(QStringLiteral("others"));
     for (const ProviderKind& kind : off)
-        section->addRow(new ProviderRow(kind, false, m_services, section));
+        section->addRow(new ProviderRow(kind, false, m_context, section));
     auto* custom = new ProviderLabelledRow(
         L("Eigener Anbieter"),
         L("Für einen Dienst mit Kommandozeile oder HTTP-Schnittstelle: Nutzung, Chat oder beides."), section);
@@ -127,8 +128,7 @@ QWidget* AccountsSettingsPage::makeFirstSetup() {
                                 section);
     auto* show = new QPushButton(L("Einrichtung zeigen"), row);
     show->setObjectName(QStringLiteral("showOnboarding"));
-    show->setEnabled(bool(m_services.showOnboarding));
-    connect(show, &QPushButton::clicked, this, [this] { m_services.showOnboarding(); });
+    connect(show, &QPushButton::clicked, this, [this] { m_context.showOnboarding(); });
     row->addControl(show);
     section->addRow(row);
     return section;

@@ -2,7 +2,7 @@
 
 #include "model/providers/ProviderKind.h"
 #include "model/providers/ProviderRoster.h"
-#include "ui/settings/SettingsServices.h"
+#include "ui/settings/accounts/AccountsSettingsContext.h"
 
 #include <QWidget>
 
@@ -25,8 +25,7 @@ class AccountsSettingsPage : public QWidget {
     Q_OBJECT
 
 public:
-    // `services.providers` and `services.accounts` are set.
-    explicit AccountsSettingsPage(const SettingsServices& services, QWidget* parent = nullptr);
+    explicit AccountsSettingsPage(const AccountsSettingsContext& context, QWidget* parent = nullptr);
 
     // The providers that are on, in the roster's order.
     static QList<ProviderKind> enabled(const ProviderRoster& roster);
@@ -54,7 +53,7 @@ private:
     QWidget* makeOthers(const QList<ProviderKind>& on, const QList<ProviderKind>& off);
     QWidget* makeFirstSetup();
 
-    SettingsServices m_services;
+    AccountsSettingsContext m_context;
     QWidget* m_providers;
     QVBoxLayout* m_providerSections;
     ProviderCatalogSection* m_catalogue;

@@ -13,10 +13,10 @@
 
 namespace kelto {
 
-AddMenu::AddMenu(const QList<ProviderKind>& available, const SettingsServices& services, QWidget* parent)
+AddMenu::AddMenu(const QList<ProviderKind>& available, const AccountsSettingsContext& context, QWidget* parent)
     : QWidget(parent), m_button(new QToolButton(this)), m_menu(new QMenu(this)) {
-    ProviderControl* providers = services.providers;
-    AgentAccounts* accounts = services.accounts;
+    ProviderControl* providers = &context.setup.providers;
+    AgentAccounts* accounts = &context.accounts;
     if (!available.isEmpty()) {
         m_menu->addSection(L("Anbieter"));
         for (const ProviderKind& kind : available)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/providers/ProviderKind.h"
-#include "ui/settings/SettingsServices.h"
+#include "ui/settings/accounts/AccountsSettingsContext.h"
 
 #include <QWidget>
 
@@ -18,8 +18,7 @@ class AddMenu : public QWidget {
 
 public:
     // `available`: the providers that are off, in the page's order.
-    // `services.providers` and `services.accounts` are set.
-    AddMenu(const QList<ProviderKind>& available, const SettingsServices& services, QWidget* parent = nullptr);
+    AddMenu(const QList<ProviderKind>& available, const AccountsSettingsContext& context, QWidget* parent = nullptr);
 
     QMenu* menu() const { return m_menu; }
 

@@ -3,7 +3,7 @@
 #include "core/Localization.h"
 #include "model/providers/AgentAccounts.h"
 #include "model/providers/ProviderControl.h"
-#include "platform/PlatformServices.h"
+#include "platform/Workspace.h"
 #include "ui/kit/Spacing.h"
 #include "ui/settings/accounts/CatalogIcon.h"
 #include "ui/settings/accounts/RowText.h"
@@ -26,9 +26,8 @@ QString secondLine(const ProviderCatalog::Entry& entry) {
 
 }  // namespace
 
-CatalogRow::CatalogRow(const ProviderCatalog::Entry& entry, const SettingsServices& services, QWidget* parent)
-    : QWidget(parent), m_entry(entry), m_services(services) {
-    const AppDirectory* apps = services.platform ? services.platform->appDirectory.get() : nullptr;
+CatalogRow::CatalogRow(const ProviderCatalog::Entry& entry, const AccountsSettingsContext& context, QWidget* parent)
+    : QWidget(parent), m_entry(entry), m_context(context) {
     auto* text = new QVBoxLayout;
     text->setSpacing(Spacing::tiny);
     text->addWidget(RowText::line(entry.name, this));
@@ -45,18 +44,18 @@ CatalogRow::CatalogRow(const ProviderCatalog::Entry& entry, const SettingsServic
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, Spacing::tiny, 0, Spacing::tiny);
     layout->setSpacing(Spacing::xLarge);
-    layout->addWidget(new CatalogIcon(entry, services.providerIcons, apps, 26, this), 0, Qt::AlignTop);
+    layout->addWidget(new CatalogIcon(entry, &context.icons, &context.applications, 26, this), 0, Qt::AlignTop);
     layout->addLayout(text, 1);
     layout->addSpacing(Spacing::large);
     layout->addWidget(m_button, 0, Qt::AlignVCenter);
 
-    connect(services.providers, &ProviderControl::providerRosterChanged, this, &CatalogRow::showStatus);
-    connect(services.accounts, &AgentAccounts::statesChanged, this, &CatalogRow::showStatus);
+    connect(&context.setup.providers, &ProviderControl::providerRosterChanged, this, &CatalogRow::showStatus);
+    connect(&context.accounts, &AgentAccounts::statesChanged, this, &CatalogRow::showStatus);
     showStatus();
 }
 
 EntryStatus CatalogRow::status() const {
-    return ProviderCatalog::status(m_entry, m_services.providers->providerRoster(), *m_services.accounts);
+    return ProviderCatalog::status(m_entry, m_context.setup.providers.providerRoster(), m_context.accounts);
 }
 
 StatusLabel::Tone CatalogRow::tone(const EntryStatus& status) {
@@ -117,14 +116,13 @@ void CatalogRow::act() {
     const std::optional<ProviderKind> kind = m_entry.integration.provider;
     switch (m_action) {
     case Action::SetUp:
-        m_services.accounts->signIn(*kind);
+        m_context.accounts.signIn(*kind);
         break;
     case Action::Add:
-        m_services.providers->connectProvider(*kind);
+        m_context.setup.providers.connectProvider(*kind);
         break;
     case Action::Open:
-        if (m_services.platform)
-            m_services.platform->workspace->openUrl(m_entry.url);
+        m_context.workspace.openUrl(m_entry.url);
         break;
     case Action::None:
         break;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/providers/ProviderCatalog.h"
-#include "ui/settings/SettingsServices.h"
+#include "ui/settings/accounts/AccountsSettingsContext.h"
 #include "ui/settings/StatusLabel.h"
 
 #include <QWidget>
@@ -18,8 +18,7 @@ class CatalogRow : public QWidget {
     Q_OBJECT
 
 public:
-    // `services.providers` and `services.accounts` are set.
-    CatalogRow(const ProviderCatalog::Entry& entry, const SettingsServices& services, QWidget* parent = nullptr);
+    CatalogRow(const ProviderCatalog::Entry& entry, const AccountsSettingsContext& context, QWidget* parent = nullptr);
 
     enum class Action { None, SetUp, Add, Open };
 
@@ -32,7 +31,7 @@ private:
     void act();
 
     ProviderCatalog::Entry m_entry;
-    SettingsServices m_services;
+    AccountsSettingsContext m_context;
     StatusLabel* m_status;
     QPushButton* m_button;
     Action m_action = Action::None;

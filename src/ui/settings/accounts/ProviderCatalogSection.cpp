@@ -13,7 +13,7 @@
 
 namespace kelto {
 
-ProviderCatalogSection::ProviderCatalogSection(const SettingsServices& services, QWidget* parent)
+ProviderCatalogSection::ProviderCatalogSection(const AccountsSettingsContext& context, QWidget* parent)
     : QWidget(parent) {
     const QList<ProviderCatalog::Entry>& entries = ProviderCatalog::entries();
     auto* section = new ProviderFormSection(QString(), this);
@@ -34,7 +34,7 @@ ProviderCatalogSection::ProviderCatalogSection(const SettingsServices& services,
     rowsLayout->setContentsMargins(0, Spacing::large, 0, 0);
     rowsLayout->setSpacing(Spacing::large);
     for (const ProviderCatalog::Entry& entry : entries) {
-        auto* row = new CatalogRow(entry, services, m_rows);
+        auto* row = new CatalogRow(entry, context, m_rows);
         row->setObjectName(QStringLiteral("catalog-") + entry.id);
         rowsLayout->addWidget(row);
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/settings/SettingsServices.h"
+#include "ui/settings/accounts/AccountsSettingsContext.h"
 
 #include <QWidget>
 
@@ -15,8 +15,7 @@ class ProviderCatalogSection : public QWidget {
     Q_OBJECT
 
 public:
-    // `services.providers` and `services.accounts` are set.
-    explicit ProviderCatalogSection(const SettingsServices& services, QWidget* parent = nullptr);
+    explicit ProviderCatalogSection(const AccountsSettingsContext& context, QWidget* parent = nullptr);
 
     bool isOpen() const;
     void setOpen(bool open);

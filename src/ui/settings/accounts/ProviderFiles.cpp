@@ -3,7 +3,7 @@
 #include "core/Localization.h"
 #include "model/providers/ProviderControl.h"
 #include "model/providers/ProviderRegistry.h"
-#include "platform/PlatformServices.h"
+#include "platform/Workspace.h"
 #include "ui/kit/Spacing.h"
 #include "ui/settings/Note.h"
 #include "ui/settings/StatusLabel.h"
@@ -21,8 +21,8 @@
 
 namespace kelto {
 
-ProviderFiles::ProviderFiles(const SettingsServices& services, QWidget* parent)
-    : QWidget(parent), m_services(services) {
+ProviderFiles::ProviderFiles(const AccountsSettingsContext& context, QWidget* parent)
+    : QWidget(parent), m_context(context) {
     auto* section = new ProviderFormSection(L("Für Fortgeschrittene"), this);
     // The problems stand above the files row in the same row of the group,
     // so no hairline is left over while there are none.
@@ -41,7 +41,7 @@ ProviderFiles::ProviderFiles(const SettingsServices& services, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(section);
-    connect(services.providers, &ProviderControl::customProvidersReloaded, this, &ProviderFiles::showProblems);
+    connect(&context.setup.providers, &ProviderControl::customProvidersReloaded, this, &ProviderFiles::showProblems);
     showProblems();
 }
 
@@ -81,7 +81,7 @@ QWidget* ProviderFiles::makeFilesRow() {
     row->addControl(open);
     auto* reload = new QPushButton(L("Neu laden"), row);
     reload->setObjectName(QStringLiteral("reload"));
-    connect(reload, &QPushButton::clicked, m_services.providers, &ProviderControl::reloadCustomProviders);
+    connect(reload, &QPushButton::clicked, &m_context.setup.providers, &ProviderControl::reloadCustomProviders);
     row->addControl(reload);
     return row;
 }
@@ -125,14 +125,12 @@ QWidget* ProviderFiles::makeFormat() {
 void ProviderFiles::openFolder() {
     const QString folder = ProviderRegistry::folder();
     QDir().mkpath(folder);
-    if (m_services.platform)
-        m_services.platform->workspace->openFile(folder);
+    m_context.workspace.openFile(folder);
 }
 
 void ProviderFiles::writeExample() {
     const QString file = ProviderRegistry::writeExample();
-    if (m_services.platform)
-        m_services.platform->workspace->revealFiles({file});
+    m_context.workspace.revealFiles({file});
 }
 
 }  // namespace kelto

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/providers/ProviderDocumentProblem.h"
-#include "ui/settings/SettingsServices.h"
+#include "ui/settings/accounts/AccountsSettingsContext.h"
 
 #include <QWidget>
 
@@ -20,8 +20,7 @@ class ProviderFiles : public QWidget {
     Q_OBJECT
 
 public:
-    // `services.providers` is set.
-    explicit ProviderFiles(const SettingsServices& services, QWidget* parent = nullptr);
+    explicit ProviderFiles(const AccountsSettingsContext& context, QWidget* parent = nullptr);
 
     // The problem line of one finding: its text, and the line when it has one.
     static QString problemText(const ProviderDocumentProblem& problem);
@@ -33,7 +32,7 @@ private:
     void openFolder();
     void writeExample();
 
-    SettingsServices m_services;
+    AccountsSettingsContext m_context;
     QWidget* m_problems;
     QVBoxLayout* m_problemRows;
     DisclosureButton* m_showFormat = nullptr;

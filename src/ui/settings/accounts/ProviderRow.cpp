@@ -6,7 +6,8 @@
 #include "model/providers/AgentAccounts.h"
 #include "model/providers/ProviderControl.h"
 #include "model/providers/ProviderRegistry.h"
-#include "platform/PlatformServices.h"
+#include "platform/SecretStore.h"
+#include "platform/Workspace.h"
 #include "ui/kit/Spacing.h"
 #include "ui/kit/SymbolFont.h"
 #include "ui/settings/AgentIcon.h"
@@ -38,17 +39,18 @@ constexpr int providerRowIconSpacing = Spacing::xLarge;
 
 }  // namespace
 
-ProviderRow::ProviderRow(const ProviderKind& kind, bool connected, const SettingsServices& services, QWidget* parent)
+ProviderRow::ProviderRow(const ProviderKind& kind, bool connected, const AccountsSettingsContext& context,
+                         QWidget* parent)
     : QWidget(parent),
       m_kind(kind),
       m_connected(connected),
       m_builtIn(ProviderKind::isBuiltIn(kind.rawValue())),
-      m_services(services) {
+      m_context(context) {
     setObjectName(QStringLiteral("provider-") + kind.rawValue());
     setAccessibleName(kind.label());
     auto* top = new QHBoxLayout;
     top->setSpacing(providerRowIconSpacing);
-    top->addWidget(new AgentIcon(kind, services.providerIcons, providerRowIconSide, this), 0, Qt::AlignTop);
+    top->addWidget(new AgentIcon(kind, &context.icons, providerRowIconSide, this), 0, Qt::AlignTop);
     top->addWidget(makeSummary(), 1);
     top->addSpacing(Spacing::large);
     m_signIn = new QHBoxLayout;
@@ -71,8 +73,8 @@ ProviderRow::ProviderRow(const ProviderKind& kind, bool connected, const Setting
     }
     if (!m_connected) {
         QPushButton* add = addButton(QStringLiteral("add"), L("Hinzufügen"));
-        connect(add, &QPushButton::clicked, services.providers,
-                [providers = services.providers, kind] { providers->connectProvider(kind); });
+        connect(add, &QPushButton::clicked, &context.setup.providers,
+                [&providers = context.setup.providers, kind] { providers.connectProvider(kind); });
     }
     if (m_more)
         top->addWidget(m_more, 0, Qt::AlignVCenter);
@@ -85,8 +87,8 @@ ProviderRow::ProviderRow(const ProviderKind& kind, bool connected, const Setting
         layout->addWidget(makeTokenWarning());
 
     if (m_connected && m_builtIn) {
-        connect(services.accounts, &AgentAccounts::statesChanged, this, &ProviderRow::showAccount);
-        connect(services.accounts, &AgentAccounts::loginPagesChanged, this, &ProviderRow::showAccount);
+        connect(&context.accounts, &AgentAccounts::statesChanged, this, &ProviderRow::showAccount);
+        connect(&context.accounts, &AgentAccounts::loginPagesChanged, this, &ProviderRow::showAccount);
     }
     showAccount();
 }
@@ -127,14 +129,13 @@ QWidget* ProviderRow::makeTokenWarning() {
     layout->addWidget(m_tokenLine, 1);
     auto* move = new QPushButton(L("In den Schlüsselbund"), warning);
     move->setObjectName(QStringLiteral("moveToken"));
-    move->setEnabled(m_services.platform && m_services.pool);
     connect(move, &QPushButton::clicked, this, &ProviderRow::moveToken);
     layout->addWidget(move, 0, Qt::AlignTop);
     return warning;
 }
 
 void ProviderRow::fillMoreMenu() {
-    ProviderControl* providers = m_services.providers;
+    ProviderControl* providers = &m_context.setup.providers;
     const ProviderKind kind = m_kind;
     if (m_connected)
         connect(m_moreMenu->addAction(L("Nicht mehr in kelto zeigen")), &QAction::triggered, providers,
@@ -142,8 +143,8 @@ void ProviderRow::fillMoreMenu() {
     if (m_builtIn)
         return;
     const QString file = ProviderRegistry::files().value(kind.rawValue());
-    if (!file.isEmpty() && m_services.platform) {
-        Workspace* workspace = m_services.platform->workspace.get();
+    if (!file.isEmpty()) {
+        Workspace* workspace = &m_context.workspace;
         connect(m_moreMenu->addAction(L("Datei im Finder zeigen")), &QAction::triggered, this,
                 [workspace, file] { workspace->revealFiles({file}); });
     }
@@ -154,7 +155,7 @@ void ProviderRow::fillMoreMenu() {
 Setup ProviderRow::setup() const {
     if (!m_builtIn)
         return {Setup::Kind::AddedUnchecked, std::nullopt};
-    return Setup::forAccount(m_services.accounts->state(m_kind));
+    return Setup::forAccount(m_context.accounts.state(m_kind));
 }
 
 StatusLabel::Tone ProviderRow::tone(const Setup& setup) {
@@ -199,7 +200,7 @@ void ProviderRow::addSignInControls() {
         delete item->widget();
         delete item;
     }
-    AgentAccounts* accounts = m_services.accounts;
+    AgentAccounts* accounts = &m_context.accounts;
     const ProviderKind kind = m_kind;
     const bool grok = kind == ProviderKind::grok();
     const std::optional<State> state = accounts->state(kind);
@@ -255,22 +256,21 @@ void ProviderRow::askRemoval() {
 // The row may be gone once the roster changes: what follows the switch-off
 // holds on to the services only.
 void ProviderRow::remove() {
-    ProviderControl* providers = m_services.providers;
+    ProviderControl* providers = &m_context.setup.providers;
+    SecretStore* secrets = &m_context.setup.secrets;
+    WorkPool& pool = m_context.setup.pool;
     const QString id = m_kind.rawValue();
     providers->disconnectProvider(m_kind);
-    if (!m_services.platform || !m_services.pool)
-        return;
-    SecretStore* secrets = m_services.platform->secretStore.get();
-    m_services.pool->run(
+    pool.run(
         providers, [id, secrets] { ProviderRegistry::remove(id, *secrets); },
         [providers] { providers->reloadCustomProviders(); });
 }
 
 void ProviderRow::moveToken() {
-    ProviderControl* providers = m_services.providers;
-    SecretStore* secrets = m_services.platform->secretStore.get();
+    ProviderControl* providers = &m_context.setup.providers;
+    SecretStore* secrets = &m_context.setup.secrets;
     const QString id = m_kind.rawValue();
-    m_services.pool->run(
+    m_context.setup.pool.run(
         this, [id, secrets] { return ProviderRegistry::moveTokenToKeychain(id, *secrets); },
         [this, providers](const std::optional<ProviderSaveError>& error) {
             if (error)

@@ -2,7 +2,7 @@
 
 #include "model/providers/ProviderCatalog.h"
 #include "model/providers/ProviderKind.h"
-#include "ui/settings/SettingsServices.h"
+#include "ui/settings/accounts/AccountsSettingsContext.h"
 #include "ui/settings/StatusLabel.h"
 
 #include <QWidget>
@@ -26,9 +26,8 @@ class ProviderRow : public QWidget {
     Q_OBJECT
 
 public:
-    // `connected`: the provider is on. `services.providers`,
-    // `services.accounts` and `services.pool` are set.
-    ProviderRow(const ProviderKind& kind, bool connected, const SettingsServices& services,
+    // `connected`: the provider is on.
+    ProviderRow(const ProviderKind& kind, bool connected, const AccountsSettingsContext& context,
                 QWidget* parent = nullptr);
 
     const ProviderKind& kind() const { return m_kind; }
@@ -53,7 +52,7 @@ private:
     ProviderKind m_kind;
     bool m_connected;
     bool m_builtIn;
-    SettingsServices m_services;
+    AccountsSettingsContext m_context;
     StatusLabel* m_setup = nullptr;
     QHBoxLayout* m_signIn = nullptr;
     QToolButton* m_more = nullptr;

@@ -48,8 +48,8 @@ QComboBox* usageChoiceBox(const usageChoice (&choices)[N], const char* name) {
 
 }  // namespace
 
-AgentsSettingsPage::AgentsSettingsPage(const SettingsServices& services, SettingsBinder& binder, QWidget* parent)
-    : QWidget(parent), m_services(services), m_binder(binder) {
+AgentsSettingsPage::AgentsSettingsPage(const AgentsSettingsContext& context, SettingsBinder& binder, QWidget* parent)
+    : QWidget(parent), m_context(context), m_binder(binder) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(makeDisplaySection(binder));
@@ -63,10 +63,7 @@ QWidget* AgentsSettingsPage::makeDisplaySection(SettingsBinder& binder) {
         L("Anzeige"), L("Farben der Balken: Claude rot, Codex blau, Grok weiß, eigene Anbieter in ihrer Farbe."), this);
     auto* setup = new QPushButton(L("Anbieter …"));
     setup->setObjectName(QStringLiteral("openProviders"));
-    connect(setup, &QPushButton::clicked, this, [this] {
-        if (m_services.showSettings)
-            m_services.showSettings(SettingsPage::Accounts);
-    });
+    connect(setup, &QPushButton::clicked, this, [this] { m_context.showSettings(SettingsPage::Accounts); });
     m_setupRow = new LabelledRow(L("Noch kein Anbieter eingerichtet"),
                                  L("Erst einrichten, dann gibt es hier etwas einzustellen."), setup);
     section->addRow(m_setupRow);
@@ -87,8 +84,7 @@ QWidget* AgentsSettingsPage::makeDisplaySection(SettingsBinder& binder) {
                                     L("Standard: beide Limits gemeinsam. Die geschlossene Notch zeigt das knappere "
                                       "Limit. Grok zeigt nur sein Wochenlimit."),
                                     window));
-    if (m_services.providers)
-        connect(m_services.providers, &ProviderControl::providerRosterChanged, this, &AgentsSettingsPage::showRoster);
+    connect(&m_context.providers, &ProviderControl::providerRosterChanged, this, &AgentsSettingsPage::showRoster);
     showRoster();
     return section;
 }
@@ -106,16 +102,14 @@ void AgentsSettingsPage::showRoster() {
 }
 
 ProviderRoster AgentsSettingsPage::roster() const {
-    return m_services.providers ? m_services.providers->providerRoster() : ProviderRoster();
+    return m_context.providers.providerRoster();
 }
 
 // Only the primary changes; the enabled list stays as it is.
 void AgentsSettingsPage::choosePrimary(const QString& raw) {
-    if (!m_services.providers)
-        return;
     ProviderRoster changed = roster();
     changed.primary = ProviderKind(raw);
-    m_services.providers->setProviderRoster(changed);
+    m_context.providers.setProviderRoster(changed);
 }
 
 QWidget* AgentsSettingsPage::makeRefreshSection(SettingsBinder& binder) {
@@ -131,7 +125,6 @@ QWidget* AgentsSettingsPage::makeRefreshSection(SettingsBinder& binder) {
 
     m_refresh = new QPushButton(L("Jetzt aktualisieren"));
     m_refresh->setObjectName(QStringLiteral("refreshUsage"));
-    m_refresh->setEnabled(bool(m_services.refreshUsage));
     connect(m_refresh, &QPushButton::clicked, this, &AgentsSettingsPage::refresh);
     section->addRow(new LabelledRow(L("Sofort neu lesen"), L("Die Abstände gelten ab dem nächsten Öffnen oder Schließen."),
                                     m_refresh));
@@ -141,12 +134,10 @@ QWidget* AgentsSettingsPage::makeRefreshSection(SettingsBinder& binder) {
 // The button stays disabled until the reading is in, so a second press
 // cannot start a second one; the reading runs on when the page goes.
 void AgentsSettingsPage::refresh() {
-    if (!m_services.refreshUsage)
-        return;
     m_refresh->setEnabled(false);
     m_refresh->setText(L("Lädt …"));
     QPointer<QPushButton> button(m_refresh);
-    m_services.refreshUsage([button] {
+    m_context.refreshUsage([button] {
         if (!button)
             return;
         button->setText(L("Jetzt aktualisieren"));
@@ -169,7 +160,7 @@ QWidget* AgentsSettingsPage::makeSourcesSection(SettingsBinder& binder) {
          QT_TRID_NOOP("Die Wochennutzung aus dem Kontomenü der Grok-Bot-App, über die Bedienungshilfen.")},
     };
     for (const auto& [kind, text] : sources)
-        section->addRow(new SourceRow(kind, L(text), m_services.providerIcons));
+        section->addRow(new SourceRow(kind, L(text), &m_context.icons));
 
     QComboBox* budget = usageChoiceBox<qint64>(usageBudgets, "tokenBudget");
     binder.bind(budget, ProviderSettings::claudeTokenBudget);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/settings/SettingsServices.h"
+#include "ui/settings/agents/AgentsSettingsContext.h"
 
 #include <QWidget>
 
@@ -22,7 +22,7 @@ class AgentsSettingsPage : public QWidget {
     Q_OBJECT
 
 public:
-    AgentsSettingsPage(const SettingsServices& services, SettingsBinder& binder, QWidget* parent = nullptr);
+    AgentsSettingsPage(const AgentsSettingsContext& context, SettingsBinder& binder, QWidget* parent = nullptr);
 
 private:
     QWidget* makeDisplaySection(SettingsBinder& binder);
@@ -34,7 +34,7 @@ private:
     void choosePrimary(const QString& raw);
     void refresh();
 
-    SettingsServices m_services;
+    AgentsSettingsContext m_context;
     SettingsBinder& m_binder;
     LabelledRow* m_setupRow = nullptr;
     QComboBox* m_primary = nullptr;

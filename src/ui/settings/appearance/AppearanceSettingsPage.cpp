@@ -47,8 +47,8 @@ QString appearanceSymbol(NotchAppearance appearance) {
 
 }  // namespace
 
-AppearanceSettingsPage::AppearanceSettingsPage(const SettingsServices& services, SettingsBinder& binder, QWidget* parent)
-    : QWidget(parent), m_services(services) {
+AppearanceSettingsPage::AppearanceSettingsPage(Defaults& defaults, SettingsBinder& binder, QWidget* parent)
+    : QWidget(parent), m_defaults(defaults) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(makeDesignSection(binder));
@@ -114,8 +114,8 @@ QWidget* AppearanceSettingsPage::makeDesignSection(SettingsBinder& binder) {
 // The tiles show the glass in the chosen tint; the tint only where there
 // is glass.
 void AppearanceSettingsPage::showDesign() {
-    const NotchDesign design = currentNotchDesign(*m_services.defaults);
-    const GlassTint tint = currentGlassTint(*m_services.defaults);
+    const NotchDesign design = currentNotchDesign(m_defaults);
+    const GlassTint tint = currentGlassTint(m_defaults);
     for (DesignTile* tile : std::as_const(m_tiles))
         tile->setTint(tint);
     m_tintRow->setSubLine(label(tint));
@@ -139,7 +139,7 @@ QWidget* AppearanceSettingsPage::makeRezirSection(SettingsBinder& binder) {
     layout->addWidget(picker, 1, Qt::AlignVCenter);
     section->addRow(row);
     section->addRow(new Note(L("Der Hintergrund gilt für diese Rezir-Vorschau.")));
-    binder.follow({&ShellSettings::rezirBackground}, m_rezir, [this, &defaults = *m_services.defaults] {
+    binder.follow({&ShellSettings::rezirBackground}, m_rezir, [this, &defaults = m_defaults] {
         m_rezir->setBackground(fromRaw<RezirBackground>(ShellSettings::rezirBackground.value(defaults))
                                    .value_or(RezirBackground::White));
     });

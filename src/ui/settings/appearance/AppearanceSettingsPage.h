@@ -1,12 +1,12 @@
 #pragma once
 
-#include "ui/settings/SettingsServices.h"
 
 #include <QList>
 #include <QWidget>
 
 namespace kelto {
 
+class Defaults;
 class DesignTile;
 class LabelledRow;
 class RezirPreview;
@@ -21,7 +21,7 @@ class AppearanceSettingsPage : public QWidget {
     Q_OBJECT
 
 public:
-    AppearanceSettingsPage(const SettingsServices& services, SettingsBinder& binder, QWidget* parent = nullptr);
+    AppearanceSettingsPage(Defaults& defaults, SettingsBinder& binder, QWidget* parent = nullptr);
 
     QList<DesignTile*> designTiles() const { return m_tiles; }
     QList<TintSwatch*> tintSwatches() const { return m_swatches; }
@@ -33,7 +33,7 @@ private:
     QWidget* makeWindowSection(SettingsBinder& binder);
     void showDesign();
 
-    SettingsServices m_services;
+    Defaults& m_defaults;
     QList<DesignTile*> m_tiles;
     QList<TintSwatch*> m_swatches;
     LabelledRow* m_tintRow = nullptr;

@@ -50,20 +50,23 @@ void batteryClear(QWidget* rows) {
 
 }  // namespace
 
-BatteriesSettingsPage::BatteriesSettingsPage(DeviceBatteryBridge& bridge, AccessoryBatteryMonitor& accessories,
-                                             BatteryStore& store, const Clock& clock, QWidget* parent)
-    : QWidget(parent), m_bridge(&bridge), m_accessories(&accessories), m_store(store), m_clock(clock) {
+BatteriesSettingsPage::BatteriesSettingsPage(const BatteriesSettingsContext& context, QWidget* parent)
+    : QWidget(parent),
+      m_bridge(&context.companions),
+      m_accessories(&context.accessories),
+      m_store(context.store),
+      m_clock(context.clock) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(makePhoneSection());
     layout->addWidget(makeAccessorySection());
     layout->addWidget(makeBatterySection());
     layout->addStretch(1);
-    connect(&bridge.link(), &CompanionLink::changed, this, &BatteriesSettingsPage::showLink);
-    connect(&accessories, &AccessoryBatteryMonitor::changed, this, &BatteriesSettingsPage::showAccessories);
+    connect(&context.companions.link(), &CompanionLink::changed, this, &BatteriesSettingsPage::showLink);
+    connect(&context.accessories, &AccessoryBatteryMonitor::changed, this, &BatteriesSettingsPage::showAccessories);
     for (const auto changed :
          {&BatteryStore::devicesChanged, &BatteryStore::readyChanged, &BatteryStore::readFailedChanged})
-        connect(&store, changed, this, &BatteriesSettingsPage::showDevices);
+        connect(&context.store, changed, this, &BatteriesSettingsPage::showDevices);
     showLink();
     showAccessories();
     showDevices();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/settings/batteries/BatteriesSettingsContext.h"
+
 #include <QPointer>
 #include <QWidget>
 
@@ -25,8 +27,7 @@ class BatteriesSettingsPage : public QWidget {
     Q_OBJECT
 
 public:
-    BatteriesSettingsPage(DeviceBatteryBridge& bridge, AccessoryBatteryMonitor& accessories, BatteryStore& store,
-                          const Clock& clock, QWidget* parent = nullptr);
+    explicit BatteriesSettingsPage(const BatteriesSettingsContext& context, QWidget* parent = nullptr);
     ~BatteriesSettingsPage() override;
 
 protected:

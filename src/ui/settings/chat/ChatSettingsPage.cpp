@@ -16,8 +16,8 @@
 
 namespace kelto {
 
-ChatSettingsPage::ChatSettingsPage(const SettingsServices& services, SettingsBinder& binder, QWidget* parent)
-    : QWidget(parent), m_services(services), m_binder(binder) {
+ChatSettingsPage::ChatSettingsPage(const ChatSettingsContext& context, SettingsBinder& binder, QWidget* parent)
+    : QWidget(parent), m_context(context), m_binder(binder) {
     auto* section = new FormSection(
         QString(),
         L("Chats & Sitzungen zeigt die lokalen Claude-Code- und Codex-Verläufe. Du kannst sie direkt fortsetzen oder im "
@@ -26,10 +26,7 @@ ChatSettingsPage::ChatSettingsPage(const SettingsServices& services, SettingsBin
         this);
     auto* setup = new QPushButton(L("Anbieter …"));
     setup->setObjectName(QStringLiteral("openProviders"));
-    connect(setup, &QPushButton::clicked, this, [this] {
-        if (m_services.showSettings)
-            m_services.showSettings(SettingsPage::Accounts);
-    });
+    connect(setup, &QPushButton::clicked, this, [this] { m_context.showSettings(SettingsPage::Accounts); });
     m_setupRow = new LabelledRow(L("Noch kein Anbieter mit Chat"),
                                  L("Richte einen ein, dann schreibst du in der Notch mit ihm."), setup);
     section->addRow(m_setupRow);
@@ -53,16 +50,14 @@ ChatSettingsPage::ChatSettingsPage(const SettingsServices& services, SettingsBin
 
     binder.bind(m_provider, ChatSettings::provider, SettingsBinder::Unknown::ShowsNone);
     showProviders();
-    if (m_services.providers) {
-        connect(m_services.providers, &ProviderControl::providerRosterChanged, this, &ChatSettingsPage::showProviders);
-        connect(m_services.providers, &ProviderControl::customProvidersReloaded, this, &ChatSettingsPage::showProviders);
-    }
+    connect(&m_context.providers, &ProviderControl::providerRosterChanged, this, &ChatSettingsPage::showProviders);
+    connect(&m_context.providers, &ProviderControl::customProvidersReloaded, this, &ChatSettingsPage::showProviders);
 }
 
 // The chat providers that are switched on, in their fixed order. A stored
 // provider that is not among them shows no choice and stays stored.
 void ChatSettingsPage::showProviders() {
-    const ProviderRoster roster = m_services.providers ? m_services.providers->providerRoster() : ProviderRoster();
+    const ProviderRoster roster = m_context.providers.providerRoster();
     const QList<NotchChatProvider> connected = NotchChatProvider::connected(roster);
     m_setupRow->setVisible(connected.isEmpty());
     m_provider->clear();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/settings/SettingsServices.h"
+#include "ui/settings/chat/ChatSettingsContext.h"
 
 #include <QWidget>
 
@@ -18,12 +18,12 @@ class ChatSettingsPage : public QWidget {
     Q_OBJECT
 
 public:
-    ChatSettingsPage(const SettingsServices& services, SettingsBinder& binder, QWidget* parent = nullptr);
+    ChatSettingsPage(const ChatSettingsContext& context, SettingsBinder& binder, QWidget* parent = nullptr);
 
 private:
     void showProviders();
 
-    SettingsServices m_services;
+    ChatSettingsContext m_context;
     SettingsBinder& m_binder;
     LabelledRow* m_setupRow = nullptr;
     QComboBox* m_provider = nullptr;

@@ -7,7 +7,6 @@
 #include "model/clipboard/ClipboardWatch.h"
 #include "model/clipboard/NotchClipboard.h"
 #include "platform/AppDirectory.h"
-#include "platform/PlatformServices.h"
 #include "ui/settings/ConfirmQuestion.h"
 #include "ui/settings/SegmentedChoice.h"
 #include "ui/settings/SettingsBinder.h"
@@ -38,18 +37,18 @@ QString cardSizeSubLine(const Defaults& defaults) {
 
 }  // namespace
 
-ClipboardSettingsPage::ClipboardSettingsPage(const SettingsServices& services, NotchClipboard& clipboard, SettingsBinder& binder,
-                             QWidget* parent)
-    : QWidget(parent), m_services(services), m_clipboard(clipboard) {
+ClipboardSettingsPage::ClipboardSettingsPage(const ClipboardSettingsContext& context, SettingsBinder& binder,
+                                             QWidget* parent)
+    : QWidget(parent), m_context(context) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(makeHistorySection(binder));
     layout->addWidget(makeListSection(binder));
     layout->addWidget(makeExcludedSection(binder));
     layout->addStretch(1);
-    connect(&m_clipboard, &NotchClipboard::entriesChanged, this, &ClipboardSettingsPage::showHistory);
-    connect(&m_clipboard, &NotchClipboard::enabledChanged, this, &ClipboardSettingsPage::showHistory);
-    connect(&m_clipboard, &NotchClipboard::enabledChanged, &binder, &SettingsBinder::refresh);
+    connect(&m_context.clipboard, &NotchClipboard::entriesChanged, this, &ClipboardSettingsPage::showHistory);
+    connect(&m_context.clipboard, &NotchClipboard::enabledChanged, this, &ClipboardSettingsPage::showHistory);
+    connect(&m_context.clipboard, &NotchClipboard::enabledChanged, &binder, &SettingsBinder::refresh);
     showHistory();
 }
 
@@ -64,8 +63,8 @@ QWidget* ClipboardSettingsPage::makeHistorySection(SettingsBinder& binder) {
                                   L("Text jeder Art — Links, Schnipsel, Nummern — und kopierte Bilder, auch "
                                     "Bildschirmfotos."));
     m_enabled->setObjectName(QStringLiteral("enabled"));
-    binder.bind(m_enabled->box(), {[this] { return QVariant(m_clipboard.enabled()); },
-                                   [this](const QVariant& on) { m_clipboard.setEnabled(on.toBool()); }});
+    binder.bind(m_enabled->box(), {[this] { return QVariant(m_context.clipboard.enabled()); },
+                                   [this](const QVariant& on) { m_context.clipboard.setEnabled(on.toBool()); }});
     // The desktop asks no one before a program reads the clipboard: there
     // is nothing to grant, and no settings page to send the user to.
     m_access = new StatusRow(L("Zugriff auf kopierte Inhalte"), L("Frei — der Desktop fragt dafür nicht nach"),
@@ -101,7 +100,7 @@ QWidget* ClipboardSettingsPage::makeLimitRow(SettingsBinder& binder) {
     for (const int choice : clipboardLimitChoices)
         box->addItem(L("%lld Einträge", qint64(choice)), qint64(choice));
     binder.bind(box, ClipboardSettings::limit);
-    connect(box, &QComboBox::activated, this, [this] { m_clipboard.applyLimit(); });
+    connect(box, &QComboBox::activated, this, [this] { m_context.clipboard.applyLimit(); });
     return new LabelledRow(L("Höchstens"), QString(), box);
 }
 
@@ -114,8 +113,8 @@ QWidget* ClipboardSettingsPage::makeRetentionRow(SettingsBinder& binder) {
     box->addItem(L("30 Tage"), qint64(30));
     binder.bind(box, ClipboardSettings::retentionDays);
     connect(box, &QComboBox::activated, this, [this] {
-        if (m_clipboard.dropExpired(QDateTime::currentDateTimeUtc()))
-            m_clipboard.save();
+        if (m_context.clipboard.dropExpired(QDateTime::currentDateTimeUtc()))
+            m_context.clipboard.save();
     });
     return new LabelledRow(L("Aufbewahren"), QString(), box);
 }
@@ -129,7 +128,7 @@ QWidget* ClipboardSettingsPage::makeCardSizeRow(SettingsBinder& binder) {
     auto* row = new LabelledRow(L("Karten"), QString(), picker);
     row->setObjectName(QStringLiteral("cards"));
     binder.follow({&ClipboardSettings::cardSize}, row,
-                  [row, &defaults = *m_services.defaults] { row->setSubLine(cardSizeSubLine(defaults)); });
+                  [row, &defaults = m_context.defaults] { row->setSubLine(cardSizeSubLine(defaults)); });
     return row;
 }
 
@@ -144,7 +143,7 @@ QWidget* ClipboardSettingsPage::makeExcludedSection(SettingsBinder& binder) {
                                           "Wayland-Apps und Apps aus Flatpak lassen sich so nicht zuordnen – ihre "
                                           "Kopien hält diese Liste nicht ab."),
                                     this);
-    m_excluded = new ExcludedAppsList(m_services.platform ? m_services.platform->appDirectory.get() : nullptr);
+    m_excluded = new ExcludedAppsList(&m_context.applications);
     m_excluded->setObjectName(QStringLiteral("excludedApps"));
     // Written whole from the first change, so a list the user emptied
     // stays empty; the history reads it afresh at each look at the
@@ -175,8 +174,8 @@ void ClipboardSettingsPage::chooseApps() {
 }
 
 void ClipboardSettingsPage::showHistory() {
-    const bool on = m_clipboard.enabled();
-    const qsizetype count = m_clipboard.entries().size();
+    const bool on = m_context.clipboard.enabled();
+    const qsizetype count = m_context.clipboard.entries().size();
     m_access->setVisible(on);
     m_kept->setVisible(on || count > 0);
     m_kept->setSubLine(count > 0 ? L("%lld Einträge", qint64(count)) : L("Noch nichts"));
@@ -185,7 +184,7 @@ void ClipboardSettingsPage::showHistory() {
 
 void ClipboardSettingsPage::askToEmpty() {
     ConfirmQuestion::ask(L("Liste leeren?"), L("Alle gemerkten Einträge und Bilder werden gelöscht, auch angeheftete."),
-                         L("Leeren"), [this] { m_clipboard.clear(); }, this);
+                         L("Leeren"), [this] { m_context.clipboard.clear(); }, this);
 }
 
 }  // namespace kelto

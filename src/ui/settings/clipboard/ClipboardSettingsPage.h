@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/settings/SettingsServices.h"
+#include "ui/settings/clipboard/ClipboardSettingsContext.h"
 
 #include <QWidget>
 
@@ -24,8 +24,7 @@ class ClipboardSettingsPage : public QWidget {
     Q_OBJECT
 
 public:
-    ClipboardSettingsPage(const SettingsServices& services, NotchClipboard& clipboard, SettingsBinder& binder,
-                  QWidget* parent = nullptr);
+    ClipboardSettingsPage(const ClipboardSettingsContext& context, SettingsBinder& binder, QWidget* parent = nullptr);
 
     // The applications never read, as stored, or the built-in list while
     // none is stored.
@@ -46,8 +45,7 @@ private:
     void chooseApps();
     void askToEmpty();
 
-    SettingsServices m_services;
-    NotchClipboard& m_clipboard;
+    ClipboardSettingsContext m_context;
     SubLineSwitch* m_enabled = nullptr;
     StatusRow* m_access = nullptr;
     LabelledRow* m_kept = nullptr;

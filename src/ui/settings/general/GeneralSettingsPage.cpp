@@ -5,7 +5,6 @@
 #include "core/settings/NotchSettings.h"
 #include "core/settings/ShellSettings.h"
 #include "platform/LoginItem.h"
-#include "platform/PlatformServices.h"
 #include "ui/settings/Note.h"
 #include "ui/settings/SettingsBinder.h"
 #include "ui/settings/StatusLabel.h"
@@ -20,16 +19,13 @@
 
 namespace kelto {
 
-GeneralSettingsPage::GeneralSettingsPage(const SettingsServices& services, SettingsBinder& binder, QWidget* parent)
-    : QWidget(parent), m_services(services), m_binder(binder) {
-    if (m_services.platform)
-        m_loginItem = m_services.platform->loginItem.get();
+GeneralSettingsPage::GeneralSettingsPage(const GeneralSettingsContext& context, SettingsBinder& binder, QWidget* parent)
+    : QWidget(parent), m_context(context), m_binder(binder) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(makeLoginSection());
     layout->addWidget(makeWaysSection(binder));
-    if (m_services.updater)
-        layout->addWidget(makeUpdatesSection(binder));
+    layout->addWidget(makeUpdatesSection(binder));
     layout->addWidget(makeQuitSection());
     layout->addStretch(1);
 }
@@ -49,14 +45,14 @@ QWidget* GeneralSettingsPage::makeLoginSection() {
     section->addRow(m_login);
     section->addRow(m_loginFailure);
     m_loginFailure->hide();
-    m_binder.bind(m_login->box(), {[this] { return QVariant(m_loginItem && m_loginItem->isEnabled()); },
+    m_binder.bind(m_login->box(), {[this] { return QVariant(m_context.loginItem.isEnabled()); },
                                    [this](const QVariant& on) { setLaunchesAtLogin(on.toBool()); }});
     showLoginState();
     return section;
 }
 
 void GeneralSettingsPage::setLaunchesAtLogin(bool enabled) {
-    const bool done = m_loginItem && m_loginItem->setEnabled(enabled);
+    const bool done = m_context.loginItem.setEnabled(enabled);
     showLoginState();
     if (done)
         return;
@@ -68,7 +64,7 @@ void GeneralSettingsPage::setLaunchesAtLogin(bool enabled) {
 
 // The switch shows what the autostart entry says, not what was asked of it.
 void GeneralSettingsPage::showLoginState() {
-    m_login->setEnabled(m_loginItem && m_loginItem->isAvailable());
+    m_login->setEnabled(m_context.loginItem.isAvailable());
     m_binder.refresh();
     m_loginFailure->hide();
 }
@@ -88,7 +84,7 @@ QWidget* GeneralSettingsPage::makeWaysSection(SettingsBinder& binder) {
     section->addRow(m_gear);
     // Without a place for the status item the gear may be the last way
     // in; the page says what is left when it is off too.
-    if (m_services.statusItemHost && !m_services.statusItemHost()) {
+    if (!m_context.statusItemHost()) {
         auto* noHost = new Note(L("Diese Arbeitsumgebung hat keinen Infobereich, der das Symbol zeigt. Ist auch das "
                                   "Zahnrad aus, öffnet ein erneuter Start von kelto dieses Fenster."));
         noHost->setObjectName(QStringLiteral("noStatusItemHost"));
@@ -101,15 +97,15 @@ QWidget* GeneralSettingsPage::makeWaysSection(SettingsBinder& binder) {
 // A way that is on while the other is off cannot be switched off; with both
 // off (stored so elsewhere) either can be switched on.
 void GeneralSettingsPage::keepOneWayOn() {
-    const bool statusItem = ShellSettings::showStatusItem.value(*m_services.defaults);
-    const bool gear = NotchSettings::showGear.value(*m_services.defaults);
+    const bool statusItem = ShellSettings::showStatusItem.value(m_context.defaults);
+    const bool gear = NotchSettings::showGear.value(m_context.defaults);
     m_statusItem->setEnabled(!(statusItem && !gear));
     m_gear->setEnabled(!(gear && !statusItem));
 }
 
 QWidget* GeneralSettingsPage::makeUpdatesSection(SettingsBinder& binder) {
     auto* section = new FormSection(L("Updates"), QString(), this);
-    section->addRow(new UpdateSettings(*m_services.updater, binder));
+    section->addRow(new UpdateSettings(m_context.updater, binder));
     return section;
 }
 
@@ -117,10 +113,7 @@ QWidget* GeneralSettingsPage::makeQuitSection() {
     auto* section = new FormSection(QString(), QString(), this);
     auto* quit = new QPushButton(L("Beenden"));
     quit->setObjectName(QStringLiteral("quit"));
-    connect(quit, &QPushButton::clicked, this, [this] {
-        if (m_services.quit)
-            m_services.quit();
-    });
+    connect(quit, &QPushButton::clicked, this, [this] { m_context.quit(); });
     section->addRow(new LabelledRow(L("kelto beenden"), L("Die Notch verschwindet, bis kelto wieder startet."), quit));
     return section;
 }

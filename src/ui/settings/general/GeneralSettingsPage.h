@@ -1,12 +1,11 @@
 #pragma once
 
-#include "ui/settings/SettingsServices.h"
+#include "ui/settings/general/GeneralSettingsContext.h"
 
 #include <QWidget>
 
 namespace kelto {
 
-class LoginItem;
 class SettingsBinder;
 class StatusLabel;
 class SubLineSwitch;
@@ -19,8 +18,8 @@ class GeneralSettingsPage : public QWidget {
 
 public:
     // The two ways are bound through `binder`; the login switch reads and
-    // writes the platform's login item in `services`.
-    GeneralSettingsPage(const SettingsServices& services, SettingsBinder& binder, QWidget* parent = nullptr);
+    // writes the desktop's login item in `context`.
+    GeneralSettingsPage(const GeneralSettingsContext& context, SettingsBinder& binder, QWidget* parent = nullptr);
 
 protected:
     // The login item is read again each time the page is shown: the
@@ -37,9 +36,8 @@ private:
     void showLoginState();
     void keepOneWayOn();
 
-    SettingsServices m_services;
+    GeneralSettingsContext m_context;
     SettingsBinder& m_binder;
-    LoginItem* m_loginItem = nullptr;
     SubLineSwitch* m_login = nullptr;
     StatusLabel* m_loginFailure = nullptr;
     SubLineSwitch* m_statusItem = nullptr;

@@ -5,7 +5,6 @@
 #include "ui/kit/Spacing.h"
 #include "ui/kit/SymbolFont.h"
 #include "platform/MacKeyCodes.h"
-#include "platform/PlatformServices.h"
 #include "ui/settings/StatusLabel.h"
 
 #include <QApplication>
@@ -45,9 +44,9 @@ bool recorderIgnoresKey(int key) {
 
 }  // namespace
 
-HotKeyRecorder::HotKeyRecorder(const SettingsServices& services, QWidget* parent)
+HotKeyRecorder::HotKeyRecorder(const KeyboardSettingsContext& context, QWidget* parent)
     : QWidget(parent),
-      m_services(services),
+      m_context(context),
       m_record(new QPushButton(this)),
       m_clear(new QToolButton(this)),
       m_failure(new StatusLabel(QString(), StatusLabel::Tone::Attention, this)) {
@@ -77,8 +76,7 @@ HotKeyRecorder::HotKeyRecorder(const SettingsServices& services, QWidget* parent
     connect(m_record, &QPushButton::clicked, this, [this] { m_recording ? stop() : begin(); });
     connect(m_clear, &QToolButton::clicked, this, [this] {
         m_failure->hide();
-        if (m_services.setHotKey)
-            m_services.setHotKey(std::nullopt);
+        m_context.setHotKey(std::nullopt);
         showCombo();
     });
     showCombo();
@@ -91,8 +89,7 @@ void HotKeyRecorder::begin() {
         return;
     m_recording = true;
     m_failure->hide();
-    if (GlobalHotKey* key = hotKey())
-        key->unregister();
+    m_context.grabs.unregister();
     qApp->installEventFilter(this);
     showCombo();
 }
@@ -140,28 +137,22 @@ bool HotKeyRecorder::eventFilter(QObject* watched, QEvent* event) {
 // one there was.
 void HotKeyRecorder::take(const HotKeyCombo& combo) {
     finish();
-    GlobalHotKey* key = hotKey();
-    const GlobalHotKey::Registration answer =
-        key ? key->registerCombo(combo) : GlobalHotKey::Registration::Unavailable;
+    const GlobalHotKey::Registration answer = m_context.grabs.registerCombo(combo);
     if (answer != GlobalHotKey::Registration::Registered) {
         registerCurrent();
         m_failure->setStatus(failureText(answer, combo), StatusLabel::Tone::Attention);
         m_failure->show();
         return;
     }
-    if (m_services.setHotKey)
-        m_services.setHotKey(combo);
+    m_context.setHotKey(combo);
     showCombo();
 }
 
 void HotKeyRecorder::registerCurrent() {
-    GlobalHotKey* key = hotKey();
-    if (!key)
-        return;
     if (const std::optional<HotKeyCombo> combo = current())
-        key->registerCombo(*combo);
+        m_context.grabs.registerCombo(*combo);
     else
-        key->unregister();
+        m_context.grabs.unregister();
 }
 
 void HotKeyRecorder::hideEvent(QHideEvent* event) {
@@ -192,11 +183,7 @@ void HotKeyRecorder::showCombo() {
 }
 
 std::optional<HotKeyCombo> HotKeyRecorder::current() const {
-    return m_services.hotKey ? m_services.hotKey() : std::nullopt;
-}
-
-GlobalHotKey* HotKeyRecorder::hotKey() const {
-    return m_services.platform ? m_services.platform->globalHotKey.get() : nullptr;
+    return m_context.hotKey();
 }
 
 }  // namespace kelto

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/GlobalHotKey.h"
-#include "ui/settings/SettingsServices.h"
+#include "ui/settings/keyboard/KeyboardSettingsContext.h"
 
 #include <QWidget>
 
@@ -25,9 +25,8 @@ class HotKeyRecorder : public QWidget {
     Q_OBJECT
 
 public:
-    // Reads and sets the combination through `services`; grabs through the
-    // platform's hot key there.
-    explicit HotKeyRecorder(const SettingsServices& services, QWidget* parent = nullptr);
+    // Reads, sets and grabs the combination through `context`.
+    explicit HotKeyRecorder(const KeyboardSettingsContext& context, QWidget* parent = nullptr);
     ~HotKeyRecorder() override;
 
     void begin();
@@ -49,9 +48,8 @@ private:
     void registerCurrent();
     void showCombo();
     std::optional<HotKeyCombo> current() const;
-    GlobalHotKey* hotKey() const;
 
-    SettingsServices m_services;
+    KeyboardSettingsContext m_context;
     bool m_recording = false;
     QPushButton* m_record;
     QToolButton* m_clear;

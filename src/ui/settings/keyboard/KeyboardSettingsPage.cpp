@@ -17,8 +17,9 @@
 
 namespace kelto {
 
-KeyboardSettingsPage::KeyboardSettingsPage(const SettingsServices& services, SettingsBinder& binder, QWidget* parent)
-    : QWidget(parent), m_services(services) {
+KeyboardSettingsPage::KeyboardSettingsPage(const KeyboardSettingsContext& context, SettingsBinder& binder,
+                                           QWidget* parent)
+    : QWidget(parent), m_context(context) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(makeHotKeySection());
@@ -32,7 +33,7 @@ QWidget* KeyboardSettingsPage::makeHotKeySection() {
                                     L("So geöffnet bleibt die Karte offen, bis du das Kürzel noch einmal drückst, "
                                       "Escape tippst oder woanders hinklickst."),
                                     this);
-    auto* recorder = new HotKeyRecorder(m_services);
+    auto* recorder = new HotKeyRecorder(m_context);
     recorder->setObjectName(QStringLiteral("hotKey"));
     section->addRow(new LabelledRow(L("Notch öffnen und schließen"), L("In jeder App, ohne Freigabe."), recorder));
     return section;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/settings/SettingsServices.h"
+#include "ui/settings/keyboard/KeyboardSettingsContext.h"
 
 #include <QWidget>
 
@@ -15,14 +15,14 @@ class KeyboardSettingsPage : public QWidget {
     Q_OBJECT
 
 public:
-    KeyboardSettingsPage(const SettingsServices& services, SettingsBinder& binder, QWidget* parent = nullptr);
+    KeyboardSettingsPage(const KeyboardSettingsContext& context, SettingsBinder& binder, QWidget* parent = nullptr);
 
 private:
     QWidget* makeHotKeySection();
     QWidget* makeDigitsSection(SettingsBinder& binder);
     QWidget* makePointerSection(SettingsBinder& binder);
 
-    SettingsServices m_services;
+    KeyboardSettingsContext m_context;
 };
 
 }  // namespace kelto

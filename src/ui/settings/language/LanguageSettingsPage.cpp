@@ -16,10 +16,10 @@
 
 namespace kelto {
 
-LanguageSettingsPage::LanguageSettingsPage(const SettingsServices& services, SettingsBinder& binder,
+LanguageSettingsPage::LanguageSettingsPage(const LanguageSettingsContext& context, SettingsBinder& binder,
                                    const QString& runningLanguage, QWidget* parent)
     : QWidget(parent),
-      m_services(services),
+      m_context(context),
       m_runningLanguage(runningLanguage.isEmpty() ? toRaw(AppLanguage::English) : runningLanguage) {
     auto* section = new FormSection(L("Sprache"), L("Die Auswahl gilt nur für kelto. Englisch ist die Standardsprache."),
                                     this);
@@ -54,7 +54,7 @@ QWidget* LanguageSettingsPage::makeChoice(SettingsBinder& binder, QWidget* paren
     for (const AppLanguage language : allCases<AppLanguage>())
         m_choice->addItem(nativeName(language), toRaw(language));
     binder.bind(m_choice, ShellSettings::languages,
-                {[this] { return QVariant(toRaw(selectedAppLanguage(*m_services.defaults))); },
+                {[this] { return QVariant(toRaw(selectedAppLanguage(m_context.defaults))); },
                  [this](const QVariant& code) { choose(code.toString()); }});
     return m_choice;
 }
@@ -82,7 +82,7 @@ bool LanguageSettingsPage::eventFilter(QObject* watched, QEvent* event) {
 // restart.
 void LanguageSettingsPage::choose(const QString& code) {
     if (const std::optional<AppLanguage> language = fromRaw<AppLanguage>(code))
-        chooseAppLanguage(*m_services.defaults, *language);
+        chooseAppLanguage(m_context.defaults, *language);
     m_restartFailed = false;
     showState();
 }
@@ -94,7 +94,7 @@ QString LanguageSettingsPage::chosenCode() const {
 void LanguageSettingsPage::restart() {
     m_restarting = true;
     showState();
-    if (m_services.relaunch && m_services.relaunch())
+    if (m_context.relaunch())
         return;
     m_restarting = false;
     m_restartFailed = true;

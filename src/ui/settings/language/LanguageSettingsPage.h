@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/settings/SettingsServices.h"
+#include "ui/settings/language/LanguageSettingsContext.h"
 
 #include <QWidget>
 
@@ -22,7 +22,7 @@ class LanguageSettingsPage : public QWidget {
 public:
     // `runningLanguage` is the code of the language the texts are shown in
     // now.
-    LanguageSettingsPage(const SettingsServices& services, SettingsBinder& binder, const QString& runningLanguage,
+    LanguageSettingsPage(const LanguageSettingsContext& context, SettingsBinder& binder, const QString& runningLanguage,
                      QWidget* parent = nullptr);
 
     // Starts the program again in the chosen language and ends this one;
@@ -41,7 +41,7 @@ private:
     QString chosenCode() const;
     void showState();
 
-    SettingsServices m_services;
+    LanguageSettingsContext m_context;
     QString m_runningLanguage;
     bool m_restarting = false;
     bool m_restartFailed = false;

@@ -9,7 +9,10 @@
 #include "model/controls/SystemEventWatcher.h"
 #include "model/panel/NotchDisplays.h"
 #include "model/panel/NotchGeometry.h"
-#include "platform/PlatformServices.h"
+#include "platform/CursorControl.h"
+#include "platform/Haptics.h"
+#include "platform/PanelWindowHints.h"
+#include "platform/Workspace.h"
 #include "ui/kit/Spacing.h"
 #include "ui/kit/SystemPane.h"
 #include "ui/kit/TextRole.h"
@@ -46,8 +49,8 @@ void behaviourShowAvailability(SubLineSwitch& row, bool available, const QString
 
 }  // namespace
 
-BehaviourSettings::BehaviourSettings(const SettingsServices& services, SettingsBinder& binder, QWidget* parent)
-    : QWidget(parent), m_services(services) {
+BehaviourSettings::BehaviourSettings(const NotchSettingsContext& context, SettingsBinder& binder, QWidget* parent)
+    : QWidget(parent), m_context(context) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(makePointerSection(binder));
@@ -76,15 +79,13 @@ QWidget* BehaviourSettings::makePointerSection(SettingsBinder& binder) {
     m_passThrough = makeSwitch("passThrough", L("Zeiger läuft durch die Notch"), passThroughLine(),
                                NotchSettings::passThrough, binder);
     section->addRow(m_passThrough);
-    if (m_services.displays)
-        connect(m_services.displays, &NotchDisplays::changed, this, &BehaviourSettings::showPassThrough);
+    connect(&m_context.displays, &NotchDisplays::changed, this, &BehaviourSettings::showPassThrough);
     showPassThrough();
 
     const QString hapticsLine =
         L("Ein leichtes Klicken im Force-Touch-Trackpad beim Aufklappen, Blättern und Einrasten.");
     auto* haptics = makeSwitch("haptics", L("Haptisches Feedback"), hapticsLine, NotchSettings::haptics, binder);
-    const Haptics* feedback = m_services.platform ? m_services.platform->haptics.get() : nullptr;
-    behaviourShowAvailability(*haptics, !feedback || feedback->isAvailable(), hapticsLine,
+    behaviourShowAvailability(*haptics, m_context.haptics.isAvailable(), hapticsLine,
                               L("Nicht verfügbar: Dieser Desktop bietet Programmen kein haptisches Feedback."));
     section->addRow(haptics);
     return section;
@@ -98,12 +99,9 @@ QString BehaviourSettings::passThroughLine() {
 // The pointer is carried across a camera housing; without one, or without a
 // cursor the program may move, there is nothing to carry it across.
 void BehaviourSettings::showPassThrough() {
-    const CursorControl* cursor = m_services.platform ? m_services.platform->cursorControl.get() : nullptr;
-    bool available = !cursor || cursor->isAvailable();
-    if (m_services.displays) {
-        const QList<NotchDisplay>& displays = m_services.displays->list();
-        available = available && std::any_of(displays.cbegin(), displays.cend(), NotchGeometry::hasHousing);
-    }
+    const QList<NotchDisplay>& displays = m_context.displays.list();
+    const bool available = m_context.cursor.isAvailable() &&
+                           std::any_of(displays.cbegin(), displays.cend(), NotchGeometry::hasHousing);
     behaviourShowAvailability(*m_passThrough, available, passThroughLine(),
                               L("Nicht verfügbar: Kein Bildschirm hat eine Kameraaussparung."));
 }
@@ -135,7 +133,7 @@ QWidget* BehaviourSettings::makeDelayRow(SettingsBinder& binder) {
 
 // Two fraction digits in the user's locale: "0,12 s" in German.
 void BehaviourSettings::showDelay() {
-    const QString delay = Localization::locale().toString(NotchSettings::openDelay.value(*m_services.defaults), 'f', 2);
+    const QString delay = Localization::locale().toString(NotchSettings::openDelay.value(m_context.defaults), 'f', 2);
     m_delayText->setText(delay + QStringLiteral(" s"));
     m_delay->setAccessibleDescription(delay + L(" Sekunden"));
 }
@@ -151,10 +149,10 @@ QWidget* BehaviourSettings::makeDisplaysSection(SettingsBinder& binder) {
 
     // Where the desktop has a pane to grant the access in, a button opens it.
     QWidget* grant = nullptr;
-    if (Workspace* workspace = m_services.platform ? m_services.platform->workspace.get() : nullptr;
-        workspace && SystemPane::exists(behaviourAccessibilityPane)) {
+    if (SystemPane::exists(behaviourAccessibilityPane)) {
         auto* open = new QPushButton(L("Bedienungshilfen öffnen …"));
-        connect(open, &QPushButton::clicked, this, [workspace] { SystemPane::open(*workspace, behaviourAccessibilityPane); });
+        connect(open, &QPushButton::clicked, this,
+                [&workspace = m_context.workspace] { SystemPane::open(workspace, behaviourAccessibilityPane); });
         grant = open;
     }
     auto* status = new StatusLabel(L("Nicht verfügbar"), StatusLabel::Tone::Attention);
@@ -166,24 +164,18 @@ QWidget* BehaviourSettings::makeDisplaysSection(SettingsBinder& binder) {
         blockedLayout->addWidget(grant);
     m_blockedRow->setObjectName(QStringLiteral("keysBlocked"));
     section->addRow(m_blockedRow);
-    if (m_services.mediaKeys)
-        connect(m_services.mediaKeys, &MediaKeyHUD::holdsChanged, this, [this] { showKeysBlocked(); });
+    connect(&m_context.mediaKeys, &MediaKeyHUD::holdsChanged, this, [this] { showKeysBlocked(); });
 
     section->addRow(makeSwitch("audioOutputHUD", L("Neue Ton-Ausgabe zeigen"),
                                L("AirPods eingesetzt, Lautsprecher gewählt: Die Notch nennt kurz das neue Gerät."),
                                NotchSettings::audioOutputHUD, binder, [this](bool on) {
-                                   if (!m_services.audioOutputs)
-                                       return;
                                    if (on)
-                                       m_services.audioOutputs->start();
+                                       m_context.audioOutputs.start();
                                    else
-                                       m_services.audioOutputs->stop();
+                                       m_context.audioOutputs.stop();
                                }));
     // The watcher reads both switches, so either re-applies both.
-    const auto applyEvents = [this](bool) {
-        if (m_services.systemEvents)
-            m_services.systemEvents->apply();
-    };
+    const auto applyEvents = [this](bool) { m_context.systemEvents.apply(); };
     section->addRow(makeSwitch("livePower", L("Netzteil-Verbindung zeigen"), QString(), NotchSettings::livePower,
                                binder, applyEvents));
     section->addRow(makeSwitch("liveCapsLock", L("Feststelltasten-Wechsel zeigen"), QString(),
@@ -195,12 +187,10 @@ QWidget* BehaviourSettings::makeDisplaysSection(SettingsBinder& binder) {
 // A failed start leaves the switch and the stored value on; the next launch
 // starts the display again from it.
 void BehaviourSettings::mediaKeysChanged(bool on) {
-    if (m_services.mediaKeys) {
-        if (on)
-            m_keysBlocked = !m_services.mediaKeys->start();
-        else
-            m_services.mediaKeys->stop();
-    }
+    if (on)
+        m_keysBlocked = !m_context.mediaKeys.start();
+    else
+        m_context.mediaKeys.stop();
     if (!on)
         m_keysBlocked = false;
     showKeysBlocked();
@@ -209,7 +199,7 @@ void BehaviourSettings::mediaKeysChanged(bool on) {
 void BehaviourSettings::showKeysBlocked() {
     // Why the display cannot take the keys: another program holds them, or
     // the session lets no program take keys at all (no X11).
-    const bool heldElsewhere = m_services.mediaKeys && m_services.mediaKeys->anyHeldElsewhere();
+    const bool heldElsewhere = m_context.mediaKeys.anyHeldElsewhere();
     QString line = L("Die Tasten zeigen ihren Stand als Balken in der Notch, in denselben 16 Schritten (mit %@ "
                      "feiner).",
                      KeyNames::held(Qt::AltModifier | Qt::ShiftModifier));
@@ -227,12 +217,9 @@ QWidget* BehaviourSettings::makePrivacySection(SettingsBinder& binder) {
     auto* section = new FormSection(L("Privatsphäre"), QString(), this);
     const QString line = L("Bei Zoom, FaceTime, Teams und Aufnahmen sehen andere die Notch nicht.");
     auto* hide = makeSwitch("hideFromCapture", L("In Bildschirmfreigaben verbergen"), line,
-                            NotchSettings::hideFromCapture, binder, [this](bool) {
-                                if (m_services.applyHiddenFromCapture)
-                                    m_services.applyHiddenFromCapture();
-                            });
-    const PanelWindowHints* window = m_services.platform ? m_services.platform->panelWindowHints.get() : nullptr;
-    behaviourShowAvailability(*hide, !window || window->canHideFromCapture(), line,
+                            NotchSettings::hideFromCapture, binder,
+                            [this](bool) { m_context.applyHiddenFromCapture(); });
+    behaviourShowAvailability(*hide, m_context.windowHints.canHideFromCapture(), line,
                               L("Nicht verfügbar: Unter X11 kann sich kein Fenster aus Bildschirmfreigaben und "
                                 "Aufnahmen heraushalten."));
     section->addRow(hide);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/settings/Setting.h"
-#include "ui/settings/SettingsServices.h"
+#include "ui/settings/notch/NotchSettingsContext.h"
 
 #include <QWidget>
 
@@ -22,7 +22,7 @@ class BehaviourSettings : public QWidget {
     Q_OBJECT
 
 public:
-    BehaviourSettings(const SettingsServices& services, SettingsBinder& binder, QWidget* parent = nullptr);
+    BehaviourSettings(const NotchSettingsContext& context, SettingsBinder& binder, QWidget* parent = nullptr);
 
     // Whether the level display was switched on here and could not start.
     bool keysBlocked() const { return m_keysBlocked; }
@@ -44,7 +44,7 @@ private:
     void showKeysBlocked();
     void showDelay();
 
-    SettingsServices m_services;
+    NotchSettingsContext m_context;
     bool m_keysBlocked = false;
     QSlider* m_delay = nullptr;
     QLabel* m_delayText = nullptr;

@@ -7,7 +7,6 @@
 #include "model/panel/NotchGeometry.h"
 #include "model/panel/NotchPlacementSettings.h"
 #include "platform/DisplayList.h"
-#include "platform/PlatformServices.h"
 #include "ui/settings/Note.h"
 #include "ui/settings/SettingsBinder.h"
 #include "ui/settings/common/FormSection.h"
@@ -45,14 +44,13 @@ void placementAddGroupTitle(QComboBox& box, const QString& title) {
 
 }  // namespace
 
-NotchSettingsPage::NotchSettingsPage(const SettingsServices& services, SettingsBinder& binder, QWidget* parent)
-    : QWidget(parent), m_services(services), m_binder(binder) {
+NotchSettingsPage::NotchSettingsPage(const NotchSettingsContext& context, SettingsBinder& binder, QWidget* parent)
+    : QWidget(parent), m_context(context), m_binder(binder) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(makePlacementSection(binder));
-    if (m_services.placement)
-        layout->addWidget(makeZoneSection(binder));
-    layout->addWidget(new BehaviourSettings(services, binder, this));
+    layout->addWidget(makeZoneSection(binder));
+    layout->addWidget(new BehaviourSettings(context, binder, this));
     layout->addStretch(1);
 }
 
@@ -85,8 +83,7 @@ QWidget* NotchSettingsPage::makePlacementSection(SettingsBinder& binder) {
                                     place));
 
     // A choice of display only where there is one to make.
-    const DisplayList* list = m_services.platform ? m_services.platform->displayList.get() : nullptr;
-    const QList<DisplayScreen> screens = list ? list->screens() : QList<DisplayScreen>();
+    const QList<DisplayScreen> screens = m_context.displayList.screens();
     if (screens.size() >= 2) {
         auto* screen = new QComboBox;
         screen->setObjectName(QStringLiteral("screen"));
@@ -101,7 +98,7 @@ QWidget* NotchSettingsPage::makePlacementSection(SettingsBinder& binder) {
 
 QWidget* NotchSettingsPage::makeZoneSection(SettingsBinder& binder) {
     auto* section = new FormSection(L("Wo der Zeiger sie öffnet"), QString(), this);
-    m_preview = new TriggerZonePreview(*m_services.defaults, m_services.displays, m_services.animator);
+    m_preview = new TriggerZonePreview(m_context.defaults, &m_context.displays, &m_context.animator);
     section->addRow(m_preview);
     m_span = new FractionSlider(L("Breite"));
     m_span->setObjectName(QStringLiteral("triggerSpan"));
@@ -111,7 +108,7 @@ QWidget* NotchSettingsPage::makeZoneSection(SettingsBinder& binder) {
     section->addRow(m_depth);
     m_zoneSection = section;
 
-    NotchPlacementSettings& placement = *m_services.placement;
+    NotchPlacementSettings& placement = m_context.placement;
     binder.bind(m_span, {[&placement] { return QVariant(placement.trigger().span); },
                          [&placement](const QVariant& span) { placement.setTriggerSpan(span.toDouble()); }});
     binder.bind(m_depth, {[&placement] { return QVariant(placement.trigger().depth); },
@@ -119,8 +116,7 @@ QWidget* NotchSettingsPage::makeZoneSection(SettingsBinder& binder) {
     for (const auto signal : {&NotchPlacementSettings::placementChanged, &NotchPlacementSettings::presentationChanged,
                               &NotchPlacementSettings::screenIdChanged, &NotchPlacementSettings::triggerChanged})
         connect(&placement, signal, this, &NotchSettingsPage::showZone);
-    if (m_services.displays)
-        connect(m_services.displays, &NotchDisplays::changed, this, &NotchSettingsPage::showZone);
+    connect(&m_context.displays, &NotchDisplays::changed, this, &NotchSettingsPage::showZone);
     binder.follow({&NotchSettings::sideWidth}, this, [this] { showZone(); });
     return section;
 }
@@ -128,12 +124,11 @@ QWidget* NotchSettingsPage::makeZoneSection(SettingsBinder& binder) {
 // The sliders only where the zone is the pointer's to size: with a camera
 // housing the whole drawn notch opens it.
 void NotchSettingsPage::showZone() {
-    const NotchPlacementSettings& placement = *m_services.placement;
+    const NotchPlacementSettings& placement = m_context.placement;
     m_preview->draw(placement.placement(), placement.screenId(), placement.trigger());
-    const QList<NotchDisplay> none;
-    const NotchMetrics metrics = NotchGeometry::metrics(
-        NotchGeometry::screen(m_services.displays ? m_services.displays->list() : none, placement.screenId()),
-        placement.placement(), placement.presentation(), *m_services.defaults);
+    const NotchMetrics metrics =
+        NotchGeometry::metrics(NotchGeometry::screen(m_context.displays.list(), placement.screenId()),
+                               placement.placement(), placement.presentation(), m_context.defaults);
     const bool sliders = metrics.notch.isNull();
     m_span->setVisible(sliders);
     m_depth->setVisible(sliders);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/settings/SettingsServices.h"
+#include "ui/settings/notch/NotchSettingsContext.h"
 
 #include <QWidget>
 
@@ -20,14 +20,14 @@ class NotchSettingsPage : public QWidget {
     Q_OBJECT
 
 public:
-    NotchSettingsPage(const SettingsServices& services, SettingsBinder& binder, QWidget* parent = nullptr);
+    NotchSettingsPage(const NotchSettingsContext& context, SettingsBinder& binder, QWidget* parent = nullptr);
 
 private:
     QWidget* makePlacementSection(SettingsBinder& binder);
     QWidget* makeZoneSection(SettingsBinder& binder);
     void showZone();
 
-    SettingsServices m_services;
+    NotchSettingsContext m_context;
     SettingsBinder& m_binder;
     TriggerZonePreview* m_preview = nullptr;
     FractionSlider* m_span = nullptr;

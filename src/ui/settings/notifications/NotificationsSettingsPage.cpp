@@ -53,8 +53,9 @@ ShownState notificationMirrorState(NotificationMirror::State state) {
 
 }  // namespace
 
-NotificationsSettingsPage::NotificationsSettingsPage(const SettingsServices& services, SettingsBinder& binder, QWidget* parent)
-    : QWidget(parent), m_services(services) {
+NotificationsSettingsPage::NotificationsSettingsPage(const NotificationsSettingsContext& context,
+                                                     SettingsBinder& binder, QWidget* parent)
+    : QWidget(parent), m_context(context) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(makeBubbleSection(binder));
@@ -65,8 +66,7 @@ NotificationsSettingsPage::NotificationsSettingsPage(const SettingsServices& ser
 
 void NotificationsSettingsPage::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    if (m_services.taskTracker)
-        m_services.taskTracker->refreshPermission();
+    m_context.tasks.refreshPermission();
 }
 
 QWidget* NotificationsSettingsPage::makeBubbleSection(SettingsBinder& binder) {
@@ -97,10 +97,9 @@ QWidget* NotificationsSettingsPage::makeTasksSection(SettingsBinder& binder) {
     m_allow = new QPushButton(L("Erlauben …"));
     m_allow->setObjectName(QStringLiteral("allow"));
     m_permission->addControl(m_allow);
-    if (AgentTaskTracker* tracker = m_services.taskTracker) {
-        connect(m_allow, &QPushButton::clicked, tracker, &AgentTaskTracker::requestPermission);
-        connect(tracker, &AgentTaskTracker::notificationsAllowedChanged, this, &NotificationsSettingsPage::showPermission);
-    }
+    AgentTaskTracker& tracker = m_context.tasks;
+    connect(m_allow, &QPushButton::clicked, &tracker, &AgentTaskTracker::requestPermission);
+    connect(&tracker, &AgentTaskTracker::notificationsAllowedChanged, this, &NotificationsSettingsPage::showPermission);
     section->addRow(m_notify);
     section->addRow(m_permission);
     binder.follow({&TaskSettings::notify}, this, [this] { showPermission(); });
@@ -109,8 +108,7 @@ QWidget* NotificationsSettingsPage::makeTasksSection(SettingsBinder& binder) {
 
 // Greyed, not hidden, while finished tasks are not announced.
 void NotificationsSettingsPage::showPermission() {
-    const std::optional<bool> allowed =
-        m_services.taskTracker ? m_services.taskTracker->notificationsAllowed() : std::optional<bool>(false);
+    const std::optional<bool> allowed = m_context.tasks.notificationsAllowed();
     const ShownState status = notificationPermissionState(allowed);
     m_permission->setStatus(status.text, status.tone);
     m_allow->setVisible(!allowed);
@@ -145,18 +143,13 @@ QWidget* NotificationsSettingsPage::makeMirrorSection(SettingsBinder& binder) {
     section->addRow(m_hidePreview);
     section->addRow(m_seen);
 
-    NotificationMirror* mirror = m_services.notificationMirror;
+    NotificationMirror& mirror = m_context.mirror;
     // Only a change by the user starts or stops the mirror; opening the
     // page leaves it as it runs.
-    connect(m_mirrorOn->box(), &QCheckBox::clicked, this, [mirror] {
-        if (mirror)
-            mirror->apply();
-    });
-    if (mirror) {
-        connect(m_clearSeen, &QPushButton::clicked, mirror, [mirror] { mirror->setItems({}); });
-        connect(mirror, &NotificationMirror::stateChanged, this, &NotificationsSettingsPage::showMirror);
-        connect(mirror, &NotificationMirror::itemsChanged, this, &NotificationsSettingsPage::showMirror);
-    }
+    connect(m_mirrorOn->box(), &QCheckBox::clicked, this, [&mirror] { mirror.apply(); });
+    connect(m_clearSeen, &QPushButton::clicked, &mirror, [&mirror] { mirror.setItems({}); });
+    connect(&mirror, &NotificationMirror::stateChanged, this, &NotificationsSettingsPage::showMirror);
+    connect(&mirror, &NotificationMirror::itemsChanged, this, &NotificationsSettingsPage::showMirror);
     binder.follow({&NotchSettings::mirrorNotifications}, this, [this] { showMirror(); });
     return section;
 }
@@ -166,10 +159,10 @@ void NotificationsSettingsPage::showMirror() {
     m_mirrorStatus->setVisible(on);
     m_hidePreview->setVisible(on);
     m_seen->setVisible(on);
-    const NotificationMirror* mirror = m_services.notificationMirror;
-    const ShownState status = notificationMirrorState(mirror ? mirror->state() : NotificationMirror::State::Off);
+    const NotificationMirror& mirror = m_context.mirror;
+    const ShownState status = notificationMirrorState(mirror.state());
     m_mirrorStatus->setStatus(status.text, status.tone);
-    const qsizetype seen = mirror ? mirror->items().size() : 0;
+    const qsizetype seen = mirror.items().size();
     m_seen->setSubLine(seen > 0 ? L("%lld in dieser Sitzung", qint64(seen)) : L("Keine"));
     m_clearSeen->setEnabled(seen > 0);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/settings/SettingsServices.h"
+#include "ui/settings/notifications/NotificationsSettingsContext.h"
 
 #include <QWidget>
 
@@ -20,7 +20,8 @@ class NotificationsSettingsPage : public QWidget {
     Q_OBJECT
 
 public:
-    NotificationsSettingsPage(const SettingsServices& services, SettingsBinder& binder, QWidget* parent = nullptr);
+    NotificationsSettingsPage(const NotificationsSettingsContext& context, SettingsBinder& binder,
+                              QWidget* parent = nullptr);
 
 protected:
     // The permission is asked again each time the page comes on screen.
@@ -33,7 +34,7 @@ private:
     void showPermission();
     void showMirror();
 
-    SettingsServices m_services;
+    NotificationsSettingsContext m_context;
     SubLineSwitch* m_notify = nullptr;
     StatusRow* m_permission = nullptr;
     QPushButton* m_allow = nullptr;

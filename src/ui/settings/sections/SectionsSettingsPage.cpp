@@ -36,18 +36,16 @@ bool pagesStoredPagesHoldShelf(const QList<NotchPage>& pages) {
 
 }  // namespace
 
-SectionsSettingsPage::SectionsSettingsPage(const SettingsServices& services, SettingsBinder& binder, QWidget* parent)
-    : QWidget(parent), m_services(services) {
+SectionsSettingsPage::SectionsSettingsPage(const SectionsSettingsContext& context, SettingsBinder& binder,
+                                           QWidget* parent)
+    : QWidget(parent), m_context(context) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    if (m_services.pages)
-        layout->addWidget(makePagesSection());
+    layout->addWidget(makePagesSection());
     layout->addWidget(makeOpeningSection(binder));
-    layout->addWidget(new WidgetSetup(services, binder, this));
-    if (m_services.pages) {
-        layout->addWidget(makeResetSection());
-        connect(m_services.pages, &NotchPages::pagesChanged, this, &SectionsSettingsPage::showPages);
-    }
+    layout->addWidget(new WidgetSetup(context, binder, this));
+    layout->addWidget(makeResetSection());
+    connect(&m_context.pages, &NotchPages::pagesChanged, this, &SectionsSettingsPage::showPages);
     layout->addStretch(1);
     showPages();
 }
@@ -67,7 +65,7 @@ QWidget* SectionsSettingsPage::makePagesSection() {
     m_add->setObjectName(QStringLiteral("addPage"));
     m_add->setIcon(QIcon(QPixmap::fromImage(
         SymbolFont::image(SymbolName("plus"), 14, palette().color(QPalette::ButtonText), devicePixelRatioF()))));
-    connect(m_add, &QPushButton::clicked, this, [this] { m_services.pages->add(); });
+    connect(m_add, &QPushButton::clicked, this, [this] { m_context.pages.add(); });
     section->addRow(m_add);
     return section;
 }
@@ -92,7 +90,7 @@ QWidget* SectionsSettingsPage::makeResetSection() {
     auto* reset = new QPushButton(L("Zurücksetzen"));
     reset->setObjectName(QStringLiteral("resetPages"));
     connect(reset, &QPushButton::clicked, this,
-            [this] { m_services.pages->replace(NotchPages::standard(m_services.pages->offers())); });
+            [this] { m_context.pages.replace(NotchPages::standard(m_context.pages.offers())); });
     section->addRow(new LabelledRow(L("Seiten auf den Standard"),
                                     L("Eine Seite mit Timer und Musik. Ablage, Zwischenablage und Chat behalten ihre "
                                       "Inhalte."),
@@ -103,21 +101,19 @@ QWidget* SectionsSettingsPage::makeResetSection() {
 // The rows are made anew from the store after every change, so the rules
 // of the first page follow the page that is now first.
 void SectionsSettingsPage::showPages() {
-    const QList<NotchPage> pages = m_services.pages ? m_services.pages->pages() : QList<NotchPage>();
-    if (m_rowList) {
-        // Later, not now: the row may be the one whose button asked.
-        for (PageRow* row : std::as_const(m_rows)) {
-            row->hide();
-            row->deleteLater();
-        }
-        m_rows.clear();
-        for (qsizetype index = 0; index < pages.size(); ++index) {
-            auto* row = new PageRow(pages[index], int(index), int(pages.size()), *m_services.pages);
-            m_rowList->addWidget(row);
-            m_rows << row;
-        }
-        m_add->setEnabled(pages.size() < NotchPages::maxPages);
+    const QList<NotchPage> pages = m_context.pages.pages();
+    // Later, not now: the row may be the one whose button asked.
+    for (PageRow* row : std::as_const(m_rows)) {
+        row->hide();
+        row->deleteLater();
     }
+    m_rows.clear();
+    for (qsizetype index = 0; index < pages.size(); ++index) {
+        auto* row = new PageRow(pages[index], int(index), int(pages.size()), m_context.pages);
+        m_rowList->addWidget(row);
+        m_rows << row;
+    }
+    m_add->setEnabled(pages.size() < NotchPages::maxPages);
     const bool shelf = pagesStoredPagesHoldShelf(pages);
     m_shelfFirst->setEnabled(shelf);
     m_shelfFirst->setSubLine(shelf ? L("Sonst gilt die Auswahl darüber.")

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/settings/SettingsServices.h"
+#include "ui/settings/sections/SectionsSettingsContext.h"
 
 #include <QWidget>
 
@@ -21,7 +21,7 @@ class SectionsSettingsPage : public QWidget {
     Q_OBJECT
 
 public:
-    SectionsSettingsPage(const SettingsServices& services, SettingsBinder& binder, QWidget* parent = nullptr);
+    SectionsSettingsPage(const SectionsSettingsContext& context, SettingsBinder& binder, QWidget* parent = nullptr);
 
     QList<PageRow*> rows() const { return m_rows; }
     QPushButton* addButton() const { return m_add; }
@@ -32,7 +32,7 @@ private:
     QWidget* makeResetSection();
     void showPages();
 
-    SettingsServices m_services;
+    SectionsSettingsContext m_context;
     QVBoxLayout* m_rowList = nullptr;
     QList<PageRow*> m_rows;
     QPushButton* m_add = nullptr;

@@ -32,8 +32,8 @@ QLineEdit* widgetSetupTextField(const char* name, const QString& placeholder) {
 
 }  // namespace
 
-WidgetSetup::WidgetSetup(const SettingsServices& services, SettingsBinder& binder, QWidget* parent)
-    : QWidget(parent), m_services(services) {
+WidgetSetup::WidgetSetup(const SectionsSettingsContext& context, SettingsBinder& binder, QWidget* parent)
+    : QWidget(parent), m_context(context) {
     auto* section = new FormSection(L("Angaben für Widgets"),
                                     L("Gilt auf den Seiten und neben der Notch. Wetter und Sonne kommen von Open-Meteo "
                                       "(ohne Konto), alle 30 Minuten neu. Termine und Erinnerungen fragen beim ersten "
@@ -42,10 +42,7 @@ WidgetSetup::WidgetSetup(const SettingsServices& services, SettingsBinder& binde
     QLineEdit* place = widgetSetupTextField("weatherPlace", L("z. B. Wien"));
     binder.bind(place, WidgetSettings::weatherPlace);
     // Typing only stores; Return asks for the weather of the place.
-    connect(place, &QLineEdit::returnPressed, this, [this] {
-        if (m_services.weather)
-            m_services.weather->refreshIfNeeded();
-    });
+    connect(place, &QLineEdit::returnPressed, this, [this] { m_context.weather.refreshIfNeeded(); });
     section->addRow(new LabelledRow(L("Ort für Wetter und Sonne"), QString(), place));
 
     QLineEdit* bookmark = widgetSetupTextField("bookmark", L("z. B. %@", QStringLiteral("example.org")));
@@ -88,7 +85,7 @@ WidgetSetup::WidgetSetup(const SettingsServices& services, SettingsBinder& binde
 }
 
 QDateTime WidgetSetup::now() const {
-    return m_services.clock ? m_services.clock->now() : QDateTime::currentDateTime();
+    return m_context.clock.now();
 }
 
 }  // namespace kelto

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/settings/SettingsServices.h"
+#include "ui/settings/sections/SectionsSettingsContext.h"
 
 #include <QDateTime>
 #include <QWidget>
@@ -17,12 +17,12 @@ class WidgetSetup : public QWidget {
     Q_OBJECT
 
 public:
-    WidgetSetup(const SettingsServices& services, SettingsBinder& binder, QWidget* parent = nullptr);
+    WidgetSetup(const SectionsSettingsContext& context, SettingsBinder& binder, QWidget* parent = nullptr);
 
 private:
     QDateTime now() const;
 
-    SettingsServices m_services;
+    SectionsSettingsContext m_context;
     QDateTimeEdit* m_countdown = nullptr;
 };
 

@@ -6,7 +6,6 @@
 #include "core/settings/ShelfSettings.h"
 #include "model/shelf/NotchShelf.h"
 #include "model/shelf/ShelfTileSize.h"
-#include "platform/PlatformServices.h"
 #include "platform/Workspace.h"
 #include "ui/settings/ConfirmQuestion.h"
 #include "ui/settings/SegmentedChoice.h"
@@ -34,8 +33,8 @@ QString tileSizeSubLine(const QString& raw) {
 
 }  // namespace
 
-ShelfSettingsPage::ShelfSettingsPage(const SettingsServices& services, NotchShelf& shelf, SettingsBinder& binder, QWidget* parent)
-    : QWidget(parent), m_services(services), m_shelf(shelf) {
+ShelfSettingsPage::ShelfSettingsPage(const ShelfSettingsContext& context, SettingsBinder& binder, QWidget* parent)
+    : QWidget(parent), m_context(context) {
     auto* section = new FormSection(
         QString(),
         L("Zieh Dateien auf die Notch: Sie wächst schon beim Ziehen und öffnet die Ablage. Jede Datei wird "
@@ -52,7 +51,7 @@ ShelfSettingsPage::ShelfSettingsPage(const SettingsServices& services, NotchShel
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(section);
     layout->addStretch(1);
-    connect(&m_shelf, &NotchShelf::itemsChanged, this, &ShelfSettingsPage::showCount);
+    connect(&m_context.shelf, &NotchShelf::itemsChanged, this, &ShelfSettingsPage::showCount);
     showCount();
 }
 
@@ -86,7 +85,7 @@ QWidget* ShelfSettingsPage::makeCapacityRow(SettingsBinder& binder) {
         box->addItem(L("%lld Dateien", qint64(choice)), qint64(choice));
     binder.bind(box, ShelfSettings::capacity);
     // The binder has stored the choice by now.
-    connect(box, &QComboBox::activated, this, [this] { m_shelf.applyCapacity(); });
+    connect(box, &QComboBox::activated, this, [this] { m_context.shelf.applyCapacity(); });
     return new LabelledRow(L("Höchstens"), QString(), box);
 }
 
@@ -97,7 +96,7 @@ QWidget* ShelfSettingsPage::makeTileSizeRow(SettingsBinder& binder) {
         picker->addSegment(label(size), toRaw(size));
     binder.bind(picker, ShelfSettings::tileSize);
     auto* row = new LabelledRow(L("Kacheln"), QString(), picker);
-    binder.follow({&ShelfSettings::tileSize}, row, [row, &defaults = *m_services.defaults] {
+    binder.follow({&ShelfSettings::tileSize}, row, [row, &defaults = m_context.defaults] {
         row->setSubLine(tileSizeSubLine(ShelfSettings::tileSize.value(defaults)));
     });
     return row;
@@ -109,26 +108,25 @@ QWidget* ShelfSettingsPage::makeCopiedImagesRow(SettingsBinder& binder) {
                                     "hier."));
     row->setObjectName(QStringLiteral("copiedImages"));
     binder.bind(row->box(), ShelfSettings::copiedImages);
-    connect(row->box(), &QCheckBox::clicked, this, [this](bool on) { m_shelf.watchCopiedImages(on); });
+    connect(row->box(), &QCheckBox::clicked, this, [this](bool on) { m_context.shelf.watchCopiedImages(on); });
     return row;
 }
 
 void ShelfSettingsPage::showCount() {
-    m_contents->setSubLine(countText(m_shelf.items().size()));
-    m_empty->setEnabled(!m_shelf.items().isEmpty());
+    m_contents->setSubLine(countText(m_context.shelf.items().size()));
+    m_empty->setEnabled(!m_context.shelf.items().isEmpty());
 }
 
 // The folder is made when it is missing, so there is always one to show.
 void ShelfSettingsPage::showFolder() {
-    QDir().mkpath(m_shelf.folder());
-    if (m_services.platform && m_services.platform->workspace)
-        m_services.platform->workspace->revealFiles({m_shelf.folder()});
+    QDir().mkpath(m_context.shelf.folder());
+    m_context.workspace.revealFiles({m_context.shelf.folder()});
 }
 
 void ShelfSettingsPage::askToEmpty() {
     ConfirmQuestion::ask(L("Ablage leeren?"),
                          L("Die Dateien in der Ablage landen im Papierkorb. Die Originale bleiben, wo sie waren."),
-                         L("Leeren"), [this] { m_shelf.clear(); }, this);
+                         L("Leeren"), [this] { m_context.shelf.clear(); }, this);
 }
 
 }  // namespace kelto

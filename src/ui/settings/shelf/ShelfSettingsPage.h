@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/settings/SettingsServices.h"
+#include "ui/settings/shelf/ShelfSettingsContext.h"
 
 #include <QWidget>
 
@@ -19,7 +19,7 @@ class ShelfSettingsPage : public QWidget {
     Q_OBJECT
 
 public:
-    ShelfSettingsPage(const SettingsServices& services, NotchShelf& shelf, SettingsBinder& binder, QWidget* parent = nullptr);
+    ShelfSettingsPage(const ShelfSettingsContext& context, SettingsBinder& binder, QWidget* parent = nullptr);
 
     // "Keine Dateien", or the number of files with the right word.
     static QString countText(qsizetype count);
@@ -33,8 +33,7 @@ private:
     void showFolder();
     void askToEmpty();
 
-    SettingsServices m_services;
-    NotchShelf& m_shelf;
+    ShelfSettingsContext m_context;
     LabelledRow* m_contents = nullptr;
     QPushButton* m_empty = nullptr;
 };

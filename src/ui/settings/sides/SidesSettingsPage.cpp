@@ -48,8 +48,8 @@ bool iconSettingsAutomaticAt(NotchSlotPlace place, const Defaults& defaults) {
 
 }  // namespace
 
-SidesSettingsPage::SidesSettingsPage(const SettingsServices& services, SettingsBinder& binder, QWidget* parent)
-    : QWidget(parent), m_services(services), m_defaults(*services.defaults), m_binder(binder) {
+SidesSettingsPage::SidesSettingsPage(Defaults& defaults, SettingsBinder& binder, QWidget* parent)
+    : QWidget(parent), m_defaults(defaults), m_binder(binder) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(makeChooserSection());

@@ -2,7 +2,6 @@
 
 #include "model/pages/NotchSlot.h"
 #include "model/pages/NotchSlotPlace.h"
-#include "ui/settings/SettingsServices.h"
 
 #include <QWidget>
 
@@ -11,6 +10,7 @@ class QLabel;
 namespace kelto {
 
 class BlockedSlots;
+class Defaults;
 class FormSection;
 class IconGallery;
 class NotchSidesPreview;
@@ -28,7 +28,7 @@ class SidesSettingsPage : public QWidget {
     Q_OBJECT
 
 public:
-    SidesSettingsPage(const SettingsServices& services, SettingsBinder& binder, QWidget* parent = nullptr);
+    SidesSettingsPage(Defaults& defaults, SettingsBinder& binder, QWidget* parent = nullptr);
 
     // The place the lower sections edit.
     NotchSlotPlace place() const;
@@ -42,7 +42,6 @@ private:
     void showPlace();
     void setKind(NotchSlot kind);
 
-    SettingsServices m_services;
     Defaults& m_defaults;
     SettingsBinder& m_binder;
     bool m_open = false;

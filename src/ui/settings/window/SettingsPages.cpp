@@ -2,8 +2,6 @@
 
 #include "core/Localization.h"
 #include "core/ShownLanguage.h"
-#include "platform/PlatformServices.h"
-#include "ui/settings/SettingsServices.h"
 #include "ui/settings/about/AboutSettingsPage.h"
 #include "ui/settings/access/AccessSettingsPage.h"
 #include "ui/settings/accounts/AccountsSettingsPage.h"
@@ -21,6 +19,7 @@
 #include "ui/settings/sections/SectionsSettingsPage.h"
 #include "ui/settings/shelf/ShelfSettingsPage.h"
 #include "ui/settings/sides/SidesSettingsPage.h"
+#include "ui/settings/window/SettingsContexts.h"
 
 #include <algorithm>
 
@@ -30,14 +29,11 @@ namespace {
 
 // The providers page asks for the setup sheet of a user-defined provider;
 // the sheet sits over the window and hands back what it saved.
-QWidget* makeAccounts(const SettingsServices& services, SettingsBinder&, QWidget& window) {
-    if (!services.providers || !services.accounts)
-        return nullptr;
-    auto* page = new AccountsSettingsPage(services);
-    QObject::connect(page, &AccountsSettingsPage::setupSheetWanted, page, [&services, &window, page] {
-        if (!services.pool || !services.platform || !services.platform->secretStore)
-            return;
-        auto* sheet = new ProviderSetupSheet(services, &window);
+QWidget* makeAccounts(const SettingsContexts& contexts, SettingsBinder&, QWidget& window) {
+    auto* page = new AccountsSettingsPage(contexts.accounts);
+    const ProviderSetupContext& setup = contexts.accounts.setup;
+    QObject::connect(page, &AccountsSettingsPage::setupSheetWanted, page, [&setup, &window, page] {
+        auto* sheet = new ProviderSetupSheet(setup, &window);
         QObject::connect(sheet, &ProviderSetupSheet::done, page, &AccountsSettingsPage::setupSheetDone);
         QObject::connect(sheet, &ProviderSetupSheet::done, sheet, &QObject::deleteLater);
         sheet->open();
@@ -45,25 +41,16 @@ QWidget* makeAccounts(const SettingsServices& services, SettingsBinder&, QWidget
     return page;
 }
 
-QWidget* makeShelf(const SettingsServices& services, SettingsBinder& binder, QWidget&) {
-    return services.shelf ? new ShelfSettingsPage(services, *services.shelf, binder) : nullptr;
+// A page made from its context, picked from the window's, and its binder.
+template <class Page, auto context>
+QWidget* makeBound(const SettingsContexts& contexts, SettingsBinder& binder, QWidget&) {
+    return new Page(contexts.*context, binder);
 }
 
-QWidget* makeClipboard(const SettingsServices& services, SettingsBinder& binder, QWidget&) {
-    return services.clipboard ? new ClipboardSettingsPage(services, *services.clipboard, binder) : nullptr;
-}
-
-QWidget* makeBatteries(const SettingsServices& services, SettingsBinder&, QWidget&) {
-    if (!services.companionBatteries || !services.accessoryBatteries || !services.batteries || !services.clock)
-        return nullptr;
-    return new BatteriesSettingsPage(*services.companionBatteries, *services.accessoryBatteries, *services.batteries,
-                                     *services.clock);
-}
-
-// A page made from the services and its binder alone.
+// A page that reads and writes stored settings alone.
 template <class Page>
-QWidget* makeBound(const SettingsServices& services, SettingsBinder& binder, QWidget&) {
-    return new Page(services, binder);
+QWidget* makeOnDefaults(const SettingsContexts& contexts, SettingsBinder& binder, QWidget&) {
+    return new Page(contexts.defaults, binder);
 }
 
 struct PageFactory {
@@ -73,26 +60,28 @@ struct PageFactory {
 
 constexpr PageFactory pageFactories[] = {
     {SettingsPage::Accounts, makeAccounts},
-    {SettingsPage::General, makeBound<GeneralSettingsPage>},
+    {SettingsPage::General, makeBound<GeneralSettingsPage, &SettingsContexts::general>},
     {SettingsPage::Language,
-     [](const SettingsServices& services, SettingsBinder& binder, QWidget&) -> QWidget* {
-         return new LanguageSettingsPage(services, binder, Localization::shownLanguage());
+     [](const SettingsContexts& contexts, SettingsBinder& binder, QWidget&) -> QWidget* {
+         return new LanguageSettingsPage(contexts.language, binder, Localization::shownLanguage());
      }},
-    {SettingsPage::Appearance, makeBound<AppearanceSettingsPage>},
-    {SettingsPage::Notch, makeBound<NotchSettingsPage>},
-    {SettingsPage::Sides, makeBound<SidesSettingsPage>},
-    {SettingsPage::Sections, makeBound<SectionsSettingsPage>},
-    {SettingsPage::Notifications, makeBound<NotificationsSettingsPage>},
-    {SettingsPage::Keyboard, makeBound<KeyboardSettingsPage>},
-    {SettingsPage::Agents, makeBound<AgentsSettingsPage>},
-    {SettingsPage::Chat, makeBound<ChatSettingsPage>},
-    {SettingsPage::Shelf, makeShelf},
-    {SettingsPage::Clipboard, makeClipboard},
-    {SettingsPage::Batteries, makeBatteries},
-    {SettingsPage::Access, [](const SettingsServices& services, SettingsBinder&, QWidget&) -> QWidget* {
-         return new AccessSettingsPage(services);
+    {SettingsPage::Appearance, makeOnDefaults<AppearanceSettingsPage>},
+    {SettingsPage::Notch, makeBound<NotchSettingsPage, &SettingsContexts::notch>},
+    {SettingsPage::Sides, makeOnDefaults<SidesSettingsPage>},
+    {SettingsPage::Sections, makeBound<SectionsSettingsPage, &SettingsContexts::sections>},
+    {SettingsPage::Notifications, makeBound<NotificationsSettingsPage, &SettingsContexts::notifications>},
+    {SettingsPage::Keyboard, makeBound<KeyboardSettingsPage, &SettingsContexts::keyboard>},
+    {SettingsPage::Agents, makeBound<AgentsSettingsPage, &SettingsContexts::agents>},
+    {SettingsPage::Chat, makeBound<ChatSettingsPage, &SettingsContexts::chat>},
+    {SettingsPage::Shelf, makeBound<ShelfSettingsPage, &SettingsContexts::shelf>},
+    {SettingsPage::Clipboard, makeBound<ClipboardSettingsPage, &SettingsContexts::clipboard>},
+    {SettingsPage::Batteries, [](const SettingsContexts& contexts, SettingsBinder&, QWidget&) -> QWidget* {
+         return new BatteriesSettingsPage(contexts.batteries);
      }},
-    {SettingsPage::About, [](const SettingsServices&, SettingsBinder&, QWidget&) -> QWidget* {
+    {SettingsPage::Access, [](const SettingsContexts& contexts, SettingsBinder&, QWidget&) -> QWidget* {
+         return new AccessSettingsPage(contexts.access);
+     }},
+    {SettingsPage::About, [](const SettingsContexts&, SettingsBinder&, QWidget&) -> QWidget* {
          return new AboutSettingsPage;
      }},
 };

@@ -10,13 +10,11 @@ class QWidget;
 namespace kelto {
 
 class SettingsBinder;
-struct SettingsServices;
+struct SettingsContexts;
 
-// Makes a page's content from the program's services, its controls bound
-// through `binder`; `window` holds the sheets the page opens. Null when a
-// part of the program the page is about is missing (a test's smaller
-// set-up): the page then shows its header alone.
-using SettingsPageFactory = QWidget* (*)(const SettingsServices& services, SettingsBinder& binder, QWidget& window);
+// Makes a page's content from its context in `contexts`, its controls bound
+// through `binder`; `window` holds the sheets the page opens.
+using SettingsPageFactory = QWidget* (*)(const SettingsContexts& contexts, SettingsBinder& binder, QWidget& window);
 
 // One page of the settings window: which it is, its title and symbol as
 // the sidebar and its header show them, and how its content is made.

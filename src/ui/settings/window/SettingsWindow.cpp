@@ -31,8 +31,8 @@ constexpr int windowSidebarWidth = 216;
 
 }  // namespace
 
-SettingsWindow::SettingsWindow(const SettingsServices& services, QWidget* parent)
-    : QWidget(parent, Qt::Window), m_services(services) {
+SettingsWindow::SettingsWindow(const SettingsWindowContext& context, const SettingsContexts& pages, QWidget* parent)
+    : QWidget(parent, Qt::Window), m_context(context), m_pages(pages) {
     setWindowTitle(L("kelto – Einstellungen"));
     AccessibleRole::set(*this, QAccessible::Window);
     ComboAccessible::install();
@@ -58,14 +58,10 @@ SettingsWindow::SettingsWindow(const SettingsServices& services, QWidget* parent
     for (const QKeySequence& keys : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)})
         connect(new QShortcut(keys, this), &QShortcut::activated, this, &QWidget::close);
 
-    if (m_services.providers) {
-        connect(m_services.providers, &ProviderControl::providerRosterChanged, this,
-                &SettingsWindow::showProvidersBadge);
-        connect(m_services.providers, &ProviderControl::customProvidersReloaded, this,
-                &SettingsWindow::showProvidersBadge);
-    }
-    if (m_services.accounts)
-        connect(m_services.accounts, &AgentAccounts::statesChanged, this, &SettingsWindow::showProvidersBadge);
+    connect(&m_context.providers, &ProviderControl::providerRosterChanged, this, &SettingsWindow::showProvidersBadge);
+    connect(&m_context.providers, &ProviderControl::customProvidersReloaded, this,
+            &SettingsWindow::showProvidersBadge);
+    connect(&m_context.accounts, &AgentAccounts::statesChanged, this, &SettingsWindow::showProvidersBadge);
     showProvidersBadge();
     restoreFrame();
     showPage(m_page);
@@ -87,7 +83,7 @@ void SettingsWindow::showPane(SettingsPage page) {
         layout()->removeWidget(m_pane);
         m_pane->deleteLater();
     }
-    auto* binder = new SettingsBinder(*m_services.defaults, this);
+    auto* binder = new SettingsBinder(m_context.defaults, this);
     m_binder = binder;
     m_pane = new SettingsPane(page, makeContent(page), this);
     binder->setParent(m_pane);
@@ -99,11 +95,9 @@ void SettingsWindow::showPane(SettingsPage page) {
 // the enabled agents work.
 void SettingsWindow::showProvidersBadge() {
     SidebarLabel* row = m_sidebar->label(SettingsPage::Accounts);
-    if (!row || !m_services.providers)
+    if (!row)
         return;
-    const QHash<ProviderKind, AgentAccountState> states =
-        m_services.accounts ? m_services.accounts->states() : QHash<ProviderKind, AgentAccountState>();
-    row->setBadge(providerSetupOpen(m_services.providers->providerRoster(), states));
+    row->setBadge(providerSetupOpen(m_context.providers.providerRoster(), m_context.accounts.states()));
 }
 
 QImage SettingsWindow::snapshot(SettingsPage page) {
@@ -125,17 +119,17 @@ QImage SettingsWindow::snapshot(SettingsPage page) {
     return grab().toImage();
 }
 
-// A page whose part of the program is missing shows its header alone.
+// A page without content shows its header alone.
 QWidget* SettingsWindow::makeContent(SettingsPage page) {
     const SettingsPageFactory make = settingsPageEntry(page).make;
-    QWidget* content = make ? make(m_services, *m_binder, *this) : nullptr;
+    QWidget* content = make ? make(m_pages, *m_binder, *this) : nullptr;
     return content ? content : new QWidget;
 }
 
 // The saved frame is taken back when it still fits on a screen; otherwise
 // the window opens at its usual size in the middle of the screen.
 void SettingsWindow::restoreFrame() {
-    if (const std::optional<QByteArray> frame = ShellSettings::settingsWindowFrame.value(*m_services.defaults))
+    if (const std::optional<QByteArray> frame = ShellSettings::settingsWindowFrame.value(m_context.defaults))
         m_framePlaced = restoreGeometry(*frame);
 }
 
@@ -163,7 +157,7 @@ void SettingsWindow::resizeEvent(QResizeEvent* event) {
 // shown, and the tall pictures of the snapshots, are not.
 void SettingsWindow::saveFrame() {
     if (isVisible() && !testAttribute(Qt::WA_DontShowOnScreen))
-        ShellSettings::settingsWindowFrame.set(*m_services.defaults, saveGeometry());
+        ShellSettings::settingsWindowFrame.set(m_context.defaults, saveGeometry());
 }
 
 }  // namespace kelto

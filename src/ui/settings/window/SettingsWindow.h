@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/settings/SettingsPage.h"
-#include "ui/settings/SettingsServices.h"
+#include "ui/settings/window/SettingsContexts.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -20,9 +20,9 @@ class SettingsWindow : public QWidget {
     Q_OBJECT
 
 public:
-    // The pages draw from `services`, whose stores outlive the window; the
-    // controls are bound to their settings in its defaults.
-    explicit SettingsWindow(const SettingsServices& services, QWidget* parent = nullptr);
+    // The pages draw from their contexts in `pages`; the controls are bound
+    // to their settings in the window's defaults.
+    SettingsWindow(const SettingsWindowContext& context, const SettingsContexts& pages, QWidget* parent = nullptr);
 
     // Shows `page` in the sidebar and beside it; a page other than the one
     // shown is built anew.
@@ -50,7 +50,8 @@ private:
     void restoreFrame();
     void saveFrame();
 
-    SettingsServices m_services;
+    SettingsWindowContext m_context;
+    SettingsContexts m_pages;
     // The binder of the page shown; it goes with the page.
     SettingsBinder* m_binder = nullptr;
 

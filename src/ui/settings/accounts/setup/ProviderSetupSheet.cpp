@@ -1,7 +1,6 @@
 #include "ui/settings/accounts/setup/ProviderSetupSheet.h"
 
 #include "core/Localization.h"
-#include "platform/PlatformServices.h"
 #include "ui/kit/Spacing.h"
 #include "ui/kit/TextRole.h"
 #include "ui/settings/Note.h"
@@ -87,9 +86,8 @@ QString withTilde(const QString& path) {
 
 }  // namespace
 
-ProviderSetupSheet::ProviderSetupSheet(const SettingsServices& services, QWidget* parent)
-    : QDialog(parent),
-      m_form(new ProviderSetupForm(*services.pool, *services.platform->secretStore, services.providers, this)) {
+ProviderSetupSheet::ProviderSetupSheet(const ProviderSetupContext& context, QWidget* parent)
+    : QDialog(parent), m_form(new ProviderSetupForm(context.pool, context.secrets, &context.providers, this)) {
     setWindowTitle(L("Anbieter hinzufügen"));
     setWindowModality(Qt::WindowModal);
     setFixedSize(520, 640);

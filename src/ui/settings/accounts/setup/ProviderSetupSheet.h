@@ -2,7 +2,7 @@
 
 #include "model/providers/ProviderKind.h"
 #include "model/providers/setup/ProviderSetupForm.h"
-#include "ui/settings/SettingsServices.h"
+#include "ui/settings/accounts/setup/ProviderSetupContext.h"
 
 #include <QDialog>
 
@@ -29,8 +29,7 @@ class ProviderSetupSheet : public QDialog {
     Q_OBJECT
 
 public:
-    // `services` must hold the work pool and the platform's secret store.
-    ProviderSetupSheet(const SettingsServices& services, QWidget* parent);
+    ProviderSetupSheet(const ProviderSetupContext& context, QWidget* parent);
 
     ProviderSetupForm& form() { return *m_form; }
 
