@@ -1,5 +1,7 @@
 # make run  — install what is missing, build a release build and start Kelto
-# make test — install what is missing, build with sanitizers, check the layers and the translation catalogues and run every test
+# make test — install what is missing, build with sanitizers, check the layers and the translation catalogues and run
+#             every test
+# make check-headers — check that every header compiles on its own (in the test build's folder)
 # make fuzz — build the fuzz targets with clang and run each for FUZZ_SECONDS on its corpus
 JOBS ?= $(shell nproc)
 RELEASE_DIR ?= build/release
@@ -11,7 +13,7 @@ FUZZ_SECONDS ?= 60
 UNITY_BATCH ?= 16
 UNITY = -DCMAKE_UNITY_BUILD=ON -DCMAKE_UNITY_BUILD_BATCH_SIZE=$(UNITY_BATCH)
 
-.PHONY: run test fuzz deps build-release build-test build-fuzz clean
+.PHONY: run test check-headers fuzz deps build-release build-test build-fuzz clean
 
 deps:
 	@scripts/install-deps
@@ -34,6 +36,11 @@ test: build-test
 	scripts/check-layers
 	scripts/check-translations
 	ctest --test-dir $(TEST_DIR) --output-on-failure --parallel $(JOBS)
+
+# A step of its own (.ci/run runs it after `make test`): with an empty compiler
+# cache its thousand compiles take far longer than `make test` could spare.
+check-headers: build-test
+	cmake --build $(TEST_DIR) --parallel $(JOBS) --target kelto_header_check
 
 build-fuzz:
 	@scripts/install-deps --fuzz

@@ -28,6 +28,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <optional>
+#include <poll.h>
 #include <string>
 #include <vector>
 
@@ -76,10 +77,12 @@ void prepareHome(const QString& home) {
 // Waits up to `limitMs` for a top-level window to be mapped; the elapsed
 // milliseconds since `clock` started, or none.
 std::optional<double> waitForMap(xcb_connection_t* connection, const QElapsedTimer& clock, int limitMs) {
+    pollfd fromServer{xcb_get_file_descriptor(connection), POLLIN, 0};
     while (clock.elapsed() < limitMs) {
         xcb_generic_event_t* event = xcb_poll_for_event(connection);
         if (!event) {
-            QThread::usleep(200);
+            // Nothing queued: wait for the server's next message.
+            poll(&fromServer, 1, int(std::max<qint64>(0, limitMs - clock.elapsed())));
             continue;
         }
         const bool mapped = (event->response_type & 0x7f) == XCB_MAP_NOTIFY;

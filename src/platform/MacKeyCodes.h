@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QChar>
 #include <Qt>
 #include <QtGlobal>
 

@@ -1,11 +1,12 @@
 #include "support/ChildProcesses.h"
 
 #include <QDeadlineTimer>
-#include <QThread>
 
 #include <cerrno>
 #include <csignal>
+#include <poll.h>
 #include <sys/prctl.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -57,19 +58,30 @@ void stopForkedProcessGroup(pid_t pid, int graceMs) {
     if (pid <= 0)
         return;
     kill(-pid, SIGTERM);
-    bool reaped = false;
-    const QDeadlineTimer deadline(graceMs);
-    while (!reaped && !deadline.hasExpired()) {
-        const pid_t result = waitpid(pid, nullptr, WNOHANG);
-        reaped = result == pid || (result < 0 && errno == ECHILD);
-        if (!reaped)
-            QThread::msleep(10);
-    }
+    waitForProcessEnd(pid, graceMs);
     kill(-pid, SIGKILL);
+    bool reaped = false;
     while (!reaped) {
         const pid_t result = waitpid(pid, nullptr, 0);
         reaped = result == pid || (result < 0 && errno != EINTR);
     }
+}
+
+bool waitForProcessEnd(pid_t pid, int timeoutMs) {
+    if (pid <= 0)
+        return true;
+    // A process descriptor turns readable once its process has ended.
+    const int descriptor = int(syscall(SYS_pidfd_open, pid, 0));
+    if (descriptor < 0)
+        return errno == ESRCH;
+    pollfd ended{descriptor, POLLIN, 0};
+    const QDeadlineTimer deadline(timeoutMs);
+    int ready = 0;
+    do {
+        ready = poll(&ended, 1, int(qMax<qint64>(0, deadline.remainingTime())));
+    } while (ready < 0 && errno == EINTR);
+    close(descriptor);
+    return ready > 0;
 }
 
 }  // namespace kelto::test

@@ -27,4 +27,9 @@ void stopProcessGroups(const std::vector<QProcess*>& processes, int graceMs = 20
 // The same for one child forked by hand (pid == its process group).
 void stopForkedProcessGroup(pid_t pid, int graceMs = 2000);
 
+// Waits up to `timeoutMs` until process `pid` has ended (any process, not
+// only a child of this one; one that ended but was not yet reaped counts).
+// True when it has, or when there is no such process.
+bool waitForProcessEnd(pid_t pid, int timeoutMs);
+
 }  // namespace kelto::test

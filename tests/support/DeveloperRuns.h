@@ -51,7 +51,7 @@ inline int runScriptedProgram(const QProcessEnvironment& settings) {
 }
 
 // Runs the built program under X with `settings` added to this process's
-// environment until `done` holds (looked at four times a second) or
+// environment until `done` holds (looked at while the event loop runs) or
 // `timeoutMs` pass, then stops it. How long it ran before `done` held, in
 // milliseconds, or -1 when it never did (or the program ended first).
 template <typename Done>
@@ -68,8 +68,8 @@ qint64 runProgramUntil(const QProcessEnvironment& settings, Done done, int timeo
     if (!kelto.waitForStarted())
         return -1;
     bool held = false;
-    while (!(held = done()) && waited.elapsed() < timeoutMs && kelto.state() == QProcess::Running)
-        QTest::qWait(250);
+    (void)QTest::qWaitFor([&] { return (held = done()) || kelto.state() != QProcess::Running; },
+                          int(qMax<qint64>(0, timeoutMs - waited.elapsed())));
     const qint64 ran = waited.elapsed();
     kelto.terminate();
     if (!kelto.waitForFinished(10000)) {

@@ -7,6 +7,7 @@
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusObjectPath>
+#include <QDBusPendingCallWatcher>
 #include <QDBusServiceWatcher>
 #include <QDBusSignature>
 #include <QDBusVariant>
@@ -433,6 +434,16 @@ QProcess* PrivateBus::startProcess(const QString& program, const QStringList& ar
 
 bool PrivateBus::waitForName(const QString& name, int timeoutMs) const {
     return waitUntilOwned(connection(), name, timeoutMs);
+}
+
+bool PrivateBus::roundTrip(const QString& name, int timeoutMs) const {
+    const QDBusMessage ping = QDBusMessage::createMethodCall(name, QStringLiteral("/"),
+                                                             QStringLiteral("org.freedesktop.DBus.Peer"),
+                                                             QStringLiteral("Ping"));
+    QDBusPendingCallWatcher watcher(connection().asyncCall(ping, timeoutMs));
+    bool answered = false;
+    QObject::connect(&watcher, &QDBusPendingCallWatcher::finished, &watcher, [&answered] { answered = true; });
+    return QTest::qWaitFor([&answered] { return answered; }, timeoutMs + 1000) && !watcher.isError();
 }
 
 }  // namespace kelto::test

@@ -62,6 +62,12 @@ public:
     // Waits (running the event loop) until `name` is owned on this bus.
     bool waitForName(const QString& name, int timeoutMs = 10000) const;
 
+    // Waits (running the event loop) until a ping to `name` has come back
+    // through `connection()`. `name` answers in order, and the answers reach
+    // their receivers here in order, so every answer it sent before has then
+    // been handled: what it would have set off has happened.
+    bool roundTrip(const QString& name, int timeoutMs = 10000) const;
+
 private:
     struct Impl;
     std::unique_ptr<Impl> d;

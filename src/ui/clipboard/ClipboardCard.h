@@ -9,6 +9,7 @@
 #include <QAbstractButton>
 #include <QImage>
 #include <QList>
+#include <QMimeData>
 #include <QPoint>
 
 #include <functional>

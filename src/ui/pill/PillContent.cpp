@@ -6,6 +6,7 @@
 #include "model/notchview/PillSize.h"
 #include "model/notchview/SectionState.h"
 #include "model/pages/ArrangeDrag.h"
+#include "model/pages/ArrangeTargets.h"
 #include "model/pages/NotchPages.h"
 #include "model/panel/NotchKeyboardState.h"
 #include "model/panel/PageMotion.h"

@@ -7,30 +7,37 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QEvent>
 #include <QFileDialog>
 #include <QTest>
-#include <QTimer>
 
 #include <functional>
+#include <utility>
 
 using namespace kelto;
 using namespace kelto::test;
 
 namespace {
 
-// Answers the folder dialog once it is up.
-void whenTheDialogIsUp(std::function<void(QFileDialog&)> answer, int attempts = 200) {
-    QTimer::singleShot(10, qApp, [answer, attempts] {
-        if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
-            answer(*dialog);
-            return;
-        }
-        if (attempts > 0)
-            whenTheDialogIsUp(answer, attempts - 1);
-        else
-            qFatal("the folder dialog never came up");
-    });
-}
+// Answers the folder dialog once it shows; the answer runs in the dialog's
+// own event loop.
+class DialogAnswer : public QObject {
+public:
+    explicit DialogAnswer(std::function<void(QFileDialog&)> answer) : m_answer(std::move(answer)) {
+        qApp->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* dialog = qobject_cast<QFileDialog*>(watched);
+        if (dialog && event->type() == QEvent::Show && m_answer)
+            QMetaObject::invokeMethod(
+                dialog, [dialog, answer = std::exchange(m_answer, {})] { answer(*dialog); }, Qt::QueuedConnection);
+        return false;
+    }
+
+private:
+    std::function<void(QFileDialog&)> m_answer;
+};
 
 }  // namespace
 
@@ -50,7 +57,7 @@ private Q_SLOTS:
 
         QString title;
         QString button;
-        whenTheDialogIsUp([&](QFileDialog& dialog) {
+        DialogAnswer choose([&](QFileDialog& dialog) {
             title = dialog.windowTitle();
             button = dialog.labelText(QFileDialog::Accept);
             dialog.setDirectory(project);
@@ -61,7 +68,7 @@ private Q_SLOTS:
         QCOMPARE(title, QStringLiteral("Ordner, in dem Codex arbeiten soll"));
         QCOMPARE(button, QStringLiteral("Auswählen"));
 
-        whenTheDialogIsUp([&](QFileDialog& dialog) {
+        DialogAnswer cancel([&](QFileDialog& dialog) {
             dialog.setDirectory(home.home());
             dialog.reject();
         });

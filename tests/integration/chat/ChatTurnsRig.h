@@ -5,6 +5,7 @@
 #include "model/chat/ChatTurns.h"
 #include "platform/fake/FakeSecretStore.h"
 #include "support/TestHome.h"
+#include "support/TestMetaTypes.h"
 
 #include <QDir>
 #include <QTest>
@@ -61,5 +62,4 @@ struct ChatTurnsRig {
 }  // namespace kelto::test
 
 using OptionalText = std::optional<QString>;
-Q_DECLARE_METATYPE(OptionalText)
 Q_DECLARE_METATYPE(kelto::NotchChatLine::Role)

@@ -7,6 +7,7 @@
 #include "support/FakeTool.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/ProviderDocuments.h"
+#include "support/TestMetaTypes.h"
 #include "support/TestRegistry.h"
 #include "support/VariableGuard.h"
 
@@ -26,8 +27,6 @@ using namespace kelto;
 using kelto::test::ChatTurnsRig;
 using kelto::test::FakeTool;
 using kelto::test::LoopbackHttpServer;
-
-Q_DECLARE_METATYPE(kelto::test::LoopbackHttpServer::Response)
 
 namespace {
 

@@ -1,5 +1,6 @@
 #include "platform/linux/LinuxAccessibleApplication.h"
 #include "support/PrivateBus.h"
+#include "support/TestMetaTypes.h"
 #include "support/TestRegistry.h"
 
 #include <QDBusMessage>
@@ -11,7 +12,6 @@
 using namespace kelto;
 
 Q_DECLARE_METATYPE(std::optional<AccessibleApplication::PressError>)
-Q_DECLARE_METATYPE(std::optional<QString>)
 
 namespace {
 

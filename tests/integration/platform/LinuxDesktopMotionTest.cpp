@@ -2,6 +2,7 @@
 #include "support/MockSettingsPortal.h"
 #include "support/PrivateBus.h"
 #include "support/TestHome.h"
+#include "support/TestMetaTypes.h"
 #include "support/TestRegistry.h"
 
 #include <QDir>

@@ -39,7 +39,8 @@ private Q_SLOTS:
         space.previewFiles({"/data/a b.pdf", "/data/c.png"});
 
         QTRY_COMPARE(bus.calls(previewer, previewerPath), QStringList{"ShowFile file:///data/a%20b.pdf 0 true"});
-        QTest::qWait(100);
+        // The previewer's answer has been handled: an opening it set off would show now.
+        QVERIFY(bus.roundTrip(previewer));
         QVERIFY(m_opened.isEmpty());
     }
 

@@ -5,6 +5,7 @@
 #include "platform/fake/FakeRunningApplications.h"
 #include "support/FakeTool.h"
 #include "support/TestHome.h"
+#include "support/TestMetaTypes.h"
 #include "support/TestRegistry.h"
 
 #include <QTest>
@@ -14,8 +15,6 @@
 using namespace kelto;
 
 using OptionalText = std::optional<QString>;
-Q_DECLARE_METATYPE(AgentAccountState)
-Q_DECLARE_METATYPE(OptionalText)
 
 // The real status commands, answered by stand-ins for the agents' tools.
 class AgentAccountCheckerTest : public QObject {

@@ -1,5 +1,6 @@
 #include "core/ChildProcess.h"
 #include "model/providers/ProviderTools.h"
+#include "support/ChildProcesses.h"
 #include "support/FakeTool.h"
 #include "support/TestHome.h"
 #include "support/TestRegistry.h"
@@ -11,7 +12,6 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QTest>
-#include <QThread>
 
 #include <algorithm>
 #include <cerrno>
@@ -66,28 +66,9 @@ QStringList withHome(QStringList texts, const QString& home) {
 // No child of this process is left, neither running nor unreaped.
 bool noChildLeft() { return ::waitpid(-1, nullptr, WNOHANG) < 0 && errno == ECHILD; }
 
-// Gone, or a zombie waiting for a parent that is not this process.
-bool processGone(pid_t pid) {
-    if (::kill(pid, 0) != 0)
-        return errno == ESRCH;
-    QFile stat(QString("/proc/%1/stat").arg(pid));
-    if (!stat.open(QIODevice::ReadOnly))
-        return true;
-    const QByteArray line = stat.readAll();
-    const qsizetype close = line.lastIndexOf(')');
-    return close >= 0 && line.mid(close + 2, 1) == "Z";
-}
-
-bool processGoneSoon(pid_t pid) {
-    QElapsedTimer timer;
-    timer.start();
-    while (!processGone(pid)) {
-        if (timer.elapsed() > 2000)
-            return false;
-        QThread::msleep(10);
-    }
-    return true;
-}
+// Whether `pid` ends within two seconds (a zombie waiting for a parent
+// that is not this process has ended).
+bool processGoneSoon(pid_t pid) { return test::waitForProcessEnd(pid, 2000); }
 
 // The process id a script noted in `path`; 0 while there is none.
 qint64 readPid(const QString& path) {

@@ -12,6 +12,7 @@
 #include "support/FakeTool.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/TestHome.h"
+#include "support/TestMetaTypes.h"
 #include "support/TestRegistry.h"
 
 #include <QDir>
@@ -26,8 +27,6 @@ using namespace kelto;
 
 using Response = test::LoopbackHttpServer::Response;
 using OptionalText = std::optional<QString>;
-Q_DECLARE_METATYPE(kelto::test::LoopbackHttpServer::Response)
-Q_DECLARE_METATYPE(OptionalText)
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include "model/weather/WeatherStore.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/TestHome.h"
+#include "support/TestMetaTypes.h"
 #include "support/TestRegistry.h"
 
 #include <QJsonArray>
@@ -17,8 +18,6 @@
 
 using namespace kelto;
 using Server = test::LoopbackHttpServer;
-
-Q_DECLARE_METATYPE(kelto::test::LoopbackHttpServer::Response)
 
 namespace {
 

@@ -33,10 +33,8 @@ QByteArray xclip(const QStringList& arguments, const QByteArray& input = {}) {
         process.write(input);
         process.closeWriteChannel();
     }
-    QElapsedTimer waited;
-    waited.start();
-    while (process.state() != QProcess::NotRunning && waited.elapsed() < 10'000)
-        QTest::qWait(20);
+    if (!QTest::qWaitFor([&process] { return process.state() == QProcess::NotRunning; }, 10'000))
+        return "xclip did not finish";
     return process.readAllStandardOutput();
 }
 

@@ -8,6 +8,7 @@
 #include "platform/linux/LinuxMediaKeys.h"
 #include "support/AlertFixture.h"
 #include "support/PulseDaemon.h"
+#include "support/TestMetaTypes.h"
 #include "support/TestRegistry.h"
 #include "support/X11Client.h"
 
@@ -24,8 +25,6 @@
 #include <memory>
 
 using namespace kelto;
-
-Q_DECLARE_METATYPE(kelto::MediaKey)
 
 namespace {
 

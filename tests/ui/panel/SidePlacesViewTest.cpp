@@ -22,7 +22,7 @@ class SidePlacesViewTest : public QObject {
 private Q_SLOTS:
     // The stored kinds show; a change of setting swaps the reading; a tap
     // beside the open card goes to the page with the widget, and a tap on
-    // the closed band does nothing.
+    // the closed band does nothing, though that widget is on another page.
     void placesFollowTheirSettingsAndTapsGoToTheWidget() {
         test::NotchWindowsFixture f;
         QVERIFY(f.warmedUp);
@@ -32,11 +32,13 @@ private Q_SLOTS:
         Defaults& defaults = f.services.defaults();
         SlotSettings::kind.set(defaults, QStringLiteral("openRight"), QStringLiteral("clipboard"));
         SlotSettings::kind.set(defaults, QStringLiteral("closedLeft"), QStringLiteral("clock"));
+        SlotSettings::kind.set(defaults, QStringLiteral("closedRight"), QStringLiteral("clipboard"));
         SideBand& band = f.view().sideBand();
         QCOMPARE(band.place(NotchSlotPlace::ClosedLeft).kind(), std::optional(NotchSlot::Clock));
+        QCOMPARE(band.place(NotchSlotPlace::ClosedRight).kind(), std::optional(NotchSlot::Clipboard));
         QCOMPARE(band.place(NotchSlotPlace::OpenRight).kind(), std::optional(NotchSlot::Clipboard));
 
-        QTest::mouseClick(&band.place(NotchSlotPlace::ClosedLeft), Qt::LeftButton);
+        QTest::mouseClick(&band.place(NotchSlotPlace::ClosedRight), Qt::LeftButton);
         QCOMPARE(f.view().section().current(), QStringLiteral("a"));
 
         f.panel.setPinned(true, false);

@@ -9,6 +9,7 @@
 #include "platform/fake/FakePlatform.h"
 #include "platform/fake/FakePowerSources.h"
 #include "support/SettingsPagesFixture.h"
+#include "support/TestMetaTypes.h"
 #include "support/TestRegistry.h"
 #include "ui/settings/batteries/BatteriesSettingsPage.h"
 #include "ui/settings/batteries/BatteryDeviceRow.h"
@@ -20,8 +21,6 @@
 #include <memory>
 
 using namespace kelto;
-
-Q_DECLARE_METATYPE(std::optional<kelto::PowerSnapshot>)
 
 namespace {
 

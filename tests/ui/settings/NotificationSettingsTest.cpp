@@ -5,6 +5,7 @@
 #include "model/alerts/NotificationMirror.h"
 #include "platform/fake/FakePlatform.h"
 #include "support/SettingsPagesFixture.h"
+#include "support/TestMetaTypes.h"
 #include "support/TestRegistry.h"
 #include "ui/settings/SettingsBinder.h"
 #include "ui/settings/StatusRow.h"

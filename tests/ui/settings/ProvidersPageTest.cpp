@@ -10,6 +10,7 @@
 #include "support/ProviderDocuments.h"
 #include "support/StubProviderControl.h"
 #include "support/TestHome.h"
+#include "support/TestMetaTypes.h"
 #include "support/TestRegistry.h"
 #include "ui/settings/StatusLabel.h"
 #include "ui/settings/accounts/AccountsSettingsPage.h"
@@ -35,7 +36,6 @@ using namespace kelto;
 using State = AgentAccountState;
 
 using OptionalState = std::optional<AgentAccountState>;
-Q_DECLARE_METATYPE(OptionalState)
 
 namespace {
 

@@ -11,6 +11,7 @@
 #include "ui/shelf/ShelfGrid.h"
 #include "ui/shelf/ShelfPane.h"
 
+#include <QDrag>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QMimeData>
@@ -26,15 +27,21 @@ class DropRecorder : public QWidget {
 public:
     QList<QUrl> urls;
     std::optional<Qt::DropAction> action;
+    // Where a drag entered and moved over the window, in its own coordinates.
+    QList<QPoint> dragPositions;
 
     DropRecorder() { setAcceptDrops(true); }
 
 protected:
     void dragEnterEvent(QDragEnterEvent* event) override {
+        dragPositions << event->position().toPoint();
         if (event->mimeData()->hasUrls())
             event->acceptProposedAction();
     }
-    void dragMoveEvent(QDragMoveEvent* event) override { event->acceptProposedAction(); }
+    void dragMoveEvent(QDragMoveEvent* event) override {
+        dragPositions << event->position().toPoint();
+        event->acceptProposedAction();
+    }
     void dropEvent(QDropEvent* event) override {
         urls = event->mimeData()->urls();
         action = event->proposedAction();
@@ -80,10 +87,23 @@ private Q_SLOTS:
             pane.grid().mapToGlobal(pane.grid().frames().value(shelf.items().first().id).center().toPoint());
         const QPoint into = target.mapToGlobal(target.rect().center());
         // The drag runs its own event loop once it starts: the rest of the
-        // gesture comes from timers that fire inside it.
-        QTimer::singleShot(400, this, [into] { test::runXdotool(QStringList{"mousemove"} << at(into - QPoint(8, 8))); });
-        QTimer::singleShot(700, this, [into] { test::runXdotool(QStringList{"mousemove"} << at(into)); });
-        QTimer::singleShot(1000, this, [] { test::runXdotool({"mouseup", "1"}); });
+        // gesture is played from a watch inside it, each step once the drag
+        // has come as far as the step needs.
+        int step = 0;
+        QTimer gesture;
+        connect(&gesture, &QTimer::timeout, this, [&] {
+            if (step == 0 && pane.grid().findChild<QDrag*>()) {
+                ++step;
+                test::runXdotool(QStringList{"mousemove"} << at(into - QPoint(8, 8)));
+            } else if (step == 1 && !target.dragPositions.isEmpty()) {
+                ++step;
+                test::runXdotool(QStringList{"mousemove"} << at(into));
+            } else if (step == 2 && target.dragPositions.contains(target.mapFromGlobal(into))) {
+                ++step;
+                test::runXdotool({"mouseup", "1"});
+            }
+        });
+        gesture.start(10);
         QVERIFY(test::runXdotool(QStringList{"mousemove"} << at(tile)));
         QVERIFY(test::runXdotool({"mousedown", "1"}));
         QVERIFY(test::runXdotool(QStringList{"mousemove"} << at(tile + QPoint(30, 30))));

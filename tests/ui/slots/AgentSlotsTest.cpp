@@ -4,6 +4,7 @@
 #include "model/chat/NotchModel.h"
 #include "platform/fake/FakeAppDirectory.h"
 #include "support/TestHome.h"
+#include "support/TestMetaTypes.h"
 #include "support/TestRegistry.h"
 #include "ui/kit/PageActivity.h"
 #include "ui/slots/AgentBarsSlot.h"

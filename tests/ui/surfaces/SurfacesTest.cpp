@@ -1,3 +1,4 @@
+#include "support/TestMetaTypes.h"
 #include "support/TestRegistry.h"
 #include "ui/kit/ShadowPicture.h"
 #include "ui/surfaces/CardBacking.h"
@@ -18,8 +19,6 @@
 
 using namespace kelto;
 
-Q_DECLARE_METATYPE(NotchDesign)
-Q_DECLARE_METATYPE(GlassTint)
 Q_DECLARE_METATYPE(PillSurface::Part)
 
 namespace {

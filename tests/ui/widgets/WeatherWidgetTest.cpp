@@ -5,6 +5,7 @@
 #include "model/weather/WeatherStore.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/TestHome.h"
+#include "support/TestMetaTypes.h"
 #include "support/TestRegistry.h"
 #include "ui/kit/Ink.h"
 #include "ui/kit/KitPixels.h"
@@ -31,7 +32,6 @@
 using namespace kelto;
 using Server = test::LoopbackHttpServer;
 
-Q_DECLARE_METATYPE(kelto::test::LoopbackHttpServer::Response)
 Q_DECLARE_METATYPE(kelto::WeatherRange::Bar)
 
 namespace {

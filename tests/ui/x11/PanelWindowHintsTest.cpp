@@ -212,8 +212,6 @@ private Q_SLOTS:
 
 KELTO_TEST_X11(PanelWindowHintsTest)
 
-Q_DECLARE_METATYPE(QList<QRect>)
-
 // The input region in device pixels for a scaled window: rounded outwards,
 // so no pixel of the region is left without input and parts that touch
 // still touch.

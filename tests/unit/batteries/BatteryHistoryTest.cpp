@@ -1,4 +1,5 @@
 #include "model/batteries/BatteryHistory.h"
+#include "support/TestMetaTypes.h"
 #include "support/TestRegistry.h"
 
 #include <QTest>

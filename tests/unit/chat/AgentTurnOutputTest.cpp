@@ -1,4 +1,5 @@
 #include "model/chat/AgentTurnOutput.h"
+#include "support/TestMetaTypes.h"
 #include "support/TestRegistry.h"
 
 #include <QTest>

@@ -6,6 +6,7 @@
 #include "model/chat/ChatOptions.h"
 #include "support/ProviderDocuments.h"
 #include "support/TestHome.h"
+#include "support/TestMetaTypes.h"
 #include "support/TestRegistry.h"
 
 #include <QDir>

@@ -1,5 +1,6 @@
 #include "model/chat/AgentConfigFiles.h"
 #include "support/TestHome.h"
+#include "support/TestMetaTypes.h"
 #include "support/TestRegistry.h"
 
 #include <QTest>
@@ -8,7 +9,6 @@ using namespace kelto;
 using kelto::test::TestHome;
 
 using OptionalText = std::optional<QString>;
-Q_DECLARE_METATYPE(OptionalText)
 
 class ConfiguredModelTest : public QObject {
     Q_OBJECT

@@ -1,6 +1,7 @@
 #include "core/WorkPool.h"
 #include "model/clipboard/ClipboardAppIcons.h"
 #include "platform/fake/FakeAppDirectory.h"
+#include "support/QueuedWork.h"
 #include "support/TestHome.h"
 #include "support/TestRegistry.h"
 
@@ -60,7 +61,7 @@ private Q_SLOTS:
         QVERIFY(icons.isKnown(QStringLiteral("../Evil")));
         QVERIFY(!icons.image(std::nullopt, std::nullopt));
         QVERIFY(!icons.image(QString(), std::nullopt));
-        QTest::qWait(50);
+        test::finishWork(pool);
         QCOMPARE(ready.size(), 2);
     }
 
@@ -73,7 +74,7 @@ private Q_SLOTS:
         QSignalSpy ready(&icons, &ClipboardAppIcons::ready);
         icons.warm({{QStringLiteral("term"), QStringLiteral("Term")}, {QStringLiteral("term"), std::nullopt}});
         QTRY_COMPARE(ready.size(), 1);
-        QTest::qWait(50);
+        test::finishWork(pool);
         QCOMPARE(ready.size(), 1);
         QCOMPARE(icons.image(QStringLiteral("term"), std::nullopt)->size(), QSize(48, 48));
     }

@@ -1,6 +1,7 @@
 #include "core/WorkPool.h"
 #include "model/clipboard/ClipboardPicture.h"
 #include "model/clipboard/ClipboardThumbnails.h"
+#include "support/QueuedWork.h"
 #include "support/TestHome.h"
 #include "support/TestRegistry.h"
 
@@ -116,7 +117,7 @@ private Q_SLOTS:
         QVERIFY(!thumbnails.cached(QStringLiteral("full-big.png")));
         // Without a file and not in the table, nothing comes.
         thumbnails.load(QStringLiteral("gone.png"), QString(), 640, true);
-        QTest::qWait(50);
+        test::finishWork(pool);
         QCOMPARE(ready.size(), 2);
     }
 };

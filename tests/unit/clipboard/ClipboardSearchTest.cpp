@@ -1,5 +1,6 @@
 #include "model/clipboard/ClipboardGridMove.h"
 #include "model/clipboard/ClipboardSearch.h"
+#include "support/TestMetaTypes.h"
 #include "support/TestRegistry.h"
 
 #include <QTest>
@@ -25,7 +26,6 @@ using GridPosition = std::optional<qsizetype>;
 }  // namespace
 
 Q_DECLARE_METATYPE(ClipboardGridMove::Direction)
-Q_DECLARE_METATYPE(std::optional<qsizetype>)
 
 // Finding entries by typed words, and moving the keyboard selection over
 // the grid of cards.

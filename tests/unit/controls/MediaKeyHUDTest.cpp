@@ -6,6 +6,7 @@
 #include "platform/fake/FakeMediaKeys.h"
 #include "support/AlertFixture.h"
 #include "support/TestHome.h"
+#include "support/TestMetaTypes.h"
 #include "support/TestRegistry.h"
 
 #include <QTest>
@@ -13,8 +14,6 @@
 #include <memory>
 
 using namespace kelto;
-
-Q_DECLARE_METATYPE(kelto::MediaKey)
 
 namespace {
 

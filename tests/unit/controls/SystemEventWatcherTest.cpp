@@ -3,6 +3,7 @@
 #include "platform/fake/FakeCapsLock.h"
 #include "platform/fake/FakePowerSources.h"
 #include "support/AlertFixture.h"
+#include "support/TestMetaTypes.h"
 #include "support/TestRegistry.h"
 
 #include <QTest>
@@ -32,8 +33,6 @@ PowerSnapshot laptop(Power power) {
 }  // namespace
 
 Q_DECLARE_METATYPE(Power)
-Q_DECLARE_METATYPE(std::optional<PowerSnapshot>)
-Q_DECLARE_METATYPE(std::optional<bool>)
 
 class SystemEventWatcherTest : public QObject {
     Q_OBJECT

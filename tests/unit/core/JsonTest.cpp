@@ -1,4 +1,5 @@
 #include "core/Json.h"
+#include "support/TestMetaTypes.h"
 #include "support/TestRegistry.h"
 #include "support/TypedText.h"
 
@@ -12,8 +13,6 @@
 using namespace kelto;
 using kelto::test::typed;
 
-Q_DECLARE_METATYPE(std::optional<qint64>)
-
 namespace {
 
 // The value of one JSON literal, read through a one-element array.
@@ -24,7 +23,6 @@ QJsonValue jsonValue(const QByteArray& literal) {
         qFatal("bad fixture literal %s", literal.constData());
     return document.array().at(0);
 }
-
 
 }  // namespace
 

@@ -1,11 +1,13 @@
 #include "core/WorkPool.h"
 #include "support/TestRegistry.h"
 
+#include <QSemaphore>
 #include <QTest>
 #include <QThread>
 
 #include <atomic>
 #include <memory>
+#include <thread>
 
 using namespace kelto;
 
@@ -46,17 +48,28 @@ private Q_SLOTS:
         QVERIFY(!delivered);
     }
 
-    // Draining waits for everything started, whoever it delivers to.
+    // Draining waits for everything started, whoever it delivers to. The
+    // work is held until the drain is under way: a drain that did not wait
+    // would come back before it ends.
     void drainWaitsForTheWorkUnderWay() {
         WorkPool pool(QStringLiteral("kelto.test"), 2);
+        QSemaphore held;
         std::atomic<int> finished = 0;
         for (int i = 0; i < 6; ++i)
-            pool.start([&finished] {
-                QThread::msleep(20);
+            pool.start([&held, &finished] {
+                held.acquire();
                 ++finished;
             });
+        QSemaphore draining;
+        std::thread opener([&] {
+            draining.acquire();
+            held.release(6);
+        });
+        draining.release();
         pool.drain();
-        QCOMPARE(finished.load(), 6);
+        const int finishedByThen = finished.load();
+        opener.join();
+        QCOMPARE(finishedByThen, 6);
     }
 };
 

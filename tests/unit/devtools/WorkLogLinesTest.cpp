@@ -1,5 +1,6 @@
 #include "core/SpikeLog.h"
 #include "model/devtools/WorkLogLines.h"
+#include "support/TestMetaTypes.h"
 #include "support/TestRegistry.h"
 
 #include <QFile>
@@ -7,8 +8,6 @@
 #include <QTest>
 
 using namespace kelto;
-
-Q_DECLARE_METATYPE(std::optional<QString>)
 
 // The lines of the work log and the log file they go to.
 class WorkLogLinesTest : public QObject {

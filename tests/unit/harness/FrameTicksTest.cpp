@@ -9,6 +9,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <numeric>
+
 using namespace kelto;
 
 // The frame-tick sampler fed with chosen tick times, its report and
@@ -65,17 +67,20 @@ private Q_SLOTS:
         QCOMPARE(figures.summary(), QStringLiteral("median 50.0 ms, p99 99.0 ms, >25 ms: 75 of 100"));
     }
 
-    // The real timer ticks on the main loop, about 120 times a second.
+    // The real timer ticks on the main loop, about 120 times a second: the
+    // gaps between its first eleven ticks come to a mean between 7.5 and
+    // 30 ms (10 to 40 ticks in 300 ms).
     void timerTicksOnTheMainLoop() {
         QElapsedTimer clock;
         clock.start();
         FrameTicks ticks([&clock] { return double(clock.nsecsElapsed()) / 1e9; });
         ticks.start();
-        QTest::qWait(300);
+        QTRY_VERIFY(ticks.ticks().size() >= 11);
         const std::optional<QString> report = ticks.finish();
         QVERIFY(report && report->startsWith("ticks "));
-        const qsizetype count = ticks.gapsMs().size();
-        QVERIFY2(count >= 10 && count <= 40, qPrintable(QString::number(count)));
+        const QList<double> gaps = ticks.gapsMs();
+        const double meanMs = std::accumulate(gaps.cbegin(), gaps.cend(), 0.0) / double(gaps.size());
+        QVERIFY2(gaps.size() >= 10 && meanMs >= 7.5 && meanMs <= 30, qPrintable(QString::number(meanMs)));
     }
 
     // The first page holding the widget, counted from 1; none holds it:

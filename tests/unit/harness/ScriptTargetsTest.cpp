@@ -1,12 +1,11 @@
 #include "model/harness/ScriptTargets.h"
 #include "model/pages/ArrangeTargets.h"
+#include "support/TestMetaTypes.h"
 #include "support/TestRegistry.h"
 
 #include <QTest>
 
 using namespace kelto;
-
-Q_DECLARE_METATYPE(std::optional<QPointF>)
 
 // Named elements of the card resolve to the centres of the frames the views
 // reported, on the page on show.

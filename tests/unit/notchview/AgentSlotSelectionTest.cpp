@@ -4,6 +4,7 @@
 #include "model/usage/ProviderColor.h"
 #include "support/ProviderDocuments.h"
 #include "support/TestHome.h"
+#include "support/TestMetaTypes.h"
 #include "support/TestRegistry.h"
 
 #include <QDir>

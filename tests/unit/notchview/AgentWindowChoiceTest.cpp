@@ -5,6 +5,7 @@
 #include "model/shell/HapticFeedback.h"
 #include "platform/fake/FakeHaptics.h"
 #include "support/TestHome.h"
+#include "support/TestMetaTypes.h"
 #include "support/TestRegistry.h"
 
 #include <QSignalSpy>
@@ -13,9 +14,6 @@
 #include <memory>
 
 using namespace kelto;
-
-Q_DECLARE_METATYPE(std::optional<QString>)
-Q_DECLARE_METATYPE(ProviderStatus)
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include "model/notchview/DesignValues.h"
 #include "model/notchview/GlassTint.h"
 #include "support/TestHome.h"
+#include "support/TestMetaTypes.h"
 #include "support/TestRegistry.h"
 
 #include <QTest>
@@ -10,9 +11,6 @@
 #include <cmath>
 
 using namespace kelto;
-
-Q_DECLARE_METATYPE(GlassTint)
-Q_DECLARE_METATYPE(NotchDesign)
 
 namespace {
 // Channels and alpha, compared to the precision a colour keeps.

@@ -46,7 +46,6 @@ int subpaths(const QPainterPath& path) {
 }  // namespace
 
 Q_DECLARE_METATYPE(NotchLayoutInputs)
-Q_DECLARE_METATYPE(Qt::Alignment)
 
 class NotchLayoutTest : public QObject {
     Q_OBJECT

@@ -5,6 +5,7 @@
 #include "model/pages/NotchSlotPlace.h"
 #include "model/pages/OpenComplicationLayout.h"
 #include "support/TestHome.h"
+#include "support/TestMetaTypes.h"
 #include "support/TestRegistry.h"
 
 #include <QTest>

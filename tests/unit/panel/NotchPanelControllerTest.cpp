@@ -1,4 +1,5 @@
 #include "support/PanelFixture.h"
+#include "support/QueuedWork.h"
 #include "support/TestRegistry.h"
 
 #include "app/AppServices.h"
@@ -411,7 +412,7 @@ private Q_SLOTS:
         const qsizetype before = f.ownWindows().activations().size();
         f.press(f.triggerCentre());
         f.release(f.triggerCentre());
-        QTest::qWait(300);
+        test::runQueuedCalls();
         QCOMPARE(f.ownWindows().activations().size(), before);
         QCOMPARE(f.ownWindows().focusWindow(), menu);
         // Once the menu is gone, the card takes the keyboard again.

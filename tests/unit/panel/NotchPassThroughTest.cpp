@@ -1,6 +1,7 @@
 #include "core/Clock.h"
 #include "model/panel/NotchPassThrough.h"
 #include "platform/fake/FakeCursorControl.h"
+#include "support/TestMetaTypes.h"
 #include "support/TestRegistry.h"
 
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 #include "model/providers/AccountScope.h"
 #include "model/providers/AccountScopeBindings.h"
+#include "support/TestMetaTypes.h"
 #include "support/TestRegistry.h"
-#include "unit/providers/ProviderTestMetaTypes.h"
 
 #include <QTest>
 

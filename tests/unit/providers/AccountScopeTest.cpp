@@ -2,8 +2,8 @@
 #include "core/settings/RawDefaults.h"
 #include "model/providers/AccountScope.h"
 #include "support/TestHome.h"
+#include "support/TestMetaTypes.h"
 #include "support/TestRegistry.h"
-#include "unit/providers/ProviderTestMetaTypes.h"
 
 #include <QTest>
 

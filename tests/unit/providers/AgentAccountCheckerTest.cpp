@@ -2,8 +2,8 @@
 #include "platform/fake/FakeAccessibility.h"
 #include "platform/fake/FakeAppDirectory.h"
 #include "platform/fake/FakeRunningApplications.h"
+#include "support/TestMetaTypes.h"
 #include "support/TestRegistry.h"
-#include "unit/providers/ProviderTestMetaTypes.h"
 
 #include <QTest>
 

@@ -12,8 +12,8 @@
 #include "platform/fake/FakeTerminalLauncher.h"
 #include "platform/fake/FakeWorkspace.h"
 #include "support/TestHome.h"
+#include "support/TestMetaTypes.h"
 #include "support/TestRegistry.h"
-#include "unit/providers/ProviderTestMetaTypes.h"
 
 #include <QSemaphore>
 #include <QSignalSpy>
@@ -47,12 +47,15 @@ public:
         m_held.insert(number, checked);
     }
     void release() { m_gate.release(1000); }
+    // Lets one held call answer.
+    void releaseOne() { m_gate.release(1); }
 
     QStringList calls() const {
         std::lock_guard lock(m_mutex);
         return m_calls;
     }
     int mostAtOnce() const { return m_mostAtOnce; }
+    int running() const { return m_running; }
 
     AgentAccounts::Checker checker() {
         return [this](const ProviderKind& kind) { return check(kind); };
@@ -74,8 +77,6 @@ private:
         if (held) {
             m_gate.acquire();
             answer = *held;
-        } else {
-            QThread::msleep(5);
         }
         --m_running;
         return answer;
@@ -249,11 +250,20 @@ private Q_SLOTS:
                  QVariant(QVariantList{"while unknown"}));
     }
 
+    // Each check is held until the test has seen that it runs alone; a
+    // check started beside it would show in the calls and stay running.
     void refreshChecksTheAgentsOneAfterAnother() {
-        m_checks->answer(ProviderKind::claude(), {State::signedOut(), std::nullopt});
-        m_checks->answer(ProviderKind::codex(), {State::missing(), std::nullopt});
-        m_checks->answer(ProviderKind::grok(), {State::needsPermission(), std::nullopt});
-        QVERIFY(waitFor([this](auto done) { m_accounts->refresh(done); }));
+        m_checks->holdCall(1, {State::signedOut(), std::nullopt});
+        m_checks->holdCall(2, {State::missing(), std::nullopt});
+        m_checks->holdCall(3, {State::needsPermission(), std::nullopt});
+        bool done = false;
+        m_accounts->refresh([&done] { done = true; });
+        for (int call = 1; call <= 3; ++call) {
+            QTRY_COMPARE(int(m_checks->calls().size()), call);
+            QCOMPARE(m_checks->running(), 1);
+            m_checks->releaseOne();
+        }
+        QTRY_VERIFY(done);
         QCOMPARE(m_checks->calls(), (QStringList{"claude", "codex", "grok"}));
         QCOMPARE(m_checks->mostAtOnce(), 1);
         QCOMPARE(m_accounts->states(), (QHash<ProviderKind, State>{{ProviderKind::claude(), State::signedOut()},

@@ -1,4 +1,5 @@
 #include "model/providers/AgentSignInLinkFinder.h"
+#include "support/TestMetaTypes.h"
 #include "support/TestRegistry.h"
 
 #include <QElapsedTimer>
@@ -7,7 +8,6 @@
 using namespace kelto;
 
 using OptionalUrl = std::optional<QUrl>;
-Q_DECLARE_METATYPE(OptionalUrl)
 
 namespace {
 const QString claudePage = QStringLiteral(

@@ -1,6 +1,6 @@
 #include "model/providers/Codex.h"
+#include "support/TestMetaTypes.h"
 #include "support/TestRegistry.h"
-#include "unit/providers/ProviderTestMetaTypes.h"
 
 #include <QTest>
 

@@ -5,6 +5,7 @@
 #include "platform/fake/FakeAppDirectory.h"
 #include "support/ProviderDocuments.h"
 #include "support/TestHome.h"
+#include "support/TestMetaTypes.h"
 #include "support/TestRegistry.h"
 
 #include <QDir>
@@ -18,7 +19,6 @@ using States = QHash<ProviderKind, AgentAccountState>;
 using OptionalState = std::optional<AgentAccountState>;
 Q_DECLARE_METATYPE(States)
 Q_DECLARE_METATYPE(kelto::ProviderCatalog::Entry)
-Q_DECLARE_METATYPE(OptionalState)
 
 namespace {
 

@@ -9,10 +9,11 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QTest>
-#include <QThread>
 
-#include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <fcntl.h>
+#include <mutex>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
@@ -352,26 +353,41 @@ private Q_SLOTS:
             m_home->writeFile("usage.json", object + QByteArray(size - object.size(), ' '));
         const QByteArray fifoPath = QFile::encodeName(m_home->path("usage.fifo"));
         QVERIFY(!fifo || ::mkfifo(fifoPath.constData(), 0600) == 0);
-        // Should the read wait for a writer, one comes after a second and
-        // hands it a document, which then shows.
-        std::atomic<bool> done = false;
+        // Should the read still be waiting when its time is up, a writer
+        // comes and hands it a document, which then shows; a read that has
+        // returned sends the writer away at once.
+        std::mutex mutex;
+        std::condition_variable returned;
+        bool done = false;
+        const auto doneWithin = [&](std::chrono::milliseconds wait) {
+            std::unique_lock lock(mutex);
+            return returned.wait_for(lock, wait, [&] { return done; });
+        };
         std::thread writer;
         if (fifo) writer = std::thread([&] {
-            QThread::msleep(1000);
-            for (const QDeadlineTimer deadline(2000); !done && !deadline.hasExpired(); QThread::msleep(20)) {
+            if (doneWithin(std::chrono::milliseconds(500)))
+                return;
+            // Opening for writing without blocking succeeds once the read has the FIFO open.
+            for (const QDeadlineTimer deadline(2000); !deadline.hasExpired();) {
                 const int fd = ::open(fifoPath.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
                 if (fd >= 0) {
                     (void)!::write(fd, object.constData(), size_t(object.size()));
                     ::close(fd);
                     return;
                 }
+                if (doneWithin(std::chrono::milliseconds(20)))
+                    return;
             }
         });
         QElapsedTimer elapsed;
         elapsed.start();
         const std::optional<QJsonObject> document = ProviderRegistry::usageDocument(CustomProvider::Usage{file, {}});
         const qint64 tookMs = elapsed.elapsed();
-        done = true;
+        {
+            const std::lock_guard lock(mutex);
+            done = true;
+        }
+        returned.notify_all();
         if (writer.joinable())
             writer.join();
         QCOMPARE(document.has_value(), read);

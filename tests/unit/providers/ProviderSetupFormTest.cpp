@@ -5,6 +5,7 @@
 #include "support/FakeTool.h"
 #include "support/StubProviderControl.h"
 #include "support/TestHome.h"
+#include "support/TestMetaTypes.h"
 #include "support/TestRegistry.h"
 
 #include <QDirIterator>

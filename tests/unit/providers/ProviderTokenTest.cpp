@@ -1,5 +1,6 @@
 #include "model/providers/ProviderToken.h"
 #include "platform/fake/FakeSecretStore.h"
+#include "support/TestMetaTypes.h"
 #include "support/TestRegistry.h"
 
 #include <QTest>

@@ -11,6 +11,7 @@
 #include "platform/fake/FakeHaptics.h"
 #include "platform/fake/FakeProcessTable.h"
 #include "support/TestHome.h"
+#include "support/TestMetaTypes.h"
 #include "support/TestRegistry.h"
 
 #include <QSignalSpy>

@@ -1,6 +1,7 @@
 #include "core/LanguageCatalogues.h"
 #include "core/Localization.h"
 #include "model/slots/MacReadings.h"
+#include "support/TestMetaTypes.h"
 #include "support/TestRegistry.h"
 
 #include <QTest>

@@ -1,4 +1,5 @@
 #include "model/timer/TimerDuration.h"
+#include "support/TestMetaTypes.h"
 #include "support/TestRegistry.h"
 
 #include <QTest>
@@ -6,8 +7,6 @@
 #include <optional>
 
 using namespace kelto;
-
-Q_DECLARE_METATYPE(std::optional<int>)
 
 class TimerDurationTest : public QObject {
     Q_OBJECT

@@ -6,6 +6,8 @@
 using namespace kelto;
 using Kind = AgentAllowance::Availability::Kind;
 
+Q_DECLARE_METATYPE(kelto::AgentAllowance::Availability)
+
 namespace {
 
 const QDateTime nine = QDateTime(QDate(2027, 1, 15), QTime(9, 0), Qt::UTC);
@@ -64,8 +66,6 @@ private Q_SLOTS:
         QCOMPARE(AgentAllowance::headline({}, "x"), QStringLiteral("x"));
     }
 };
-
-Q_DECLARE_METATYPE(kelto::AgentAllowance::Availability)
 
 KELTO_TEST(AgentAllowanceTest)
 #include "AgentAllowanceTest.moc"

@@ -1,5 +1,6 @@
 #include "core/Localization.h"
 #include "model/usage/ClaudeUsageReply.h"
+#include "support/TestMetaTypes.h"
 #include "support/TestRegistry.h"
 
 #include <QJsonDocument>
@@ -10,7 +11,6 @@ using namespace kelto;
 using Windows = QList<ClaudeUsageReading::Window>;
 using OptionalTime = std::optional<QDateTime>;
 Q_DECLARE_METATYPE(Windows)
-Q_DECLARE_METATYPE(OptionalTime)
 
 namespace {
 

@@ -12,6 +12,7 @@
 #include "platform/fake/FakeSecretStore.h"
 #include "platform/fake/FakeWindowFocus.h"
 #include "support/TestHome.h"
+#include "support/TestMetaTypes.h"
 #include "support/TestRegistry.h"
 
 #include <QFile>
@@ -20,9 +21,6 @@
 #include <memory>
 
 using namespace kelto;
-
-Q_DECLARE_METATYPE(std::optional<double>)
-Q_DECLARE_METATYPE(std::optional<QString>)
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include "core/Localization.h"
 #include "model/usage/ProviderUsageReader.h"
 #include "support/TestHome.h"
+#include "support/TestMetaTypes.h"
 #include "support/TestRegistry.h"
 
 #include <QFile>

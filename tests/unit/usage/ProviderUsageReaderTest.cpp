@@ -1,5 +1,6 @@
 #include "core/Clock.h"
 #include "model/usage/ProviderUsageReader.h"
+#include "support/TestMetaTypes.h"
 #include "support/TestRegistry.h"
 
 #include <QJsonDocument>

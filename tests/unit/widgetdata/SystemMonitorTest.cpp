@@ -3,6 +3,7 @@
 #include "model/widgetdata/SystemMonitor.h"
 #include "platform/fake/FakeMachineStats.h"
 #include "support/QueuedWork.h"
+#include "support/TestMetaTypes.h"
 #include "support/TestRegistry.h"
 
 #include <QSignalSpy>

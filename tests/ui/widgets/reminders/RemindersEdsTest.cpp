@@ -22,6 +22,7 @@
 
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <memory>
@@ -128,8 +129,9 @@ private Q_SLOTS:
         rig.motion.clock.advance(0.3);
         QTRY_COMPARE_WITH_TIMEOUT(edsRowTitles(*rig.view), QStringList{"Brot holen"}, 15000);
         // A fresh read of the service agrees: the first one is done.
+        QSignalSpy reread(rig.reminders.get(), &NotchReminders::itemsChanged);
         rig.reminders->reload();
-        QTest::qWait(500);
+        QTRY_VERIFY_WITH_TIMEOUT(!reread.isEmpty(), 15000);
         QTRY_COMPARE_WITH_TIMEOUT(edsRowTitles(*rig.view), QStringList{"Brot holen"}, 15000);
     }
 };
