@@ -13,6 +13,7 @@
 #include "ui/panel/NotchView.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QVBoxLayout>
@@ -62,6 +63,15 @@ QWindow* NotchPanelWindow::nativeWindow() {
     if (!windowHandle())
         create();
     return windowHandle();
+}
+
+// The new transparency is sent at once: the window system keeps requests
+// until the program makes its next one, and a program idle after its
+// warm-up makes none, so a compositor would keep showing the window as
+// transparent until the pointer came by.
+void NotchPanelWindow::setOpacity(qreal opacity) {
+    setWindowOpacity(opacity);
+    QGuiApplication::sync();
 }
 
 void NotchPanelWindow::raise() {

@@ -28,7 +28,7 @@ public:
     quint64 windowId() const override;
     bool shown() const override { return isVisible(); }
     qreal opacity() const override { return windowOpacity(); }
-    void setOpacity(qreal opacity) override { setWindowOpacity(opacity); }
+    void setOpacity(qreal opacity) override;
     QRectF frame() const override { return QRectF(geometry()); }
     void raise() override;
     void setFrame(const QRectF& frame, bool animated) override;

@@ -342,6 +342,20 @@ private Q_SLOTS:
         QCOMPARE(shelved, taken ? QList<QUrl>{QUrl(QString::fromLatin1(file))} : QList<QUrl>{});
     }
 
+    // The window's transparency reaches the X server when it is set, not with
+    // the program's next request: an idle program after its warm-up sends
+    // none, and a compositor kept the closed tab invisible until the pointer
+    // came by.
+    void theWindowsOpacityReachesTheServerAtOnce() {
+        const test::X11Client server;
+        const auto window = xcb_window_t(m_panel->window->winId());
+        const xcb_atom_t opacity = server.atom("_NET_WM_WINDOW_OPACITY");
+        m_panel->window->setOpacity(0);
+        QCOMPARE(server.property(window, opacity, XCB_ATOM_CARDINAL), QList<uint32_t>{0});
+        m_panel->window->setOpacity(1);
+        QCOMPARE(server.property(window, opacity, XCB_ATOM_CARDINAL), QList<uint32_t>{0xffffffffu});
+    }
+
     void aClickBesideTheDrawnNotchReachesTheWindowBelow() {
         const QRect panel = m_panel->window->geometry();
         PressRecorder below;
